@@ -1,0 +1,32 @@
+// Whole-file reading and writing. Failures throw an Error that names the file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halcyra {
+
+using Bytes = std::vector<uint8_t>;
+using ByteView = std::span<const uint8_t>;
+
+inline ByteView AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+inline std::string_view AsText(ByteView bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+Bytes ReadFile(const std::filesystem::path& file);
+std::string ReadTextFile(const std::filesystem::path& file);
+
+// Writes aside and renames, so the file holds the old content or the new whenever the process dies.
+// Missing folders are made.
+void WriteFile(const std::filesystem::path& file, ByteView content);
+void WriteTextFile(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace halcyra
