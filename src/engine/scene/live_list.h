@@ -1,0 +1,58 @@
+// The objects that a system serves, in the order in which they joined. They may join and leave during a walk.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace halcyra {
+
+// A member must leave before it is freed; components join in OnShow and leave in OnHide.
+template <class T>
+class LiveList {
+public:
+    void Add(T& member) {
+        if (places_.try_emplace(&member, members_.size()).second) members_.push_back(&member);
+    }
+
+    void Remove(T& member) {
+        const auto found = places_.find(&member);
+        if (found == places_.end()) return;
+        members_[found->second] = nullptr;
+        places_.erase(found);
+        CloseGaps();
+    }
+
+    size_t Size() const { return places_.size(); }
+
+    // Skips those that leave before their turn and those that join during the walk.
+    template <class Visit>
+    void ForEach(Visit&& visit) {
+        const Walk walk(*this);
+        for (size_t i = 0, end = members_.size(); i < end; ++i) {
+            if (members_[i]) visit(*members_[i]);
+        }
+    }
+
+private:
+    struct Walk {
+        explicit Walk(LiveList& walked) : list(walked) { ++list.walks_; }
+        ~Walk() {
+            --list.walks_;
+            list.CloseGaps();
+        }
+        LiveList& list;
+    };
+
+    void CloseGaps() {
+        if (walks_ > 0 || members_.size() <= 2 * places_.size()) return;
+        std::erase(members_, nullptr);
+        for (size_t i = 0; i < members_.size(); ++i) places_[members_[i]] = i;
+    }
+
+    std::vector<T*> members_;
+    std::unordered_map<T*, size_t> places_;
+    int walks_ = 0;
+};
+
+}  // namespace halcyra
