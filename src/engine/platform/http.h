@@ -1,0 +1,51 @@
+// One HTTP request that runs in the background while the frame loop polls it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace halcyra {
+
+class HttpRequest {
+public:
+    // These start at once, for http and https only; any other address ends as a network error.
+    static HttpRequest Get(std::string url);
+    static HttpRequest Head(std::string url);
+    // As Get, but a plain path or a file:// address reads that file. Not for addresses that came from outside.
+    static HttpRequest GetUrlOrFile(std::string urlOrPath);
+
+    HttpRequest(HttpRequest&&) noexcept;
+    HttpRequest& operator=(HttpRequest&&) noexcept;
+    // Cancels a request that is still running.
+    ~HttpRequest();
+
+    bool IsDone() const;
+    std::uint64_t BytesReceived() const;
+    // 0 to 1; stays 0 until the end when the server gives no length.
+    float Progress() const;
+
+    // The rest reads as empty until the request is done.
+    bool IsNetworkError() const;
+    // The server answered with a status of 400 or above.
+    bool IsHttpError() const;
+    bool Failed() const { return IsNetworkError() || IsHttpError(); }
+    const std::string& ErrorText() const;
+    int StatusCode() const;
+    const std::string& Body() const;
+    std::optional<std::int64_t> ContentLength() const;
+
+private:
+    class Transfer;
+    explicit HttpRequest(std::unique_ptr<Transfer> transfer);
+
+    std::unique_ptr<Transfer> transfer_;
+};
+
+// Waits until every request of this process is done. False when the time ran out.
+bool WaitForHttpTraffic(std::chrono::milliseconds limit);
+
+}  // namespace halcyra

@@ -1,0 +1,97 @@
+#include "engine/platform/services.h"
+
+#include <ifaddrs.h>
+#include <linux/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/platform/kept_id.h"
+#include "engine/platform/settings.h"
+
+namespace halcyra {
+namespace {
+
+constexpr std::string_view kPushKey = "platform.push";
+
+bool IsWebAddress(const std::string& url) {
+    const std::string lower = ToLower(url);
+    const bool hasControls = std::ranges::any_of(url, [](unsigned char letter) { return letter < ' '; });
+    return !hasControls && (lower.starts_with("http://") || lower.starts_with("https://"));
+}
+
+}  // namespace
+
+void Analytics::SetUserId(std::string_view id) {
+    LogDebug("Analytics user: {}", id);
+}
+
+void Analytics::Send(std::string_view event, const Pairs& pairs) {
+    std::string line(event);
+    // The account id is all that a guest logs in with, so it stays out of the log.
+    for (const auto& [key, value] : pairs) line += fmt::format(" {}={}", key, key == "ID" ? "(hidden)" : value);
+    LogInfo("Analytics: {}", line);
+}
+
+bool PushMessaging::RegistersAtStart() const {
+    return Settings::instance->GetInt(kPushKey, 1) != 0;
+}
+
+void PushMessaging::SetRegistersAtStart(bool registers) {
+    Settings::instance->SetInt(kPushKey, registers ? 1 : 0);
+}
+
+void Forum::OpenHome() {
+    LogWarning("The forum is unavailable on this platform");
+}
+
+void Forum::OpenArticle(int number) {
+    LogWarning("The forum is unavailable on this platform (article {})", number);
+}
+
+std::string Device::UniqueId() const {
+    return KeptRandomId("platform.device");
+}
+
+Reachability Device::GetReachability() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return Reachability::None;
+    bool isReachable = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        isReachable |= (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return isReachable ? Reachability::LocalNetwork : Reachability::None;
+}
+
+bool Browser::Open(const std::string& url) {
+    if (IsWebAddress(url)) return Show(url);
+    LogWarning("\"{}\" is not a web address, so it was not opened", url);
+    return false;
+}
+
+bool Browser::Show(const std::string& url) {
+    LogInfo("There is no browser to show {}", url);
+    return false;
+}
+
+bool DesktopBrowser::Show(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string address = url;
+    const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        LogWarning("Cannot start {} to show {}", program, url);
+        return false;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace halcyra
