@@ -110,13 +110,13 @@ public:
     }
 
     template <class V, class Owner>
-    FieldInfo& Field(std::string_view name, V Owner::*member) {
+    FieldInfo& Field(std::string_view name, V Owner::* member) {
         return info_.AddField(name, kValueType<V>, OffsetOf<V>(member));
     }
 
     // One field for each element: Numbered("main_{0:D2}", &Row::main, 1) lists main_01, main_02 and so on.
     template <class V, size_t Count, class Owner>
-    void Numbered(std::string_view format, std::array<V, Count> Owner::*member, int first) {
+    void Numbered(std::string_view format, std::array<V, Count> Owner::* member, int first) {
         for (size_t i = 0; i < Count; ++i) {
             const ptrdiff_t offset = OffsetOf<std::array<V, Count>>(member) + static_cast<ptrdiff_t>(i * sizeof(V));
             info_.AddField(Format(format, first + i), kValueType<V>, offset);
@@ -136,7 +136,7 @@ public:
 private:
     // On this platform a pointer to a data member is the member's offset.
     template <class V>
-    static ptrdiff_t OffsetOf(std::type_identity_t<V> T::*member) {
+    static ptrdiff_t OffsetOf(std::type_identity_t<V> T::* member) {
         return std::bit_cast<ptrdiff_t>(member);
     }
 

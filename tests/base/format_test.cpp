@@ -38,7 +38,8 @@ TEST(Format, NumberStyles) {
 }
 
 TEST(Format, SurvivesAnyFormatText) {
-    for (const char* text : {"{", "}", "{1}", "{x}", "{-1}", "{0", "{0,99999999}", "a{ b } c", "{99999999999999999999}"}) {
+    for (const char* text :
+         {"{", "}", "{1}", "{x}", "{-1}", "{0", "{0,99999999}", "a{ b } c", "{99999999999999999999}"}) {
         EXPECT_EQ(Format(text, 1), text);
     }
     EXPECT_EQ(Format("{{0}} { {0}", 1), "{0} { 1");

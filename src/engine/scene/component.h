@@ -128,6 +128,6 @@ bool RegisterComponentType(std::string_view name, const ComponentType& type) noe
 }  // namespace halcyra
 
 // In the class's source file. It lets templates name the class.
-#define HALCYRA_COMPONENT(Class)                           \
+#define HALCYRA_COMPONENT(Class)                            \
     [[maybe_unused]] static const bool kRegistered##Class = \
         ::halcyra::RegisterComponentType(#Class, ::halcyra::kComponentType<Class>)

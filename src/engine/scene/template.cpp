@@ -44,7 +44,8 @@ private:
 
     void Fill(const XmlElement& element, Node& node) {
         std::vector<Target> targets;
-        if (element.name != "Node" && element.name != "Scene") targets.push_back(AddComponent(element, element.name, node));
+        if (element.name != "Node" && element.name != "Scene")
+            targets.push_back(AddComponent(element, element.name, node));
         for (const std::string& name : SplitWords(element.Get("component"))) {
             targets.push_back(AddComponent(element, name, node));
         }
@@ -157,7 +158,9 @@ private:
         const auto value = [target, field] { return field->In(target.address()); };
         const std::string_view text = *element.Find(name);
         if (&type == &kValueType<Action>) {
-            const auto set = [&node, value, text] { template_links::SetAction(node, *static_cast<Action*>(value()), text); };
+            const auto set = [&node, value, text] {
+                template_links::SetAction(node, *static_cast<Action*>(value()), text);
+            };
             linkSteps_.push_back({&element, set});
         } else if (type.link || (type.list && type.list->element->link)) {
             const auto set = [&node, &type, value, text] { template_links::SetLink(node, type, value(), text); };
@@ -177,7 +180,8 @@ private:
 
 Ref<Node> BuildTemplate(XmlElement root) {
     root = ExpandTemplate(std::move(root));
-    const Ref<Node> node = Node::CreateTemplate(root.file ? std::filesystem::path(*root.file).stem().string() : root.name);
+    const Ref<Node> node =
+        Node::CreateTemplate(root.file ? std::filesystem::path(*root.file).stem().string() : root.name);
     try {
         Builder().Build(root, *node);
     } catch (...) {

@@ -85,14 +85,18 @@ void BindCall(Node& node, Action& action, std::string_view call) {
     const size_t open = call.find('(');
     if (open != std::string_view::npos && !call.ends_with(')')) throw Error(fmt::format("'{}' lacks its ')'", call));
     std::string_view method = Trim(call.substr(0, open));
-    const std::string_view argument = open == std::string_view::npos ? "" : call.substr(open + 1, call.size() - open - 2);
+    const std::string_view argument =
+        open == std::string_view::npos ? "" : call.substr(open + 1, call.size() - open - 2);
     // "Other.Method" looks for the receiver from the node of that name.
     const size_t dot = method.rfind('.');
     Node& start = dot == std::string_view::npos ? node : *FindNearest(node, method.substr(0, dot));
     method.remove_prefix(dot + 1);
 
     using enum Action::Pass;
-    const Action::Pass pass = argument.empty() ? Value : argument == "node" ? Node : argument == "name" ? Name : Constant;
+    const Action::Pass pass = argument.empty()     ? Value
+                              : argument == "node" ? Node
+                              : argument == "name" ? Name
+                                                   : Constant;
     action.Bind(FindReceiver(start, method), std::string(method), pass, argument);
 }
 
@@ -133,7 +137,8 @@ void Bind(Node& node, std::string_view path) {
 
 void SetLink(Node& node, const ValueType& type, void* value, std::string_view text) {
     if (type.list) {
-        for (const std::string& item : SplitItems(text)) SetLink(node, *type.list->element, type.list->Append(value), item);
+        for (const std::string& item : SplitItems(text))
+            SetLink(node, *type.list->element, type.list->Append(value), item);
         return;
     }
     if (text.empty()) return;
