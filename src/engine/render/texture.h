@@ -2,12 +2,17 @@
 // first drawn.
 #pragma once
 
-#include <glm/vec2.hpp>
+#include <array>
+#include <memory>
+
+#include "base/value.h"
 
 #include "engine/render/gpu/handle.h"
 #include "engine/render/image.h"
 
 namespace halcyra {
+
+struct AssetFile;
 
 struct Sampling {
   bool smooth = true;
