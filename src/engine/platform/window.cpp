@@ -40,7 +40,8 @@ void PostFinger(const SDL_TouchFingerEvent& event, glm::vec2 size) {
     const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
-    UserInput::instance->Post(TouchEvent{static_cast<int>(event.fingerId), phase, size * glm::vec2(event.x, 1 - event.y)});
+    UserInput::instance->Post(
+        TouchEvent{static_cast<int>(event.fingerId), phase, size * glm::vec2(event.x, 1 - event.y)});
 }
 
 }  // namespace
@@ -142,9 +143,7 @@ void Window::PollEvents() {
     };
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
-            case SDL_QUIT:
-                wasClosed_ = true;
-                break;
+            case SDL_QUIT: wasClosed_ = true; break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
@@ -158,26 +157,15 @@ void Window::PollEvents() {
                     input.Post(LookEvent{glm::vec2(event.motion.xrel, -event.motion.yrel) * native_->Density()});
                 }
                 break;
-            case SDL_MOUSEWHEEL:
-                input.Post(WheelEvent{event.wheel.preciseY});
-                break;
+            case SDL_MOUSEWHEEL: input.Post(WheelEvent{event.wheel.preciseY}); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                PostFinger(event.tfinger, size_);
-                break;
+            case SDL_FINGERUP: PostFinger(event.tfinger, size_); break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                PostKey(event.key);
-                break;
-            case SDL_TEXTINPUT:
-                input.Post(TextEvent{event.text.text});
-                break;
-            case SDL_TEXTEDITING:
-                input.Post(TextEvent{event.edit.text, true});
-                break;
-            default:
-                break;
+            case SDL_KEYUP: PostKey(event.key); break;
+            case SDL_TEXTINPUT: input.Post(TextEvent{event.text.text}); break;
+            case SDL_TEXTEDITING: input.Post(TextEvent{event.edit.text, true}); break;
+            default: break;
         }
     }
     SDL_GL_GetDrawableSize(native_->window, &size_.x, &size_.y);

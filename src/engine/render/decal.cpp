@@ -60,7 +60,8 @@ void Decal::Fit(const Mat4& boxToWorld) {
     const Extent area = kBox.Transformed(boxToWorld);
     std::vector<Vertex> vertices;
     Graphics::instance->renderers.ForEach([&](const Renderer& renderer) {
-        const auto* ground = layers.Has(renderer.GetNode().GetLayer()) ? dynamic_cast<const StaticMesh*>(&renderer) : nullptr;
+        const auto* ground =
+            layers.Has(renderer.GetNode().GetLayer()) ? dynamic_cast<const StaticMesh*>(&renderer) : nullptr;
         if (ground && ground->Bounds().Overlaps(area)) AddTrianglesInBox(vertices, *ground, glm::inverse(boxToWorld));
     });
     std::vector<uint32_t> indices(vertices.size());

@@ -7,25 +7,25 @@ namespace halcyra {
 
 class RenderTarget : public Texture {
 public:
-  explicit RenderTarget(glm::ivec2 size, bool hasDepth = true);
+    explicit RenderTarget(glm::ivec2 size, bool hasDepth = true);
 
-  bool IsBottomUp() const override { return true; }
-  bool HasDepth() const { return hasDepth_; }
+    bool IsBottomUp() const override { return true; }
+    bool HasDepth() const { return hasDepth_; }
 
-  // Sends the drawing that follows to the whole of this target. Needs a drawing
-  // context.
-  void Activate();
-  // The same for the window.
-  static void ActivateWindow(glm::ivec2 size);
-  // Reads back the active target or window.
-  static Image ReadActive(glm::ivec2 size);
+    // Sends the drawing that follows to the whole of this target. Needs a drawing
+    // context.
+    void Activate();
+    // The same for the window.
+    static void ActivateWindow(glm::ivec2 size);
+    // Reads back the active target or window.
+    static Image ReadActive(glm::ivec2 size);
 
 private:
-  void Create();
+    void Create();
 
-  bool hasDepth_;
-  GpuHandle framebuffer_;
-  GpuHandle depth_;
+    bool hasDepth_;
+    GpuHandle framebuffer_;
+    GpuHandle depth_;
 };
 
-} // namespace halcyra
+}  // namespace halcyra

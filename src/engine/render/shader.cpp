@@ -68,7 +68,10 @@ std::vector<Shader> ScreenShaders() {
          .colors = {{"_DiffractionTint"}},
          .textures = {"_Lens", "_LensDirt", "_LensDiffraction"}},
         {.name = shaders::kLensBlur, .source = glsl::kCopy},
-        {.name = shaders::kLensBloom, .source = glsl::kLensBloom, .numbers = {{"_BloomIntensity"}}, .colors = {{"_Tint"}}},
+        {.name = shaders::kLensBloom,
+         .source = glsl::kLensBloom,
+         .numbers = {{"_BloomIntensity"}},
+         .colors = {{"_Tint"}}},
         {.name = shaders::kLensChromatic, .source = glsl::kLensChromatic, .numbers = {{"_ChromaticIntensity"}}},
     };
     for (Shader& shader : all) {

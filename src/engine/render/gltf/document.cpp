@@ -70,21 +70,15 @@ double ReadWhole(std::string_view bytes, size_t offset, bool normalized) {
 
 double ReadNumber(const tinygltf::Accessor& accessor, std::string_view bytes, size_t offset) {
     switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE:
-            return ReadWhole<int8_t>(bytes, offset, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return ReadWhole<uint8_t>(bytes, offset, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_SHORT:
-            return ReadWhole<int16_t>(bytes, offset, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-            return ReadWhole<uint16_t>(bytes, offset, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-            return ReadAt<uint32_t>(bytes, offset);
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadWhole<int8_t>(bytes, offset, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadWhole<uint8_t>(bytes, offset, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadWhole<int16_t>(bytes, offset, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadWhole<uint16_t>(bytes, offset, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAt<uint32_t>(bytes, offset);
         case TINYGLTF_COMPONENT_TYPE_FLOAT:
             if (const float value = ReadAt<float>(bytes, offset); std::isfinite(value)) return value;
             throw Error("a number that is not finite");
-        default:
-            throw Error("an unknown component type");
+        default: throw Error("an unknown component type");
     }
 }
 

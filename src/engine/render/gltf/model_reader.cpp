@@ -116,7 +116,8 @@ private:
     std::shared_ptr<Material> ReadMaterial(int index) const {
         if (index < 0) return std::make_shared<Material>(shaders::kScenery);
         const tinygltf::Material& source = Item(document_.materials, index, "material");
-        auto material = std::make_shared<Material>(source.alphaMode == "BLEND" ? shaders::kTransparent : shaders::kScenery);
+        auto material =
+            std::make_shared<Material>(source.alphaMode == "BLEND" ? shaders::kTransparent : shaders::kScenery);
         if (const auto* shader = FindExtra(source.extras, "shader")) material->SetShader(shader->Get<std::string>());
         if (material->GetShader().isForScreen) throw Error("a screen shader on a surface");
 

@@ -156,9 +156,8 @@ void SurfaceDrawer::DrawLit(const DrawList& list, const DrawItem& item) {
     const Material& material = *item.material;
     const Shader& shader = material.GetShader();
     const std::shared_ptr<Texture> texture = material.MainTexture();
-    const ShaderVariant variant{.shader = &shader,
-                                .textured = texture != nullptr,
-                                .shadowed = sun_ && shader.isLit && item.receivesShadows};
+    const ShaderVariant variant{
+        .shader = &shader, .textured = texture != nullptr, .shadowed = sun_ && shader.isLit && item.receivesShadows};
     GpuProgram& program = Prepare(item, variant, list.viewpoint.worldToClip);
     programs_.Apply(program, material);
     if (texture) {

@@ -66,7 +66,8 @@ void ParticleCloud::Advance(const ParticleStyle& style, const Mat4& toWorld, flo
         particle.position = turn * particle.position + particle.velocity * seconds;
         particle.roll += particle.spin * seconds;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.life > 0 && particle.age >= particle.life; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.life > 0 && particle.age >= particle.life; });
 
     for (int births = CountBirths(style, seconds); emitting && births > 0 && Count() < kMostParticles; --births) {
         particles_.push_back(Spawn(style, toWorld));
@@ -140,7 +141,8 @@ std::vector<ParticleQuad> ParticleCloud::Quads(const ParticleStyle& style, const
         const Vec3 across = (right * cosine - top * sine) * size.x / 2.0f;
         const Vec3 along = (top * cosine + right * sine) * size.y / 2.0f;
         quads.push_back(
-            {{center - across - along, center - across + along, center + across + along, center + across - along}, color});
+            {{center - across - along, center - across + along, center + across + along, center + across - along},
+             color});
     }
     return quads;
 }
