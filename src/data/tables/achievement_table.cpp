@@ -8,7 +8,7 @@
 namespace halcyra::TXGameTable {
 namespace {
 
-ACHIEVEMENT_MAIN_TYPE PeriodOf(std::string_view word) {
+ACHIEVEMENT_MAIN_TYPE ChangeAchieveMainType(std::string_view word) {
     if (word == "amt_daily") return AMT_DAILY;
     if (word == "amt_weekly") return AMT_WEEKLY;
     return word == "amt_monthly" ? AMT_MONTHLY : AMT_MAIN;
@@ -65,7 +65,7 @@ void XML_Achievement_Table::Complete() {
     for (auto row = achievement.rbegin(); row != achievement.rend(); ++row) {
         if (row->hunt == XML_Achievement::kHuntingQuest) huntQuest.emplace_back(&*row);
         if (row->hunt == XML_Achievement::kEvent) christmasEventList.emplace_back(&*row);
-        row->maintype = PeriodOf(row->main_type);
+        row->maintype = ChangeAchieveMainType(row->main_type);
         if (row->maintype == AMT_DAILY) ++DailyMaxCount;
         if (row->maintype == AMT_WEEKLY) ++WeeklyMaxCount;
         if (row->maintype == AMT_MONTHLY) ++MonthlyMaxCount;

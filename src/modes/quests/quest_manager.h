@@ -1,0 +1,23 @@
+// The player's quests.
+#pragma once
+
+#include "base/checked.h"
+#include "base/log.h"
+#include "data/mono_singleton.h"
+
+namespace halcyra {
+
+class QuestTaskBase;
+
+class QuestManager : public MonoSingleton<QuestManager> {
+public:
+    // 0 while there is none.
+    int CurrentQuestIndex() const {
+        NotBuilt();
+        return {};
+    }
+
+    Shared<QuestTaskBase> runningPlayerTask;
+};
+
+}  // namespace halcyra

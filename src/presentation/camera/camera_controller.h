@@ -1,0 +1,18 @@
+// Follows the player with the camera, and places the overhead bars.
+#pragma once
+
+#include "base/log.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class Camera;
+
+class CameraController : public Component {
+public:
+    static inline Ref<CameraController> instance;
+
+    Ref<Camera> objectUICamera;
+};
+
+}  // namespace halcyra

@@ -1,0 +1,16 @@
+// The camera that orbits the player.
+#pragma once
+
+#include "base/log.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class FreeLockGameCamera : public Component {
+public:
+    static inline Ref<FreeLockGameCamera> instance;
+
+    void SetLookAt(Ref<Node> /*target*/) { NotBuilt(); }
+};
+
+}  // namespace halcyra

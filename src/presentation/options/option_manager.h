@@ -1,0 +1,23 @@
+// The graphics and system options, and what they switch.
+#pragma once
+
+#include "base/log.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class OptionManager : public Component {
+public:
+    static inline Ref<OptionManager> instance;
+
+    enum SYSTEMOPTIONINFO : int { HPPOTIONGRADEOPTION = 8, MPPOTIONGRADEOPTION = 10 };
+
+    int GetSystemOption(int /*option*/) const {
+        NotBuilt();
+        return {};
+    }
+
+    int UnitCount = 5;
+};
+
+}  // namespace halcyra

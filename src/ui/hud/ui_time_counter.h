@@ -1,0 +1,16 @@
+// The clocks of the timed modes.
+#pragma once
+
+#include "base/log.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class UITimeCounter : public Component {
+public:
+    static inline Ref<UITimeCounter> instance;
+
+    void StartGuildRaidCount() { NotBuilt(); }
+};
+
+}  // namespace halcyra

@@ -1,0 +1,16 @@
+// The party window.
+#pragma once
+
+#include "base/log.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class UIPartyManager : public Component {
+public:
+    static inline Ref<UIPartyManager> instance;
+
+    void OnRecvPartyInfo() { NotBuilt(); }
+};
+
+}  // namespace halcyra

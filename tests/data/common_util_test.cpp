@@ -1,0 +1,84 @@
+#include "data/tables/string_tables.h"
+#include "data/util/display_names.h"
+#include "data/util/messages.h"
+#include "data/util/names.h"
+#include "data/util/nodes.h"
+#include "data/util/system_text.h"
+#include "support/world_test.h"
+
+namespace halcyra::test {
+namespace {
+
+using CommonUtilTest = WorldTest;
+
+struct Listener : Component {
+    static void Describe(Type<Listener>& type) { type.Method("OnRecv", &Listener::OnRecv); }
+    void OnRecv(int value) {
+        total += value;
+        if (victim) victim->DestroyNow();
+    }
+
+    int total = 0;
+    Ref<Node> victim;
+};
+
+TEST_F(CommonUtilTest, RegisteredChannelReachesEachNodeOnceAndSurvivesChanges) {
+    const auto first = Node::Create("first")->Add<Listener>();
+    const auto doomed = Node::Create("doomed");
+    const auto bystander = Node::Create("bystander")->Add<Listener>();
+    doomed->Add<Listener>();
+    first->victim = doomed;
+    CommonUtil::AddSendMSGObject("OnRecv", first->GetNode());
+    CommonUtil::AddSendMSGObject("OnRecv", first->GetNode());
+    CommonUtil::AddSendMSGObject("OnRecv", doomed);
+
+    CommonUtil::SendMSGObject("OnRecv", 5);
+    EXPECT_EQ(first->total, 5);
+    EXPECT_EQ(bystander->total, 0);
+
+    CommonUtil::RemoveSendMSGObject("OnRecv", first->GetNode());
+    CommonUtil::SendMSGObject("OnRecv", 5);
+    CommonUtil::SendMSG("OnRecv", 1);
+    EXPECT_EQ(first->total, 6);
+    EXPECT_EQ(bystander->total, 1);
+}
+
+TEST_F(CommonUtilTest, SystemTextsTakeInputsAsPlainText) {
+    UseTable<XML_SystemString_Table>(R"(<str index="1" path="Hi#n{0} and {1}"/>)");
+    EXPECT_EQ(CommonUtil::GetSystemStr(1, "a{1}", "b"), "Hi\na{1} and b");
+    EXPECT_EQ(CommonUtil::GetGuildSystemStr(1, "", "b"), "[FFC000]Hi\n{0} and b[-]");
+    EXPECT_EQ(CommonUtil::GetGuildSystemStr(2), "");
+}
+
+TEST_F(CommonUtilTest, NumberFormats) {
+    using enum STRINGFORMATTYPE;
+    EXPECT_EQ(CommonUtil::ConvertValueStringFormat(1234567, NUMBERING), "1,234,567");
+    EXPECT_EQ(CommonUtil::ConvertValueStringFormat(1250, PER), "12.5%");
+    EXPECT_EQ(CommonUtil::ConvertValueStringFormat(5, PER), "0.05%");
+    EXPECT_EQ(CommonUtil::ConvertValueStringFormat(0, PLUS), "+0");
+    EXPECT_EQ(CommonUtil::convertServerLongTypeTime(86400), DateTime(1970, 1, 2, 9));
+}
+
+TEST_F(CommonUtilTest, GradeLooksFallBackEachInItsOwnWay) {
+    EXPECT_EQ(CommonUtil::GetItemGradeBGName(5, 0), "Item_slot_05L");
+    EXPECT_EQ(CommonUtil::GetItemGradeBGName(0, 0), "Item_slot_01N_back");
+    EXPECT_EQ(CommonUtil::GetGuardianGradeLargetBGName(9), "pet_slot_01N_Large");
+    EXPECT_EQ(CommonUtil::GetItemGradeFullNameColorText(5), "[5F00FF]Legend[-]");
+    EXPECT_EQ(CommonUtil::GetGradeNameColor("x", 7), "[FF007F]x[-]");
+}
+
+TEST_F(CommonUtilTest, NameCharacterSets) {
+    EXPECT_TRUE(CommonUtil::IsHangle("기사"));
+    EXPECT_FALSE(CommonUtil::IsHangle("기ㅅ"));
+    EXPECT_FALSE(CommonUtil::IsEnglish("Ari2"));
+    EXPECT_TRUE(CommonUtil::IsHanja("a龍"));
+}
+
+TEST_F(CommonUtilTest, ProjectionStaysOnTheSegment) {
+    EXPECT_EQ(CommonUtil::ProjectPointLine({1, 5, 0}, kZero, {4, 0, 0}), Vec3(1, 0, 0));
+    EXPECT_EQ(CommonUtil::ProjectPointLine({9, 5, 0}, kZero, {4, 0, 0}), Vec3(4, 0, 0));
+    EXPECT_EQ(CommonUtil::ProjectPointLine({9, 5, 0}, kOne, kOne), kOne);
+}
+
+}  // namespace
+}  // namespace halcyra::test
