@@ -1,0 +1,103 @@
+// The binder forgives a misspelt column and the game a missing row, so these tests are what notices either.
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "data/tables/buff_table.h"
+#include "data/tables/files/binary_form.h"
+#include "data/tables/files/xml_binder.h"
+#include "data/tables/files/xml_convert.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/guardian_table.h"
+#include "data/tables/item_table.h"
+#include "data/tables/loot_tables.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/npc_table.h"
+#include "data/tables/skill_table.h"
+#include "data/tables/spawn_tables.h"
+#include "data/tables/table_set.h"
+#include "support/core/paths.h"
+
+namespace halcyra::test {
+namespace {
+
+std::filesystem::path XmlFolder() {
+    return SourceDir() / "content/tables";
+}
+
+void ExpectKnownNames(const XmlElement& element, const TypeInfo& type) {
+    for (const XmlAttribute& attribute : element.attributes) {
+        const auto column = FindRow(type.Fields(), [&](const FieldInfo& field) { return AttributeNameOf(field) == attribute.name; });
+        // A description is a note for designers, and allowed anywhere.
+        EXPECT_TRUE(column || attribute.name == "desc") << element.Fault("no column " + attribute.name).what();
+    }
+    for (const XmlElement& child : element.children) {
+        const FieldInfo* list = type.FindField(child.name);
+        ASSERT_TRUE(list && list->type->list) << child.Fault("no list " + child.name).what();
+        ExpectKnownNames(child, list->type->list->element->record());
+    }
+}
+
+TEST(SampleTables, UseOnlyKnownColumns) {
+    for (const TableKind& kind : AllTables()) ExpectKnownNames(ReadXmlFile(XmlFolder() / kind.XmlFile()), kind.describe());
+}
+
+TEST(SampleTables, ConvertWithoutComplaintAndReadBackTheSame) {
+    const LogListener listener([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+    const TempDir data;
+    XML_Convert(XmlFolder(), data / "Table/Byte").TestXML();
+
+    EXPECT_EQ(AllTables().size(), 29u);
+    for (const TableKind& kind : AllTables()) {
+        const Bytes bytes = ReadFile(data / kind.BinaryPath());
+        EXPECT_TRUE(WriteBinaryTable(*ReadBinaryTable(bytes)) == bytes) << kind.fileName;
+    }
+}
+
+class SampleReferences : public testing::Test {
+protected:
+    SampleReferences() {
+        XML_Convert(XmlFolder(), data_ / "Table/Byte").TestXML();
+        tables = TableSet::FromFolder(data_.Path());
+    }
+
+    // 0 stands for none.
+    template <class Table>
+    void Expect(int index, std::string_view from, int fromIndex) const {
+        EXPECT_TRUE(index == 0 || tables.Get<Table>()->Find(index))
+            << from << " " << fromIndex << " names " << index << ", which " << TypeName<Table>() << " lacks";
+    }
+
+    TableSet tables;
+
+private:
+    TempDir data_;
+};
+
+TEST_F(SampleReferences, LeadToRowsThatExist) {
+    for (const XML_Npc& npc : tables.Get<XML_Npc_Table>()->npc) {
+        Expect<XML_Dropitem_Table>(npc.drop_item_index, "npc", npc.index);
+        for (const auto& skill : npc.Skills()) Expect<XML_Skill_Table>(skill.index, "npc", npc.index);
+    }
+    for (const XML_Dropitem& group : tables.Get<XML_Dropitem_Table>()->drop_item) {
+        for (const auto& entry : group.Entries()) Expect<XML_Item_Table>(entry.item_index, "drop group", group.index);
+    }
+    for (const XML_RandomBox& box : tables.Get<XML_RandomBox_Table>()->random_box) {
+        for (const auto& entry : box.Entries()) Expect<XML_Item_Table>(entry.item_index, "box", box.index);
+    }
+    for (const XML_Guardian& guardian : tables.Get<XML_Guardian_Table>()->guardian) {
+        Expect<XML_Item_Table>(guardian.item_index, "guardian", guardian.index);
+        Expect<XML_Skill_Table>(guardian.skill_index, "guardian", guardian.index);
+    }
+    for (const XML_Respawn_map& spawns : tables.Get<XML_Respawn_Table>()->respawn) {
+        for (const auto& area : spawns.resp) Expect<XML_Npc_Table>(area.npc, "a spawn of map", spawns.map);
+    }
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        Expect<XML_Buff_Table>(map.buff_index_01, "map", map.index);
+    }
+    for (const auto& teleport : tables.Get<XML_GameData_Table>()->Teleports()) {
+        Expect<XML_Map_Table>(teleport.map, "teleport", teleport.index);
+    }
+}
+
+}  // namespace
+}  // namespace halcyra::test
