@@ -7,7 +7,7 @@
 
 namespace halcyra {
 
-// The table of that class in the table manager; null while there is no manager or no such table.
+// Null while no table of that class is loaded.
 const TXGameTable::XML_Base* FindLoadedTable(const std::type_info& tableClass);
 
 // Short for `TableManager::instance->GetTable<T>()`, without creating a manager.

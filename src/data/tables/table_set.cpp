@@ -15,6 +15,11 @@ TableSet TableSet::FromFolder(const std::filesystem::path& dataFolder) {
     return tables;
 }
 
+void TableSet::LoadFolder(const std::filesystem::path& dataFolder) {
+    TableSet loaded = FromFolder(dataFolder);
+    for (auto& [tableClass, table] : loaded.tables_) Add(std::move(table));
+}
+
 void TableSet::Load(const TableKind& kind, ByteView bytes, std::string_view origin) {
     std::unique_ptr<XML_Base> table = XML_Base::DeSerializeBinary(bytes, origin);
     const XML_Base& root = *table;

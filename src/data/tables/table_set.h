@@ -17,6 +17,8 @@ public:
     // Every table from the loose files below a data folder. Throws an Error that names the file that fails.
     static TableSet FromFolder(const std::filesystem::path& dataFolder);
 
+    // The same into this set: all of them or none.
+    void LoadFolder(const std::filesystem::path& dataFolder);
     // Reads, completes and adds one table. Throws when the bytes are damaged or hold another table.
     void Load(const TableKind& kind, ByteView bytes, std::string_view origin);
     // Adds a completed table. Throws when there is one of its class, since rows of that one may be in use.

@@ -21,9 +21,7 @@ using testing::ThrowsMessage;
 
 class TableFiles : public testing::Test {
 protected:
-    TableFiles() {
-        symbols.indexList = {{"Key_A", 3}, {"Key_A1", 7}};
-    }
+    TableFiles() { symbols.indexList = {{"Key_A", 3}, {"Key_A1", 7}}; }
 
     template <class T>
     T Bind(const std::string& rows, bool withSymbols = true) {
@@ -56,18 +54,21 @@ TEST_F(TableFiles, BindsColumnsAndNestedRowsAndPassesOverTheRest) {
 }
 
 TEST_F(TableFiles, ResolvesEachSymbolOnItsOwn) {
-    const auto table = Bind<XML_Item_Table>(R"(<item index="Key_A1" name="Key_A,Key_A1" path1="Key_A,Key_B" path2="MyKey_A"/>)");
+    const auto table =
+        Bind<XML_Item_Table>(R"(<item index="Key_A1" name="Key_A,Key_A1" path1="Key_A,Key_B" path2="MyKey_A"/>)");
     const XML_Item& item = table.item.at(0);
     EXPECT_EQ(item.index, 7);
     EXPECT_EQ(item.name, "3,7");
     EXPECT_EQ(item.path1, "3,Key_B");
     EXPECT_EQ(item.path2, "MyKey_A");
-    EXPECT_THAT(log, ElementsAre("TXGameTable.XML_Item테이블 컨버트 작업중 stringToIndex테이블에Key_B값이 존재하지 않습니다."));
+    EXPECT_THAT(
+        log, ElementsAre("TXGameTable.XML_Item테이블 컨버트 작업중 stringToIndex테이블에Key_B값이 존재하지 않습니다."));
 }
 
 TEST_F(TableFiles, LogsValuesOfTheWrongFormAndRefusesWorseFaults) {
     EXPECT_EQ(Bind<XML_Item_Table>(R"(<item index="None" grade="Key_A"/>)", false).item.at(0).grade, 0);
-    EXPECT_THAT(log, ElementsAre("TXGameTable.XML_Item 테이블의 System.Int32형에 None을 넣을 수 없습니다.", HasSubstr("Key_A을")));
+    EXPECT_THAT(log, ElementsAre("TXGameTable.XML_Item 테이블의 System.Int32형에 None을 넣을 수 없습니다.",
+                                 HasSubstr("Key_A을")));
 
     for (const char* rows : {R"(<item trade="256"/>)", R"(<item index="2147483648"/>)", "<item><name/></item>",
                              R"(<item><use_effect><iut_potion_hp_pt attr_01="Key_A"/></use_effect></item>)"}) {
@@ -90,7 +91,8 @@ std::string HandWrittenTable(const std::string& rowClass = "TXGameTable.XML_Stri
     const std::string root = "\x05" + Int(1) + Text("TXGameTable.XML_String_Table") + Int(2) + Text("_depth") +
                              Text("str") + "\0\x03\x08"s + Text(list) + Int(2) + Int(0) + "\x09" + Int(3);
     const std::string rows = "\x04" + Int(3) + Text(list) + Int(3) + Text("_items") + Text("_size") + Text("_version") +
-                             "\x04\0\0"s + Text("TXGameTable.XML_String[]") + Int(2) + "\x08\x08\x09" + Int(4) + Int(1) + Int(0);
+                             "\x04\0\0"s + Text("TXGameTable.XML_String[]") + Int(2) + "\x08\x08\x09" + Int(4) +
+                             Int(1) + Int(0);
     const std::string array = "\x07" + Int(4) + "\0"s + Int(1) + Int(1) + "\x04" + Text("TXGameTable.XML_String") +
                               Int(2) + "\x09" + Int(rowId);
     const std::string row = "\x05" + Int(5) + Text(rowClass) + Int(4) + Text("_depth") + Text("index") + Text("path") +
@@ -107,8 +109,11 @@ TEST_F(TableFiles, WritesAndReadsTheRemotingFormat) {
 }
 
 TEST_F(TableFiles, RefusesForeignAndCyclicGraphsByName) {
-    const auto read = [](std::string bytes) { return [=] { XML_Base::DeSerializeBinary(AsBytes(bytes), "bad.bytes"); }; };
-    EXPECT_THAT(read(HandWrittenTable("Evil.Launcher")), ThrowsMessage<Error>(AllOf(HasSubstr("bad.bytes"), HasSubstr("Evil"))));
+    const auto read = [](std::string bytes) {
+        return [=] { XML_Base::DeSerializeBinary(AsBytes(bytes), "bad.bytes"); };
+    };
+    EXPECT_THAT(read(HandWrittenTable("Evil.Launcher")),
+                ThrowsMessage<Error>(AllOf(HasSubstr("bad.bytes"), HasSubstr("Evil"))));
     EXPECT_THAT(read(HandWrittenTable("TXGameTable.XML_String", 1)), ThrowsMessage<Error>(HasSubstr("bad reference")));
 
     const TableKind& items = KindOf(typeid(XML_Item_Table));
@@ -117,7 +122,8 @@ TEST_F(TableFiles, RefusesForeignAndCyclicGraphsByName) {
 }
 
 TEST_F(TableFiles, SurvivesEveryCutAndEveryChangedByte) {
-    const Bytes good = WriteBinaryTable(Bind<XML_GameTalk_Table>(R"(<talk index="1" npc_name="a"/><talk npc_name="a"/>)"));
+    const Bytes good =
+        WriteBinaryTable(Bind<XML_GameTalk_Table>(R"(<talk index="1" npc_name="a"/><talk npc_name="a"/>)"));
     for (size_t i = 0; i < good.size(); ++i) {
         EXPECT_THROW(ReadBinaryTable(ByteView(good).first(i)), Error);
         for (const uint8_t flip : {0x01, 0x04, 0x7F, 0xFF}) {

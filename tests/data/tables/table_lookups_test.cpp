@@ -103,7 +103,8 @@ TEST(TableLookups, AchievementsAreCountedAndSortedIntoLists) {
 
     EXPECT_THAT(Indexes(table->huntQuest), ElementsAre(3, 9));
     EXPECT_THAT(Indexes(table->christmasEventList), ElementsAre(5, 4));
-    EXPECT_THAT((std::array{table->DailyMaxCount, table->WeeklyMaxCount, table->MonthlyMaxCount}), ElementsAre(1, 0, 1));
+    EXPECT_THAT((std::array{table->DailyMaxCount, table->WeeklyMaxCount, table->MonthlyMaxCount}),
+                ElementsAre(1, 0, 1));
     EXPECT_EQ(table->Find(9)->maintype, 1);
     EXPECT_FALSE(table->Find(6));
 }

@@ -1,0 +1,39 @@
+// Stats, health and mana, experience and levels, and the packets that report them.
+#pragma once
+
+#include "sandbox/feature.h"
+
+namespace halcyra::sandbox {
+
+class Attributes final : public Feature {
+public:
+    // A change that a hit has caused shows on the client only when that hit lands.
+    enum class Shown { AtOnce, WithTheHit };
+
+    explicit Attributes(GameServer& gameServer);
+
+    // The class's stats and every feature's bonuses, before buffs and percentages.
+    Stats StatsOf(Character& character) const;
+    int BattlePoint(const Stats& totals) const;
+
+    // Works the stats out anew and reports those that have changed.
+    void Refresh(Actor& actor);
+    void SendAll(Player& player) const;
+
+    // These clamp. Health of 0 does not kill: Combat::Kill does.
+    void SetHp(Actor& actor, int hp, Shown shown = Shown::AtOnce);
+    void SetMp(Actor& actor, int mp);
+
+    void GiveExp(Player& player, int exp);
+    void SetLevel(Player& player, int level);
+    void AddSkillPoints(Player& player, int points);
+
+    void OnTick() override;
+
+private:
+    void RequestAll(Player& player, PacketReader& request);
+
+    double nextRecoveryAt_ = 0;
+};
+
+}  // namespace halcyra::sandbox

@@ -1,0 +1,93 @@
+#include "sandbox/features/buffs.h"
+
+#include "data/tables/buff_table.h"
+#include "net/protocol/etc_protocol.h"
+#include "net/protocol/world_protocols.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/world/creation_packets.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+const Registration<Buffs> kBuffs;
+
+Packet BuffPacket(BUFF_PROTOCOL code, const Actor& actor, const Buff& buff, double now) {
+    Packet packet(G2C_BUFF);
+    WriteBuff(packet.Byte(code).Int32(actor.oid), buff, now);
+    return packet;
+}
+
+size_t Erase(Actor& actor, int index) {
+    return std::erase_if(actor.buffs, [&](const Buff& buff) { return buff.index == index; });
+}
+
+}  // namespace
+
+Buffs::Buffs(GameServer& gameServer) : Feature(gameServer) {
+    On(C2G_ETC, ETCP_CANCEL_BUFF, &Buffs::Cancel);
+}
+
+void Buffs::Give(Actor& actor, int index, int level) {
+    const auto row = Table<XML_Buff_Table>().Find(index)->getLevelInfo(level);
+    Buff buff{.index = index, .level = level, .endsAt = server.Seconds() + row->buff_time};
+    for (size_t i = 0; i < row->attr.size(); ++i) buff.bonus.Add(row->attr[i], row->value[i]);
+    Give(actor, buff);
+}
+
+void Buffs::Give(Actor& actor, const Buff& buff) {
+    world.Broadcast(actor, BuffPacket(BP_INSERT, actor, buff, server.Seconds()));
+    GiveQuietly(actor, buff);
+}
+
+void Buffs::GiveQuietly(Actor& actor, const Buff& buff) {
+    Erase(actor, buff.index);
+    actor.buffs.push_back(buff);
+    Get<Attributes>().Refresh(actor);
+}
+
+void Buffs::Remove(Actor& actor, int index) {
+    if (Erase(actor, index) == 0) return;
+    world.Broadcast(actor, Packet(G2C_BUFF).Byte(BP_DELETE).Int32(actor.oid).Int32(index));
+    Get<Attributes>().Refresh(actor);
+}
+
+void Buffs::OnStart(Player& player) {
+    for (const Buff& buff : player.buffs) player.Send(BuffPacket(BP_LOAD, player, buff, server.Seconds()));
+}
+
+void Buffs::OnDeath(Actor& victim, Actor*) {
+    for (const Buff& buff : std::vector(victim.buffs)) {
+        const auto row = Table<XML_Buff_Table>().Find(buff.index);
+        if (!row || row->save != 1) Remove(victim, buff.index);
+    }
+}
+
+void Buffs::OnTick() {
+    const bool burns = server.Seconds() >= nextBurnAt_;
+    if (burns) nextBurnAt_ = server.Seconds() + 1 - GameServer::kTickSeconds / 2;
+    for (Actor* actor : world.Actors()) {
+        for (const Buff& buff : std::vector(actor->buffs)) {
+            if (server.Seconds() >= buff.endsAt) {
+                Remove(*actor, buff.index);
+            } else if (burns && buff.damagePerSecond > 0 && !actor->IsDead()) {
+                Burn(*actor, buff);
+            }
+        }
+    }
+}
+
+void Buffs::Cancel(Player& player, PacketReader& request) {
+    const auto row = Table<XML_Buff_Table>().Find(request.ReadInt32());
+    if (row && !Contains(row->property, "debuff")) Remove(player, row->index);
+}
+
+void Buffs::Burn(Actor& actor, const Buff& buff) {
+    Packet tick(G2C_BUFF);
+    tick.Byte(BP_DAMAGE_BY_DOT).Int32(actor.oid).Int32(buff.giver).Int32(buff.index).Byte(buff.level);
+    world.Broadcast(actor, tick.Int32(buff.damagePerSecond).Int32(0).Int32(0));
+    Get<Attributes>().SetHp(actor, actor.hp - buff.damagePerSecond);
+    if (actor.hp == 0) Get<Combat>().Kill(actor, world.Find(buff.giver));
+}
+
+}  // namespace halcyra::sandbox

@@ -1,0 +1,45 @@
+// What a monster's killer gets: experience and the draws of the monster's drop group.
+#include "data/tables/loot_tables.h"
+#include "net/protocol/item_protocol.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/inventory.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+class Loot final : public Feature {
+public:
+    using Feature::Feature;
+
+    void OnDeath(Actor& victim, Actor* killer) override {
+        Npc* monster = victim.AsNpc();
+        Player* player = killer ? killer->AsPlayer() : nullptr;
+        if (!monster || !player) return;
+        Get<Attributes>().GiveExp(*player, Share(ExpOf(monster->row), kWhole + player->stats[A_EXP_INC]));
+        if (const auto group = Table<XML_Dropitem_Table>().Find(monster->row.drop_item_index)) {
+            for (const XML_Dropitem_List_info& entry : group->Entries()) Draw(*player, *monster, entry);
+        }
+    }
+
+private:
+    // The tables leave this to the server. About a dozen monsters of one's own level make a level.
+    static int ExpOf(const XML_Npc& monster) {
+        const int rank = monster.boss + 1;
+        return (20 + 5 * monster.level + 3 * monster.level * monster.level) * rank * rank;
+    }
+
+    void Draw(Player& player, const Npc& monster, const XML_Dropitem_List_info& entry) {
+        if (!server.Chance(entry.prob)) return;
+        int count = server.random.Int(entry.min_num, entry.max_num + 1);
+        if (entry.item_index == kGold) count = Share(count, kWhole + player.stats[A_GOLD_INC]);
+        Packet drop(G2C_ITEM);
+        player.Send(
+            drop.Byte(IP_DROP_ITEM).Byte(0).Int32(monster.oid).Int32(player.oid).Int32(entry.item_index).Int32(count));
+        Get<Inventory>().Give(player, entry.item_index, count, DLL_ITEM_MONSTER_DROP);
+    }
+};
+
+const Registration<Loot> kLoot;
+
+}  // namespace
+}  // namespace halcyra::sandbox

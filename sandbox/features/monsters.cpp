@@ -1,0 +1,119 @@
+#include "sandbox/features/monsters.h"
+
+#include <algorithm>
+
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/skill_areas.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+const Registration<Monsters> kMonsters;
+
+constexpr double kCorpseSeconds = 3;
+constexpr double kAttackSeconds = 1.5;
+// One in so many ticks an idle monster sets off.
+constexpr int kRoamOdds = 30;
+
+float Units(int tenths) {
+    return static_cast<float>(tenths) / kWireGroundScale;
+}
+
+}  // namespace
+
+void Monsters::OnTick() {
+    if (areFrozen) return;
+    std::set<Zone> watched;
+    for (const Player* player : world.Players()) watched.insert(player->zone);
+    for (Npc* npc : world.Npcs()) {
+        const bool canAct = !npc->IsDead() && server.Seconds() >= std::max(npc->busyUntil, npc->stunnedUntil);
+        if (npc->IsMonster() && canAct && watched.contains(npc->zone)) Think(*npc);
+    }
+}
+
+void Monsters::Think(Npc& monster) {
+    if (monster.isReturning) {
+        if (monster.goal) return;
+        monster.isReturning = false;
+        monster.target = 0;
+        Get<Attributes>().SetHp(monster, monster.stats[A_MAX_HP]);
+    }
+
+    Actor* victim = ChooseVictim(monster);
+    if (victim && monster.DistanceTo(monster.home) <= Units(monster.row.chase_range)) {
+        Fight(monster, *victim);
+    } else if (monster.target != 0) {
+        GoHome(monster);
+    } else {
+        Roam(monster);
+    }
+}
+
+Actor* Monsters::ChooseVictim(Npc& monster) const {
+    if (Actor* current = world.Find(monster.target); current && IsEnemy(monster, *current)) return current;
+    if (monster.row.aggression == 0) return nullptr;
+    for (Player* player : world.Players()) {
+        const bool isNear = monster.DistanceTo(player->position) <= Units(monster.row.aggro_radius);
+        if (isNear && IsEnemy(monster, *player)) return player;
+    }
+    return nullptr;
+}
+
+void Monsters::Fight(Npc& monster, Actor& victim) {
+    monster.target = victim.oid;
+    const float reach = Units(monster.row.attack_range);
+    const float distance = monster.DistanceTo(victim.position);
+    if (distance > reach) {
+        // It aims a little inside its reach, not at the victim's feet.
+        monster.goal = glm::mix(victim.position, monster.position, 0.8f * reach / distance);
+        monster.gait = MF_RUN;
+        return;
+    }
+
+    monster.goal.reset();
+    const auto& skills = monster.row.Skills();
+    const int hpPercent = static_cast<int>(int64_t{100} * monster.hp / monster.stats[A_MAX_HP]);
+    std::optional<size_t> best;
+    for (size_t i = 0; i < skills.size(); ++i) {
+        const bool isReady = server.Seconds() >= monster.skillReadyAt[i] && hpPercent <= skills[i].perhp;
+        if (!isReady || server.random.Int(0, 100) >= skills[i].prob) continue;
+        if (!best || skills[i].weight > skills[*best].weight) best = i;
+    }
+    if (!best) return;
+    monster.skillReadyAt[*best] = server.Seconds() + skills[*best].cycle;
+    monster.busyUntil = server.Seconds() + kAttackSeconds;
+    Get<Combat>().Cast(monster, skills[*best].index, victim.oid);
+}
+
+void Monsters::GoHome(Npc& monster) {
+    monster.isReturning = true;
+    monster.goal = monster.home;
+    monster.gait = MF_RUN;
+}
+
+void Monsters::Roam(Npc& monster) {
+    if (monster.goal || monster.roamRadius == 0 || server.random.Int(0, kRoamOdds) != 0) return;
+    const Vec2 offset = server.random.InUnitDisc() * monster.roamRadius;
+    monster.goal = monster.home + Vec3(offset.x, 0, offset.y);
+    monster.gait = MF_WALK;
+}
+
+void Monsters::OnDeath(Actor& victim, Actor*) {
+    if (victim.AsNpc()) server.After(kCorpseSeconds, [this, oid = victim.oid] { Bury(oid); });
+}
+
+void Monsters::Bury(int oid) {
+    Actor* corpse = world.Find(oid);
+    if (!corpse || !corpse->IsDead()) return;
+    const Npc fallen = *corpse->AsNpc();
+    world.Remove(*corpse);
+    if (fallen.respawnSeconds == 0) return;
+    server.After(fallen.respawnSeconds, [this, fallen] {
+        Npc& successor = world.Spawn(fallen.row.index, fallen.zone, fallen.home, fallen.facing);
+        successor.roamRadius = fallen.roamRadius;
+        successor.respawnSeconds = fallen.respawnSeconds;
+    });
+}
+
+}  // namespace halcyra::sandbox

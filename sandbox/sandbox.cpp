@@ -1,0 +1,62 @@
+#include "sandbox/sandbox.h"
+
+#include "base/log.h"
+#include "engine/assets/content_layout.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+constexpr double kSaveSeconds = 30;
+
+void SaveOrLog(const Roster& roster) {
+    try {
+        roster.Save();
+    } catch (const std::exception& error) {
+        LogError("sandbox: {}", error.what());
+    }
+}
+
+}  // namespace
+
+Sandbox::Sandbox(const SandboxOptions& options, const Clock& clock)
+    : tables_(TableSet::FromFolder(options.contentFolder)),
+      roster(options.saveFile),
+      web(options.webPort, ContentLayout{options.contentFolder}.Bundles()),
+      game(options.gamePort, tables_, roster, web, clock),
+      lobby(options.lobbyPort, roster, game.sessions.network.Port()),
+      nextSaveAt_(kSaveSeconds) {}
+
+Sandbox::~Sandbox() {
+    // Its routes call into the game server's features.
+    web.Stop();
+    SaveOrLog(roster);
+}
+
+bool Sandbox::Update() {
+    const bool lobbyWasBusy = lobby.Update();
+    const bool gameWasBusy = game.Update();
+    if (game.Seconds() >= nextSaveAt_) {
+        nextSaveAt_ = game.Seconds() + kSaveSeconds;
+        SaveOrLog(roster);
+    }
+    return lobbyWasBusy || gameWasBusy;
+}
+
+void Sandbox::Configure(ClientConfig& config) const {
+    config.statusService = Format("127.0.0.1:{0}", web.Port());
+    config.contentServer = "http://" + config.statusService;
+    config.publicAddressLookup = config.contentServer + "/ip";
+    config.lobbyOverride = Format("127.0.0.1:{0}", lobby.network.Port());
+}
+
+void Sandbox::GoDown() {
+    lobby.network.Stop();
+    game.sessions.network.Stop();
+}
+
+void Sandbox::ComeBack() {
+    lobby.network.Start();
+    game.sessions.network.Start();
+}
+
+}  // namespace halcyra::sandbox

@@ -1,0 +1,217 @@
+#include "engine/platform/http.h"
+#include "engine/platform/json.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/sandbox_fixture.h"
+#include "support/core/paths.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+using test::Hex;
+using test::WaitForTraffic;
+using testing::ElementsAre;
+
+// A client that is only a socket.
+class Caller {
+public:
+    Caller(Sandbox& box, const FrameServer& server) : box_(box) {
+        TcpEvents events;
+        events.received = [this](ByteView bytes) { cutter_.Append(bytes); };
+        events.closed = [this](const std::string&) { isClosed = true; };
+        connection_.Connect("127.0.0.1", server.Port(), std::move(events));
+        WaitForTraffic();
+    }
+
+    std::vector<NetMessage> Ask(const Bytes& frames = {}) {
+        connection_.Send(frames);
+        WaitForTraffic();
+        box_.Update();
+        WaitForTraffic();
+        std::vector<NetMessage> answers;
+        while (auto message = cutter_.Next()) {
+            if (message->packetType != G2C_PING) answers.push_back(*message);
+        }
+        return answers;
+    }
+    std::vector<NetMessage> Ask(const Packet& request) { return Ask(request.Frame()); }
+
+    std::atomic<bool> isClosed = false;
+
+private:
+    Sandbox& box_;
+    FrameCutter cutter_;
+    TcpConnection connection_;
+};
+
+auto Is(G2C_PROTOCOL id) {
+    return testing::Field(&NetMessage::packetType, id);
+}
+
+auto Is(G2C_PROTOCOL id, std::string_view body) {
+    return testing::AllOf(Is(id), testing::Field(&NetMessage::packetData, Hex(body)));
+}
+
+class SandboxSession : public SandboxTest {
+protected:
+    std::unique_ptr<Caller> SignIn(const std::string& id) {
+        const auto entered = Caller(box, box.lobby.network).Ask(Packet(C2L_ENTERLOBBY).String(id).String("p"));
+        const int authKey = PacketReader(ByteView(entered.at(0).packetData).subspan(5)).ReadInt32();
+        auto caller = std::make_unique<Caller>(box, game.sessions.network);
+        caller->Ask(Packet(C2G_LOGIN_EX).String(id).String("p").Int32(authKey));
+        return caller;
+    }
+
+    static Packet NewCharacter(const std::string& name) {
+        return Packet(C2G_NEWPC).String(name).Byte(0).Byte(0).Byte(0).Byte(PC_GUNNER).Byte(0x26);
+    }
+};
+
+TEST_F(SandboxSession, SpeaksTheLoginExchange) {
+    box.lobby.servers = {{"A", 15101, 2}};
+    Caller lobby(box, box.lobby.network);
+    EXPECT_THAT(
+        lobby.Ask(Hex("07 00 01 00 00 00 00  0e 00 02 61 00 00 00 70 00 00 00 00 00 01")),
+        ElementsAre(Is(L2C_CODE),
+                    Is(L2C_R_ENTERLOBBY,
+                       "00 01 00 00 00 e9 03 00 00 01  01 00 00 00 41 00 00 00 7f 00 00 01 fd 3a 00 00 00 02")));
+    EXPECT_THAT(lobby.Ask(Packet(C2L_ENTERLOBBY).String("a").String("wrong")), ElementsAre(Is(L2C_R_ENTERLOBBY, "08")));
+
+    game.SetNow(DateTime(1970, 1, 1, 9, 4, 16));
+    Caller caller(box, game.sessions.network);
+    EXPECT_THAT(caller.Ask(Hex("07 00 0b 00 00 00 00")),
+                ElementsAre(Is(G2C_CODE, "00 00  00 01 00 00 00 00 00 00  00 00 00 00 00 00 00 00 00")));
+    EXPECT_THAT(caller.Ask(Hex("12 00 0d 61 00 00 00 70 00 00 00 ea 03 00 00 00 00 01")),
+                ElementsAre(Is(G2C_R_LOGIN, "03")));
+    EXPECT_THAT(caller.Ask(NewCharacter("early")), ElementsAre());
+    EXPECT_THAT(caller.Ask(Hex("12 00 0d 61 00 00 00 70 00 00 00 e9 03 00 00 00 00 01")),
+                ElementsAre(Is(G2C_R_LOGIN, "00"), Is(G2C_MYPCINFO, "00  00 00 00 00 00 00 00 00  00")));
+    EXPECT_THAT(caller.Ask(Hex("04 00 0a 07")), ElementsAre(Is(G2C_R_PING, "07")));
+}
+
+TEST_F(SandboxSession, CreatesLoadsAndStartsACharacter) {
+    const auto caller = SignIn("a");
+    EXPECT_THAT(caller->Ask(NewCharacter("Hero")), ElementsAre(Is(G2C_MYPCINFO)));
+    EXPECT_THAT(caller->Ask(NewCharacter("hero")), ElementsAre(Is(G2C_MESSAGE, "01 00 00 00")));
+
+    const auto loaded = caller->Ask(Packet(C2G_LOADPC).Int32(box.roster.Find("Hero")->pid));
+    EXPECT_THAT(loaded.at(0), Is(G2C_R_LOAD, "01 00 00 00 02 00 00 00 01  e0 01 00 00 90 01 00 00 00 00 00 00 00 00"));
+    const auto firstItem = FindRow(
+        loaded, [](const NetMessage& message) { return message.packetType == G2C_ITEM && message.packetData[0] == 0; });
+    EXPECT_EQ(firstItem->packetData.size(), 2u + 117);
+
+    const auto started = caller->Ask(Hex("03 00 11"));
+    EXPECT_THAT(started.at(0), Is(G2C_ATTRIBUTE));
+    const ByteView attributes = started.at(0).packetData;
+    ASSERT_EQ(attributes.size(), 390u);
+    const Stats& stats = game.sessions.ClientPlayer()->stats;
+    for (const auto& [offset, expected] : {std::pair{13, stats[A_MAX_HP]},
+                                           {33, 10000},
+                                           {41, stats[A_PHYSICAL_DMG]},
+                                           {113, stats[A_ACCURACY]},
+                                           {207, 1},
+                                           {246, stats[A_MAX_HP]}}) {
+        EXPECT_EQ(PacketReader(attributes.subspan(offset)).ReadInt32(), expected) << offset;
+    }
+    EXPECT_THAT(started, testing::Contains(Is(G2C_CREATENPC)));
+}
+
+TEST_F(SandboxSession, KeepsAnAccountsCharactersFromOthers) {
+    SignIn("a")->Ask(NewCharacter("Hero"));
+    const int pid = box.roster.Find("Hero")->pid;
+
+    const auto stranger = SignIn("b");
+    EXPECT_THAT(stranger->Ask(Packet(C2G_LOADPC).Int32(pid)), ElementsAre());
+    stranger->Ask(Packet(C2G_DELETEPC).Int32(pid));
+    EXPECT_TRUE(box.roster.Find(pid));
+    SignIn("a")->Ask(Packet(C2G_DELETEPC).Int32(pid));
+    EXPECT_FALSE(box.roster.Find(pid));
+}
+
+TEST_F(SandboxSession, ASecondSignInOrAnOutageEndsTheSession) {
+    const auto first = SignIn("a");
+    first->Ask(NewCharacter("Hero"));
+    first->Ask(Packet(C2G_LOADPC).Int32(box.roster.Find("Hero")->pid));
+    const auto second = SignIn("a");
+    EXPECT_THAT(first->Ask(), ElementsAre(Is(G2C_CLOSE, "03")));
+    EXPECT_TRUE(first->isClosed);
+    EXPECT_FALSE(game.sessions.ClientPlayer());
+
+    box.GoDown();
+    WaitForTraffic();
+    EXPECT_TRUE(second->isClosed);
+    EXPECT_TRUE(Caller(box, box.lobby.network).isClosed);
+    box.ComeBack();
+    EXPECT_THAT(SignIn("a")->Ask(Hex("04 00 12 01")), ElementsAre(Is(G2C_MYPCINFO)));
+}
+
+struct Diary {
+    std::string text;
+    std::vector<int> days;
+    std::vector<LearnedSkill> pages;
+
+    static void Describe(Type<Diary>& type) {
+        type.Field("text", &Diary::text);
+        type.Field("days", &Diary::days);
+        type.Field("pages", &Diary::pages);
+    }
+};
+
+TEST_F(SandboxSession, CharactersAndFeatureRecordsOutlastLaunches) {
+    const test::TempDir folder;
+    const SandboxOptions options{test::PackedContent().root, folder / "save.xml"};
+    int gold = 0;
+    {
+        Sandbox first(options, clock);
+        first.roster.SignIn("a", "my-secret");
+        Player& player = first.game.AddScriptedPlayer("용사");
+        first.game.Get<Inventory>().Take(player, kGold, 7);
+        gold = Inventory::Count(player.character, kGold);
+        player.position = {1.5f, 0, 2};
+        player.character.records.Get<Diary>() = {"<a> \"b\"\nc", {3, 5}, {{7, 2}}};
+        first.game.Leave(player);
+    }
+    // A launch that never opens the diary must not lose it.
+    Sandbox{options, clock};
+
+    Sandbox third(options, clock);
+    Character& character = *third.roster.Find("용사");
+    EXPECT_EQ(Inventory::Count(character, kGold), gold);
+    EXPECT_EQ(character.position, Vec3(1.5f, 0, 2));
+    EXPECT_EQ(character.records.Get<Diary>().text, "<a> \"b\"\nc");
+    EXPECT_THAT(character.records.Get<Diary>().days, ElementsAre(3, 5));
+    EXPECT_EQ(character.records.Get<Diary>().pages.at(0).level, 2);
+    EXPECT_GT(third.roster.NewId(), character.items.back().uid);
+    EXPECT_FALSE(third.roster.SignIn("a", "other"));
+    EXPECT_FALSE(Contains(ReadTextFile(options.saveFile), "my-secret"));
+}
+
+TEST_F(SandboxSession, ServesTheStatusAndTheBundlesAsScripted) {
+    ClientConfig config;
+    box.Configure(config);
+    const auto fetch = [&](const std::string& path, auto start) {
+        HttpRequest request = start(config.contentServer + path);
+        WaitForTraffic();
+        return request;
+    };
+    const std::string bundle = "/ORVANE/Release/Android_All/Ver.1/tb_table.dat";
+    const std::string bytes = ReadTextFile(test::PackedContent().Bundles() / "tb_table.dat");
+    box.web.Steer([](WebScript& script) {
+        script.maintenance = true;
+        script.failures["tb_table.dat"] = 1;
+    });
+
+    const auto status = Json::Parse(fetch("/shop/servercheck", HttpRequest::Get).Body());
+    EXPECT_EQ((*status)["inspectInfo"]["status"].AsInt(), 1);
+    EXPECT_EQ(fetch(bundle, HttpRequest::Head).ContentLength(), bytes.size());
+    EXPECT_TRUE(fetch(bundle, HttpRequest::Get).IsHttpError());
+    EXPECT_TRUE(fetch(bundle, HttpRequest::Get).Body() == bytes);
+    EXPECT_EQ(fetch("/Android_Test/..%2Fbuiltin.dat", HttpRequest::Get).StatusCode(), 404);
+
+    box.web.Stop();
+    EXPECT_TRUE(fetch(bundle, HttpRequest::Get).IsNetworkError());
+    box.web.Start();
+    EXPECT_FALSE(fetch(bundle, HttpRequest::Get).Failed());
+}
+
+}  // namespace
+}  // namespace halcyra::sandbox

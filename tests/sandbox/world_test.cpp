@@ -1,0 +1,174 @@
+#include "net/protocol/etc_protocol.h"
+#include "net/protocol/item_protocol.h"
+#include "net/protocol/world_protocols.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/monsters.h"
+#include "sandbox/features/teleports.h"
+#include "sandbox/sandbox_fixture.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+using test::Hex;
+using testing::ElementsAre;
+
+constexpr int kSlime = 101;
+constexpr int kWolf = 104;
+constexpr int kLancerAttack = 201;
+constexpr Zone kMeadow{3};
+
+class SandboxWorld : public SandboxTest {
+protected:
+    SandboxWorld() { game.Get<Combat>().isSteady = true; }
+
+    Npc& StandBeside(int npcIndex) {
+        game.Get<Teleports>().Send(hero, 3);
+        Npc& monster = *game.world.Nearest(hero, npcIndex);
+        game.Get<Teleports>().Send(hero, kMeadow, monster.position - Vec3(0, 0, 1));
+        return monster;
+    }
+
+    void Use(int skill, const Actor& target) {
+        game.Handle(hero, Packet(C2G_TARGET).Byte(1).Int32(target.oid));
+        game.Handle(hero, Packet(C2G_SKILL).Byte(SP_EXECUTE_READY).Int32(skill).Byte(1));
+        game.Handle(hero, Packet(C2G_SKILL).Byte(SP_EXECUTE).Int32(skill).Byte(1));
+    }
+
+    Item ItemOf(int index) const { return *FindRow(hero.character.items, &Item::index, index); }
+
+    Player& hero = game.AddScriptedPlayer("Hero", PC_LANCER);
+};
+
+TEST_F(SandboxWorld, PlayersSeeEachOtherComeMoveAndGo) {
+    Player& other = game.AddScriptedPlayer("B");
+    const Bytes created = Take(hero, G2C_CREATEPC).at(0);
+    // 79 bytes of fixed fields, two short texts and three worn items.
+    EXPECT_EQ(created.size(), 79u + 4 + 2 + 3 * 5);
+    EXPECT_EQ(Take(other, G2C_CREATEPC).size(), 1u);
+
+    game.Handle(hero, NetMessage{C2G_PCMOVE, Hex("01 00 7b 00 00 00 b2 ff ff ff 96 00 00 00 0e 01")});
+    EXPECT_THAT(Take(other, G2C_PCMOVE),
+                ElementsAre(Hex("01 00 00 00 01 00 7b 00 00 00 b2 ff ff ff 96 00 00 00 0e 01")));
+    EXPECT_THAT(Take(hero, G2C_PCMOVE), ElementsAre());
+
+    game.Handle(hero, Packet(C2G_ETC).Byte(ETCP_TELEPORT_INDEX).Int32(3));
+    EXPECT_THAT(Take(hero, G2C_TELEPORT), ElementsAre(Hex("03 b0 04 00 00 06 04 00 00 00 00 00 00 f0 00 00 00")));
+    EXPECT_THAT(Take(other, G2C_REMOVEPC), ElementsAre(Hex("01 00 00 00")));
+}
+
+TEST_F(SandboxWorld, AnInstanceIsPrivateAndIsNotRemembered) {
+    Player& other = game.AddScriptedPlayer("B");
+    for (Player* player : {&hero, &other}) game.Get<Teleports>().Send(*player, 11);
+    RunFor(1);
+    EXPECT_TRUE(hero.known.empty());
+    game.Get<Teleports>().SendBack(hero);
+    EXPECT_EQ(hero.zone, Zone{1});
+}
+
+TEST_F(SandboxWorld, AMonsterFightsBackDiesPaysAndReturns) {
+    const int oid = StandBeside(kSlime).oid;
+    const int gold = Inventory::Count(hero.character, kGold);
+    const size_t npcCount = game.world.Npcs().size();
+    RunFor(1);
+    EXPECT_EQ(hero.hp, hero.stats[A_MAX_HP]);
+
+    Actor& slime = *game.world.Find(oid);
+    hero.position = slime.position;
+    Use(kLancerAttack, slime);
+    RunFor(1);
+    EXPECT_LT(hero.hp, hero.stats[A_MAX_HP]);
+
+    hero.received.clear();
+    slime.hp = 1;
+    Use(kLancerAttack, slime);
+    // The death must be known before the hit that shows it.
+    EXPECT_LT(std::ranges::find(hero.received, G2C_GSTATE_OPTION, &NetMessage::packetType),
+              std::ranges::find(hero.received, G2C_SKILL, &NetMessage::packetType));
+    const Bytes result = Take(hero, G2C_SKILL).at(0);
+    PacketReader hit(ByteView(result).subspan(17));
+    EXPECT_EQ(hit.ReadInt32(), oid);
+    EXPECT_EQ(hit.ReadInt32(), DF_FINISH);
+    EXPECT_EQ(result.back(), SE_END);
+    EXPECT_GT(hero.character.exp, 0);
+    EXPECT_GT(Inventory::Count(hero.character, kGold), gold);
+
+    RunFor(4);
+    EXPECT_FALSE(game.world.Find(oid));
+    RunFor(10);
+    EXPECT_EQ(game.world.Npcs().size(), npcCount);
+}
+
+TEST_F(SandboxWorld, AnAggressiveMonsterKillsAndGoesHomeAndThePlayerRevives) {
+    Npc& wolf = StandBeside(kWolf);
+    hero.position.z -= 4;
+    hero.hp = 1;
+    RunFor(3);
+    ASSERT_TRUE(hero.IsDead());
+    wolf.hp = 1;
+    wolf.target = hero.oid;
+    RunFor(6);
+    EXPECT_EQ(wolf.hp, wolf.stats[A_MAX_HP]);
+
+    const int diamonds = Inventory::Count(hero.character, kRedDiamond);
+    game.Handle(hero, Packet(C2G_ETC).Byte(ETCP_REVIVAL).Byte(0));
+    EXPECT_FALSE(hero.IsDead());
+    EXPECT_EQ(hero.hp, hero.stats[A_MAX_HP]);
+    EXPECT_LT(Inventory::Count(hero.character, kRedDiamond), diamonds);
+}
+
+TEST_F(SandboxWorld, SkillsCostManaAndTheirBuffsRunOut) {
+    game.Get<Monsters>().areFrozen = true;
+    Npc& wolf = StandBeside(kWolf);
+    const int attack = hero.stats[A_PHYSICAL_DMG];
+    Use(251, hero);
+    EXPECT_GT(hero.stats[A_PHYSICAL_DMG], attack);
+    EXPECT_LT(hero.mp, hero.stats[A_MAX_MP]);
+
+    Use(241, wolf);
+    const int hpAfterTheHit = wolf.hp;
+    RunFor(16);
+    EXPECT_LT(wolf.hp, hpAfterTheHit);
+    EXPECT_TRUE(wolf.buffs.empty());
+    EXPECT_EQ(hero.stats[A_PHYSICAL_DMG], attack);
+}
+
+TEST_F(SandboxWorld, LevelsPayForSkillsAndAResetGivesThePointsBack) {
+    const auto learn = [&] { game.Handle(hero, Packet(C2G_SKILL).Byte(SP_LEARN).Int32(262).Short(1)); };
+    learn();
+    EXPECT_EQ(hero.character.SkillLevel(262), 0);
+
+    game.Get<Attributes>().GiveExp(hero, 2000);
+    const int points = hero.character.skillPoints;
+    const int maxHp = hero.stats[A_MAX_HP];
+    EXPECT_EQ(points, hero.character.level - 1);
+    learn();
+    EXPECT_GT(hero.stats[A_MAX_HP], maxHp);
+    EXPECT_EQ(hero.character.skillPoints, points - 1);
+
+    game.Handle(hero, Packet(C2G_SKILL).Byte(SP_INIT).Int32(262));
+    EXPECT_EQ(hero.stats[A_MAX_HP], maxHp);
+    EXPECT_EQ(hero.character.skillPoints, points);
+}
+
+TEST_F(SandboxWorld, WearingSwapsPlacesAndAPotionHeals) {
+    const Item better = ItemOf(38);
+    const int attack = hero.stats[A_PHYSICAL_DMG];
+    game.Handle(hero,
+                Packet(C2G_ITEM).Byte(IP_MOVEINVEN).Byte(IT_BASE).Short(better.slot).Byte(IT_WEAR).Short(SN_WEAPON));
+    EXPECT_EQ(ItemOf(38).inventory, IT_WEAR);
+    EXPECT_EQ(ItemOf(37).slot, better.slot);
+    EXPECT_GT(hero.stats[A_PHYSICAL_DMG], attack);
+    EXPECT_EQ(Take(hero, G2C_ITEM).back().size(), 2u + 69);
+
+    const Item potions = ItemOf(15001);
+    hero.hp = 1;
+    game.Handle(hero, Packet(C2G_ITEM).Byte(IP_USE).Long(potions.uid).Byte(IT_BASE).Short(potions.slot));
+    EXPECT_EQ(hero.hp, 501);
+    EXPECT_EQ(ItemOf(15001).count, potions.count - 1);
+    EXPECT_FALSE(game.Get<Inventory>().Take(hero, 15001, potions.count));
+}
+
+}  // namespace
+}  // namespace halcyra::sandbox
