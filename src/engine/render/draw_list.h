@@ -23,7 +23,7 @@ struct Viewpoint {
 };
 
 // One part of one mesh. What it points to has to last until the camera has drawn.
-struct DrawItem {
+struct SurfaceItem {
     const Mesh* mesh = nullptr;
     size_t part = 0;
     const Material* material = nullptr;
@@ -69,7 +69,7 @@ struct DrawList {
     Viewpoint viewpoint;
     Atmosphere atmosphere;
     std::vector<LightSample> lights;
-    std::vector<DrawItem> items;
+    std::vector<SurfaceItem> items;
     float seconds = 0;
 };
 

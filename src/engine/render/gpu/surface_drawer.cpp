@@ -16,7 +16,7 @@ constexpr int kShadowMapSide = 2048;
 constexpr float kShadowReach = 60;
 constexpr std::string_view kHideValue = "_HideValue";
 
-bool IsOpaque(const DrawItem& item) {
+bool IsOpaque(const SurfaceItem& item) {
     return item.material->GetShader().blending == Blending::Opaque;
 }
 
@@ -45,7 +45,7 @@ void SetBlending(Blending blending) {
 }
 
 // Unlit see-through surfaces are effects, which have no back.
-void SetCulling(const DrawItem& item) {
+void SetCulling(const SurfaceItem& item) {
     const Shader& shader = item.material->GetShader();
     const bool twoSided = shader.name == shaders::kSky || (!shader.isLit && shader.blending != Blending::Opaque);
     (twoSided ? glDisable : glEnable)(GL_CULL_FACE);
@@ -71,13 +71,13 @@ float Influence(const LightSample& light, const Extent& box) {
 }
 
 // Opaque items go front to back, so that hidden pixels are not shaded; see-through ones back to front.
-std::vector<const DrawItem*> VisibleInOrder(const DrawList& list) {
+std::vector<const SurfaceItem*> VisibleInOrder(const DrawList& list) {
     const Frustum frustum(list.viewpoint.worldToClip);
-    std::vector<const DrawItem*> visible;
-    for (const DrawItem& item : list.items) {
+    std::vector<const SurfaceItem*> visible;
+    for (const SurfaceItem& item : list.items) {
         if (frustum.Sees(item.bounds)) visible.push_back(&item);
     }
-    std::ranges::stable_sort(visible, {}, [&](const DrawItem* item) {
+    std::ranges::stable_sort(visible, {}, [&](const SurfaceItem* item) {
         const float distance = Distance(item->bounds.Center(), list.viewpoint.eye);
         return IsOpaque(*item) ? std::tuple(0, item->order, distance) : std::tuple(1, item->order, -distance);
     });
@@ -93,7 +93,7 @@ SurfaceDrawer::~SurfaceDrawer() = default;
 void SurfaceDrawer::DrawShadows(const DrawList& list, Vec3 center, float radius) {
     const auto sun = std::ranges::find_if(
         list.lights, [](const LightSample& light) { return light.castsShadows && light.IsDirectional(); });
-    if (sun == list.lights.end() || std::ranges::none_of(list.items, &DrawItem::receivesShadows)) return;
+    if (sun == list.lights.end() || std::ranges::none_of(list.items, &SurfaceItem::receivesShadows)) return;
 
     if (!shadowMap_) shadowMap_.emplace(glm::ivec2(kShadowMapSide), DepthMap::Use::Shadows);
     const Mat4 worldToClip = FitShadowVolume(*sun, center, radius);
@@ -111,7 +111,7 @@ void SurfaceDrawer::DrawDepth(const DrawList& list, const Mat4& worldToClip, Dep
     SetBlending(Blending::Opaque);
     const Frustum frustum(worldToClip);
     const ShaderVariant depthOnly{.shader = Shader::Find(shaders::kUnlit), .depthOnly = true};
-    for (const DrawItem& item : list.items) {
+    for (const SurfaceItem& item : list.items) {
         if (!IsOpaque(item) || (onlyShadowCasters && !item.castsShadows) || !frustum.Sees(item.bounds)) continue;
         Prepare(item, depthOnly, worldToClip).Set(kHideValue, item.material->GetFloat(kHideValue));
         Submit(item);
@@ -130,9 +130,10 @@ void SurfaceDrawer::Draw(const DrawList& list, bool withSky) {
     glDepthFunc(GL_LEQUAL);
     if (sun_) shadowMap_->Bind(ProgramLibrary::kShadowUnit);
 
-    const std::vector<const DrawItem*> visible = VisibleInOrder(list);
-    const auto firstSeeThrough = std::ranges::find_if(visible, [](const DrawItem* item) { return !IsOpaque(*item); });
-    const auto draw = [&](const DrawItem* item) { DrawLit(list, *item); };
+    const std::vector<const SurfaceItem*> visible = VisibleInOrder(list);
+    const auto firstSeeThrough =
+        std::ranges::find_if(visible, [](const SurfaceItem* item) { return !IsOpaque(*item); });
+    const auto draw = [&](const SurfaceItem* item) { DrawLit(list, *item); };
     std::for_each(visible.begin(), firstSeeThrough, draw);
     if (withSky && list.atmosphere.sky) DrawSky(list);
     std::for_each(firstSeeThrough, visible.end(), draw);
@@ -152,7 +153,7 @@ void SurfaceDrawer::DrawSky(const DrawList& list) {
     glDepthRangef(0, 1);
 }
 
-void SurfaceDrawer::DrawLit(const DrawList& list, const DrawItem& item) {
+void SurfaceDrawer::DrawLit(const DrawList& list, const SurfaceItem& item) {
     const Material& material = *item.material;
     const Shader& shader = material.GetShader();
     const std::shared_ptr<Texture> texture = material.MainTexture();
@@ -174,7 +175,7 @@ void SurfaceDrawer::DrawLit(const DrawList& list, const DrawItem& item) {
     Submit(item);
 }
 
-GpuProgram& SurfaceDrawer::Prepare(const DrawItem& item, ShaderVariant variant, const Mat4& worldToClip) {
+GpuProgram& SurfaceDrawer::Prepare(const SurfaceItem& item, ShaderVariant variant, const Mat4& worldToClip) {
     variant.skinned = !item.boneRows.empty();
     variant.dissolving = item.material->GetFloat(kHideValue) > 0 && item.material->HasProperty(kHideValue);
     GpuProgram& program = programs_.Use(variant);
@@ -188,7 +189,7 @@ GpuProgram& SurfaceDrawer::Prepare(const DrawItem& item, ShaderVariant variant, 
     return program;
 }
 
-void SurfaceDrawer::SetLights(GpuProgram& program, const DrawList& list, const DrawItem& item) const {
+void SurfaceDrawer::SetLights(GpuProgram& program, const DrawList& list, const SurfaceItem& item) const {
     std::vector<const LightSample*> lights;
     for (const LightSample& light : list.lights) {
         if ((light.layers >> item.layer & 1) && Influence(light, item.bounds) > 0) lights.push_back(&light);
@@ -218,7 +219,7 @@ void SurfaceDrawer::SetLights(GpuProgram& program, const DrawList& list, const D
     program.Set("ambientBelow", Vec3(below.ToVec4()));
 }
 
-void SurfaceDrawer::Submit(const DrawItem& item) {
+void SurfaceDrawer::Submit(const SurfaceItem& item) {
     item.mesh->Draw(item.part);
     trianglesDrawn += item.mesh->Parts()[item.part].indexCount / 3;
 }

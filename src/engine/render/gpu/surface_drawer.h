@@ -30,10 +30,10 @@ public:
 
 private:
     void DrawSky(const DrawList& list);
-    void DrawLit(const DrawList& list, const DrawItem& item);
-    GpuProgram& Prepare(const DrawItem& item, ShaderVariant variant, const Mat4& worldToClip);
-    void SetLights(GpuProgram& program, const DrawList& list, const DrawItem& item) const;
-    void Submit(const DrawItem& item);
+    void DrawLit(const DrawList& list, const SurfaceItem& item);
+    GpuProgram& Prepare(const SurfaceItem& item, ShaderVariant variant, const Mat4& worldToClip);
+    void SetLights(GpuProgram& program, const DrawList& list, const SurfaceItem& item) const;
+    void Submit(const SurfaceItem& item);
 
     ProgramLibrary& programs_;
     std::unique_ptr<Mesh> skyBox_;
