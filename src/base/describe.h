@@ -114,6 +114,12 @@ public:
         return info_.AddField(name, kValueType<V>, OffsetOf<V>(member));
     }
 
+    // A member of a member, listed as a field of the class itself.
+    template <class Part, class Owner, class V>
+    FieldInfo& Field(std::string_view name, Part Owner::*part, V Part::*member) {
+        return info_.AddField(name, kValueType<V>, OffsetOf<Part>(part) + std::bit_cast<ptrdiff_t>(member));
+    }
+
     // One field for each element: Numbered("main_{0:D2}", &Row::main, 1) lists main_01, main_02 and so on.
     template <class V, size_t Count, class Owner>
     void Numbered(std::string_view format, std::array<V, Count> Owner::* member, int first) {

@@ -1,0 +1,72 @@
+#include "engine/ui/atlases.h"
+
+#include "base/log.h"
+#include "base/xml.h"
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+
+namespace halcyra {
+namespace {
+
+constexpr std::string_view kIndexPath = "UI/Atlases/Index.txt";
+
+std::shared_ptr<TextFile> Require(std::string_view path) {
+    auto file = Assets::instance->Load<TextFile>(path);
+    if (!file) throw Error::In(path, "is missing from the built-in resources");
+    return file;
+}
+
+}  // namespace
+
+const std::shared_ptr<Texture>& SpriteSheet::GetTexture() {
+    if (!texture) {
+        texture = std::make_shared<Texture>(DecodeImage(Require(path + ".bytes")->bytes, path), Sampling{.mipmaps = true});
+    }
+    return texture;
+}
+
+Rect SpriteArt::Uvs() const {
+    const Vec2 sheetSize = sheet->GetTexture()->Size();
+    return {Vec2(source.x, source.y + source.w) / sheetSize, Vec2(source.x + source.z, source.y) / sheetSize};
+}
+
+Atlases::Atlases() {
+    for (const std::string& path : SplitWords(Require(kIndexPath)->bytes)) AddSheet(path);
+}
+
+const SpriteArt* Atlases::Find(std::string_view name, std::string_view atlas) {
+    if (Trim(name).empty()) return nullptr;
+    const SpriteArt* art = FindIn(name, atlas);
+    if (!art) art = FindIn(name, {});
+    if (!art && missed_.emplace(name).second) LogWarning("No atlas holds the sprite \"{}\"", name);
+    return art;
+}
+
+bool Atlases::Holds(std::string_view name, std::string_view atlas) const {
+    return FindIn(name, atlas) != nullptr;
+}
+
+const SpriteArt* Atlases::ForCharacter(char32_t code) const {
+    const auto found = characters_.find(code);
+    return found != characters_.end() ? found->second : nullptr;
+}
+
+void Atlases::AddSheet(const std::string& path) {
+    const XmlElement list = ParseXml(Require(path + ".xml")->bytes, path);
+    SpriteSheet& sheet = sheets_.emplace_back(SpriteSheet{path, list.Require("atlas"), nullptr});
+    for (const XmlElement& entry : list.children) {
+        SpriteArt art{entry.Require("name"), &sheet, entry.Require<Vec4>("source"), entry.Require<Vec2>("size"),
+                      entry.Get("slice", Insets{})};
+        const auto added = sprites_.emplace(art.name, art);
+        if (entry.Has("character")) characters_[entry.Require<int>("character")] = &added->second;
+    }
+}
+
+const SpriteArt* Atlases::FindIn(std::string_view name, std::string_view atlas) const {
+    for (auto [entry, end] = sprites_.equal_range(name); entry != end; ++entry) {
+        if (atlas.empty() || entry->second.sheet->atlas == atlas) return &entry->second;
+    }
+    return nullptr;
+}
+
+}  // namespace halcyra

@@ -1,0 +1,91 @@
+#include "engine/ui/grid.h"
+
+#include <algorithm>
+
+#include "engine/ui/scroll_view.h"
+
+namespace halcyra {
+namespace {
+
+Rect RectOf(const Node& node) {
+    const Ref<Widget> widget = node.Get<Widget>();
+    return widget ? widget->LocalRect() : Rect{};
+}
+
+}  // namespace
+
+HALCYRA_COMPONENT(Grid);
+
+void Grid::Describe(Type<Grid>& type) {
+    type.Base<Widget>();
+    type.Field("cell", &Grid::cell_);
+    type.Field("columns", &Grid::columns_);
+    type.Field("rows", &Grid::rows_);
+    type.Field("sorted", &Grid::sorted_);
+    type.Field("block", &Grid::block_).Internal();
+}
+
+void Grid::Reposition() {
+    const std::vector<Seat> seats = Seats();
+    const Rect block = BlockOf(seats);
+    const Rect inner = LocalRect().Inset(Rules().padding);
+    // A block that is too large starts at the top left, where a scroll view starts.
+    Vec2 align = Rules().align.Or({0, 1});
+    const Ref<Node> parent = GetNode().Parent();
+    if (parent && parent->Get<ScrollView>()) {
+        if (block.Size().x > inner.Size().x) align.x = 0;
+        if (block.Size().y > inner.Size().y) align.y = 1;
+    }
+    const Vec2 shift = inner.At(align) - block.At(align);
+    for (const Seat& seat : seats) {
+        seat.node->SetLocalPosition(Vec3(shift + seat.cell.Center() - RectOf(*seat.node).Center(), 0));
+    }
+    const Insets& padding = Rules().padding;
+    block_ = {block.min + shift - Vec2(padding.left, padding.bottom), block.max + shift + Vec2(padding.right, padding.top)};
+}
+
+void Grid::RepositionAndRewind() {
+    Reposition();
+    if (const Ref<ScrollView> view = GetNode().GetInParents<ScrollView>()) view->ResetPosition();
+}
+
+std::optional<Vec2> Grid::NaturalSize(float /*width*/) {
+    for (Node* child : GetNode().Children()) {
+        if (const Ref<Widget> widget = child->Get<Widget>()) Layout().ArrangeTop(*widget);
+    }
+    return BlockOf(Seats()).Size() + Rules().padding.Total();
+}
+
+std::vector<Grid::Seat> Grid::Seats() const {
+    std::vector<Seat> seats;
+    for (Node* child : GetNode().Children()) {
+        if (child->ActiveSelf() && !child->Dying()) seats.push_back({child, {}});
+    }
+    if (sorted_) std::ranges::stable_sort(seats, {}, [](const Seat& seat) { return seat.node->Name(); });
+
+    const int along = rows_ > 0 ? 1 : 0;
+    const int across = 1 - along;
+    const int lineLength = rows_ > 0 ? rows_ : columns_;
+    Vec2 pen(0);
+    float thickness = 0;
+    for (int i = 0; i < std::ssize(seats); ++i) {
+        if (lineLength > 0 && i > 0 && i % lineLength == 0) {
+            pen[along] = 0;
+            pen[across] += std::exchange(thickness, 0) + Rules().gap[across];
+        }
+        const Vec2 own = RectOf(*seats[i].node).Size();
+        const Vec2 size(cell_.x > 0 ? cell_.x : own.x, cell_.y > 0 ? cell_.y : own.y);
+        seats[i].cell = {{pen.x, -pen.y - size.y}, {pen.x + size.x, -pen.y}};
+        pen[along] += size[along] + Rules().gap[along];
+        thickness = std::max(thickness, size[across]);
+    }
+    return seats;
+}
+
+Rect Grid::BlockOf(const std::vector<Seat>& seats) {
+    Rect block;
+    for (const Seat& seat : seats) block = block.Union(seat.cell);
+    return block;
+}
+
+}  // namespace halcyra

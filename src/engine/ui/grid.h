@@ -1,0 +1,47 @@
+// Puts its children in lines and columns, when the template is built and whenever it is asked to.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace halcyra {
+
+// The block of children lies in the grid's rectangle by `align`, and may be larger than it.
+class Grid : public Widget {
+public:
+    static void Describe(Type<Grid>& type);
+
+    // Hidden children and those being destroyed take no cell.
+    void Reposition();
+    // Repositions, and takes a scroll view around the grid back to its start.
+    void RepositionAndRewind();
+    // 0 puts all in one line.
+    void SetColumns(int columns) { columns_ = columns; }
+    // Along an axis of length 0 each child takes its own size.
+    Vec2 Cell() const { return cell_; }
+    void SetCell(Vec2 cell) { cell_ = cell; }
+
+    Rect ContentRect() const override { return LocalRect().Union(block_); }
+
+protected:
+    std::optional<Vec2> NaturalSize(float width) override;
+    void OnLaidOut() override { Reposition(); }
+    bool PlacesChildren() const override { return true; }
+
+private:
+    struct Seat {
+        Ref<Node> node;
+        Rect cell;
+    };
+
+    // From a top left corner at the origin.
+    std::vector<Seat> Seats() const;
+    static Rect BlockOf(const std::vector<Seat>& seats);
+
+    Vec2 cell_{0};
+    int columns_ = 0;
+    int rows_ = 0;  // Above 0, the children fill that many rows, column by column.
+    bool sorted_ = false;
+    Rect block_;
+};
+
+}  // namespace halcyra

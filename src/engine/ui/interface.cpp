@@ -1,0 +1,191 @@
+#include "engine/ui/interface.h"
+
+#include <algorithm>
+
+#include "engine/platform/user_input.h"
+#include "engine/platform/window.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/guard.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/batch_renderer.h"
+#include "engine/ui/input.h"
+#include "engine/ui/text/fonts.h"
+
+namespace halcyra {
+namespace {
+
+// A touch that has moved this far is a drag, if anything wants one.
+constexpr float kDragThreshold = 10;
+
+int DepthOf(const Node* node) {
+    const Ref<Widget> widget = node->Get<Widget>();
+    return widget ? widget->Depth() : 0;
+}
+
+void Collect(const Node& node, PaintState state, std::vector<DrawItem>& items) {
+    const Ref<Widget> widget = node.Get<Widget>();
+    if (widget) widget->Restyle(state);
+    if (state.alpha <= 0 || state.clip.Empty()) return;
+
+    for (Component* component : node.Components()) {
+        auto* paintable = component->Enabled() ? dynamic_cast<Paintable*>(component) : nullptr;
+        if (paintable) items.push_back({component, paintable, component == widget.Get() ? widget.Get() : nullptr, state});
+    }
+    std::vector<Node*> children;
+    std::ranges::copy_if(node.Children(), std::back_inserter(children), [](const Node* child) {
+        return child->ActiveSelf() && !child->Get<Canvas>();
+    });
+    if (!std::ranges::is_sorted(children, {}, DepthOf)) std::ranges::stable_sort(children, {}, DepthOf);
+    for (const Node* child : children) Collect(*child, state, items);
+    if (widget && widget->Enabled()) items.push_back({widget.Get(), widget.Get(), widget.Get(), state, true});
+}
+
+bool IsLive(const Ref<Widget>& widget) {
+    return widget && widget->Shown();
+}
+
+template <class Wants>
+Ref<Widget> NearestThat(const Ref<Widget>& start, Wants wants) {
+    for (Ref<Node> node = start ? &start->GetNode() : nullptr; node; node = node->Parent()) {
+        const Ref<Widget> widget = node->Get<Widget>();
+        if (IsLive(widget) && wants(*widget)) return widget;
+    }
+    return {};
+}
+
+template <class Event, class... Arguments>
+void Tell(const Ref<Widget>& widget, Event event, const Arguments&... arguments) {
+    if (widget) Guarded(widget.Get(), "(touch)", [&] { (*widget.*event)(arguments...); });
+}
+
+}  // namespace
+
+Interface::Interface() {
+    Engine::Current().AddSystem(Phase::Input, "Interface input", [this] { RouteInput(); }, kSystemOrder);
+    Engine::Current().AddSystem(Phase::Draw, "Interface", [this] { Draw(); }, kSystemOrder);
+}
+
+Interface::~Interface() = default;
+
+Ref<Widget> Interface::WidgetAt(Vec2 position) const {
+    const std::vector<DrawItem> items = DrawList();
+    const auto isHit = [position](const DrawItem& item) {
+        return item.widget && !item.isAfterChildren && item.widget->IsTouchable() &&
+               item.state.clip.Contains(position) && item.widget->Touches(position);
+    };
+    const auto hit = std::find_if(items.rbegin(), items.rend(), isHit);
+    return hit != items.rend() ? hit->widget : nullptr;
+}
+
+Ref<Widget> Interface::WidgetUnderPointer() const {
+    return WidgetAt(Canvas::FromPixels(UserInput::instance->PointerPosition()));
+}
+
+Ref<Widget> Interface::PressedBy(int touchId) const {
+    const auto press = presses_.find(touchId);
+    return press != presses_.end() ? press->second.widget : nullptr;
+}
+
+void Interface::CancelTouches() {
+    for (const auto& [id, press] : presses_) End(id, false);
+}
+
+std::vector<DrawItem> Interface::DrawList() const {
+    std::vector<DrawItem> items;
+    for (const Ref<Canvas>& canvas : canvases_) {
+        if (canvas && canvas->Shown()) Collect(canvas->GetNode(), {.clip = Canvas::Area()}, items);
+    }
+    std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return item.state.layer; });
+    return items;
+}
+
+Painter Interface::PaintAll() const {
+    Painter painter(Compose(Vec3(Canvas::ToPixels({0, 0}), 0), kNoRotation, Vec3(Canvas::Scale())));
+    for (const DrawItem& item : DrawList()) {
+        painter.SetState(item.state);
+        painter.SetTransform(item.component->GetNode().WorldMatrix());
+        Guarded(item.component, "Paint",
+                [&] { item.isAfterChildren ? item.widget->PaintOver(painter) : item.paintable->Paint(painter); });
+    }
+    return painter;
+}
+
+void Interface::Add(const Ref<Canvas>& canvas) {
+    std::erase(canvases_, nullptr);
+    if (std::ranges::count(canvases_, canvas) == 0) canvases_.push_back(canvas);
+}
+
+void Interface::SetFocused(const Ref<Input>& input) {
+    focused_ = input;
+    UserInput::instance->SetTyping(static_cast<bool>(input));
+}
+
+void Interface::RouteInput() {
+    std::erase_if(presses_, [](const auto& press) { return press.second.hasEnded; });
+    for (const auto& [id, press] : presses_) {
+        if (press.widget && !press.widget->Shown()) End(id, false);
+    }
+    for (const Touch& touch : UserInput::instance->Touches()) {
+        const Pointer pointer{touch.id, Canvas::FromPixels(touch.position), Canvas::FromPixels(touch.start),
+                              touch.delta / Canvas::Scale()};
+        if (touch.phase == TouchPhase::Began) Begin(pointer);
+        if (touch.delta != Vec2(0)) Move(pointer);
+        if (touch.phase == TouchPhase::Ended) End(touch.id, true);
+    }
+    if (const float steps = UserInput::instance->Wheel(); steps != 0) {
+        NearestThat(WidgetUnderPointer(), [steps](Widget& widget) { return widget.OnWheel(steps); });
+    }
+    if (Engine::Current().Drawing()) Hover();
+}
+
+void Interface::Begin(const Pointer& pointer) {
+    const Ref<Widget> widget = WidgetAt(pointer.position);
+    if (focused_ && Ref<Widget>(focused_) != widget) focused_->Unfocus();
+    presses_[pointer.id] = {.widget = widget, .pointer = pointer};
+    Tell(widget, &Widget::OnPress, pointer);
+}
+
+void Interface::Move(const Pointer& pointer) {
+    const auto found = presses_.find(pointer.id);
+    if (found == presses_.end() || found->second.hasEnded) return;
+    Press& press = found->second;
+    press.pointer = pointer;
+
+    const Vec2 movement = pointer.position - pointer.start;
+    if (!press.dragged && glm::length(movement) >= kDragThreshold) {
+        press.dragged = NearestThat(press.widget, [movement](Widget& widget) { return widget.WantsDrag(movement); });
+        Tell(press.dragged, &Widget::OnDragStart, pointer);
+    }
+    Tell(press.dragged, &Widget::OnDrag, pointer);
+
+    const bool wasTakenOver = press.dragged && press.dragged != press.widget;
+    const bool isOver = press.widget && !wasTakenOver && press.widget->Touches(pointer.position);
+    if (std::exchange(press.isOver, isOver) != isOver) Tell(press.widget, &Widget::OnSlide, isOver);
+}
+
+void Interface::End(int touchId, bool mayTap) {
+    const auto found = presses_.find(touchId);
+    if (found == presses_.end() || std::exchange(found->second.hasEnded, true)) return;
+    const Press press = found->second;
+    Tell(press.dragged, &Widget::OnDragEnd, press.pointer);
+    Tell(press.widget, &Widget::OnRelease, press.pointer);
+    // Something may have opened above the widget since it was pressed.
+    if (mayTap && !press.dragged && press.widget && WidgetAt(press.pointer.position) == press.widget) {
+        Tell(press.widget, &Widget::OnTap, press.pointer);
+    }
+}
+
+void Interface::Hover() {
+    const Ref<Widget> widget = UserInput::instance->HasMouse() ? WidgetUnderPointer() : nullptr;
+    if (widget == hovered_) return;
+    Tell(std::exchange(hovered_, widget), &Widget::OnHover, false);
+    Tell(widget, &Widget::OnHover, true);
+}
+
+void Interface::Draw() {
+    if (!renderer_) renderer_ = std::make_unique<BatchRenderer>();
+    Fonts::instance->Trim();
+    renderer_->Draw(PaintAll().Batches(), Window::instance->Size());
+}
+
+}  // namespace halcyra

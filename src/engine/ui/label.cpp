@@ -1,0 +1,233 @@
+#include "engine/ui/label.h"
+
+#include <algorithm>
+
+#include "engine/platform/user_input.h"
+#include "engine/render/texture.h"
+#include "engine/ui/atlases.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/painter.h"
+#include "engine/ui/text/fonts.h"
+
+namespace halcyra {
+namespace {
+
+constexpr float kSmallestFont = 9;
+// How far the baseline lies below the middle of a line, as a share of the font size.
+constexpr float kBaselineDrop = 0.35f;
+constexpr float kEffectWidthShare = 0.07f;
+constexpr float kEffectAlpha = 0.8f;
+constexpr float kGradientFoot = 0.68f;
+
+// Emoticons are characters that an atlas has a sprite for.
+void ReplaceSymbols(StyledText& text) {
+    for (StyledCharacter& character : text.characters) {
+        if (const SpriteArt* art = Atlases::instance->ForCharacter(character.code)) {
+            character.sprite = static_cast<int>(text.sprites.size());
+            text.sprites.push_back(art->name);
+        }
+    }
+}
+
+// Text is rendered at the very size it is shown at, or at one of a few sizes while a tween scales it.
+float RasterScale(float pixelScale) {
+    const float relative = pixelScale / Canvas::Scale();
+    return Canvas::Scale() * std::max(std::ceil(relative * 4 - 0.05f) / 4, 0.5f);
+}
+
+}  // namespace
+
+struct Label::Pass {
+    float scale = 1;  // Glyph pixels for each unit.
+    int outline = 0;
+    Vec2 offset{0};
+    bool isEffect = false;
+};
+
+HALCYRA_COMPONENT(Label);
+
+void Label::Describe(Type<Label>& type) {
+    type.Base<Widget>();
+    type.Field("text", &Label::text_);
+    type.Field("font", &Label::font_);
+    type.Field("fontSize", &Label::fontSize_);
+    type.Field("lineGap", &Label::lineGap_);
+    type.Field("effect", &Label::effect_);
+    type.Field("overflow", &Label::overflow_);
+    type.Field("wrap", &Label::wrap_);
+    type.Field("markup", &Label::markup_);
+    type.Field("gradient", &Label::gradient_);
+}
+
+void Label::SetText(std::string_view text) {
+    if (text_ == text) return;
+    text_ = text;
+    TextChanged();
+}
+
+void Label::SetMarkup(bool interpretsMarkup) {
+    markup_ = interpretsMarkup;
+    TextChanged();
+}
+
+void Label::SetFontSize(float size) {
+    fontSize_ = size;
+    TextChanged();
+}
+
+std::string Label::LinkAt(Vec2 position) {
+    const Vec2 local = ToLocal(position);
+    const auto [firstLine, endLine] = ShownLines();
+    for (size_t line = firstLine; line < endLine; ++line) {
+        for (size_t i = Laid().lines[line].first; i < Laid().lines[line].end; ++i) {
+            const int link = Styled().characters[i].link;
+            if (link != StyledCharacter::kNone && CharacterRect(static_cast<int>(i)).Contains(local)) {
+                return Styled().links[link];
+            }
+        }
+    }
+    return {};
+}
+
+std::string Label::LinkUnderPointer() {
+    return LinkAt(Canvas::FromPixels(UserInput::instance->PointerPosition()));
+}
+
+Rect Label::CharacterRect(int index) {
+    const TextLayout& layout = Laid();
+    const auto character = static_cast<size_t>(std::clamp(index, 0, CharacterCount()));
+    const auto line = std::ranges::lower_bound(layout.lines, character, {}, &TextLayout::Line::end);
+    const TextLayout::Place place = character < line->end ? layout.places[character] : TextLayout::Place{line->width, 0};
+    const Vec2 corner = LineOrigin(line - layout.lines.begin()) + Vec2(place.x, 0);
+    return {corner - Vec2(0, layout.style.LineHeight() - lineGap_), corner + Vec2(place.width, 0)};
+}
+
+void Label::Reveal(int index) {
+    if (Laid().size.x <= Width()) {
+        shift_ = 0;
+        return;
+    }
+    const float x = CharacterRect(index).min.x;
+    shift_ += std::clamp(x, LocalRect().min.x, LocalRect().max.x) - x;
+}
+
+void Label::Paint(Painter& painter) {
+    if (Styled().characters.empty() || !painter.Shows(LocalRect())) return;
+    const float scale = RasterScale(painter.PixelScale());
+    const float effectPixels = std::max(1.0f, std::round(Laid().style.size * scale * kEffectWidthShare));
+    if (effect_ == TextEffect::Shadow) {
+        PaintPass(painter, {.scale = scale, .offset = Vec2(0, -effectPixels / scale), .isEffect = true});
+    } else if (effect_ == TextEffect::Outline) {
+        PaintPass(painter, {.scale = scale, .outline = static_cast<int>(effectPixels), .isEffect = true});
+    }
+    PaintPass(painter, {.scale = scale});
+}
+
+std::optional<Vec2> Label::NaturalSize(float width) {
+    return LayOutText(Styled(), Style(), wrap_ ? std::max(width, 0.0f) : 0).size;
+}
+
+void Label::OnLaidOut() {
+    laid_.reset();
+    if (wrap_) Refit();
+}
+
+StyledText Label::ReadText() const {
+    return markup_ ? ParseMarkup(text_) : WithoutMarkup(text_);
+}
+
+std::pair<size_t, size_t> Label::ShownLines() {
+    const size_t count = Laid().lines.size();
+    if (overflow_ == Overflow::Shrink) return {0, count};
+    const int fitting = std::max(Truncate((Height() + lineGap_) / LineHeight()), 1);
+    return {0, std::min(count, static_cast<size_t>(fitting))};
+}
+
+void Label::TextChanged() {
+    styled_.reset();
+    laid_.reset();
+    Refit();
+}
+
+void Label::SetWrapping(bool wraps, Overflow overflow) {
+    wrap_ = wraps;
+    overflow_ = overflow;
+}
+
+const StyledText& Label::Styled() {
+    if (!styled_) {
+        styled_ = ReadText();
+        ReplaceSymbols(*styled_);
+    }
+    return *styled_;
+}
+
+const TextLayout& Label::Laid() {
+    if (!laid_) laid_ = LayOutWithin(Size());
+    return *laid_;
+}
+
+TextLayout Label::LayOutWithin(Vec2 room) {
+    const bool isBox = Rules().height.kind != Extent::Kind::Fit && overflow_ == Overflow::Shrink;
+    const bool wraps = Rules().width.kind != Extent::Kind::Fit && (wrap_ || isBox);
+    for (TextStyle style = Style();; style.size -= 1) {
+        TextLayout layout = LayOutText(Styled(), style, wraps ? room.x : 0);
+        const bool fitsHeight = layout.size.y <= room.y || (layout.lines.size() == 1 && style.size <= room.y);
+        const bool fits = layout.size.x <= std::ceil(room.x) && fitsHeight;
+        if (fits || overflow_ == Overflow::Cut || style.size <= kSmallestFont) return layout;
+    }
+}
+
+Vec2 Label::LineOrigin(size_t line) {
+    const auto [firstLine, endLine] = ShownLines();
+    const float lineHeight = Laid().style.LineHeight();
+    const Vec2 block(Laid().lines[line].width, static_cast<float>(endLine - firstLine) * lineHeight - lineGap_);
+    const float above = (static_cast<float>(line) - static_cast<float>(firstLine)) * lineHeight;
+    return LocalRect().At(Alignment()) + block * (Vec2(0, 1) - Alignment()) + Vec2(shift_, -above);
+}
+
+void Label::PaintPass(Painter& painter, const Pass& pass) {
+    const TextLayout& layout = Laid();
+    const float lineHeight = layout.style.LineHeight() - lineGap_;
+    const Rect bounds = LocalRect();
+    const auto [firstLine, endLine] = ShownLines();
+    for (size_t line = firstLine; line < endLine; ++line) {
+        const Vec2 origin = LineOrigin(line) - Vec2(0, lineHeight);
+        if (!painter.Shows({origin, origin + Vec2(layout.lines[line].width, lineHeight)})) continue;
+        // A negative count of visible characters turns into one that is never reached.
+        const size_t end = std::min(layout.lines[line].end, static_cast<size_t>(visibleCharacters_));
+        for (size_t i = layout.lines[line].first; i < end; ++i) {
+            const StyledCharacter& character = Styled().characters[i];
+            const Vec2 corner = origin + Vec2(layout.places[i].x, 0);
+            const Rect cell{corner, corner + Vec2(layout.places[i].width, lineHeight)};
+            if (overflow_ == Overflow::Cut && (cell.min.x < bounds.min.x - 1 || cell.max.x > bounds.max.x + 1)) continue;
+            if (character.sprite == StyledCharacter::kNone) {
+                PaintGlyph(painter, pass, character, corner + Vec2(0, lineHeight / 2 - layout.style.size * kBaselineDrop));
+            } else if (const SpriteArt* art = Atlases::instance->Find(Styled().sprites[character.sprite]); art && !pass.isEffect) {
+                painter.Image(art->sheet->GetTexture(), cell, art->Uvs(), kWhite.WithAlpha(ColorOf(character).a),
+                              PaintMode::Premultiplied);
+            }
+        }
+    }
+}
+
+void Label::PaintGlyph(Painter& painter, const Pass& pass, const StyledCharacter& character, Vec2 pen) {
+    const int pixelSize = RoundHalfEven(Laid().style.size * pass.scale);
+    const Glyph& glyph = Fonts::instance->Render(font_, character.code, pixelSize, pass.outline);
+    if (!glyph.texture) return;
+    const Vec2 corner = painter.Snap(pen + pass.offset) + Vec2(glyph.bearing.x, glyph.bearing.y - glyph.size.y) / pass.scale;
+    const Vec2 page = glyph.texture->Size();
+    const Rect uvs{Vec2(glyph.source.x, glyph.source.y + glyph.size.y) / page,
+                   Vec2(glyph.source.x + glyph.size.x, glyph.source.y) / page};
+    const Color color = ColorOf(character);
+    painter.Image(glyph.texture, {corner, corner + Vec2(glyph.size) / pass.scale}, uvs,
+                  pass.isEffect ? kBlack.WithAlpha(color.a * kEffectAlpha) : color, PaintMode::Premultiplied,
+                  gradient_ ? kGradientFoot : 1);
+}
+
+Color Label::ColorOf(const StyledCharacter& character) const {
+    const Vec3 color = character.color.value_or(Vec3(GetColor().ToVec4()));
+    return {color.r, color.g, color.b, GetColor().a * character.opacity};
+}
+
+}  // namespace halcyra

@@ -1,0 +1,40 @@
+// The game.
+
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/client.h"
+#include "base/log.h"
+#include "engine/assets/content_layout.h"
+
+int main(int argc, char** argv) {
+    using namespace halcyra;
+
+    CLI::App arguments("Halcyra");
+    std::string configFile;
+    std::string dataFolder;
+    std::string lobby;
+    arguments.add_option("--config", configFile, "The file with the addresses of the services")->check(CLI::ExistingFile);
+    arguments.add_option("--data-dir", dataFolder, "The folder for settings, downloads and the log");
+    arguments.add_option("--lobby", lobby, "HOST:PORT of the lobby to use");
+    arguments.set_version_flag("--version", HALCYRA_VERSION);
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        ClientOptions options;
+        if (!configFile.empty()) options.config = ClientConfig::Load(configFile);
+        if (!lobby.empty()) options.config.lobbyOverride = lobby;
+        options.folders = dataFolder.empty() ? UserFolders::FromXdgEnvironment() : UserFolders::Inside(dataFolder);
+        options.contentFolder = ContentLayout::BesideProgram().root;
+        options.randomSeed = std::random_device()();
+        const SystemClock clock;
+        Client client(options, clock);
+        AlsoLogToFile(options.folders.data / "halcyra.log");
+        client.Run();
+        return 0;
+    } catch (const std::exception& failure) {
+        LogError("{}", failure.what());
+        return 1;
+    }
+}

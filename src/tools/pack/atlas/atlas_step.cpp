@@ -1,0 +1,141 @@
+// The packer's step that turns one atlas description into a sheet of sprites and the list of their places.
+
+#include <algorithm>
+
+#include "engine/ui/definitions.h"
+#include "tools/pack/atlas/artwork.h"
+#include "tools/pack/pack_step.h"
+
+namespace halcyra {
+namespace {
+
+constexpr int kLargestSheet = 4096;
+// Around each sprite its edge is repeated this far, so that no neighbour shows when it is drawn small.
+constexpr int kGutter = 4;
+constexpr int kDeepestDefinition = 16;
+
+struct PaintedSprite {
+    XmlElement art;
+    Image image;
+    glm::ivec2 place{0};
+};
+
+void ReplaceEverywhere(XmlElement& element, std::string_view from, const std::string& to) {
+    for (XmlAttribute& attribute : element.attributes) attribute.value = ReplaceAll(attribute.value, from, to);
+    for (XmlElement& child : element.children) ReplaceEverywhere(child, from, to);
+}
+
+// Resolves <Each> and the presets, down to <Art> elements.
+void CollectArt(const XmlElement& parent, const Definitions& presets, std::vector<XmlElement>& found) {
+    for (XmlElement element : parent.children) {
+        if (element.name == "Define" || element.name == "Shape") continue;
+        if (element.name == "Each") {
+            for (int number = element.Get("from", 1); number <= element.Require<int>("to"); ++number) {
+                XmlElement round = element;
+                ReplaceEverywhere(round, "{n}", Format("{0}", number));
+                ReplaceEverywhere(round, "{nn}", Format("{0:D2}", number));
+                CollectArt(round, presets, found);
+            }
+            continue;
+        }
+        for (int depth = 0; element.name != "Art"; ++depth) {
+            if (depth == kDeepestDefinition || !presets.Expand(element)) {
+                throw element.Fault("unknown preset " + element.name);
+            }
+        }
+        found.push_back(std::move(element));
+    }
+}
+
+// Fills shelves from the tallest sprite down, and gives the size they take.
+glm::ivec2 Arrange(std::vector<PaintedSprite>& sprites) {
+    std::ranges::stable_sort(sprites, std::greater(), [](const PaintedSprite& sprite) { return sprite.image.height; });
+    const auto cellOf = [](const Image& image) {
+        return (glm::ivec2(image.width, image.height) + 3 * kGutter - 1) / kGutter * kGutter;
+    };
+    int width = 0;
+    double area = 0;
+    for (const PaintedSprite& sprite : sprites) {
+        const glm::ivec2 cell = cellOf(sprite.image);
+        width = std::max(width, cell.x);
+        area += cell.x * cell.y;
+    }
+    width = std::max(width, Truncate(std::sqrt(area) * 1.1) / kGutter * kGutter);
+
+    glm::ivec2 cursor(0);
+    int height = 0;
+    for (PaintedSprite& sprite : sprites) {
+        const glm::ivec2 cell = cellOf(sprite.image);
+        if (cursor.x + cell.x > width) cursor = {0, height};
+        sprite.place = cursor + kGutter;
+        cursor.x += cell.x;
+        height = std::max(height, cursor.y + cell.y);
+    }
+    return glm::max(glm::ivec2(width, height), 1);
+}
+
+void Stamp(const PaintedSprite& sprite, Image& sheet) {
+    const Image& image = sprite.image;
+    for (int y = -kGutter; y < image.height + kGutter; ++y) {
+        for (int x = -kGutter; x < image.width + kGutter; ++x) {
+            sheet.At(sprite.place.x + x, sprite.place.y + y) =
+                image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+        }
+    }
+}
+
+// A picture may go by several names, between commas.
+void List(const PaintedSprite& sprite, XmlElement& list) {
+    XmlElement entry = sprite.art.Derive("Sprite", sprite.art.attributes);
+    entry.Take("density");
+    for (const XmlAttribute& attribute : entry.attributes) {
+        constexpr std::string_view kKnown[] = {"name", "size", "slice", "character"};
+        if (std::ranges::count(kKnown, attribute.name) == 0) throw entry.Fault("unknown attribute " + attribute.name);
+    }
+    entry.Set("source", Format("{0} {1} {2} {3}", sprite.place.x, sprite.place.y, sprite.image.width, sprite.image.height));
+    for (const std::string& name : Split(sprite.art.Require("name"), ',')) {
+        entry.Set("name", std::string(Trim(name)));
+        list.children.push_back(entry);
+    }
+}
+
+void PackAtlas(PackJob& job) {
+    const XmlElement description = job.ReadXml();
+    Definitions presets;
+    Artist artist;
+    for (const XmlElement& document : {job.ReadXml(job.Option("presets")), description}) {
+        presets.AddFrom(document);
+        artist.AddShapesFrom(document);
+    }
+    std::vector<XmlElement> arts;
+    CollectArt(description, presets, arts);
+    std::vector<PaintedSprite> sprites;
+    for (const XmlElement& art : arts) sprites.push_back({art, artist.Paint(art)});
+
+    const glm::ivec2 size = Arrange(sprites);
+    if (std::max(size.x, size.y) > kLargestSheet) throw description.Fault("too large for one sheet; split the file");
+    Image sheet(size.x, size.y);
+    XmlElement list = description.Derive("Sheet", {{"atlas", description.Require("name")}});
+    for (const PaintedSprite& sprite : sprites) {
+        Stamp(sprite, sheet);
+        List(sprite, list);
+    }
+    job.Emit(job.AssetPath() + ".bytes", EncodePng(sheet));
+    job.Emit(job.AssetPath() + ".xml", WriteXml(list));
+}
+
+void PackAtlasIndex(PackJob& job) {
+    constexpr std::string_view kSuffix = ".xml";
+    std::string index;
+    for (const std::string& source : job.List(job.Source(), kSuffix)) {
+        const std::string_view below = std::string_view(source).substr(job.Source().size());
+        index += job.Rule().to + std::string(below.substr(0, below.size() - kSuffix.size())) + '\n';
+    }
+    job.Emit(job.Rule().to + "/Index.txt", index);
+}
+
+const PackStep kAtlasStep("atlas", ".xml", PackAtlas);
+const PackStep kIndexStep("atlas-index", PackStep::kWholeFolder, PackAtlasIndex);
+
+}  // namespace
+}  // namespace halcyra

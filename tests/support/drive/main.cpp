@@ -1,0 +1,46 @@
+// Plays the client by commands from standard input. See docs/testing-screens.md.
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "support/core/logged_errors.h"
+#include "support/driver.h"
+
+int main(int argc, char** argv) {
+    using namespace halcyra;
+
+    test::DriverOptions options;
+    CLI::App arguments("Plays the client without a display, by one command a line from standard input.");
+    arguments.add_option("--data-dir", options.dataDir, "Keep settings and downloads here, not in a private folder");
+    arguments.add_option("--lobby", options.lobby, "HOST:PORT of a lobby to use in place of the sandbox's");
+    arguments.add_flag("--real-time", options.realTime, "Follow the machine's clock, not a stepped one");
+    arguments.add_flag("--blank", options.blank, "Skip the start-up, to look at single templates and screens");
+    CLI11_PARSE(arguments, argc, argv);
+
+    SetLogLevel(LogLevel::Warning);
+    test::LoggedErrors errors;
+    const auto checkLog = [&errors] {
+        const std::vector<std::string> lines = errors.Take();
+        if (!lines.empty()) throw Error("an error was logged: " + Join(lines, "\n"));
+    };
+    std::string step = "start-up";
+    try {
+        {
+            test::Driver driver(options);
+            for (std::string line; checkLog(), std::getline(std::cin, line);) {
+                step = line;
+                driver.Run(line, std::cout);
+                std::cout.flush();
+            }
+            step = "shut-down";
+        }
+        checkLog();
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << step << ": " << failure.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,103 @@
+#include "support/driver.h"
+
+#include "base/xml.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/window.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "support/core/packed_content.h"
+#include "support/core/traffic.h"
+
+namespace halcyra::test {
+namespace {
+
+template <class Value>
+Value Parse(std::string_view text) {
+    const std::optional<Value> value = ParseValue<Value>(text);
+    if (!value) throw Error(fmt::format("\"{}\" are not the numbers that the command takes", text));
+    return *value;
+}
+
+// Commands count pixels as a screenshot does, from its top left corner.
+Vec2 FromPicture(float x, float y) {
+    return Canvas::FromPixels({x, static_cast<float>(Window::instance->Size().y) - y});
+}
+
+std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view text) {
+    const size_t blank = std::min(text.find(' '), text.size());
+    return {text.substr(0, blank), Trim(text.substr(blank))};
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options) : options_(options) {
+    ClientOptions client;
+    client.folders = UserFolders::Inside(options.dataDir.empty() ? privateDir_.Path() : options.dataDir);
+    client.contentFolder = PackedContent().root;
+    client.config.lobbyOverride = options.lobby;
+    client.randomSeed = 1;
+    if (options.blank) client.firstScene.clear();
+    client_.emplace(client, GetClock());
+    if (options.blank) MountPackedContent();
+    Driver::Step();
+}
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (options_.realTime) {
+            Window::instance->WaitForNextFrame();
+        } else {
+            WaitForTraffic();
+            steppedClock.Advance(kFrameSeconds);
+        }
+        client_->RunFrame();
+    }
+}
+
+Ref<Node> Driver::Show(std::string_view path) {
+    const Ref<Node> original = path.ends_with(".xml") ? BuildTemplate(ReadXmlFile(path)) : Assets::instance->LoadTemplate(path);
+    if (!original) throw Error(fmt::format("cannot load the template \"{}\"", path));
+    if (stage_) stage_->DestroyNow();
+    stage_ = Node::Create("Stage");
+    stage_->Add<Canvas>();
+    const Ref<Node> shown = Instantiate(original, stage_);
+    Step();
+    return shown;
+}
+
+void Driver::Run(std::string_view line, std::ostream& output) {
+    const auto [command, argument] = SplitFirstWord(Trim(line));
+    if (command.empty() || command.starts_with('#')) return;
+    if (command == "tap") return Tap(argument);
+    if (command == "wait-for") return WaitFor(argument);
+    if (command == "wait") return Wait(Parse<double>(argument));
+    if (command == "type") return Type(argument);
+    if (command == "back") return Back();
+    if (command == "shot") return Shot(argument);
+    if (command == "hold") {
+        const auto [name, seconds] = SplitFirstWord(argument);
+        const std::optional<Key> key = KeyNamed(name);
+        if (!key) throw Error(fmt::format("there is no key \"{}\"", name));
+        Hold(*key, Parse<double>(seconds));
+    } else if (command == "drag") {
+        const Vec4 ends = Parse<Vec4>(argument);
+        Drag(FromPicture(ends.x, ends.y), FromPicture(ends.z, ends.w));
+    } else if (command == "texts") {
+        for (const std::string& text : Texts()) output << text << '\n';
+    } else if (command == "tree") {
+        output << Tree();
+    } else if (command == "size") {
+        Window::instance->Resize(Parse<Vec2>(argument));
+        Step();
+    } else if (command == "show") {
+        Show(argument);
+    } else {
+        throw Error(fmt::format("there is no command \"{}\"", command));
+    }
+}
+
+const Clock& Driver::GetClock() const {
+    return options_.realTime ? static_cast<const Clock&>(systemClock_) : steppedClock;
+}
+
+}  // namespace halcyra::test

@@ -1,0 +1,47 @@
+// Runs the real client without a display, for scenario tests and for the halcyra-drive program.
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "app/client.h"
+#include "support/core/paths.h"
+#include "support/core/player.h"
+
+namespace halcyra::test {
+
+struct DriverOptions {
+    // Empty takes a private folder.
+    std::filesystem::path dataDir;
+    // "host:port"
+    std::string lobby;
+    bool realTime = false;
+    // Skips the start-up: no scene is loaded, and all packed content is there without a download.
+    bool blank = false;
+};
+
+class Driver : public Player {
+public:
+    explicit Driver(const DriverOptions& options = {});
+
+    void Step(int frames = 1) override;
+
+    // Puts a template, given by its path or as a file, on a canvas of its own in place of the last one.
+    Ref<Node> Show(std::string_view path);
+
+    // Runs one line of the command language in docs/testing-screens.md.
+    void Run(std::string_view line, std::ostream& output);
+
+    SteppedClock steppedClock;
+
+private:
+    const Clock& GetClock() const;
+
+    DriverOptions options_;
+    TempDir privateDir_;
+    SystemClock systemClock_;
+    std::optional<Client> client_;
+    Ref<Node> stage_;
+};
+
+}  // namespace halcyra::test
