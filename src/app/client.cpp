@@ -26,6 +26,7 @@ Client::Client(const ClientOptions& options, const Clock& clock) : engine_(clock
     std::filesystem::create_directories(options.folders.data);
     Settings::instance->Open(options.folders.data / "settings.db");
     Assets::instance->OpenBuiltIn(ContentLayout{options.contentFolder}.BuiltIn());
+    Assets::instance->Cache().SetFolder(options.folders.cache);
 
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
 }

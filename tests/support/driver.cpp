@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "support/core/packed_content.h"
 #include "support/core/traffic.h"
+#include "support/registered_bundles.h"
 
 namespace halcyra::test {
 namespace {
@@ -38,7 +39,7 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
     client.randomSeed = 1;
     if (options.blank) client.firstScene.clear();
     client_.emplace(client, GetClock());
-    if (options.blank) MountPackedContent();
+    if (options.blank) RegisterPackedBundles();
     Driver::Step();
 }
 

@@ -16,13 +16,14 @@ namespace {
 
 // A touch that has moved this far is a drag, if anything wants one.
 constexpr float kDragThreshold = 10;
+constexpr int kBeforeCameras = -200;
 
 int DepthOf(const Node* node) {
     const Ref<Widget> widget = node->Get<Widget>();
     return widget ? widget->Depth() : 0;
 }
 
-void Collect(const Node& node, PaintState state, std::vector<DrawItem>& items) {
+void Collect(const Node& node, PaintState state, std::vector<PaintItem>& items) {
     const Ref<Widget> widget = node.Get<Widget>();
     if (widget) widget->Restyle(state);
     if (state.alpha <= 0 || state.clip.Empty()) return;
@@ -61,15 +62,16 @@ void Tell(const Ref<Widget>& widget, Event event, const Arguments&... arguments)
 }  // namespace
 
 Interface::Interface() {
-    Engine::Current().AddSystem(Phase::Input, "Interface input", [this] { RouteInput(); }, kSystemOrder);
-    Engine::Current().AddSystem(Phase::Draw, "Interface", [this] { Draw(); }, kSystemOrder);
+    Engine::Current().AddSystem(Phase::Input, "Interface input", [this] { RouteInput(); });
+    Engine::Current().AddSystem(Phase::Draw, "Clearing", [] { ClearWindow(Window::instance->Size()); }, kBeforeCameras);
+    Engine::Current().AddSystem(Phase::Draw, "Interface", [this] { Draw(); });
 }
 
 Interface::~Interface() = default;
 
 Ref<Widget> Interface::WidgetAt(Vec2 position) const {
-    const std::vector<DrawItem> items = DrawList();
-    const auto isHit = [position](const DrawItem& item) {
+    const std::vector<PaintItem> items = PaintList();
+    const auto isHit = [position](const PaintItem& item) {
         return item.widget && !item.isAfterChildren && item.widget->IsTouchable() &&
                item.state.clip.Contains(position) && item.widget->Touches(position);
     };
@@ -90,18 +92,18 @@ void Interface::CancelTouches() {
     for (const auto& [id, press] : presses_) End(id, false);
 }
 
-std::vector<DrawItem> Interface::DrawList() const {
-    std::vector<DrawItem> items;
+std::vector<PaintItem> Interface::PaintList() const {
+    std::vector<PaintItem> items;
     for (const Ref<Canvas>& canvas : canvases_) {
         if (canvas && canvas->Shown()) Collect(canvas->GetNode(), {.clip = Canvas::Area()}, items);
     }
-    std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return item.state.layer; });
+    std::ranges::stable_sort(items, {}, [](const PaintItem& item) { return item.state.layer; });
     return items;
 }
 
 Painter Interface::PaintAll() const {
     Painter painter(Compose(Vec3(Canvas::ToPixels({0, 0}), 0), kNoRotation, Vec3(Canvas::Scale())));
-    for (const DrawItem& item : DrawList()) {
+    for (const PaintItem& item : PaintList()) {
         painter.SetState(item.state);
         painter.SetTransform(item.component->GetNode().WorldMatrix());
         Guarded(item.component, "Paint",

@@ -17,7 +17,7 @@ class Input;
 struct Touch;
 
 // One thing to draw, with what it inherits.
-struct DrawItem {
+struct PaintItem {
     Component* component = nullptr;
     Paintable* paintable = nullptr;
     Widget* widget = nullptr;  // Null for other paintable components.
@@ -28,8 +28,6 @@ struct DrawItem {
 class Interface {
 public:
     static constexpr Global<Interface> instance{};
-    // The interface's place within the engine's input and drawing phases.
-    static constexpr int kSystemOrder = 100;
 
     Interface();
     ~Interface();
@@ -43,7 +41,7 @@ public:
     void CancelTouches();
 
     // What would be drawn now, from the back to the front.
-    std::vector<DrawItem> DrawList() const;
+    std::vector<PaintItem> PaintList() const;
     Painter PaintAll() const;
 
     void Add(const Ref<Canvas>& canvas);

@@ -168,8 +168,8 @@ const TextLayout& Label::Laid() {
 }
 
 TextLayout Label::LayOutWithin(Vec2 room) {
-    const bool isBox = Rules().height.kind != Extent::Kind::Fit && overflow_ == Overflow::Shrink;
-    const bool wraps = Rules().width.kind != Extent::Kind::Fit && (wrap_ || isBox);
+    const bool isBox = Rules().height.kind != SizeRule::Kind::Fit && overflow_ == Overflow::Shrink;
+    const bool wraps = Rules().width.kind != SizeRule::Kind::Fit && (wrap_ || isBox);
     for (TextStyle style = Style();; style.size -= 1) {
         TextLayout layout = LayOutText(Styled(), style, wraps ? room.x : 0);
         const bool fitsHeight = layout.size.y <= room.y || (layout.lines.size() == 1 && style.size <= room.y);

@@ -15,7 +15,7 @@ int MainAxis(const LayoutRules& rules) {
 }
 
 bool Fills(const LayoutRules& rules, int axis) {
-    return rules.Along(axis).kind == Extent::Kind::Fill;
+    return rules.Along(axis).kind == SizeRule::Kind::Fill;
 }
 
 bool Flows(const LayoutRules& child, const LayoutRules& parent) {
@@ -99,7 +99,7 @@ Vec2 Layout::Measure(Widget& widget, Vec2 room) const {
     const LayoutRules& rules = widget.rules_;
     Vec2 size(kUnknown);
     for (const int axis : {0, 1}) {
-        if (rules.Along(axis).kind == Extent::Kind::Fixed) size[axis] = rules.Along(axis).length;
+        if (rules.Along(axis).kind == SizeRule::Kind::Fixed) size[axis] = rules.Along(axis).length;
         if (Fills(rules, axis)) size[axis] = room[axis];
     }
     if (size.x >= 0 && size.y >= 0) return size;
@@ -173,7 +173,7 @@ void Layout::ArrangeFlow(const Widget& widget, const Rect& inner) const {
             pen.x += sizes[i].x + rules.gap.x;
         } else {
             // What grows with its content grows downwards.
-            const float heldAt = child.rules_.height.kind == Extent::Kind::Fit ? 1 : kMiddle.y;
+            const float heldAt = child.rules_.height.kind == SizeRule::Kind::Fit ? 1 : kMiddle.y;
             Place(child, size, {{inner.min.x, pen.y - sizes[i].y}, {inner.max.x, pen.y}}, {align.x, heldAt});
             pen.y -= sizes[i].y + rules.gap.y;
         }
@@ -195,12 +195,12 @@ std::optional<Anchor> TextForm<Anchor>::Parse(std::string_view text) {
     return Anchor{true, Vec2(index % 3, index / 3) / 2.0f};
 }
 
-std::optional<Extent> TextForm<Extent>::Parse(std::string_view text) {
-    if (text == "fit") return Extent{Extent::Kind::Fit};
-    if (text == "fill") return Extent{Extent::Kind::Fill};
+std::optional<SizeRule> TextForm<SizeRule>::Parse(std::string_view text) {
+    if (text == "fit") return SizeRule{SizeRule::Kind::Fit};
+    if (text == "fill") return SizeRule{SizeRule::Kind::Fill};
     const std::optional<float> length = ParseNumber<float>(text);
     if (!length || *length < 0) return std::nullopt;
-    return Extent{Extent::Kind::Fixed, *length};
+    return SizeRule{SizeRule::Kind::Fixed, *length};
 }
 
 }  // namespace halcyra

@@ -23,7 +23,7 @@ struct Anchor {
 };
 
 // A width or a height. As text: a number, "fit" (the content) or "fill" (the room that the parent has left).
-struct Extent {
+struct SizeRule {
     enum class Kind { Fit, Fixed, Fill };
 
     Kind kind = Kind::Fit;
@@ -33,11 +33,11 @@ struct Extent {
 enum class Flow { None, Row, Column };
 
 struct LayoutRules {
-    const Extent& Along(int axis) const { return axis == 0 ? width : height; }
+    const SizeRule& Along(int axis) const { return axis == 0 ? width : height; }
 
     // The widget within its parent. An anchor takes it out of the parent's row or column.
-    Extent width;
-    Extent height;
+    SizeRule width;
+    SizeRule height;
     Anchor anchor;
     Anchor pivot;
     Insets margin;
@@ -89,8 +89,8 @@ struct TextForm<Anchor> {
 };
 
 template <>
-struct TextForm<Extent> {
-    static std::optional<Extent> Parse(std::string_view text);
+struct TextForm<SizeRule> {
+    static std::optional<SizeRule> Parse(std::string_view text);
 };
 
 }  // namespace halcyra

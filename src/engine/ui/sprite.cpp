@@ -142,8 +142,9 @@ void Picture::Describe(Type<Picture>& type) {
 
 void Picture::Paint(Painter& painter) {
     if (!texture_) return;
-    const Rect uvs = texture_->IsBottomUp() ? Rect{{0, 0}, {1, 1}} : Rect{{0, 1}, {1, 0}};
-    painter.Image(texture_, LocalRect(), uvs, GetColor(), PaintMode::Straight);
+    const bool isDrawn = texture_->IsBottomUp();
+    const Rect uvs = isDrawn ? Rect{{0, 0}, {1, 1}} : Rect{{0, 1}, {1, 0}};
+    painter.Image(texture_, LocalRect(), uvs, GetColor(), isDrawn ? PaintMode::Premultiplied : PaintMode::Straight);
 }
 
 std::optional<Vec2> Picture::NaturalSize(float /*width*/) {

@@ -34,18 +34,18 @@ void Widget::Describe(Type<Widget>& type) {
 }
 
 void Widget::SetSize(Vec2 size) {
-    rules_.width = {Extent::Kind::Fixed, size.x};
-    rules_.height = {Extent::Kind::Fixed, size.y};
+    rules_.width = {SizeRule::Kind::Fixed, size.x};
+    rules_.height = {SizeRule::Kind::Fixed, size.y};
     Layout().Resize(*this, size);
 }
 
 void Widget::SetWidth(float width) {
-    rules_.width = {Extent::Kind::Fixed, width};
+    rules_.width = {SizeRule::Kind::Fixed, width};
     Layout().Resize(*this, {width, size_.y});
 }
 
 void Widget::SetHeight(float height) {
-    rules_.height = {Extent::Kind::Fixed, height};
+    rules_.height = {SizeRule::Kind::Fixed, height};
     Layout().Resize(*this, {size_.x, height});
 }
 
@@ -93,8 +93,8 @@ void Widget::FitContent() {
 }
 
 void Widget::Refit() {
-    const bool fitsWidth = rules_.width.kind == Extent::Kind::Fit;
-    const bool fitsHeight = rules_.height.kind == Extent::Kind::Fit;
+    const bool fitsWidth = rules_.width.kind == SizeRule::Kind::Fit;
+    const bool fitsHeight = rules_.height.kind == SizeRule::Kind::Fit;
     if (!fitsWidth && !fitsHeight) return;
     const Vec2 natural = NaturalSize(fitsWidth ? -1 : size_.x).value_or(size_);
     Layout().Resize(*this, {fitsWidth ? natural.x : size_.x, fitsHeight ? natural.y : size_.y});

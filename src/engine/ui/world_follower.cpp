@@ -2,13 +2,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/global.h"
 #include "engine/scene/live_list.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/interface.h"
 
 namespace halcyra {
 namespace {
 
+constexpr int kAfterCameras = 100;
 constexpr Vec2 kOutOfSight(100'000, 0);
 
 struct Followers {
@@ -16,7 +17,7 @@ struct Followers {
 
     Followers() {
         const auto followAll = [this] { shown.ForEach([](WorldFollower& follower) { follower.Follow(); }); };
-        Engine::Current().AddSystem(Phase::Late, "World followers", followAll, Interface::kSystemOrder);
+        Engine::Current().AddSystem(Phase::Late, "World followers", followAll, kAfterCameras);
     }
 
     LiveList<WorldFollower> shown;

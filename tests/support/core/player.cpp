@@ -22,11 +22,11 @@ constexpr double kReachSeconds = 1;
 constexpr int kDragFrames = 12;
 
 // The part of a widget that is inside the window and its clipping panels.
-Rect ShownPart(const DrawItem& item) {
+Rect ShownPart(const PaintItem& item) {
     return item.widget && !item.isAfterChildren ? item.widget->WorldRect().Intersection(item.state.clip) : Rect{};
 }
 
-std::string TextOf(const DrawItem& item) {
+std::string TextOf(const PaintItem& item) {
     auto* label = dynamic_cast<Label*>(item.widget);
     return label && !ShownPart(item).Empty() ? std::string(Trim(label->PlainText())) : "";
 }
@@ -38,15 +38,15 @@ struct Reach {
 };
 
 Reach ReachFor(const Node& node) {
-    const std::vector<DrawItem> items = Interface::instance->DrawList();
-    const auto target = std::ranges::find_if(items, [&](const DrawItem& item) {
+    const std::vector<PaintItem> items = Interface::instance->PaintList();
+    const auto target = std::ranges::find_if(items, [&](const PaintItem& item) {
         return !ShownPart(item).Empty() && item.widget->GetNode().IsUnder(node);
     });
     if (target == items.end()) return {.obstacle = "it is not on the screen"};
     const Vec2 place = ShownPart(*target).Center();
     const Ref<Widget> hit = Interface::instance->WidgetAt(place);
     if (!hit) return {.obstacle = "nothing there takes touches"};
-    const bool liesAbove = std::ranges::find(items, hit.Get(), &DrawItem::widget) > target;
+    const bool liesAbove = std::ranges::find(items, hit.Get(), &PaintItem::widget) > target;
     if (liesAbove && !hit->GetNode().IsUnder(node)) return {.obstacle = "it is covered by " + hit->GetNode().Path()};
     return {place};
 }
@@ -139,7 +139,7 @@ Ref<Node> Player::Find(std::string_view what) const {
 
 std::vector<std::string> Player::Texts() const {
     std::vector<std::string> texts;
-    for (const DrawItem& item : Interface::instance->DrawList()) texts.push_back(TextOf(item));
+    for (const PaintItem& item : Interface::instance->PaintList()) texts.push_back(TextOf(item));
     std::erase(texts, "");
     return texts;
 }
@@ -169,9 +169,9 @@ std::vector<Ref<Node>> Player::FindAll(std::string_view what) const {
     std::vector<Ref<Node>> byPiece;
     std::vector<Ref<Node>> byPath;
     const std::string ending = "/" + std::string(what);
-    std::vector<DrawItem> items = Interface::instance->DrawList();
+    std::vector<PaintItem> items = Interface::instance->PaintList();
     std::ranges::reverse(items);
-    for (const DrawItem& item : items) {
+    for (const PaintItem& item : items) {
         if (ShownPart(item).Empty()) continue;
         const std::string text = TextOf(item);
         if (Contains(text, what)) (text == what ? byText : byPiece).emplace_back(item.widget->GetNode());

@@ -85,4 +85,10 @@ void BatchRenderer::Draw(const std::vector<Painter::Batch>& batches, glm::ivec2 
     glDisable(GL_BLEND);
 }
 
+void ClearWindow(glm::ivec2 size) {
+    RenderTarget::ActivateWindow(size);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace halcyra

@@ -20,4 +20,7 @@ private:
     GpuGeometry geometry_;
 };
 
+// To black.
+void ClearWindow(glm::ivec2 size);
+
 }  // namespace halcyra
