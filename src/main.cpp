@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::string configFile;
     std::string dataFolder;
     std::string lobby;
-    arguments.add_option("--config", configFile, "The file with the addresses of the services")->check(CLI::ExistingFile);
+    arguments.add_option("--config", configFile, "The file with the addresses of the services")
+        ->check(CLI::ExistingFile);
     arguments.add_option("--data-dir", dataFolder, "The folder for settings, downloads and the log");
     arguments.add_option("--lobby", lobby, "HOST:PORT of the lobby to use");
     arguments.set_version_flag("--version", HALCYRA_VERSION);

@@ -116,7 +116,7 @@ public:
 
     // A member of a member, listed as a field of the class itself.
     template <class Part, class Owner, class V>
-    FieldInfo& Field(std::string_view name, Part Owner::*part, V Part::*member) {
+    FieldInfo& Field(std::string_view name, Part Owner::* part, V Part::* member) {
         return info_.AddField(name, kValueType<V>, OffsetOf<Part>(part) + std::bit_cast<ptrdiff_t>(member));
     }
 

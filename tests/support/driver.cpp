@@ -35,9 +35,15 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
     ClientOptions client;
     client.folders = UserFolders::Inside(options.dataDir.empty() ? privateDir_.Path() : options.dataDir);
     client.contentFolder = PackedContent().root;
-    client.config.lobbyOverride = options.lobby;
     client.randomSeed = 1;
-    if (options.blank) client.firstScene.clear();
+    if (options.blank) {
+        client.firstScene.clear();
+    } else {
+        const auto saveFile = options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "sandbox.save";
+        sandbox_.emplace(sandbox::SandboxOptions{client.contentFolder, saveFile}, GetClock());
+        sandbox_->Configure(client.config);
+    }
+    if (!options.lobby.empty()) client.config.lobbyOverride = options.lobby;
     client_.emplace(client, GetClock());
     if (options.blank) RegisterPackedBundles();
     Driver::Step();
@@ -47,16 +53,20 @@ void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (options_.realTime) {
             Window::instance->WaitForNextFrame();
+            if (sandbox_) sandbox_->Update();
         } else {
-            WaitForTraffic();
             steppedClock.Advance(kFrameSeconds);
+            WaitForTraffic();
+            if (sandbox_) sandbox_->Update();
+            WaitForTraffic();
         }
         client_->RunFrame();
     }
 }
 
 Ref<Node> Driver::Show(std::string_view path) {
-    const Ref<Node> original = path.ends_with(".xml") ? BuildTemplate(ReadXmlFile(path)) : Assets::instance->LoadTemplate(path);
+    const Ref<Node> original =
+        path.ends_with(".xml") ? BuildTemplate(ReadXmlFile(path)) : Assets::instance->LoadTemplate(path);
     if (!original) throw Error(fmt::format("cannot load the template \"{}\"", path));
     if (stage_) stage_->DestroyNow();
     stage_ = Node::Create("Stage");

@@ -1,10 +1,12 @@
-// Runs the real client without a display, for scenario tests and for the halcyra-drive program.
+// Runs the real client against a private sandbox and without a display, for scenario tests and for the halcyra-drive
+// program.
 #pragma once
 
 #include <optional>
 #include <ostream>
 
 #include "app/client.h"
+#include "sandbox/sandbox.h"
 #include "support/core/paths.h"
 #include "support/core/player.h"
 
@@ -16,7 +18,7 @@ struct DriverOptions {
     // "host:port"
     std::string lobby;
     bool realTime = false;
-    // Skips the start-up: no scene is loaded, and all packed content is there without a download.
+    // Skips the start-up: there is no sandbox and no scene, and all packed content is there without a download.
     bool blank = false;
 };
 
@@ -32,6 +34,9 @@ public:
     // Runs one line of the command language in docs/testing-screens.md.
     void Run(std::string_view line, std::ostream& output);
 
+    // Absent from a blank run.
+    sandbox::Sandbox& Servers() { return sandbox_.value(); }
+
     SteppedClock steppedClock;
 
 private:
@@ -40,6 +45,7 @@ private:
     DriverOptions options_;
     TempDir privateDir_;
     SystemClock systemClock_;
+    std::optional<sandbox::Sandbox> sandbox_;
     std::optional<Client> client_;
     Ref<Node> stage_;
 };

@@ -20,7 +20,8 @@ std::shared_ptr<TextFile> Require(std::string_view path) {
 
 const std::shared_ptr<Texture>& SpriteSheet::GetTexture() {
     if (!texture) {
-        texture = std::make_shared<Texture>(DecodeImage(Require(path + ".bytes")->bytes, path), Sampling{.mipmaps = true});
+        texture =
+            std::make_shared<Texture>(DecodeImage(Require(path + ".bytes")->bytes, path), Sampling{.mipmaps = true});
     }
     return texture;
 }

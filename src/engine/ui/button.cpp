@@ -46,18 +46,13 @@ void Button::OnTap(const Pointer& pointer) {
 void Button::Restyle(PaintState& state) const {
     Sprite::Restyle(state);
     switch (GetState()) {
-        case State::Hover:
-            state.brightness *= kHoverBrightness;
-            break;
-        case State::Pressed:
-            state.brightness *= kPressedBrightness;
-            break;
+        case State::Hover: state.brightness *= kHoverBrightness; break;
+        case State::Pressed: state.brightness *= kPressedBrightness; break;
         case State::Disabled:
             state.brightness *= kDisabledBrightness;
             state.grey = true;
             break;
-        case State::Normal:
-            break;
+        case State::Normal: break;
     }
 }
 

@@ -41,7 +41,8 @@ void Grid::Reposition() {
         seat.node->SetLocalPosition(Vec3(shift + seat.cell.Center() - RectOf(*seat.node).Center(), 0));
     }
     const Insets& padding = Rules().padding;
-    block_ = {block.min + shift - Vec2(padding.left, padding.bottom), block.max + shift + Vec2(padding.right, padding.top)};
+    block_ = {block.min + shift - Vec2(padding.left, padding.bottom),
+              block.max + shift + Vec2(padding.right, padding.top)};
 }
 
 void Grid::RepositionAndRewind() {

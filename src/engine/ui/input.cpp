@@ -67,7 +67,8 @@ void Input::OnPress(const Pointer& pointer) {
     const Mat4 toWorld = label->GetNode().WorldMatrix();
     const auto count = static_cast<int>(ToUtf32(text_).size());
     int before = 0;
-    while (before < count && label->CharacterRect(before).Transformed(toWorld).Center().x < pointer.position.x) ++before;
+    while (before < count && label->CharacterRect(before).Transformed(toWorld).Center().x < pointer.position.x)
+        ++before;
     afterCaret_ = count - before;
     Show();
     Sprite::OnPress(pointer);
@@ -109,26 +110,14 @@ void Input::Edit(const KeyEvent& event) {
     const std::u32string text = ToUtf32(text_);
     const size_t caret = text.size() - afterCaret_;
     switch (event.key) {
-        case Key::Enter:
-            return onSubmit.Fire(GetNode(), text_);
-        case Key::Backspace:
-            return Store(text.substr(0, caret - (caret > 0 ? 1 : 0)), {}, text.substr(caret));
-        case Key::Delete:
-            return Store(text.substr(0, caret), {}, text.substr(std::min(caret + 1, text.size())));
-        case Key::Left:
-            afterCaret_ = std::min(afterCaret_ + 1, text.size());
-            break;
-        case Key::Right:
-            afterCaret_ -= afterCaret_ > 0 ? 1 : 0;
-            break;
-        case Key::Home:
-            afterCaret_ = text.size();
-            break;
-        case Key::End:
-            afterCaret_ = 0;
-            break;
-        default:
-            break;
+        case Key::Enter: return onSubmit.Fire(GetNode(), text_);
+        case Key::Backspace: return Store(text.substr(0, caret - (caret > 0 ? 1 : 0)), {}, text.substr(caret));
+        case Key::Delete: return Store(text.substr(0, caret), {}, text.substr(std::min(caret + 1, text.size())));
+        case Key::Left: afterCaret_ = std::min(afterCaret_ + 1, text.size()); break;
+        case Key::Right: afterCaret_ -= afterCaret_ > 0 ? 1 : 0; break;
+        case Key::Home: afterCaret_ = text.size(); break;
+        case Key::End: afterCaret_ = 0; break;
+        default: break;
     }
     Show();
 }

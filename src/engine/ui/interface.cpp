@@ -30,12 +30,12 @@ void Collect(const Node& node, PaintState state, std::vector<PaintItem>& items) 
 
     for (Component* component : node.Components()) {
         auto* paintable = component->Enabled() ? dynamic_cast<Paintable*>(component) : nullptr;
-        if (paintable) items.push_back({component, paintable, component == widget.Get() ? widget.Get() : nullptr, state});
+        if (paintable)
+            items.push_back({component, paintable, component == widget.Get() ? widget.Get() : nullptr, state});
     }
     std::vector<Node*> children;
-    std::ranges::copy_if(node.Children(), std::back_inserter(children), [](const Node* child) {
-        return child->ActiveSelf() && !child->Get<Canvas>();
-    });
+    std::ranges::copy_if(node.Children(), std::back_inserter(children),
+                         [](const Node* child) { return child->ActiveSelf() && !child->Get<Canvas>(); });
     if (!std::ranges::is_sorted(children, {}, DepthOf)) std::ranges::stable_sort(children, {}, DepthOf);
     for (const Node* child : children) Collect(*child, state, items);
     if (widget && widget->Enabled()) items.push_back({widget.Get(), widget.Get(), widget.Get(), state, true});

@@ -17,7 +17,7 @@ constexpr float kSmallestFont = 9;
 constexpr float kBaselineDrop = 0.35f;
 constexpr float kEffectWidthShare = 0.07f;
 constexpr float kEffectAlpha = 0.8f;
-constexpr float kGradientFoot = 0.68f;
+constexpr float kGradientFoot = 0.78f;
 
 // Emoticons are characters that an atlas has a sprite for.
 void ReplaceSymbols(StyledText& text) {
@@ -97,7 +97,8 @@ Rect Label::CharacterRect(int index) {
     const TextLayout& layout = Laid();
     const auto character = static_cast<size_t>(std::clamp(index, 0, CharacterCount()));
     const auto line = std::ranges::lower_bound(layout.lines, character, {}, &TextLayout::Line::end);
-    const TextLayout::Place place = character < line->end ? layout.places[character] : TextLayout::Place{line->width, 0};
+    const TextLayout::Place place =
+        character < line->end ? layout.places[character] : TextLayout::Place{line->width, 0};
     const Vec2 corner = LineOrigin(line - layout.lines.begin()) + Vec2(place.x, 0);
     return {corner - Vec2(0, layout.style.LineHeight() - lineGap_), corner + Vec2(place.width, 0)};
 }
@@ -200,10 +201,13 @@ void Label::PaintPass(Painter& painter, const Pass& pass) {
             const StyledCharacter& character = Styled().characters[i];
             const Vec2 corner = origin + Vec2(layout.places[i].x, 0);
             const Rect cell{corner, corner + Vec2(layout.places[i].width, lineHeight)};
-            if (overflow_ == Overflow::Cut && (cell.min.x < bounds.min.x - 1 || cell.max.x > bounds.max.x + 1)) continue;
+            if (overflow_ == Overflow::Cut && (cell.min.x < bounds.min.x - 1 || cell.max.x > bounds.max.x + 1))
+                continue;
             if (character.sprite == StyledCharacter::kNone) {
-                PaintGlyph(painter, pass, character, corner + Vec2(0, lineHeight / 2 - layout.style.size * kBaselineDrop));
-            } else if (const SpriteArt* art = Atlases::instance->Find(Styled().sprites[character.sprite]); art && !pass.isEffect) {
+                PaintGlyph(painter, pass, character,
+                           corner + Vec2(0, lineHeight / 2 - layout.style.size * kBaselineDrop));
+            } else if (const SpriteArt* art = Atlases::instance->Find(Styled().sprites[character.sprite]);
+                       art && !pass.isEffect) {
                 painter.Image(art->sheet->GetTexture(), cell, art->Uvs(), kWhite.WithAlpha(ColorOf(character).a),
                               PaintMode::Premultiplied);
             }
@@ -215,7 +219,8 @@ void Label::PaintGlyph(Painter& painter, const Pass& pass, const StyledCharacter
     const int pixelSize = RoundHalfEven(Laid().style.size * pass.scale);
     const Glyph& glyph = Fonts::instance->Render(font_, character.code, pixelSize, pass.outline);
     if (!glyph.texture) return;
-    const Vec2 corner = painter.Snap(pen + pass.offset) + Vec2(glyph.bearing.x, glyph.bearing.y - glyph.size.y) / pass.scale;
+    const Vec2 corner =
+        painter.Snap(pen + pass.offset) + Vec2(glyph.bearing.x, glyph.bearing.y - glyph.size.y) / pass.scale;
     const Vec2 page = glyph.texture->Size();
     const Rect uvs{Vec2(glyph.source.x, glyph.source.y + glyph.size.y) / page,
                    Vec2(glyph.source.x + glyph.size.x, glyph.source.y) / page};

@@ -105,7 +105,8 @@ Vec2 Layout::Measure(Widget& widget, Vec2 room) const {
     if (size.x >= 0 && size.y >= 0) return size;
 
     const std::optional<Vec2> natural = widget.NaturalSize(size.x);
-    const Vec2 content = natural ? *natural : MeasureChildren(widget, Less(size, rules.padding)) + rules.padding.Total();
+    const Vec2 content =
+        natural ? *natural : MeasureChildren(widget, Less(size, rules.padding)) + rules.padding.Total();
     return {size.x < 0 ? content.x : size.x, size.y < 0 ? content.y : size.y};
 }
 

@@ -25,7 +25,9 @@ struct Rect {
     Vec2 At(Vec2 share) const { return min + Size() * share; }
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
 
-    bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
     bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }

@@ -1,6 +1,5 @@
 #include "engine/ui/slider.h"
 
-
 namespace halcyra {
 
 HALCYRA_COMPONENT(Slider);

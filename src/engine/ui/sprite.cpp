@@ -90,14 +90,10 @@ const SpriteArt* Sprite::Art() {
 
 Rect Sprite::FilledRect(const Rect& whole) const {
     switch (fill_) {
-        case FillDirection::Left:
-            return {whole.At({1 - amount_, 0}), whole.max};
-        case FillDirection::Up:
-            return {whole.min, whole.At({1, amount_})};
-        case FillDirection::Down:
-            return {whole.At({0, 1 - amount_}), whole.max};
-        default:
-            return {whole.min, whole.At({amount_, 1})};
+        case FillDirection::Left: return {whole.At({1 - amount_, 0}), whole.max};
+        case FillDirection::Up: return {whole.min, whole.At({1, amount_})};
+        case FillDirection::Down: return {whole.At({0, 1 - amount_}), whole.max};
+        default: return {whole.min, whole.At({amount_, 1})};
     }
 }
 
@@ -105,8 +101,10 @@ void Sprite::PaintSlices(Painter& painter, const SpriteArt& art, const Rect& uvs
     const Rect area{painter.Snap(LocalRect().min), painter.Snap(LocalRect().max)};
     const Rect filled = FilledRect(area);
     const Insets& slice = art.slice;
-    const Cuts columns = CutAxis(0, area, uvs, flipX_ ? Vec2(slice.right, slice.left) : Vec2(slice.left, slice.right), art.size.x);
-    const Cuts rows = CutAxis(1, area, uvs, flipY_ ? Vec2(slice.top, slice.bottom) : Vec2(slice.bottom, slice.top), art.size.y);
+    const Cuts columns =
+        CutAxis(0, area, uvs, flipX_ ? Vec2(slice.right, slice.left) : Vec2(slice.left, slice.right), art.size.x);
+    const Cuts rows =
+        CutAxis(1, area, uvs, flipY_ ? Vec2(slice.top, slice.bottom) : Vec2(slice.bottom, slice.top), art.size.y);
     const PaintMode mode = additive_ ? PaintMode::PremultipliedAdditive : PaintMode::Premultiplied;
     for (size_t y = 0; y < 3; ++y) {
         for (size_t x = 0; x < 3; ++x) {

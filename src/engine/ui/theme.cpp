@@ -84,7 +84,8 @@ private:
     }
 
     void Finish(XmlElement& element) const {
-        if (const auto color = colors_.find(element.Get("color")); color != colors_.end()) element.Set("color", color->second);
+        if (const auto color = colors_.find(element.Get("color")); color != colors_.end())
+            element.Set("color", color->second);
         if (element.Has("onClick") || element.Has("onPress")) element.SetIfAbsent("touchable", "true");
         if (element.Has("position")) element.Set("positioned", "true");
     }
@@ -103,7 +104,8 @@ bool Theme::IsWidget(const std::string& name) {
 
 // "x y" will do for a place in the interface.
 void AddDepth(XmlElement& element, std::string_view attribute, std::string_view z) {
-    if (SplitWords(element.Get(attribute)).size() == 2) element.Set(attribute, element.Get(attribute) + " " + std::string(z));
+    if (SplitWords(element.Get(attribute)).size() == 2)
+        element.Set(attribute, element.Get(attribute) + " " + std::string(z));
 }
 
 void Rewrite(XmlElement& element) {

@@ -1,6 +1,5 @@
 #include "engine/ui/toggle.h"
 
-
 namespace halcyra {
 
 HALCYRA_COMPONENT(Toggle);

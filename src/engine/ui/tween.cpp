@@ -9,18 +9,12 @@ float Eased(Ease ease, float t) {
     constexpr float kOvershoot = 1.7f;
     const float left = 1 - t;
     switch (ease) {
-        case Ease::In:
-            return t * t;
-        case Ease::Out:
-            return 1 - left * left;
-        case Ease::InOut:
-            return t * t * (3 - 2 * t);
-        case Ease::Back:
-            return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
-        case Ease::Bounce:
-            return 1 - left * left * std::abs(std::cos(3.5f * kPi * t));
-        case Ease::Linear:
-            break;
+        case Ease::In: return t * t;
+        case Ease::Out: return 1 - left * left;
+        case Ease::InOut: return t * t * (3 - 2 * t);
+        case Ease::Back: return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
+        case Ease::Bounce: return 1 - left * left * std::abs(std::cos(3.5f * kPi * t));
+        case Ease::Linear: break;
     }
     return t;
 }

@@ -39,9 +39,8 @@ struct Reach {
 
 Reach ReachFor(const Node& node) {
     const std::vector<PaintItem> items = Interface::instance->PaintList();
-    const auto target = std::ranges::find_if(items, [&](const PaintItem& item) {
-        return !ShownPart(item).Empty() && item.widget->GetNode().IsUnder(node);
-    });
+    const auto target = std::ranges::find_if(
+        items, [&](const PaintItem& item) { return !ShownPart(item).Empty() && item.widget->GetNode().IsUnder(node); });
     if (target == items.end()) return {.obstacle = "it is not on the screen"};
     const Vec2 place = ShownPart(*target).Center();
     const Ref<Widget> hit = Interface::instance->WidgetAt(place);
@@ -58,7 +57,8 @@ void Describe(const Node& node, int depth, std::string& lines) {
     if (const Ref<Widget> widget = node.Get<Widget>()) {
         const Vec2 corner = Canvas::ToPixels(widget->WorldRect().At({0, 1}));
         const Vec2 size = widget->WorldRect().Size() * Canvas::Scale();
-        lines += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", corner.x, Window::instance->Size().y - corner.y, size.x, size.y);
+        lines += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", corner.x, Window::instance->Size().y - corner.y, size.x,
+                             size.y);
     }
     if (const Ref<Sprite> sprite = node.Get<Sprite>()) lines += " " + sprite->SpriteName();
     if (const Ref<Label> label = node.Get<Label>()) lines += " \"" + ReplaceAll(label->PlainText(), "\n", "\\n") + '"';
@@ -76,7 +76,8 @@ void Player::Wait(double seconds) {
 void Player::WaitUntil(const std::function<bool()>& condition, std::string_view awaited, double seconds) {
     for (const double end = Time::Real() + seconds; !condition(); Step()) {
         if (Time::Real() > end) {
-            throw Error(fmt::format("waited {} s for {}; the screen shows: {}", seconds, awaited, Join(Texts(), " | ")));
+            throw Error(
+                fmt::format("waited {} s for {}; the screen shows: {}", seconds, awaited, Join(Texts(), " | ")));
         }
     }
 }

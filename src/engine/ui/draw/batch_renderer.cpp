@@ -49,11 +49,13 @@ constexpr std::array<uint32_t, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-BatchRenderer::BatchRenderer() : program_("interface", kVertexShader, kFragmentShader), geometry_(kLayout, sizeof(Vertex)) {}
+BatchRenderer::BatchRenderer()
+    : program_("interface", kVertexShader, kFragmentShader), geometry_(kLayout, sizeof(Vertex)) {}
 
 void BatchRenderer::Draw(const std::vector<Painter::Batch>& batches, glm::ivec2 windowSize) {
     std::vector<Vertex> vertices;
-    for (const Painter::Batch& batch : batches) vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (const Painter::Batch& batch : batches)
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     std::vector<uint32_t> indices;
     for (uint32_t first = 0; first < vertices.size(); first += 4) {
         for (const uint32_t corner : kQuadIndices) indices.push_back(first + corner);

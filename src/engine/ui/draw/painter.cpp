@@ -31,7 +31,8 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const Corners& corne
                    PaintMode mode, float footShade) {
     const float alpha = Clamp01(color.a) * state_.alpha;
     Corners pixels;
-    std::ranges::transform(corners, pixels.begin(), [this](Vec2 corner) { return Vec2(transform_ * Vec4(corner, 0, 1)); });
+    std::ranges::transform(corners, pixels.begin(),
+                           [this](Vec2 corner) { return Vec2(transform_ * Vec4(corner, 0, 1)); });
     Rect bounds{pixels[0], pixels[0]};
     for (const Vec2 pixel : pixels) bounds = bounds.Union({pixel, pixel});
     bounds = bounds.Intersection(clip_);
@@ -40,7 +41,8 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const Corners& corne
     // With premultiplied blending, a colour without alpha is added.
     const bool adds = mode == PaintMode::StraightAdditive || mode == PaintMode::PremultipliedAdditive;
     const Vec4 tint(glm::clamp(Vec3(color.ToVec4()), 0.0f, 1.0f) * state_.brightness * alpha, adds ? 0 : alpha);
-    Batch& batch = BatchFor(texture, mode == PaintMode::Premultiplied || mode == PaintMode::PremultipliedAdditive, bounds);
+    Batch& batch =
+        BatchFor(texture, mode == PaintMode::Premultiplied || mode == PaintMode::PremultipliedAdditive, bounds);
     for (size_t i = 0; i < pixels.size(); ++i) {
         const Vec4 shade(Vec3(i < 2 ? footShade : 1), 1);
         batch.vertices.push_back({pixels[i], uvs[i], tint * shade, state_.grey ? 1.0f : 0.0f});

@@ -36,8 +36,8 @@ public:
     struct Batch {
         std::shared_ptr<Texture> texture;
         bool isPremultiplied = false;
-        Rect clip;    // Window pixels.
-        Rect bounds;  // Window pixels.
+        Rect clip;                     // Window pixels.
+        Rect bounds;                   // Window pixels.
         std::vector<Vertex> vertices;  // Four for each quadrilateral.
     };
 
@@ -48,11 +48,13 @@ public:
     void SetTransform(const Mat4& toLayout) { transform_ = toPixels_ * toLayout; }
     void SetState(const PaintState& state);
 
-    // The corners go round the shape. A texture's v runs from its first row to its last. `footShade` darkens the first two corners.
+    // The corners go round the shape. A texture's v runs from its first row to its last. `footShade` darkens the first
+    // two corners.
     void Quad(const std::shared_ptr<Texture>& texture, const Corners& corners, const Corners& uvs, Color color,
               PaintMode mode = PaintMode::Straight, float footShade = 1);
     // `uvs.min` belongs to the bottom left corner.
-    void Image(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uvs, Color color, PaintMode mode, float footShade = 1);
+    void Image(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uvs, Color color, PaintMode mode,
+               float footShade = 1);
 
     // Window pixels for each unit of the present transform.
     float PixelScale() const { return glm::length(Vec2(transform_[1])); }

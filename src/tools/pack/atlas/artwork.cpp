@@ -13,9 +13,9 @@ namespace {
 constexpr float kUsualDensity = 1.5f;
 constexpr float kShapeSide = 24;
 constexpr std::array<std::string_view, 26> kLayerAttributes = {
-    "shape", "path", "text", "font", "radius", "cut", "points", "waist", "inset", "size", "scale", "at", "rotate",
-    "line", "feather", "fill", "gradient", "grain", "bevel", "inner", "border", "outline", "glow", "shadow", "mode",
-    "clouds"};
+    "shape", "path",  "text",   "font",    "radius", "cut",     "points", "waist",    "inset",
+    "size",  "scale", "at",     "rotate",  "line",   "feather", "fill",   "gradient", "grain",
+    "bevel", "inner", "border", "outline", "glow",   "shadow",  "mode",   "clouds"};
 
 enum class GradientKind { vertical, horizontal, diagonal, radial };
 enum class LayerMode { over, within, erase };
@@ -122,14 +122,10 @@ private:
 
     float GradientPosition(Vec2 across) const {
         switch (kind_) {
-            case GradientKind::horizontal:
-                return across.x;
-            case GradientKind::diagonal:
-                return (across.x + across.y) / 2;
-            case GradientKind::radial:
-                return glm::length(across - 0.5f) * std::numbers::sqrt2_v<float>;
-            case GradientKind::vertical:
-                break;
+            case GradientKind::horizontal: return across.x;
+            case GradientKind::diagonal: return (across.x + across.y) / 2;
+            case GradientKind::radial: return glm::length(across - 0.5f) * std::numbers::sqrt2_v<float>;
+            case GradientKind::vertical: break;
         }
         return across.y;
     }
@@ -185,12 +181,9 @@ private:
 
 Vec4 Blend(Vec4 top, Vec4 below, LayerMode mode) {
     switch (mode) {
-        case LayerMode::within:
-            return top * below.a + below * (1 - top.a);
-        case LayerMode::erase:
-            return below * (1 - top.a);
-        case LayerMode::over:
-            break;
+        case LayerMode::within: return top * below.a + below * (1 - top.a);
+        case LayerMode::erase: return below * (1 - top.a);
+        case LayerMode::over: break;
     }
     return Over(top, below);
 }

@@ -92,7 +92,8 @@ void List(const PaintedSprite& sprite, XmlElement& list) {
         constexpr std::string_view kKnown[] = {"name", "size", "slice", "character"};
         if (std::ranges::count(kKnown, attribute.name) == 0) throw entry.Fault("unknown attribute " + attribute.name);
     }
-    entry.Set("source", Format("{0} {1} {2} {3}", sprite.place.x, sprite.place.y, sprite.image.width, sprite.image.height));
+    entry.Set("source",
+              Format("{0} {1} {2} {3}", sprite.place.x, sprite.place.y, sprite.image.width, sprite.image.height));
     for (const std::string& name : Split(sprite.art.Require("name"), ',')) {
         entry.Set("name", std::string(Trim(name)));
         list.children.push_back(entry);

@@ -102,18 +102,10 @@ Outline Outline::FromPath(std::string_view data) {
     outline.overlapsAreHoles_ = true;
     for (PathReader path(data); !path.AtEnd();) {
         switch (const char command = path.Command()) {
-            case 'M':
-                outline.MoveTo(path.Point());
-                break;
-            case 'L':
-                outline.LineTo(path.Point());
-                break;
-            case 'H':
-                outline.LineTo({path.Number(), outline.Pen().y});
-                break;
-            case 'V':
-                outline.LineTo({outline.Pen().x, path.Number()});
-                break;
+            case 'M': outline.MoveTo(path.Point()); break;
+            case 'L': outline.LineTo(path.Point()); break;
+            case 'H': outline.LineTo({path.Number(), outline.Pen().y}); break;
+            case 'V': outline.LineTo({outline.Pen().x, path.Number()}); break;
             case 'Q': {
                 const glm::vec2 control = path.Point();
                 outline.CurveTo(control, path.Point());
@@ -131,10 +123,8 @@ Outline Outline::FromPath(std::string_view data) {
                 outline.AddArc(centre, glm::vec2(path.Number()), 0, 360, kCircleSteps);
                 break;
             }
-            case 'Z':
-                break;
-            default:
-                throw Error(std::string("unknown path command ") + command);
+            case 'Z': break;
+            default: throw Error(std::string("unknown path command ") + command);
         }
     }
     return outline;

@@ -11,8 +11,8 @@
 
 #include "base/error.h"
 
-#include "engine/ui/text/font_files.h"
 #include "base/text.h"
+#include "engine/ui/text/font_files.h"
 
 namespace halcyra {
 namespace {
