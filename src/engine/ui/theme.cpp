@@ -27,6 +27,12 @@ void SplitSize(XmlElement& element) {
     element.SetIfAbsent("height", extents.back());
 }
 
+// "x y" will do for a place in the interface.
+void AddDepth(XmlElement& element, std::string_view attribute, std::string_view z) {
+    if (SplitWords(element.Get(attribute)).size() == 2)
+        element.Set(attribute, element.Get(attribute) + " " + std::string(z));
+}
+
 class Theme {
 public:
     static constexpr Global<Theme> instance{};
@@ -87,6 +93,8 @@ private:
         if (const auto color = colors_.find(element.Get("color")); color != colors_.end())
             element.Set("color", color->second);
         if (element.Has("onClick") || element.Has("onPress")) element.SetIfAbsent("touchable", "true");
+        AddDepth(element, "position", "0");
+        AddDepth(element, "scale", "1");
         if (element.Has("position")) element.Set("positioned", "true");
     }
 
@@ -102,16 +110,8 @@ bool Theme::IsWidget(const std::string& name) {
     return name == "Box" || (type && type->describe().FindField("touchMargin"));
 }
 
-// "x y" will do for a place in the interface.
-void AddDepth(XmlElement& element, std::string_view attribute, std::string_view z) {
-    if (SplitWords(element.Get(attribute)).size() == 2)
-        element.Set(attribute, element.Get(attribute) + " " + std::string(z));
-}
-
 void Rewrite(XmlElement& element) {
     Theme::instance->Rewrite(element);
-    AddDepth(element, "position", "0");
-    AddDepth(element, "scale", "1");
     for (XmlElement& child : element.children) {
         if (!IsAttachment(child.name)) continue;
         for (const char* end : {"from", "to"}) AddDepth(child, end, child.name == "ScaleTween" ? "1" : "0");
