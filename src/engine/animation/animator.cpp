@@ -1,0 +1,315 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/model_root.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/global.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/live_list.h"
+
+namespace halcyra {
+namespace {
+
+// The length of a state without a clip.
+constexpr float kEmptyStateSeconds = 1;
+// Lengths are divided by speeds and times by lengths; these keep both finite.
+constexpr float kSlowestSpeed = 1e-4f;
+constexpr float kShortestPass = 1e-2f;
+
+struct Animators {
+    static constexpr Global<Animators> instance{};
+
+    Animators() {
+        Engine::Current().AddSystem(Phase::Animate, "animators", [this] {
+            shown.ForEach([](Animator& animator) { animator.Advance(Time::Delta()); });
+        });
+    }
+
+    LiveList<Animator> shown;
+};
+
+}  // namespace
+
+HALCYRA_COMPONENT(Animator);
+
+void Animator::Describe(Type<Animator>& type) {
+    type.Field("controller", &Animator::controller_);
+    type.Field("speed", &Animator::speed);
+    type.Method("PlayState", &Animator::Play);
+}
+
+void Animator::OnShow() {
+    Animators::instance->shown.Add(*this);
+}
+
+void Animator::OnHide() {
+    Animators::instance->shown.Remove(*this);
+    Reset();
+}
+
+void Animator::SetController(std::shared_ptr<StateGraph> controller) {
+    Reset();
+    behaviours_.clear();
+    poser_.Apply();
+    poser_ = {};
+    controller_ = std::move(controller);
+}
+
+bool Animator::HasState(std::string_view name) const {
+    return controller_ && controller_->FindState(name);
+}
+
+void Animator::PlayFrom(std::string_view state, float normalizedTime) {
+    Ask(state, {.playing = {.normalizedTime = normalizedTime}, .restart = true});
+}
+
+void Animator::CrossFade(std::string_view state, float seconds) {
+    Ask(state, {.fadeSeconds = seconds});
+}
+
+void Animator::Restart() {
+    Reset();
+    if (Shown()) Advance(0);
+}
+
+StatePlayback Animator::CurrentState() const {
+    if (!controller_) return {};
+    if (!request_ || Continues(*request_)) return PlaybackOf(current_.value_or(Playing{}));
+    if (current_ && request_->fadeSeconds > 0) return PlaybackOf(*current_);
+    const bool stays = current_ && !request_->restart && current_->state == request_->playing.state;
+    return PlaybackOf(stays ? *current_ : request_->playing);
+}
+
+StatePlayback Animator::NextState() const {
+    if (!request_ || Continues(*request_)) return next_ ? PlaybackOf(*next_) : StatePlayback{};
+    return current_ && request_->fadeSeconds > 0 ? PlaybackOf(request_->playing) : StatePlayback{};
+}
+
+int Animator::ParameterId(std::string_view name) const {
+    return HasParameter(name) ? ParameterKey(name).id : 0;
+}
+
+float Animator::GetFloat(ParameterKey key) const {
+    const auto parameter = controller_ ? controller_->FindParameter(key) : std::nullopt;
+    return parameter ? Value(*parameter) : 0;
+}
+
+void Animator::SetFloat(ParameterKey key, float value) {
+    const auto parameter = controller_ ? controller_->FindParameter(key) : std::nullopt;
+    if (!parameter) return;
+    if (values_.empty()) {
+        for (const StateGraph::Parameter& each : controller_->parameters) values_.push_back(each.initial);
+    }
+    values_[*parameter] = value;
+}
+
+float Animator::ClipLength(std::string_view clip) const {
+    const AnimationClip* found = FindClip(clip);
+    return found ? found->length : 0;
+}
+
+void Animator::ShowPose(std::string_view clip, float seconds) {
+    const AnimationClip* found = FindClip(clip);
+    if (!found) return;
+    poser_.Add(GetNode(), *found, seconds);
+    poser_.Apply();
+}
+
+// Behaviours and events may hide or destroy the animator. That empties current_ and next_, and the step runs dry.
+void Animator::Advance(float seconds) {
+    if (!controller_) return;
+    travel_ = kZero;
+    std::optional<Request> request = std::exchange(request_, {});
+    if (!request) request = current_ ? TakeTransition() : Request{};
+    if (request) Switch(*request);
+
+    if (next_) fadeShare_ = Clamp01(fadeShare_ + seconds / fadeSeconds_);
+    Run(current_, seconds, next_ ? 1 - fadeShare_ : 1);
+    Run(next_, seconds, fadeShare_);
+    if (next_ && fadeShare_ >= 1) {
+        std::swap(current_, next_);
+        Exit(next_);
+    }
+
+    if (!current_) return;
+    AddPose(*current_, next_ ? 1 - fadeShare_ : 1);
+    if (next_) AddPose(*next_, fadeShare_);
+    poser_.Apply();
+}
+
+void Animator::Reset() {
+    ++resets_;
+    Exit(current_, &StateBehaviour::OnAbandon);
+    Exit(next_, &StateBehaviour::OnAbandon);
+    request_.reset();
+    values_.clear();
+    travel_ = kZero;
+}
+
+void Animator::Ask(std::string_view state, Request request) {
+    const auto index = controller_ ? controller_->FindState(state) : std::nullopt;
+    if (!index || IsHeldOutside(*index)) return;
+    request.playing.state = *index;
+    request_ = request;
+}
+
+// Leaving such a state would only start it again.
+bool Animator::IsHeldOutside(size_t state) const {
+    if (!current_) return false;
+    const size_t latest = next_.value_or(*current_).state;
+    return state != latest && std::ranges::any_of(controller_->anyStateTransitions, [&](const auto& transition) {
+               return transition.to == latest && Holds(transition);
+           });
+}
+
+// Whether it asks for the state that is playing or fading in anyway.
+bool Animator::Continues(const Request& request) const {
+    return current_ && !request.restart && next_.value_or(*current_).state == request.playing.state;
+}
+
+bool Animator::Holds(const StateGraph::Transition& transition) const {
+    return std::ranges::all_of(transition.conditions, [&](const StateGraph::Condition& condition) {
+        return (Value(condition.parameter) > condition.threshold) == condition.above;
+    });
+}
+
+std::optional<Animator::Request> Animator::TakeTransition() {
+    const Playing latest = next_.value_or(*current_);
+    const auto take = [&](const StateGraph::Transition& transition) {
+        for (const StateGraph::Condition& condition : transition.conditions) {
+            const StateGraph::Parameter& parameter = controller_->parameters[condition.parameter];
+            if (parameter.kind == StateGraph::Parameter::Kind::Trigger) ResetTrigger(parameter.id);
+        }
+        const bool toItself = transition.to == latest.state;
+        return Request{{.state = transition.to}, toItself ? 0 : transition.fadeSeconds, toItself};
+    };
+    for (const StateGraph::Transition& transition : controller_->anyStateTransitions) {
+        if (transition.to != latest.state && Holds(transition)) return take(transition);
+    }
+    if (next_) return std::nullopt;
+    for (const StateGraph::Transition& transition : controller_->states[latest.state].transitions) {
+        if (latest.normalizedTime >= transition.after && Holds(transition)) return take(transition);
+    }
+    return std::nullopt;
+}
+
+void Animator::Switch(const Request& request) {
+    if (Continues(request)) return;
+    const int resets = resets_;
+    const bool fades = current_ && request.fadeSeconds > 0;
+    if (next_ && !request.restart && current_->state == request.playing.state) {
+        // Back to the state that was fading out, which has not been left yet.
+        if (!fades) return Exit(next_);
+        std::swap(current_, next_);
+        fadeSeconds_ = request.fadeSeconds;
+        fadeShare_ = 1 - fadeShare_;
+    } else if (fades) {
+        if (next_) std::swap(current_, next_);
+        Exit(next_);
+        if (resets != resets_) return;
+        fadeSeconds_ = request.fadeSeconds;
+        fadeShare_ = 0;
+        Notify(next_.emplace(request.playing), &StateBehaviour::OnEnter);
+    } else {
+        Exit(current_);
+        Exit(next_);
+        if (resets == resets_) Notify(current_.emplace(request.playing), &StateBehaviour::OnEnter);
+    }
+}
+
+void Animator::Exit(std::optional<Playing>& slot, Hook hook) {
+    if (const std::optional<Playing> left = std::exchange(slot, {})) Notify(*left, hook);
+}
+
+void Animator::Run(std::optional<Playing>& slot, float seconds, float weight) {
+    if (!slot) return;
+    const StateGraph::State& state = controller_->states[slot->state];
+    const Playing before = *slot;
+    const float passes = seconds * std::max(speed * state.speed, 0.0f) / SecondsPerPass(state);
+    slot->normalizedTime += passes;
+    slot->fresh = false;
+
+    const float played = state.loop ? passes : Clamp01(slot->normalizedTime) - Clamp01(before.normalizedTime);
+    if (state.travel != kZero) travel_ += GetNode().Rotation() * state.travel * played * weight;
+    FireEvents(before, slot->normalizedTime);
+    if (slot) Notify(*slot, &StateBehaviour::OnUpdate);
+}
+
+void Animator::FireEvents(Playing before, float now) {
+    const std::shared_ptr<StateGraph> controller = controller_;
+    const StateGraph::State& state = controller->states[before.state];
+    if (state.events.empty()) return;
+    const AnimationClip* clip = state.clips.empty() ? nullptr : FindClip(state.clips.front());
+    const float length = clip ? std::max(clip->length, kShortestPass) : kEmptyStateSeconds;
+    const int resets = resets_;
+    const int firstPass = state.loop ? Truncate(before.normalizedTime) : 0;
+    const int lastPass = state.loop ? Truncate(now) : 0;
+    for (int pass = firstPass; pass <= lastPass; ++pass) {
+        for (const ClipEvent& event : state.events) {
+            const float at = float(pass) + Clamp01(event.time / length);
+            const bool ahead = before.fresh ? at >= before.normalizedTime : at > before.normalizedTime;
+            if (ahead && at <= now && resets == resets_) GetNode().Send(event.method, event.argument);
+        }
+    }
+}
+
+void Animator::Notify(Playing playing, Hook hook) {
+    const std::shared_ptr<StateGraph> controller = controller_;
+    const StateGraph::State& state = controller->states[playing.state];
+    if (state.behaviours.empty()) return;
+    behaviours_.resize(controller->states.size());
+    if (behaviours_[playing.state].empty()) {
+        for (const BehaviourMaker& make : state.behaviours) behaviours_[playing.state].push_back(make());
+    }
+    const bool leaving = hook == &StateBehaviour::OnExit || hook == &StateBehaviour::OnAbandon;
+    const int resets = resets_;
+    const StatePlayback playback = PlaybackOf(playing);
+    for (const auto& behaviour : Behaviours(behaviours_[playing.state])) {
+        if (leaving || resets == resets_) Guarded(this, state.name, [&] { (*behaviour.*hook)(*this, playback); });
+    }
+}
+
+void Animator::AddPose(const Playing& playing, float weight) {
+    const StateGraph::State& state = controller_->states[playing.state];
+    const float progress = state.loop ? Wrap(playing.normalizedTime, 1) : Clamp01(playing.normalizedTime);
+    const auto [first, second, share] = BlendOf(state);
+    if (first) poser_.Add(GetNode(), *first, progress * first->length, weight * (1 - share));
+    if (second) poser_.Add(GetNode(), *second, progress * second->length, weight * share);
+}
+
+float Animator::Value(size_t parameter) const {
+    return values_.empty() ? controller_->parameters[parameter].initial : values_[parameter];
+}
+
+const AnimationClip* Animator::FindClip(std::string_view name) const {
+    if (controller_) {
+        const auto own = std::ranges::find(controller_->clips, name, &AnimationClip::name);
+        if (own != controller_->clips.end()) return &*own;
+    }
+    const Ref<ModelRoot> model = Get<ModelRoot>();
+    return model ? model->FindClip(name).get() : nullptr;
+}
+
+Animator::Blend Animator::BlendOf(const StateGraph::State& state) const {
+    if (state.clips.empty()) return {};
+    if (state.clips.size() == 1) return {FindClip(state.clips[0])};
+    const float place = Value(state.blendParameter);
+    const int first = std::clamp(Truncate(place), 0, int(state.clips.size()) - 2);
+    return {FindClip(state.clips[first]), FindClip(state.clips[first + 1]), Clamp01(place - float(first))};
+}
+
+float Animator::SecondsPerPass(const StateGraph::State& state) const {
+    const auto [first, second, share] = BlendOf(state);
+    if (!first) return kEmptyStateSeconds;
+    return std::max(second ? Lerp(first->length, second->length, share) : first->length, kShortestPass);
+}
+
+StatePlayback Animator::PlaybackOf(const Playing& playing) const {
+    const StateGraph::State& state = controller_->states[playing.state];
+    const float length = SecondsPerPass(state) / std::max(speed * state.speed, kSlowestSpeed);
+    return {state.name, playing.normalizedTime, length, state.speed};
+}
+
+}  // namespace halcyra

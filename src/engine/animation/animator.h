@@ -1,0 +1,129 @@
+// Plays the states of a controller on the nodes below its own, whether or not they are drawn.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/poser.h"
+#include "engine/animation/state_graph.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+// Hiding or disabling it resets its states and parameters.
+class Animator : public Component {
+public:
+    static void Describe(Type<Animator>& type);
+
+    // Null when it has none.
+    const std::shared_ptr<StateGraph>& Controller() const { return controller_; }
+    void SetController(std::shared_ptr<StateGraph> controller);
+
+    // States. A request is carried out in the next animation step, and only the last one counts. It is ignored for an
+    // unknown state, and while an any-state transition holds the animator in another state (the dead stay dead).
+
+    bool HasState(std::string_view name) const;
+    // The state that is playing goes on undisturbed.
+    void Play(std::string_view state) { CrossFade(state, 0); }
+    void PlayFrom(std::string_view state, float normalizedTime = 0);
+    void CrossFade(std::string_view state, float seconds);
+    // Back to the first frame of the first state, at once.
+    void Restart();
+
+    // These already reflect a waiting request. During a cross-fade the old state is the current one.
+    StatePlayback CurrentState() const;
+    StatePlayback NextState() const;
+    bool InTransition() const { return !NextState().name.empty(); }
+
+    // Parameters. One that the controller lacks takes no value and reads as zero.
+
+    // The id of a parameter, or 0 when the controller lacks it.
+    int ParameterId(std::string_view name) const;
+    bool HasParameter(ParameterKey key) const { return controller_ && controller_->FindParameter(key); }
+    float GetFloat(ParameterKey key) const;
+    void SetFloat(ParameterKey key, float value);
+    bool GetBool(ParameterKey key) const { return GetFloat(key) > 0; }
+    void SetBool(ParameterKey key, bool value) { SetFloat(key, value ? 1 : 0); }
+    // A trigger stays set until a transition uses it.
+    void SetTrigger(ParameterKey key) { SetBool(key, true); }
+    void ResetTrigger(ParameterKey key) { SetBool(key, false); }
+
+    // Clips
+
+    // Seconds; 0 for an unknown clip.
+    float ClipLength(std::string_view clip) const;
+    // Shows one moment of a clip, also while the animator is disabled. No event fires.
+    void ShowPose(std::string_view clip, float seconds);
+    // How far the motions of the last step would have carried the body, in the world. The animator moves nothing.
+    Vec3 Travel() const { return travel_; }
+
+    // The engine calls this once a frame.
+    void Advance(float seconds);
+
+    float speed = 1;
+
+private:
+    struct Playing {
+        size_t state = 0;
+        float normalizedTime = 0;
+        // Events at the very start are still to come.
+        bool fresh = true;
+    };
+
+    struct Request {
+        Playing playing;
+        float fadeSeconds = 0;
+        bool restart = false;
+    };
+
+    // The clips of a state that count at present, and the share of the second.
+    struct Blend {
+        const AnimationClip* first = nullptr;
+        const AnimationClip* second = nullptr;
+        float share = 0;
+    };
+
+    using Behaviours = std::vector<std::shared_ptr<StateBehaviour>>;
+    using Hook = void (StateBehaviour::*)(Animator&, const StatePlayback&);
+
+    void OnShow() override;
+    void OnHide() override;
+
+    void Reset();
+    void Ask(std::string_view state, Request request);
+    bool IsHeldOutside(size_t state) const;
+    bool Continues(const Request& request) const;
+    bool Holds(const StateGraph::Transition& transition) const;
+    std::optional<Request> TakeTransition();
+    void Switch(const Request& request);
+    void Exit(std::optional<Playing>& slot, Hook hook = &StateBehaviour::OnExit);
+    void Run(std::optional<Playing>& slot, float seconds, float weight);
+    void FireEvents(Playing before, float now);
+    void Notify(Playing playing, Hook hook);
+    void AddPose(const Playing& playing, float weight);
+
+    float Value(size_t parameter) const;
+    const AnimationClip* FindClip(std::string_view name) const;
+    Blend BlendOf(const StateGraph::State& state) const;
+    float SecondsPerPass(const StateGraph::State& state) const;
+    StatePlayback PlaybackOf(const Playing& playing) const;
+
+    std::shared_ptr<StateGraph> controller_;
+    // Empty while all have their initial values.
+    std::vector<float> values_;
+    // For each state, made at its first entry.
+    std::vector<Behaviours> behaviours_;
+    std::optional<Request> request_;
+    std::optional<Playing> current_;
+    std::optional<Playing> next_;
+    float fadeSeconds_ = 0;
+    float fadeShare_ = 0;
+    Vec3 travel_;
+    // Tells a step that one of its calls has reset the animator.
+    int resets_ = 0;
+    Poser poser_;
+};
+
+}  // namespace halcyra
