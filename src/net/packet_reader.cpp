@@ -7,12 +7,18 @@
 
 namespace halcyra {
 
-uint64_t PacketReader::ReadNumber(size_t width) {
-    if (Remaining() < width) {
+void PacketReader::Skip(size_t bytes) {
+    if (Remaining() < bytes) {
         throw BadPacket(fmt::format("the body of {} bytes ends inside the field at {}", body_.size(), offset_));
     }
+    offset_ += bytes;
+}
+
+uint64_t PacketReader::ReadNumber(size_t width) {
+    const size_t start = offset_;
+    Skip(width);
     uint64_t number = 0;
-    for (size_t i = 0; i < width; ++i) number |= uint64_t{body_[offset_++]} << (8 * i);
+    for (size_t i = 0; i < width; ++i) number |= uint64_t{body_[start + i]} << (8 * i);
     return number;
 }
 

@@ -39,6 +39,9 @@ public:
         return static_cast<Enum>(ReadByte());
     }
 
+    // Passes over fields that the client has no use for.
+    void Skip(size_t bytes);
+
     bool IsEOF() const { return offset_ >= body_.size(); }
     size_t Offset() const { return offset_; }
     size_t Remaining() const { return body_.size() - offset_; }

@@ -2,6 +2,8 @@
 
 #include "app/resources/asset_bundle_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/render/texture.h"
 
 namespace halcyra {
 
@@ -26,6 +28,17 @@ Ref<Node> ResourceManager::LoadUI(std::string_view path) const {
 Ref<Node> ResourceManager::LoadEffect(std::string_view path) const {
     const auto effects = AssetBundleManager::instance->OpenAsssetBundle("tb_fx.dat");
     return effects ? effects->LoadTemplate(path) : nullptr;
+}
+
+std::shared_ptr<Texture> ResourceManager::LoadTexture(std::string_view path) const {
+    const auto textures = AssetBundleManager::instance->OpenAsssetBundle("tb_texture.dat");
+    return textures && textures->bundle ? textures->bundle->Load<Texture>(path) : nullptr;
+}
+
+std::shared_ptr<SoundClip> ResourceManager::LoadSound(std::string_view path) const {
+    const auto sounds = AssetBundleManager::instance->OpenAsssetBundle("tb_sound.dat");
+    if (!sounds) return Assets::instance->BuiltIn().Load<SoundClip>(path);
+    return sounds->bundle ? sounds->bundle->Load<SoundClip>("Assets/Resources/" + std::string(path)) : nullptr;
 }
 
 }  // namespace halcyra

@@ -9,6 +9,9 @@
 
 namespace halcyra {
 
+struct SoundClip;
+class Texture;
+
 class ResourceManager : public MonoSingleton<ResourceManager> {
 public:
     static Ref<ResourceManager> CreateInstance() { return instance; }
@@ -18,6 +21,9 @@ public:
     // "UI/Main/Shop"; from the built-in resources when the screens' bundle is not registered.
     Ref<Node> LoadUI(std::string_view path) const;
     Ref<Node> LoadEffect(std::string_view path) const;
+    std::shared_ptr<Texture> LoadTexture(std::string_view path) const;
+    // "Sound/BGM/Title"; from the built-in resources when the sound bundle is not registered.
+    std::shared_ptr<SoundClip> LoadSound(std::string_view path) const;
 
 private:
     void Init() override;

@@ -31,7 +31,7 @@ void TableManager::Init() {
 
 void TableManager::StartLoad() {
     isComplete = false;
-    StartRoutine(RunLoadTableAync());
+    load_ = StartRoutine(RunLoadTableAync());
 }
 
 Routine TableManager::RunLoadTableAync() {

@@ -14,6 +14,8 @@ public:
     // From the table bundle, one table a frame; without such a bundle, from loose files at once. Call it once, then
     // wait for `isComplete`. A table that fails logs an error and ends the load.
     void StartLoad();
+    // False once the load has ended, whether or not it is complete.
+    bool IsLoading() const { return static_cast<bool>(load_); }
 
     // Empty until that table is loaded. Most code uses the shorter GetTable of game_tables.h.
     template <class T>
@@ -30,6 +32,8 @@ private:
 
     Routine RunLoadTableAync();
     void LoadLooseFiles();
+
+    RoutineHandle load_;
 };
 
 }  // namespace halcyra

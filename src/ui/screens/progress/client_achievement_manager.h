@@ -9,6 +9,7 @@ namespace halcyra {
 
 class ClientAchievementManager : public MonoSingleton<ClientAchievementManager> {
 public:
+    void DataClear() { NotBuilt(); }
     void CheckAchieveMentList(ACHIEVEMENT_TYPE /*type*/, int /*needIndex*/, int /*value*/) { NotBuilt(); }
 };
 
