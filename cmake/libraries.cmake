@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(BASE REQUIRED IMPORTED_TARGET spdlog pugixml libutf8proc)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-  sdl2 egl glesv2 freetype2 stb tinygltf bullet openal theoradec theoraenc ogg libcurl libzip libxxhash sqlite3 re2)
+  sdl2 egl glesv2 freetype2 stb tinygltf bullet openal theoradec theoraenc vorbisenc vorbis ogg libcurl libzip libxxhash sqlite3 re2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(GTEST REQUIRED IMPORTED_TARGET gtest gmock)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -1,0 +1,198 @@
+#include "engine/animation/animator.h"
+
+#include "support/core/engine_test.h"
+#include "support/core/failures.h"
+
+namespace halcyra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Hears clip events and, through Reporter, the comings and goings of states.
+class AnimationDiary : public Component {
+public:
+    static void Describe(Type<AnimationDiary>& type) {
+        type.Method("Note", &AnimationDiary::Note);
+        type.Method("Vanish", &AnimationDiary::Vanish);
+    }
+
+    void Note(std::string line) { lines.push_back(std::move(line)); }
+    void Vanish() { SetActive(false); }
+
+    std::vector<std::string> lines;
+};
+
+struct Reporter : StateBehaviour {
+    static void Describe(Type<Reporter>& type) { type.Field("suffix", &Reporter::suffix); }
+
+    void OnEnter(Animator& animator, const StatePlayback& state) override { Note(animator, "+", state); }
+    void OnExit(Animator& animator, const StatePlayback& state) override { Note(animator, "-", state); }
+    void Note(Animator& animator, const char* sign, const StatePlayback& state) const {
+        animator.Get<AnimationDiary>()->Note(sign + std::string(state.name) + suffix);
+    }
+
+    std::string suffix;
+};
+HALCYRA_STATE_BEHAVIOUR(Reporter);
+
+constexpr std::string_view kController = R"(
+<Controller>
+  <Parameter name="IsMove"/> <Parameter name="IsDead"/> <Parameter name="wave" kind="Trigger"/>
+  <Parameter name="pace" kind="Float" value="1"/>
+  <Clip name="still" length="1"/>
+  <Clip name="walk" length="2"><Keys node="Arm" property="position" values="0: 2 0 0"/></Clip>
+  <Clip name="run" length="1"><Keys node="Arm" property="position" values="0: 4 0 0"/></Clip>
+  <Clip name="swing"><Keys node="Arm" property="rotation" values="0: 0 0 0; 1: 0 360 0"/></Clip>
+  <State name="idle" clip="still" loop="true">
+    <Reporter/> <To state="run" when="IsMove" fade="0.2"/> <To state="wave" when="wave" fade="0"/>
+  </State>
+  <State name="run" clip="walk run" blend="pace" loop="true"><Reporter/></State>
+  <State name="wave" clip="still"><To state="idle" fade="0"/></State>
+  <State name="attack" clip="swing" speed="2"><Reporter/><Reporter suffix="2"/></State>
+  <State name="beat" clip="still" loop="true">
+    <Event time="0" method="Note" argument="first"/> <Event time="0.5" method="Note" argument="second"/>
+  </State>
+  <State name="vanish" clip="still">
+    <Reporter/> <Event time="0.1" method="Vanish"/> <Event time="0.2" method="Note" argument="late"/>
+  </State>
+  <State name="dead" clip="still"><To state="idle" when="!IsDead" fade="0"/></State>
+  <To state="dead" when="IsDead" fade="0"/>
+</Controller>)";
+
+class AnimatorTest : public EngineTest {
+protected:
+    AnimatorTest() {
+        arm->SetLocalPosition({1, 0, 0});
+        animator->SetController(StateGraph::Decode({.bytes = std::string(kController)}));
+        Step();
+        TakeLines();
+    }
+
+    std::vector<std::string> TakeLines() { return std::exchange(diary->lines, {}); }
+    std::string_view Current() const { return animator->CurrentState().name; }
+
+    Ref<Node> body = Node::Create("Body");
+    Ref<Node> arm = Node::Create("Arm", body);
+    Ref<AnimationDiary> diary = body->Add<AnimationDiary>();
+    Ref<Animator> animator = body->Add<Animator>();
+};
+
+TEST_F(AnimatorTest, TheLastRequestWinsAndACutExitsBeforeItEnters) {
+    animator->Play("run");
+    animator->Play("attack");
+    animator->Play("no such state");
+    EXPECT_EQ(Current(), "attack");
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("-idle", "+attack", "+attack2"));
+}
+
+TEST_F(AnimatorTest, TimeFollowsBothSpeedsGrowsPastOneAndRestartsOnlyWhenAsked) {
+    animator->speed = 2;
+    animator->Play("attack");
+    animator->Advance(0.0625f);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 0.25f);
+    EXPECT_NEAR(arm->Yaw(), 90, 0.1f);
+
+    animator->Play("attack");
+    animator->Advance(0.4375f);
+    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 2);
+
+    TakeLines();
+    animator->PlayFrom("attack");
+    animator->Advance(0);
+    EXPECT_EQ(animator->CurrentState().normalizedTime, 0);
+    EXPECT_THAT(TakeLines(), ElementsAre("-attack", "-attack2", "+attack", "+attack2"));
+}
+
+TEST_F(AnimatorTest, ACrossFadeEntersFirstAndBlendsFromTheRestingPose) {
+    animator->SetBool(animator->ParameterId("IsMove"), true);
+    animator->Advance(0.1f);
+    EXPECT_EQ(Current(), "idle");
+    EXPECT_EQ(animator->NextState().name, "run");
+    EXPECT_NEAR(arm->LocalPosition().x, 2.5f, 1e-4f);
+
+    animator->Advance(0.1f);
+    EXPECT_FALSE(animator->InTransition());
+    EXPECT_THAT(TakeLines(), ElementsAre("+run", "-idle"));
+
+    animator->SetFloat("pace", 0.5f);
+    animator->Advance(0);
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 1.5f);
+
+    animator->Play("attack");
+    Step();
+    EXPECT_FLOAT_EQ(arm->LocalPosition().x, 1);
+}
+
+TEST_F(AnimatorTest, InterruptedFadesLeaveEveryStateExactlyOnce) {
+    animator->CrossFade("run", 1);
+    animator->Advance(0.5f);
+    for (const char* state : {"idle", "run", "vanish"}) {
+        animator->CrossFade(state, 1);
+        animator->Advance(0.01f);
+    }
+    animator->Play("wave");
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("+run", "-idle", "+vanish", "-run", "-vanish"));
+}
+
+TEST_F(AnimatorTest, ATriggerIsUsedUpAndAStateWithoutConditionsLeavesAtItsEnd) {
+    animator->SetTrigger("wave");
+    RunFor(0.9);
+    EXPECT_EQ(Current(), "wave");
+    RunFor(0.3);
+    EXPECT_EQ(Current(), "idle");
+}
+
+TEST_F(AnimatorTest, AnAnyStateTransitionHoldsItsStateAgainstRequests) {
+    animator->SetBool("IsDead", true);
+    RunFor(2);
+    animator->CrossFade("idle", 0.1f);
+    Step();
+    EXPECT_EQ(Current(), "dead");
+    EXPECT_GT(animator->CurrentState().normalizedTime, 1.9f);
+
+    animator->SetBool("IsDead", false);
+    Step();
+    EXPECT_EQ(Current(), "idle");
+}
+
+TEST_F(AnimatorTest, EventsFireOnceForEachCrossing) {
+    animator->Play("beat");
+    animator->Advance(0);
+    animator->Advance(0.5f);
+    animator->Advance(0);
+    EXPECT_THAT(TakeLines(), ElementsAre("-idle", "first", "second"));
+    animator->Advance(1.6f);
+    EXPECT_THAT(TakeLines(), ElementsAre("first", "second", "first"));
+}
+
+TEST_F(AnimatorTest, HidingResetsEvenFromInsideAnEvent) {
+    animator->SetFloat("pace", 0);
+    animator->Play("vanish");
+    animator->Advance(0.5f);
+    EXPECT_THAT(TakeLines(), ElementsAre("-idle", "+vanish", "-vanish"));
+    Step();
+    EXPECT_THAT(TakeLines(), IsEmpty());
+
+    body->SetActive(true);
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("+idle"));
+    EXPECT_EQ(animator->GetFloat("pace"), 1);
+    EXPECT_EQ(animator->ParameterId("absent"), 0);
+}
+
+TEST(StateGraphTest, AFaultNamesFileAndLine) {
+    for (const std::string line : {R"(<To state="nowhere"/>)", R"(<To state="a" when="unknown"/>)", R"(<State name="a"/>)",
+                                   R"(<Clip name="c"><Keys property="scale" values="1: 1; 0: 2"/></Clip>)",
+                                   R"(<State name="b"><Reporter typo="1"/></State>)"}) {
+        const std::string text = "<Controller><State name=\"a\"/>\n" + line + "</Controller>";
+        EXPECT_THAT(ErrorOf([&] { StateGraph::Decode({"", "wolf.xml", text}); }), HasSubstr("wolf.xml:2")) << line;
+    }
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,81 @@
+#include "engine/physics/physics.h"
+
+#include "support/core/engine_test.h"
+
+namespace halcyra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class VisitLog : public Component, public VolumeListener {
+public:
+    void OnVolumeEnter(Collider& other) override { lines.push_back("+" + other.GetNode().Name()); }
+    void OnVolumeLeave(Collider& other) override { lines.push_back("-" + other.GetNode().Name()); }
+
+    std::vector<std::string> lines;
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    static std::optional<RayHit> CastDown(float x, LayerMask layers = LayerMask::All(), float length = 2000) {
+        return Physics::instance->Raycast({{x, 1000, 0}, {0, -5, 0}}, length, layers);
+    }
+
+    std::vector<std::string> Heard(Ref<VisitLog> log) {
+        RunFor(0.05);
+        return std::exchange(log->lines, {});
+    }
+};
+
+TEST_F(PhysicsTest, ARayFindsTheNearestSolidOnItsLayers) {
+    Spawn(R"(<BoxCollider layer="BackGround" size="40 2 40" position="0 -1 0"/>)");
+    Spawn(R"(<BoxCollider trigger="true" size="40 20 40"/>)");
+    const Ref<Node> hero = Spawn(R"(<CharacterCollider layer="Char" center="0 0.8 0" height="1.6"/>)");
+
+    EXPECT_EQ(CastDown(0)->collider, hero->Get<Collider>());
+    EXPECT_NEAR(CastDown(0)->point.y, 1.6f, 0.01f);
+    const RayHit ground = CastDown(0, LayerMask::Of({"BackGround"})).value();
+    EXPECT_NEAR(ground.point.y, 0, 0.01f);
+    EXPECT_NEAR(ground.normal.y, 1, 0.01f);
+    EXPECT_FALSE(CastDown(0, LayerMask::All(), 990));
+    EXPECT_FALSE(Physics::instance->Raycast({{0, 0.8f, 0}, kRight}, 10)) << "from inside";
+
+    const LayerMask characters = LayerMask::Of({"Char"});
+    hero->SetLocalTransform({5, 0, 0}, kNoRotation, Vec3(2));
+    EXPECT_FALSE(CastDown(0, characters));
+    EXPECT_NEAR(CastDown(5, characters).value().point.y, 3.2f, 0.01f);
+    hero->Get<Collider>()->SetEnabled(false);
+    EXPECT_FALSE(CastDown(5, characters));
+}
+
+TEST_F(PhysicsTest, AMeshFollowsItsNodesTransform) {
+    const Ref<Node> slope = Spawn(R"(<MeshCollider position="0 1 0" scale="2" rotation="0 180 0"/>)");
+    EXPECT_FALSE(CastDown(0));
+    slope->Get<MeshCollider>()->SetTriangles({{0, 0, -5}, {0, 0, 5}, {10, 5, 0}});
+    EXPECT_NEAR(CastDown(-12).value().point.y, 7, 0.01f);
+    EXPECT_FALSE(CastDown(4));
+}
+
+TEST_F(PhysicsTest, BothSidesHearOfAMovingColliderInATrigger) {
+    const Ref<Node> zone = Spawn(R"(<BoxCollider name="Zone" trigger="true" size="10"/>)");
+    Spawn(R"(<SphereCollider name="Pond" trigger="true" radius="3" position="20 0 0"/>)");
+    Spawn(R"(<BoxCollider name="Rock"/>)");
+    const Ref<Node> hero = Spawn(R"(<CharacterCollider name="Hero" position="5.6 0 0"/>)");
+    const Ref<VisitLog> zoneLog = zone->Add<VisitLog>();
+    const Ref<VisitLog> heroLog = hero->Add<VisitLog>();
+    EXPECT_THAT(Heard(zoneLog), IsEmpty());
+
+    hero->SetPosition(kZero);
+    EXPECT_THAT(Heard(zoneLog), ElementsAre("+Hero"));
+    hero->SetPosition({20, 0, 0});
+    EXPECT_THAT(Heard(zoneLog), ElementsAre("-Hero"));
+    hero->Get<Collider>()->SetEnabled(false);
+    EXPECT_THAT(Heard(heroLog), ElementsAre("+Zone", "-Zone", "+Pond", "-Pond"));
+
+    zone->Get<Collider>()->moving = true;
+    EXPECT_THAT(Heard(zoneLog), ElementsAre("+Rock"));
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,151 @@
+// The generated bodies and sounds, as the game loads them.
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/render/model_root.h"
+#include "support/core/engine_test.h"
+#include "support/core/failures.h"
+#include "support/core/packed_content.h"
+#include "support/core/paths.h"
+#include "tools/pack/bodies/body.h"
+#include "tools/pack/bodies/pieces.h"
+#include "tools/pack/shape_reader.h"
+#include "tools/pack/sounds/synthesiser.h"
+
+namespace halcyra::test {
+namespace {
+
+using testing::HasSubstr;
+
+void VisitElements(const XmlElement& element, const std::function<void(const XmlElement&)>& visit) {
+    visit(element);
+    for (const XmlElement& child : element.children) VisitElements(child, visit);
+}
+
+// The values that a sample table has in one column.
+std::set<std::string> Column(const std::string& table, std::string_view column) {
+    std::set<std::string> values;
+    VisitElements(ReadXmlFile(SourceDir() / "content/tables" / (table + ".xml")), [&](const XmlElement& row) {
+        if (!row.Get(column).empty() && row.Get(column) != "none") values.insert(row.Get(column));
+    });
+    EXPECT_FALSE(values.empty()) << table << ' ' << column;
+    return values;
+}
+
+class BodiesTest : public EngineTest {
+protected:
+    BodiesTest() { MountPackedContent(); }
+
+    static Ref<Node> Make(const std::string& path) { return Instantiate(Assets::instance->LoadTemplate(path)); }
+};
+
+TEST_F(BodiesTest, EveryClassHasTheStatesAndPartsThatTheGameAsksFor) {
+    const std::set<std::string> skills = Column("Table_Skill", "motionname");
+    for (const std::string& path : Column("Table_Char", "path")) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(Assets::instance->LoadTemplate(path + "_High"));
+        const Ref<Node> body = Make(path);
+        for (const char* name : {"TopSocket", "Hit_Eff", "Bip001 Pelvis", "Wing_soket", "R_Weapon_soket", "char_head_c",
+                                 "char_hair_b"}) {
+            EXPECT_TRUE(body->FindInTree(name)) << name;
+        }
+        const Ref<Animator> animator = body->Get<Animator>();
+        for (const char* name : {"run", "Hit", "KnockBack", "Stun", "airborne", "knockdown", "standup", "collect"}) {
+            EXPECT_TRUE(animator->HasState(name)) << name;
+        }
+        // A skill routine waits until its state is left.
+        for (const std::string& skill : skills) {
+            animator->Play(skill);
+            Step();
+            EXPECT_EQ(animator->CurrentState().name, skill);
+            RunFor(2);
+            EXPECT_EQ(animator->CurrentState().name, "idle") << skill;
+        }
+        body->DestroyNow();
+    }
+}
+
+TEST_F(BodiesTest, EveryCreatureOfTheTablesMovesAndDies) {
+    for (const char* table : {"Table_Npc", "Table_Guardian"}) {
+        for (const std::string& path : Column(table, "path")) {
+            SCOPED_TRACE(path);
+            const Ref<Node> body = Make(path);
+            const Ref<Animator> animator = body->Get<Animator>();
+            Step();
+            const Mat4 standing = body->FindInTree("Bip001 Pelvis")->WorldMatrix();
+            animator->SetBool("IsDead", true);
+            RunFor(1.5);
+            EXPECT_EQ(animator->CurrentState().name, "Dead");
+            EXPECT_NE(body->FindInTree("Bip001 Pelvis")->WorldMatrix(), standing);
+            body->DestroyNow();
+        }
+    }
+}
+
+TEST_F(BodiesTest, EveryWeaponCostumeAndSoundOfTheTablesIsPacked) {
+    for (const char* column : {"path1", "path2"}) {
+        for (const std::string& path : Column("Table_Item", column)) EXPECT_TRUE(Assets::instance->LoadTemplate(path)) << path;
+        for (const std::string& path : Column("Table_Sound", column)) EXPECT_TRUE(Assets::instance->Load<SoundClip>(path)) << path;
+    }
+}
+
+TEST(BodyBuilderTest, BonesAndMotionsSurviveTheTripThroughTheModelFile) {
+    const Body body = BuildBody(ParseXml(R"(
+        <Model scale="2">
+          <Material name="body"/> <Bone name="Hips" at="0 1 0"/> <Bone name="Arm.R" parent="Hips" at="0.5 1 0.25"/>
+          <Motion name="wave"><Key time="0"/><Key time="1" Arm.RL="0 30 0"/></Motion>
+          <Part name="arms"><Box bone="Arm.R" at="1 1 0" mirror="true"/></Part>
+        </Model>)", "test.xml"));
+    const auto model = Model::Decode({.bytes = WriteGlb(body.model)});
+    const auto left = std::ranges::find(model->nodes, "Arm.L", &ModelNode::name);
+    EXPECT_EQ(left->position, Vec3(-1, 0, 0.5f));
+
+    const auto& channels = model->clips.at(0)->channels;
+    const Vec4 turn = std::ranges::find(channels, "Arm.L", &AnimationChannel::target)->Sample(1);
+    EXPECT_NEAR(ToEuler(ToRotation(turn)).y, 330, 0.01f);
+
+    const ModelNode& arms = *std::ranges::find(model->nodes, "arms", &ModelNode::name);
+    for (const Vertex& vertex : arms.mesh->Vertices()) {
+        EXPECT_EQ(model->nodes[arms.joints[vertex.joints.x]].name, vertex.position.x > 0 ? "Arm.R" : "Arm.L");
+    }
+}
+
+TEST(BodyBuilderTest, ClosedShapesFaceOutwardAlsoWhenMirrored) {
+    const std::pair<const char*, float> kVolumes[] = {
+        {R"(<Box size="1 2 3" mirror="true"/>)", 12},
+        {R"(<Ball size="2" sides="40"/>)", 4.16f},
+        {R"(<Lathe points="0 0; 1 0; 0 3" sides="4"/>)", 2},
+        {R"(<Tube points="0 0 0 0.1; 100 0 0 0.1" sides="4"/>)", 2},
+        {R"(<Slab points="0 0; 0 1; 2 1; 2 0" thickness="0.5"/>)", 1},
+    };
+    for (const auto& [shape, expected] : kVolumes) {
+        MeshData mesh;
+        AddShape(mesh, ParseXml(shape, "test.xml"));
+        const auto corner = [&](size_t index) { return mesh.vertices[mesh.indices[index]].position; };
+        float volume = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        EXPECT_NEAR(volume, expected, 0.02f) << shape;
+    }
+}
+
+TEST(BodyBuilderTest, ASlipInADescriptionNamesItsLine) {
+    for (const std::string line : {R"(<Use piece="absent"/>)", R"(<Use piece="loop"/>)", R"(<Bone name="$unset"/>)",
+                                   R"(<Part name="p"><Box material="absent"/></Part>)",
+                                   R"(<Motion name="m"><Key time="1"/><Key time="0"/></Motion>)"}) {
+        const XmlElement root = ParseXml("<Model>\n<Piece id=\"loop\"><Use piece=\"loop\"/></Piece>" + line + "</Model>", "wolf.xml");
+        Pieces pieces;
+        pieces.AddAll(root);
+        EXPECT_THAT(ErrorOf([&] { BuildBody(pieces.Expand(root)); }), HasSubstr("wolf.xml:2")) << line;
+    }
+}
+
+TEST(SynthesiserTest, NotesHaveTheirPitchAndLoopsTheirLength) {
+    const SoundClip clip = Synthesise(ParseXml(R"(<Sound loop="2"><Voice step="0.5" notes="A4 - | . ."/></Sound>)", "test.xml"));
+    EXPECT_EQ(clip.Length(), 2);
+    int rises = 0;
+    for (int i = 1; i < clip.sampleRate; ++i) rises += clip.samples[i - 1] < 0 && clip.samples[i] >= 0;
+    EXPECT_NEAR(rises, 440, 1);
+    EXPECT_EQ(clip.samples[clip.sampleRate * 3 / 2], 0);
+}
+
+}  // namespace
+}  // namespace halcyra::test
