@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/content_layout.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/user_input.h"
 #include "engine/platform/window.h"
@@ -39,6 +40,7 @@ void Client::RunFrame() {
 
 void Client::Run() {
     Window::instance->Open("Halcyra", Window::Mode::OnScreen);
+    Audio::instance->OpenDevice();
     engine_.SetDrawing(true);
     while (!engine_.Quitting() && !Window::instance->WasClosed()) {
         RunFrame();

@@ -44,8 +44,8 @@ TEST_F(BodiesTest, EveryClassHasTheStatesAndPartsThatTheGameAsksFor) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(Assets::instance->LoadTemplate(path + "_High"));
         const Ref<Node> body = Make(path);
-        for (const char* name : {"TopSocket", "Hit_Eff", "Bip001 Pelvis", "Wing_soket", "R_Weapon_soket", "char_head_c",
-                                 "char_hair_b"}) {
+        for (const char* name :
+             {"TopSocket", "Hit_Eff", "Bip001 Pelvis", "Wing_soket", "R_Weapon_soket", "char_head_c", "char_hair_b"}) {
             EXPECT_TRUE(body->FindInTree(name)) << name;
         }
         const Ref<Animator> animator = body->Get<Animator>();
@@ -83,8 +83,10 @@ TEST_F(BodiesTest, EveryCreatureOfTheTablesMovesAndDies) {
 
 TEST_F(BodiesTest, EveryWeaponCostumeAndSoundOfTheTablesIsPacked) {
     for (const char* column : {"path1", "path2"}) {
-        for (const std::string& path : Column("Table_Item", column)) EXPECT_TRUE(Assets::instance->LoadTemplate(path)) << path;
-        for (const std::string& path : Column("Table_Sound", column)) EXPECT_TRUE(Assets::instance->Load<SoundClip>(path)) << path;
+        for (const std::string& path : Column("Table_Item", column))
+            EXPECT_TRUE(Assets::instance->LoadTemplate(path)) << path;
+        for (const std::string& path : Column("Table_Sound", column))
+            EXPECT_TRUE(Assets::instance->Load<SoundClip>(path)) << path;
     }
 }
 
@@ -94,7 +96,8 @@ TEST(BodyBuilderTest, BonesAndMotionsSurviveTheTripThroughTheModelFile) {
           <Material name="body"/> <Bone name="Hips" at="0 1 0"/> <Bone name="Arm.R" parent="Hips" at="0.5 1 0.25"/>
           <Motion name="wave"><Key time="0"/><Key time="1" Arm.RL="0 30 0"/></Motion>
           <Part name="arms"><Box bone="Arm.R" at="1 1 0" mirror="true"/></Part>
-        </Model>)", "test.xml"));
+        </Model>)",
+                                         "test.xml"));
     const auto model = Model::Decode({.bytes = WriteGlb(body.model)});
     const auto left = std::ranges::find(model->nodes, "Arm.L", &ModelNode::name);
     EXPECT_EQ(left->position, Vec3(-1, 0, 0.5f));
@@ -122,7 +125,8 @@ TEST(BodyBuilderTest, ClosedShapesFaceOutwardAlsoWhenMirrored) {
         AddShape(mesh, ParseXml(shape, "test.xml"));
         const auto corner = [&](size_t index) { return mesh.vertices[mesh.indices[index]].position; };
         float volume = 0;
-        for (size_t i = 0; i < mesh.indices.size(); i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3)
+            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
         EXPECT_NEAR(volume, expected, 0.02f) << shape;
     }
 }
@@ -131,7 +135,8 @@ TEST(BodyBuilderTest, ASlipInADescriptionNamesItsLine) {
     for (const std::string line : {R"(<Use piece="absent"/>)", R"(<Use piece="loop"/>)", R"(<Bone name="$unset"/>)",
                                    R"(<Part name="p"><Box material="absent"/></Part>)",
                                    R"(<Motion name="m"><Key time="1"/><Key time="0"/></Motion>)"}) {
-        const XmlElement root = ParseXml("<Model>\n<Piece id=\"loop\"><Use piece=\"loop\"/></Piece>" + line + "</Model>", "wolf.xml");
+        const XmlElement root =
+            ParseXml("<Model>\n<Piece id=\"loop\"><Use piece=\"loop\"/></Piece>" + line + "</Model>", "wolf.xml");
         Pieces pieces;
         pieces.AddAll(root);
         EXPECT_THAT(ErrorOf([&] { BuildBody(pieces.Expand(root)); }), HasSubstr("wolf.xml:2")) << line;
@@ -139,7 +144,8 @@ TEST(BodyBuilderTest, ASlipInADescriptionNamesItsLine) {
 }
 
 TEST(SynthesiserTest, NotesHaveTheirPitchAndLoopsTheirLength) {
-    const SoundClip clip = Synthesise(ParseXml(R"(<Sound loop="2"><Voice step="0.5" notes="A4 - | . ."/></Sound>)", "test.xml"));
+    const SoundClip clip =
+        Synthesise(ParseXml(R"(<Sound loop="2"><Voice step="0.5" notes="A4 - | . ."/></Sound>)", "test.xml"));
     EXPECT_EQ(clip.Length(), 2);
     int rises = 0;
     for (int i = 1; i < clip.sampleRate; ++i) rises += clip.samples[i - 1] < 0 && clip.samples[i] >= 0;

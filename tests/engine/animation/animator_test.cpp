@@ -186,9 +186,10 @@ TEST_F(AnimatorTest, HidingResetsEvenFromInsideAnEvent) {
 }
 
 TEST(StateGraphTest, AFaultNamesFileAndLine) {
-    for (const std::string line : {R"(<To state="nowhere"/>)", R"(<To state="a" when="unknown"/>)", R"(<State name="a"/>)",
-                                   R"(<Clip name="c"><Keys property="scale" values="1: 1; 0: 2"/></Clip>)",
-                                   R"(<State name="b"><Reporter typo="1"/></State>)"}) {
+    for (const std::string line :
+         {R"(<To state="nowhere"/>)", R"(<To state="a" when="unknown"/>)", R"(<State name="a"/>)",
+          R"(<Clip name="c"><Keys property="scale" values="1: 1; 0: 2"/></Clip>)",
+          R"(<State name="b"><Reporter typo="1"/></State>)"}) {
         const std::string text = "<Controller><State name=\"a\"/>\n" + line + "</Controller>";
         EXPECT_THAT(ErrorOf([&] { StateGraph::Decode({"", "wolf.xml", text}); }), HasSubstr("wolf.xml:2")) << line;
     }

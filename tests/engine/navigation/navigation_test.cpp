@@ -88,7 +88,8 @@ TEST_F(NavigationTest, RaysStopAtEdgesWhoseNormalsPointInward) {
 }
 
 TEST_F(NavigationTest, AnObstacleCarvesOnlyWhileEnabledAndWhereItRests) {
-    const Ref<NavObstacle> door = Spawn(R"(<NavObstacle position="15 1 17.5" size="6 2 1" rotation="0 90 0"/>)")->Get<NavObstacle>();
+    const Ref<NavObstacle> door =
+        Spawn(R"(<NavObstacle position="15 1 17.5" size="6 2 1" rotation="0 90 0"/>)")->Get<NavObstacle>();
     Step();
     EXPECT_EQ(Mesh().FindPath(west, east).status, Status::Partial);
     door->SetEnabled(false);
