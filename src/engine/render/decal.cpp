@@ -36,7 +36,6 @@ void Decal::Describe(Type<Decal>& type) {
     type.Base<Renderer>();
     type.Field("size", &Decal::size);
     type.Field("aspectRatio", &Decal::aspectRatio);
-    type.Field("pivot", &Decal::pivot);
     type.Field("reach", &Decal::reach);
     type.Field("layers", &Decal::layers);
 }
@@ -53,7 +52,7 @@ void Decal::Collect(DrawList& list) {
 
 Mat4 Decal::BoxToWorld() const {
     const Vec3 sides(2 * size * aspectRatio, reach, 2 * size);
-    return GetNode().WorldMatrix() * Compose(-Vec3(pivot.x, 0, pivot.y) * sides, kNoRotation, sides);
+    return GetNode().WorldMatrix() * Compose(-Flat(sides) / 2.0f, kNoRotation, sides);
 }
 
 void Decal::Fit(const Mat4& boxToWorld) {

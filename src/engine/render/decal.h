@@ -17,8 +17,6 @@ public:
     // Half the length of the projected rectangle, and its width over its length.
     float size = 1;
     float aspectRatio = 1;
-    // The place in the texture that lies at the node.
-    Vec2 pivot{0.5f};
     // How far it reaches up and down.
     float reach = 3;
     // The static meshes of these layers receive it.

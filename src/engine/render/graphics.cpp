@@ -110,7 +110,7 @@ void Graphics::DrawCamera(Camera& camera) {
         if (!depth || depth->Size() != camera.PixelSize()) {
             depth = std::make_shared<DepthMap>(camera.PixelSize(), DepthMap::Use::Plain);
         }
-        surfaces.DrawDepth(list, list.viewpoint.worldToClip, *depth, false);
+        surfaces.DrawDepth(list, *depth);
         device_->passes.SetGlobalTexture(Camera::kDepthTexture, depth);
     }
     if (shadows && camera.shadowRadius > 0) {

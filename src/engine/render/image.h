@@ -25,8 +25,7 @@ struct Image {
     std::vector<Pixel> pixels;
 };
 
-// Reads a PNG or JPEG file's bytes. Throws an Error that holds `name` when they
-// are damaged.
+// Reads a PNG or JPEG file's bytes. Throws an Error that holds `name` when they are damaged.
 Image DecodeImage(std::string_view bytes, std::string_view name);
 std::string EncodePng(const Image& image);
 

@@ -4,6 +4,8 @@
 
 #include "engine/scene/global.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/painter.h"
 
 namespace halcyra {
 namespace {
@@ -96,7 +98,7 @@ std::vector<ParticleQuad> ParticleEmitter::Quads(Quat cameraRotation) const {
 }
 
 void ParticleEmitter::Collect(DrawList& list) {
-    if (cloud_.Count() == 0) return;
+    if (cloud_.Count() == 0 || IsInInterface()) return;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     for (const ParticleQuad& quad : Quads(list.viewpoint.rotation)) {
@@ -109,6 +111,25 @@ void ParticleEmitter::Collect(DrawList& list) {
     GetMaterial()->SetShader(blend == Blending::Additive ? shaders::kEffectAdditive : shaders::kEffectBlended);
     GetMaterial()->SetMainTexture(sprite);
     AddItems(list, mesh_, Mat4(1), mesh_.Bounds());
+}
+
+void ParticleEmitter::Paint(Painter& painter) {
+    if (cloud_.Count() == 0 || !Visible() || !sprite || !IsInInterface()) return;
+    const PaintMode mode = blend == Blending::Additive ? PaintMode::StraightAdditive : PaintMode::Straight;
+    painter.SetTransform(Mat4(1));
+    for (const ParticleQuad& quad : Quads(kNoRotation)) {
+        Painter::Corners corners;
+        Painter::Corners uvs;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = quad.corners[i];
+            uvs[i] = {quad.Uv(i).x, 1 - quad.Uv(i).y};
+        }
+        painter.Quad(sprite, corners, uvs, quad.color, mode);
+    }
+}
+
+bool ParticleEmitter::IsInInterface() const {
+    return GetNode().GetLayer() == Layer() && GetNode().GetInParents<Canvas>();
 }
 
 void ParticleEmitter::Begin() {

@@ -4,12 +4,15 @@
 #include "engine/render/mesh.h"
 #include "engine/render/particles/particle_cloud.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/draw/paintable.h"
 
 namespace halcyra {
 
 // Particles follow the scale of the whole hierarchy. Play, Stop, Clear, Simulate and IsAlive also cover the emitters
 // below this one, so the root of an effect speaks for all of it.
-class ParticleEmitter : public Renderer, public ParticleStyle {
+//
+// Under a canvas and on the default layer it is part of the interface: it is painted in its turn, in layout units.
+class ParticleEmitter : public Renderer, public ParticleStyle, public Paintable {
 public:
     static void Describe(Type<ParticleEmitter>& type);
 
@@ -31,6 +34,7 @@ public:
     size_t ParticleCount() const { return cloud_.Count(); }
     std::vector<ParticleQuad> Quads(Quat cameraRotation) const;
     void Collect(DrawList& list) override;
+    void Paint(Painter& painter) override;
 
     // While this is clear no particle is born.
     bool emitting = true;
@@ -45,6 +49,7 @@ protected:
 
 private:
     std::vector<Ref<ParticleEmitter>> Family() const { return GetNode().GetAllInTree<ParticleEmitter>(); }
+    bool IsInInterface() const;
     void Begin();
     void Advance(float seconds) { cloud_.Advance(*this, GetNode().WorldMatrix(), seconds, emitting); }
 

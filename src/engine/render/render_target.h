@@ -12,8 +12,7 @@ public:
     bool IsBottomUp() const override { return true; }
     bool HasDepth() const { return hasDepth_; }
 
-    // Sends the drawing that follows to the whole of this target. Needs a drawing
-    // context.
+    // Sends the drawing that follows to the whole of this target. Needs a drawing context.
     void Activate();
     // The same for the window.
     static void ActivateWindow(glm::ivec2 size);

@@ -1,5 +1,4 @@
-// A picture that shaders sample; it reaches the graphics driver only when it is
-// first drawn.
+// A picture that shaders sample; it reaches the graphics driver only when it is first drawn.
 #pragma once
 
 #include <array>
@@ -31,18 +30,15 @@ public:
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
     glm::ivec2 Size() const { return size_; }
-    // False for images, whose top row lies at v = 0; true for what the driver
-    // drew.
+    // False for images, whose top row lies at v = 0; true for what the driver drew.
     virtual bool IsBottomUp() const { return false; }
 
     const Image& GetImage() const { return image_; }
     void SetImage(Image image);
-    // Overwrites the rectangle whose top left corner is (x, y). It has to lie
-    // inside the texture.
+    // Overwrites the rectangle whose top left corner is (x, y). It has to lie inside the texture.
     void Paste(const Image& patch, int x, int y);
 
-    // Needs a drawing context. A texture with mipmaps leaves its `droppedLevels`
-    // largest ones unused.
+    // Needs a drawing context. A texture with mipmaps leaves its `droppedLevels` largest ones unused.
     void Bind(int unit, int droppedLevels = 0);
 
 protected:

@@ -8,7 +8,7 @@
 namespace halcyra {
 namespace {
 
-constexpr std::string_view kIndexPath = "UI/Atlases/Index.txt";
+constexpr std::string_view kIndexPaths[] = {"UI/Atlases/Index.txt", "UI/Minimaps/Index.txt"};
 
 std::shared_ptr<TextFile> Require(std::string_view path) {
     auto file = Assets::instance->Load<TextFile>(path);
@@ -32,7 +32,9 @@ Rect SpriteArt::Uvs() const {
 }
 
 Atlases::Atlases() {
-    for (const std::string& path : SplitWords(Require(kIndexPath)->bytes)) AddSheet(path);
+    for (const std::string_view index : kIndexPaths) {
+        for (const std::string& path : SplitWords(Require(index)->bytes)) AddSheet(path);
+    }
 }
 
 const SpriteArt* Atlases::Find(std::string_view name, std::string_view atlas) {

@@ -1,5 +1,4 @@
-// Indexed triangles in the driver's memory. Everything here needs a drawing
-// context.
+// Indexed triangles in the driver's memory. Everything here needs a drawing context.
 #pragma once
 
 #include <cstddef>

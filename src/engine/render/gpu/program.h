@@ -1,5 +1,4 @@
-// A compiled and linked pair of shaders. Everything here needs a drawing
-// context.
+// A compiled and linked pair of shaders. Everything here needs a drawing context.
 #pragma once
 
 #include <map>
@@ -21,8 +20,7 @@ public:
 
     void Use() const;
 
-    // These act on the program in use. A uniform that the program lacks is
-    // ignored.
+    // These act on the program in use. A uniform that the program lacks is ignored.
     void Set(std::string_view uniform, int value);
     void Set(std::string_view uniform, float value);
     void Set(std::string_view uniform, const glm::vec2& value);

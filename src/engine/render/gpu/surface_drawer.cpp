@@ -14,6 +14,10 @@ namespace {
 constexpr int kShadowMapSide = 2048;
 // How far before and behind the shadowed area things still throw and catch shadows.
 constexpr float kShadowReach = 60;
+// How far below a thing the ground is expected at most, and the sine of the sun's height below which shadows stop
+// growing longer.
+constexpr float kGroundSlack = 3;
+constexpr float kLowestSun = 0.1f;
 constexpr std::string_view kHideValue = "_HideValue";
 
 bool IsOpaque(const SurfaceItem& item) {
@@ -62,6 +66,22 @@ Mat4 FitShadowVolume(const LightSample& sun, Vec3 center, float radius) {
            toLight;
 }
 
+// Those in the shadow volume whose shadows may fall into the picture.
+std::vector<const SurfaceItem*> ShadowCasters(const DrawList& list, const LightSample& sun, const Mat4& volume) {
+    const Frustum inVolume(volume);
+    const Frustum inPicture(list.viewpoint.worldToClip);
+    std::vector<const SurfaceItem*> casters;
+    for (const SurfaceItem& item : list.items) {
+        if (!item.castsShadows || !inVolume.Sees(item.bounds)) continue;
+        const float fall = item.bounds.HalfSize().y * 2 + kGroundSlack;
+        const Vec3 cast = -sun.place * fall / std::max(sun.place.y, kLowestSun);
+        Extent swept = item.bounds;
+        swept.Add(Extent{item.bounds.low + cast, item.bounds.high + cast});
+        if (inPicture.Sees(swept)) casters.push_back(&item);
+    }
+    return casters;
+}
+
 // How much a light matters to a box; 0 when it does not reach it.
 float Influence(const LightSample& light, const Extent& box) {
     const float brightness = Length(light.color);
@@ -99,22 +119,25 @@ void SurfaceDrawer::DrawShadows(const DrawList& list, Vec3 center, float radius)
     const Mat4 worldToClip = FitShadowVolume(*sun, center, radius);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 8);
-    DrawDepth(list, worldToClip, *shadowMap_, true);
+    DrawDepthOf(ShadowCasters(list, *sun, worldToClip), worldToClip, *shadowMap_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     worldToShadow_ = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * worldToClip;
     sun_ = &*sun;
 }
 
-void SurfaceDrawer::DrawDepth(const DrawList& list, const Mat4& worldToClip, DepthMap& map, bool onlyShadowCasters) {
+void SurfaceDrawer::DrawDepth(const DrawList& list, DepthMap& map) {
+    DrawDepthOf(VisibleInOrder(list), list.viewpoint.worldToClip, map);
+}
+
+void SurfaceDrawer::DrawDepthOf(const std::vector<const SurfaceItem*>& items, const Mat4& worldToClip, DepthMap& map) {
     map.Begin();
     glEnable(GL_DEPTH_TEST);
     SetBlending(Blending::Opaque);
-    const Frustum frustum(worldToClip);
     const ShaderVariant depthOnly{.shader = Shader::Find(shaders::kUnlit), .depthOnly = true};
-    for (const SurfaceItem& item : list.items) {
-        if (!IsOpaque(item) || (onlyShadowCasters && !item.castsShadows) || !frustum.Sees(item.bounds)) continue;
-        Prepare(item, depthOnly, worldToClip).Set(kHideValue, item.material->GetFloat(kHideValue));
-        Submit(item);
+    for (const SurfaceItem* item : items) {
+        if (!IsOpaque(*item)) continue;
+        Prepare(*item, depthOnly, worldToClip).Set(kHideValue, item->material->GetFloat(kHideValue));
+        Submit(*item);
     }
 }
 

@@ -18,7 +18,7 @@ public:
     // Draws the shadows that the list's first shadow-casting light throws within `radius` of `center`, for the next
     // `Draw`. It leaves the shadow map as the active target.
     void DrawShadows(const DrawList& list, Vec3 center, float radius);
-    void DrawDepth(const DrawList& list, const Mat4& worldToClip, DepthMap& map, bool onlyShadowCasters);
+    void DrawDepth(const DrawList& list, DepthMap& map);
 
     // These act on the active target. Clearing always clears its depth.
     static void Clear(std::optional<Color> color);
@@ -29,6 +29,7 @@ public:
     size_t trianglesDrawn = 0;
 
 private:
+    void DrawDepthOf(const std::vector<const SurfaceItem*>& items, const Mat4& worldToClip, DepthMap& map);
     void DrawSky(const DrawList& list);
     void DrawLit(const DrawList& list, const SurfaceItem& item);
     GpuProgram& Prepare(const SurfaceItem& item, ShaderVariant variant, const Mat4& worldToClip);

@@ -5,7 +5,7 @@
 namespace halcyra {
 namespace {
 
-constexpr float kChunkSide = 16;
+constexpr float kChunkSide = 12;
 
 }  // namespace
 

@@ -83,12 +83,13 @@ std::vector<std::vector<Vec2>> RingCourses(const Region& disc) {
     const float depth = disc.Radius() / static_cast<float>(rings);
     std::vector<std::vector<Vec2>> stones;
     for (int ring = 0; ring < rings; ++ring) {
-        const int count = 4 + ring * 5;
+        const int count = 6 + ring * 5;
         const auto corner = [&](int stone, int edge) {
             const float angle = 2 * kPi * static_cast<float>(stone) / static_cast<float>(count) + ring;
             return middle + Vec2(std::sin(angle), std::cos(angle)) * (depth * static_cast<float>(ring + edge));
         };
-        for (int i = 0; i < count; ++i) stones.push_back({corner(i, 1), corner(i + 1, 1), corner(i + 1, 0), corner(i, 0)});
+        for (int i = 0; i < count; ++i)
+            stones.push_back({corner(i, 1), corner(i + 1, 1), corner(i + 1, 0), corner(i, 0)});
     }
     return stones;
 }
@@ -172,7 +173,8 @@ MeshData WaterSurface(const Terrain& terrain) {
         for (float x = pond.region.Low().x - 2 * kCell; x < pond.region.High().x + kCell; x += kCell) {
             for (float z = pond.region.Low().y - 2 * kCell; z < pond.region.High().y + kCell; z += kCell) {
                 if (pond.region.DistanceTo(Vec2(x, z) + kCell / 2) > kCell * 1.5f) continue;
-                AddFace(mesh, {{x, y, z}, {x, y, z + kCell}, {x + kCell, y, z + kCell}, {x + kCell, y, z}}, kUp, colorAt);
+                AddFace(mesh, {{x, y, z}, {x, y, z + kCell}, {x + kCell, y, z + kCell}, {x + kCell, y, z}}, kUp,
+                        colorAt);
             }
         }
     }

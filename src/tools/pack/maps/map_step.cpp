@@ -59,7 +59,8 @@ private:
     XmlElement PackModel(const std::string& name, const GlbModel& model, bool castsShadows) {
         XmlElement element = map_.Derive("Model", {{"name", name}, {"source", Emit(name + ".glb", WriteGlb(model))}});
         for (const GlbNode& node : model.nodes) {
-            if (!castsShadows) element.children.push_back(map_.Derive("Part", {{"name", node.name}, {"castsShadows", "false"}}));
+            if (!castsShadows)
+                element.children.push_back(map_.Derive("Part", {{"name", node.name}, {"castsShadows", "false"}}));
         }
         return element;
     }
@@ -69,7 +70,8 @@ private:
         chunks.Spread(ground_, PropLibrary::kLitMaterial);
         XmlElement ground = PackModel("Ground", chunks.ToModel(PropLibrary::EmptyModel(), "Ground"), false);
         ground.Set("layer", "BackGround");
-        ground.children.push_back(map_.Derive("Component", {{"type", "MeshCollider"}, {"model", ground.Get("source")}}));
+        ground.children.push_back(
+            map_.Derive("Component", {{"type", "MeshCollider"}, {"model", ground.Get("source")}}));
         scenery.children.push_back(std::move(ground));
         if (water_.indices.empty()) return;
 
@@ -92,7 +94,8 @@ private:
             chunks.Add(prop.glowing, PropLibrary::kGlowMaterial, placement.position, placement.Transform(), kOne);
         }
         const GlbModel materials = PropLibrary::EmptyModel();
-        if (!standing.IsEmpty()) scenery.children.push_back(PackModel("Props", standing.ToModel(materials, "Props"), true));
+        if (!standing.IsEmpty())
+            scenery.children.push_back(PackModel("Props", standing.ToModel(materials, "Props"), true));
         if (!cover.IsEmpty()) scenery.children.push_back(PackModel("Cover", cover.ToModel(materials, "Cover"), false));
     }
 
@@ -109,19 +112,22 @@ private:
             obstacleModels_[&prop] = Emit(prop.name + ".glb", WriteGlb(PropLibrary::ModelOf(prop)));
         }
         Vec3 size(0, prop.height, 0);
-        for (const MeshVertex& vertex : prop.footprint.vertices) size = glm::max(size, glm::abs(Flat(vertex.position)) * 2.0f);
+        for (const MeshVertex& vertex : prop.footprint.vertices)
+            size = glm::max(size, glm::abs(Flat(vertex.position)) * 2.0f);
         node.name = "Model";
         node.Set("source", obstacleModels_[&prop]);
         node.Set("layer", "Director");
         node.children.push_back(map_.Derive(
-            "Component", {{"type", "BoxCollider"}, {"center", TextOf(kUp * prop.height / 2.0f)}, {"size", TextOf(size)}}));
+            "Component",
+            {{"type", "BoxCollider"}, {"center", TextOf(kUp * prop.height / 2.0f)}, {"size", TextOf(size)}}));
         return node;
     }
 
     XmlElement PackNavigation() {
         NavBakeSource walkable;
         for (const Triangle& triangle : surface_) {
-            if (terrain_.IsWalkable(CenterOf(triangle))) std::ranges::copy(triangle, std::back_inserter(walkable.corners));
+            if (terrain_.IsWalkable(CenterOf(triangle)))
+                std::ranges::copy(triangle, std::back_inserter(walkable.corners));
         }
         MeshData footprints;
         for (const Placement& placement : placements_) {

@@ -24,7 +24,8 @@ float Cross(Vec2 a, Vec2 b) {
 
 class TopView {
 public:
-    TopView(float worldSize, int side) : side_(side), step_(worldSize / static_cast<float>(side)), samples_(side * side) {}
+    TopView(float worldSize, int side)
+        : side_(side), step_(worldSize / static_cast<float>(side)), samples_(side * side) {}
 
     void Add(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
         const Vec2 origin = OnPlane(a.position) / step_;

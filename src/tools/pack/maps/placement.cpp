@@ -20,7 +20,8 @@ public:
 
     // One at `at`, or one at each of `points`.
     void Place(const XmlElement& element) {
-        for (const Vec2 point : element.Has("at") ? std::vector{element.Require<Vec2>("at")} : ReadGroundPoints(element)) {
+        for (const Vec2 point :
+             element.Has("at") ? std::vector{element.Require<Vec2>("at")} : ReadGroundPoints(element)) {
             placed.push_back(Pick(element, point, element.Get("yaw", 0.0f)));
         }
     }
@@ -32,7 +33,8 @@ public:
             const Vec2 along = points[i] - points[i - 1];
             const float count = std::max(1.0f, std::round(glm::length(along) / element.Require<float>("step")));
             const float yaw = std::atan2(-along.y, along.x) * kRadiansToDegrees + element.Get("yaw", 0.0f);
-            for (float n = 0.5f; n < count; ++n) placed.push_back(Pick(element, points[i - 1] + along * (n / count), yaw));
+            for (float n = 0.5f; n < count; ++n)
+                placed.push_back(Pick(element, points[i - 1] + along * (n / count), yaw));
         }
     }
 
@@ -45,7 +47,8 @@ public:
         const bool isAnywhere = element.Get("anywhere", false);
         int wanted = element.Require<int>("count");
         for (int tries = wanted * kTriesForEach; tries > 0 && wanted > 0; --tries) {
-            const Vec2 point{random_.Float(region.Low().x, region.High().x), random_.Float(region.Low().y, region.High().y)};
+            const Vec2 point{random_.Float(region.Low().x, region.High().x),
+                             random_.Float(region.Low().y, region.High().y)};
             if (region.DistanceTo(point) > 0 || (onRim && terrain_.field.DistanceTo(point) < 0)) continue;
             Placement placement = Pick(element, point, random_.Float(0, 360));
             if (!isAnywhere && !HasRoom(placement)) continue;
