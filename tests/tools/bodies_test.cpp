@@ -36,6 +36,17 @@ protected:
     BodiesTest() { MountPackedContent(); }
 
     static Ref<Node> Make(const std::string& path) { return Instantiate(Assets::instance->LoadTemplate(path)); }
+
+    static void ExpectEffectsExist(const Animator& animator) {
+        for (const StateGraph::State& state : animator.Controller()->states) {
+            for (const ClipEvent& event : state.events) {
+                if (event.method != "RunEffect") continue;
+                const size_t start = event.argument.find("Assets/");
+                const std::string effect = event.argument.substr(start, event.argument.find('"', start) - start);
+                EXPECT_TRUE(Assets::instance->LoadTemplate(effect)) << effect;
+            }
+        }
+    }
 };
 
 TEST_F(BodiesTest, EveryClassHasTheStatesAndPartsThatTheGameAsksFor) {
@@ -49,6 +60,7 @@ TEST_F(BodiesTest, EveryClassHasTheStatesAndPartsThatTheGameAsksFor) {
             EXPECT_TRUE(body->FindInTree(name)) << name;
         }
         const Ref<Animator> animator = body->Get<Animator>();
+        ExpectEffectsExist(*animator);
         for (const char* name : {"run", "Hit", "KnockBack", "Stun", "airborne", "knockdown", "standup", "collect"}) {
             EXPECT_TRUE(animator->HasState(name)) << name;
         }
@@ -70,6 +82,7 @@ TEST_F(BodiesTest, EveryCreatureOfTheTablesMovesAndDies) {
             SCOPED_TRACE(path);
             const Ref<Node> body = Make(path);
             const Ref<Animator> animator = body->Get<Animator>();
+            ExpectEffectsExist(*animator);
             Step();
             const Mat4 standing = body->FindInTree("Bip001 Pelvis")->WorldMatrix();
             animator->SetBool("IsDead", true);
