@@ -5,22 +5,19 @@
 
 #include "base/log.h"
 #include "characters/skill_event_info.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 #include "world/object_data.h"
 
 namespace halcyra {
 
-class Animator;
 class CharEvents;
 class NetworkObjectPC;
 
 class CharAnimator : public Component {
 public:
     // The node of the loaded body; empty while there is none.
-    Ref<Node> Model() const {
-        NotBuilt();
-        return {};
-    }
+    Ref<Node> Model() const { return animator ? &animator->GetNode() : nullptr; }
     Ref<Node> TopSocket() {
         NotBuilt();
         return {};

@@ -25,6 +25,7 @@ class NetworkObjectNPC;
 class Node;
 class ObjectData;
 class PlayerData;
+class ResObject;
 struct GageInfo;
 namespace TXGameTable {
 struct XML_Skill;
@@ -223,6 +224,8 @@ public:
     Ref<Node> objectPosUI;
 
 private:
+    void AddMover();
+    void DressPlayer(const Node& model);
     void StartBuff(const Shared<BuffInfo>& buff, const XML_Buff& row);
     void ApplyAttributes(BuffInfo& buff);
     void AttachBuffEffects(BuffInfo& buff);
@@ -233,6 +236,7 @@ private:
     void EndSpecialEffect(const BuffInfo& buff);
 
     mutable Weak<PlayerData> playerData_;
+    Ref<ResObject> loader_;
     int ownerID_ = 0;
     uint64_t GState_ = 0;
     bool isInBattle_ = false;

@@ -4,6 +4,9 @@
 #include "characters/char_animator.h"
 #include "data/tables/table_catalog.h"
 #include "data/tables/table_set.h"
+#include "engine/navigation/nav_baker.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/global.h"
 
 namespace halcyra::test {
@@ -30,6 +33,21 @@ void WorldTest::InstallTables() const {
         table->Complete();
         tables.Add(std::move(table));
     }
+}
+
+void WorldTest::LayGround() {
+    std::vector<Vec3> corners;
+    for (const auto& [center, half] : {std::pair{kZero, 15.0f}, {kIsland, 2.0f}}) {
+        for (const Vec2 corner : {Vec2(-1, -1), {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}) {
+            corners.push_back(center + Vec3(corner.x, 0, corner.y) * half);
+        }
+    }
+    const Ref<Node> ground = Node::Create("Ground");
+    ground->SetActive(false);
+    ground->SetLayer(Layer("BackGround"));
+    ground->Add<MeshCollider>()->SetTriangles(corners);
+    ground->Add<NavSurface>()->mesh = std::make_shared<NavMesh>(BakeNavMesh({{corners}}), "ground");
+    ground->SetActive(true);
 }
 
 Shared<ObjectData> WorldTest::AddObject(int id, Vec3 position) {

@@ -15,6 +15,8 @@ namespace halcyra::test {
 class WorldTest : public EngineTest {
 protected:
     static constexpr int kLocalID = 1;
+    // Walkable, but not joined to the ground around the origin.
+    static constexpr Vec3 kIsland{0, 0, 18};
 
     WorldTest();
 
@@ -26,6 +28,9 @@ protected:
     }
     // The same for the sub-tables of the game data.
     void UseGameData(const std::string& subTables);
+
+    // Level ground at height 0, with its navigation mesh: 15 units around the origin, and the island.
+    static void LayGround();
 
     // Each has one number as its object id and its player id, 100 HP, and a root node with a controller.
     Shared<ObjectData> AddMonster(int id, Vec3 position = kZero);

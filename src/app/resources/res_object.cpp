@@ -58,7 +58,9 @@ HALCYRA_COMPONENT(ResObject);
 
 void ResObject::StartLoad(std::string_view path, LoadingDoneCallback callback) {
     resPath_ = ToLower(path);
-    if (!resPath_.empty() && !isDone_) StartRoutine(LoadAsync(resPath_, std::move(callback)));
+    if (resPath_.empty() || isDone_) return;
+    // Not a routine of this component: a body that is hidden meanwhile must still get its model.
+    ResourceManager::instance->StartRoutine(LoadAsync(resPath_, std::move(callback)));
 }
 
 void ResObject::StartLoadModel(std::string_view path, int type, bool weapon, std::string_view effect,
@@ -72,7 +74,9 @@ void ResObject::StartLoadModel(std::string_view path, int type, bool weapon, std
 Routine ResObject::LoadAsync(std::string path, LoadingDoneCallback callback) {
     Ref<Node>& modelTemplate = (*g_loadRes)[path];
     if (!modelTemplate) {
+        const Ref<ResObject> self = this;
         co_await NextFrame();
+        if (!self) co_return;
         if (!modelTemplate) modelTemplate = LoadModelTemplate(path);
     }
     if (!modelTemplate) {

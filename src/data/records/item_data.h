@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,7 @@ struct ItemOption {
     int value = 0;
 };
 
-class ItemData : public std::enable_shared_from_this<ItemData> {
+class ItemData {
 public:
     ItemData() = default;
     // A record that only shows the item of that index.
@@ -127,9 +126,6 @@ public:
     Weak<PlayerData> playerData;  // whose look a screen copy takes
     Ref<Node> weaponGameObject1;
     Ref<Node> weaponGameObject2;
-    Ref<Node> loadingBody;  // holds a costume's model while that loads
-
-    bool isRunningLoad() const { return static_cast<bool>(loadingBody); }
 
 private:
     void CopyRow(const TXGameTable::XML_Item& row);

@@ -8,51 +8,7 @@ void Network_Recv::G2C_R_Etc_Packet(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_CreatePc_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_RemovePc_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_PcMove_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Sp_Execute_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Target_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Gstate_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Chat_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Attribute_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_CreateNpc_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_RemoveNpc_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_NpcMove_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_UpdateAttr_Packet(PacketReader&) {
     NotBuilt();
 }
 
@@ -60,15 +16,7 @@ void Network_Recv::G2C_R_Item_Packet(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_Teleport_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Quest_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Buff_Packet(PacketReader&) {
     NotBuilt();
 }
 

@@ -201,7 +201,8 @@ void ObjectManager::ShowObject(int oid) {
 
 void ObjectManager::PoolModel(ObjectData& data) {
     const Ref<Node> model = data.animator ? data.animator->Model() : nullptr;
-    if (!model || data.bodyFilePath.empty()) return;
+    // The copy of a player wears its equipment, so its model is of no use to another.
+    if (!model || data.bodyFilePath.empty() || data.playerData()) return;
 
     if (const Ref<CharEvents> events = data.animator->charEvent()) events->ReturnObjectPool();
     // Under the registry's node it outlives the map.

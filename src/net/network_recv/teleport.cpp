@@ -1,0 +1,123 @@
+#include "app/halcyra_manager.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "characters/char_animator.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/map_tables.h"
+#include "engine/scene/node.h"
+#include "modes/quests/quest_manager.h"
+#include "net/network_recv.h"
+#include "net/network_send.h"
+#include "net/packet_reader.h"
+#include "net/world/network_object_pc.h"
+#include "ui/hud/ui_game.h"
+#include "ui/hud/ui_time_counter.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/shell/ui_game_menu.h"
+#include "world/guild/guild_manager.h"
+#include "world/object_manager.h"
+#include "world/terrain.h"
+
+namespace halcyra {
+namespace {
+
+void ShowQuestParts(const UIGame& hud) {
+    for (const Ref<Node>& part : hud.arrSingleHideUI) {
+        if (part && Contains(part->Name(), "Quest")) part->SetActive(true);
+    }
+}
+
+void FitHudToMap(UIGame& hud, const XML_Map& map) {
+    const std::string& kind = map.map_sub_type;
+    if (kind == "mst_raid_dungeon" || kind == "mst_quest") {
+        hud.SingleDungeonStart();
+        if (hud.minimapRoot) hud.minimapRoot->SetActive(true);
+        if (kind == "mst_quest") ShowQuestParts(hud);
+    } else if (kind == "mst_guild_raid_dungeon") {
+        hud.SingleDungeonStart();
+        if (hud.guildRaidBtnRoot) hud.guildRaidBtnRoot->SetActive(true);
+        if (UITimeCounter::instance) UITimeCounter::instance->StartGuildRaidCount();
+    } else if (kind == "mst_castle") {
+        hud.OpenCastleUI(GuildManager::kCastleID);
+        hud.ReleaseAutoBtn();
+    } else if (map.world_boss != 0) {
+        hud.OpenWorldBossUI();
+    } else {
+        hud.SingleDungeonEnd();
+    }
+}
+
+void FitPlayerToMap(PlayerData& player, const XML_Map& map) {
+    player.rageCurrent = 0;
+    const Ref<CharAnimator> controller = player.objectData->animator;
+    if (controller) controller->StopSkill();
+
+    if (map.map_sub_type == "mst_guild_raid_dungeon") {
+        player.isPartyAttack = false;
+        player.isGuildAttack = false;
+        player.SendPkState(false);
+    } else if (map.map_sub_type == "mst_castle") {
+        QuestManager::instance->runningPlayerTask = nullptr;
+        if (controller) controller->StopQuest();
+        if (controller) controller->StopMoveTarget();
+    }
+}
+
+void PlaceBody(const PlayerData& player, const ObjectData& object) {
+    const Vec3 position = GroundAt(object.orgPos.pos).value_or(object.orgPos.pos);
+    object.gameObject->SetPosition(position);
+    object.animator->MovePos(position);
+    object.animator->StartShow();
+    if (player.guardianObject) player.guardianObject->SetPosition(position);
+}
+
+// Within one scene there is nothing to load, so the teleport ends here.
+void ArriveInSameScene(const PlayerData& player, const XML_Map& map) {
+    if (map.type == "instance" && HalcyraManager::instance) HalcyraManager::instance->currMapID = map.index;
+    Network_Send::instance->SetSingleMode(map.IsSinglePlay());
+
+    const ObjectData& object = *player.objectData;
+    if (object.animator) PlaceBody(player, object);
+    ObjectManager::instance->RemoveObjectAll();
+    Network_Send::instance->C2G_Teleport_Packet(1, Truncate(object.orgPos.pos.y * 100), player.channel);
+    if (object.animator && object.animator->networkObjectPC) object.animator->networkObjectPC->isPause = false;
+}
+
+}  // namespace
+
+void Network_Recv::G2C_R_Teleport_Packet(PacketReader& packet) {
+    const int mapIndex = packet.ReadByte();
+    const Vec3 position = packet.ReadPosition();
+    const int facing = packet.ReadShort();
+    const uint8_t channel = packet.ReadByte();
+    packet.ReadByte();
+
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player || !player->objectData) throw BadPacket("a teleport outside the world");
+    const auto from = GetTable<XML_Map_Table>()->Find(player->nMapID());
+    const auto to = GetTable<XML_Map_Table>()->Find(mapIndex);
+    if (!to) throw BadPacket(Format("a teleport to the unknown map {0}", mapIndex));
+    const bool isSameScene = from && from->scene == to->scene;
+
+    if (UIRaidSearchingBtn::instance && UIRaidSearchingBtn::instance->isSearching)
+        UIRaidSearchingBtn::instance->Close();
+    player->channel = channel;
+    player->objectData->orgPos.pos = position;
+    player->objectData->orgPos.setAngle(facing);
+    FitPlayerToMap(*player, *to);
+
+    const Ref<UIGame> hud = UIGame::instance;
+    if (hud) FitHudToMap(*hud, *to);
+    if (hud && !isSameScene) hud->SetAutoBtn(false);
+    if (isSameScene) ArriveInSameScene(*player, *to);
+
+    // In this order: a teleport to another scene starts loading the player's map at once.
+    player->SetMapID(mapIndex);
+    if (HalcyraManager::instance) HalcyraManager::instance->SetTeleport(!isSameScene);
+
+    if (hud && isSameScene) hud->LoadMapLabel(to);
+    if (UIGameMenu::instance) UIGameMenu::instance->Close_Window();
+    if (hud) hud->ClearText();
+}
+
+}  // namespace halcyra
