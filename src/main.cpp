@@ -11,13 +11,15 @@
 int main(int argc, char** argv) {
     using namespace halcyra;
 
-    CLI::App arguments("Halcyra");
+    CLI::App arguments("The Halcyra client. To play on local servers, start ./run instead.");
     std::string configFile;
     std::string dataFolder;
     std::string lobby;
-    arguments.add_option("--config", configFile, "The file with the addresses of the services")
+    arguments
+        .add_option("--config", configFile, "The file with the addresses of the services; see config/halcyra.conf")
         ->check(CLI::ExistingFile);
-    arguments.add_option("--data-dir", dataFolder, "The folder for settings, downloads and the log");
+    arguments.add_option("--data-dir", dataFolder,
+                         "The folder for settings, downloads and the log, in place of the XDG folders");
     arguments.add_option("--lobby", lobby, "HOST:PORT of the lobby to use");
     arguments.set_version_flag("--version", HALCYRA_VERSION);
     CLI11_PARSE(arguments, argc, argv);

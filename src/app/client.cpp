@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "data/records/account_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_layout.h"
 #include "engine/audio/audio.h"
@@ -11,6 +12,16 @@
 #include "engine/ui/interface.h"
 
 namespace halcyra {
+namespace {
+
+void SetUpCache(const ClientOptions& options) {
+    constexpr uint64_t kKilobyte = 1024;
+    BundleCache& cache = Assets::instance->Cache();
+    cache.SetFolder(options.folders.cache / "bundles");
+    if (options.config.cacheLimitKilobytes > 0) cache.SetLimit(options.config.cacheLimitKilobytes * kKilobyte);
+}
+
+}  // namespace
 
 Client::Client(const ClientOptions& options, const Clock& clock) : engine_(clock, options.randomSeed) {
     // Made first, so that the drawing context outlives whatever is drawn with it.
@@ -27,7 +38,9 @@ Client::Client(const ClientOptions& options, const Clock& clock) : engine_(clock
     std::filesystem::create_directories(options.folders.data);
     Settings::instance->Open(options.folders.data / "settings.db");
     Assets::instance->OpenBuiltIn(ContentLayout{options.contentFolder}.BuiltIn());
-    Assets::instance->Cache().SetFolder(options.folders.cache);
+    SetUpCache(options);
+    AccountManager::instance->userID = options.config.accountId;
+    AccountManager::instance->userPassWord = options.config.accountCredential;
 
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
 }
@@ -40,6 +53,7 @@ void Client::RunFrame() {
 
 void Client::Run() {
     Window::instance->Open("Halcyra", Window::Mode::OnScreen);
+    Platform::instance->browser = std::make_unique<DesktopBrowser>();
     Audio::instance->OpenDevice();
     engine_.SetDrawing(true);
     while (!engine_.Quitting() && !Window::instance->WasClosed()) {

@@ -110,6 +110,19 @@ void Window::Open(const std::string& title, Mode mode) {
     native_ = std::move(native);
 }
 
+void Window::ResizeWithinDesktop(glm::ivec2 size) {
+    constexpr float kLargestShare = 0.9f;
+    SDL_Rect desktop;
+    if (!IsOpen() || native_->mode != Mode::OnScreen) return;
+    const int display = SDL_GetWindowDisplayIndex(native_->window);
+    if (SDL_GetDisplayUsableBounds(display, &desktop) != 0) return;
+
+    const glm::vec2 fit = glm::vec2(desktop.w, desktop.h) * kLargestShare / glm::vec2(size);
+    Resize(glm::vec2(size) * std::min({fit.x, fit.y, 1.0f}));
+    SDL_SetWindowPosition(native_->window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 void Window::Resize(glm::ivec2 size) {
     if (size == size_) {
         return;

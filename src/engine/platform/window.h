@@ -27,6 +27,8 @@ public:
     // In pixels.
     glm::ivec2 Size() const { return size_; }
     void Resize(glm::ivec2 size);
+    // The same, but shrunk to fit the desktop. A window that is not on a screen keeps its size.
+    void ResizeWithinDesktop(glm::ivec2 size);
 
     // Hands the system's events to `UserInput`.
     void PollEvents();

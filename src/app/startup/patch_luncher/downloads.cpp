@@ -1,0 +1,199 @@
+#include <algorithm>
+
+#include "app/resources/asset_bundle_manager.h"
+#include "app/startup/patch_luncher.h"
+#include "base/error.h"
+#include "base/log.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/http.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+
+namespace halcyra {
+namespace {
+
+constexpr float kRetrySeconds = 2;
+constexpr float kSpeedIntervalSeconds = 1;
+// Far beyond any bundle, and small enough that announced sizes cannot overflow their sum.
+constexpr int64_t kLargestSize = int64_t{1} << 40;
+
+void Report(std::string_view event, std::string message) {
+    Platform::instance->analytics->Send(event, {{"Message", std::move(message)}});
+}
+
+// [d.]hh:mm:ss[.fffffff]
+std::string SpanText(TimeSpan span) {
+    const std::string days = span.Days() > 0 ? Format("{0}.", span.Days()) : "";
+    const std::string fraction = span.Milliseconds() > 0 ? Format(".{0:D3}0000", span.Milliseconds()) : "";
+    return Format("{0}{1:D2}:{2:D2}:{3:D2}{4}", days, span.Hours(), span.Minutes(), span.Seconds(), fraction);
+}
+
+float MegabytesPerSecond(uint64_t bytes, double seconds) {
+    constexpr float kKilobyte = 1024;
+    const float kilobytes = static_cast<float>(static_cast<double>(bytes) / seconds) / kKilobyte;
+    return static_cast<float>(Truncate(kilobytes * 100)) / 100 / kKilobyte;
+}
+
+}  // namespace
+
+std::string PatchLuncher::UriToLocal(std::string_view uri) {
+    const std::string folder = Platform::instance->folders.data.string();
+    return "file://" + folder + "/" + ReplaceAll(uri, AssetBundleManager::assetURI(), "");
+}
+
+Routine PatchLuncher::CheckFiles() {
+    patchStep->SetText("파일 체크 중");
+    const HttpRequest request = HttpRequest::Get(url + std::string(Manifest::kBundleName));
+    co_await Until([&] { return request.IsDone(); });
+    if (request.Failed()) co_return StopWithManifestError(request.ErrorText());
+
+    Manifest manifest;
+    try {
+        manifest = Manifest::FromBundle(request.Body(), std::string(Manifest::kBundleName));
+    } catch (const Error& failure) {
+        co_return StopWithManifestError(failure.what());
+    }
+    BundleCache& cache = Assets::instance->Cache();
+    for (const Manifest::Entry& bundle : manifest.bundles) {
+        Register(bundle);
+        cache.RemoveOtherVersions(bundle.name, bundle.hash);
+        if (!cache.Holds(bundle.name, bundle.hash)) co_await QueueDownload(bundle);
+    }
+}
+
+void PatchLuncher::Register(const Manifest::Entry& bundle) const {
+    const auto info = MakeShared<AssetBundleManager::AssetInfo>();
+    info->uri = url + bundle.name;
+    info->localPath = UriToLocal(info->uri);
+    info->file = Assets::instance->Cache().PathOf(bundle.name, bundle.hash);
+    info->bundleName = bundle.name;
+    info->hash = bundle.hash;
+    AssetBundleManager::bundles->Set(bundle.name, info);
+}
+
+Routine PatchLuncher::QueueDownload(Manifest::Entry bundle) {
+    downLoadList.push_back({bundle.name, url + bundle.name, bundle.hash});
+    const HttpRequest size = HttpRequest::Head(url + bundle.name);
+    co_await Until([&] { return size.IsDone(); });
+    if (!size.Failed()) totalSize_ += std::min(size.ContentLength().value_or(0), kLargestSize);
+}
+
+Routine PatchLuncher::AskForConsent() {
+    if (totalSize_ == 0) co_return;
+    if (Assets::instance->Cache().FreeSpace() < static_cast<uint64_t>(totalSize_))
+        co_return StopForLackOfSpace(totalSize_);
+    msgLabel->SetText(Format("{0}MB", totalSize_ / kMegabyte));
+    msgBox->SetActive(true);
+    co_await Until([this] { return continueDownLoad_; });
+}
+
+Routine PatchLuncher::DownloadAll() {
+    const DateTime start = Time::LocalNow();
+    const bool isFirstDownload = Assets::instance->Cache().OccupiedSpace() == 0;
+    if (isFirstDownload) Report("FirstDownload", "Google");
+    patchStep->SetText("다운로드중");
+
+    while (!std::ranges::all_of(downLoadList, &dowloadInfo::isComplete)) {
+        StartWaitingDownloads();
+        co_await NextFrame();
+        if (isStopped_) co_return;
+        ShowOverallProgress();
+    }
+    if (isFirstDownload) Report("FirstDownloadResult", SpanText(Time::LocalNow() - start));
+}
+
+void PatchLuncher::StartWaitingDownloads() {
+    for (size_t index = 0; index < downLoadList.size(); ++index) {
+        dowloadInfo& entry = downLoadList[index];
+        if (entry.isComplete || entry.isRunning || Time::Real() < entry.retryAt) continue;
+        const auto freeSlot = std::ranges::find_if(downloads_, std::logical_not());
+        if (freeSlot == downloads_.end()) return;
+        entry.coroutineIndex = static_cast<int>(freeSlot - downloads_.begin()) + 1;
+        *freeSlot = StartRoutine(DownLoadFile(index));
+    }
+}
+
+void PatchLuncher::ShowOverallProgress() {
+    size_t completed = 0;
+    float progress = 0;
+    float speed = 0;
+    double bytes = 0;
+    for (const dowloadInfo& entry : downLoadList) {
+        completed += entry.isComplete ? 1 : 0;
+        progress += entry.progress / static_cast<float>(downLoadList.size());
+        speed += entry.isRunning ? entry.downloadSpeed : 0;
+        bytes += static_cast<double>(entry.downloadedBytes);
+    }
+    fileCountLabel->SetText(Format("{0:N0}/{1:N0}", completed, downLoadList.size()));
+    if (completed == downLoadList.size()) {
+        fileDownloadingLabel->SetText("100%");
+        fileDownloadingSlider->SetFillAmount(1);
+        return;
+    }
+    // Without any known size, the files are counted in place of the bytes.
+    const float share = totalSize_ > 0 ? Fraction(bytes, static_cast<double>(totalSize_)) : progress;
+    fileDownloadingLabel->SetText(Format("{0:N0}%({1:0.00}MB/S)", Truncate(share * 100), speed));
+    fileDownloadingSlider->SetFillAmount(progress);
+}
+
+Routine PatchLuncher::DownLoadFile(size_t index) {
+    dowloadInfo& entry = downLoadList[index];
+    entry.isRunning = true;
+    const HttpRequest request = HttpRequest::Get(entry.downLoadFile);
+    co_await FollowDownload(&entry, &request);
+
+    entry.isComplete = Store(entry, request);
+    entry.isRunning = false;
+    entry.progress = entry.isComplete ? 1 : 0;
+    entry.downloadedBytes = entry.isComplete ? request.BytesReceived() : 0;
+    entry.retryAt = Time::Real() + kRetrySeconds;
+}
+
+Routine PatchLuncher::FollowDownload(dowloadInfo* entry, const HttpRequest* request) {
+    uint64_t measuredBytes = 0;
+    double measuredAt = Time::Now();
+    double nextMeasurement = 0;
+    bool isDone = false;
+    while (!isDone) {
+        co_await NextFrame();
+        isDone = request->IsDone();
+        entry->progress = request->Progress();
+        entry->downloadedBytes = request->BytesReceived();
+        if (entry->downloadedBytes > 0 && Time::Now() >= nextMeasurement) {
+            entry->downloadSpeed = MegabytesPerSecond(entry->downloadedBytes - measuredBytes, Time::Now() - measuredAt);
+            measuredBytes = entry->downloadedBytes;
+            measuredAt = Time::Now();
+            nextMeasurement = measuredAt + kSpeedIntervalSeconds;
+        }
+        ShowSlotProgress(entry->coroutineIndex, entry->progress);
+    }
+}
+
+bool PatchLuncher::Store(const dowloadInfo& entry, const HttpRequest& request) {
+    if (request.Failed()) {
+        Report(request.IsNetworkError() ? "NetworkError" : "HttpError",
+               Format("{0}{1}", request.ErrorText(), request.StatusCode()));
+        return false;
+    }
+    if (ContentHash::Of(request.Body()) != entry.downLoadFileHash) {
+        Report("NetworkError", Format("{0} does not match its hash", entry.downLoadAsset));
+        return false;
+    }
+    try {
+        Assets::instance->Cache().Store(entry.downLoadAsset, entry.downLoadFileHash, request.Body());
+        return true;
+    } catch (const Error& failure) {
+        // Fetching it again would not make room for it.
+        LogWarning("{}", failure.what());
+        StopForLackOfSpace(std::max<int64_t>(totalSize_, std::ssize(request.Body())));
+        return false;
+    }
+}
+
+void PatchLuncher::ShowSlotProgress(int slot, float progress) {
+    if (const Ref<Sprite>& bar = slotSliders[slot - 1]) bar->SetFillAmount(progress);
+    if (const Ref<Label>& label = slotLabels[slot - 1]) label->SetText(Format("{0:N0}%", Truncate(progress * 100)));
+}
+
+}  // namespace halcyra
