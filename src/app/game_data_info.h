@@ -25,6 +25,7 @@ public:
     int shadow_dungeon_count = 0;
     int elite_dungeon_count = 0;
 
+    int PartTelCoolTime = 0;
     int transcend_limit_count = 0;
     int transcend_level = 0;
     int transcend_upper_level = 0;

@@ -1,4 +1,4 @@
-// The player's progress on one achievement.
+// The player's progress in one achievement, mission or hunting quest.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +10,18 @@ namespace halcyra {
 class AchievementData {
 public:
     int index() const { return index_; }
-    // Refreshes the record from the table, so set `step`, `Value` and the flags first. A count that has been reached
-    // is reported to the server, and a step that has been rewarded asks for the next.
-    void SetIndex(int index);
+    // Takes the goal of the current step from the table, and reports to the server a goal that has been reached.
+    // So set the step, the value and the flags first.
+    void SetIndex(int achievementIndex);
 
     uint8_t mainType = 0;  // an ACHIEVEMENT_MAIN_TYPE
     ACHIEVEMENT_TYPE achievement_type{};
-    int hunt = 0;  // as in XML_Achievement
+    int hunt = 0;
     int step = 0;
     int MaxStep = 0;
     uint8_t moneyType = 0;
-    int tempValue = 0;  // the count that is carried into the next step
-    int Value = 0;
+    int tempValue = 0;  // counted here
+    int Value = 0;      // confirmed by the server
     int MaxValue = 0;
     int need_index = 0;
     bool isComplete = false;
@@ -29,7 +29,7 @@ public:
     bool isReward = false;
 
 private:
-    void CopyFrom(const XML_Achievement& row);
+    void ReportReachedGoal() const;
 
     int index_ = 0;
 };

@@ -12,6 +12,8 @@ public:
 
     virtual void OnRecvMonsterDead(int /*oid*/) { NotBuilt(); }
     virtual void OnRecvMonsterDead() { NotBuilt(); }
+
+    bool isSend = false;
 };
 
 }  // namespace halcyra

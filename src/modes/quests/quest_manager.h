@@ -16,6 +16,8 @@ public:
         NotBuilt();
         return {};
     }
+    void itemUse(int /*id*/) { NotBuilt(); }
+    void dungeonClear(int /*id*/) { NotBuilt(); }
 
     Shared<QuestTaskBase> runningPlayerTask;
 };

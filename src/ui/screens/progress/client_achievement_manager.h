@@ -11,6 +11,8 @@ class ClientAchievementManager : public MonoSingleton<ClientAchievementManager> 
 public:
     void DataClear() { NotBuilt(); }
     void CheckAchieveMentList(ACHIEVEMENT_TYPE /*type*/, int /*needIndex*/, int /*value*/) { NotBuilt(); }
+
+    bool loadComplete = false;
 };
 
 }  // namespace halcyra
