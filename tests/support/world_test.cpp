@@ -8,6 +8,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/global.h"
+#include "support/core/paths.h"
+#include "support/registered_bundles.h"
 
 namespace halcyra::test {
 
@@ -33,6 +35,11 @@ void WorldTest::InstallTables() const {
         table->Complete();
         tables.Add(std::move(table));
     }
+}
+
+void WorldTest::UseSampleContent() {
+    RegisterPackedBundles();
+    Global<TableSet>::Install(std::make_unique<TableSet>(TableSet::FromFolder(BuildDir() / "content")));
 }
 
 void WorldTest::LayGround() {

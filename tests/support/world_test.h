@@ -31,6 +31,8 @@ protected:
 
     // Level ground at height 0, with its navigation mesh: 15 units around the origin, and the island.
     static void LayGround();
+    // The packed bundles and the sample tables, in place of the empty ones.
+    static void UseSampleContent();
 
     // Each has one number as its object id and its player id, 100 HP, and a root node with a controller.
     Shared<ObjectData> AddMonster(int id, Vec3 position = kZero);
