@@ -53,7 +53,8 @@ protected:
 
     static std::vector<std::string> WeaponsOn(Ref<Node> character) {
         std::vector<std::string> names;
-        for (const Ref<Node>& holder : CommonUtil::FindChildTagAll(character, "WEAPON")) names.push_back(holder->Child(0)->Name());
+        for (const Ref<Node>& holder : CommonUtil::FindChildTagAll(character, "WEAPON"))
+            names.push_back(holder->Child(0)->Name());
         std::ranges::sort(names);
         return names;
     }
@@ -132,7 +133,8 @@ TEST_F(BodyTest, CostumesReplaceBodyAndWeaponUntilTheyAreSwitchedOff) {
     };
     dress();
     EXPECT_NE(outfit()->mesh, plainMesh);
-    for (const Ref<Node>& bone : outfit()->bones) EXPECT_TRUE(bone && bone->IsUnder(*player.objectData->animator->Model()));
+    for (const Ref<Node>& bone : outfit()->bones)
+        EXPECT_TRUE(bone && bone->IsUnder(*player.objectData->animator->Model()));
     EXPECT_THAT(WeaponsOn(body), ElementsAre("Exile_Sub_costume", "Exile_Weapon_costume"));
 
     player.charType.byGander |= 1;
@@ -152,7 +154,8 @@ TEST_F(BodyTest, AScreenCopyIsDressedWithoutTouchingTheOwnedItems) {
 
     EXPECT_EQ(WeaponsOn(player.gameObject).size(), 2u);
     EXPECT_FALSE(sword->weaponGameObject1);
-    for (const auto& part : player.gameObject->GetAllInTree<Renderer>()) EXPECT_EQ(part->GetNode().GetLayer(), Layer("UI_Char"));
+    for (const auto& part : player.gameObject->GetAllInTree<Renderer>())
+        EXPECT_EQ(part->GetNode().GetLayer(), Layer("UI_Char"));
 }
 
 TEST_F(BodyTest, OnlyTheNearestLivingPlayersAreDrawn) {
@@ -164,7 +167,8 @@ TEST_F(BodyTest, OnlyTheNearestLivingPlayersAreDrawn) {
     Step(4);
 
     std::vector<bool> drawn;
-    for (const auto& player : registry->otherList()) drawn.push_back(player->objectData->animator->Model()->ActiveSelf());
+    for (const auto& player : registry->otherList())
+        drawn.push_back(player->objectData->animator->Model()->ActiveSelf());
     EXPECT_THAT(drawn, ElementsAre(true, true, true, false));
 }
 
