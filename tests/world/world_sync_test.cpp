@@ -114,6 +114,9 @@ TEST_F(WorldSyncTest, APlayerIsCreatedWholeOrNotAtAllAndOnlyOnce) {
     EXPECT_EQ(std::tuple(other.GID, other.G_Mark, other.G_Name, other.G_Rank), std::tuple(33, 773, "G", 2));
     EXPECT_EQ(other.activeItemList.at(0)->itemEnchat_Level, 7);
     EXPECT_EQ(other.objectData->status.max_mp(), 40);
+
+    Receive(&Network_Recv::G2C_R_RemovePc_Packet, Hex("14000000"));
+    EXPECT_FALSE(registry->GetPlayer(21));
 }
 
 TEST_F(WorldSyncTest, NpcsGlideAtTheSpeedOfTheirGait) {
@@ -148,6 +151,14 @@ TEST_F(WorldSyncTest, DeathWaitsForItsKillerAndHpForItsHit) {
 
     SetState(9, CGSF_DEAD, 0);
     EXPECT_TRUE(npc.isDead());
+}
+
+TEST_F(WorldSyncTest, BuffsComeAndGo) {
+    Receive(&Network_Recv::G2C_R_Buff_Packet, Hex("01 01000000 03000000 1E000000 04"));
+    const auto buff = player.objectData->getBuffInfo(3);
+    EXPECT_EQ(std::tuple(buff->buff_time, buff->buff_level), std::tuple(30, 4));
+    Receive(&Network_Recv::G2C_R_Buff_Packet, Hex("02 01000000 03000000"));
+    EXPECT_FALSE(player.objectData->isHaveBuff(3));
 }
 
 TEST_F(WorldSyncTest, AttributeBlockLandsByOffset) {
