@@ -9,7 +9,7 @@ namespace halcyra {
 namespace {
 
 constexpr Extent kBox{{0, -1, 0}, {1, 1, 1}};
-constexpr float kLift = 0.04f;
+constexpr float kLift = 0.05f;
 // Before the effects that stand on it.
 constexpr int kDecalOrder = -1;
 

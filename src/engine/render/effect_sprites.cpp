@@ -59,18 +59,14 @@ float Ring(Point p) {
     return std::pow(Ramp(0.45f, 0.9f, radius), 3.0f) * Ramp(0.98f, 0.9f, radius);
 }
 
-// Distance from the outline of a triangle whose corners lie on the circle of that radius.
-float FromTriangle(Point p, float radius) {
-    const float sides = std::max(std::abs(p.x) * 0.866f + p.y * 0.5f, -p.y);
-    return sides - radius / 2;
-}
-
 float Rune(Point p) {
     const float radius = glm::length(p);
     const float ticks = Stroke(radius - 0.845f, 0.05f) * Ramp(0.1f, 0.5f, std::sin(Bearing(p) * 24));
-    return std::max({Stroke(radius - 0.94f, 0.03f), Stroke(radius - 0.75f, 0.02f), Stroke(radius - 0.3f, 0.02f), ticks,
-                     Stroke(FromTriangle(p, 0.74f), 0.018f), Stroke(FromTriangle(-p, 0.74f), 0.018f),
-                     0.12f * Ramp(0.95f, 0.9f, radius)});
+    const float rings =
+        std::max({Stroke(radius - 0.94f, 0.03f), Stroke(radius - 0.75f, 0.02f), Stroke(radius - 0.3f, 0.02f)});
+    const float square = Stroke(std::max(std::abs(p.x), std::abs(p.y)) - 0.52f, 0.018f);
+    const float diamond = Stroke(std::abs(p.x) + std::abs(p.y) - 0.735f, 0.025f);
+    return std::max({rings, ticks, square, diamond, 0.12f * Ramp(0.95f, 0.9f, radius)});
 }
 
 float Slash(Point p) {

@@ -17,7 +17,8 @@ constexpr float kCliffNormal = 0.76f;
 constexpr float kFaceShading = 0.018f;
 constexpr float kStoneSize = 1.25f;
 constexpr float kStoneGap = 0.04f;
-constexpr float kStoneLift = 0.02f;
+constexpr float kStoneLift = 0.012f;
+constexpr float kMortarShade = 0.45f;
 
 Vec3 NormalOf(const Polygon& polygon) {
     return Normalized(glm::cross(polygon[1] - polygon[0], polygon[2] - polygon[0]));
@@ -111,12 +112,16 @@ std::vector<std::vector<Vec2>> StraightCourses(const Region& region) {
 void Pave(MeshData& mesh, const Terrain& terrain, const Terrain::Patch& paving, float lift, RandomSource& random) {
     for (const auto& outline : paving.region.IsDisc() ? RingCourses(paving.region) : StraightCourses(paving.region)) {
         const Vec2 middle = (outline[0] + outline[2]) / 2.0f;
+        Polygon bed;
         Polygon stone;
         for (const Vec2 corner : outline) {
             const Vec2 inset = corner + Normalized(middle - corner) * kStoneGap * random.Float(1, 2.2f);
+            bed.push_back(terrain.PointAt(corner) + kUp * (lift - kStoneLift / 2));
             stone.push_back(terrain.PointAt(inset) + kUp * lift);
         }
         const Color color = Lerp(paving.colors.first, paving.colors.second, random.Float());
+        // Laid over other stones, it needs mortar of its own.
+        if (lift > kStoneLift) AddFace(mesh, bed, kUp, [&](Vec3) { return Shaded(color, kMortarShade); });
         AddFace(mesh, stone, kUp, [&](Vec3) { return color.ToVec4(); });
     }
 }
@@ -157,7 +162,7 @@ MeshData PaintGround(const Terrain& terrain, const Solid& surface) {
         }
     }
     float lift = 0;
-    for (const Terrain::Patch& paving : terrain.pavings) Pave(mesh, terrain, paving, lift += kStoneLift / 2, random);
+    for (const Terrain::Patch& paving : terrain.pavings) Pave(mesh, terrain, paving, lift += kStoneLift, random);
     return mesh;
 }
 

@@ -11,6 +11,8 @@
 namespace halcyra {
 namespace {
 
+// How far beyond the field something can stand between the camera and the player.
+constexpr float kCameraReach = 6;
 constexpr int kMinimapSide = 256;
 constexpr std::string_view kMinimapFolder = "UI/Minimaps/";
 
@@ -87,8 +89,8 @@ private:
         ChunkedModel cover;
         for (const Placement& placement : placements_) {
             const Prop& prop = *placement.prop;
-            if (prop.isObstacle || !prop.attachments.empty()) scenery.children.push_back(NodeOf(placement));
-            if (prop.isObstacle) continue;
+            if (CanHidePlayer(placement) || !prop.attachments.empty()) scenery.children.push_back(NodeOf(placement));
+            if (CanHidePlayer(placement)) continue;
             ChunkedModel& chunks = prop.isCover ? cover : standing;
             chunks.Add(prop.lit, PropLibrary::kLitMaterial, placement.position, placement.Transform(), placement.tint);
             chunks.Add(prop.glowing, PropLibrary::kGlowMaterial, placement.position, placement.Transform(), kOne);
@@ -99,6 +101,11 @@ private:
         if (!cover.IsEmpty()) scenery.children.push_back(PackModel("Cover", cover.ToModel(materials, "Cover"), false));
     }
 
+    bool CanHidePlayer(const Placement& placement) const {
+        return placement.prop->isObstacle && !isPrefab_ &&
+               terrain_.field.DistanceTo(OnPlane(placement.position)) < kCameraReach;
+    }
+
     XmlElement NodeOf(const Placement& placement) {
         const Prop& prop = *placement.prop;
         XmlElement node = map_.Derive("Node", {{"name", prop.name},
@@ -106,14 +113,15 @@ private:
                                                {"rotation", TextOf(kUp * placement.yaw)},
                                                {"scale", TextOf(Vec3(placement.scale))}});
         node.children = prop.attachments;
-        if (!prop.isObstacle) return node;
+        if (!CanHidePlayer(placement)) return node;
 
         if (!obstacleModels_.contains(&prop)) {
             obstacleModels_[&prop] = Emit(prop.name + ".glb", WriteGlb(PropLibrary::ModelOf(prop)));
         }
         Vec3 size(0, prop.height, 0);
-        for (const MeshVertex& vertex : prop.footprint.vertices)
-            size = glm::max(size, glm::abs(Flat(vertex.position)) * 2.0f);
+        for (const MeshVertex& vertex : prop.lit.vertices) {
+ size = glm::max(size, glm::abs(Flat(vertex.position)) * 2.0f);
+}
         node.name = "Model";
         node.Set("source", obstacleModels_[&prop]);
         node.Set("layer", "Director");
