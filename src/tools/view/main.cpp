@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_layout.h"
 #include "engine/physics/physics.h"
@@ -30,6 +31,7 @@ struct Request {
     float orbit = 0.6f;
     float zoom = 1.2f;
     std::vector<std::string> templates;
+    std::vector<std::string> flags;
     float gap = 4;
     int columns = 4;
     float lift = 0;
@@ -73,7 +75,11 @@ void Arrange(const Request& request) {
     for (int i = 0; i < count; ++i) {
         const Vec2 cell = (Vec2(i % request.columns, i / request.columns) - last / 2.0f) * request.gap;
         const Vec3 place = OnGround(middle + FromYaw(request.heading) * Vec3(cell.x, 0, -cell.y));
-        Spawn(request.templates[i])->SetPosition(place + kUp * request.lift);
+        const Ref<Node> shown = Spawn(request.templates[i]);
+        shown->SetPosition(place + kUp * request.lift);
+        for (const Ref<Animator>& animator : shown->GetAllInTree<Animator>()) {
+            for (const std::string& flag : request.flags) animator->SetBool(flag, true);
+        }
     }
 }
 
@@ -122,6 +128,7 @@ int main(int argc, char** argv) {
     app.add_option("--orbit", request.orbit, "From 0, level, to 1, from above")->capture_default_str();
     app.add_option("--zoom", request.zoom, "Scales the camera's distance")->capture_default_str();
     app.add_option("--show", request.templates, "Models and effects to set out in rows");
+    app.add_option("--set", request.flags, "Animator parameters to switch on, such as IsMove");
     app.add_option("--columns", request.columns, "How many stand in a row")->check(CLI::PositiveNumber);
     app.add_option("--gap", request.gap, "The distance between them")->capture_default_str();
     app.add_option("--lift", request.lift, "Their height above the ground");

@@ -184,10 +184,9 @@ void SurfaceDrawer::DrawLit(const DrawList& list, const SurfaceItem& item) {
         .shader = &shader, .textured = texture != nullptr, .shadowed = sun_ && shader.isLit && item.receivesShadows};
     GpuProgram& program = Prepare(item, variant, list.viewpoint.worldToClip);
     programs_.Apply(program, material);
-    if (texture) {
-        texture->Bind(ProgramLibrary::kMainTextureUnit, droppedTextureLevels);
-        program.Set("uvTransform", UvTransform(*texture, material.textureScale, material.textureOffset));
-    }
+    if (texture) texture->Bind(ProgramLibrary::kMainTextureUnit, droppedTextureLevels);
+    program.Set("uvTransform",
+                texture ? UvTransform(*texture, material.textureScale, material.textureOffset) : Vec4(1, 1, 0, 0));
     program.Set("eye", list.viewpoint.eye);
     program.Set("seconds", list.seconds);
     program.Set("fogColor", Vec3(list.atmosphere.fogColor.ToVec4()));

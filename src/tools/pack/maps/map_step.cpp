@@ -120,8 +120,8 @@ private:
         }
         Vec3 size(0, prop.height, 0);
         for (const MeshVertex& vertex : prop.lit.vertices) {
- size = glm::max(size, glm::abs(Flat(vertex.position)) * 2.0f);
-}
+            size = glm::max(size, glm::abs(Flat(vertex.position)) * 2.0f);
+        }
         node.name = "Model";
         node.Set("source", obstacleModels_[&prop]);
         node.Set("layer", "Director");

@@ -1,0 +1,101 @@
+// The generated maps and effects, as the client loads them.
+
+#include "data/tables/game_data_table.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/spawn_tables.h"
+#include "data/tables/table_set.h"
+#include "engine/assets/assets.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/atlases.h"
+#include "support/core/engine_test.h"
+#include "support/core/packed_content.h"
+
+namespace halcyra {
+namespace {
+
+class SceneryTest : public test::EngineTest {
+protected:
+    SceneryTest() { test::MountPackedContent(); }
+
+    void Load(const std::string& scene) {
+        Scenes::Load(scene);
+        Step();
+    }
+
+    static Vec3 Ground(float x, float z) {
+        const auto hit = Physics::instance->Raycast({{x, 1000, z}, -kUp}, 2000, LayerMask::Of({"BackGround"}));
+        return hit.value().point;
+    }
+
+    static bool CanWalk(Vec3 from, Vec3 to) {
+        const NavPath path = Navigation::Mesh().FindPath(from, to);
+        return path.status == NavPath::Status::Complete && Distance(path.corners.back(), to) < 0.5f;
+    }
+
+    static std::vector<std::string> TemplatesIn(const std::string& bundle) {
+        std::vector<std::string> paths = Archive::Open(test::PackedContent().Bundles() / bundle).Paths();
+        std::erase_if(paths, [](const std::string& path) { return !path.ends_with(".prefab"); });
+        return paths;
+    }
+};
+
+TEST_F(SceneryTest, OnEveryMapOneCanWalkFromEachArrivalToEachSpawnAndPortal) {
+    const TableSet tables = TableSet::FromFolder(test::PackedContent().root);
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        SCOPED_TRACE(map.scene);
+        if (!Scenes::IsLoaded(map.scene)) Load(map.scene);
+        EXPECT_TRUE(Atlases::instance->Holds(map.minimapat, map.minimapat));
+
+        std::vector<Vec3> goals;
+        for (const Ref<Node>& node : Scenes::Roots(map.scene)) {
+            if (node->Name().starts_with("Portal")) goals.push_back(node->Position());
+        }
+        if (const auto spawns = tables.Get<XML_Respawn_Table>()->FindByMap(map.index)) {
+            for (const auto& area : spawns->resp)
+                goals.push_back(Ground(area.circle_pos_x * 0.1f, area.circle_pos_y * 0.1f));
+        }
+        for (const auto& arrival : tables.Get<XML_GameData_Table>()->Teleports()) {
+            if (arrival.map != map.index) continue;
+            const Vec3 start = Ground(arrival.x, arrival.z);
+            EXPECT_TRUE(CanWalk(start, start)) << "teleport " << arrival.index;
+            for (const Vec3 goal : goals) EXPECT_TRUE(CanWalk(start, goal)) << goal.x << ", " << goal.z;
+        }
+    }
+}
+
+TEST_F(SceneryTest, HousesWaterAndTheRimKeepWalkersOutAndRoofsAreNoGround) {
+    Load("Village");
+    const Vec3 plaza = Ground(48, 40);
+    const Vec3 house = Ground(56, 65.5f);
+    EXPECT_LT(house.y, 1);
+    for (const Vec3 barred : {house, Ground(48, 52), Ground(24, 70), Ground(1, 48)}) {
+        EXPECT_FALSE(Navigation::Mesh().Sample(barred, 1)) << barred.x << ", " << barred.z;
+    }
+    EXPECT_TRUE(CanWalk(plaza, Ground(48, 58)));
+}
+
+TEST_F(SceneryTest, EveryEffectAndPropBuildsAndHitsAndSkillsEndByThemselves) {
+    std::vector<Ref<ParticleEmitter>> passing;
+    for (const char* bundle : {"tb_fx.dat", "tb_main.dat", "tb_scene_charselect.scenes"}) {
+        for (const std::string& path : TemplatesIn(bundle)) {
+            // It is only ever included, with its parameter.
+            if (path.ends_with("maps/portal.prefab")) continue;
+            const Ref<Node> original = Assets::instance->LoadTemplate(path);
+            ASSERT_TRUE(original) << path;
+            if (Contains(path, "/hit_eff/hit_") || Contains(path, "/skill_eff/")) {
+                passing.push_back(Instantiate(original)->Get<ParticleEmitter>());
+            }
+        }
+    }
+    ASSERT_FALSE(passing.empty());
+    RunFor(3);
+    for (const Ref<ParticleEmitter>& effect : passing) {
+        EXPECT_FALSE(effect && effect->IsAlive()) << effect->GetNode().Name();
+    }
+}
+
+}  // namespace
+}  // namespace halcyra
