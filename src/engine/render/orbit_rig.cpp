@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/physics.h"
 #include "engine/platform/user_input.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/global.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int kAfterAnimators = 100;
 // A target that is this far off has been put somewhere else, and the rig jumps along.
 constexpr float kJumpDistance = 8;
+// From solid ground, and from the target when the ground leaves no room.
+constexpr float kClearance = 1;
+constexpr float kNearest = 4;
 // For a drag across the height of the window.
 constexpr float kDegreesPerDrag = 200;
 constexpr float kOrbitsPerDrag = 1.5f;
@@ -44,6 +48,7 @@ void OrbitRig::Describe(Type<OrbitRig>& type) {
     type.Field("verticalAxis", &OrbitRig::verticalAxis);
     type.Field("binding", &OrbitRig::binding);
     type.Field("lag", &OrbitRig::lag);
+    type.Field("solidLayers", &OrbitRig::solidLayers);
 }
 
 void OrbitRig::OnShow() {
@@ -65,8 +70,9 @@ void OrbitRig::Move() {
     const Vec3 foot = follow->Position();
     MoveFocus({foot.x, lookAt ? lookAt->Position().y : foot.y, foot.z});
 
-    const Orbit orbit = CurrentOrbit();
+    Orbit orbit = CurrentOrbit();
     const Quat rotation = FromEuler({orbit.pitch, horizontalAxis, 0});
+    orbit.radius = FreeDistance(rotation * -kForward, orbit.radius);
     const Ref<Camera> camera = GetNode().GetInTree<Camera>(Node::Search::All);
     const float viewWidth = camera ? camera->HeightAt(orbit.radius) * camera->Aspect() : 0;
     GetNode().SetRotation(rotation);
@@ -87,6 +93,11 @@ OrbitRig::Orbit OrbitRig::CurrentOrbit() const {
     const float share = place - std::floor(place);
     return {Lerp(above.radius, below.radius, share), Lerp(above.pitch, below.pitch, share),
             Lerp(above.screenX, below.screenX, share)};
+}
+
+float OrbitRig::FreeDistance(Vec3 direction, float wanted) const {
+    const auto hit = Physics::instance->Raycast({*focus_, direction}, wanted + kClearance, solidLayers);
+    return hit ? std::min(std::max(hit->distance - kClearance, kNearest), wanted) : wanted;
 }
 
 void OrbitRig::MoveFocus(Vec3 goal) {

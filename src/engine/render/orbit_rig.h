@@ -44,6 +44,8 @@ public:
     Binding binding = Binding::WorldSpace;
     // About how many seconds it takes to catch up with the target.
     float lag = 0.08f;
+    // It comes nearer rather than go behind a collider of these layers.
+    LayerMask solidLayers;
 
 protected:
     void OnShow() override;
@@ -55,6 +57,7 @@ private:
     void Move();
     void Steer();
     Orbit CurrentOrbit() const;
+    float FreeDistance(Vec3 direction, float wanted) const;
     void MoveFocus(Vec3 goal);
 
     // Empty until it has a target.

@@ -151,6 +151,11 @@ TEST_F(RenderComponents, TheRigCirclesItsTarget) {
     UserInput::instance->Post(LookEvent{{0, -5000}});
     Step();
     EXPECT_NEAR(Distance(camera->GetNode().Position(), {5, 2, 3}), 30, 1);
+
+    Spawn(R"(<BoxCollider position="0 12 0" size="100 1 100" layer="BackGround"/>)");
+    rig->solidLayers = LayerMask::Of({"BackGround"});
+    Step();
+    EXPECT_NEAR(camera->GetNode().Position().y, 10.5, 0.1) << "it stays under a roof";
 }
 
 }  // namespace
