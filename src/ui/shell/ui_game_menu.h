@@ -1,22 +1,200 @@
-// The window manager.
+// The window manager: it shows one full screen at a time with a back history, keeps the stack of popups, and opens
+// the windows that lie over a screen.
 #pragma once
 
-#include "base/log.h"
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/game_types.h"
 #include "engine/scene/component.h"
 #include "ui/shell/ui_type.h"
 
 namespace halcyra {
 
+class ItemData;
+class QuestData;
+class SoundSource;
+class UIBlackSmith;
+class UIBlackSmith_Item;
+class UIInventory;
+class UIPartyManager;
+class UIRaid;
+class UISkill;
+class UIStore;
+struct SoundClip;
+
 class UIGameMenu : public Component {
 public:
+    using UI_TYPE = halcyra::UI_TYPE;
+
+    enum class DIRECTIONTYPE {
+        NONE,
+        ENCHANT,
+        COMPOSE,
+        PROMOTION,
+        OPTIOCHANGE,
+        TRANSCEND,
+        SKILLUP,
+        GUARDIANREGISTER,
+        GUARDIANLEVELUP,
+        GUARDIANGRADEUP,
+        GUARDIANSUMMON,
+        GUARDIANDECOMPOSITION,
+        INHERITANCE,
+        RUNE_ENCHANT,
+    };
+    // A system guide's index is the number of its tutorial.
+    enum class TUTORIAL_TYPE {
+        NONE,
+        SKILL,
+        PASSIVESKILL,
+        GUARDIAN,
+        BLACKSMITHLEVELUP,
+        BLACKSMITHENCHANT,
+        BLACKSMITHGRADEUP,
+        BLACKSMITHCOMPOSE,
+        BLACKSMITHOPTIONCHANGE,
+        CRAFT,
+        TRAINING,
+        CHALLENGE,
+        BATTLE,
+        QUEST_HUNT,
+        BLACKSMITH_INHERITANCE,
+        RUNE,
+    };
+    enum class CASTINGTELTYPE { SINGLEDUNGEON, CASHTEL };
+
+    struct UILISTINFO {
+        UI_TYPE type = UI_TYPE::MAIN;
+        Ref<Node> obj;
+    };
+
     static inline Ref<UIGameMenu> instance;
 
-    void OpenMenu(UI_TYPE /*type*/) { NotBuilt(); }
-    void Close_Window() { NotBuilt(); }
-    void openRevival() { NotBuilt(); }
-    void OpenIngameTutorial(int /*guideIndex*/) { NotBuilt(); }
+    static void Describe(Type<UIGameMenu>& type);
+
+    // --- Screens ---
+
+    // Takes the place of the current screen, whose id goes into the history. Empty when it is refused.
+    Ref<Node> OpenMenu(UI_TYPE type);
+    // Without the level gate and the death check; it takes the last id off the history.
+    Ref<Node> DirectOpenMenu(UI_TYPE type);
+    // Reopens the screen that the history ends with, after a map has loaded.
+    void LoadingComPleteOpenUi();
+    // Hides the top popup, or else goes back one screen, or else asks whether to quit.
+    void Goto_BackMenu();
+    // Closes every screen, and forgets the history and the popups.
+    void Close_Window();
+    void CloseMenu(UI_TYPE /*type*/) { Close_Window(); }
+    // Whether that screen hides the world.
+    static bool checkOpenUiMainCamera(UI_TYPE type);
+
+    const UILISTINFO* GetUIListMember(UI_TYPE type) const;
+    Ref<UIInventory> GetUIInventory() const;
+    Ref<UIStore> GetUIStore() const;
+    Ref<UIRaid> GetUIRaid() const;
+    Ref<UIPartyManager> GetUIParty() const;
+    Ref<UIBlackSmith> GetUIBlackSmith() const;
+    Ref<UISkill> GetUISkillWindow() const;
+
+    // --- Popups ---
+
+    // Lets the back action hide the node. Does nothing while there is no window manager.
+    static void PushPopup(Ref<Node> popup);
+    // The same, and its opening tweens play again.
+    void AddPopupWindow(Ref<Node> popup);
+    void ClearMessageBox();
+    void ShowQuestPopup(int /*questNum*/, bool /*bValue*/) {}
+
+    // --- Windows over the screen ---
+
+    void OpenItemPopupInfo(int itemIndex);
+    void OpenItemPopupInfo(const Shared<ItemData>& data);
+    void OpenItemPopupInfo(const Ref<UIBlackSmith_Item>& blacksmithitem);
+    void OpenEventPakage();
+    void OpenLevelupShow();
+    void WarningBossMsg();
+    void OpenDungeonCounting();
+    void OpenQuestReward(const Shared<QuestData>& questData);
+    void OpenDungeonResult();
+    // Three seconds from now.
+    void OpenRaidResult(int raidindex);
+    void OpenSystemGuideResult(int systemIndex);
+    void OpenPartRecallMsgBox(int LeaderOID);
+    void OpenEmergencyMsg(const std::string& Msg);
+    void openRevival();
+    void OpenServerCheckBox();
+    void OpenSleepModeUI();
+    // For `randomBoxIndex`, which it uses up.
+    void OpenRandomBoxResult();
+    // Leaves the page in `UIDirectionPageBase::instance`, rewound and waiting to be played.
+    void OpenUIDirection(DIRECTIONTYPE type);
+    // Only for a guide that is not completed.
+    void OpenIngameTutorial(int systemguideIndex);
+    void OpenIngameTutorial(TUTORIAL_TYPE type);
+    void InvokeOpenReward();
+
+    // --- Services for every screen ---
+
+    // Both do nothing for an unknown name.
+    Ref<SoundSource> PlayUISound(std::string_view name) const;
+    void PlayUIEffect(std::string_view name, Ref<Node> obj) const;
+    Ref<Node> FindUIEffect(std::string_view name) const;
+
+    void RefreshRecommendList();
+    void CheckRecommendCoolTime();
+
+    // After five seconds without input, the first sends a message and the second asks for a paid teleport.
+    void StartTelCasting(const std::string& FunctionName, Ref<Node> goReceiver);
+    void StartTelCasting(int mapIndex, Vec3 pos);
+    void StopTelCasting();
 
     Ref<Node> goMenuRoot;
+    int StoreRandomItemIndex = 0;
+    std::vector<UILISTINFO> uilist;
+    std::vector<UI_TYPE> uiTypeList;
+    std::vector<Ref<Node>> uiPopupObjList;
+    bool isRecommendListCoolTime = false;
+    std::vector<Ref<Node>> messageBoxList;
+    Ref<Node> inputBlock;
+    int randomBoxIndex = 0;
+    std::vector<std::shared_ptr<SoundClip>> uiSoundList;
+    std::vector<Ref<Node>> uiEffectList;
+    RoutineHandle CastingTelRoutine;
+    CASTINGTELTYPE CastingTelType = CASTINGTELTYPE::SINGLEDUNGEON;
+    Ref<Node> teleportEff;
+    // The bag's tabs that carry a "new" mark.
+    std::vector<INVEN_TAB_TYPE> invenNewIconList;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    // True when the level gate refuses the screen and has said so.
+    static bool CheckUIType(UI_TYPE type);
+    Ref<Node> CreateScreen(UI_TYPE type) const;
+    // False when no popup is shown.
+    bool HideTopPopup();
+    void GoBackOneScreen();
+    template <class Screen>
+    Ref<Screen> FindScreen() const;
+
+    Ref<Node> Place(UI_TYPE type) const;
+    template <class Window>
+    Ref<Window> Place(UI_TYPE type) const;
+    void StartOpenReward();
+    Routine openRaidResultRoutine(int raidindex);
+
+    Routine CoTelCasting(std::function<void()> complete);
+    void BeginCasting();
+    void EndCasting();
 };
+
+// These two do nothing while there is no window manager.
+Ref<SoundSource> PlayUISound(std::string_view name);
+void PlayUIEffect(std::string_view name, Ref<Node> obj);
 
 }  // namespace halcyra

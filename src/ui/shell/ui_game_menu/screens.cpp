@@ -1,0 +1,260 @@
+#include <algorithm>
+
+#include "data/records/player_data.h"
+#include "data/util/messages.h"
+#include "data/util/system_text.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/platform/user_input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/tween.h"
+#include "modes/tutorial/tutorial_manager.h"
+#include "presentation/camera/free_lock_game_camera.h"
+#include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_popup_option_effect.h"
+#include "ui/screens/blacksmith/ui_direction_page_base.h"
+#include "ui/screens/dungeons/ui_raid.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/items/ui_random_box_result.h"
+#include "ui/screens/items/ui_store.h"
+#include "ui/screens/progress/ui_skill.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/screens/social/ui_party_manager.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+#include "ui/shell/ui_object_pool.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr int kLevelGateText = 10001;
+constexpr float kLevelGateSeconds = 1.5f;
+
+struct LevelGate {
+    UI_TYPE screen;
+    int firstLevel;
+};
+constexpr LevelGate kLevelGates[] = {
+    {UI_TYPE::SKILL, 3},
+    {UI_TYPE::TRAINING, 10},
+    {UI_TYPE::CHALLENGE, 15},
+    {UI_TYPE::BATTLE, 40},
+};
+
+constexpr UI_TYPE kScreensOverTheWorld[] = {
+    UI_TYPE::MENU, UI_TYPE::REWARD, UI_TYPE::CHAT, UI_TYPE::PARTY, UI_TYPE::PVPRESULT, UI_TYPE::QUESTREWARD,
+    UI_TYPE::PVPLIST, UI_TYPE::UICASTLE_BUFFSTORE, UI_TYPE::UICASTLE_RESULT, UI_TYPE::UICASTLE_PLAYINGBOARD,
+    UI_TYPE::UICASTLE_GUIDE, UI_TYPE::UIMYCHARSTATUS, UI_TYPE::UITARGETCHARSTATUS, UI_TYPE::UIEVENTREWARD,
+    UI_TYPE::UIPVPSETTING, UI_TYPE::UISHADOWSTORE, UI_TYPE::UIPOTIONSTORE, UI_TYPE::UIWORLDBOSS, UI_TYPE::UIEVENT_STORE,
+    UI_TYPE::UICHRISTMAS_EVENT_POPUP, UI_TYPE::UI_TIMEDUNGEON_CRAFT,
+};
+
+void ShowWorld(bool isShown) {
+    if (FreeLockGameCamera::instance && FreeLockGameCamera::instance->mainCamera) {
+        FreeLockGameCamera::instance->mainCamera->SetActive(isShown);
+    }
+}
+
+bool IsDeadInSharedWorld() {
+    return !IsSinglePlay() && LocalObject() && LocalObject()->isDead();
+}
+
+// A show that must not be cut short is running.
+bool IsBackBlocked() {
+    return (UIDirectionPageBase::instance && UIDirectionPageBase::instance->ActiveSelf()) ||
+           (UIRandomBoxResult::instance && UIRandomBoxResult::instance->isPlaying) || UITutorialBase::instance ||
+           (UIBlackSmith::instance && UIBlackSmith::instance->isPlayDirection);
+}
+
+void CloseScreen(const Ref<Node>& screen) {
+    if (screen) screen->Send("Close");
+    if (screen) screen->DestroyNow();
+}
+
+template <class Item>
+Item TakeLast(std::vector<Item>& items) {
+    const Item last = items.back();
+    items.pop_back();
+    return last;
+}
+
+}  // namespace
+
+HALCYRA_COMPONENT(UIGameMenu);
+
+void UIGameMenu::Describe(Type<UIGameMenu>& type) {
+    type.Field("goMenuRoot", &UIGameMenu::goMenuRoot);
+    type.Field("inputBlock", &UIGameMenu::inputBlock);
+    type.Field("uiSoundList", &UIGameMenu::uiSoundList);
+    type.Field("uiEffectList", &UIGameMenu::uiEffectList);
+    type.Method("CheckRecommendCoolTime", &UIGameMenu::CheckRecommendCoolTime);
+}
+
+void UIGameMenu::OnCreate() {
+    instance = this;
+    GetNode().KeepAcrossScenes();
+}
+
+void UIGameMenu::OnStart() {
+    inputBlock->SetActive(static_cast<bool>(CastingTelRoutine));
+}
+
+void UIGameMenu::Update() {
+    if (!UITutorialBase::instance && UserInput::instance->WasPressed(Key::Escape)) Goto_BackMenu();
+}
+
+Ref<Node> UIGameMenu::OpenMenu(UI_TYPE type) {
+    if (UILevelupShow::instance) UILevelupShow::instance->EndShow();
+    if (CheckUIType(type)) return {};
+    if (TutorialManager::instance) CommonUtil::SendMSG("OnRecvOpenMenu", type);
+    if (type == UI_TYPE::MAIN) {
+        Close_Window();
+        return {};
+    }
+    if (IsDeadInSharedWorld()) {
+        openRevival();
+        return {};
+    }
+
+    const Ref<Node> screen = CreateScreen(type);
+    if (!screen || type == UI_TYPE::POPUPITEMRECEIVE) return screen;
+    if (!uilist.empty()) {
+        const UILISTINFO replaced = TakeLast(uilist);
+        uiTypeList.push_back(replaced.type);
+        if (replaced.obj) replaced.obj->DestroyNow();
+    }
+    uilist.push_back({type, screen});
+    return screen;
+}
+
+Ref<Node> UIGameMenu::DirectOpenMenu(UI_TYPE type) {
+    if (type == UI_TYPE::MAIN) {
+        Close_Window();
+        return {};
+    }
+    const Ref<Node> screen = CreateScreen(type);
+    if (!screen || type == UI_TYPE::POPUPITEMRECEIVE) return screen;
+    uilist.push_back({type, screen});
+    if (!uiTypeList.empty()) uiTypeList.pop_back();
+    return screen;
+}
+
+void UIGameMenu::LoadingComPleteOpenUi() {
+    if (!uiTypeList.empty()) DirectOpenMenu(uiTypeList.back());
+}
+
+void UIGameMenu::Goto_BackMenu() {
+    if (IsBackBlocked() || HideTopPopup()) return;
+    if (uilist.empty()) {
+        Place(UI_TYPE::UIQUITBOX);
+    } else {
+        GoBackOneScreen();
+    }
+}
+
+void UIGameMenu::Close_Window() {
+    if (UIGame::instance && UIGame::instance->Black_BG) UIGame::instance->Black_BG->SetActive(false);
+    if (TutorialManager::instance) CommonUtil::SendMSG("OnRecvCloseMenu");
+    // The list is emptied first, because a screen may answer "Close" by closing everything.
+    for (const UILISTINFO& entry : std::exchange(uilist, {})) CloseScreen(entry.obj);
+    uiTypeList.clear();
+    uiPopupObjList.clear();
+    ShowWorld(true);
+    if (UIDirectionPageBase::instance) UIDirectionPageBase::instance->Close();
+}
+
+bool UIGameMenu::checkOpenUiMainCamera(UI_TYPE type) {
+    return std::ranges::count(kScreensOverTheWorld, type) == 0;
+}
+
+const UIGameMenu::UILISTINFO* UIGameMenu::GetUIListMember(UI_TYPE type) const {
+    return FindRow(uilist, &UILISTINFO::type, type).Get();
+}
+
+template <class Screen>
+Ref<Screen> UIGameMenu::FindScreen() const {
+    for (const UILISTINFO& entry : uilist) {
+        if (entry.obj && entry.obj->Get<Screen>()) return entry.obj->Get<Screen>();
+    }
+    return {};
+}
+
+Ref<UIInventory> UIGameMenu::GetUIInventory() const {
+    return FindScreen<UIInventory>();
+}
+
+Ref<UIStore> UIGameMenu::GetUIStore() const {
+    return FindScreen<UIStore>();
+}
+
+Ref<UIRaid> UIGameMenu::GetUIRaid() const {
+    return FindScreen<UIRaid>();
+}
+
+Ref<UIPartyManager> UIGameMenu::GetUIParty() const {
+    return FindScreen<UIPartyManager>();
+}
+
+Ref<UIBlackSmith> UIGameMenu::GetUIBlackSmith() const {
+    return FindScreen<UIBlackSmith>();
+}
+
+Ref<UISkill> UIGameMenu::GetUISkillWindow() const {
+    return FindScreen<UISkill>();
+}
+
+void UIGameMenu::PushPopup(Ref<Node> popup) {
+    if (instance && popup) instance->uiPopupObjList.push_back(popup);
+}
+
+void UIGameMenu::AddPopupWindow(Ref<Node> popup) {
+    if (!popup) return;
+    uiPopupObjList.push_back(popup);
+    RestartTweens(popup, Node::Search::All);
+}
+
+void UIGameMenu::ClearMessageBox() {
+    for (const Ref<Node>& box : std::vector(messageBoxList)) {
+        if (box) box->DestroyNow();
+    }
+}
+
+bool UIGameMenu::CheckUIType(UI_TYPE type) {
+    const auto* gate = std::ranges::find(kLevelGates, type, &LevelGate::screen);
+    if (gate == std::end(kLevelGates) || !LocalObject() || LocalObject()->status.level >= gate->firstLevel) return false;
+    const std::string text = CommonUtil::GetSystemStr(kLevelGateText, std::to_string(gate->firstLevel));
+    if (text.empty()) return false;
+    UIMessageBox_NonBtn::Open(text, kLevelGateSeconds, false);
+    return true;
+}
+
+Ref<Node> UIGameMenu::CreateScreen(UI_TYPE type) const {
+    if (!UIObjectPool::instance->CanOpen(type)) return {};
+    // The received items lie over whatever is shown, and nothing would bring the world back after them.
+    if (type != UI_TYPE::POPUPITEMRECEIVE) ShowWorld(!checkOpenUiMainCamera(type));
+    const bool liesInHud = type == UI_TYPE::MENU && UIGame::instance && UIGame::instance->root;
+    return UIObjectPool::instance->OpenUI(type, liesInHud ? UIGame::instance->root : goMenuRoot);
+}
+
+bool UIGameMenu::HideTopPopup() {
+    const auto isShown = [](const Ref<Node>& popup) { return popup && popup->Active() && !popup->Dying(); };
+    const auto top = std::find_if(uiPopupObjList.rbegin(), uiPopupObjList.rend(), isShown);
+    if (top == uiPopupObjList.rend()) return false;
+    if (UIBlackSmith_PopupOptionEffect::instance && UIBlackSmith_PopupOptionEffect::instance->currRoutine) return true;
+    const Ref<Node> popup = *top;
+    uiPopupObjList.erase(std::next(top).base());
+    popup->SetActive(false);
+    return true;
+}
+
+void UIGameMenu::GoBackOneScreen() {
+    CloseScreen(TakeLast(uilist).obj);
+    OpenMenu(uiTypeList.empty() ? UI_TYPE::MAIN : TakeLast(uiTypeList));
+    // The earlier screen may have been refused.
+    if (uilist.empty()) ShowWorld(true);
+    PlayUISound("UI_Menu_02");
+}
+
+}  // namespace halcyra

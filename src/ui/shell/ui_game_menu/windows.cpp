@@ -1,0 +1,197 @@
+#include <algorithm>
+
+#include "app/system_boxes/ui_emegency_message_box.h"
+#include "app/system_boxes/ui_reconnect_box.h"
+#include "app/system_boxes/ui_sleep_mode.h"
+#include "data/records/connect_reward_data.h"
+#include "data/records/party_member.h"
+#include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/loot_tables.h"
+#include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
+#include "ui/screens/blacksmith/ui_direction_page_base.h"
+#include "ui/screens/dungeons/ui_raid_result.h"
+#include "ui/screens/items/ui_item_popup_info.h"
+#include "ui/screens/items/ui_random_box_result.h"
+#include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/screens/social/chat_manager.h"
+#include "ui/screens/social/ui_party_recall_msg_box.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_object_pool.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+using Direction = UIGameMenu::DIRECTIONTYPE;
+
+constexpr Vec3 kReducedScale(0.9f, 0.9f, 1);
+constexpr float kRaidResultDelay = 3;
+constexpr int kItemBox = 0;
+constexpr int kGuardianBox = 2;
+
+struct DirectionPage {
+    Direction type;
+    UI_TYPE window;
+    std::string_view pageClass;
+};
+constexpr DirectionPage kDirectionPages[] = {
+    {Direction::ENCHANT, UI_TYPE::UIDIRECTION_ENCHANT, "UIDirectionEnchant"},
+    {Direction::COMPOSE, UI_TYPE::UIDIRECTION_COMPOSE, "UIDirectionCompose"},
+    {Direction::PROMOTION, UI_TYPE::UIDIRECTION_PROMOTION, "UIDirectionPromotion"},
+    {Direction::TRANSCEND, UI_TYPE::UIDIRECTION_TRANSCEND, "UIDirectionTranscend"},
+    {Direction::SKILLUP, UI_TYPE::UIDIRECTION_SKILLUP, "UIDirectionSkillup"},
+    {Direction::GUARDIANREGISTER, UI_TYPE::UIDIRECTION_GUARDIAN_REGISTER, "UIDirectionGuardianRegister"},
+    {Direction::GUARDIANLEVELUP, UI_TYPE::UIDIRECTION_GUARDIAN_LEVELUP, "UIDirectionGuardianLevelup"},
+    {Direction::GUARDIANGRADEUP, UI_TYPE::UIDIRECTION_GUARDIAN_GRADEUP, "UIDirectionGuardianGradeUp"},
+    {Direction::GUARDIANSUMMON, UI_TYPE::UIDIRECTION_GUARDIAN_SUMMON, "UIDirectionGuardianSummon"},
+    {Direction::GUARDIANDECOMPOSITION, UI_TYPE::UIDIRECTION_GUARDIAN_DECOMPOSITION, "UIDirectionGuardianDecomposition"},
+    {Direction::INHERITANCE, UI_TYPE::UIDIRECTION_INHERITANCE, "UIDirectionInheritance"},
+    {Direction::RUNE_ENCHANT, UI_TYPE::UIDIRECTION_RUNE_ENCHANT, "UIDirectionRuneEnchant"},
+};
+
+}  // namespace
+
+Ref<Node> UIGameMenu::Place(UI_TYPE type) const {
+    return UIObjectPool::instance->OpenUI(type, goMenuRoot);
+}
+
+template <class Window>
+Ref<Window> UIGameMenu::Place(UI_TYPE type) const {
+    return UIObjectPool::instance->Open<Window>(type, goMenuRoot);
+}
+
+void UIGameMenu::OpenItemPopupInfo(int itemIndex) {
+    if (const auto popup = Place<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) popup->SetInfo(itemIndex);
+}
+
+void UIGameMenu::OpenItemPopupInfo(const Shared<ItemData>& data) {
+    if (const auto popup = Place<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) popup->SetInfo(data);
+}
+
+void UIGameMenu::OpenItemPopupInfo(const Ref<UIBlackSmith_Item>& blacksmithitem) {
+    if (const auto popup = Place<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) popup->SetBlackSmithItemInfo(blacksmithitem);
+}
+
+void UIGameMenu::OpenEventPakage() {
+    if (const Ref<Node> window = Place(UI_TYPE::OPENEVENT)) window->SetLocalScale(kReducedScale);
+}
+
+void UIGameMenu::OpenLevelupShow() {
+    Close_Window();
+    if (UILevelupShow::instance) UILevelupShow::instance->GetNode().DestroyNow();
+    if (const Ref<Node> window = Place(UI_TYPE::UILEVELUPSHOW)) window->SetLocalScale(kReducedScale);
+}
+
+void UIGameMenu::WarningBossMsg() {
+    Place(UI_TYPE::BOSS_APPEAR);
+}
+
+void UIGameMenu::OpenDungeonCounting() {
+    Place(UI_TYPE::WAVE_COUNT);
+}
+
+void UIGameMenu::OpenQuestReward(const Shared<QuestData>& questData) {
+    if (const auto window = Place<UIQuestReward>(UI_TYPE::QUEST_REWARD)) window->SetQuest(questData);
+}
+
+void UIGameMenu::OpenDungeonResult() {
+    PushPopup(Place(UI_TYPE::UIDUNGEON_RESULT));
+}
+
+void UIGameMenu::OpenRaidResult(int raidindex) {
+    StartRoutine(openRaidResultRoutine(raidindex));
+}
+
+Routine UIGameMenu::openRaidResultRoutine(int raidindex) {
+    co_await Seconds(kRaidResultDelay);
+    PushPopup(Place(UI_TYPE::UIRAID_RESULT));
+    if (UIRaid_Result::instance) UIRaid_Result::instance->SetRaidIndex(raidindex);
+}
+
+void UIGameMenu::OpenSystemGuideResult(int systemIndex) {
+    const auto guide =
+        FindRow(GetTable<XML_GameData_Table>()->SystemGuides(), &XML_GameData_System_Guide_Data::index, systemIndex);
+    if (!guide || guide->reward_item_index[0] == 0) return;
+    // Only the window shows the HUD again.
+    if (!UIObjectPool::instance->CanOpen(UI_TYPE::SYSTEMGUIDE_REWARD)) return;
+    if (UIGame::instance) UIGame::instance->SetActive(false);
+    Place<UISystemGguideReward>(UI_TYPE::SYSTEMGUIDE_REWARD)->SetSystemguideIndex(systemIndex);
+}
+
+void UIGameMenu::OpenPartRecallMsgBox(int LeaderOID) {
+    if (!LocalPlayer()) return;
+    const auto& members = LocalPlayer()->List_PartyMembers;
+    const auto leader = std::ranges::find_if(members, [&](const auto& member) { return member->Member_OID == LeaderOID; });
+    if (leader == members.end()) return;
+    if (const auto box = Place<UIPartyRecallMsgBox>(UI_TYPE::PARTY_RECALLMSG)) box->SetLeaderName((*leader)->Member_Name);
+}
+
+void UIGameMenu::OpenEmergencyMsg(const std::string& Msg) {
+    ChatManager::instance->RecvChat(CT_SIGHT, "", Msg, true, false);
+    if (const auto box = Place<UIEmegencyMessageBox>(UI_TYPE::EMERGENCY_MSG)) box->SetMsg(Msg);
+}
+
+void UIGameMenu::openRevival() {
+    const bool isTeleporting = LocalPlayer() && LocalPlayer()->isTelRevival;
+    if (!UIReconnectBox::instance && !isTeleporting && !UISleepMode::instance) Place(UI_TYPE::REVIVAL_MSG);
+}
+
+void UIGameMenu::OpenServerCheckBox() {
+    Place(UI_TYPE::SERVERCHECKBOX);
+}
+
+void UIGameMenu::OpenSleepModeUI() {
+    Close_Window();
+    Place(UI_TYPE::SLEEPMODE);
+}
+
+void UIGameMenu::OpenRandomBoxResult() {
+    const Row<XML_RandomBox> box = GetTable<XML_RandomBox_Table>()->Find(randomBoxIndex);
+    if (!box) return;
+    if (box->direct == kItemBox || box->direct == kGuardianBox) {
+        const UI_TYPE type = box->direct == kItemBox ? UI_TYPE::UIRANDOMBOX_RESULT : UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN;
+        if (const auto result = Place<UIRandomBoxResult>(type)) result->SetRandomBoxIndex(randomBoxIndex);
+    }
+    randomBoxIndex = 0;
+}
+
+void UIGameMenu::OpenUIDirection(DIRECTIONTYPE type) {
+    const auto* wanted = std::ranges::find(kDirectionPages, type, &DirectionPage::type);
+    if (wanted == std::end(kDirectionPages)) return;
+    const Ref<UIDirectionPageBase>& page = UIDirectionPageBase::instance;
+    if (page && page->Description().Name() != wanted->pageClass) page->Close();
+    if (!page) Place(wanted->window);
+    if (page) page->InitDirction();
+}
+
+void UIGameMenu::OpenIngameTutorial(int systemguideIndex) {
+    if (ObjectManager::instance->SystemGuideList.Get(systemguideIndex) < ObjectManager::kGuideCompleted) {
+        OpenIngameTutorial(static_cast<TUTORIAL_TYPE>(systemguideIndex));
+    }
+}
+
+void UIGameMenu::OpenIngameTutorial(TUTORIAL_TYPE type) {
+    if (type >= TUTORIAL_TYPE::SKILL && type <= TUTORIAL_TYPE::RUNE) {
+        const int page = static_cast<int>(type) - static_cast<int>(TUTORIAL_TYPE::SKILL);
+        Place(static_cast<UI_TYPE>(static_cast<int>(UI_TYPE::TUTORIAL_SKILL) + page));
+    }
+    if (UITutorialBase::instance) UITutorialBase::instance->StartTutorial();
+}
+
+void UIGameMenu::InvokeOpenReward() {
+    if (ConnectRewardData::instance && !ConnectRewardData::instance->GetOneDayShow()) StartOpenReward();
+}
+
+void UIGameMenu::StartOpenReward() {
+    PlayUISound("UI_Button_Click_01");
+    OpenMenu(UI_TYPE::REWARD);
+    if (UIConnectReward::instance) UIConnectReward::instance->StartOpenScale();
+}
+
+}  // namespace halcyra

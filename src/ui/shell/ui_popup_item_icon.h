@@ -1,0 +1,42 @@
+// The item slot that many screens show an item in: its icon, grade, level, enchant, count and marks.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class ItemData;
+class Label;
+class Sprite;
+namespace TXGameTable {
+struct XML_Item;
+}
+
+class UIPopupItemIcon : public Component {
+public:
+    static void Describe(Type<UIPopupItemIcon>& type);
+
+    void SetIcon(const Shared<ItemData>& data);
+    void SetIcon(int itemIndex);
+    void SetIcon(const TXGameTable::XML_Item& tableData);
+    // Opens the item's information.
+    void ClickIcon();
+
+    Ref<Sprite> icon;
+    Ref<Label> level;
+    Ref<Sprite> grade;
+    Ref<Sprite> gradeBg;
+    Ref<Label> enchant;
+    Ref<Label> count;
+    Ref<Sprite> SkillHaveSpr;
+    Ref<Node> vestedIcon;
+    Ref<Sprite> epicBg;
+    Shared<ItemData> itemData;
+
+private:
+    void ShowPicture(const ItemData& item);
+    void ShowNumbers(const ItemData& item);
+    void ShowMarks(const ItemData& item);
+};
+
+}  // namespace halcyra
