@@ -1,6 +1,6 @@
 #include "ui/shell/ui_message_box.h"
 
-#include "app/character_scene/ui_char_page.h"
+#include "app/character_select/ui_char_page.h"
 #include "data/records/player_data.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"

@@ -1,6 +1,6 @@
 #include "ui/shell/ui_message_box_non_btn.h"
 
-#include "app/character_scene/ui_char_page.h"
+#include "app/character_select/ui_char_page.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/system_boxes/ui_emegency_message_box.h"
-#include "app/system_boxes/ui_reconnect_box.h"
-#include "app/system_boxes/ui_sleep_mode.h"
+#include "app/boxes/ui_emegency_message_box.h"
+#include "app/boxes/ui_reconnect_box.h"
+#include "app/boxes/ui_sleep_mode.h"
 #include "data/records/connect_reward_data.h"
 #include "data/records/party_member.h"
 #include "data/records/player_data.h"
