@@ -18,6 +18,11 @@ public:
     static void SaveUsedSkill() { NotBuilt(); }
     static void LoadUsedSkill() { NotBuilt(); }
     DateTime GetServerDateTime() const { return Time::LocalNow().AddSeconds(TimeGap); }
+    // The server's time as a day of the month's first week, which starts with Sunday.
+    DateTime GetServerCastleDateTime() const {
+        const DateTime now = GetServerDateTime();
+        return now.AddDays(static_cast<int>(now.DayOfWeek()) + 1 - now.Day());
+    }
     void SetTeleport(bool /*isTeleport*/) { NotBuilt(); }
     void OpenForcedWarnning(UIForcedWarnning::FORCED_TYPE /*type*/) { NotBuilt(); }
     void callback_LoginLobby() { NotBuilt(); }

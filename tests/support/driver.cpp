@@ -1,6 +1,8 @@
 #include "support/driver.h"
 
+#include "app/resources/resource_manager.h"
 #include "base/xml.h"
+#include "data/loading/table_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/window.h"
 #include "engine/scene/template.h"
@@ -8,6 +10,7 @@
 #include "support/core/packed_content.h"
 #include "support/core/traffic.h"
 #include "support/registered_bundles.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -29,6 +32,12 @@ std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view te
     return {text.substr(0, blank), Trim(text.substr(blank))};
 }
 
+void SetUpBlankRun() {
+    RegisterPackedBundles();
+    *TableManager::tableList = TableSet::FromFolder(PackedContent().root);
+    Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Menu"));
+}
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : options_(options) {
@@ -45,7 +54,7 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
     }
     if (!options.lobby.empty()) client.config.lobbyOverride = options.lobby;
     client_.emplace(client, GetClock());
-    if (options.blank) RegisterPackedBundles();
+    if (options.blank) SetUpBlankRun();
     Driver::Step();
 }
 
@@ -76,6 +85,15 @@ Ref<Node> Driver::Show(std::string_view path) {
     return shown;
 }
 
+Ref<Node> Driver::Open(UI_TYPE screen) {
+    if (!UIGameMenu::instance) throw Error("there is no window manager before the first map has loaded");
+    const Ref<Node> opened = UIGameMenu::instance->OpenMenu(screen);
+    if (!opened && screen != UI_TYPE::MAIN)
+        throw Error(fmt::format("{} was refused or has no template", EnumName(screen)));
+    Step();
+    return opened;
+}
+
 void Driver::Run(std::string_view line, std::ostream& output) {
     const auto [command, argument] = SplitFirstWord(Trim(line));
     if (command.empty() || command.starts_with('#')) return;
@@ -100,6 +118,10 @@ void Driver::Run(std::string_view line, std::ostream& output) {
     } else if (command == "size") {
         Window::instance->Resize(Parse<Vec2>(argument));
         Step();
+    } else if (command == "open") {
+        const std::optional<UI_TYPE> screen = ParseEnum<UI_TYPE>(argument);
+        if (!screen) throw Error(fmt::format("there is no screen id \"{}\"", argument));
+        Open(*screen);
     } else if (command == "show") {
         Show(argument);
     } else {

@@ -9,6 +9,7 @@
 #include "sandbox/sandbox.h"
 #include "support/core/paths.h"
 #include "support/core/player.h"
+#include "ui/shell/ui_type.h"
 
 namespace halcyra::test {
 
@@ -18,7 +19,7 @@ struct DriverOptions {
     // "host:port"
     std::string lobby;
     bool realTime = false;
-    // Skips the start-up: there is no sandbox and no scene, and all packed content is there without a download.
+    // Skips the start-up: there is no sandbox and no scene, only all packed content, the tables and the window manager.
     bool blank = false;
 };
 
@@ -30,6 +31,9 @@ public:
 
     // Puts a template, given by its path or as a file, on a canvas of its own in place of the last one.
     Ref<Node> Show(std::string_view path);
+
+    // Opens a screen through the window manager.
+    Ref<Node> Open(UI_TYPE screen);
 
     // Runs one line of the command language in docs/testing-screens.md.
     void Run(std::string_view line, std::ostream& output);

@@ -6,11 +6,15 @@
 
 namespace halcyra {
 
+class Camera;
+
 class FreeLockGameCamera : public Component {
 public:
     static inline Ref<FreeLockGameCamera> instance;
 
     void SetLookAt(Ref<Node> /*target*/) { NotBuilt(); }
+
+    Ref<Camera> mainCamera;
 };
 
 }  // namespace halcyra

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "engine/scene/component.h"
 #include "ui/hud/damage_text_type.h"
 #include "ui/shell/ui_type.h"
@@ -31,6 +32,7 @@ public:
     void ShowLevelUP(int /*level*/) { NotBuilt(); }
     void SkillCheck(bool /*isEffect*/) { NotBuilt(); }
     void UIMenuNewInfo(UI_TYPE /*type*/, bool /*check*/, bool /*effect*/) { NotBuilt(); }
+    void OnRecvNewInfo(const std::string& /*btnName*/, bool /*check*/, bool /*effect*/) { NotBuilt(); }
     void OpenBlindUI() { NotBuilt(); }
     void CloseBlindUI() { NotBuilt(); }
     void SingleDungeonStart() { NotBuilt(); }
@@ -41,6 +43,8 @@ public:
     void ReleaseAutoBtn() { NotBuilt(); }
     void LoadMapLabel(Row<XML_Map> /*map*/) { NotBuilt(); }
 
+    Ref<Node> root;
+    Ref<Node> Black_BG;
     Ref<Node> autoOn;
     Ref<Node> minimapRoot;
     Ref<Node> guildRaidBtnRoot;
@@ -50,6 +54,7 @@ public:
     Ref<Node> newConnectRewardObj;
     Ref<Label> GmLabel;
     std::vector<Ref<Node>> arrSingleHideUI;
+    OrderedMap<UI_TYPE, bool> UiMenuNewList;
 };
 
 }  // namespace halcyra

@@ -24,18 +24,12 @@ constexpr Color kBidColor{1, 0, 0, 1};
 constexpr Color kWarColor = Color::FromBytes(255, 192, 0);
 
 constexpr std::pair<UI_TYPE, std::string_view> kKeywords[] = {
-    {UI_TYPE::SKILL, "skill"},
-    {UI_TYPE::STORE, "shop"},
-    {UI_TYPE::QUEST, "quest"},
-    {UI_TYPE::BLACKSMITH, "blacksmith"},
-    {UI_TYPE::CRAFT, "itemCraft"},
-    {UI_TYPE::ACHIEVEMENT, "achievement"},
-    {UI_TYPE::TRAINING, "training"},
-    {UI_TYPE::CHALLENGE, "challenge"},
-    {UI_TYPE::BATTLE, "PVP"},
-    {UI_TYPE::GURDIANBOOK, "guardian_collection"},
-    {UI_TYPE::RAID, "raid"},
-    {UI_TYPE::GUILD, "guild"},
+    {UI_TYPE::SKILL, "skill"},       {UI_TYPE::STORE, "shop"},
+    {UI_TYPE::QUEST, "quest"},       {UI_TYPE::BLACKSMITH, "blacksmith"},
+    {UI_TYPE::CRAFT, "itemCraft"},   {UI_TYPE::ACHIEVEMENT, "achievement"},
+    {UI_TYPE::TRAINING, "training"}, {UI_TYPE::CHALLENGE, "challenge"},
+    {UI_TYPE::BATTLE, "PVP"},        {UI_TYPE::GURDIANBOOK, "guardian_collection"},
+    {UI_TYPE::RAID, "raid"},         {UI_TYPE::GUILD, "guild"},
     {UI_TYPE::COSTUME, "costume"},
 };
 
@@ -139,16 +133,11 @@ void UIMenu::Update() {
     if (!HalcyraManager::instance || !castleInfo) return;
     const Shared<CastleData> castle = GuildManager::instance->GetCastleData(GuildManager::kCastleID);
     switch (castle ? castle->state : CASTLE_STATE_INVALID) {
-        case CASTLE_STATE_PEACE:
-            return ShowPeace();
-        case CASTLE_STATE_BID:
-            return ShowPhase("[FF0000]입찰 진행[-]", kBidColor, BidEnd(*castleInfo));
-        case CASTLE_STATE_WAR_READY:
-            return ShowPhase("점령 대기중", kWhite, WarReadyEnd(*castleInfo));
-        case CASTLE_STATE_WAR:
-            return ShowPhase("[FFC000]점령 전투중[-]", kWarColor, WarEnd(*castleInfo));
-        default:
-            return;
+        case CASTLE_STATE_PEACE: return ShowPeace();
+        case CASTLE_STATE_BID: return ShowPhase("[FF0000]입찰 진행[-]", kBidColor, BidEnd(*castleInfo));
+        case CASTLE_STATE_WAR_READY: return ShowPhase("점령 대기중", kWhite, WarReadyEnd(*castleInfo));
+        case CASTLE_STATE_WAR: return ShowPhase("[FFC000]점령 전투중[-]", kWarColor, WarEnd(*castleInfo));
+        default: return;
     }
 }
 

@@ -7,11 +7,6 @@
 #include "world/object_manager.h"
 
 namespace halcyra {
-namespace {
-
-constexpr int kAccept = 1;
-
-}  // namespace
 
 HALCYRA_COMPONENT(UIMessageBox);
 
@@ -36,7 +31,7 @@ void UIMessageBox::OnHide() {
 }
 
 void UIMessageBox::AnswerOk() {
-    if (LocalPlayer()) Network_Send::instance->C2G_Party_InviteAnswer(LocalPlayer()->szName, kAccept);
+    if (LocalPlayer()) Network_Send::instance->C2G_Party_InviteAnswer(LocalPlayer()->szName, true);
     ClickClose();
 }
 

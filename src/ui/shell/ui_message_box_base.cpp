@@ -31,7 +31,8 @@ void UIMessageBoxBase::ClickClose() {
 
 Ref<UIMessageBoxBase> UIMessageBoxBase::CreateBase(UI_TYPE type, const std::string& text, Ref<Node> root) {
     if (!root && !UIGameMenu::instance) return {};
-    const auto box = UIObjectPool::instance->Open<UIMessageBoxBase>(type, root ? root : UIGameMenu::instance->goMenuRoot);
+    const auto box =
+        UIObjectPool::instance->Open<UIMessageBoxBase>(type, root ? root : UIGameMenu::instance->goMenuRoot);
     if (!box) return {};
     box->label_Text->SetText(text);
     FitDialog(box->GetNode());

@@ -18,7 +18,8 @@ void UIMessageBox_StringCheck::Describe(Type<UIMessageBox_StringCheck>& type) {
 }
 
 void UIMessageBox_StringCheck::Open(const std::string& title, const std::string& strText,
-                                    const std::string& FunctionName, Ref<Node> goReceiver, const std::string& limitstr) {
+                                    const std::string& FunctionName, Ref<Node> goReceiver,
+                                    const std::string& limitstr) {
     const auto box = Create<UIMessageBox_StringCheck>(UI_TYPE::MSGBOX_STRINGCHECK, strText);
     if (!box) return;
     box->SetTitle(title);

@@ -14,12 +14,9 @@ struct Captions {
 };
 // The other kinds keep the template's.
 constexpr Captions kCaptions[] = {
-    {Kind::OK, "확인", "취소"},
-    {Kind::ACCEPT, "수락", "거절"},
-    {Kind::GUILD_LEAVE, "탈퇴", "취소"},
-    {Kind::GUILD_DISMISS, "해산", "취소"},
-    {Kind::GUILD_INVITE, "초대", "취소"},
-    {Kind::ITEM_VESTED, "예(아이템귀속)", "취소"},
+    {Kind::OK, "확인", "취소"},           {Kind::ACCEPT, "수락", "거절"},
+    {Kind::GUILD_LEAVE, "탈퇴", "취소"},  {Kind::GUILD_DISMISS, "해산", "취소"},
+    {Kind::GUILD_INVITE, "초대", "취소"}, {Kind::ITEM_VESTED, "예(아이템귀속)", "취소"},
 };
 
 const Captions* CaptionsOf(Kind kind) {
@@ -42,7 +39,8 @@ void UIMessageBox_TwoButton::Open(const std::string& strText, const std::string&
 }
 
 void UIMessageSmallBox_TwoButton::Open(const std::string& strText, const std::string& OkFunctionName,
-                                       const std::string& CancelFunctionName, Ref<Node> goReceiver, TwoButtonType type) {
+                                       const std::string& CancelFunctionName, Ref<Node> goReceiver,
+                                       TwoButtonType type) {
     const auto box = Create<UIMessageSmallBox_TwoButton>(UI_TYPE::MSGBOX_SMALLTWOBTN, strText);
     if (!box) return;
     box->Ask(OkFunctionName, goReceiver);

@@ -34,8 +34,9 @@ public:
 
     static inline Ref<Node> goUIPopWnd;
 
-    static void Open(const std::string& strText, const std::string& OkFunctionName, const std::string& CancelFunctionName,
-                     Ref<Node> goReceiver, TwoButtonType type = TwoButtonType::OK);
+    static void Open(const std::string& strText, const std::string& OkFunctionName,
+                     const std::string& CancelFunctionName, Ref<Node> goReceiver,
+                     TwoButtonType type = TwoButtonType::OK);
 
     void AnswerNo() override { Answer(strCancelFunctionName); }
 

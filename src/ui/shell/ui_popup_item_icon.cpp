@@ -67,7 +67,8 @@ void UIPopupItemIcon::SetIcon(const XML_Item& tableData) {
 }
 
 void UIPopupItemIcon::ClickIcon() {
-    if (itemData && GetTable<XML_Item_Table>()->Find(itemData->index())) UIGameMenu::instance->OpenItemPopupInfo(itemData);
+    if (itemData && GetTable<XML_Item_Table>()->Find(itemData->index()))
+        UIGameMenu::instance->OpenItemPopupInfo(itemData);
 }
 
 void UIPopupItemIcon::ShowPicture(const ItemData& item) {

@@ -82,7 +82,8 @@ void UITabBase::ShowChecked(bool isChecked) {
 void UITabBase::ChangeSubTab(const Ref<UITabBase>& subTab, void (UITabBase::*flip)()) {
     if (!subTab || subTab->tabnum == curSubTabNum) return;
     const auto flipCurrent = [&] {
-        const auto current = std::ranges::find(subTabs, curSubTabNum, [](const Ref<UITabBase>& tab) { return tab->tabnum; });
+        const auto current =
+            std::ranges::find(subTabs, curSubTabNum, [](const Ref<UITabBase>& tab) { return tab->tabnum; });
         if (current != subTabs.end()) (**current.*flip)();
     };
     flipCurrent();

@@ -44,11 +44,27 @@ constexpr LevelGate kLevelGates[] = {
 };
 
 constexpr UI_TYPE kScreensOverTheWorld[] = {
-    UI_TYPE::MENU, UI_TYPE::REWARD, UI_TYPE::CHAT, UI_TYPE::PARTY, UI_TYPE::PVPRESULT, UI_TYPE::QUESTREWARD,
-    UI_TYPE::PVPLIST, UI_TYPE::UICASTLE_BUFFSTORE, UI_TYPE::UICASTLE_RESULT, UI_TYPE::UICASTLE_PLAYINGBOARD,
-    UI_TYPE::UICASTLE_GUIDE, UI_TYPE::UIMYCHARSTATUS, UI_TYPE::UITARGETCHARSTATUS, UI_TYPE::UIEVENTREWARD,
-    UI_TYPE::UIPVPSETTING, UI_TYPE::UISHADOWSTORE, UI_TYPE::UIPOTIONSTORE, UI_TYPE::UIWORLDBOSS, UI_TYPE::UIEVENT_STORE,
-    UI_TYPE::UICHRISTMAS_EVENT_POPUP, UI_TYPE::UI_TIMEDUNGEON_CRAFT,
+    UI_TYPE::MENU,
+    UI_TYPE::REWARD,
+    UI_TYPE::CHAT,
+    UI_TYPE::PARTY,
+    UI_TYPE::PVPRESULT,
+    UI_TYPE::QUESTREWARD,
+    UI_TYPE::PVPLIST,
+    UI_TYPE::UICASTLE_BUFFSTORE,
+    UI_TYPE::UICASTLE_RESULT,
+    UI_TYPE::UICASTLE_PLAYINGBOARD,
+    UI_TYPE::UICASTLE_GUIDE,
+    UI_TYPE::UIMYCHARSTATUS,
+    UI_TYPE::UITARGETCHARSTATUS,
+    UI_TYPE::UIEVENTREWARD,
+    UI_TYPE::UIPVPSETTING,
+    UI_TYPE::UISHADOWSTORE,
+    UI_TYPE::UIPOTIONSTORE,
+    UI_TYPE::UIWORLDBOSS,
+    UI_TYPE::UIEVENT_STORE,
+    UI_TYPE::UICHRISTMAS_EVENT_POPUP,
+    UI_TYPE::UI_TIMEDUNGEON_CRAFT,
 };
 
 void ShowWorld(bool isShown) {
@@ -223,7 +239,8 @@ void UIGameMenu::ClearMessageBox() {
 
 bool UIGameMenu::CheckUIType(UI_TYPE type) {
     const auto* gate = std::ranges::find(kLevelGates, type, &LevelGate::screen);
-    if (gate == std::end(kLevelGates) || !LocalObject() || LocalObject()->status.level >= gate->firstLevel) return false;
+    if (gate == std::end(kLevelGates) || !LocalObject() || LocalObject()->status.level >= gate->firstLevel)
+        return false;
     const std::string text = CommonUtil::GetSystemStr(kLevelGateText, std::to_string(gate->firstLevel));
     if (text.empty()) return false;
     UIMessageBox_NonBtn::Open(text, kLevelGateSeconds, false);

@@ -36,7 +36,8 @@ void UIGameMenu::PlayUIEffect(std::string_view name, Ref<Node> obj) const {
 }
 
 Ref<Node> UIGameMenu::FindUIEffect(std::string_view name) const {
-    const auto effect = std::ranges::find_if(uiEffectList, [name](const Ref<Node>& known) { return known->Name() == name; });
+    const auto effect =
+        std::ranges::find_if(uiEffectList, [name](const Ref<Node>& known) { return known->Name() == name; });
     return effect != uiEffectList.end() ? *effect : nullptr;
 }
 
@@ -59,8 +60,8 @@ void UIGameMenu::StartTelCasting(const std::string& FunctionName, Ref<Node> goRe
 
 void UIGameMenu::StartTelCasting(int mapIndex, Vec3 pos) {
     CastingTelType = CASTINGTELTYPE::CASHTEL;
-    CastingTelRoutine = StartRoutine(
-        CoTelCasting([mapIndex, pos] { Network_Send::instance->C2G_CashTeleport(mapIndex, pos.x, pos.y, pos.z); }));
+    CastingTelRoutine =
+        StartRoutine(CoTelCasting([mapIndex, pos] { Network_Send::instance->C2G_CashTeleport(mapIndex, pos); }));
 }
 
 void UIGameMenu::StopTelCasting() {

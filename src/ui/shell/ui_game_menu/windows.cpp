@@ -127,9 +127,11 @@ void UIGameMenu::OpenSystemGuideResult(int systemIndex) {
 void UIGameMenu::OpenPartRecallMsgBox(int LeaderOID) {
     if (!LocalPlayer()) return;
     const auto& members = LocalPlayer()->List_PartyMembers;
-    const auto leader = std::ranges::find_if(members, [&](const auto& member) { return member->Member_OID == LeaderOID; });
+    const auto leader =
+        std::ranges::find_if(members, [&](const auto& member) { return member->Member_OID == LeaderOID; });
     if (leader == members.end()) return;
-    if (const auto box = Place<UIPartyRecallMsgBox>(UI_TYPE::PARTY_RECALLMSG)) box->SetLeaderName((*leader)->Member_Name);
+    if (const auto box = Place<UIPartyRecallMsgBox>(UI_TYPE::PARTY_RECALLMSG))
+        box->SetLeaderName((*leader)->Member_Name);
 }
 
 void UIGameMenu::OpenEmergencyMsg(const std::string& Msg) {
@@ -155,7 +157,8 @@ void UIGameMenu::OpenRandomBoxResult() {
     const Row<XML_RandomBox> box = GetTable<XML_RandomBox_Table>()->Find(randomBoxIndex);
     if (!box) return;
     if (box->direct == kItemBox || box->direct == kGuardianBox) {
-        const UI_TYPE type = box->direct == kItemBox ? UI_TYPE::UIRANDOMBOX_RESULT : UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN;
+        const UI_TYPE type =
+            box->direct == kItemBox ? UI_TYPE::UIRANDOMBOX_RESULT : UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN;
         if (const auto result = Place<UIRandomBoxResult>(type)) result->SetRandomBoxIndex(randomBoxIndex);
     }
     randomBoxIndex = 0;
