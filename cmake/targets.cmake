@@ -6,7 +6,12 @@ set(HALCYRA_PRECOMPILED
   <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Precompiles library headers for a target.
+# Nearly every file of the game includes these, and parsing them is half of its compile time.
+set(HALCYRA_GAME_PRECOMPILED
+  <base/log.h> <engine/scene/component.h> <engine/scene/global.h> <engine/ui/button.h> <engine/ui/label.h>
+  <data/tables/game_tables.h> <net/network_send.h> <world/object_manager.h>)
+
+# Precompiles headers for a target.
 function(halcyra_precompile target)
   target_precompile_headers(${target} PRIVATE ${ARGN})
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
@@ -45,7 +50,11 @@ function(halcyra_library name)
   halcyra_sources(sources ${ARGN})
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PUBLIC common_libraries)
-  halcyra_precompile(${name} ${HALCYRA_PRECOMPILED})
+  if(name STREQUAL game)
+    halcyra_precompile(${name} ${HALCYRA_PRECOMPILED} ${HALCYRA_GAME_PRECOMPILED})
+  else()
+    halcyra_precompile(${name} ${HALCYRA_PRECOMPILED})
+  endif()
   # The inner loops lie in base and engine. For the rest, a quick build is worth more.
   if(name MATCHES "^(base|engine)$" AND NOT HALCYRA_SANITIZERS)
     target_compile_options(${name} PRIVATE -O2)
