@@ -1,0 +1,128 @@
+#include "base/files.h"
+#include "engine/platform/window.h"
+#include "engine/render/image.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/tween.h"
+#include "support/core/failures.h"
+#include "support/core/paths.h"
+#include "support/core/widget_test.h"
+
+namespace halcyra::test {
+namespace {
+
+class Layouts : public WidgetTest {
+protected:
+    // "left top width height"
+    std::string PlaceOf(std::string_view name) {
+        const Rect rect = Named<Widget>(name)->WorldRect();
+        return fmt::format("{} {} {} {}", std::lround(rect.min.x), std::lround(rect.max.y), std::lround(rect.Size().x),
+                           std::lround(rect.Size().y));
+    }
+};
+
+TEST_F(Layouts, RowsShareTheirRoomAndAnchorsFollowTheWindow) {
+    Show(R"(<FullScreen>
+      <Row size="400 100" padding="10" gap="20">
+        <Box name="Fixed" size="100 40"/><Box name="Rest" size="fill"/><Box name="Mark" size="10" anchor="top-right"/>
+      </Row>
+      <Box name="Corner" size="50" anchor="bottom-right" margin="5"/>
+    </FullScreen>)");
+    EXPECT_EQ(PlaceOf("Fixed"), "-190 20 100 40");
+    EXPECT_EQ(PlaceOf("Rest"), "-70 40 260 80");
+    EXPECT_EQ(PlaceOf("Mark"), "180 40 10 10");
+    EXPECT_EQ(PlaceOf("Corner"), "585 -305 50 50");
+
+    Window::instance->Resize({2880, 1080});
+    Step();
+    EXPECT_EQ(PlaceOf("Corner"), "905 -305 50 50");
+    EXPECT_EQ(PlaceOf("Fixed"), "-190 20 100 40");
+}
+
+TEST_F(Layouts, AGridLaysOutOnlyWhenAskedAndSkipsHiddenAndDyingChildren) {
+    const auto grid = Show(R"(<Grid size="200" columns="2" gap="10">
+      <Repeat count="4"><Box name="${i}" size="50 20"/></Repeat></Grid>)")->Get<Grid>();
+    EXPECT_EQ(PlaceOf("3"), "-40 70 50 20");
+    Named<Widget>("0")->SetActive(false);
+    Named<Widget>("1")->GetNode().Destroy();
+    EXPECT_EQ(PlaceOf("3"), "-40 70 50 20");
+    grid->Reposition();
+    EXPECT_EQ(PlaceOf("3"), "-40 100 50 20");
+}
+
+TEST_F(Layouts, AScrollViewStopsAtItsEndsAndADragIsNoTap) {
+    const auto view = Show(R"(<List size="200 100" gap="0">
+      <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")->Get<ScrollView>();
+    bool wasTapped = false;
+    Named<Widget>("1")->onClick.Add(view, [&] { wasTapped = true; });
+    Drag({0, -10}, {0, 20});
+    EXPECT_FALSE(wasTapped);
+    EXPECT_GT(view->ScrolledShare(), 0.05f);
+
+    TurnWheel({0, 0}, -50);
+    Wait(1);
+    EXPECT_EQ(PlaceOf("9"), "-100 -10 200 40");
+    view->ResetPosition();
+    EXPECT_EQ(PlaceOf("0"), "-100 50 200 40");
+}
+
+TEST_F(Layouts, ASnappingViewComesToRestOnARow) {
+    const auto view = Show(R"(<List size="200 100" gap="0" snap="true">
+      <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")->Get<ScrollView>();
+    int rests = 0;
+    view->onRest.Add(view, [&] { ++rests; });
+    view->CenterOn(canvas->FindInTree("9"));
+    Wait(1);
+    EXPECT_EQ(PlaceOf("9"), "-100 20 200 40");
+    Drag({0, 30}, {0, -25});
+    Wait(1);
+    EXPECT_EQ(rests, 2);
+    EXPECT_NEAR(std::remainder(canvas->FindInTree("9")->Position().y, 40), 0, 0.01);
+    EXPECT_LT(view->ScrolledShare(), 1);
+}
+
+TEST_F(Layouts, ATweenWaitsPlaysAndReturnsWhileTheGameIsPaused) {
+    const Ref<Node> node = Show(R"(<Box><PositionTween from="0 0" to="60 0" duration="1" delay="0.5"/></Box>)");
+    const auto tween = node->Get<Tween>();
+    int ends = 0;
+    tween->onFinished.Add(tween, [&] { ++ends; });
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_NEAR(node->LocalPosition().x, 30, 0.1);
+    Wait(1);
+    EXPECT_EQ(node->LocalPosition().x, 60);
+    tween->PlayReverse();
+    Wait(1.1);
+    EXPECT_EQ(node->LocalPosition().x, 0);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(Layouts, ThemeFaultsNameTheLineThatUsedIt) {
+    EXPECT_THAT(ErrorOf([&] { Show("<Box>\n<Label style='loud'/></Box>"); }), testing::HasSubstr("test.xml:2"));
+    EXPECT_THAT(ErrorOf([&] { Show("<Box>\n\n<Popup titel='x'/></Box>"); }), testing::HasSubstr("test.xml:3"));
+}
+
+TEST_F(Layouts, ThePictureIsClippedAndKeepsItsOrderInFewBatches) {
+    Show(R"(<Box>
+      <Grid columns="10" position="0 200"><Repeat count="30"><Button style="small" text="${i}"/></Repeat></Grid>
+      <Sprite sprite="white" color="FF0000" size="200"/>
+      <Panel clip="true" size="100"><Sprite sprite="white" color="00FF00" size="300 40"/></Panel>
+      <Label text="■" fontSize="40" color="0000FF" position="0 0"/>
+      <Sprite sprite="white" size="6" position="0 0"/>
+    </Box>)");
+    EXPECT_LE(Interface::instance->PaintAll().Batches().size(), 5U);
+
+    const TempDir folder;
+    Shot(folder / "shot.png");
+    const Image picture = DecodeImage(ReadTextFile(folder / "shot.png"), "shot.png");
+    const auto rightOfCenter = [&](int x) { return picture.At(640 + x, 360); };
+    EXPECT_EQ(rightOfCenter(0), Pixel(255));
+    EXPECT_EQ(rightOfCenter(8), Pixel(0, 0, 255, 255));
+    EXPECT_EQ(rightOfCenter(45), Pixel(0, 255, 0, 255));
+    EXPECT_EQ(rightOfCenter(55), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(rightOfCenter(105), Pixel(0, 0, 0, 255));
+}
+
+}  // namespace
+}  // namespace halcyra::test

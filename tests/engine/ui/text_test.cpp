@@ -1,0 +1,95 @@
+#include "engine/ui/input.h"
+#include "engine/ui/text_list.h"
+#include "engine/ui/typewriter.h"
+#include "support/core/widget_test.h"
+
+namespace halcyra::test {
+namespace {
+
+using Text = WidgetTest;
+
+TEST(Markup, KnownTagsVanishAndAllOthersStand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[FF0000]a[-][00ff0080]b[-][-][7F]c", "abc"},
+        {"[Lv.30] [0] [] [FF00] [GG0000]", "[Lv.30] [0] [] [FF00] [GG0000]"},
+        {"[url=item:1][검][/url]", "[검]"},
+        {"[[FF0000]a]", "[a]"},
+        {"[url=x", "[url=x"},
+        {"a[", "a["},
+        {"\xFF[-]", "\uFFFD"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(ParseMarkup(text).Plain(), plain) << text;
+}
+
+TEST(Markup, ColoursNestAndOpacityMultiplies) {
+    const auto characters = ParseMarkup("[FF0000]a[00FF0033]b[-]c[-]d[00]e").characters;
+    EXPECT_EQ(characters[1].color, Vec3(0, 1, 0));
+    EXPECT_FLOAT_EQ(characters[1].opacity, 0.2f);
+    EXPECT_EQ(characters[2].color, Vec3(1, 0, 0));
+    EXPECT_FALSE(characters[3].color);
+    EXPECT_EQ(characters[4].opacity, 0);
+}
+
+TEST_F(Text, ALabelGrowsWrapsOrShrinks) {
+    Show(R"(<Column align="top-left"><Label name="Free"/><Label name="Cell" width="100"/>
+            <Label name="Wrapped" width="100" wrap="true"/></Column>)");
+    const Rect before = Named<Label>("Free")->WorldRect();
+    for (const char* name : {"Free", "Cell", "Wrapped"}) Named<Label>(name)->SetText("가나다 [FF0000]라마바[-] 사아");
+
+    EXPECT_GT(Named<Label>("Free")->Width(), 150);
+    EXPECT_EQ(Named<Label>("Free")->WorldRect().min.x, before.min.x);
+    EXPECT_EQ(Named<Label>("Cell")->LineCount(), 1);
+    EXPECT_LE(Named<Label>("Cell")->TextSize().x, 100);
+    EXPECT_EQ(Named<Label>("Wrapped")->LineCount(), 2);
+    EXPECT_EQ(Named<Label>("Wrapped")->Height(), 2 * Named<Label>("Wrapped")->LineHeight());
+}
+
+TEST_F(Text, AListKeepsItsNewestLinesAndFindsTheirLinks) {
+    const auto list = Show(R"(<TextList size="200 50" fontSize="20" limit="3"/>)")->Get<TextList>();
+    for (const char* line : {"gone", "[url=a]first", "[url=b]second[/url]", "plain"}) list->Add(line);
+    EXPECT_EQ(list->PlainText(), "first\nsecond\nplain");
+    const Vec2 topLine = list->WorldRect().At({0.05f, 0.75f});
+    EXPECT_EQ(list->LinkAt(topLine), "b");
+    EXPECT_EQ(list->LinkAt(list->WorldRect().At({0.05f, 0.25f})), "");
+    list->OnWheel(1);
+    EXPECT_EQ(list->LinkAt(topLine), "a");
+}
+
+TEST_F(Text, AnInputComposesHangulAndKeepsToItsRules) {
+    Show(R"(<Column><Input name="Name" limit="3"/><Input name="Count" digits="true"/></Column>)");
+    const auto name = Named<Input>("Name");
+    Tap("Name");
+    UserInput::instance->Post(TextEvent{"ㅎ", true});
+    UserInput::instance->Post(TextEvent{"하", true});
+    Step();
+    EXPECT_EQ(name->Text(), "");
+    EXPECT_TRUE(Sees("하"));
+    Type("한");
+    Press(Key::Home);
+    Type("대\n");
+    Press(Key::End);
+    UserInput::instance->Post(KeyEvent{Key{'W'}, true});
+    UserInput::instance->Post(TextEvent{"민", true});
+    Step();
+    EXPECT_EQ(UserInput::instance->SteeringAxes(), Vec2(0));
+
+    Tap("Count");
+    EXPECT_EQ(name->Text(), "대한민");
+    Type("1a2");
+    EXPECT_EQ(Named<Input>("Count")->Text(), "12");
+    name->SetText("😀😀");
+    EXPECT_EQ(name->Text(), "😀");
+    Named<Input>("Count")->GetNode().DestroyNow();
+    EXPECT_FALSE(UserInput::instance->IsTyping());
+}
+
+TEST_F(Text, ATypewriterTypesAtItsPace) {
+    const auto typewriter = Show(R"(<Label text="[FF0000]0123456789[-]"><Typewriter charactersPerSecond="10"/></Label>)")->Get<Typewriter>();
+    Wait(0.9);
+    EXPECT_TRUE(typewriter->IsTyping());
+    Wait(0.2);
+    EXPECT_FALSE(typewriter->IsTyping());
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,109 @@
+#include "engine/ui/input.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "support/core/failures.h"
+#include "support/core/widget_test.h"
+
+namespace halcyra::test {
+namespace {
+
+class Touches : public WidgetTest {
+protected:
+    std::string NameAt(Vec2 place) {
+        const Ref<Widget> widget = Interface::instance->WidgetAt(place);
+        return widget ? widget->GetNode().Name() : "";
+    }
+    void Note(Action& action, const char* word) {
+        action.Add(canvas->Get<Canvas>(), [this, word] { notes += word; });
+    }
+
+    std::string notes;
+};
+
+TEST_F(Touches, GoToTheTopmostAreaThatIsNotClippedAway) {
+    Show(R"(<Box>
+      <Panel drawLayer="5"><Tap name="Lifted" size="20" position="-40 0"/></Panel>
+      <Tap name="Deep" size="20" position="40 0" depth="1"/>
+      <Tap name="Below" size="200"/>
+      <Panel clip="true" size="100"><Tap name="Clipped" size="300 20"/></Panel>
+      <Tap name="Faded" size="200" alpha="0"/>
+      <Tap name="Flat" size="200" scale="0"/>
+      <Tap name="Hidden" size="200" active="false"/>
+      <Sprite sprite="white" size="200"/>
+    </Box>)");
+    EXPECT_EQ(NameAt({-40, 0}), "Lifted");
+    EXPECT_EQ(NameAt({40, 0}), "Deep");
+    EXPECT_EQ(NameAt({0, 0}), "Clipped");
+    EXPECT_EQ(NameAt({80, 0}), "Below");
+    EXPECT_EQ(NameAt({120, 0}), "");
+    canvas->Get<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(NameAt({0, 0}), "");
+}
+
+TEST_F(Touches, EachStaysWithTheWidgetItPressed) {
+    Show(R"(<Box><Tap name="A" size="50" position="-100 0"/><Tap name="B" size="50" position="100 0"/></Box>)");
+    Note(Named<Button>("A")->onClick, "a");
+    Note(Named<Button>("A")->onRelease, "^");
+    Note(Named<Button>("B")->onClick, "b");
+
+    MoveFinger(1, TouchPhase::Began, {-100, 0});
+    MoveFinger(2, TouchPhase::Began, {100, 0});
+    MoveFinger(1, TouchPhase::Moved, {100, 0});
+    EXPECT_EQ(Named<Button>("A")->GetState(), Button::State::Normal);
+    MoveFinger(1, TouchPhase::Ended, {100, 0});
+    MoveFinger(2, TouchPhase::Ended, {100, 0});
+    EXPECT_EQ(notes, "^b");
+
+    Named<Button>("B")->SetUsable(false);
+    Tap("B");
+    MoveFinger(1, TouchPhase::Began, {-100, 0});
+    Named<Button>("A")->SetActive(false);
+    Step();
+    EXPECT_EQ(notes, "^b^");
+}
+
+TEST_F(Touches, ThePlayerCannotTapWhatIsCoveredOrOutside) {
+    Show(R"(<Box><Button text="under"/><Shade/><Button text="outside" position="900 0"/></Box>)");
+    EXPECT_THAT(ErrorOf([&] { Tap("under"); }), testing::HasSubstr("covered by Canvas/test/Shade"));
+    EXPECT_THAT(ErrorOf([&] { Tap("outside"); }), testing::HasSubstr("cannot tap"));
+}
+
+TEST_F(Touches, ControlsNotifyAtOnceOnlyOnAChangeAndNeverRecursively) {
+    Show(R"(<Column><CheckBox name="Box"/><Slider name="Slider" steps="5"/><Input name="Input"/></Column>)");
+    const auto box = Named<Toggle>("Box");
+    const auto slider = Named<Slider>("Slider");
+    const auto input = Named<Input>("Input");
+    Note(box->onChange, "t");
+    Note(slider->onChange, "s");
+    Note(input->onChange, "i");
+    box->SetOn(false);
+    slider->SetValue(0.1f);
+    input->SetText("");
+    EXPECT_EQ(notes, "");
+
+    box->onChange.Add(box, [&] { box->SetOn(false); });
+    slider->onChange.Add(slider, [&] { slider->SetValue(0.5f); });
+    input->onChange.Add(input, [&] { input->SetText("mended"); });
+    box->SetOn(true);
+    slider->SetValue(1);
+    input->SetText("typed");
+    EXPECT_EQ(notes, "tsi");
+    EXPECT_FALSE(box->IsOn());
+    EXPECT_EQ(slider->Value(), 0.5f);
+    EXPECT_EQ(input->Text(), "mended");
+}
+
+TEST_F(Touches, TabBarsAreSeparateGroups) {
+    Show(R"(<Column><Row><Tab name="A" text="a" on="true"/><Tab name="B" text="b"/></Row>
+                    <Row><Tab name="C" text="c" on="true"/><Tab name="D" text="d"/></Row></Column>)");
+    Note(Named<Toggle>("A")->onChange, "a");
+    Note(Named<Toggle>("B")->onChange, "b");
+    Tap("b");
+    Tap("b");
+    EXPECT_EQ(notes, "ab");
+    EXPECT_TRUE(Sees("B/On") && Sees("A/Off") && Sees("C/On"));
+}
+
+}  // namespace
+}  // namespace halcyra::test
