@@ -20,7 +20,8 @@ struct Source {
 
 std::vector<Source> PackedTemplates() {
     std::vector<std::filesystem::path> files = {PackedContent().BuiltIn()};
-    for (const Manifest::Entry& bundle : PackedManifest().bundles) files.push_back(PackedContent().Bundles() / bundle.name);
+    for (const Manifest::Entry& bundle : PackedManifest().bundles)
+        files.push_back(PackedContent().Bundles() / bundle.name);
     std::vector<Source> sources;
     for (const std::filesystem::path& file : files) {
         const Archive archive = Archive::Open(file);
@@ -50,12 +51,14 @@ TEST_F(AllTemplates, BuildAndNameOnlyKnownSprites) {
     ASSERT_GT(sources.size(), included.size() + 10);
 
     for (const Source& source : sources) {
-        if (std::ranges::any_of(included, [&](const std::string& ending) { return source.path.ends_with(ending); })) continue;
+        if (std::ranges::any_of(included, [&](const std::string& ending) { return source.path.ends_with(ending); }))
+            continue;
         try {
             const Ref<Node> built = BuildTemplate(source.root);
             for (const Ref<Sprite>& sprite : built->GetAllInTree<Sprite>(Node::Search::All)) {
                 const std::string_view name = Trim(sprite->SpriteName());
-                EXPECT_TRUE(name.empty() || Atlases::instance->Holds(name)) << *source.root.file << ": no sprite " << name;
+                EXPECT_TRUE(name.empty() || Atlases::instance->Holds(name))
+                    << *source.root.file << ": no sprite " << name;
             }
             built->DestroyNow();
         } catch (const std::exception& failure) {

@@ -106,12 +106,19 @@ Vec2 Widget::ToLocal(Vec2 layoutPosition) const {
     return glm::determinant(plane) != 0 ? glm::inverse(plane) * (layoutPosition - Vec2(world[3])) : Vec2(INFINITY);
 }
 
+void FullScreen::Describe(Type<FullScreen>& type) {
+    type.Base<Widget>();
+    type.Field("centered", &FullScreen::centered_);
+}
+
 // A popup that is scaled down, for good or while it opens, still has to cover the window.
 void FullScreen::Update() {
     constexpr float kSmallestScale = 0.05f;
     const Mat4 world = GetNode().WorldMatrix();
     const Vec2 scale = glm::max(Vec2(Length(world[0]), Length(world[1])), kSmallestScale);
     SetSize(Canvas::Area().Size() / scale);
+    const bool isOffCenter = Vec2(world[3]) != Vec2(0) && scale.x > kSmallestScale && scale.y > kSmallestScale;
+    if (centered_ && isOffCenter) GetNode().SetPosition(kZero);
 }
 
 }  // namespace halcyra

@@ -122,10 +122,17 @@ private:
 
 // A widget that keeps the size of the whole window, whatever its shape: the ground for shades and corner controls.
 class FullScreen : public Widget {
+public:
+    static void Describe(Type<FullScreen>& type);
+
 protected:
     void OnShow() override { Update(); }
     void Update() override;
     std::optional<Vec2> NaturalSize(float /*width*/) override { return kLayoutSize; }
+
+private:
+    // It stays in the middle of the window wherever its parent is.
+    bool centered_ = false;
 };
 
 }  // namespace halcyra

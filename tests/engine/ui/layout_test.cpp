@@ -42,7 +42,8 @@ TEST_F(Layouts, RowsShareTheirRoomAndAnchorsFollowTheWindow) {
 
 TEST_F(Layouts, AGridLaysOutOnlyWhenAskedAndSkipsHiddenAndDyingChildren) {
     const auto grid = Show(R"(<Grid size="200" columns="2" gap="10">
-      <Repeat count="4"><Box name="${i}" size="50 20"/></Repeat></Grid>)")->Get<Grid>();
+      <Repeat count="4"><Box name="${i}" size="50 20"/></Repeat></Grid>)")
+                          ->Get<Grid>();
     EXPECT_EQ(PlaceOf("3"), "-40 70 50 20");
     Named<Widget>("0")->SetActive(false);
     Named<Widget>("1")->GetNode().Destroy();
@@ -53,7 +54,8 @@ TEST_F(Layouts, AGridLaysOutOnlyWhenAskedAndSkipsHiddenAndDyingChildren) {
 
 TEST_F(Layouts, AScrollViewStopsAtItsEndsAndADragIsNoTap) {
     const auto view = Show(R"(<List size="200 100" gap="0">
-      <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")->Get<ScrollView>();
+      <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")
+                          ->Get<ScrollView>();
     bool wasTapped = false;
     Named<Widget>("1")->onClick.Add(view, [&] { wasTapped = true; });
     Drag({0, -10}, {0, 20});
@@ -69,7 +71,8 @@ TEST_F(Layouts, AScrollViewStopsAtItsEndsAndADragIsNoTap) {
 
 TEST_F(Layouts, ASnappingViewComesToRestOnARow) {
     const auto view = Show(R"(<List size="200 100" gap="0" snap="true">
-      <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")->Get<ScrollView>();
+      <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")
+                          ->Get<ScrollView>();
     int rests = 0;
     view->onRest.Add(view, [&] { ++rests; });
     view->CenterOn(canvas->FindInTree("9"));

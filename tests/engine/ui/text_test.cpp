@@ -84,7 +84,9 @@ TEST_F(Text, AnInputComposesHangulAndKeepsToItsRules) {
 }
 
 TEST_F(Text, ATypewriterTypesAtItsPace) {
-    const auto typewriter = Show(R"(<Label text="[FF0000]0123456789[-]"><Typewriter charactersPerSecond="10"/></Label>)")->Get<Typewriter>();
+    const auto typewriter =
+        Show(R"(<Label text="[FF0000]0123456789[-]"><Typewriter charactersPerSecond="10"/></Label>)")
+            ->Get<Typewriter>();
     Wait(0.9);
     EXPECT_TRUE(typewriter->IsTyping());
     Wait(0.2);

@@ -71,7 +71,6 @@ protected:
         RegisterBundle("tb_ui.dat", folder / "tb_ui.dat");
     }
 
-
     TempDir folder;
     Ref<Camera> world;
     Ref<Listener> listener = Node::Create("Listener")->Add<Listener>();
@@ -143,13 +142,14 @@ TEST_F(Shell, EachQuestionAnswersItsOwnReceiver) {
     Tap("확인");
     EXPECT_EQ(listener->heard, "12");
 
-    UIMessageBox_TwoButton::Open("아이템 장착 시 아이템이 [FF0000]귀속[-] 됩니다.\n계속 진행 하시겠습니까?", "First", receiver,
-                                 UIMessageBox_TwoButton::TwoButtonType::ITEM_VESTED, "귀속 알림");
+    UIMessageBox_TwoButton::Open("아이템 장착 시 아이템이 [FF0000]귀속[-] 됩니다.\n계속 진행 하시겠습니까?", "First",
+                                 receiver, UIMessageBox_TwoButton::TwoButtonType::ITEM_VESTED, "귀속 알림");
     Tap("예(아이템귀속)");
     UIMessageBox_TwoButton::Open("제목이 없습니다.", "Second", receiver);
     EXPECT_FALSE(Sees("TitleBand"));
     Tap("취소");
-    UIMessageSmallBox_TwoButton::Open("건너뛰시겠습니까?", "First", "Second", receiver, UIMessageSmallBox_TwoButton::TwoButtonType::ACCEPT);
+    UIMessageSmallBox_TwoButton::Open("건너뛰시겠습니까?", "First", "Second", receiver,
+                                      UIMessageSmallBox_TwoButton::TwoButtonType::ACCEPT);
     Tap("거절");
     EXPECT_EQ(listener->heard, "1212");
     EXPECT_THAT(Texts(), IsEmpty());
@@ -190,7 +190,8 @@ TEST_F(Shell, TellingBoxesClose) {
     UIMessageBox_ingame::Open("보스가 분노합니다!");
     EXPECT_THAT(Texts(), ElementsAre("보스가 분노합니다!"));
     Wait(0.8);
-    UIMessageBox::Open("서버와의 연결이 원활하지 않습니다. 잠시 후 다시 시도해 주세요. 문제가 계속되면 고객 센터로 문의해 주세요.");
+    UIMessageBox::Open(
+        "서버와의 연결이 원활하지 않습니다. 잠시 후 다시 시도해 주세요. 문제가 계속되면 고객 센터로 문의해 주세요.");
     Tap("확인");
     UIMessageBox_Notice::Open("정기 점검이 예정되어 있습니다.");
     Tap("Btn_Close");
@@ -227,8 +228,9 @@ TEST_F(Shell, TheCurrencyBarFollowsTheMoney) {
 }
 
 TEST_F(Shell, TheSiegeClockCountsDownToTheEndOfThePhase) {
-    UseGameData("<castle_info><castle castle_id='1' bid_to_wday='3' bid_to_hour='13' bid_to_min='6' "
-                "war_ready_to_wday='4'/></castle_info>");
+    UseGameData(
+        "<castle_info><castle castle_id='1' bid_to_wday='3' bid_to_hour='13' bid_to_min='6' "
+        "war_ready_to_wday='4'/></castle_info>");
     const auto castle = MakeShared<CastleData>();
     castle->ID = 1;
     castle->state = CASTLE_STATE_BID;
@@ -267,13 +269,24 @@ TEST_F(Shell, TeleportCastingBlocksInputForFiveSecondsUnlessStopped) {
     EXPECT_FALSE(menu->inputBlock->ActiveSelf());
 }
 
+TEST_F(Shell, APopupInsideAWindowCoversItsTitleBar) {
+    Spawn(R"(<Window title="outer"><Frame size="fill"/><Popup component="UIPopupBase" title="inner"/></Window>)",
+          menu->goMenuRoot);
+    Step();
+    EXPECT_THROW(Tap("Btn_Back"), Error);
+    Back();
+    EXPECT_FALSE(Sees("inner"));
+    EXPECT_TRUE(Sees("outer"));
+}
+
 TEST_F(Shell, SubTabsFollowTheirTab) {
     const Ref<Node> root = Spawn(R"(<Box><TabButton name="Main" LinkObj="Page">
         <TabButton name="A" bind="subTabs" tabnum="0"/><TabButton name="B" bind="subTabs" tabnum="1"/>
       </TabButton><Box name="Page" active="false"/></Box>)");
     const auto tab = [&](const char* name) { return root->FindInTree(name)->Get<UITabBase>(); };
     const auto state = [&] {
-        return fmt::format("{:d}{:d}{:d}", root->Find("Page")->ActiveSelf(), tab("A")->IsChecked(), tab("B")->IsChecked());
+        return fmt::format("{:d}{:d}{:d}", root->Find("Page")->ActiveSelf(), tab("A")->IsChecked(),
+                           tab("B")->IsChecked());
     };
     tab("Main")->CheckTab();
     EXPECT_EQ(state(), "110");
