@@ -1,3 +1,4 @@
+#include "base/error.h"
 #include "data/records/item_data.h"
 #include "data/util/messages.h"
 #include "engine/assets/archive.h"
