@@ -176,3 +176,10 @@ std::vector<std::string> Archive::Paths() const {
 }
 
 }  // namespace halcyra
+
+#if __has_feature(thread_sanitizer)
+// The zip library converts dates, under a lock inside the C library that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:tzset_internal\n";
+}
+#endif

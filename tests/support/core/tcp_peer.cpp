@@ -17,7 +17,7 @@ TcpPeer::~TcpPeer() {
 void TcpPeer::Accept(std::unique_ptr<TcpConnection> connection) {
     const std::scoped_lock lock(mutex_);
     isConnected_ = true;
-    connection_ = std::move(connection);
+    connection_.swap(connection);  // The earlier one is destroyed after the lock is released.
     const auto received = [this](ByteView bytes) {
         const std::scoped_lock lock(mutex_);
         received_.insert(received_.end(), bytes.begin(), bytes.end());
