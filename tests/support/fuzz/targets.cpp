@@ -1,0 +1,110 @@
+#include "support/fuzz/targets.h"
+
+#include "app/startup/server_check.h"
+#include "base/error.h"
+#include "base/format.h"
+#include "data/tables/xml_base.h"
+#include "engine/assets/archive.h"
+#include "engine/assets/manifest.h"
+#include "engine/ui/text/text_layout.h"
+#include "support/core/paths.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr std::string_view kManifestEntry = "AssetBundleManifest";
+
+std::vector<Bytes> FromTexts(std::initializer_list<std::string_view> texts) {
+    std::vector<Bytes> inputs;
+    for (const std::string_view text : texts) inputs.emplace_back(text.begin(), text.end());
+    return inputs;
+}
+
+// A reader may refuse its input with an Error, as long as that names the file.
+template <class Read>
+void ReadOrRefuse(Read read) {
+    constexpr std::string_view kFile = "input";
+    try {
+        read(std::string(kFile));
+    } catch (const Error& refusal) {
+        if (!Contains(refusal.what(), kFile)) throw;
+    }
+}
+
+void RunTable(ByteView input) {
+    ReadOrRefuse([input](const std::string& file) { XML_Base::DeSerializeBinary(input, file); });
+}
+
+std::vector<Bytes> TableSeeds() {
+    std::vector<Bytes> tables;
+    for (const auto& file : std::filesystem::directory_iterator(BuildDir() / "content/Table/Byte")) {
+        tables.push_back(ReadFile(file));
+    }
+    return tables;
+}
+
+void RunBundle(ByteView input) {
+    ReadOrRefuse([input](const std::string& file) {
+        const Archive archive = Archive::FromBytes(std::string(AsText(input)), file);
+        for (const std::string& path : archive.Paths()) archive.Read(path);
+    });
+}
+
+std::vector<Bytes> BundleSeeds() {
+    return FromTexts({Archive::Write({{.path = "Assets/A.txt", .bytes = std::string(300, 'a')}, {.path = "b.png"}})});
+}
+
+// The input is the list inside the bundle, since a mutated zip file hardly ever passes its checksum.
+void RunManifest(ByteView input) {
+    const std::string bundle =
+        Archive::Write({{.path = std::string(kManifestEntry), .bytes = std::string(AsText(input))}});
+    ReadOrRefuse([&bundle](const std::string& file) {
+        for (const Manifest::Entry& entry : Manifest::FromBundle(bundle, file).bundles) {
+            if (Contains(entry.name, "/") || entry.name.starts_with('.')) throw std::logic_error("a name is a path");
+        }
+    });
+}
+
+std::vector<Bytes> ManifestSeeds() {
+    const Archive archive = Archive::Open(BuildDir() / "content/bundles" / Manifest::kBundleName);
+    return FromTexts({archive.Read(kManifestEntry).value().bytes});
+}
+
+void RunStatus(ByteView input) {
+    if (const auto record = ServerCheckResult::Parse(AsText(input))) {
+        JudgeRecord(*record, "1.0.0.0");
+        record->MaintenanceText();
+    }
+}
+
+std::vector<Bytes> StatusSeeds() {
+    return FromTexts(
+        {R"({"inspectInfo": {"Idx": 1, "description": "점검", "status": 0, "st_date": "2025-06-11 10:00:00",
+        "ed_date": "2025-06-11 14:00:00", "app_and_version": "1.0.0.0", "file_and_version": "1"},
+        "serverInfo": [{"Idx": 1, "ServerIdx": 1, "Name": "A", "Status": 0}]})"});
+}
+
+// Chat lines are laid out as markup, and the server's texts serve as formats.
+void RunMarkup(ByteView input) {
+    constexpr float kLineWidth = 120;
+    LayOutText(ParseMarkup(AsText(input)), TextStyle(), kLineWidth);
+    Format(AsText(input), -1234, 0.5F, "가", DateTime());
+}
+
+std::vector<Bytes> MarkupSeeds() {
+    return FromTexts({"[FFC000][url=itemIndex:1:2][검][/url][-] [80]a b\n[sprite=icon] [Lv.30]",
+                      "{0:N0} {1:0.##}% {2,-4} {3:yyyy-MM-dd 'x'} {0:X2} {{}}"});
+}
+
+}  // namespace
+
+const std::vector<FuzzTarget>& FuzzTargets() {
+    static const std::vector<FuzzTarget> targets{
+        {"table", RunTable, TableSeeds},          {"bundle", RunBundle, BundleSeeds},
+        {"manifest", RunManifest, ManifestSeeds}, {"status", RunStatus, StatusSeeds},
+        {"markup", RunMarkup, MarkupSeeds},
+    };
+    return targets;
+}
+
+}  // namespace halcyra::test
