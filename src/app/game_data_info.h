@@ -31,6 +31,11 @@ public:
     int transcend_upper_level = 0;
 
     std::map<int, int> class_HitRageList;  // by class
+
+    int inventory_default_num = 0;
+    int inventory_max_num = 0;
+    int inventory_expand_price = 0;
+    int inventory_expand_count = 0;
 };
 
 }  // namespace halcyra

@@ -20,6 +20,8 @@ public:
     void dungeonClear(int /*id*/) { NotBuilt(); }
 
     Shared<QuestTaskBase> runningPlayerTask;
+
+    void itemEquip(int /*id*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

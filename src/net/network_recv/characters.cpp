@@ -113,6 +113,7 @@ void ForgetEarlierPlay(PlayerData& player) {
     player.rageCurrent = 0;
     player.isinititem = false;
     player.itemList.clear();
+    std::ranges::fill(player.itemBaseSlot, 0);
     ObjectManager::instance->SystemGuideList.clear();
     ClientAchievementManager::instance->DataClear();
     if (GuildManager::isInstance) GuildManager::isInstance->Clear();

@@ -12,10 +12,6 @@ void Network_Recv::G2C_R_Chat_Packet(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_Item_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Quest_Packet(PacketReader&) {
     NotBuilt();
 }

@@ -6,6 +6,8 @@
 
 namespace halcyra {
 
+class OrbitRig;
+
 class Camera;
 
 class FreeLockGameCamera : public Component {
@@ -15,6 +17,8 @@ public:
     void SetLookAt(Ref<Node> /*target*/) { NotBuilt(); }
 
     Ref<Camera> mainCamera;
+
+    Ref<OrbitRig> freeLookRig;
 };
 
 }  // namespace halcyra

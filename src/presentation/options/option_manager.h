@@ -18,6 +18,9 @@ public:
     }
 
     int UnitCount = 5;
+
+    void SetHpPotionGradeOption(int /*input*/) { NotBuilt(); }
+    void SetMpPotionGradeOption(int /*input*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -12,6 +12,7 @@
 
 namespace halcyra {
 
+class UISignatureSlot;
 class ItemData;
 class Label;
 namespace TXGameTable {
@@ -55,6 +56,12 @@ public:
     Ref<Label> GmLabel;
     std::vector<Ref<Node>> arrSingleHideUI;
     OrderedMap<UI_TYPE, bool> UiMenuNewList;
+
+    void ClickOpenPopupItemReceive() { NotBuilt(); }
+    void OpenCollectionResult() { NotBuilt(); }
+
+    Ref<UISignatureSlot> sigSkillSlot;
+    int itemOverUsingCount = 0;
 };
 
 }  // namespace halcyra

@@ -6,6 +6,8 @@
 
 namespace halcyra {
 
+class UIPotionSlot;
+
 class UIGamePad : public Component {
 public:
     static inline Ref<UIGamePad> instance;
@@ -18,6 +20,8 @@ public:
     void OnRecvPosionSlotMP() { NotBuilt(); }
     void UpdatePotion() { NotBuilt(); }
     void setAttackBtnSpr() { NotBuilt(); }
+
+    std::vector<Ref<UIPotionSlot>> potionSlot;
 };
 
 }  // namespace halcyra

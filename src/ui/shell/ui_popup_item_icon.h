@@ -34,7 +34,6 @@ public:
     Shared<ItemData> itemData;
 
 private:
-    void ShowPicture(const ItemData& item);
     void ShowNumbers(const ItemData& item);
     void ShowMarks(const ItemData& item);
 };

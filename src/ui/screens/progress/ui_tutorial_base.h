@@ -11,6 +11,8 @@ public:
     static inline Ref<UITutorialBase> instance;
 
     virtual void StartTutorial() { NotBuilt(); }
+
+    void NextCall() { NotBuilt(); }
 };
 
 }  // namespace halcyra

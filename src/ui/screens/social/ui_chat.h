@@ -11,6 +11,8 @@ public:
     static inline Ref<UIChat> instance;
 
     void OnRecvRemovePlayer(int /*pid*/) { NotBuilt(); }
+
+    void shareTextAdd(const std::string& /*text*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -1,0 +1,69 @@
+#include "base/log.h"
+#include "net/features/item_answers.h"
+#include "net/network_recv.h"
+#include "net/packet_reader.h"
+
+namespace halcyra {
+namespace {
+
+void UpgradeResult(PacketReader& /*packet*/, ITEM_PROTOCOL /*code*/) {
+    NotBuilt();
+}
+
+void Trade(PacketReader& /*packet*/, ITEM_PROTOCOL /*code*/) {
+    NotBuilt();
+}
+
+}  // namespace
+
+void Network_Recv::G2C_R_Item_Packet(PacketReader& packet) {
+    switch (const auto code = packet.ReadCode<ITEM_PROTOCOL>()) {
+        case IP_LOAD: return ItemAnswers::Load(packet);
+        case IP_INSERT: return ItemAnswers::Insert(packet);
+        case IP_DELETE: return ItemAnswers::Delete(packet);
+        case IP_EXSLOT: return ItemAnswers::ResizeBag(packet);
+        case IP_PLUSNUM:
+        case IP_MINUSNUM: return ItemAnswers::ChangeCount(packet, code);
+        case IP_PUTON: return ItemAnswers::PutOn(packet);
+        case IP_PUTOFF: return ItemAnswers::PutOff(packet);
+        case IP_UPDATE_INFO: return ItemAnswers::UpdateInfo(packet);
+        case IP_LOCK: return ItemAnswers::Lock(packet);
+        case IP_VESTED: return ItemAnswers::Bind(packet);
+
+        case IP_DROP_ITEM: return ItemAnswers::Drop(packet);
+        case IP_BUY_STORE_RANDOM_BOX_RESULT: return ItemAnswers::RandomBoxResult(packet, true);
+        case IP_USE_ITEM_RANDOM_BOX_RESULT: return ItemAnswers::RandomBoxResult(packet, false);
+
+        case IP_ENCHANT:
+        case IP_ENCHANT_BLESS:
+        case IP_ENCHANT_ANCIENT:
+        case IP_LEVEL_UP:
+        case IP_GRADE_UP:
+        case IP_SUB_OPTION_CHANGE_ALL:
+        case IP_SUB_OPTION_CHANGE_SELECT:
+        case IP_COMPOUND:
+        case IP_COMPOUND_2:
+        case IP_TRANSCEND:
+        case IP_TRANSCEND_UPPER:
+        case IP_SIGNATURE_SKILL_UP:
+        case IP_DECOMPOSITION:
+        case IP_DECOMPOSITION_ITEM:
+        case IP_RELEASE_VESTED:
+        case IP_INHERITANCE: return UpgradeResult(packet, code);
+
+        case IP_TRADE_ASK:
+        case IP_TRADE_OPEN:
+        case IP_TRADE_REGISTER_ITEM:
+        case IP_TRADE_REGISTER_DIAMOND:
+        case IP_TRADE_LOCK_ITEM:
+        case IP_TRADE_LOCK_DIAMOND:
+        case IP_TRADE_CONFIRM_ITEM:
+        case IP_TRADE_CONFIRM_DIAMOND:
+        case IP_TRADE_COMPLETE:
+        case IP_TRADE_CANCEL: return Trade(packet, code);
+
+        default: return;
+    }
+}
+
+}  // namespace halcyra

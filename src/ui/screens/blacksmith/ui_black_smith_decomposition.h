@@ -1,0 +1,18 @@
+// The blacksmith's decomposition tab.
+#pragma once
+
+#include "base/log.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class UIBlackSmith_Decomposition : public Component {
+public:
+    static inline Ref<UIBlackSmith_Decomposition> instance;
+
+    void RefreshCurItemList(int64_t /*itemuid*/) { NotBuilt(); }
+
+    int curTabNum = 0;
+};
+
+}  // namespace halcyra

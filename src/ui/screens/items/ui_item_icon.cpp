@@ -1,0 +1,74 @@
+#include "ui/screens/items/ui_item_icon.h"
+
+#include "data/tables/item_table.h"
+#include "data/util/system_text.h"
+#include "engine/ui/label.h"
+#include "ui/screens/items/item_kinds.h"
+#include "ui/screens/items/item_picture.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIItemIcon);
+HALCYRA_COMPONENT(UICostumeIcon);
+
+void UIItemIcon::Describe(Type<UIItemIcon>& type) {
+    type.Field("IconSpr", &UIItemIcon::IconSpr);
+    type.Field("GradeIconSpr", &UIItemIcon::GradeIconSpr);
+    type.Field("GradeBgSpr", &UIItemIcon::GradeBgSpr);
+    type.Field("LevelLabel", &UIItemIcon::LevelLabel);
+    type.Field("CountLabel", &UIItemIcon::CountLabel);
+    type.Field("UpgradeLabel", &UIItemIcon::UpgradeLabel);
+    type.Field("SkillHaveSpr", &UIItemIcon::SkillHaveSpr);
+    type.Field("nameLabel", &UIItemIcon::nameLabel).Optional();
+    type.Field("lockicon", &UIItemIcon::lockicon).Optional();
+    type.Field("vestedIcon", &UIItemIcon::vestedIcon).Optional();
+    type.Field("epicBg", &UIItemIcon::epicBg).Optional();
+}
+
+void UIItemIcon::SetItemData(const Shared<ItemData>& data, std::string_view atlas) {
+    ShowItemPicture(*IconSpr, *GradeBgSpr, *data);
+    if (!atlas.empty()) IconSpr->SetAtlas(atlas);
+    ShowEpicRim(epicBg, *GradeBgSpr, *data);
+    ShowNumbers(*data);
+    ShowMarks(*data);
+    if (nameLabel) nameLabel->SetText(data->item_name);
+}
+
+void UIItemIcon::SetItemData(const XML_Item& data) {
+    SetItemData(data.index);
+}
+
+void UIItemIcon::SetItemData(int itemIndex) {
+    SetItemData(MakeShared<ItemData>(itemIndex));
+}
+
+void UIItemIcon::ShowNumbers(const ItemData& item) {
+    LevelLabel->SetActive(HasLevel(item));
+    LevelLabel->SetText(Format("Lv.{0}", std::max<int>(item.itemLevel, 1)));
+    CountLabel->SetText(item.itemCount > 1 ? CommonUtil::ConvertValueStringFormat(item.itemCount) : "");
+    UpgradeLabel->SetText(EnchantTextOf(item));
+}
+
+void UIItemIcon::ShowMarks(const ItemData& item) {
+    GradeIconSpr->SetSprite(GradeLetterOf(item));
+    SkillHaveSpr->SetActive(item.Skill_Index != 0);
+    if (vestedIcon) vestedIcon->SetActive(HasGradeLetter(item) && IsBound(item));
+    if (!lockicon) return;
+    lockicon->SetActive(static_cast<bool>(FindOwnedItem(item.itemUID)));
+    lockicon->SetSprite(LockSpriteOf(item));
+}
+
+void UICostumeIcon::Describe(Type<UICostumeIcon>& type) {
+    type.Base<UIItemIcon>();
+    type.Field("equipicon", &UICostumeIcon::equipicon);
+    type.Field("checkicon", &UICostumeIcon::checkicon);
+    type.Method("clickitem", &UICostumeIcon::clickitem);
+}
+
+void UICostumeIcon::SetItemData(const Shared<ItemData>& data, std::string_view atlas) {
+    UIItemIcon::SetItemData(data, atlas);
+    equipicon->SetActive(data->IsWorn());
+    checkicon->SetActive(false);
+}
+
+}  // namespace halcyra
