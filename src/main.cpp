@@ -15,12 +15,14 @@ int main(int argc, char** argv) {
     std::string configFile;
     std::string dataFolder;
     std::string lobby;
+    bool isClassTree = false;
     arguments
         .add_option("--config", configFile, "The file with the addresses of the services; see config/halcyra.conf")
         ->check(CLI::ExistingFile);
     arguments.add_option("--data-dir", dataFolder,
                          "The folder for settings, downloads and the log, in place of the XDG folders");
     arguments.add_option("--lobby", lobby, "HOST:PORT of the lobby to use");
+    arguments.add_flag("--class-tree", isClassTree, "Choose the character on the class-tree screen");
     arguments.set_version_flag("--version", HALCYRA_VERSION);
     CLI11_PARSE(arguments, argc, argv);
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         ClientOptions options;
         if (!configFile.empty()) options.config = ClientConfig::Load(configFile);
         if (!lobby.empty()) options.config.lobbyOverride = lobby;
+        if (isClassTree) options.config.classTreeScreen = true;
         options.folders = dataFolder.empty() ? UserFolders::FromXdgEnvironment() : UserFolders::Inside(dataFolder);
         options.contentFolder = ContentLayout::BesideProgram().root;
         options.randomSeed = std::random_device()();

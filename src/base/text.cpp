@@ -119,6 +119,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
 }
 
+CharacterKind KindOf(char16_t unit) {
+    switch (utf8proc_category(unit)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL: return CharacterKind::CasedLetter;
+        case UTF8PROC_CATEGORY_LO: return CharacterKind::OtherLetter;
+        case UTF8PROC_CATEGORY_ND: return CharacterKind::Digit;
+        default: return CharacterKind::Other;
+    }
+}
+
 bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }

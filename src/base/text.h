@@ -25,6 +25,10 @@ std::string ToUpper(std::string_view text);
 // For ASCII names.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// By Unicode's general category. An other letter is one without case, such as a Hangul syllable.
+enum class CharacterKind { CasedLetter, OtherLetter, Digit, Other };
+CharacterKind KindOf(char16_t unit);
+
 bool Contains(std::string_view text, std::string_view piece);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -102,6 +102,7 @@ public:
     int maxComboCount = 0;
     bool isSafeZone = false;
     bool isFreePKZone = false;
+    bool isUsePad = true;
 
 private:
     Ref<CharEvents> charEvent_;

@@ -10,7 +10,6 @@
 #include "ui/hud/ui_game.h"
 
 namespace halcyra {
-namespace {
 
 void ShowInterface(bool isShown) {
     if (UIGame::instance) UIGame::instance->SetActive(isShown);
@@ -18,8 +17,6 @@ void ShowInterface(bool isShown) {
         CameraController::instance->objectUICamera->SetActive(isShown);
     }
 }
-
-}  // namespace
 
 Routine AddCutScene(std::string name) {
     const auto bundle = AssetBundleManager::instance->OpenAsssetBundle("tb_scene_" + ToLower(name) + ".scenes");

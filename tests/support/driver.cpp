@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "support/core/packed_content.h"
 #include "support/core/traffic.h"
+#include "support/enter_world.h"
 #include "support/registered_bundles.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -32,6 +33,12 @@ std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view te
     return {text.substr(0, blank), Trim(text.substr(blank))};
 }
 
+std::optional<Hero> ParseHero(std::string_view classAndLevel) {
+    if (classAndLevel.empty()) return std::nullopt;
+    const auto [pcClass, level] = SplitFirstWord(classAndLevel);
+    return Hero{.pcClass = Parse<int>(pcClass), .level = Parse<int>(level)};
+}
+
 void SetUpBlankRun() {
     RegisterPackedBundles();
     *TableManager::tableList = TableSet::FromFolder(PackedContent().root);
@@ -53,8 +60,11 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
         sandbox_->Configure(client.config);
     }
     if (!options.lobby.empty()) client.config.lobbyOverride = options.lobby;
+    if (options.skipPatch) client.firstScene = "Assets/Scenes/Halcyra";
+    client.config.classTreeScreen = options.classTree;
     client_.emplace(client, GetClock());
     if (options.blank) SetUpBlankRun();
+    if (options.skipPatch) RegisterPackedBundles();
     Driver::Step();
 }
 
@@ -101,6 +111,7 @@ void Driver::Run(std::string_view line, std::ostream& output) {
     if (command == "wait-for") return WaitFor(argument);
     if (command == "wait") return Wait(Parse<double>(argument));
     if (command == "type") return Type(argument);
+    if (command == "enter-world") return EnterWorld(*this, ParseHero(argument));
     if (command == "back") return Back();
     if (command == "shot") return Shot(argument);
     if (command == "hold") {

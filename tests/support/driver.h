@@ -21,6 +21,9 @@ struct DriverOptions {
     bool realTime = false;
     // Skips the start-up: there is no sandbox and no scene, only all packed content, the tables and the window manager.
     bool blank = false;
+    // Skips the logo and the download: the run begins with the sign-in.
+    bool skipPatch = false;
+    bool classTree = false;
 };
 
 class Driver : public Player {

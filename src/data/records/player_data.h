@@ -147,6 +147,7 @@ public:
     OrderedMap<int, Shared<ActiveSkillInfo>> ActiveSkillList;
     OrderedMap<int, int> PassiveSkillList;  // index to level
     std::array<int, 8> UseSkillList{};
+    bool areSkillSlotsLoaded = false;  // from the device's settings
     std::vector<int> normalAttackList;
 
     // Granted by passive skills.

@@ -21,6 +21,7 @@ void ClientConfig::Describe(Type<ClientConfig>& type) {
     type.Field("account-id", &ClientConfig::accountId);
     type.Field("account-credential", &ClientConfig::accountCredential);
     type.Field("cache-limit-kilobytes", &ClientConfig::cacheLimitKilobytes);
+    type.Field("class-tree-screen", &ClientConfig::classTreeScreen);
 }
 
 ClientConfig ClientConfig::Parse(std::string_view text, std::string_view file) {

@@ -29,6 +29,8 @@ struct ClientConfig {
     std::string accountCredential;
     // 0 sets no limit.
     int cacheLimitKilobytes = 0;
+    // Opens the class-tree screen in place of the character scene.
+    bool classTreeScreen = false;
 
     static void Describe(Type<ClientConfig>& type);
     bool operator==(const ClientConfig&) const = default;

@@ -22,6 +22,9 @@ public:
     Shared<QuestTaskBase> runningPlayerTask;
 
     void itemEquip(int /*id*/) { NotBuilt(); }
+    void RemoveAll() { NotBuilt(); }
+    void resetQuest() { NotBuilt(); }
+    void moveMap(int /*mapId*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -9,6 +9,7 @@ namespace halcyra {
 class TutorialManager : public Component {
 public:
     static inline Ref<TutorialManager> instance;
+    void Play() { NotBuilt(); }
 
 private:
     void OnStart() override { NotBuilt(); }

@@ -18,6 +18,8 @@ public:
         NotBuilt();
         return {};
     }
+    void ClearAll() { NotBuilt(); }
+    void PreLoadPlayerDataEffect() { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -21,6 +21,9 @@ public:
 
     void SetHpPotionGradeOption(int /*input*/) { NotBuilt(); }
     void SetMpPotionGradeOption(int /*input*/) { NotBuilt(); }
+    void InitOption() { NotBuilt(); }
+    void SaveOption() { NotBuilt(); }
+    float sleepTimeout = 0;
 };
 
 }  // namespace halcyra

@@ -13,6 +13,9 @@ public:
 
     void RunSound(int /*soundNum*/) { NotBuilt(); }
     void RunSound(int /*soundNum*/, Vec3 /*position*/) { NotBuilt(); }
+    void ClearSound() { NotBuilt(); }
+    void PlaySound_BGM(int /*index*/, bool /*fadeIn*/) { NotBuilt(); }
+    bool isMuteEffectSound = false;
 };
 
 }  // namespace halcyra

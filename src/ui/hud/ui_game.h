@@ -13,6 +13,7 @@
 namespace halcyra {
 
 class UISignatureSlot;
+class Sprite;
 class ItemData;
 class Label;
 namespace TXGameTable {
@@ -62,6 +63,8 @@ public:
 
     Ref<UISignatureSlot> sigSkillSlot;
     int itemOverUsingCount = 0;
+    Ref<Label> mapName;
+    Ref<Sprite> pkicon;
 };
 
 }  // namespace halcyra

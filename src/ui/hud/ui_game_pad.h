@@ -6,6 +6,7 @@
 
 namespace halcyra {
 
+class UIGuardianSlot;
 class UIPotionSlot;
 
 class UIGamePad : public Component {
@@ -21,7 +22,12 @@ public:
     void UpdatePotion() { NotBuilt(); }
     void setAttackBtnSpr() { NotBuilt(); }
 
+    void ReleasePad() { NotBuilt(); }
+    void RefreshGuardianSlot() { NotBuilt(); }
+    float MaxZoom = 1;
+    float MiddleZoom = 1;
     std::vector<Ref<UIPotionSlot>> potionSlot;
+    std::vector<Ref<UIGuardianSlot>> uiguardianSlot;
 };
 
 }  // namespace halcyra

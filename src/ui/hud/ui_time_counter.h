@@ -11,6 +11,7 @@ public:
     static inline Ref<UITimeCounter> instance;
 
     void StartGuildRaidCount() { NotBuilt(); }
+    void StartTimeDungeon(int /*eType*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -17,6 +17,7 @@ public:
     void ClickWorldMap() { NotBuilt(); }
 
     Row<TXGameTable::XML_Map> SelectMapinfo;
+    void ClickMap(const std::string& /*mapNum*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     arguments.add_option("--lobby", options.lobby, "HOST:PORT of a lobby to use in place of the sandbox's");
     arguments.add_flag("--real-time", options.realTime, "Follow the machine's clock, not a stepped one");
     arguments.add_flag("--blank", options.blank, "Skip the start-up, to look at single templates and screens");
+    arguments.add_flag("--skip-patch", options.skipPatch, "Skip the logo and the download");
+    arguments.add_flag("--class-tree", options.classTree, "Choose the character on the class-tree screen");
     CLI11_PARSE(arguments, argc, argv);
 
     SetLogLevel(LogLevel::Warning);

@@ -8,6 +8,7 @@ namespace halcyra {
 
 class UIPotionSlot : public Component {
 public:
+    void UpdatePotion() { NotBuilt(); }
     void RefreshSlotCount() { NotBuilt(); }
 };
 

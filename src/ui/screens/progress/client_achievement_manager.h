@@ -13,6 +13,7 @@ public:
     void CheckAchieveMentList(ACHIEVEMENT_TYPE /*type*/, int /*needIndex*/, int /*value*/) { NotBuilt(); }
 
     bool loadComplete = false;
+    void TableLoad() { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -17,6 +17,7 @@ public:
     }
     void SendChat(CHAT_TYPE /*type*/, const std::string& /*message*/) { NotBuilt(); }
     void WarnningSystemMsg(const std::string& /*message*/, bool /*isClientMsg*/, bool /*isServerMsg*/) { NotBuilt(); }
+    void Clear() { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -1,0 +1,177 @@
+#include "app/account_events.h"
+#include "app/class_tree/ui_character_select.h"
+#include "app/halcyra_manager.h"
+#include "app/resources/asset_bundle_manager.h"
+#include "app/server_select/ui_server_select.h"
+#include "app/sign_in_manager.h"
+#include "base/log.h"
+#include "data/records/account_manager.h"
+#include "data/util/battle_points.h"
+#include "engine/platform/platform.h"
+#include "modes/char_light_mgr.h"
+#include "modes/quests/quest_manager.h"
+#include "net/connector.h"
+#include "net/network_manager.h"
+#include "net/network_send.h"
+#include "net/protocol/packet_ids.h"
+#include "presentation/effects/effect_pool.h"
+#include "ui/hud/game_talk_ui.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/items/shop_manager.h"
+#include "ui/screens/progress/client_achievement_manager.h"
+#include "ui/screens/social/chat_manager.h"
+#include "ui/screens/social/ui_ingame_party.h"
+#include "ui/shell/ui_game_menu.h"
+#include "world/guild/guild_manager.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+void ReportCharacter(std::string_view event, const PlayerData& player) {
+    SendAccountEvent(event, {{"PID", std::to_string(player.nPID)}, {"NICKNAME", player.szName}});
+}
+
+void DestroyNodeOf(const Ref<Component>& component) {
+    if (component) component->GetNode().Destroy();
+}
+
+}  // namespace
+
+void HalcyraManager::SendLobbyConnect() {
+    NetworkManager::instance->Connect(NetworkManager::E_CONNECT_LOBBY, [] {
+        SendLobbyLogin();
+        DebugMsg("Connect Lobby Server!!");
+    });
+}
+
+void HalcyraManager::SendLobbyLogin() {
+    Network_Send::instance->C2L_EnterLobby_Packet();
+}
+
+void HalcyraManager::callback_LoginLobby() {
+    DebugMsg("Login Lobby Server!!");
+    if (UIServerSelect::instance) UIServerSelect::instance->SuccessConnect();
+}
+
+void HalcyraManager::SendGameLogin() {
+    NetworkManager::instance->Connect(NetworkManager::E_CONNECT_GAMESERVER, [this] { callback_ConnectGame(); });
+}
+
+void HalcyraManager::callback_ConnectGame() {
+    NetworkManager::instance->SendProtocol(C2G_LOGIN_EX, false, [this] { callback_G2C_CharacterList(); }, G2C_MYPCINFO);
+    DebugMsg("Connect Game Server!!");
+}
+
+void HalcyraManager::callback_G2C_CharacterList() {
+    SetCurrentState(E_STATE_CHARSELECT);
+    StartRoutine(LoadCharSelect());
+}
+
+Routine HalcyraManager::LoadCharSelect() {
+    const auto bundle = AssetBundleManager::instance->OpenAsssetBundle("tb_scene_charselect.scenes");
+    if (bundle) co_await While([&] { return bundle->IsLoading(); });
+    if (Platform::instance->config.classTreeScreen) {
+        Scenes::Load("ClassTree");
+    } else {
+        Scenes::Load(bundle ? "Assets/Scenes/CharSelect_New2" : "CharSelect_New2");
+    }
+    DebugMsg("Recv Char List");
+}
+
+void HalcyraManager::SendNewChar() {
+    NetworkManager::instance->SendProtocol(C2G_NEWPC, false, [this] { callback_G2C_NewCharacter(); }, G2C_MYPCINFO);
+}
+
+void HalcyraManager::callback_G2C_NewCharacter() {
+    DebugMsg("callback_G2C_NewCharacter");
+    ObjectManager& registry = *ObjectManager::instance;
+    for (const Shared<PlayerData>& player : registry.GetAllMyPlayer()) {
+        if (player->szName != AccountManager::instance->createNickName) continue;
+        registry.playerData = player;
+        registry.playerUID = player->nPID;
+        isFirstConnectGame = true;
+        isFirstConnect = true;
+        ReportCharacter("CharCreate", *player);
+        SendGameEnter();
+        return;
+    }
+    AccountManager::instance->createNickName.clear();
+}
+
+void HalcyraManager::SendDeleteChar(int pID) {
+    const Shared<PlayerData> player = ObjectManager::instance->GetPlayer(pID);
+    if (!player) return;
+    ReportCharacter("CharDelete", *player);
+    const auto callback_G2C_DeleteCharacter = [] {
+        DebugMsg("Recv Delete Char");
+        if (UICharacterSelect::instance) UICharacterSelect::instance->SetCharacterList();
+    };
+    NetworkManager::instance->CharDelete(pID, callback_G2C_DeleteCharacter, G2C_MYPCINFO);
+}
+
+void HalcyraManager::SendGameEnter() {
+    Network_Send::instance->C2G_LoadPc_Packet();
+}
+
+void HalcyraManager::callback_EnterGame() {
+    DebugMsg("Recv Enter GameMap");
+    SetCurrentState(E_STATE_MAINGAME);
+}
+
+void HalcyraManager::SendReStart() {
+    restartCharName = LocalPlayer()->szName;
+    restartCombatPoint = CommonUtil::GetPlayerBattlePoint();
+    NetworkManager::instance->SendProtocol(
+        C2G_RESTART, false, [this] { callback_G2C_ReCharacterList(); }, G2C_MYPCINFO);
+}
+
+void HalcyraManager::callback_G2C_ReCharacterList() {
+    if (QuestManager::isInstance) QuestManager::isInstance->RemoveAll();
+    LeaveWorld();
+    ObjectManager::instance->SystemGuideList.clear();
+    ShopManager::instance->Clear();
+    if (ChatManager::isInstance) ChatManager::isInstance->Clear();
+    callback_G2C_CharacterList();
+}
+
+void HalcyraManager::LogOut() {
+    if (const Shared<Connector> connector = Connector::Instance()) connector->Disconnect();
+    StopClientPingCheck();
+    if (SignInManager::instance) SignInManager::instance->LogOut();
+    if (ChatManager::isInstance) ChatManager::isInstance->Clear();
+    ClearPlayState();
+    LeaveWorld();
+    SetCurrentState(E_STATE_SERVERSELECT);
+}
+
+// What the server sends anew after a login.
+void HalcyraManager::ClearPlayState() {
+    if (ClientAchievementManager::isInstance) ClientAchievementManager::isInstance->DataClear();
+    if (GuildManager::isInstance) GuildManager::isInstance->Clear();
+    if (QuestManager::isInstance) QuestManager::isInstance->RemoveAll();
+    ObjectManager::instance->SystemGuideList.clear();
+    if (UIGame::instance) UIGame::instance->SingleDungeonEnd();
+    ShopManager::instance->Clear();
+    if (GameTalkUI::instance && GameTalkUI::instance->cinemaRoot) GameTalkUI::instance->cinemaRoot->SetActive(false);
+    if (EffectPool::isInstance) EffectPool::isInstance->ClearAll();
+    if (UIIngameParty::instance) UIIngameParty::instance->ClearUI();
+}
+
+// Takes the world's screens down, so that the next entry is a first one again.
+void HalcyraManager::LeaveWorld() {
+    Network_Send::instance->isStartPacket = false;
+    firstConnect = true;
+    firstLoadingRes = true;
+    // Outside the world there is no map to be sent away from.
+    curWorldBossState = 0;
+    DestroyNodeOf(UIGame::instance);
+    DestroyNodeOf(UIGameMenu::instance);
+    DestroyNodeOf(CharLightMgr::instance);
+}
+
+void HalcyraManager::DebugMsg(std::string_view msg) {
+    LogDebug("{}", msg);
+}
+
+}  // namespace halcyra

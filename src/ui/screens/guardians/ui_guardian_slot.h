@@ -1,0 +1,14 @@
+// One guardian slot of the action pad.
+#pragma once
+
+#include "base/log.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class UIGuardianSlot : public Component {
+public:
+    void DelayInit() { NotBuilt(); }
+};
+
+}  // namespace halcyra
