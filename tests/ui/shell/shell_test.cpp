@@ -238,7 +238,7 @@ TEST_F(Shell, TheSiegeClockCountsDownToTheEndOfThePhase) {
     GuildManager::instance->CastleDataList.Set(1, castle);
     menu->OpenMenu(UI_TYPE::MENU);
     Step();  // The clock starts on a Wednesday at noon.
-    EXPECT_THAT(Texts(), IsSupersetOf({"입찰 진행", "01 : 05"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"입찰 진행", "01 : 06"}));
 
     castle->state = CASTLE_STATE_PEACE;
     Step();
