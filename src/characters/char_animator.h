@@ -1,111 +1,349 @@
 // The action controller of one character: its movement, attacks, reactions, death and revival.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "base/log.h"
 #include "characters/skill_event_info.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "world/object_data.h"
 
 namespace halcyra {
 
+class AfterImageComponent;
+class AutoDestroy;
+class Camera;
+class CharacterCollider;
 class CharEvents;
+class MotionEventState;
+class NavAgent;
 class NetworkObjectPC;
+class QuestTaskBase;
 
-class CharAnimator : public Component {
+// It sits on the character's root node, above the model. Each section below is one file of char_animator/.
+class CharAnimator : public Component, public VolumeListener {
 public:
+    static constexpr std::string_view strHash_IsMove = "IsMove";
+    static constexpr std::string_view strHash_IsCombo = "IsCombo";
+    static constexpr std::string_view strHash_IsDead = "IsDead";
+    static constexpr std::string_view strHash_IsCombatArea = "IsCombatArea";
+    static constexpr std::string_view strHash_Move_Speed = "move_speed";
+    static constexpr std::string_view strHash_Idle_Emotion = "idle_emotion";
+
+    static void Describe(Type<CharAnimator>& type);
+
+    // --- Body ---
+
     // The node of the loaded body; empty while there is none.
     Ref<Node> Model() const { return animator ? &animator->GetNode() : nullptr; }
-    Ref<Node> TopSocket() {
-        NotBuilt();
-        return {};
-    }
-    Ref<Node> CenterSocket() {
-        NotBuilt();
-        return {};
-    }
-    Ref<Node> WingSocket() {
-        NotBuilt();
-        return {};
-    }
+    // The character's own node when the body has no such socket.
+    Ref<Node> TopSocket();
+    // These are empty when the body lacks them.
+    Ref<Node> TopSocketTr();
+    Ref<Node> HitTr();
+    Ref<Node> CenterSocket();
+    Ref<Node> WingSocket();
     Ref<CharEvents> charEvent() const { return charEvent_; }
-    void SetCharEvent(Ref<CharEvents> events) { charEvent_ = events; }
-    void SetHash() { NotBuilt(); }
-
-    void MovePos(Vec3 /*position*/) { NotBuilt(); }
-    void initMove() { NotBuilt(); }
-    void StopQuest() { NotBuilt(); }
-    void StopMoveTarget() { NotBuilt(); }
-    void CollectItem(int /*itemIndex*/) { NotBuilt(); }
-    void CollectComplete() { NotBuilt(); }
-    bool IsRunningDash() const {
-        NotBuilt();
-        return {};
-    }
-
-    // The target picked by hand while that is valid, else the stored one.
-    Shared<ObjectData> targetData() {
-        NotBuilt();
-        return {};
-    }
-    void SetTargetData(const Shared<ObjectData>& /*target*/) { NotBuilt(); }
-    Shared<ObjectData> userSelectTargetData() {
-        NotBuilt();
-        return {};
-    }
-    void SetUserSelectTargetData(const Shared<ObjectData>& /*target*/) { NotBuilt(); }
-    Shared<ObjectData> counterTargetData() {
-        NotBuilt();
-        return {};
-    }
-    void SetCounterTargetData(const Shared<ObjectData>& /*target*/) { NotBuilt(); }
-    void clearTarget() { NotBuilt(); }
-    bool isActiveAuto() const {
-        NotBuilt();
-        return {};
-    }
-    void SetActiveAuto(bool /*isOn*/) { NotBuilt(); }
-
-    void OnSkill(int /*skillID*/) { NotBuilt(); }
-    void StopSkill() { NotBuilt(); }
-    void HitAni(const ObjectData::DamageInfo& /*hit*/, bool /*isElement*/) { NotBuilt(); }
-    void Stun(float /*milliseconds*/) { NotBuilt(); }
-    void KnockBack(const Shared<ObjectData>& /*attacker*/, int /*tenths*/) { NotBuilt(); }
-
-    void MakeEffect(const std::string& /*path*/, uint8_t /*socketType*/) { NotBuilt(); }
-    void RunChangeColor_Red() { NotBuilt(); }
-    void StopChangeColor_Red() { NotBuilt(); }
-    void StartFeverMode() { NotBuilt(); }
-    void FinishFeverMode() { NotBuilt(); }
-    void StartCloaking() { NotBuilt(); }
-    void FinishCloaking() { NotBuilt(); }
-    void ClearCloakingData() { NotBuilt(); }
-    void StartShow() { NotBuilt(); }
-    void StartChangeGuardian() { NotBuilt(); }
-    void StartChangeDebuff() { NotBuilt(); }
-    void StartChange(const std::string& /*path*/) { NotBuilt(); }
-    void FinishChange() { NotBuilt(); }
+    void SetCharEvent(Ref<CharEvents> events);
+    // Looks the body's parameters up again, after `animator` has changed.
+    void SetHash();
+    void RevivalPlayer();
 
     Shared<ObjectData> objData;
-    Shared<PlayerData> playerData;
+    Shared<PlayerData> playerData;  // empty for all but players
     Ref<Animator> animator;
     Ref<Animator> weaponAnimator;
-    Ref<NetworkObjectPC> networkObjectPC;
+    Ref<NetworkObjectNPC> networkObject;
+    Ref<NetworkObjectPC> networkObjectPC;  // only the local player has one
+    Ref<Camera> characterCamera;
     Ref<Node> bulletEffect;
-    SkillEventInfo skillEffect;
-    Vec3 targetPos{};
-    int targetDataID = 0;
-    int finishDamageFlag = 0;
-    int finishSkill = 0;
-    int maxComboCount = 0;
     bool isSafeZone = false;
     bool isFreePKZone = false;
-    bool isUsePad = true;
+    bool isIdleState = false;
+    bool isCastingSkill = false;
+
+    // --- Movement ---
+
+    // The stick's input for this frame; zero on release.
+    void Move(Vec2 dir);
+    // Places the character there, or as near as the navigation mesh and obstacles allow.
+    void MovePos(Vec3 position);
+    void initMove();
+    void StopRun() { Move({}); }
+    void OnIdle();
+    // Puts the local player beside its target.
+    void TeleportTarget();
+    void setTargetPos();
+    // Turns at once, on the ground plane. A direction without a level part changes nothing.
+    void Face(Vec3 direction);
+    Vec2 padDir() const { return padDir_; }
+    bool isRunning() const { return isRunning_; }
+    // Stopping also resets the local player's move reports.
+    void SetRunning(bool isRunning);
+    bool isMove() const { return isMove_; }
+
+    bool isUsePad = true;  // cleared while something else moves or holds the character
+    Vec3 targetPos{};      // where the target was last seen
+
+    // --- Targets ---
+
+    // The target picked by hand while that is valid, else the stored one.
+    Shared<ObjectData> targetData();
+    void SetTargetData(const Shared<ObjectData>& target);
+    // Both forget a target that has become invalid.
+    Shared<ObjectData> userSelectTargetData();
+    Shared<ObjectData> counterTargetData();
+    // A living pick also becomes the stored target, and the server is told.
+    void SetUserSelectTargetData(const Shared<ObjectData>& target);
+    void SetCounterTargetData(const Shared<ObjectData>& target) { counterTargetData_ = target; }
+    void clearTarget();
+    // Settles whom the next attack aims at.
+    void CheckTarget();
+
+    int targetDataID = 0;  // another player's target, as the server reports it
+
+    // --- Auto-battle ---
+
+    bool isActiveAuto() const { return isActiveAuto_; }
+    // Switching it on drops the present target.
+    void SetActiveAuto(bool isOn);
+    // For quests: starts afresh from here, and sets the HUD's indicator.
+    void SetAutoAttack(bool active);
+    // Keeps the routine running or stopped.
+    void OnRunAutoAttack(bool isActive);
+    // While auto-battle stays on, the routine begins again in a later frame.
+    void StopAutoAttackRoutine();
+
+    Vec3 autoStartPos{};
+    RoutineHandle runAutoAttack;
+
+    // --- Normal attack ---
+
+    // One press of the attack button.
+    void OnAttack(bool isAuto);
+    bool IsRunningDash() const;
+    bool isNormalAttack() const { return isNormalAttack_; }
+
+    int maxComboCount = 0;
+
+    // --- Skills ---
+
+    // Starts the skill, or queues it behind the running attack. Asking for the queued skill withdraws it.
+    void OnSkill(int skillID);
+    // Ends every attack, and gives the pad back.
+    void StopSkill();
+    bool IsRunningAttack() const { return !runningAttckList_.empty(); }
+    // The skill lands now: online the server is asked for its results, in single mode the client works them out.
+    void SendHitCheck(int skillIndex);
+    // See SkillEventInfo::ApplyHit.
+    bool ApplyHit(int count, int totalCount, bool isSingle, int skill);
+    void ResetSkillEffect(int skillIndex);
+    void ClearExitSkill(int skillIndex);
+    // The behaviour of the skill state that is playing, which unbinds itself when it ends.
+    MotionEventState* motionEventState() const { return motionEventState_; }
+    void SetMotionEventState(MotionEventState* behaviour);
+
+    SkillEventInfo skillEffect;
+    int reserveSkill = 0;
+    int runningSkillNum = 0;
+    int finishDamageFlag = 0;
+    int finishSkill = 0;
+
+    // --- Reactions and forced movement ---
+
+    void HitAni(const ObjectData::DamageInfo& hit, bool isElement);
+    // Away from the attacker. Refused while the last one still holds the character.
+    void KnockBack(const Shared<ObjectData>& attacker, int tenths);
+    void KnockBackOther(const Shared<ObjectData>& attacker, int tenths) { KnockBack(attacker, tenths); }
+    void Stun(float milliseconds);
+    void stopstun();
+    // Only with `reset` does it replace a running one.
+    void Airborne(float milliseconds, bool reset);
+    void KnockDown(float milliseconds);
+    void RunRush(float rushTime);
+    void EndRush() { StopRoutine(kRunningRush); }
+    void RunBackStep(float rushTime, float dist);
+    void EndBackStep() { StopRoutine(kRunningBackStep); }
+    // The skill table's `special_type`; 1 pulls the character to the attacker.
+    void HitSpecialSkill(int special_type, const Shared<ObjectData>& attacker);
+
+    RoutineHandle runStunCoroutine;
+
+    // --- Looks ---
+
+    void StartRimEffect();
+    Routine RunRimEffectAppear();
+    // The dissolve of a corpse.
+    Routine RunHide();
+    void StartShow();
+    void RunChangeColor_Red();
+    void StopChangeColor_Red();
+    void StartFeverMode();
+    void FinishFeverMode();
+    void StopFeverMode();
+    void StartCloaking();
+    void FinishCloaking();
+    void ClearCloakingData();
+    void MakeEffect(const std::string& path, uint8_t socketType);
+    void EffectClear();
+
+    Ref<AfterImageComponent> motionBlur;
+
+    // --- Forms ---
+
+    void StartChangeGuardian();
+    void StartChangeDebuff();
+    void StartChange(const std::string& path);
+    void FinishChange();
+
+    // --- Quests and auto-move ---
+
+    void StopQuest();
+    void StopMoveTarget();
+    void CollectItem(int itemIndex);
+    void CollectComplete();
+
+    bool runningAutoMove = false;
+    Shared<QuestTaskBase> runQuestTask;
 
 private:
+    class SkillUse;
+
+    // The ids of the body's parameters; 0 for one that it lacks.
+    struct Parameters {
+        int isMove = 0;
+        int moveSpeed = 0;
+        int idleEmotion = 0;
+        int isCombo = 0;
+        int isDead = 0;
+        int isCombatArea = 0;
+    };
+
+    // The routines that make the character busy. Each is in the busy list while it runs.
+    static constexpr const char* kRunSkill = "RunSkill";
+    static constexpr const char* kRunDash = "RunDash";
+    static constexpr const char* kRunDashAttack = "RunDashAttack";
+    static constexpr const char* kRunNormalSkill = "RunNormalSkill";
+
+    static constexpr const char* kRunningRush = "RunningRush";
+    static constexpr const char* kRunningBackStep = "RunningBackStep";
+    static constexpr const char* kRunPullCharacter = "RunPullCharacter";
+
+    // Body
+    void OnCreate() override;
+    void OnStart() override;
+    void OnHide() override;
+    void Update() override;
+    void OnVolumeEnter(Collider& other) override;
+    void OnVolumeLeave(Collider& other) override;
+    bool IsLocalPlayer() const;
+    bool IsBodyShown() const { return animator && animator->Shown(); }
+    void SetParameter(int id, float value);
+    Ref<Node> FindSocket(Ref<Node>& cache, std::string_view name) const;
+    void UpdateLocalPlayer();
+    void UpdateStance();
+    void UpdateDeath();
+    void Die();
+    void Revive();
+    void CrossZone(const Collider& zone, bool isInside);
+
+    // Movement
+    bool IsPadHeld() const { return padDir_ != Vec2(0); }
+    bool AcceptsPad() const;
+    std::optional<Vec3> PadDirectionInWorld() const;
+    void UpdateMovement();
+    void UpdateGait();
+    void UpdateIdleEmotion();
+    bool IsObstructed(Vec3 destination) const;
+    float RunSpeed() const { return objData->runSpeed * objData->moveSpeed(); }
+    void ShowRunning();
+    void RunAhead();
+    bool SteerToTargetPos();
+
+    // Targets
+    void DropTarget();
+    void DropForbiddenTarget();
+    void DropLostTarget();
+
+    // Auto-battle
+    Routine RunAutoAttack();
+    Routine FightAutomatically();
+    Routine WalkBack();
+    bool HasStrayed();
+    NavAgent& Agent();
+
+    // Normal attack
+    bool RefusesAttack();
+    int ComboSkill() const;
+    Routine RunDashAttack();
+    Routine RunDash(int skillID);
+    bool DashOneFrame(bool isStraight);
+    Routine RunNormalSkill();
+
+    // Skills
+    Routine RunSkill(int skillID);
+    void RequestResults(int skillIndex);
+    void EnterBusyList(const char* name) { runningAttckList_.emplace_back(name); }
+    void LeaveBusyList(std::string_view name);
+
+    // Reactions and forced movement
+    Routine RunKnockBack(Vec3 attackerPosition, float distance);
+    Routine RunStun(float seconds);
+    Routine RunAbnormal(std::string state, float seconds);
+    Routine Glide(Vec3 end, float seconds);
+    Routine RunPullCharacter(Vec3 goal);
+    void EndPull();
+    void ReportPosition() const;
+
+    // Looks
+    void FindMotionBlur();
+    // Shows the whole body again, at once.
+    void UndoDissolve();
+
+    // Quests and auto-move
+    // Whether the quest task being played has yet to make the monster that it is about.
+    bool AwaitsQuestMonster() const;
+
+    Parameters animatorHash_;
     Ref<CharEvents> charEvent_;
+    Ref<CharacterCollider> charController_;
+    Ref<Node> topSocket_;
+    Ref<Node> hitSocket_;
+    Ref<Node> centerSocket_;
+    Ref<Node> wingSocket_;
+    bool hasDied_ = false;
+    RoutineHandle hideEffect_;
+
+    Vec2 padDir_{};
+    Vec3 moveDir_{};
+    bool isRunning_ = false;
+    bool isMove_ = false;
+    float idleTime_ = 0;
+    float emotionTime_ = 0;
+
+    Shared<ObjectData> targetData_;
+    Shared<ObjectData> userSelectTargetData_;
+    Shared<ObjectData> counterTargetData_;
+
+    bool isActiveAuto_ = false;
+    Ref<NavAgent> agent_;
+
+    std::vector<std::string> runningAttckList_;
+    bool isNormalAttack_ = false;
+    bool isCombo_ = false;  // the button was pressed again during an attack
+    int comboCount_ = 0;    // the next step
+    float attackRange_ = 2;
+    std::map<int, int> skillTarget_;  // by skill: the object on which it was started
+    MotionEventState* motionEventState_ = nullptr;
+
+    RoutineHandle knockbackCoroutine_;
+    RoutineHandle abNormal_;  // airborne or knocked down
+    Ref<AutoDestroy> stuneffect_;
 };
 
 }  // namespace halcyra

@@ -1,8 +1,6 @@
-// Makes a skill's summon act.
+// Makes a skill's summon use its own skills in turn, without moving or any motion.
 #pragma once
 
-#include "base/checked.h"
-#include "base/log.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -14,7 +12,8 @@ public:
     Shared<ObjectData> obj;
 
 private:
-    void OnStart() override { NotBuilt(); }
+    void OnStart() override;
+    Routine RunSkill(std::vector<int> skills);
 };
 
 }  // namespace halcyra

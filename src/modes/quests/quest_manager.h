@@ -16,6 +16,8 @@ public:
         NotBuilt();
         return {};
     }
+    void killMonster(int /*id*/) { NotBuilt(); }
+    void killPlayer() { NotBuilt(); }
     void itemUse(int /*id*/) { NotBuilt(); }
     void dungeonClear(int /*id*/) { NotBuilt(); }
 

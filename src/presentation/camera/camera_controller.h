@@ -12,6 +12,12 @@ class CameraController : public Component {
 public:
     static inline Ref<CameraController> instance;
 
+    struct Zoom {
+        float during, time, scale;
+    };
+    void runShake(float /*power*/, float /*during*/) { NotBuilt(); }
+    void StartZoom(Zoom /*zoom*/) { NotBuilt(); }
+
     Ref<Camera> objectUICamera;
 };
 

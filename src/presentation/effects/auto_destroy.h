@@ -8,6 +8,7 @@ namespace halcyra {
 
 class AutoDestroy : public Component {
 public:
+    void Reset() { NotBuilt(); }
     void DestroyThis() { NotBuilt(); }
 
     float destroyDelayTime = 0;

@@ -9,6 +9,10 @@
 
 namespace halcyra {
 
+namespace TXGameTable {
+struct XML_Skill;
+}
+
 class AutoDestroy;
 
 class CharEvents : public Component {
@@ -22,8 +26,12 @@ public:
         NotBuilt();
         return {};
     }
+    void CreateEventEffect(const std::string& /*path*/, float /*size*/) { NotBuilt(); }
+    void ShowAttackRange(int /*skillNum*/, Ref<Node> /*target*/) { NotBuilt(); }
+    void RunSound(int /*soundNum*/) { NotBuilt(); }
     void ReturnObjectPool() { NotBuilt(); }
 
+    Row<TXGameTable::XML_Skill> currentSkill;
     int nOID = 0;
     std::vector<Ref<AutoDestroy>> adEffectList;
 };

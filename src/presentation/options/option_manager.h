@@ -12,6 +12,16 @@ public:
 
     enum SYSTEMOPTIONINFO : int { HPPOTIONGRADEOPTION = 8, MPPOTIONGRADEOPTION = 10 };
 
+    enum GRAPHICOPTIONINFO : int { HITEFFECTOPTION = 8 };
+
+    int GetGraphicOption(int /*option*/) const {
+        NotBuilt();
+        return {};
+    }
+    float sightRange() const {
+        NotBuilt();
+        return {};
+    }
     int GetSystemOption(int /*option*/) const {
         NotBuilt();
         return {};

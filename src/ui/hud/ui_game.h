@@ -41,6 +41,7 @@ public:
     void SingleDungeonEnd() { NotBuilt(); }
     void OpenCastleUI(int /*castleID*/) { NotBuilt(); }
     void OpenWorldBossUI() { NotBuilt(); }
+    void ClickAutoBtn() { NotBuilt(); }
     void SetAutoBtn(bool /*isOn*/) { NotBuilt(); }
     void ReleaseAutoBtn() { NotBuilt(); }
     void LoadMapLabel(Row<XML_Map> /*map*/) { NotBuilt(); }
@@ -54,6 +55,7 @@ public:
     Ref<Node> nuclearMsg;
     Ref<Node> pkwarningEffect;
     Ref<Node> newConnectRewardObj;
+    Ref<Label> mapName;
     Ref<Label> GmLabel;
     std::vector<Ref<Node>> arrSingleHideUI;
     OrderedMap<UI_TYPE, bool> UiMenuNewList;
@@ -63,7 +65,6 @@ public:
 
     Ref<UISignatureSlot> sigSkillSlot;
     int itemOverUsingCount = 0;
-    Ref<Label> mapName;
     Ref<Sprite> pkicon;
 };
 

@@ -7,6 +7,7 @@
 namespace halcyra {
 
 class UIGuardianSlot;
+
 class UIPotionSlot;
 
 class UIGamePad : public Component {
@@ -27,6 +28,9 @@ public:
     float MaxZoom = 1;
     float MiddleZoom = 1;
     std::vector<Ref<UIPotionSlot>> potionSlot;
+    void ClickPadButton(std::string_view /*name*/) { NotBuilt(); }
+    void StartAutoZoom(bool /*isMax*/) { NotBuilt(); }
+
     std::vector<Ref<UIGuardianSlot>> uiguardianSlot;
 };
 

@@ -6,12 +6,16 @@
 
 namespace halcyra {
 
+class Label;
+
 class UITimeCounter : public Component {
 public:
     static inline Ref<UITimeCounter> instance;
 
     void StartGuildRaidCount() { NotBuilt(); }
     void StartTimeDungeon(int /*eType*/) { NotBuilt(); }
+
+    Ref<Label> dungeonNameLabel;
 };
 
 }  // namespace halcyra

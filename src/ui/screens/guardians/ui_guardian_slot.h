@@ -9,6 +9,8 @@ namespace halcyra {
 class UIGuardianSlot : public Component {
 public:
     void DelayInit() { NotBuilt(); }
+
+    int skillindex = 0;
 };
 
 }  // namespace halcyra

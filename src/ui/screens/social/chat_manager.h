@@ -15,6 +15,7 @@ public:
                   bool /*isServerMsg*/) {
         NotBuilt();
     }
+    void SendSystemMsg(int /*index*/) { NotBuilt(); }
     void SendChat(CHAT_TYPE /*type*/, const std::string& /*message*/) { NotBuilt(); }
     void WarnningSystemMsg(const std::string& /*message*/, bool /*isClientMsg*/, bool /*isServerMsg*/) { NotBuilt(); }
     void Clear() { NotBuilt(); }

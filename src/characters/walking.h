@@ -1,0 +1,25 @@
+// Turning and path steps that the controller and the brains share.
+#pragma once
+
+#include "base/math.h"
+
+namespace halcyra {
+
+class Node;
+
+// The tables give lengths in tenths of a world unit, and most times in milliseconds.
+constexpr float FromTenths(float tenths) {
+    return tenths * 0.1f;
+}
+constexpr float FromMilliseconds(float milliseconds) {
+    return milliseconds * 0.001f;
+}
+
+// On the ground plane, by at most that many degrees. A direction without a level part changes nothing.
+void TurnTo(Node& node, Vec3 direction, float maxDegrees = 360);
+// The point `gap` short of `goal` on the way from `from`, on the navigation mesh when that is near.
+Vec3 PointShortOf(Vec3 goal, Vec3 from, float gap);
+// Moves the node `distance` along the path to `goal`, and turns it to the leg that it is on. False without a path.
+bool StepTowards(Node& node, Vec3 goal, float distance, float maxDegrees);
+
+}  // namespace halcyra
