@@ -159,7 +159,6 @@ TEST_F(BodyTest, AScreenCopyIsDressedWithoutTouchingTheOwnedItems) {
 }
 
 TEST_F(BodyTest, OnlyTheNearestLivingPlayersAreDrawn) {
-    OptionManager::instance = game->GetNode().Add<OptionManager>();
     OptionManager::instance->UnitCount = 2;
     AddLocalPlayer();
     for (const int id : {5, 4, 3, 2}) Rebuild(*AddPlayer(id, {id, 0, 0})->objectData, PaladinPath());

@@ -66,7 +66,7 @@ bool HalcyraManager::MustLeaveMap() const {
 }
 
 void HalcyraManager::CountIdleTime() {
-    const float timeout = OptionManager::instance ? OptionManager::instance->sleepTimeout : 0;
+    const float timeout = OptionManager::instance->sleepTimeout;
     if (IsPlayerActive() || isSleepMode_) {
         sleepTime_ = 0;
     } else if (timeout > 0) {

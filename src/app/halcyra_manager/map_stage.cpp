@@ -116,7 +116,7 @@ Routine HalcyraManager::MakeInterface() {
     co_await AwaitBundle("tb_ui.dat");
     firstLoadingRes = false;
     InitUIResources();
-    if (OptionManager::instance) OptionManager::instance->InitOption();
+    OptionManager::instance->InitOption();
 }
 
 void HalcyraManager::InitUIResources() {
@@ -135,7 +135,7 @@ Routine HalcyraManager::RunSingleGame() {
     co_await Until([&] { return object->isLoadingComplete; });
     MakeFixture("Light/CharLight");
     InitUIResources();
-    EffectPool::instance->PreLoadPlayerDataEffect();
+    EffectPool::instance->PreLoadPlayerDataEffect(*object);
 }
 
 }  // namespace halcyra

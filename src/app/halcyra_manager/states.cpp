@@ -22,7 +22,6 @@ void HalcyraManager::Describe(Type<HalcyraManager>& type) {
 
 void HalcyraManager::OnCreate() {
     instance = this;
-    if (!OptionManager::instance) Node::Create("OptionManager")->Add<OptionManager>();
 }
 
 void HalcyraManager::OnStart() {
@@ -31,7 +30,7 @@ void HalcyraManager::OnStart() {
 }
 
 void HalcyraManager::OnQuit() {
-    if (OptionManager::instance) OptionManager::instance->SaveOption();
+    OptionManager::instance->SaveOption();
 }
 
 void HalcyraManager::SetCurrentState(E_MAINLOGIC_STATE state) {

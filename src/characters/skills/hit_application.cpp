@@ -36,7 +36,7 @@ void Restore(int& value, int amount, int maximum) {
 }
 
 void ShowChain(const std::vector<int>& targets) {
-    const Ref<Node> effect = EffectPool::instance->LoadEffect(kChainEffect, nullptr, nullptr, 0);
+    const Ref<Node> effect = EffectPool::instance->LoadEffect(kChainEffect);
     const auto chain = effect ? effect->Get<ChainEffectPlay>() : nullptr;
     if (!chain) return;
     if (const auto lifetime = effect->Get<AutoDestroy>()) lifetime->Reset();

@@ -16,7 +16,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
     constexpr std::pair<std::string_view, Key> kNames[] = {
         {"SPACE", Key::Space},   {"ESCAPE", Key::Escape}, {"ENTER", Key::Enter}, {"BACKSPACE", Key::Backspace},
         {"DELETE", Key::Delete}, {"LEFT", Key::Left},     {"RIGHT", Key::Right}, {"UP", Key::Up},
-        {"DOWN", Key::Down},     {"HOME", Key::Home},     {"END", Key::End},
+        {"DOWN", Key::Down},     {"HOME", Key::Home},     {"END", Key::End},     {"PAGEUP", Key::PageUp},
     };
     std::string capitals(name);
     std::ranges::transform(capitals, capitals.begin(), [](unsigned char letter) { return std::toupper(letter); });

@@ -1,24 +1,149 @@
-// Follows the player with the camera, and places the overhead bars.
+// The field's camera as the game addresses it: zoom, shakes, bloom, and the bars over the characters' heads.
 #pragma once
 
-#include "base/log.h"
+#include <vector>
+
+#include "base/checked.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
 
+class Animator;
 class Camera;
+class CameraEffect;
+class Label;
+class ObjectData;
+class PlayerData;
+class ShakeCamera;
+class Sprite;
+
+// One overhead bar. Bars and their parts are hidden by a scale of zero, and a hidden bar is free.
+struct GageInfo {
+    Ref<Node> gageBar;
+    Ref<Label> nameLabel;
+    Ref<Sprite> hpGage;
+    Ref<Sprite> hpBackBar;
+    Ref<Sprite> mpGage;
+    Ref<Sprite> mpBackBar;
+    Ref<Label> guildName;
+    Ref<Sprite> guildMarkBg;
+    Ref<Sprite> guildMarkFront;
+    Ref<Node> ownerGObj;
+};
 
 class CameraController : public Component {
 public:
-    static inline Ref<CameraController> instance;
-
+    // Moves the zoom factor to `scale` in `time` seconds, holds it for `during`, and takes it back.
     struct Zoom {
-        float during, time, scale;
+        float during = 0;
+        float time = 0;
+        float scale = 1;
     };
-    void runShake(float /*power*/, float /*during*/) { NotBuilt(); }
-    void StartZoom(Zoom /*zoom*/) { NotBuilt(); }
 
-    Ref<Camera> objectUICamera;
+    // Empty outside the field.
+    static inline Ref<CameraController> instance;
+    static void Describe(Type<CameraController>& type);
+
+    Ref<Camera> gameCamera() const { return camera_; }
+
+    void runShake(float power, float during);
+    // The same in the skill table's hundredths. A shake that is too weak to see is dropped.
+    void Shake(float power, float during);
+    void StartZoom(Zoom zoom);
+    void OnRecvBloomOn();
+    void OnRecvBloomOff();
+
+    // The camera's own animations.
+    void StartComplete() { StartAnimation("complete"); }
+    void StartFamiliar() { StartAnimation("familiar"); }
+    void EndComplete() { EndAnimation(); }
+    void EndFamiliar() { EndAnimation(); }
+
+    // For a camera without a rig: these put it `distance` behind the player, and leave its rotation alone.
+    void SetFieldOfView(float fov);
+    void OnRecvLookPlayer();
+    // For `during` seconds the place is that far ahead of the player.
+    void SetOffset(float pos, float during);
+    void ResetOffset() { lookAtOffsetZ_ = 0; }
+
+    // Multiplies the radii of the rig's orbits.
+    float distanceScale = 1;
+    bool isCameraZoom = false;
+    float distance = 15;
+    float lookAtOffsetY = 0.4f;
+    // Followed in the player's place.
+    Ref<Node> target;
+    float shakeSize = 0.1f;
+    float AmplificationShake = 5;
+    Ref<ShakeCamera> shakeCamera;
+    Ref<CameraEffect> bloomEffect;
+    Ref<CameraEffect> motionBlur;
+
+    // --- Overhead bars (overhead_bars.cpp) ---
+
+    // The first free bar; the pool grows when there is none.
+    Shared<GageInfo> getGageBar();
+    const std::vector<Shared<GageInfo>>& objectInfoList() const { return objectInfoList_; }
+
+    Color playerDefualtColor;
+    Color playerPartyColor;
+    Color playerGulidColor;
+    Color diffGuildColor;
+    Color monsterColor;
+    Color monsterLowLvColor;
+    Color bossMonsterColor;
+    Color npcColor;
+    // Of the guild's mark from the left end of its name: leftwards and upwards.
+    Vec2 revisePos{};
+    // Bars take no account of a body's height.
+    bool isNameTagSetting = false;
+    Ref<Node> objectUIRoot;
+    // Switching it off hides every bar.
+    Ref<Node> objectUICamera;
+
+private:
+    void OnCreate() override;
+    void OnHide() override;
+    void LateUpdate() override { ShowObjInfo(); }
+
+    void StartAnimation(const char* trigger);
+    void EndAnimation();
+    Vec3 Behind(Vec3 point) const;
+    Routine RunZoom(Zoom zoom);
+    Routine EaseZoomTo(float scale, float seconds);
+
+    void CreateBars();
+    Shared<GageInfo> AddBar(Ref<Node> bar);
+    void ShowObjInfo();
+    bool BindBar(ObjectData& data);
+    void ShowBar(GageInfo& gage, ObjectData& data) const;
+    void GageBarChange(GageInfo& gage, const ObjectData& data) const;
+    void ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const;
+    void PlaceBar(GageInfo& gage, const ObjectData& data) const;
+    void NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const;
+    Color MonsterNameColor(const ObjectData& monster) const;
+    Color PlayerNameColor(const ObjectData& data, const PlayerData& player) const;
+
+    Ref<Camera> camera_;
+    Ref<Animator> animator_;
+    bool isZoomAway_ = false;
+    float orgDistanceScale_ = 1;
+    float lookAtOffsetZ_ = 0;
+    double offsetEndTime_ = 0;
+    std::vector<Shared<GageInfo>> objectInfoList_;
+};
+
+// The range within which the pad may set the camera's `distance`.
+class CameraWork : public Component {
+public:
+    static inline Ref<CameraWork> instance;
+    static void Describe(Type<CameraWork>& type);
+
+    float minDistance = 0;
+    float maxDistance = 0;
+
+private:
+    void OnCreate() override { instance = this; }
 };
 
 }  // namespace halcyra

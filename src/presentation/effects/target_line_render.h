@@ -1,17 +1,31 @@
-// Draws a tether from a caster to each of its targets.
+// Draws a tether from a caster to each of the targets that its skill has linked to it.
 #pragma once
 
-#include "base/checked.h"
-#include "base/log.h"
-#include "engine/scene/component.h"
+#include <map>
+
+#include "presentation/effects/projectiles.h"
 
 namespace halcyra {
 
-class ObjectData;
-
-class TargetLineRender : public Component {
+class TargetLineRender : public MoveTargetObject {
 public:
-    static void AddTatget(const Shared<ObjectData>& /*caster*/, const Shared<ObjectData>& /*target*/) { NotBuilt(); }
+    static void Describe(Type<TargetLineRender>& type);
+
+    // The link lasts until the caster's line effect ends, or one of the two leaves the world.
+    static void AddTatget(const Shared<ObjectData>& caster, const Shared<ObjectData>& target);
+
+    // One tether, whose lines start at their own nodes. It is copied for each target.
+    Ref<Node> lineObject;
+    // Until when, from the effect's start, the tethers show.
+    float runningTime = 1;
+
+private:
+    void OnHide() override;
+    void Fly(float progress) override;
+    void DrawTether(const ObjectData& target);
+
+    // By the target's object id.
+    std::map<int, Ref<Node>> lineObjs_;
 };
 
 }  // namespace halcyra

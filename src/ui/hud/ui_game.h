@@ -16,6 +16,7 @@ class UISignatureSlot;
 class Sprite;
 class ItemData;
 class Label;
+class Sprite;
 namespace TXGameTable {
 struct XML_Map;
 }
@@ -57,6 +58,8 @@ public:
     Ref<Node> newConnectRewardObj;
     Ref<Label> mapName;
     Ref<Label> GmLabel;
+    Ref<Label> targetNameTagLable;
+    Ref<Sprite> cameraoptionicon;
     std::vector<Ref<Node>> arrSingleHideUI;
     OrderedMap<UI_TYPE, bool> UiMenuNewList;
 

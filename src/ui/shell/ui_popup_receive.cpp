@@ -31,7 +31,7 @@ void UIPopupReceive::Describe(Type<UIPopupReceive>& type) {
 }
 
 void UIPopupReceive::UIInit() {
-    const Ref<Node> effect = EffectPool::instance->LoadEffect(kSlotEffect, HideObj, nullptr, 0);
+    const Ref<Node> effect = EffectPool::instance->LoadEffect(kSlotEffect);
     for (size_t i = 0; i < kPageSize; ++i) {
         const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, HideObj);
         if (effect) CommonUtil::InitTransform(Instantiate(effect, slot));

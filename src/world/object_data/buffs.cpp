@@ -193,7 +193,7 @@ void ObjectData::AttachBuffEffects(BuffInfo& buff) {
         if (!effect.node && NamesAsset(effect.path)) {
             const Ref<CharEvents> events = animator ? animator->charEvent() : nullptr;
             auto* tracked = events ? &events->adEffectList : nullptr;
-            effect.node = EffectPool::instance->LoadEffect(effect.path + ".prefab", nullptr, tracked, nOID);
+            effect.node = EffectPool::instance->LoadEffect(effect.path + ".prefab", tracked, nOID);
         }
         if (!effect.node) continue;
 

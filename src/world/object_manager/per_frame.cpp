@@ -73,7 +73,7 @@ void ObjectManager::SortPlayersByDistance() {
 }
 
 void ObjectManager::LimitDrawnPlayers() const {
-    const int limit = OptionManager::instance ? OptionManager::instance->UnitCount : 0;
+    const int limit = OptionManager::instance->UnitCount;
     int count = 0;
     for (const Shared<PlayerData>& player : nearestPlayers_) {
         const ObjectData& object = *player->objectData;

@@ -63,7 +63,7 @@ int StrengthOf(const ItemData& potion, const PotionSlot& slot) {
 }
 
 bool Replaces(const ItemData& offered, const ItemData& current, const PotionSlot& slot) {
-    const int choice = OptionManager::instance ? OptionManager::instance->GetSystemOption(slot.option) : kWeakestFirst;
+    const int choice = OptionManager::instance->GetSystemOption(slot.option);
     if (choice < kWeakestFirst || choice > kStrongestFirst) return false;
 
     const bool offeredIsStandard = offered.index() == slot.standardPotion;

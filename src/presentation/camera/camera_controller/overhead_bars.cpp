@@ -1,0 +1,228 @@
+// The names and gauges over the heads of the world's objects.
+
+#include "characters/char_animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/world_follower.h"
+#include "presentation/camera/camera_controller.h"
+#include "ui/hud/ui_game.h"
+#include "ui/shell/ui_object_pool.h"
+#include "world/guild/guild_manager.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr int kFirstBars = 20;
+constexpr int kHarmlessLevelGap = 15;
+constexpr Vec2 kOutOfSight{100'000, 0};
+
+// For bodies whose row gives no height.
+constexpr float kPlainLift = 2;
+constexpr float kTallLift = 4.4f;
+constexpr std::string_view kTallMonster = "가루다";
+
+constexpr Color kSiegeDefenderColor = Color::FromRgb(0xdd44ff);
+constexpr Color kSiegeRivalColor = Color::FromRgb(0xff2424);
+
+constexpr int kPkPenaltyBuff = 101002;
+// By the penalty's level, from 1.
+constexpr Color kPkColors[] = {
+    {1, 0.8f, 1}, {1, 0.6f, 0.8f}, {1, 0.6f, 0.6f}, {1, 0.4862745f, 0.5019608f},
+    {1, 0, 1},    {1, 0.2f, 0.8f}, {1, 0.2f, 0.6f}, {1, 0, 0.4f},
+    {1, 0, 0},    {1, 0, 0},
+};
+
+void Show(Node& part, bool isShown) {
+    part.SetLocalScale(isShown ? kOne : kZero);
+}
+
+void Show(std::initializer_list<Ref<Component>> parts, bool isShown) {
+    for (const Ref<Component>& part : parts) Show(part->GetNode(), isShown);
+}
+
+void Free(GageInfo& gage) {
+    Show(*gage.gageBar, false);
+    gage.ownerGObj = nullptr;
+}
+
+bool IsGuildMember(const PlayerData& player) {
+    return player.GID != 0 && player.G_Rank != GR_JOIN_REQUEST;
+}
+
+bool HasNoBar(const ObjectData& data) {
+    if (!data.gameObject || !data.gameObject->Active()) return true;
+    return !data.IsLocalPlayer() && (data.HasState(CGSF_INVISIBLE_GM) || data.HasBuffState(BSF_CLOAKING));
+}
+
+bool IsOwnTarget(const ObjectData& data) {
+    const Ref<CharAnimator> controller = LocalObject()->animator;
+    const Shared<ObjectData> target = controller ? controller->targetData() : nullptr;
+    return target && &*target == &data;
+}
+
+std::optional<Color> SiegeColorOf(const PlayerData& player) {
+    const Ref<GuildManager> guilds = GuildManager::isInstance;
+    if (!guilds || !guilds->isPlayingCastle || player.GID == LocalPlayer()->GID) return std::nullopt;
+    const bool defends = guilds->curCastleData && player.GID == guilds->curCastleData->Defense_GID;
+    return defends ? kSiegeDefenderColor : kSiegeRivalColor;
+}
+
+}  // namespace
+
+void CameraController::CreateBars() {
+    for (int i = 0; i < kFirstBars; ++i) {
+        const Ref<Node> bar = UIObjectPool::instance->OpenUI(UI_TYPE::OBJECTINFOITEM2, objectUIRoot);
+        if (!bar) return;
+        AddBar(bar);
+    }
+}
+
+Shared<GageInfo> CameraController::AddBar(Ref<Node> bar) {
+    const Ref<Node> guild = bar->Child(5)->Child(0);
+    const auto gage = MakeShared<GageInfo>(GageInfo{.gageBar = bar,
+                                                    .nameLabel = bar->Child(0)->Get<Label>(),
+                                                    .hpGage = bar->Child(1)->Get<Sprite>(),
+                                                    .hpBackBar = bar->Child(2)->Get<Sprite>(),
+                                                    .mpGage = bar->Child(3)->Get<Sprite>(),
+                                                    .mpBackBar = bar->Child(4)->Get<Sprite>(),
+                                                    .guildName = guild->Get<Label>(),
+                                                    .guildMarkBg = guild->Child(0)->Get<Sprite>(),
+                                                    .guildMarkFront = guild->Child(1)->Get<Sprite>()});
+    bar->SetLocalTransform(kZero, kNoRotation, kZero);
+    ShowGuild(*gage, nullptr);
+    objectInfoList_.push_back(gage);
+    return gage;
+}
+
+Shared<GageInfo> CameraController::getGageBar() {
+    for (const Shared<GageInfo>& gage : objectInfoList_) {
+        if (gage->gageBar->LocalScale() == kZero) return gage;
+    }
+    if (objectInfoList_.empty()) return nullptr;
+    return AddBar(Instantiate(objectInfoList_.front()->gageBar, objectUIRoot));
+}
+
+void CameraController::ShowObjInfo() {
+    const Shared<ObjectData> own = LocalObject();
+    if (!own || !own->gameObject) return;
+
+    for (const Shared<ObjectData>& data : ObjectManager::instance->objectList().Values()) {
+        if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data);
+    }
+    for (const Shared<GageInfo>& gage : objectInfoList_) {
+        if (!gage->ownerGObj) Free(*gage);
+    }
+}
+
+bool CameraController::BindBar(ObjectData& data) {
+    // The bar of a body that has been replaced is free, and may be another object's by now.
+    if (data.gageBar && (!data.gameObject || data.gageInfo->ownerGObj != data.gameObject)) data.gageBar = nullptr;
+
+    if (HasNoBar(data)) {
+        if (data.gageBar) Free(*data.gageInfo);
+        data.gageBar = nullptr;
+        return false;
+    }
+    if (data.gageBar) return true;
+
+    data.gageInfo = getGageBar();
+    if (!data.gageInfo) return false;
+    data.gageBar = data.gageInfo->gageBar;
+    data.gageInfo->ownerGObj = data.gameObject;
+    Show(*data.gageBar, true);
+    return true;
+}
+
+void CameraController::ShowBar(GageInfo& gage, ObjectData& data) const {
+    GageBarChange(gage, data);
+
+    const bool isTarget = IsOwnTarget(data);
+    const bool isMonster = data.isMonster || data.isBossMonster;
+    const bool isFighting = isMonster && data.isPlayerVsMonsterBattle();
+    const bool showsName = isTarget || isFighting || !isMonster;
+    Show({gage.nameLabel}, showsName);
+    Show({gage.hpGage, gage.hpBackBar}, isTarget || isFighting || data.IsLocalPlayer());
+    if (!showsName) return;
+
+    const Shared<PlayerData> player = data.playerData();
+    gage.nameLabel->SetText(player ? player->szName : data.szName);
+    const bool showsEmpty = data.IsLocalPlayer() && data.isDead();
+    gage.hpGage->SetFillAmount(showsEmpty ? 0 : Fraction(data.status.cur_hp, data.status.max_hp()));
+    if (isFighting && !isTarget) data.SetGageBarCoolTime(data.gageBarCoolTime() + Time::Delta());
+
+    PlaceBar(gage, data);
+    NameTagColorChange(*gage.nameLabel, *gage.guildName, data);
+}
+
+void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) const {
+    const bool isOwn = data.IsLocalPlayer();
+    const std::string_view gauge = isOwn ? "hp_bar_S" : "enemy_hp";
+    if (gage.hpGage->SpriteName() != gauge) {
+        gage.hpGage->SetSprite(gauge);
+        if (isOwn) gage.hpBackBar->SetSprite("hp_BG_S");
+    }
+    Show({gage.mpGage, gage.mpBackBar}, isOwn);
+    if (isOwn) gage.mpGage->SetFillAmount(Fraction(data.status.cur_mp, data.status.max_mp()));
+    ShowGuild(gage, data.playerData());
+}
+
+void CameraController::ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const {
+    const bool isMember = player && IsGuildMember(*player);
+    const bool hasMark = isMember && player->G_Mark != 0;
+    Show({gage.guildName}, isMember);
+    Show({gage.guildMarkBg, gage.guildMarkFront}, hasMark);
+    if (isMember) gage.guildName->SetText(player->G_Name);
+    if (!hasMark) return;
+
+    gage.guildMarkBg->SetSprite(GuildManager::GuildMark1(player->G_Mark));
+    gage.guildMarkFront->SetSprite(GuildManager::GuildMark2(player->G_Mark));
+    const Vec3 place(-gage.guildName->Width() / 2 - revisePos.x, revisePos.y, 0);
+    gage.guildMarkBg->GetNode().SetLocalPosition(place);
+    gage.guildMarkFront->GetNode().SetLocalPosition(place);
+}
+
+void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) const {
+    float lift = isNameTagSetting ? 0 : static_cast<float>(data.objHeight) * 0.01f;
+    if (data.objHeight == 0) lift = gage.nameLabel->Text() == kTallMonster ? kTallLift : kPlainLift;
+
+    const auto place = ProjectToLayout(*camera_, data.gameObject->Position() + kUp * lift);
+    gage.gageBar->SetPosition(Vec3(place.value_or(kOutOfSight), 0));
+}
+
+void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const {
+    Color color = playerDefualtColor;
+    if (data.isMonster || data.isBossMonster) {
+        color = MonsterNameColor(data);
+    } else if (data.isNPC) {
+        color = npcColor;
+    }
+    const Ref<Label> targetLabel = UIGame::instance ? UIGame::instance->targetNameTagLable : nullptr;
+    if (targetLabel && targetLabel->Text() == nameLabel.Text()) targetLabel->SetColor(color);
+
+    const Shared<PlayerData> player = data.playerData();
+    nameLabel.SetColor(player ? PlayerNameColor(data, *player) : color);
+    if (player && IsGuildMember(*player)) {
+        guildLabel.SetColor(player->CheckGuildMember(*LocalPlayer()) ? playerGulidColor : diffGuildColor);
+    }
+}
+
+Color CameraController::MonsterNameColor(const ObjectData& monster) const {
+    if (LocalObject()->status.level - monster.status.level >= kHarmlessLevelGap) return monsterLowLvColor;
+    return monster.isBossMonster ? bossMonsterColor : monsterColor;
+}
+
+// A name is never read as markup, so the sides of a siege are colours like the others.
+Color CameraController::PlayerNameColor(const ObjectData& data, const PlayerData& player) const {
+    if (const auto siegeColor = SiegeColorOf(player)) return *siegeColor;
+
+    const auto penalty = data.getBuffInfo(kPkPenaltyBuff);
+    if (penalty && InRange(kPkColors, penalty->buff_level - 1)) return kPkColors[penalty->buff_level - 1];
+
+    const PlayerData& own = *LocalPlayer();
+    if (own.CheckPartyMember(player.nPID)) return playerPartyColor;
+    return !data.IsLocalPlayer() && player.CheckGuildMember(own) ? playerGulidColor : playerDefualtColor;
+}
+
+}  // namespace halcyra
