@@ -20,6 +20,13 @@ bool ComesInPairs(int slot) {
     return slot == SN_EARRING || slot == SN_RING;
 }
 
+void Bind(Player& player, Item& item) {
+    if (item.bits & IB_VESTED) return;
+    item.bits |= IB_VESTED;
+    Packet bound(G2C_ITEM);
+    player.Send(bound.Byte(IP_VESTED).Long(item.uid).Byte(item.inventory).Short(item.slot).Byte(0).Int32(item.bits));
+}
+
 }  // namespace
 
 Bag::Bag(GameServer& gameServer) : Feature(gameServer) {
@@ -74,6 +81,7 @@ void Bag::PutOn(Player& player, Item& item, int slot) {
         world.Broadcast(player,
                         worn.Byte(IP_PUTON).Int32(player.oid).Long(item.uid).Int32(item.index).Byte(item.enchant));
     }
+    if (row.main_type != "ic_costume") Bind(player, item);
     Get<Inventory>().SendMoved(player, item);
     if (!replaced) return;
     replaced->inventory = IT_BASE;
@@ -140,8 +148,9 @@ void Bag::Lock(Player& player, PacketReader& request) {
 
 void Bag::Extend(Player& player, PacketReader& request) {
     const int slots = request.ReadShort();
-    const int step = server.Constant("gct_inventory_expand_count");
-    const int price = (slots + step - 1) / step * server.Constant("gct_inventory_expand_price");
+    // The price is that of the usual step, or else of each slot.
+    const int units = slots == server.Constant("gct_inventory_expand_count") ? 1 : slots;
+    const int price = units * server.Constant("gct_inventory_expand_price");
     Inventory& inventory = Get<Inventory>();
     if (inventory.BagSize(player.character) + slots > server.Constant("gct_inventory_max_num")) return;
     if (!inventory.Take(player, kRedDiamond, price)) return;

@@ -22,7 +22,8 @@ struct Gift {
 // Generous, so that every screen has something to try.
 constexpr Gift kStartingBag[] = {
     {kGold, 100'000}, {kRedDiamond, 3000}, {kBlueDiamond, 1000}, {15001, 50}, {15101, 50}, {15201, 3}, {102, 1},
-    {171, 1},         {13001, 10},         {13002, 10},          {13082, 5},
+    {171, 1},         {13001, 10},         {13002, 10},          {13082, 5},  {13081, 3},  {11001, 3}, {11002, 2},
+    {12011, 1},
 };
 constexpr std::pair<int, SLOT_NUMBER> kStartingArmour[] = {{111, SN_CHEST}, {131, SN_BOOTS}};
 
@@ -210,6 +211,7 @@ void Inventory::OnCreate(Character& character) {
         Item& item = character.items.emplace_back(Make(index));
         item.inventory = IT_WEAR;
         item.slot = slot;
+        item.bits = IB_VESTED;
     };
     const auto weapon = FindRow(Table<XML_Item_Table>().item, [&](const XML_Item& row) {
         return row.main_type == "ic_Weapon" && row.userclass == character.pcClass && row.grade == 1;
@@ -218,6 +220,10 @@ void Inventory::OnCreate(Character& character) {
     for (const auto& [index, slot] : kStartingArmour) wear(index, slot);
 
     Place(character, Make(weapon->gradeup_item_index));
+    const auto weaponCostume = FindRow(Table<XML_Item_Table>().item, [&](const XML_Item& row) {
+        return row.sub_type == "isc_weapon_costume" && row.userclass == character.pcClass;
+    });
+    Place(character, Make(weaponCostume->index));
     for (const auto [index, count] : kStartingBag) Place(character, Make(index, count));
 }
 

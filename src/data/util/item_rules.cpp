@@ -149,15 +149,15 @@ ITEMSUBTYPE ConvertItemSubType(std::string_view subType) {
     return LookUp(kSubTypes, subType, ITEMSUBTYPE::OTHER);
 }
 
-void ItemListSort(std::vector<Shared<ItemData>>& items, int ascending) {
+void ItemListSort(std::vector<Shared<ItemData>>& items, int ascending, ItemSortKey firstKey) {
     const Shared<PlayerData> player = LocalPlayer();
     const auto group = [&](const ItemData& item) {
         const bool isOwnClass = player && item.userclass == player->charType.byClass;
         return std::tuple(item.IsWorn(), item.inventory(), isOwnClass, item.userclass);
     };
-    const auto worth = [](const ItemData& item) {
-        return std::tuple(item.iconeffect, item.grade, item.itemEnchat_Level, item.itemLevel, item.index(),
-                          item.BattlePoint);
+    const auto worth = [firstKey](const ItemData& item) {
+        return std::tuple(firstKey ? firstKey(item) : 0, item.iconeffect, item.grade, item.itemEnchat_Level,
+                          item.itemLevel, item.index(), item.BattlePoint);
     };
     std::ranges::stable_sort(items, [&](const Shared<ItemData>& a, const Shared<ItemData>& b) {
         if (group(*a) != group(*b)) return group(*a) > group(*b);

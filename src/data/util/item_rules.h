@@ -49,7 +49,9 @@ ITEM_EQUIP_SLOT CheckEquipSlot(std::string_view slotType);
 ITEMSUBTYPE ConvertItemSubType(std::string_view subType);
 
 // Worn items first, then those of the player's class, then by worth: rising when `ascending` is 1, else falling.
-void ItemListSort(std::vector<Shared<ItemData>>& items, int ascending);
+// A `firstKey` is compared before the worth, in the same direction.
+using ItemSortKey = uint64_t (*)(const ItemData&);
+void ItemListSort(std::vector<Shared<ItemData>>& items, int ascending, ItemSortKey firstKey = nullptr);
 
 // How far the guardian is through its level.
 float GetGuardianExpRatio(const GuardianData& guardian);

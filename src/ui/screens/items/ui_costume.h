@@ -1,19 +1,63 @@
-// The costume wardrobe.
+// The wardrobe: the costumes that the player owns, and the ones on sale, which can be tried on.
 #pragma once
 
-#include "base/log.h"
-#include "engine/scene/component.h"
+#include "ui/screens/common/row_list.h"
+#include "ui/screens/common/tab_switcher.h"
+#include "ui/screens/items/dressing_screen.h"
+#include "ui/screens/items/ui_inventory_item.h"
+#include "ui/screens/items/ui_store_item.h"
 
 namespace halcyra {
 
-class UICostume : public Component {
+class UIInventoryInfoPage;
+class UIStore_PopupBuyItem;
+
+class UICostume : public DressingScreen {
 public:
     static inline Ref<UICostume> instance;
 
-    void RefreshItem(int64_t /*itemuid*/) { NotBuilt(); }
-    void RefreshLock(int64_t /*itemUid*/) { NotBuilt(); }
-    void UpdateUIInvenCount(int /*nAddCount*/) { NotBuilt(); }
-    void refreshcoustumeicon() { NotBuilt(); }
+    static void Describe(Type<UICostume>& type);
+
+    // --- Redrawing ---
+
+    void RefreshItem(int64_t itemuid);
+    void RefreshLock(int64_t itemUid);
+    // A mail with that item has arrived.
+    void RefreshMail(int itemindex);
+
+    // --- Taps ---
+
+    void clickTab(const std::string& name);
+    void clickItemicon(Ref<UIInventoryItem> item);
+    // Dresses the figure again in what the player wears.
+    void ClickReBtn();
+    void PreViewCostume(Row<TXGameTable::XML_Store_Goods> goodsData);
+    void openShopItemInfo(Ref<UIStoreItem> item);
+
+private:
+    enum Tab : int { kOwnedTab, kStoreTab };
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void SetIteminfo();
+    void SetStoreItemList();
+    // Puts `state` in the place of the price of all goods that hold the item.
+    void MarkGoods(int itemIndex, const std::string& state);
+    void ShowStats(const std::array<MainStat, 3>& stats);
+
+    Tabs tabs;
+    int curTab = kOwnedTab;
+    Ref<Grid> itemgrid;
+    RowList<UIInventoryItem> itemiconList{UI_TYPE::INVENTORY_ITEM, itemgrid};
+    Ref<Grid> storeGrid;
+    RowList<UIStoreItem> storeitemList{UI_TYPE::STOREITEM, storeGrid};
+    Ref<UIInventoryInfoPage> iteminfopage;
+    Ref<UIStore_PopupBuyItem> storePopup;
+    std::vector<Ref<Label>> statTextLabel;
+    std::vector<Ref<Label>> statValueLabel;
+    Ref<Node> statBg;
 };
 
 }  // namespace halcyra

@@ -1,19 +1,36 @@
-// The popup that describes one item.
+// The popup that describes any item: one from a chat link, a reward, or a row of the blacksmith's lists.
 #pragma once
 
-#include "base/log.h"
-#include "engine/scene/component.h"
+#include "ui/screens/items/pages/item_sheet.h"
 
 namespace halcyra {
 
-class ItemData;
 class UIBlackSmith_Item;
 
-class UIItemPopupInfo : public Component {
+// The window manager makes one for each request. An item that the table lacks closes it at once.
+class UIItemPopupInfo : public ItemSheet {
 public:
-    void SetInfo(int /*itemIndex*/) { NotBuilt(); }
-    void SetInfo(const Shared<ItemData>& /*data*/) { NotBuilt(); }
-    void SetBlackSmithItemInfo(const Ref<UIBlackSmith_Item>& /*row*/) { NotBuilt(); }
+    static void Describe(Type<UIItemPopupInfo>& type);
+
+    void SetInfo(int index);
+    void SetInfo(const Shared<ItemData>& itemData);
+    void SetBlackSmithItemInfo(const Ref<UIBlackSmith_Item>& row);
+
+    // Puts the item into the open trade, or the row into the blacksmith's open tab.
+    void ClickTradeBtn();
+    void ClickClose() { GetNode().Destroy(); }
+
+private:
+    void OnStart() override;
+    void OnHide() override;
+
+    void _SetUIItemSpec();
+    void OfferInTrade() const;
+    void HandToBlacksmith() const;
+
+    Ref<Label> NonOpLabel;
+    Ref<Node> tradeBtn;
+    Ref<UIBlackSmith_Item> blackSmithItemInfo;
 };
 
 }  // namespace halcyra

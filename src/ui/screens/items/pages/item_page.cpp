@@ -1,0 +1,163 @@
+#include "ui/screens/items/pages/item_page.h"
+
+#include "data/records/record_list.h"
+#include "data/util/battle_points.h"
+#include "data/util/display_names.h"
+#include "data/util/item_rules.h"
+#include "data/util/system_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "net/network_send.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+#include "ui/screens/blacksmith/ui_black_smith_levelup.h"
+#include "ui/screens/items/item_kinds.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/social/ui_chat.h"
+#include "ui/shell/ui_game_menu.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr int kWeaponStaysOnText = 6303;
+constexpr const char* LevelUpTabNum = "0";
+constexpr const char* EnchantTabNum = "1";
+
+float ExpShareOf(const ItemData& item) {
+    if (!IsEquipment(item)) return 1;
+    if (item.itemExp < 1) return 0;
+    const int needed = CommonUtil::GetNeedExpOfLvUp(item.grade, item.mainTypeStr);
+    return needed > 0 ? static_cast<float>(item.itemExp) / static_cast<float>(needed) : 1;
+}
+
+std::string ChatLinkOf(const ItemData& item) {
+    std::string fields = Format("{0}:{1}:{2}", item.index(), int{item.itemLevel}, int{item.itemEnchat_Level});
+    for (const ItemOption& option : item.options) fields += Format(":{0}:{1}", int{option.attr}, option.value);
+    fields += Format(":{0}:{1}", item.Skill_Index, int{item.Skill_level});
+    return CommonUtil::GetGradeNameColor(Format("[url=itemIndex:{0}][{1}][/url]", fields, item.item_name), item.grade);
+}
+
+}  // namespace
+
+HALCYRA_COMPONENT(UIItemInfoSource);
+
+void ItemPage::Describe(Type<ItemPage>& type) {
+    type.Base<ItemSheet>();
+    type.Field("equipBtn", &ItemPage::equipBtn);
+    type.Field("equipBtnLabel", &ItemPage::equipBtnLabel);
+    type.Field("BtnGrown", &ItemPage::BtnGrown);
+    type.Field("lockIcon", &ItemPage::lockIcon);
+    type.Field("label_transcend_count", &ItemPage::label_transcend_count);
+    type.Field("slider_value", &ItemPage::slider_value);
+    type.Field("label_battle_title", &ItemPage::label_battle_title);
+    type.Method("EquipItem", &ItemPage::EquipItem);
+    type.Method("OpenBlackSmith", &ItemPage::OpenBlackSmith);
+    type.Method("LockItem", &ItemPage::LockItem);
+    type.Method("ItemShare", &ItemPage::ItemShare);
+    type.Method("SignatureSkillUP", &ItemPage::SignatureSkillUP);
+    type.Method("ClickClose", &ItemPage::ClickClose);
+}
+
+void ItemPage::OnShow() {
+    UIGameMenu::PushPopup(GetNode());
+    CloseSkillInfo();
+}
+
+void ItemPage::SetInfo(const Shared<ItemData>& itemData) {
+    ShowItem(itemData, Bonuses::Itemised);
+    itemName->SetText(CommonUtil::GetGradeNameColor(data->item_name, data->grade));
+    lockIcon->SetSprite(data->IsLocked() ? "icon_lock2" : "icon_unlock2");
+    label_battle_title->SetActive(data->maintype != INVEN_TAB_TYPE::GENERAL);
+    label_item_battlepoint->SetText(Format("{0:n0}", CommonUtil::GetItemBattlePoint(*data)));
+    ShowOptions(data->options);
+    ShowGrowth();
+    ShowMainButton();
+}
+
+// Opening the blacksmith closes the screen that holds this page, so what it needs is taken first.
+void ItemPage::OpenBlackSmith() {
+    const Shared<ItemData> item = data;
+    const int tab = UIInventory::instance ? UIInventory::instance->_tabStatusNum : static_cast<int>(item->maintype);
+    UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
+    if (!UIBlackSmith::instance) return;
+    UIBlackSmith::instance->SetItemData(item, tab);
+    if (item->itemLevel >= item->itemLevelMAX && item->itemEnchat_Level < item->itemEnchantMax) {
+        UIBlackSmith::instance->ClickTab(EnchantTabNum);
+        UIBlackSmith_Enchant::instance->ClickTabToInsideInven(tab);
+        UIBlackSmith_Enchant::instance->InsideItemEnchant(item);
+    } else {
+        UIBlackSmith::instance->ClickTab(LevelUpTabNum);
+        UIBlackSmith_Levelup::instance->ClickTabToInsideInven(tab);
+        UIBlackSmith_Levelup::instance->InsideItemLevelUp(item);
+    }
+}
+
+void ItemPage::LockItem() {
+    Network_Send::instance->C2G_Item_Lock(*data);
+}
+
+void ItemPage::ItemShare() {
+    const std::string link = ChatLinkOf(*data);
+    UIGameMenu::instance->OpenMenu(UI_TYPE::CHAT);
+    if (UIChat::instance) UIChat::instance->shareTextAdd(link);
+}
+
+int ItemPage::EquipmentSlot() const {
+    const int first = static_cast<int>(data->slotType);
+    const auto isTaken = [](int slot) { return FindRecord(LocalPlayer()->activeItemList, &ItemData::slotNum, slot); };
+    return ComesInPairs(data->slotType) && isTaken(first) && !isTaken(first + 1) ? first + 1 : first;
+}
+
+void ItemPage::Unequip() {
+    SendUnequip(*data);
+    PlayUISound("UI_Button_Select_01");
+    ClickClose();
+}
+
+void ItemPage::Equip(int wornSlot) {
+    PlayUISound("UI_Equip_01");
+    SendEquip(*data, wornSlot);
+    ClickClose();
+}
+
+void ItemPage::ShowGrowth() {
+    ShowLevel(data->itemLevel);
+    BtnGrown->SetActive(IsEquipment(*data));
+    slider_value->SetFillAmount(ExpShareOf(*data));
+    label_transcend_count->SetActive(data->itemTrans_Count != 0);
+    label_transcend_count->SetText(Format("초월{0}", int{data->itemTrans_Count}));
+}
+
+void ItemPage::ShowMainButton() {
+    equipBtn->SetActive(data->IsWorn() || FitsOwnClass(*data));
+    if (data->IsWorn()) {
+        equipBtnLabel->SetText("해제");
+    } else {
+        equipBtnLabel->SetText(data->maintype == INVEN_TAB_TYPE::GENERAL ? "사용" : "장착");
+    }
+}
+
+void UIItemInfoSource::EquipItem() {
+    if (data->IsWorn() && data->slotType == ITEM_EQUIP_SLOT::WEAPON) {
+        CommonUtil::OpenWarningMsg(kWeaponStaysOnText);
+    } else if (data->IsWorn()) {
+        Unequip();
+    } else if (data->maintype == INVEN_TAB_TYPE::GENERAL) {
+        PlayUISound("UI_ItemUes_02");
+        SendUse(*data);
+        ClickClose();
+    } else {
+        Equip(data->maintype == INVEN_TAB_TYPE::COSTUME ? SN_COSTUME : EquipmentSlot());
+    }
+}
+
+// A worn item need not be of the kind that the bag lists.
+void UIItemInfoSource::OpenBlackSmith() {
+    if (UIInventory::instance && IsEquipment(*data)) {
+        UIInventory::instance->_tabStatusNum = static_cast<int>(data->maintype);
+    }
+    ItemPage::OpenBlackSmith();
+}
+
+}  // namespace halcyra

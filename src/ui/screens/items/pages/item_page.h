@@ -1,0 +1,54 @@
+// What the detail page and its twin for worn items have in common: an owned item at full length, with its buttons.
+#pragma once
+
+#include "ui/screens/items/pages/item_sheet.h"
+
+namespace halcyra {
+
+class Button;
+
+class ItemPage : public ItemSheet {
+public:
+    static void Describe(Type<ItemPage>& type);
+
+    virtual void SetInfo(const Shared<ItemData>& itemData);
+    bool IsShowing(int64_t itemUID) const { return ActiveSelf() && data && data->itemUID == itemUID; }
+
+    // The main button: wear, take off or use.
+    virtual void EquipItem() = 0;
+    virtual void OpenBlackSmith();
+    void LockItem();
+    void ItemShare();
+    void SignatureSkillUP() {}
+    void ClickClose() { SetActive(false); }
+
+protected:
+    void OnShow() override;
+
+    // The first slot of the item's kind, or the second of a pair when only that one is free.
+    int EquipmentSlot() const;
+    void Unequip();
+    void Equip(int wornSlot);
+
+    Ref<Button> equipBtn;
+    Ref<Label> equipBtnLabel;
+    Ref<Button> BtnGrown;
+    Ref<Sprite> lockIcon;
+
+private:
+    void ShowGrowth();
+    void ShowMainButton();
+
+    Ref<Label> label_transcend_count;
+    Ref<Sprite> slider_value;
+    Ref<Label> label_battle_title;
+};
+
+// The page of a worn item, which the bag opens beside the detail page of a listed one.
+class UIItemInfoSource : public ItemPage {
+public:
+    void EquipItem() override;
+    void OpenBlackSmith() override;
+};
+
+}  // namespace halcyra

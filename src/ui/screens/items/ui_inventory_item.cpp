@@ -1,0 +1,112 @@
+#include "ui/screens/items/ui_inventory_item.h"
+
+#include "engine/ui/label.h"
+#include "ui/screens/guardians/ui_guardian_book_manager.h"
+#include "ui/screens/items/item_kinds.h"
+#include "ui/screens/items/item_picture.h"
+#include "ui/screens/items/pages/ui_inventory_info_page.h"
+#include "ui/screens/items/ui_costume.h"
+#include "ui/screens/items/ui_inventory.h"
+
+namespace halcyra {
+namespace {
+
+// By the class that could use the item.
+constexpr std::string_view kClassFrames[] = {
+    "item_slot_disabled_paladin", "item_slot_disabled_lancer",    "item_slot_disabled_edgewalker",
+    "item_slot_disabled_gunner",  "item_slot_disabled_souleater",
+};
+
+}  // namespace
+
+HALCYRA_COMPONENT(UIInventoryItem);
+
+void UIInventoryItem::Describe(Type<UIInventoryItem>& type) {
+    type.Field("spr_item_icon", &UIInventoryItem::spr_item_icon);
+    type.Field("spr_icon_grade", &UIInventoryItem::spr_icon_grade);
+    type.Field("spr_icon_gradeBG", &UIInventoryItem::spr_icon_gradeBG);
+    type.Field("spr_icon_new", &UIInventoryItem::spr_icon_new);
+    type.Field("spr_icon_haveSkill", &UIInventoryItem::spr_icon_haveSkill);
+    type.Field("level", &UIInventoryItem::level);
+    type.Field("upgrade", &UIInventoryItem::upgrade);
+    type.Field("count", &UIInventoryItem::count);
+    type.Field("equip", &UIInventoryItem::equip);
+    type.Field("disableSpr", &UIInventoryItem::disableSpr);
+    type.Field("checkObj", &UIInventoryItem::checkObj);
+    type.Field("lockicon", &UIInventoryItem::lockicon);
+    type.Field("vestedicon", &UIInventoryItem::vestedicon);
+    type.Field("epicBg", &UIInventoryItem::epicBg).Optional();
+    type.Method("ClickItem", &UIInventoryItem::ClickItem);
+}
+
+void UIInventoryItem::SetItem(const Shared<ItemData>& item_data) {
+    SetSelect(false);
+    data = item_data;
+    if (!data) {
+        if (epicBg) epicBg->SetActive(false);
+        return;
+    }
+    itemuid = data->itemUID;
+    IsEquiped = data->IsWorn();
+    ShowItemPicture(*spr_item_icon, *spr_icon_gradeBG, *data);
+    ShowEpicRim(epicBg, *spr_icon_gradeBG, *data);
+    ShowNumbers();
+    ShowMarks();
+    ShowClassFrame();
+}
+
+void UIInventoryItem::SetEquip() {
+    equip->SetActive(false);
+    spr_icon_new->SetActive(false);
+    bLeftWindow = true;
+}
+
+void UIInventoryItem::ClearItem() {
+    SetSelect(false);
+    IsEquiped = false;
+}
+
+void UIInventoryItem::ClickItem() {
+    if (!data) return;
+    if (UIGuardianBookManager::instance) UIGuardianBookManager::instance->OpenItemInfo(data);
+    if (UIInventory::instance) TellBag(*UIInventory::instance);
+    if (UICostume::instance && !bLeftWindow) UICostume::instance->clickItemicon(this);
+}
+
+void UIInventoryItem::ShowNumbers() {
+    upgrade->SetText(EnchantTextOf(*data));
+    level->SetActive(HasLevel(*data));
+    count->SetActive(!HasLevel(*data) && data->itemCount > 0);
+    if (level->ActiveSelf()) level->SetText(data->itemLevel != 0 ? Format("Lv.{0}", int{data->itemLevel}) : "");
+    if (count->ActiveSelf()) count->SetText(std::to_string(data->itemCount));
+}
+
+void UIInventoryItem::ShowMarks() {
+    const bool isGeneral = data->maintype == INVEN_TAB_TYPE::GENERAL;
+    lockicon->SetActive(!isGeneral);
+    lockicon->SetSprite(LockSpriteOf(*data));
+    vestedicon->SetActive(!isGeneral && IsBound(*data));
+    spr_icon_grade->SetSprite(GradeLetterOf(*data));
+    spr_icon_haveSkill->SetActive(data->Skill_Index != 0);
+    spr_icon_new->SetActive(data->IsNewItem);
+    equip->SetActive(IsEquiped || IsCardOfOwnedGuardian(*data));
+    equip->SetSprite(IsEquiped ? "icon_equip" : "icon_equip02");
+}
+
+void UIInventoryItem::ShowClassFrame() {
+    disableSpr->SetActive(!FitsOwnClass(*data));
+    if (InRange(kClassFrames, data->userclass)) disableSpr->SetSprite(kClassFrames[data->userclass]);
+}
+
+// The two pages may be open side by side, but never for the same item.
+void UIInventoryItem::TellBag(UIInventory& bag) {
+    if (bLeftWindow) {
+        if (bag.itemInfoPage->IsShowing(itemuid)) bag.itemInfoPage->ClickClose();
+        bag.OpenItemInfoSource(this);
+    } else {
+        if (bag.itemInfoSource->IsShowing(itemuid)) bag.itemInfoSource->ClickClose();
+        bag.ClickItem(this);
+    }
+}
+
+}  // namespace halcyra
