@@ -61,6 +61,7 @@ void OpenGateBox(const ServerStatus& status) {
 
 // A status service that cannot be reached holds nobody back.
 bool PassGate(const ServerStatus& status) {
+    if (status.verdict == ServerVerdict::Unreachable) LogWarning("[Error]Version Check Protocol:{}", status.errorText);
     if (status.verdict == ServerVerdict::Maintenance || status.verdict == ServerVerdict::TooOld) {
         OpenGateBox(status);
         return false;

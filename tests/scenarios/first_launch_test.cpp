@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/server_select/ui_server_select_mobile.h"
+#include "data/records/account_manager.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/engine.h"
+#include "net/network_send.h"
+#include "support/game_test.h"
+
+namespace halcyra::test {
+namespace {
+
+void ListThreeServers(Driver& game) {
+    auto& servers = game.Servers().lobby.servers;
+    const int port = servers.front().port;
+    constexpr int kInMaintenance = 4;
+    servers = {{"첫째", port}, {"둘째", port}, {"셋째", port, kInMaintenance}};
+}
+
+void TryName(Driver& game, std::string_view name) {
+    game.Tap("캐릭터 생성");
+    game.Tap("NameInput");
+    game.Type(name);
+    game.Tap("ConfirmName");
+}
+
+TEST(FirstLaunch, LeadsFromTheLogoToTheTownAndTheSecondRemembersTheWay) {
+    const TempDir folder;
+    std::optional<Driver> game(std::in_place, DriverOptions{.dataDir = folder.Path()});
+    ListThreeServers(*game);
+    game->WaitFor("ConsentBox");
+    game->Tap("Download");
+    game->WaitFor("Guest");
+    game->Tap("Google");
+    game->WaitFor("Guest");
+    game->Tap("Guest");
+
+    game->WaitFor("Agree");
+    game->Tap("Service");
+    game->Tap("Agree");
+    game->Wait(1);
+    EXPECT_THAT(AccountManager::instance->gameserverList, testing::IsEmpty()) << "one agreement is not enough";
+    game->Tap("Privacy");
+    game->Tap("Agree");
+    ReachConnectPage(*game);
+
+    game->Tap("ChosenServer");
+    game->Tap("Grid/2");
+    game->Tap("Grid/3");
+    EXPECT_FALSE(game->Sees("Grid/4"));
+    game->Tap("확인");
+    game->Tap("ConnectButton");
+
+    game->WaitFor("NewCharacter");
+    for (const char* step : {"NewCharacter", "거너", "코스튬", "Skill2"}) game->Tap(step);
+    EXPECT_FALSE(game->Sees("다음")) << "the skill has the stage";
+    game->WaitFor("다음");
+    for (const char* step : {"다음", "Face/03", "Hair/02", "HairColor/08"}) game->Tap(step);
+    TryName(*game, "a_b");
+    EXPECT_TRUE(game->Sees("한글, 영문, 숫자만 입력 가능합니다."));
+    game->Tap("확인");
+    TryName(*game, "아리아");
+
+    game->WaitFor("긴 여정 끝에");
+    WaitUntilInWorld(*game);
+    game->Step();
+    EXPECT_EQ(Scenes::ActiveName(), "village");
+    EXPECT_FALSE(Scenes::IsLoaded("Opening_village_Cut"));
+    EXPECT_EQ(LocalPlayer()->charType.byClass, PC_GUNNER);
+    EXPECT_EQ(LocalPlayer()->charType.byShape, 121);
+    EXPECT_TRUE(LocalObject()->isLoadingComplete);
+
+    game.reset();
+    game.emplace(DriverOptions{.dataDir = folder.Path()});
+    ListThreeServers(*game);
+    game->WaitFor("Guest");
+    game->Tap("Guest");
+    game->WaitFor("둘째");
+    EnterWorld(*game);
+    EXPECT_EQ(LocalPlayer()->szName, "아리아");
+    EXPECT_THAT(game->Servers().web.Script().requests, Each(Not(testing::HasSubstr("/tb_"))));
+}
+
+using SignIn = GameTest;
+
+TEST_F(SignIn, ARefusedGameLoginShowsItsCodeAndCanBeTriedAgain) {
+    ReachConnectPage(*this);
+    Server().sessions.signInAnswer = ANS_ERR_BLOCKEDUSER_AUTH;
+    Tap("ConnectButton");
+    WaitFor("로그인에러CODE: 15");
+
+    Server().sessions.signInAnswer = ANS_OK;
+    test::EnterWorld(*this);
+    EXPECT_TRUE(HalcyraManager::instance->checkStart());
+}
+
+TEST_F(SignIn, LosingTheServerAtTheCharacterListEndsTheGame) {
+    ReachConnectPage(*this);
+    Tap("ConnectButton");
+    WaitFor("NewCharacter");
+    Server().sessions.isSilent = true;
+    WaitFor("게임을 다시 실행해 주세요");
+    Tap("게임 종료");
+    EXPECT_TRUE(Engine::Current().Quitting());
+}
+
+class ClassTree : public testing::Test, public Driver {
+protected:
+    ClassTree() : Driver({.skipPatch = true, .classTree = true}) { ReachConnectPage(*this); }
+
+    void Connect() {
+        Tap("ConnectButton");
+        WaitFor("게임 시작");
+    }
+};
+
+TEST_F(ClassTree, DeletesAndCreatesCharacters) {
+    AddHero(*this, {});
+    Connect();
+    for (const char* step : {"캐릭터 삭제", "ConfirmDelete"}) Tap(step);
+    WaitUntil([&] { return !Sees("용사"); }, "the new list");
+
+    for (const char* step : {"Slots/0", "Grid/3", "Grid/1"}) {
+        Tap(step);
+        Wait(1);
+    }
+    Tap("NameInput");
+    Type("ab");
+    Tap("ConfirmName");
+    EXPECT_TRUE(Sees("3자 이상"));
+    for (const char* step : {"OK_Btn", "NameInput"}) Tap(step);
+    Press(Key::End);
+    Type("c");
+    Tap("ConfirmName");
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(LocalPlayer()->szName, "abc");
+    EXPECT_EQ(LocalPlayer()->charType.byClass, PC_LANCER);
+}
+
+TEST_F(ClassTree, TheIntroStartsWithoutWaitingForTheServer) {
+    AddHero(*this, {.prepare = [](sandbox::Character& character) { character.tutorial = 0; }});
+    Connect();
+    Tap("게임 시작");
+    EXPECT_TRUE(Network_Send::instance->singleMode());
+    WaitUntil([] { return HalcyraManager::instance->checkStart(); }, "the intro's map");
+    EXPECT_EQ(HalcyraManager::instance->currentState(), HalcyraManager::E_STATE_TUTORIALMODE);
+    EXPECT_EQ(LocalObject()->nOID, -10000);
+    EXPECT_EQ(Servers().game.sessions.ClientPlayer(), nullptr);
+    EXPECT_TRUE(HalcyraManager::instance->firstConnect) << "the entry after the intro still has to start";
+}
+
+}  // namespace
+}  // namespace halcyra::test
