@@ -39,6 +39,8 @@ public:
 
 protected:
     void OnBuilt() override;
+    // When it was built, the label had no width yet to place the text in.
+    void OnStart() override { Show(); }
     void Update() override;
     void OnHide() override { Unfocus(); }
 
