@@ -12,6 +12,7 @@
 #include "engine/scene/engine.h"
 #include "net/connector.h"
 #include "net/network_send.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/options/option_manager.h"
 #include "support/game_test.h"
 #include "ui/shell/ui_game_menu.h"
@@ -29,7 +30,9 @@ protected:
     Session() { EnterWorld(); }
 
     static HalcyraManager& Flow() { return *HalcyraManager::instance; }
-    long Requests(C2G_PROTOCOL id) { return std::ranges::count(Server().sessions.requests, id, &NetMessage::packetType); }
+    long Requests(C2G_PROTOCOL id) {
+        return std::ranges::count(Server().sessions.requests, id, &NetMessage::packetType);
+    }
 
     void LoseServer() {
         Servers().GoDown();
@@ -64,6 +67,17 @@ TEST_F(Session, ATeleportShowsTheLoadingPageAndIsConfirmed) {
     EXPECT_TRUE(Flow().isCombatArea);
     EXPECT_LT(glm::distance(LocalObject()->Position(), ServerPlayer().position), 1);
     EXPECT_EQ(Scenes::FindComponent<OrbitRig>()->follow, LocalObject()->gameObject);
+}
+
+TEST_F(Session, ACutSceneWithoutItsDirectorGivesTheInterfaceBack) {
+    Flow().isFirstConnectGame = true;
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), kMeadow);
+    WaitUntil([] { return Scenes::IsLoaded("Opening_village_Cut"); }, "the cut scene");
+    Scenes::FindNode("Opening_village_ALL")->DestroyNow();
+    WaitUntilInWorld(*this);
+    Step();
+    EXPECT_FALSE(Scenes::IsLoaded("Opening_village_Cut"));
+    EXPECT_TRUE(CameraController::instance->objectUICamera->ActiveSelf());
 }
 
 TEST_F(Session, SingleModeFollowsTheMap) {

@@ -33,7 +33,8 @@ void UIClassItem::ClickItem() {
 }
 
 void UIClassItem::MovePostion(Vec3 chosenPosition) {
-    PositionTween::Begin(GetNode(), kLeaveSeconds, chosenPosition.x > GetNode().LocalPosition().x ? kOffLeft : kOffRight);
+    PositionTween::Begin(GetNode(), kLeaveSeconds,
+                         chosenPosition.x > GetNode().LocalPosition().x ? kOffLeft : kOffRight);
 }
 
 void UIClassItem::Rest() {

@@ -22,9 +22,12 @@ namespace {
 // By class.
 constexpr std::array kPreviewWeapons{18, 42, 30};
 constexpr std::array kDescriptions{
-    "차원악마, 엑자일러를 코어로 제작된 갑주를 입은 성기사 엑실리스는 대검과 엑자일러의 광기를 이용해 묵직한 전투를 펼칩니다.",
-    "DSS의 현장 집행관으로 파견된 엘리트, 랜서는 스태프를 이용한 창술과 코드마법을 통해 아군을 지원하는 전투를 펼칩니다.",
-    "바이스의 검사인 엣지워커는 인격이 있는 검, 화령을 이용하여 수많은 차원검을 복제해 다채롭고 화려한 전투를 펼칩니다.",
+    "차원악마, 엑자일러를 코어로 제작된 갑주를 입은 성기사 엑실리스는 대검과 엑자일러의 광기를 이용해 묵직한 전투를 "
+    "펼칩니다.",
+    "DSS의 현장 집행관으로 파견된 엘리트, 랜서는 스태프를 이용한 창술과 코드마법을 통해 아군을 지원하는 전투를 "
+    "펼칩니다.",
+    "바이스의 검사인 엣지워커는 인격이 있는 검, 화령을 이용하여 수많은 차원검을 복제해 다채롭고 화려한 전투를 "
+    "펼칩니다.",
     "미스틱이다",
     "거너",
 };
@@ -81,7 +84,8 @@ void UICharacterSelect::ClickMotion(int motion) {
 }
 
 void UICharacterSelect::ShowCreateCharacterWeapon(bool isShown) {
-    for (const Ref<Node>& weapon : CommonUtil::FindChildTagAll(characterCreatePos, "WEAPON")) weapon->SetActive(isShown);
+    for (const Ref<Node>& weapon : CommonUtil::FindChildTagAll(characterCreatePos, "WEAPON"))
+        weapon->SetActive(isShown);
 }
 
 void UICharacterSelect::SetCreatePop(bool isShown) {
