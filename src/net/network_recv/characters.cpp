@@ -7,7 +7,7 @@
 #include "data/util/messages.h"
 #include "net/network_recv.h"
 #include "net/packet_reader.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/progress/client_achievement_manager.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"

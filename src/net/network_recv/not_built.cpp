@@ -4,10 +4,6 @@
 
 namespace halcyra {
 
-void Network_Recv::G2C_R_Etc_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Chat_Packet(PacketReader&) {
     NotBuilt();
 }

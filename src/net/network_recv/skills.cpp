@@ -8,7 +8,7 @@
 #include "net/protocol/world_protocols.h"
 #include "net/world/skill_execution.h"
 #include "net/world/world_packets.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/progress/client_achievement_manager.h"
 #include "world/object_manager.h"
 

@@ -10,7 +10,7 @@
 #include "net/world/world_packets.h"
 #include "presentation/effects/char_events.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_ingame_msg.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"

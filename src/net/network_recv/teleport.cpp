@@ -11,7 +11,7 @@
 #include "net/packet_reader.h"
 #include "net/world/network_object_pc.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_time_counter.h"
+#include "ui/hud/panels/ui_time_counter.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/guild/guild_manager.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/node.h"
 #include "net/network_send.h"
 #include "presentation/effects/target_line_render.h"
-#include "ui/hud/ui_ingame_msg.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

@@ -1,16 +1,38 @@
-// The show for a new level.
+// The show for a new level: a circle fills, the number changes, and the class's old and new stats are compared.
 #pragma once
 
-#include "base/log.h"
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace halcyra {
+
+class Label;
+class Sprite;
 
 class UILevelupShow : public Component {
 public:
     static inline Ref<UILevelupShow> instance;
 
-    void EndShow() { NotBuilt(); }
+    static void Describe(Type<UILevelupShow>& type);
+
+    // The template's tweens call these three in turn.
+    void ShowLevelupText();
+    void CloseLevelupText();
+    void EndShow();
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    Routine FillCircle();
+
+    std::vector<Ref<Label>> StatLabels;
+    Ref<Node> textObj;
+    Ref<Label> LevelLabel;
+    Ref<Sprite> circleSpr;
+    Ref<Node> effect;
 };
 
 }  // namespace halcyra

@@ -7,7 +7,7 @@
 #include "data/util/system_text.h"
 #include "engine/scene/node.h"
 #include "net/network_send.h"
-#include "ui/hud/ui_ingame_msg.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_ingame.h"
 #include "world/guild/guild_manager.h"

@@ -15,7 +15,7 @@
 #include "presentation/effects/char_events.h"
 #include "presentation/effects/effect_pool.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_my_char_status.h"
+#include "ui/hud/panels/ui_my_char_status.h"
 #include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_message_box_ingame.h"
 #include "world/asset_path.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/tween.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_time_counter.h"
+#include "ui/hud/panels/ui_time_counter.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
 #include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"

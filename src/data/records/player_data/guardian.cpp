@@ -5,7 +5,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/guardian_table.h"
 #include "engine/scene/node.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

@@ -3,7 +3,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/item_table.h"
 #include "presentation/options/option_manager.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 
 namespace halcyra {
 namespace {

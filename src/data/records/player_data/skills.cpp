@@ -10,7 +10,7 @@
 #include "data/util/word_table.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/game_time.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

@@ -8,7 +8,7 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/ui/tween.h"
 #include "net/network_send.h"
-#include "ui/hud/ui_game_stick.h"
+#include "ui/hud/controls/ui_game_stick.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 

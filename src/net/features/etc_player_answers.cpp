@@ -1,0 +1,146 @@
+// The etc answers that change a player's state: skill points, facing, achievement grade, costume, guild and lost
+// experience.
+#include "data/tables/char_tables.h"
+#include "data/tables/game_tables.h"
+#include "data/util/system_text.h"
+#include "net/features/etc_answers.h"
+#include "ui/hud/controls/ui_message_box_revival.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/items/ui_costume.h"
+#include "ui/screens/progress/ui_achievement.h"
+#include "ui/screens/progress/ui_skill.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr int kExpRecoveredText = 20221;
+constexpr std::string_view kCostume = "isc_costume";
+constexpr std::string_view kWeaponCostume = "isc_weapon_costume";
+
+Shared<ObjectData> ReadObject(PacketReader& packet) {
+    const int oid = packet.ReadInt32();
+    return ObjectManager::instance ? ObjectManager::instance->GetObject(oid) : nullptr;
+}
+
+void UpdateSkillPoints(PacketReader& packet) {
+    const Shared<ObjectData> object = ReadObject(packet);
+    const int points = packet.ReadShort();
+    if (!object) return;
+    object->status.skill_point = points;
+    if (object->IsLocalPlayer() && UISkill::instance) UISkill::instance->OnRecvSkillPoint();
+}
+
+void TurnObject(PacketReader& packet) {
+    const Shared<ObjectData> object = ReadObject(packet);
+    const float yaw = packet.ReadFacing();
+    packet.Skip(1);
+    if (object && object->canrot && object->gameObject) object->gameObject->SetRotation(FromYaw(yaw));
+}
+
+void UpdateAchievementGrade(PacketReader& packet) {
+    const int grade = packet.ReadInt32();
+    const int exp = packet.ReadInt32();
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player) return;
+    if (player->achievement_level < grade && UIGame::instance) UIGame::CreateGradeUp(grade);
+    player->achievement_level = grade;
+    player->achievement_exp = exp;
+    if (UIAchievement::instance) UIAchievement::instance->RefresgGradelevel();
+}
+
+void UpdateGuild(PacketReader& packet) {
+    const int guildID = packet.ReadInt32();
+    const int rank = packet.ReadInt32();
+    const int64_t penaltyTime = packet.ReadLong();
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player) return;
+    player->GID = guildID;
+    player->G_Rank = rank;
+    player->GuildPenaltyTime = penaltyTime;
+}
+
+void UpdateLostExp(PacketReader& packet) {
+    const Shared<ObjectData> object = ReadObject(packet);
+    const int lost = packet.ReadInt32();
+    if (!object) return;
+    const int lostBefore = std::exchange(object->status.dec_exp_value, lost);
+    if (!object->IsLocalPlayer()) return;
+    if (lost != 0) {
+        object->isChangeDecExp = true;
+    } else if (lostBefore > 0 && !UIMessageBox_Revival::instance && object->status.exp > 0) {
+        CommonUtil::OpenWarningMsg(kExpRecoveredText, lostBefore, false);
+    }
+}
+
+template <class Field, class Value>
+Shared<ItemData> FindWorn(const PlayerData& player, Field ItemData::* field, Value value) {
+    for (const Shared<ItemData>& item : player.activeItemList) {
+        if ((*item).*field == value) return item;
+    }
+    return {};
+}
+
+// An item that stands for the class's own body.
+Shared<ItemData> PlainBody(const Shared<PlayerData>& player) {
+    const Row<XML_Char> body = GetTable<XML_Char_Table>()->Find(player->charType.byClass, player->charType.byRace);
+    if (!body) return {};
+    const auto item = MakeShared<ItemData>();
+    item->path1 = body->path;
+    item->maintype = INVEN_TAB_TYPE::COSTUME;
+    item->sub_type = kCostume;
+    item->SetInventory(IT_WEAR);
+    item->playerData = player;
+    return item;
+}
+
+// On the body in the world, and with a copy of the item on the one that a screen shows.
+void Dress(const ObjectData& object, const Shared<ItemData>& item, const Shared<ItemData>& copy, bool clearsWeapon) {
+    if (!item) return;
+    const Shared<PlayerData> player = object.playerData();
+    if (object.gameObject) item->EquipItem(object.gameObject, player->activeItemList, false, false);
+    if (!player->gameObject) return;
+    copy->playerData = player;
+    copy->EquipItem(player->gameObject, player->activeItemList, clearsWeapon, true);
+}
+
+void DressInWorn(const ObjectData& object, const Shared<ItemData>& item) {
+    if (item) Dress(object, item, item->CreateCloneData(), true);
+}
+
+void ChangeCostume(const ObjectData& object) {
+    const Shared<PlayerData> player = object.playerData();
+    const Shared<ItemData> costume = FindWorn(*player, &ItemData::sub_type, kCostume);
+    const Shared<ItemData> weaponCostume = FindWorn(*player, &ItemData::sub_type, kWeaponCostume);
+    if (player->charType.HidesCostume()) {
+        if (costume) Dress(object, PlainBody(player), PlainBody(player), false);
+        if (weaponCostume) DressInWorn(object, FindWorn(*player, &ItemData::maintype, INVEN_TAB_TYPE::WEAPON));
+    } else {
+        DressInWorn(object, costume);
+        DressInWorn(object, weaponCostume);
+    }
+}
+
+void UpdateGenderBits(PacketReader& packet) {
+    const Shared<ObjectData> object = ReadObject(packet);
+    const uint8_t bits = packet.ReadByte();
+    const Shared<PlayerData> player = object ? object->playerData() : nullptr;
+    if (!player) return;
+    const bool wasHidden = player->charType.HidesCostume();
+    player->charType.byGander = bits;
+    if (object->IsLocalPlayer() && UICostume::instance) UICostume::instance->refreshcoustumeicon();
+    if (player->charType.HidesCostume() != wasHidden) ChangeCostume(*object);
+}
+
+// The answers to spirit bullets and to both recoveries carry nothing that the client uses.
+const EtcAnswers kAnswers{
+    {ETCP_UPDATE_SKILL_POINT, &UpdateSkillPoints},
+    {ETCP_SETDIR, &TurnObject},
+    {ETCP_ACHIEVEMENT_LEVEL_EXP, &UpdateAchievementGrade},
+    {ETCP_UPDATE_GENDER_BIT, &UpdateGenderBits},
+    {ETCP_UPDATE_PLAYER_GUILD_INFO, &UpdateGuild},
+    {ETCP_UPDATE_DEC_EXP, &UpdateLostExp},
+};
+
+}  // namespace
+}  // namespace halcyra

@@ -1,0 +1,32 @@
+// The small questions and steps that the HUD's controls and panels share.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace halcyra {
+
+class CharAnimator;
+class ObjectData;
+
+// The controller of the local player's body; empty while there is none.
+Ref<CharAnimator> LocalController();
+
+// What the player does by hand ends a quest's auto-play and a walk to a target.
+void TakeManualControl(CharAnimator& controller);
+
+// Nobody fights while a siege is getting ready.
+bool IsSiegeGettingReady();
+
+// The system string that forbids an attack on that player, if one does.
+std::optional<int> PlayerKillRefusal(const ObjectData& target);
+
+// A class without an icon of its own gets the first one's.
+std::string_view ClassIconName(int pcClass);
+
+void SetAllActive(const std::vector<Ref<Node>>& nodes, bool isActive);
+
+}  // namespace halcyra

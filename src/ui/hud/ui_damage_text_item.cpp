@@ -1,0 +1,138 @@
+#include "ui/hud/ui_damage_text_item.h"
+
+#include "base/format.h"
+#include "data/util/nodes.h"
+#include "engine/scene/game_time.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/world_follower.h"
+#include "world/object_data.h"
+
+namespace halcyra {
+namespace {
+
+constexpr float kPlayerTextHeight = 40;
+constexpr float kOtherTextHeight = 70;
+constexpr int kMaxDepth = 1000;
+
+// The labels of the item's template, in their order.
+enum Slot {
+    kOwnHit,
+    kOwnCritical,
+    kHeal,
+    kReflection,
+    kMpGain,
+    kDot,
+    kOtherHit,
+    kOwnMiss,
+    kOtherMiss,
+    kOtherCritical,
+    kMpLoss
+};
+
+struct Look {
+    Slot onPlayer;
+    Slot onOther;
+    const char* format;
+    Ref<Grid> DamageTextRootClass::* grid;
+    int jitter = 0;
+};
+
+using Anchor = DamageTextRootClass;
+
+// By DAMAGETEXTTYPE.
+constexpr Look kLooks[] = {
+    {kOwnHit, kOtherHit, "{0:N0}", &Anchor::grid},
+    {kOwnCritical, kOtherCritical, "{0:N0}", &Anchor::grid},
+    {kHeal, kHeal, "+{0:N0}", &Anchor::conditionGrid, 25},
+    {kReflection, kReflection, "{0:N0}", &Anchor::reflectionGrid},
+    {kHeal, kHeal, "+{0:N0}", &Anchor::conditionGrid, 25},
+    {kMpGain, kMpGain, "+{0:N0}", &Anchor::mpGrid, 25},
+    {kDot, kDot, "{0:N0}", &Anchor::dotGrid},
+    {kOwnMiss, kOtherMiss, "Miss", &Anchor::missGrid, 15},
+    {kOwnHit, kOtherHit, "{0:N0}", &Anchor::grid},
+    {kOwnCritical, kOtherCritical, "{0:N0}", &Anchor::grid},
+    {kMpLoss, kMpLoss, "-{0:N0}", &Anchor::dotGrid},
+    {kOwnHit, kOwnHit, "Chaos", &Anchor::grid},
+    {kOwnHit, kOwnHit, "Canceled", &Anchor::grid},
+    {kOwnHit, kOwnHit, "Silence Poison", &Anchor::grid},
+    {kOwnHit, kOwnHit, "Breath of Curse", &Anchor::grid},
+};
+
+void ShowChild(Label& label, std::string_view name, bool isShown) {
+    if (const Ref<Node> child = label.GetNode().Find(name)) child->SetActive(isShown);
+}
+
+}  // namespace
+
+HALCYRA_COMPONENT(DamageTextRootClass);
+HALCYRA_COMPONENT(UIDamageTextItem);
+
+void DamageTextRootClass::Describe(Type<DamageTextRootClass>& type) {
+    type.Field("grid", &DamageTextRootClass::grid);
+    type.Field("missGrid", &DamageTextRootClass::missGrid);
+    type.Field("dotGrid", &DamageTextRootClass::dotGrid);
+    type.Field("conditionGrid", &DamageTextRootClass::conditionGrid);
+    type.Field("mpGrid", &DamageTextRootClass::mpGrid);
+    type.Field("reflectionGrid", &DamageTextRootClass::reflectionGrid);
+}
+
+void DamageTextRootClass::Attach(const ObjectData& object) {
+    GetNode().SetName(std::to_string(object.nOID));
+    const float height = object.IsLocalPlayer() ? kPlayerTextHeight : kOtherTextHeight;
+    for (const Ref<Grid>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, height, 0});
+    Get<WorldFollower>()->target = object.gameObject;
+    SetActive(true);
+}
+
+int DamageTextRootClass::NextDepth() {
+    return std::exchange(num, num < kMaxDepth ? num + 1 : 0);
+}
+
+void UIDamageTextItem::Describe(Type<UIDamageTextItem>& type) {
+    type.Field("DamageLabelArr", &UIDamageTextItem::DamageLabelArr);
+    type.Field("playerNormalDamageicon", &UIDamageTextItem::playerNormalDamageicon);
+    type.Field("playerCritDamageicon", &UIDamageTextItem::playerCritDamageicon);
+    type.Field("enemyNormalDamageicon", &UIDamageTextItem::enemyNormalDamageicon);
+    type.Field("enemyCritDamageicon", &UIDamageTextItem::enemyCritDamageicon);
+    type.Field("widget", &UIDamageTextItem::widget);
+}
+
+void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAGETEXTTYPE damageType, int damage,
+                                 std::string_view attacktype) {
+    using enum DAMAGETEXTTYPE;
+    for (const Ref<Label>& label : DamageLabelArr) label->SetActive(false);
+    if (!InRange(kLooks, static_cast<int>(damageType))) return;
+
+    const Look& look = kLooks[static_cast<int>(damageType)];
+    const bool isDouble = damageType == DOUBLE || damageType == CRITICALDOUBLE;
+    const bool isCritical = damageType == CRITICAL || damageType == CRITICALDOUBLE;
+    const bool isHit = isDouble || isCritical || damageType == NORMAL;
+    if (isHit) ShowIcon(isPlayer, isCritical, attacktype);
+
+    Label& label = *DamageLabelArr.at(isPlayer ? look.onPlayer : look.onOther);
+    label.SetText(Format(look.format, isDouble ? damage / 2 : damage));
+    ShowChild(label, "Double", isDouble);
+    ShowChild(label, "Icon", isHit);
+    label.SetActive(true);
+    RestartTweens(label.GetNode());
+
+    Grid& grid = *(root.*look.grid);
+    widget->SetDepth(root.NextDepth());
+    CommonUtil::PlaceUnder(GetNode(), grid.GetNode());
+    SetActive(true);
+    if (look.grid == &Anchor::grid) grid.Reposition();
+    if (look.jitter > 0) GetNode().SetLocalPosition(Vec3(Time::Random().Int(-look.jitter, look.jitter), 0, 0));
+}
+
+void UIDamageTextItem::ShowIcon(bool isPlayer, bool isCritical, std::string_view attacktype) {
+    if (attacktype != "physical" && attacktype != "magic") return;
+    const Ref<Sprite> onPlayer = isCritical ? playerCritDamageicon : playerNormalDamageicon;
+    const Ref<Sprite> onOther = isCritical ? enemyCritDamageicon : enemyNormalDamageicon;
+    const std::string name = Format("{0}_{1}{2}", attacktype, isPlayer ? "enemy" : "", isCritical ? "critical" : "dmg");
+    (isPlayer ? onPlayer : onOther)->SetSprite(name);
+}
+
+}  // namespace halcyra

@@ -1,0 +1,57 @@
+// A number or word that floats over a character, and the anchor that keeps such numbers with their character.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "ui/hud/damage_text_type.h"
+
+namespace halcyra {
+
+class Grid;
+class Label;
+class ObjectData;
+class Sprite;
+class Widget;
+
+class DamageTextRootClass : public Component {
+public:
+    static void Describe(Type<DamageTextRootClass>& type);
+
+    // Shows the anchor, and has it follow the object's body.
+    void Attach(const ObjectData& object);
+    // Each number is drawn over the one before.
+    int NextDepth();
+
+    Ref<Grid> grid;
+    Ref<Grid> missGrid;
+    Ref<Grid> dotGrid;
+    Ref<Grid> conditionGrid;
+    Ref<Grid> mpGrid;
+    Ref<Grid> reflectionGrid;
+
+private:
+    int num = 0;
+};
+
+class UIDamageTextItem : public Component {
+public:
+    static void Describe(Type<UIDamageTextItem>& type);
+
+    // Shows the item in the anchor's grid for that type. `isPlayer` is for numbers over the local player.
+    void SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAGETEXTTYPE damageType, int damage,
+                   std::string_view attacktype);
+
+private:
+    void ShowIcon(bool isPlayer, bool isCritical, std::string_view attacktype);
+
+    std::vector<Ref<Label>> DamageLabelArr;
+    Ref<Sprite> playerNormalDamageicon;
+    Ref<Sprite> playerCritDamageicon;
+    Ref<Sprite> enemyNormalDamageicon;
+    Ref<Sprite> enemyCritDamageicon;
+    Ref<Widget> widget;
+};
+
+}  // namespace halcyra

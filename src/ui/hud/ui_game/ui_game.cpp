@@ -1,0 +1,191 @@
+#include "ui/hud/ui_game.h"
+
+#include <algorithm>
+
+#include "app/halcyra_manager.h"
+#include "characters/char_animator.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/map_tables.h"
+#include "engine/ui/atlases.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "modes/tutorial/tutorial_manager.h"
+#include "presentation/options/option_manager.h"
+#include "ui/hud/controls/ui_game_stick.h"
+#include "ui/hud/controls/ui_signature_slot.h"
+#include "ui/hud/hud_helpers.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/screens/items/shop_manager.h"
+#include "ui/screens/progress/ui_achieve_garde_up_result.h"
+#include "ui/screens/social/ui_pk_warning.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_object_pool.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr Color kAutoPkColor{1, 0, 0, 1};
+
+}  // namespace
+
+HALCYRA_COMPONENT(UIGame);
+
+void UIGame::Describe(Type<UIGame>& type) {
+    type.Base<TouchEffects<>>();
+    type.Field("root", &UIGame::root);
+    type.Field("padUI", &UIGame::padUI);
+    type.Field("ingameUI", &UIGame::ingameUI);
+    type.Field("uiStick", &UIGame::uiStick);
+    type.Field("sigSkillSlot", &UIGame::sigSkillSlot);
+    type.Field("Raid_button", &UIGame::Raid_button).Optional();
+    type.Field("mapLoadSpr", &UIGame::mapLoadSpr);
+    type.Field("mapName", &UIGame::mapName);
+    type.Field("minimapRoot", &UIGame::minimapRoot);
+    type.Field("minimapSprite", &UIGame::minimapSprite).Optional();
+    type.Field("playerDirection", &UIGame::playerDirection).Optional();
+    type.Field("cameraoptionicon", &UIGame::cameraoptionicon);
+    type.Field("pkicon", &UIGame::pkicon).Optional();
+    type.Field("ArrAtlas", &UIGame::ArrAtlas);
+    type.Field("TopMenu", &UIGame::TopMenu);
+
+    type.Field("Black_BG", &UIGame::Black_BG);
+    type.Field("nuclearMsg", &UIGame::nuclearMsg);
+    type.Field("pkwarningEffect", &UIGame::pkwarningEffect);
+    type.Field("raidMsgRoot", &UIGame::raidMsgRoot);
+    type.Field("newConnectRewardObj", &UIGame::newConnectRewardObj);
+    type.Field("dungeonInfoUI", &UIGame::dungeonInfoUI);
+    type.Field("dungeonInfoText", &UIGame::dungeonInfoText);
+    type.Field("GmLabel", &UIGame::GmLabel);
+    type.Field("AutoMoveDesc", &UIGame::AutoMoveDesc);
+    type.Field("targetNameTagLable", &UIGame::targetNameTagLable);
+
+    type.Field("shadowStoreBtn", &UIGame::shadowStoreBtn);
+    type.Field("shadowStore_timeLabel", &UIGame::shadowStore_timeLabel);
+    type.Field("eventLabel", &UIGame::eventLabel);
+    type.Field("worldBossIcon", &UIGame::worldBossIcon);
+    type.Field("worldBossTimeLabel", &UIGame::worldBossTimeLabel);
+
+    type.Field("objectInfoUI", &UIGame::objectInfoUI);
+    type.Field("DamageTextRoot", &UIGame::DamageTextRoot);
+    type.Field("anchorOriginal", &UIGame::anchorOriginal_);
+    type.Field("ExpLabelGrid", &UIGame::ExpLabelGrid);
+    type.Field("ExpTexts", &UIGame::ExpTexts);
+    type.Field("DropItemSlot", &UIGame::DropItemSlot);
+
+    type.Method("Endmapinfo", &UIGame::Endmapinfo);
+    type.Method("OnRecvMapName", &UIGame::OnRecvMapName);
+    type.Method("showUIActive", &UIGame::showUIActive);
+    type.Method("startLevleupUI", &UIGame::startLevleupUI);
+    DescribeButtons(type);
+    DescribeModes(type);
+}
+
+void UIGame::OnCreate() {
+    instance = this;
+    SetShadowStoreBtn(ShopManager::instance->isShadowStore());
+    FillTextRing();
+    if (Raid_button) Raid_button->CloseNonSend();
+    FillDropFeed();
+    nuclearMsg->SetActive(false);
+    ShowPlayerState();
+    const bool follows = OptionManager::instance->GetGraphicOption(OptionManager::CAMERAOPTION) == kFollowingCamera;
+    cameraoptionicon->SetSprite(follows ? "camera_auto" : "camera_free");
+}
+
+void UIGame::OnShow() {
+    for (const TextObj& text : damageTextList_) {
+        if (text.obj && text.obj->ActiveSelf()) Retire(*text.obj);
+    }
+}
+
+void UIGame::OnHide() {
+    if (uiStick) uiStick->Reset();
+    if (UIPkWarning::instance) UIPkWarning::instance->clearRoutine();
+}
+
+void UIGame::Update() {
+    if (HalcyraManager::instance) {
+        const DateTime now = HalcyraManager::instance->GetServerDateTime();
+        RunShadowStoreClock(now);
+        RunWorldBossClock(now);
+    }
+    RunEventClock();
+    if (TutorialManager::instance) minimapRoot->SetActive(false);
+    _CheckTargetInfo();
+    RunDropFeed();
+    RunPvpRefreshLock();
+}
+
+void UIGame::LateUpdate() {
+    AgeTexts();
+}
+
+void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
+    if (!mapinfo && LocalPlayer()) mapinfo = GetTable<XML_Map_Table>()->Find(LocalPlayer()->nMapID());
+    mapName->SetText(mapinfo ? mapinfo->name : "");
+    mapLoadSpr->SetActive(static_cast<bool>(mapinfo));
+    if (!mapinfo) return;
+
+    // A scene without a title picture is announced by its name alone.
+    const bool hasPicture = Atlases::instance->Holds(mapinfo->scene);
+    mapLoadSpr->SetSprite(hasPicture ? mapinfo->scene : "map_title");
+    mapLoadSpr->FitContent();
+    mapLoadSpr->GetNode().GetInTree<Label>()->SetText(hasPicture ? "" : mapinfo->name);
+    RestartTweens(mapLoadSpr->GetNode());
+}
+
+void UIGame::Endmapinfo() {
+    mapLoadSpr->SetActive(false);
+}
+
+void UIGame::OnRecvMapName(const std::string& name) {
+    mapName->SetText(name);
+}
+
+void UIGame::SetShadowStoreBtn(bool isCheck) {
+    shadowStoreBtn->SetActive(isCheck);
+}
+
+void UIGame::OnRaid_MatchStart(int raidIndex) {
+    if (Raid_button) Raid_button->StartSearching(raidIndex);
+}
+
+void UIGame::ReleaseDrag() {
+    uiStick->EndDrag();
+}
+
+void UIGame::showUIActive(bool check) {
+    padUI->SetActive(check);
+    ingameUI->SetActive(check);
+}
+
+void UIGame::CreateGradeUp(int currGrade) {
+    if (!UIGameMenu::instance) return;
+    const auto result =
+        UIObjectPool::instance->Open<UIAchieveGardeUPResult>(UI_TYPE::GRADE_UP, UIGameMenu::instance->goMenuRoot);
+    if (result) result->SetCurrGrade(currGrade);
+}
+
+std::string UIGame::GetAtlas(std::string_view atlasname) const {
+    const auto found = std::ranges::find(ArrAtlas, atlasname);
+    return found != ArrAtlas.end() ? *found : ArrAtlas.at(0);
+}
+
+std::string UIGame::GetAtlasOfSprite(std::string_view spriteName) const {
+    const auto holdsIt = [spriteName](const std::string& atlas) { return Atlases::instance->Holds(spriteName, atlas); };
+    const auto found = std::ranges::find_if(ArrAtlas, holdsIt);
+    return found != ArrAtlas.end() ? *found : ArrAtlas.at(0);
+}
+
+void UIGame::ShowPlayerState() {
+    if (pkicon && LocalPlayer()) pkicon->SetColor(LocalPlayer()->AutoPkOption == 1 ? kAutoPkColor : kWhite);
+    const Ref<CharAnimator> controller = LocalController();
+    if (!controller) return;
+    mapName->SetColor(controller->isSafeZone ? kSafeZoneColor : kDangerZoneColor);
+    if (controller->isSafeZone) SetAutoBtn(false);
+}
+
+}  // namespace halcyra

@@ -1,0 +1,117 @@
+#include "ui/hud/ui_levelup_show.h"
+
+#include "base/format.h"
+#include "data/tables/class_table.h"
+#include "data/tables/game_tables.h"
+#include "data/util/system_text.h"
+#include "engine/scene/game_time.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "ui/hud/ui_game.h"
+#include "ui/shell/ui_game_menu.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr float kOpeningPause = 0.1f;
+
+struct Comparison {
+    const char* name;
+    int XML_ClassStats::* stat;
+    bool isRate = false;
+};
+
+// Two lines for each label.
+constexpr Comparison kComparisons[][2] = {
+    {{"물리 공격력", &XML_ClassStats::physical_dmg}, {"마법 공격력", &XML_ClassStats::magic_dmg}},
+    {{"물리 방어력", &XML_ClassStats::physical_ac}, {"마법 방어력", &XML_ClassStats::magic_ac}},
+    {{"HP", &XML_ClassStats::max_hp}, {"MP", &XML_ClassStats::max_mp}},
+    {{"치명타 확률", &XML_ClassStats::critical_prob, true}, {"치명타 대미지", &XML_ClassStats::critical_dmg, true}},
+    {{"HP 재생", &XML_ClassStats::recovery_hp}, {"MP 재생", &XML_ClassStats::recovery_mp}},
+};
+
+std::string Compare(const Comparison& line, const XML_ClassStats& before, const XML_ClassStats& after) {
+    const auto show = [&](int value) {
+        return line.isRate ? CommonUtil::ConvertValueStringFormat(value, STRINGFORMATTYPE::PER) : std::to_string(value);
+    };
+    return Format("{0} : {1} ▶ {2}", line.name, show(before.*line.stat), show(after.*line.stat));
+}
+
+void DarkenHud(bool isDark) {
+    if (UIGame::instance && UIGame::instance->Black_BG) UIGame::instance->Black_BG->SetActive(isDark);
+}
+
+int PlayerLevel() {
+    return LocalObject() ? LocalObject()->status.level : 1;
+}
+
+}  // namespace
+
+HALCYRA_COMPONENT(UILevelupShow);
+
+void UILevelupShow::Describe(Type<UILevelupShow>& type) {
+    type.Field("StatLabels", &UILevelupShow::StatLabels);
+    type.Field("textObj", &UILevelupShow::textObj);
+    type.Field("LevelLabel", &UILevelupShow::LevelLabel);
+    type.Field("circleSpr", &UILevelupShow::circleSpr);
+    type.Field("effect", &UILevelupShow::effect);
+    type.Method("ShowLevelupText", &UILevelupShow::ShowLevelupText);
+    type.Method("CloseLevelupText", &UILevelupShow::CloseLevelupText);
+    type.Method("EndShow", &UILevelupShow::EndShow);
+}
+
+void UILevelupShow::OnCreate() {
+    instance = this;
+    DarkenHud(true);
+    StartRoutine(FillCircle());
+}
+
+void UILevelupShow::Update() {
+    DarkenHud(true);
+}
+
+void UILevelupShow::OnDestroy() {
+    DarkenHud(false);
+}
+
+void UILevelupShow::ShowLevelupText() {
+    if (!LocalObject()) return;
+    const auto classes = GetTable<XML_ClassDataTable>();
+    const auto before = classes->getClassLevelInfo(LocalPlayer()->charType.byClass, PlayerLevel() - 1);
+    const auto after = classes->getClassLevelInfo(LocalPlayer()->charType.byClass, PlayerLevel());
+    if (!before || !after) return;
+
+    for (size_t i = 0; i < std::size(kComparisons); ++i) {
+        const auto& [upper, lower] = kComparisons[i];
+        StatLabels.at(i)->SetText(Compare(upper, *before, *after) + "\n" + Compare(lower, *before, *after));
+    }
+    textObj->SetActive(true);
+    RestartTweens(effect);
+}
+
+void UILevelupShow::CloseLevelupText() {
+    for (const Ref<Label>& label : StatLabels) label->SetText(" ");
+    LevelLabel->SetText(" ");
+    textObj->SetActive(false);
+    circleSpr->SetFillAmount(0);
+}
+
+void UILevelupShow::EndShow() {
+    GetNode().DestroyNow();
+}
+
+Routine UILevelupShow::FillCircle() {
+    co_await Seconds(kOpeningPause);
+    PlayUISound("UI_new_levelup");
+    LevelLabel->SetText(std::to_string(PlayerLevel() - 1));
+    for (float filled = 0; filled < 1; filled += Time::Delta()) {
+        circleSpr->SetFillAmount(filled);
+        co_await NextFrame();
+    }
+    circleSpr->SetFillAmount(1);
+    LevelLabel->SetText(std::to_string(PlayerLevel()));
+}
+
+}  // namespace halcyra
