@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kForGold = 0;
 constexpr int kPkPenaltyBuff = 101002;
+constexpr int kPkPriceColumn = 5;
 
 // Only the last death's loss can be bought back.
 struct LostExp {
@@ -64,7 +65,7 @@ private:
         const auto penalty = std::ranges::find(player.buffs, kPkPenaltyBuff, &Buff::index);
         if (penalty == player.buffs.end()) return;
         const int level = penalty->level;
-        if (!Get<Inventory>().Take(player, kRedDiamond, level * server.Constant(PKCONST))) return;
+        if (!Get<Inventory>().Take(player, kRedDiamond, level * server.Constant("gct_general_5", kPkPriceColumn))) return;
         Get<Buffs>().Remove(player, kPkPenaltyBuff);
         player.Send(Packet(G2C_ETC).Byte(ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY).Int32(type).Int32(level));
     }

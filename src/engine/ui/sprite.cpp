@@ -29,6 +29,10 @@ Vec2 OnSquare(float turn) {
     return 0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
 }
 
+Vec2 OnCircle(float turn) {
+    return 0.5f + 0.5f * Vec2(std::sin(turn * 2 * kPi), std::cos(turn * 2 * kPi));
+}
+
 }  // namespace
 
 HALCYRA_COMPONENT(Sprite);
@@ -43,6 +47,7 @@ void Sprite::Describe(Type<Sprite>& type) {
     type.Field("flipX", &Sprite::flipX_);
     type.Field("flipY", &Sprite::flipY_);
     type.Field("additive", &Sprite::additive_);
+    type.Field("round", &Sprite::round_);
 }
 
 void Sprite::SetSprite(std::string_view name) {
@@ -70,7 +75,7 @@ void Sprite::Paint(Painter& painter) {
     Rect uvs = Art()->Uvs();
     if (flipX_) std::swap(uvs.min.x, uvs.max.x);
     if (flipY_) std::swap(uvs.min.y, uvs.max.y);
-    if (fill_ == FillDirection::Clockwise || fill_ == FillDirection::Counterclockwise) {
+    if (round_ || fill_ == FillDirection::Clockwise || fill_ == FillDirection::Counterclockwise) {
         PaintSector(painter, *Art(), uvs);
     } else {
         PaintSlices(painter, *Art(), uvs);
@@ -118,14 +123,15 @@ void Sprite::PaintSlices(Painter& painter, const SpriteArt& art, const Rect& uvs
     }
 }
 
-// A fan of triangles, one for each eighth of the turn.
+// A fan of triangles, one for each eighth of the turn, or finer for a disc.
 void Sprite::PaintSector(Painter& painter, const SpriteArt& art, const Rect& uvs) const {
-    constexpr float kEighth = 0.125f;
+    const float step = round_ ? 1.0f / 32 : 1.0f / 8;
+    const auto onRim = round_ ? OnCircle : OnSquare;
     const float way = fill_ == FillDirection::Clockwise ? 1 : -1;
     const PaintMode mode = additive_ ? PaintMode::PremultipliedAdditive : PaintMode::Premultiplied;
-    for (float turn = 0; turn < amount_; turn += kEighth) {
-        const Vec2 from = OnSquare(way * turn);
-        const Vec2 to = OnSquare(way * std::min(turn + kEighth, amount_));
+    for (float turn = 0; turn < amount_; turn += step) {
+        const Vec2 from = onRim(way * turn);
+        const Vec2 to = onRim(way * std::min(turn + step, amount_));
         const auto triangleIn = [&](const Rect& rect) {
             return Painter::Corners{rect.Center(), rect.At(from), rect.At(to), rect.Center()};
         };

@@ -50,6 +50,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     bool additive_ = false;
+    bool round_ = false;  // Only the disc inside the rectangle shows.
     std::optional<const SpriteArt*> art_;
 };
 

@@ -1,7 +1,5 @@
 // The etc answers that change a player's state: skill points, facing, achievement grade, costume, guild and lost
 // experience.
-#include "data/tables/char_tables.h"
-#include "data/tables/game_tables.h"
 #include "data/util/system_text.h"
 #include "net/features/etc_answers.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
@@ -9,6 +7,7 @@
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/progress/ui_achievement.h"
 #include "ui/screens/progress/ui_skill.h"
+#include "world/avatar/outfit.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -81,43 +80,18 @@ Shared<ItemData> FindWorn(const PlayerData& player, Field ItemData::* field, Val
     return {};
 }
 
-// An item that stands for the class's own body.
-Shared<ItemData> PlainBody(const Shared<PlayerData>& player) {
-    const Row<XML_Char> body = GetTable<XML_Char_Table>()->Find(player->charType.byClass, player->charType.byRace);
-    if (!body) return {};
-    const auto item = MakeShared<ItemData>();
-    item->path1 = body->path;
-    item->maintype = INVEN_TAB_TYPE::COSTUME;
-    item->sub_type = kCostume;
-    item->SetInventory(IT_WEAR);
-    item->playerData = player;
-    return item;
-}
-
-// On the body in the world, and with a copy of the item on the one that a screen shows.
-void Dress(const ObjectData& object, const Shared<ItemData>& item, const Shared<ItemData>& copy, bool clearsWeapon) {
-    if (!item) return;
-    const Shared<PlayerData> player = object.playerData();
-    if (object.gameObject) item->EquipItem(object.gameObject, player->activeItemList, false, false);
-    if (!player->gameObject) return;
-    copy->playerData = player;
-    copy->EquipItem(player->gameObject, player->activeItemList, clearsWeapon, true);
-}
-
-void DressInWorn(const ObjectData& object, const Shared<ItemData>& item) {
-    if (item) Dress(object, item, item->CreateCloneData(), true);
-}
-
-void ChangeCostume(const ObjectData& object) {
-    const Shared<PlayerData> player = object.playerData();
+void ChangeCostume(const Shared<PlayerData>& player, const Ref<Node>& body) {
+    const auto wear = [&](const Shared<ItemData>& item) {
+        if (item) ShowWorn(player, body, *item);
+    };
     const Shared<ItemData> costume = FindWorn(*player, &ItemData::sub_type, kCostume);
     const Shared<ItemData> weaponCostume = FindWorn(*player, &ItemData::sub_type, kWeaponCostume);
     if (player->charType.HidesCostume()) {
-        if (costume) Dress(object, PlainBody(player), PlainBody(player), false);
-        if (weaponCostume) DressInWorn(object, FindWorn(*player, &ItemData::maintype, INVEN_TAB_TYPE::WEAPON));
+        if (costume) ShowPlainBody(player, body);
+        if (weaponCostume) wear(FindWorn(*player, &ItemData::maintype, INVEN_TAB_TYPE::WEAPON));
     } else {
-        DressInWorn(object, costume);
-        DressInWorn(object, weaponCostume);
+        wear(costume);
+        wear(weaponCostume);
     }
 }
 
@@ -129,7 +103,7 @@ void UpdateGenderBits(PacketReader& packet) {
     const bool wasHidden = player->charType.HidesCostume();
     player->charType.byGander = bits;
     if (object->IsLocalPlayer() && UICostume::instance) UICostume::instance->refreshcoustumeicon();
-    if (player->charType.HidesCostume() != wasHidden) ChangeCostume(*object);
+    if (player->charType.HidesCostume() != wasHidden) ChangeCostume(player, object->gameObject);
 }
 
 // The answers to spirit bullets and to both recoveries carry nothing that the client uses.

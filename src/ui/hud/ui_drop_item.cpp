@@ -3,7 +3,7 @@
 #include "data/records/item_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
-#include "ui/shell/ui_popup_item_icon.h"
+#include "ui/screens/items/ui_item_icon.h"
 
 namespace halcyra {
 
@@ -17,7 +17,7 @@ void UIDropItem::Describe(Type<UIDropItem>& type) {
 
 void UIDropItem::SetDropItem(const Shared<ItemData>& data) {
     SetActive(true);
-    itemicon->SetIcon(data);
+    itemicon->SetItemData(data);
     itemName->SetText(data->item_name);
     RestartTweens(GetNode());
 }

@@ -7,7 +7,7 @@ namespace halcyra {
 
 class ItemData;
 class Label;
-class UIPopupItemIcon;
+class UIItemIcon;
 
 class UIDropItem : public Component {
 public:
@@ -19,7 +19,7 @@ public:
 private:
     void EndTween() { SetActive(false); }
 
-    Ref<UIPopupItemIcon> itemicon;
+    Ref<UIItemIcon> itemicon;
     Ref<Label> itemName;
 };
 

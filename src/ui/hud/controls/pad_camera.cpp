@@ -7,7 +7,6 @@
 #include "engine/ui/interface.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "presentation/camera/camera_controller.h"
-#include "presentation/camera/camera_work.h"
 #include "presentation/options/option_manager.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_game_stick.h"
@@ -108,7 +107,7 @@ void UIGamePad::SetCameraDistance(float distance) {
 }
 
 void UIGamePad::StartAutoZoom(bool isMax) {
-    if (!HasCamera() || OptionManager::instance->GetGraphicOption(OptionManager::CAMERAOPTION) != kFollowingCamera) return;
+    if (!HasCamera() || OptionManager::instance->GetGraphicOption(OptionManager::CAMERA) != OptionManager::AUTO) return;
     if (autoZoom_ && isMaxCheck == isMax) return;
     const float scale = CameraController::instance->distanceScale;
     if (isMax ? scale >= MaxZoom : scale == MiddleZoom) return;

@@ -121,7 +121,7 @@ void UIGamePad::ClickAttack() {
     const Ref<CharAnimator> controller = LocalController();
     if (!controller || IsSiegeGettingReady()) return;
 
-    const Shared<ObjectData> target = controller->storedTarget();
+    const Shared<ObjectData> target = controller->targetData();
     const bool isPlayer = target && target->nPID != 0 && !target->isMonster;
     if (const std::optional<int> refusal = isPlayer ? PlayerKillRefusal(*target) : std::nullopt) {
         ChatManager::instance->WarnningSystemMsg(*refusal);

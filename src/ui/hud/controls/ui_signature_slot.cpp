@@ -58,7 +58,7 @@ void UISignatureSlot::OnClickSkill() {
     if (LocalPlayer()->rageCurrent < LocalPlayer()->rageMax) return;
     if (LocalObject()->HasBuffState(BSF_TRANSFORM_CHARIOT | BSF_TRANSFORM_CARAPULT)) return;
     TakeManualControl(*controller);
-    controller->OnSkill(skillIndex, 1, 0);
+    controller->OnSkill(skillIndex);
 }
 
 }  // namespace halcyra

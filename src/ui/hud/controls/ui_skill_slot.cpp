@@ -97,7 +97,7 @@ void UISkillSlot::OnClickBtn() {
     if (player.HasBuffState(kSiegeForms) || !LocalPlayer()->ActiveSkillList.Contains(skillIndex_)) return;
 
     TakeManualControl(*controller);
-    controller->OnSkill(skillIndex_, 1, 0);
+    controller->OnSkill(skillIndex_);
 }
 
 void UISkillSlot::OnClickGuardian() {

@@ -225,8 +225,8 @@ void UIGame::OnRaid_Cancel() {
 }
 
 void UIGame::changeCameraOption() {
-    const bool follows = OptionManager::instance->GetGraphicOption(OptionManager::CAMERAOPTION) == kFollowingCamera;
-    OptionManager::instance->SetCameraOption(follows ? kFreeCamera : kFollowingCamera);
+    const bool follows = OptionManager::instance->GetGraphicOption(OptionManager::CAMERA) == OptionManager::AUTO;
+    OptionManager::instance->SetCameraOption(follows ? OptionManager::FREE : OptionManager::AUTO);
 }
 
 void UIGame::ClickForum() {

@@ -91,7 +91,7 @@ void UIGame::OnCreate() {
     FillDropFeed();
     nuclearMsg->SetActive(false);
     ShowPlayerState();
-    const bool follows = OptionManager::instance->GetGraphicOption(OptionManager::CAMERAOPTION) == kFollowingCamera;
+    const bool follows = OptionManager::instance->GetGraphicOption(OptionManager::CAMERA) == OptionManager::AUTO;
     cameraoptionicon->SetSprite(follows ? "camera_auto" : "camera_free");
 }
 
