@@ -40,25 +40,25 @@ struct Look {
     int jitter = 0;
 };
 
-using Anchor = DamageTextRootClass;
+using Root = DamageTextRootClass;
 
 // By DAMAGETEXTTYPE.
 constexpr Look kLooks[] = {
-    {kOwnHit, kOtherHit, "{0:N0}", &Anchor::grid},
-    {kOwnCritical, kOtherCritical, "{0:N0}", &Anchor::grid},
-    {kHeal, kHeal, "+{0:N0}", &Anchor::conditionGrid, 25},
-    {kReflection, kReflection, "{0:N0}", &Anchor::reflectionGrid},
-    {kHeal, kHeal, "+{0:N0}", &Anchor::conditionGrid, 25},
-    {kMpGain, kMpGain, "+{0:N0}", &Anchor::mpGrid, 25},
-    {kDot, kDot, "{0:N0}", &Anchor::dotGrid},
-    {kOwnMiss, kOtherMiss, "Miss", &Anchor::missGrid, 15},
-    {kOwnHit, kOtherHit, "{0:N0}", &Anchor::grid},
-    {kOwnCritical, kOtherCritical, "{0:N0}", &Anchor::grid},
-    {kMpLoss, kMpLoss, "-{0:N0}", &Anchor::dotGrid},
-    {kOwnHit, kOwnHit, "Chaos", &Anchor::grid},
-    {kOwnHit, kOwnHit, "Canceled", &Anchor::grid},
-    {kOwnHit, kOwnHit, "Silence Poison", &Anchor::grid},
-    {kOwnHit, kOwnHit, "Breath of Curse", &Anchor::grid},
+    {kOwnHit, kOtherHit, "{0:N0}", &Root::grid},
+    {kOwnCritical, kOtherCritical, "{0:N0}", &Root::grid},
+    {kHeal, kHeal, "+{0:N0}", &Root::conditionGrid, 25},
+    {kReflection, kReflection, "{0:N0}", &Root::reflectionGrid},
+    {kHeal, kHeal, "+{0:N0}", &Root::conditionGrid, 25},
+    {kMpGain, kMpGain, "+{0:N0}", &Root::mpGrid, 25},
+    {kDot, kDot, "{0:N0}", &Root::dotGrid},
+    {kOwnMiss, kOtherMiss, "Miss", &Root::missGrid, 15},
+    {kOwnHit, kOtherHit, "{0:N0}", &Root::grid},
+    {kOwnCritical, kOtherCritical, "{0:N0}", &Root::grid},
+    {kMpLoss, kMpLoss, "-{0:N0}", &Root::dotGrid},
+    {kOwnHit, kOwnHit, "Chaos", &Root::grid},
+    {kOwnHit, kOwnHit, "Canceled", &Root::grid},
+    {kOwnHit, kOwnHit, "Silence Poison", &Root::grid},
+    {kOwnHit, kOwnHit, "Breath of Curse", &Root::grid},
 };
 
 void ShowChild(Label& label, std::string_view name, bool isShown) {
@@ -123,8 +123,8 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
     widget->SetDepth(root.NextDepth());
     CommonUtil::PlaceUnder(GetNode(), grid.GetNode());
     SetActive(true);
-    if (look.grid == &Anchor::grid) grid.Reposition();
-    if (look.jitter > 0) GetNode().SetLocalPosition(Vec3(Time::Random().Int(-look.jitter, look.jitter), 0, 0));
+    if (look.grid == &Root::grid) grid.Reposition();
+    if (look.jitter > 0) GetNode().SetLocalPosition(Vec3(Random().Int(-look.jitter, look.jitter), 0, 0));
 }
 
 void UIDamageTextItem::ShowIcon(bool isPlayer, bool isCritical, std::string_view attacktype) {

@@ -139,7 +139,7 @@ std::optional<UIIngameMsg::IngameMsgData> UIIngameMsg::GetMsg() {
 Routine UIIngameMsg::CoAddRandomMsg() {
     co_await RealSeconds(kSecondsUntilTip);
     if (randomMsgList.empty()) co_return;
-    const int tip = randomMsgList[Time::Random().Int(0, static_cast<int>(randomMsgList.size()))];
+    const int tip = randomMsgList[Random().Int(0, static_cast<int>(randomMsgList.size()))];
     AddSystemMsg("[Tip]" + CommonUtil::GetSystemStr(tip), false);
 }
 
