@@ -15,7 +15,7 @@
 #include "net/network_send.h"
 #include "net/protocol/packet_ids.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/progress/client_achievement_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"

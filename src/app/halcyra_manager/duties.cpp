@@ -7,7 +7,7 @@
 #include "net/network_send.h"
 #include "presentation/options/option_manager.h"
 #include "ui/hud/controls/ui_potion_slot.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/items/shop_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"

@@ -19,7 +19,7 @@
 #include "presentation/effects/effect_pool.h"
 #include "presentation/sound/sound_manager.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_time_counter.h"
+#include "ui/hud/panels/ui_time_counter.h"
 #include "world/cut_scene.h"
 #include "world/object_manager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/sprite.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

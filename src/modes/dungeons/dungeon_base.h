@@ -14,6 +14,17 @@ public:
     virtual void OnRecvMonsterDead() { NotBuilt(); }
 
     bool isSend = false;
+
+    enum class DUNGEONTYPE { NONE, GOLD, EXP, DAY, EQUIP, INFINITYTOWER, HONORTOWER, ELITE, SHADOW, BATTLESOLO };
+
+    virtual int getfloor() const {
+        NotBuilt();
+        return {};
+    }
+
+    DUNGEONTYPE dungeonType = DUNGEONTYPE::NONE;
+    float playTime = 0;
+    bool isGameEnd = false;
 };
 
 }  // namespace halcyra

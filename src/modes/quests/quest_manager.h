@@ -27,6 +27,7 @@ public:
     void RemoveAll() { NotBuilt(); }
     void resetQuest() { NotBuilt(); }
     void moveMap(int /*mapId*/) { NotBuilt(); }
+    Ref<Node> questArea;
 };
 
 }  // namespace halcyra

@@ -13,7 +13,7 @@
 #include "presentation/options/option_manager.h"
 #include "ui/hud/controls/ui_potion_slot.h"
 #include "ui/hud/ui_game.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
 #include "ui/screens/items/item_kinds.h"
 #include "ui/screens/items/ui_costume.h"

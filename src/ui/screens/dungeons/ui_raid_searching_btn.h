@@ -13,6 +13,8 @@ public:
     void Close() { NotBuilt(); }
 
     bool isSearching = false;
+    void CloseNonSend() { NotBuilt(); }
+    void StartSearching(int /*raidIndex*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

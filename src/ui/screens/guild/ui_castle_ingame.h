@@ -14,6 +14,8 @@ public:
 
     void SetEndTime() { NotBuilt(); }
     void Addinfo(const Shared<Castle_War_ScoreData>& /*score*/) { NotBuilt(); }
+    void openUI(int /*castleID*/) { NotBuilt(); }
+    void closeUI() { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -12,6 +12,10 @@ public:
 
     void Update() { NotBuilt(); }
     void Clear() { NotBuilt(); }
+    bool isShadowStore() const {
+        NotBuilt();
+        return {};
+    }
 };
 
 }  // namespace halcyra

@@ -1,6 +1,8 @@
 // Counts the player's deeds towards achievements.
 #pragma once
 
+#include "data/records/achievement_data.h"
+#include "base/ordered_map.h"
 #include "base/log.h"
 #include "data/mono_singleton.h"
 #include "data/tables/achievement_table.h"
@@ -14,6 +16,7 @@ public:
 
     bool loadComplete = false;
     void TableLoad() { NotBuilt(); }
+    OrderedMap<int, Shared<AchievementData>> AchievementList;
 };
 
 }  // namespace halcyra

@@ -1,6 +1,7 @@
 // The skill screen.
 #pragma once
 
+#include "base/log.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -8,6 +9,7 @@ namespace halcyra {
 class UISkill : public Component {
 public:
     static inline Ref<UISkill> instance;
+    void OnRecvSkillPoint() { NotBuilt(); }
 };
 
 }  // namespace halcyra
