@@ -11,7 +11,7 @@
 #include "engine/timeline/timeline.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "presentation/effects/char_events.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

@@ -7,7 +7,7 @@
 #include "engine/scene/game_time.h"
 #include "net/world/network_object_npc.h"
 #include "net/world/network_object_pc.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 
 namespace halcyra {
 namespace {

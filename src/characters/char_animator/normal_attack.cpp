@@ -8,7 +8,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/guardian_table.h"
 #include "net/world/network_object_pc.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/social/chat_manager.h"
 
 namespace halcyra {

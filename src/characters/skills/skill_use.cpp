@@ -10,7 +10,7 @@
 #include "net/network_send.h"
 #include "net/world/network_object_pc.h"
 #include "presentation/effects/char_events.h"
-#include "ui/hud/ui_game_pad.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/social/chat_manager.h"
 #include "world/object_manager.h"
