@@ -1,7 +1,6 @@
 // One running quest.
 #pragma once
 
-
 namespace halcyra {
 
 class QuestData {

@@ -19,7 +19,6 @@ public:
     void SendChat(CHAT_TYPE /*type*/, const std::string& /*message*/) { NotBuilt(); }
     void WarnningSystemMsg(const std::string& /*message*/, bool /*isClientMsg*/, bool /*isServerMsg*/) { NotBuilt(); }
     void Clear() { NotBuilt(); }
-    void SendSystemMsg(int /*index*/) { NotBuilt(); }
     void WarnningSystemMsg(int /*index*/) { NotBuilt(); }
 };
 
