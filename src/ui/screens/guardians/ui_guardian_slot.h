@@ -11,6 +11,12 @@ public:
     void DelayInit() { NotBuilt(); }
 
     int skillindex = 0;
+    void RefreshGuardianSlot() { NotBuilt(); }
+    int guardianIndex() const {
+        NotBuilt();
+        return {};
+    }
+    int SlotNum = 0;
 };
 
 }  // namespace halcyra

@@ -12,6 +12,7 @@ public:
 
     void AddEnemyPlayer(int /*oid*/, bool /*killed*/) { NotBuilt(); }
     void AddAttackPlayerList(int /*oid*/) { NotBuilt(); }
+    void clearRoutine() { NotBuilt(); }
 };
 
 }  // namespace halcyra
