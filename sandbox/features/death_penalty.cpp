@@ -13,12 +13,6 @@ constexpr int kPkPenaltyBuff = 101002;
 constexpr int kPkPriceColumn = 5;
 
 // Only the last death's loss can be bought back.
-struct LostExp {
-    static void Describe(Type<LostExp>& type) { type.Field("amount", &LostExp::amount); }
-
-    int amount = 0;
-};
-
 class DeathPenalty final : public Feature {
 public:
     explicit DeathPenalty(GameServer& gameServer) : Feature(gameServer) {
@@ -26,12 +20,8 @@ public:
         On(C2G_ETC, ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY, &DeathPenalty::LiftPkPenalty);
     }
 
-    void OnStart(Player& player) override {
-        if (const int lost = player.character.records.Get<LostExp>().amount; lost > 0) SetLoss(player, lost);
-    }
-
     void OnDeath(Actor& victim, Actor* /*killer*/) override {
-        auto* player = dynamic_cast<Player*>(&victim);
+        Player* player = victim.AsPlayer();
         if (!player) return;
         const int lost = std::min(LevelOf(*player).exp_dec, player->character.exp);
         if (lost == 0) return;
@@ -45,13 +35,13 @@ private:
     }
 
     static void SetLoss(Player& player, int amount) {
-        player.character.records.Get<LostExp>().amount = amount;
+        player.character.standing.lostExp = amount;
         player.Send(Packet(G2C_ETC).Byte(ETCP_UPDATE_DEC_EXP).Int32(player.oid).Int32(amount));
     }
 
     void RecoverExp(Player& player, PacketReader& request) {
         const int type = request.ReadInt32();
-        const int lost = player.character.records.Get<LostExp>().amount;
+        const int lost = player.character.standing.lostExp;
         const XML_GameData_level_exp& level = LevelOf(player);
         const int price = type == kForGold ? level.gold_cost_by_exp_recovery : level.dia_cost_by_exp_recovery;
         if (lost == 0 || !Get<Inventory>().Take(player, type == kForGold ? kGold : kRedDiamond, price)) return;

@@ -1,0 +1,220 @@
+// The HUD and its controls, played by taps and keys.
+#include "characters/char_animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/world_follower.h"
+#include "presentation/camera/camera_controller.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/buffs.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/monsters.h"
+#include "support/game_test.h"
+#include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/controls/ui_message_box_revival.h"
+#include "ui/hud/controls/ui_potion_slot.h"
+#include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kMeadow = 3;
+constexpr int kSlime = 101;
+constexpr int kWolf = 104;
+constexpr int kPriest = 5;
+constexpr int kElixir = 15201;
+constexpr int kSilence = 101104;
+
+class HudScenario : public GameTest {
+protected:
+    void EnterMeadow(int level, int exp = 0) {
+        EnterWorld({.level = level, .prepare = [exp](sandbox::Character& hero) {
+                        hero.exp = exp;
+                        hero.map = kMeadow;
+                        hero.position = {110, 0, 98};
+                    }});
+        Server().Get<sandbox::Combat>().isSteady = true;
+        Server().Get<sandbox::Monsters>().areFrozen = true;
+    }
+
+    Shared<ObjectData> SpawnAhead(int npcIndex) {
+        const Vec3 place = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 3.0f;
+        return AwaitBody(Server().world.Spawn(npcIndex, ServerPlayer().zone, place).oid);
+    }
+
+    Shared<ObjectData> AwaitBody(int oid) {
+        const auto object = [oid] { return ObjectManager::instance->GetObject(oid); };
+        WaitUntil([&] { return object() && object()->isLoadingComplete; }, "the body");
+        Step(2);
+        return object();
+    }
+
+    void TapCharacter(const ObjectData& object) { TapAt(*ProjectToLayout(*Camera::Main(), object.Position() + kUp * 0.6f)); }
+
+    Vec2 PlaceOf(std::string_view what) { return Find(what)->Position(); }
+
+    void Steer(Vec2 direction, double seconds) {
+        const Vec2 middle = PlaceOf("Stick/frame");
+        MoveFinger(0, TouchPhase::Began, middle);
+        MoveFinger(0, TouchPhase::Moved, middle + direction * 50.0f);
+        Wait(seconds);
+        MoveFinger(0, TouchPhase::Ended, middle + direction * 50.0f);
+    }
+
+    bool SeesNumberOver(const ObjectData& object) {
+        const Ref<Node> anchor = UIGame::instance->GetNode().FindInTree(std::to_string(object.nOID));
+        return anchor && anchor->GetInTree<UIDamageTextItem>();
+    }
+};
+
+TEST_F(HudScenario, TheStickAndTheKeysSteer) {
+    EnterMeadow(1);
+    const auto walked = [](const std::function<void()>& walk) {
+        const Vec3 start = LocalObject()->Position();
+        const Quat view = FromYaw(Camera::Main()->GetNode().Yaw());
+        walk();
+        return glm::inverse(view) * (LocalObject()->Position() - start);
+    };
+    EXPECT_GT(walked([&] { Steer({0, 1}, 0.5); }).z, 1);
+    Wait(0.3);
+    EXPECT_LT(Length(walked([&] { Wait(0.5); })), 0.01f);
+    EXPECT_LT(walked([&] { Hold(Key{'A'}, 0.5); }).x, -1);
+}
+
+TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
+    EnterMeadow(1, 95);
+    Server().luck = sandbox::Luck::Always;
+    const Shared<ObjectData> monster = SpawnAhead(kWolf);
+    TapCharacter(*monster);
+    WaitFor("Lv.6 회색 늑대", 1);
+    EXPECT_TRUE(Sees("960 / 960"));
+    EXPECT_TRUE(Sees("dodge_type"));
+
+    const Ref<UISkillSlot> slot = UIGamePad::instance->skillSlot[0];
+    const int mana = ServerPlayer().mp;
+    Tap("Buttons/01");
+    WaitUntil([&] { return SeesNumberOver(*monster); }, "the skill's number", 3);
+    EXPECT_LT(ServerPlayer().mp, mana);
+    EXPECT_GT(slot->coolTimeSpr->FillAmount(), 0);
+    EXPECT_FALSE(Sees("960 / 960"));
+
+    MoveFinger(0, TouchPhase::Began, PlaceOf("Buttons/Attack"));
+    WaitUntil([&] { return monster->isDead(); }, "the kill", 20);
+    MoveFinger(0, TouchPhase::Ended, PlaceOf("Buttons/Attack"));
+    WaitFor("EXP +158", 1);
+    WaitFor("Drops/UIDropItem", 3);
+
+    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 3);
+    WaitFor("물리 공격력 : ", 2);
+    EXPECT_TRUE(Sees("Black_BG"));
+    WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 4);
+    EXPECT_FALSE(Sees("Black_BG"));
+    EXPECT_FALSE(Sees("Lv.6 회색 늑대"));
+    EXPECT_TRUE(Sees("Lv.2"));
+}
+
+TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
+    EnterMeadow(1);
+    const Shared<ObjectData> monster = SpawnAhead(kSlime);
+    const sandbox::Actor& onServer = *Server().world.Find(monster->nOID);
+    const int health = onServer.hp;
+
+    Tap("Btn_Status");
+    WaitFor("상세 능력치", 1);
+    Hold(Key::Space, 1.5);
+    EXPECT_EQ(onServer.hp, health);
+    Back();
+    Hold(Key::Space, 1.5);
+    EXPECT_LT(onServer.hp, health);
+}
+
+TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
+    EnterMeadow(5, 500);
+    const Shared<ItemData> potions = UIGamePad::instance->potionSlot[0]->itemData();
+    const int stock = potions->itemCount;
+    auto& attributes = Server().Get<sandbox::Attributes>();
+    attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP] * 3 / 4);
+    Wait(0.3);
+    EXPECT_EQ(potions->itemCount, stock);
+    attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP] / 4);
+    Wait(0.5);
+    EXPECT_EQ(potions->itemCount, stock - 1);
+    EXPECT_TRUE(Sees(std::to_string(stock - 1)));
+
+    attributes.SetHp(ServerPlayer(), 1);
+    Server().Get<sandbox::Monsters>().areFrozen = false;
+    Server().world.Find(SpawnAhead(kWolf)->nOID)->target = ServerPlayer().oid;
+    WaitFor("마을에서 부활", 10);
+    EXPECT_TRUE(Sees("-65"));
+
+    // A tap on the world brings the box back.
+    Tap("Popup/Btn_Close");
+    Step();
+    ASSERT_FALSE(UIMessageBox_Revival::instance);
+    TapAt({0, 40});
+    Tap("마을에서 부활");
+    WaitUntil([] { return LocalPlayer()->nMapID() == 1; }, "the town", 1);
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return !LocalObject()->isDead(); }, "the revival", 2);
+    EXPECT_EQ(LocalObject()->status.exp, 435);
+
+    const Shared<ObjectData> priest = SpawnAhead(kPriest);
+    const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
+    TapCharacter(*priest);
+    Tap("경험치 복구");
+    WaitFor("경험치 65을(를) 복구했습니다.", 1);
+    EXPECT_EQ(LocalObject()->status.exp, 500);
+    EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold - 500);
+}
+
+TEST_F(HudScenario, ABuffIsCancelledFromItsTooltipAndSilenceCoversTheSkills) {
+    EnterMeadow(1);
+    auto& buffs = Server().Get<sandbox::Buffs>();
+    for (const sandbox::Buff& buff : std::vector(ServerPlayer().buffs)) buffs.Remove(ServerPlayer(), buff.index);
+    buffs.Give(ServerPlayer(), kElixir);
+    Step(3);
+    Tap("Buffs/UIBuffItem");
+    WaitFor("힘의 비약", 1);
+    WaitFor("남은시간: 9분 58초", 3);
+    Tap("효과 해제");
+    WaitUntil([&] { return !Sees("Buffs/UIBuffItem"); }, "the icon to go", 1);
+    EXPECT_TRUE(ServerPlayer().buffs.empty());
+
+    buffs.Give(ServerPlayer(), kSilence);
+    WaitFor("Covers/Skills", 1);
+    EXPECT_FALSE(Sees("AttackCover"));
+    Tap("Buttons/01");
+    Step(3);
+    EXPECT_EQ(UIGamePad::instance->skillSlot[0]->skillInfo()->time, 0);
+    // REFUSAL
+    Tap("Buffs/UIBuffItem");
+    WaitFor("스킬과 물약을 사용할 수 없습니다.", 1);
+    EXPECT_FALSE(Sees("효과 해제"));
+
+    buffs.Remove(ServerPlayer(), kSilence);
+    Step(3);
+    EXPECT_FALSE(Sees("Covers/Skills"));
+}
+
+TEST_F(HudScenario, ThePinchStillZoomsAfterASkillsZoom) {
+    EnterMeadow(1);
+    CameraController& camera = *CameraController::instance;
+    const float distance = camera.distance;
+    UIGamePad::instance->StartCameraJoom(0.7f, 10, 0.2f);
+    Wait(0.2);
+    EXPECT_LT(camera.distance, distance);
+    Wait(0.4);
+    EXPECT_EQ(camera.distance, distance);
+
+    const float scale = camera.distanceScale;
+    MoveFinger(0, TouchPhase::Began, {-30, 60});
+    MoveFinger(1, TouchPhase::Began, {30, 60});
+    MoveFinger(1, TouchPhase::Moved, {200, 60});
+    EXPECT_LT(camera.distance, distance);
+    EXPECT_LT(camera.distanceScale, scale);
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,168 @@
+// The HUD's panels, feeds and modes, without a server.
+#include "app/halcyra_manager.h"
+#include "characters/char_animator.h"
+#include "data/tables/buff_table.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/npc_table.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "support/screen_test.h"
+#include "ui/hud/panels/buff_text.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
+#include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_game.h"
+
+namespace halcyra::test {
+namespace {
+
+class HudTest : public ScreenTest {
+protected:
+    HudTest() {
+        hud = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"))->Get<UIGame>();
+        Step();
+    }
+
+    std::string SpriteOf(std::string_view what) { return Find(what)->Get<Sprite>()->SpriteName(); }
+
+    std::string ClockDigits() {
+        std::string digits;
+        for (const Ref<Sprite>& digit : Find("Digits")->GetAllInTree<Sprite>()) digits += digit->SpriteName().back();
+        return digits;
+    }
+
+    Ref<UIGame> hud;
+};
+
+TEST_F(HudTest, HitsShowAsTheirFlagsSayWhenTheyConcernThePlayer) {
+    const Shared<ObjectData> monster = AddMonster(7);
+    const Shared<ObjectData> stranger = AddPlayer(8)->objectData;
+    const auto shown = [&](int damage, int flag, const Shared<ObjectData>& attacker) {
+        hud->RemoveTextRoot(7);
+        hud->AddTextRoot(*monster);
+        hud->ShowDamage({.target = 7, .damage = damage, .flag = flag, .attacker = attacker->nOID, .attackerData = attacker});
+        const Ref<Label> label = hud->GetNode().Find("Numbers/7")->GetInTree<Label>();
+        return label ? label->Text() : "nothing";
+    };
+    EXPECT_EQ(shown(1234, 0, player->objectData), "1,234");
+    EXPECT_EQ(shown(0, 0, player->objectData), "Miss");
+    EXPECT_EQ(shown(9, DF_DODGE, player->objectData), "Miss");
+    EXPECT_EQ(shown(0, DF_CRITICAL, player->objectData), "0");
+    EXPECT_EQ(shown(7, DF_DOUBLE_DMG, player->objectData), "3");
+    EXPECT_EQ(shown(5, 0, stranger), "nothing");
+    // The ring comes round to the items that went down with their anchors.
+    for (int damage = 1; damage <= 100; ++damage) ASSERT_EQ(shown(damage, 0, player->objectData), std::to_string(damage));
+}
+
+TEST_F(HudTest, ABossGaugeCountsItsBars) {
+    const Shared<ObjectData> boss = AddMonster(7);
+    boss->isBossMonster = true;
+    boss->charID = 106;
+    const int bar = GetTable<XML_Npc_Table>()->Find(106)->hp_bar;
+    player->objectData->animator->SetTargetData(boss);
+
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {0, "x0", "bar_red", "enemy_hp_BG"}, {2, "x2", "bar_green", "bar_gold"}, {5, "x5", "bar_red", "bar_purple"}};
+    for (const auto& [bars, count, front, back] : cases) {
+        boss->status.cur_hp = bars * bar + bar / 2;
+        Step();
+        EXPECT_TRUE(Sees(count));
+        EXPECT_EQ(SpriteOf("Front"), front);
+        EXPECT_EQ(SpriteOf("Back"), back);
+        EXPECT_FLOAT_EQ(Find("Front")->Get<Sprite>()->FillAmount(), 0.5f);
+    }
+
+    boss->charID = 99999;
+    boss->status.base.max_hp = 0;
+    Step();
+    EXPECT_EQ(SpriteOf("Front"), "enemy_hp");
+    EXPECT_EQ(Find("Front")->Get<Sprite>()->FillAmount(), 0);
+}
+
+TEST_F(HudTest, SystemNoticesGoFirstAndBossesWait) {
+    UIIngameMsg& feed = *UIIngameMsg::instance;
+    feed.AddSystemMsg("밀려나는 소식", false);
+    feed.AddSystemMsg(106);
+    feed.AddSystemMsg("첫 공지", true);
+    feed.AddSystemMsg("둘째 공지", true);
+    const auto strip = [&] { return Sees("Strip") ? Find("Strip")->GetInTree<Label>()->Text() : ""; };
+    EXPECT_EQ(strip(), "첫 공지");
+    Wait(10.1);
+    EXPECT_EQ(strip(), "둘째 공지");
+    Wait(10);
+    EXPECT_EQ(SpriteOf("Messages/Boss"), "Portrait_Chimera");
+    Wait(3);
+    EXPECT_FALSE(Sees("Messages/Boss"));
+    EXPECT_EQ(strip(), "");
+}
+
+TEST_F(HudTest, AClockOutlastsBlindnessAndAHiddenHudAndStopsAtZero) {
+    const auto raid = MakeShared<GuildRaidData>();
+    raid->expired_time = game->GetServerDateTime().AddHours(25).AddSeconds(185.5);
+    player->guild_raidDataList.push_back(raid);
+    UITimeCounter::instance->StartGuildRaidCount();
+    EXPECT_EQ(ClockDigits(), "010305");
+
+    hud->OpenBlindUI();
+    hud->CloseBlindUI();
+    hud->SetActive(false);
+    hud->SetActive(true);
+    Wait(1);
+    EXPECT_EQ(ClockDigits(), "010304");
+    Tap("Clock/Btn_Exit");
+    WaitFor("길드레이드에서 나가시겠습니까?", 1);
+
+    game->TimeGap += 26 * 3600;
+    Step();
+    EXPECT_EQ(ClockDigits(), "000000");
+    hud->SingleDungeonEnd();
+    EXPECT_FALSE(Sees("Digits"));
+}
+
+TEST_F(HudTest, TheHourlyClocksRunOnTheServersTime) {
+    game->gameData.world_boss1_start = 20;
+    game->gameData.world_boss1_end = 21;
+    hud->SetShadowStoreBtn(true);
+    const auto setTime = [&](int hour, int minute, int second) {
+        game->TimeGap += (DateTime(2030, 1, 1, hour, minute, second) - game->GetServerDateTime()).TotalSeconds();
+        Step();
+    };
+    setTime(20, 4, 59);
+    EXPECT_TRUE(Sees("[00 : 01]"));
+    setTime(20, 30, 0);
+    EXPECT_TRUE(Sees("[ 30 : 00 ]"));
+    EXPECT_TRUE(Sees("[00 : 00]"));
+    setTime(21, 0, 0);
+    EXPECT_FALSE(Sees("Btn_WorldBoss"));
+}
+
+TEST_F(HudTest, TheMenuIsMarkedWhileAnyScreenHasNews) {
+    hud->GuardianCollectionNewLoad();
+    const auto& collection = GetTable<XML_GameData_Table>()->GuardianCollections().at(0);
+    for (const int guardian : collection.guardian_index) player->GuardianList.Set(guardian, {});
+    hud->GuardianCollectionNewCheck();
+    hud->GuardianCollectionNewCheck();
+    EXPECT_EQ(std::ranges::count(hud->CollectionResultList, collection.index), 1);
+
+    player->objectData->status.level = 50;
+    hud->SkillCheck(false);
+    hud->UIMenuNewInfo(UI_TYPE::GURDIANBOOK, false, false);
+    EXPECT_TRUE(Sees("Btn_Menu/new"));
+    player->objectData->status.level = 0;
+    hud->SkillCheck(false);
+    EXPECT_FALSE(Sees("Btn_Menu/new"));
+}
+
+TEST_F(HudTest, ABuffIsDescribedByItsSkillAndItsTimeLeft) {
+    const XML_Buff& oath = *GetTable<XML_Buff_Table>()->Find(151);
+    const std::string text = DescribeBuff(oath, 1, true);
+    EXPECT_TRUE(text.starts_with("Lv.1\n") && text.ends_with("%\n")) << text;
+    EXPECT_EQ(DescribeBuff(oath, 99, true), "");
+
+    EXPECT_EQ(RemainingTimeText(90061), "남은시간: 1일 1시 1분 1초");
+    EXPECT_EQ(RemainingTimeText(3600), "남은시간: 1시 0초");
+    EXPECT_EQ(RemainingTimeText(-1), "남은시간: 0초");
+}
+
+}  // namespace
+}  // namespace halcyra::test
