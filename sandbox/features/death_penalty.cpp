@@ -55,7 +55,8 @@ private:
         const auto penalty = std::ranges::find(player.buffs, kPkPenaltyBuff, &Buff::index);
         if (penalty == player.buffs.end()) return;
         const int level = penalty->level;
-        if (!Get<Inventory>().Take(player, kRedDiamond, level * server.Constant("gct_general_5", kPkPriceColumn))) return;
+        if (!Get<Inventory>().Take(player, kRedDiamond, level * server.Constant("gct_general_5", kPkPriceColumn)))
+            return;
         Get<Buffs>().Remove(player, kPkPenaltyBuff);
         player.Send(Packet(G2C_ETC).Byte(ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY).Int32(type).Int32(level));
     }

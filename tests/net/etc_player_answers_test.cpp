@@ -28,7 +28,8 @@ TEST_F(EtcPlayerAnswers, EachLandsInItsRecord) {
 TEST_F(EtcPlayerAnswers, UnknownCodesAndObjectsAndShortBodiesChangeNothing) {
     const Shared<ObjectData> object = AddLocalPlayer()->objectData;
     object->canrot = false;
-    for (const char* body : {"ff 01000000 0500", "4a 01", "01 09000000 0500", "01 01000000 05", "10 01000000 5a00 00"}) {
+    for (const char* body :
+         {"ff 01000000 0500", "4a 01", "01 09000000 0500", "01 01000000 05", "10 01000000 5a00 00"}) {
         Receive(G2C_ETC, body);
     }
     EXPECT_EQ(object->status.skill_point, 0);

@@ -51,7 +51,9 @@ protected:
         return object();
     }
 
-    void TapCharacter(const ObjectData& object) { TapAt(*ProjectToLayout(*Camera::Main(), object.Position() + kUp * 0.6f)); }
+    void TapCharacter(const ObjectData& object) {
+        TapAt(*ProjectToLayout(*Camera::Main(), object.Position() + kUp * 0.6f));
+    }
 
     Vec2 PlaceOf(std::string_view what) { return Find(what)->Position(); }
 
@@ -98,7 +100,7 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     WaitUntil([&] { return SeesNumberOver(*monster); }, "the skill's number", 3);
     EXPECT_LT(ServerPlayer().mp, mana);
     EXPECT_GT(slot->coolTimeSpr->FillAmount(), 0);
-    EXPECT_FALSE(Sees("960 / 960"));
+    WaitUntil([&] { return !Sees("960 / 960"); }, "the target's gauge to fall", 1);
 
     MoveFinger(0, TouchPhase::Began, PlaceOf("Buttons/Attack"));
     WaitUntil([&] { return monster->isDead(); }, "the kill", 20);
@@ -188,7 +190,6 @@ TEST_F(HudScenario, ABuffIsCancelledFromItsTooltipAndSilenceCoversTheSkills) {
     Tap("Buttons/01");
     Step(3);
     EXPECT_EQ(UIGamePad::instance->skillSlot[0]->skillInfo()->time, 0);
-    // REFUSAL
     Tap("Buffs/UIBuffItem");
     WaitFor("스킬과 물약을 사용할 수 없습니다.", 1);
     EXPECT_FALSE(Sees("효과 해제"));

@@ -40,7 +40,8 @@ TEST_F(HudTest, HitsShowAsTheirFlagsSayWhenTheyConcernThePlayer) {
     const auto shown = [&](int damage, int flag, const Shared<ObjectData>& attacker) {
         hud->RemoveTextRoot(7);
         hud->AddTextRoot(*monster);
-        hud->ShowDamage({.target = 7, .damage = damage, .flag = flag, .attacker = attacker->nOID, .attackerData = attacker});
+        hud->ShowDamage(
+            {.target = 7, .damage = damage, .flag = flag, .attacker = attacker->nOID, .attackerData = attacker});
         const Ref<Label> label = hud->GetNode().Find("Numbers/7")->GetInTree<Label>();
         return label ? label->Text() : "nothing";
     };
@@ -51,7 +52,8 @@ TEST_F(HudTest, HitsShowAsTheirFlagsSayWhenTheyConcernThePlayer) {
     EXPECT_EQ(shown(7, DF_DOUBLE_DMG, player->objectData), "3");
     EXPECT_EQ(shown(5, 0, stranger), "nothing");
     // The ring comes round to the items that went down with their anchors.
-    for (int damage = 1; damage <= 100; ++damage) ASSERT_EQ(shown(damage, 0, player->objectData), std::to_string(damage));
+    for (int damage = 1; damage <= 100; ++damage)
+        ASSERT_EQ(shown(damage, 0, player->objectData), std::to_string(damage));
 }
 
 TEST_F(HudTest, ABossGaugeCountsItsBars) {

@@ -18,8 +18,8 @@
 #include "presentation/camera/post_effect_camera.h"
 #include "presentation/effects/effect_pool.h"
 #include "presentation/sound/sound_manager.h"
-#include "ui/hud/ui_game.h"
 #include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_game.h"
 #include "world/cut_scene.h"
 #include "world/object_manager.h"
 

@@ -4,8 +4,8 @@
 #include "data/tables/string_tables.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/sprite.h"
-#include "ui/hud/ui_game.h"
 #include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/ui_game.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

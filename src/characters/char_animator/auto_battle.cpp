@@ -7,8 +7,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/game_time.h"
 #include "presentation/options/option_manager.h"
-#include "ui/hud/ui_game.h"
 #include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/social/chat_manager.h"
 #include "world/object_manager.h"
 

@@ -108,12 +108,9 @@ void UpdateGenderBits(PacketReader& packet) {
 
 // The answers to spirit bullets and to both recoveries carry nothing that the client uses.
 const EtcAnswers kAnswers{
-    {ETCP_UPDATE_SKILL_POINT, &UpdateSkillPoints},
-    {ETCP_SETDIR, &TurnObject},
-    {ETCP_ACHIEVEMENT_LEVEL_EXP, &UpdateAchievementGrade},
-    {ETCP_UPDATE_GENDER_BIT, &UpdateGenderBits},
-    {ETCP_UPDATE_PLAYER_GUILD_INFO, &UpdateGuild},
-    {ETCP_UPDATE_DEC_EXP, &UpdateLostExp},
+    {ETCP_UPDATE_SKILL_POINT, &UpdateSkillPoints},         {ETCP_SETDIR, &TurnObject},
+    {ETCP_ACHIEVEMENT_LEVEL_EXP, &UpdateAchievementGrade}, {ETCP_UPDATE_GENDER_BIT, &UpdateGenderBits},
+    {ETCP_UPDATE_PLAYER_GUILD_INFO, &UpdateGuild},         {ETCP_UPDATE_DEC_EXP, &UpdateLostExp},
 };
 
 }  // namespace

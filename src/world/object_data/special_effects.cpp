@@ -3,9 +3,9 @@
 #include "net/network_send.h"
 #include "presentation/sound/sound_manager.h"
 #include "ui/hud/controls/ui_debuff_warnning.h"
-#include "ui/hud/ui_game.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_game_stick.h"
+#include "ui/hud/ui_game.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 

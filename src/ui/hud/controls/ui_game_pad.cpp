@@ -215,8 +215,10 @@ void UIGamePad::UpdatePotion() {
     const Shared<ObjectData> player = LocalObject();
     if (!player || player->isDead()) return;
     const CharacterStatus& status = player->status;
-    if (NeedsPotion(status.cur_hp, status.max_hp(), OptionManager::HPPOTIONOPTION)) potionSlot.at(kHpSlot)->OnAutoClick();
-    if (NeedsPotion(status.cur_mp, status.max_mp(), OptionManager::MPPOTIONOPTION)) potionSlot.at(kMpSlot)->OnAutoClick();
+    if (NeedsPotion(status.cur_hp, status.max_hp(), OptionManager::HPPOTIONOPTION))
+        potionSlot.at(kHpSlot)->OnAutoClick();
+    if (NeedsPotion(status.cur_mp, status.max_mp(), OptionManager::MPPOTIONOPTION))
+        potionSlot.at(kMpSlot)->OnAutoClick();
 }
 
 void UIGamePad::ClickPadButton(std::string_view name) {

@@ -82,7 +82,8 @@ void UIPotionSlot::Drink() {
     const auto seconds = static_cast<float>(heals ? rules.hp_potion_cooltime : rules.mp_potion_cooltime);
     coolTime_ = seconds * (1 - static_cast<float>(status.use_potion_cool_time_dec) / kFullRate);
     time_ = coolTime_;
-    Network_Send::instance->C2G_ITEM_USE_Packet(itemID_, itemData_->inventory(), itemData_->slotNum, itemData_->index());
+    Network_Send::instance->C2G_ITEM_USE_Packet(itemID_, itemData_->inventory(), itemData_->slotNum,
+                                                itemData_->index());
 
     PlayUISound("UI_ItemUes_01");
     if (const Ref<CharEvents> events = player->animator ? player->animator->charEvent() : nullptr) {

@@ -40,7 +40,8 @@ Row<XML_Skill_Effect> FindEffect(const XML_Skill& skill, int level, int buffInde
     if (!row || !row->Effects()) return {};
     Row<XML_Skill_Effect> found;
     for (const auto list : kEffectLists) {
-        if (const auto effect = FindRow((*row->Effects()).*list, &XML_Skill_Effect::buff_index, buffIndex)) found = effect;
+        if (const auto effect = FindRow((*row->Effects()).*list, &XML_Skill_Effect::buff_index, buffIndex))
+            found = effect;
     }
     return found;
 }

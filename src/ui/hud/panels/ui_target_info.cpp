@@ -98,7 +98,8 @@ void UITargetInfo::SetCurTarget(const Shared<ObjectData>& target) {
 }
 
 void UITargetInfo::ClickTargetInfo() {
-    if (curTarget_ && curTarget_->nPID != 0 && !curTarget_->IsLocalPlayer()) UIGame::instance->OpenPlayerPopup(*curTarget_);
+    if (curTarget_ && curTarget_->nPID != 0 && !curTarget_->IsLocalPlayer())
+        UIGame::instance->OpenPlayerPopup(*curTarget_);
 }
 
 void UITargetInfo::ClickTypeIcon(const std::string& indexText) {
@@ -179,7 +180,8 @@ void UITargetInfo::SetGuildInfo(const Shared<PlayerData>& player) {
 void UITargetInfo::PlaceRing() {
     const Ref<Node> body = curTarget_ && !curTarget_->isDead() ? curTarget_->gameObject : nullptr;
     if (body && !targetEffect_) {
-        if (const Ref<Node> ring = ResourceManager::instance->LoadEffect(kRingEffect)) targetEffect_ = Instantiate(ring);
+        if (const Ref<Node> ring = ResourceManager::instance->LoadEffect(kRingEffect))
+            targetEffect_ = Instantiate(ring);
     }
     if (!targetEffect_) return;
     if (body && targetEffect_->Parent() != body) {

@@ -140,8 +140,8 @@ void UITimeCounter::StartGuildRaidCount() {
     currTask = nullptr;
     curRaidData = LocalPlayer() ? LocalPlayer()->GetCurRaidData() : nullptr;
     if (!curRaidData) return CloseCount();
-    const auto raid = FindRow(GetTable<XML_GameData_Table>()->GuildRaids(), &XML_GameData_guild_raid_dungeon_info::index,
-                              curRaidData->raid_index);
+    const auto raid = FindRow(GetTable<XML_GameData_Table>()->GuildRaids(),
+                              &XML_GameData_guild_raid_dungeon_info::index, curRaidData->raid_index);
     dungeonNameLabel->SetText("길드레이드 " + (raid ? CommonUtil::GetDifficultyText(raid->difficulty) : ""));
     dungeonExitBtnObj->SetActive(true);
     Open(kLowerPlace, &UITimeCounter::GuildRaidCount);

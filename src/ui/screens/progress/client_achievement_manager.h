@@ -1,10 +1,10 @@
 // Counts the player's deeds towards achievements.
 #pragma once
 
-#include "data/records/achievement_data.h"
-#include "base/ordered_map.h"
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "data/mono_singleton.h"
+#include "data/records/achievement_data.h"
 #include "data/tables/achievement_table.h"
 
 namespace halcyra {
