@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
+#include "net/protocol/social_protocols.h"
 #include "presentation/camera/camera_controller.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
@@ -197,6 +198,21 @@ TEST_F(HudScenario, ABuffIsCancelledFromItsTooltipAndSilenceCoversTheSkills) {
     buffs.Remove(ServerPlayer(), kSilence);
     Step(3);
     EXPECT_FALSE(Sees("Covers/Skills"));
+}
+
+TEST_F(HudScenario, ThePlayerPopupInvitesItsPlayer) {
+    EnterMeadow(1);
+    sandbox::Player& other = Server().AddScriptedPlayer("나그네");
+    Server().Get<sandbox::Teleports>().Send(other, ServerPlayer().zone, LocalObject()->Position() + kRight * 3.0f, 0);
+    std::string invited;
+    Server().Route(C2G_PARTY, PP_INVITE, [&](sandbox::Player&, PacketReader& request) { invited = request.ReadString(); });
+
+    TapCharacter(*AwaitBody(other.oid));
+    Tap("Lv.1 나그네");
+    Tap("파티 초대");
+    Step(3);
+    EXPECT_EQ(invited, "나그네");
+    EXPECT_FALSE(Sees("파티 초대"));
 }
 
 TEST_F(HudScenario, ThePinchStillZoomsAfterASkillsZoom) {

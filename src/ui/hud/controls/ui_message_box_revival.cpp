@@ -80,7 +80,9 @@ void UIMessageBox_Revival::OnHide() {
 void UIMessageBox_Revival::Update() {
     const Shared<ObjectData> player = LocalObject();
     if (!player || UISleepMode::instance || UIReconnectBox::instance) ClickClose();
-    if (!player || player->isDead()) return;
+    if (!player) return;
+    // The loss may be reported after the death.
+    if (player->isDead()) return ShowLoss();
 
     const bool isOnline = !Network_Send::instance->singleMode();
     if (!(player->waitState & CGSF_DEAD)) {
@@ -135,8 +137,12 @@ Ref<Node> UIMessageBox_Revival::OptionsOfMap() const {
 
 void UIMessageBox_Revival::ShowLoss() {
     const int lost = LocalObject()->isChangeDecExp ? LocalObject()->status.dec_exp_value : 0;
+    if (shownLoss_ >= lost) return;
+    shownLoss_ = lost;
     expText->SetText(lost > 0 ? Format("사망하여 경험치가 손실하였습니다.\n-{0:N0}", lost) : " ");
+    expText->SetActive(lost > 0);
     deathPenaltyNotice->SetActive(lost > 0);
+    Get<Widget>()->Reflow();
 }
 
 int UIMessageBox_Revival::CastleRevivalPoint() const {

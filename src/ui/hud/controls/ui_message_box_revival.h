@@ -42,6 +42,7 @@ private:
 
     Row<TXGameTable::XML_Map> mapInfo;
     int cash_cost = 0;
+    int shownLoss_ = -1;
 };
 
 }  // namespace halcyra
