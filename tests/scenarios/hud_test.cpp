@@ -133,6 +133,28 @@ TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
     EXPECT_LT(onServer.hp, health);
 }
 
+TEST_F(HudScenario, AutoBattleFightsAndAFullGaugeAllowsTheSignatureSkill) {
+    EnterMeadow(10);
+    const Shared<ObjectData> monster = SpawnAhead(kSlime);
+    Tap("Btn_Auto");
+    EXPECT_TRUE(Sees("Btn_Auto/On"));
+    WaitUntil([&] { return monster->isDead(); }, "the kill", 10);
+    Tap("Btn_Auto");
+    EXPECT_FALSE(LocalObject()->animator->isActiveAuto());
+    Wait(3);
+
+    TapCharacter(*SpawnAhead(kWolf));
+    PlayerData& player = *LocalPlayer();
+    player.rageCurrent = player.rageMax - 1;
+    Tap("Btn_Signature");
+    Wait(0.5);
+    EXPECT_EQ(player.rageCurrent, player.rageMax - 1);
+    player.rageCurrent = player.rageMax;
+    WaitFor("Btn_Signature/Full", 1);
+    Tap("Btn_Signature");
+    WaitUntil([&] { return !Sees("Btn_Signature/Full"); }, "the rage to be spent", 3);
+}
+
 TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     EnterMeadow(5, 500);
     const Shared<ItemData> potions = UIGamePad::instance->potionSlot[0]->itemData();
@@ -205,7 +227,8 @@ TEST_F(HudScenario, ThePlayerPopupInvitesItsPlayer) {
     sandbox::Player& other = Server().AddScriptedPlayer("나그네");
     Server().Get<sandbox::Teleports>().Send(other, ServerPlayer().zone, LocalObject()->Position() + kRight * 3.0f, 0);
     std::string invited;
-    Server().Route(C2G_PARTY, PP_INVITE, [&](sandbox::Player&, PacketReader& request) { invited = request.ReadString(); });
+    Server().Route(C2G_PARTY, PP_INVITE,
+                   [&](sandbox::Player&, PacketReader& request) { invited = request.ReadString(); });
 
     TapCharacter(*AwaitBody(other.oid));
     Tap("Lv.1 나그네");
