@@ -50,7 +50,6 @@ struct Window::Native {
     ~Native() {
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     SDL_Window* CreateWindow(const char* title, glm::ivec2 size) const {
@@ -88,7 +87,10 @@ void Window::Open(const std::string& title, Mode mode) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The video system and the GL driver stay loaded until the process ends: the next window would load them again,
+    // and leak checks could no longer name the driver's own allocations.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 &&
+        (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0)) {
         Fail("start the video system");
     }
     auto native = std::make_unique<Native>();
