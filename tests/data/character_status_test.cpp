@@ -112,5 +112,31 @@ TEST_F(CharacterStatusTest, BattlePoints) {
     EXPECT_EQ(guardian.battlePoint(), 44);
 }
 
+// Each partial sum becomes a float, and the floats are added in order: the last digits show which way it went.
+TEST_F(CharacterStatusTest, BattlePointsRoundInSinglePrecision) {
+    std::string weights = "<status_combat>";
+    for (int position = 0; position < 25; ++position) {
+        const bool weighted = position == 4 || position == 8 || position == 14 || position == 16;
+        weights += Format(R"(<combat_point index="{0}" combat_point="{1}"/>)", position, weighted ? 1 : 0);
+    }
+    UseGameData(weights + "</status_combat>");
+    CharacterStatus& status = AddLocalPlayer()->objectData->status;
+
+    const struct {
+        int maxHp, criticalProb, accuracy, goldInc;
+        uint64_t battlePoint;
+    } cases[] = {
+        {134217743, 0, 0, 0, 13421775},  // the sum rounds up to a float, and a tenth of it rounds up again
+        {134217728, 8, 8, 8, 13421773},  // each 8 is lost on its own; added up first they would count
+    };
+    for (const auto& c : cases) {
+        status.base.max_hp = c.maxHp;
+        status.base.critical_prob = c.criticalProb;
+        status.base.accuracy = c.accuracy;
+        status.base.gold_inc = c.goldInc;
+        EXPECT_EQ(CommonUtil::GetPlayerBattlePoint(), c.battlePoint) << c.maxHp;
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test
