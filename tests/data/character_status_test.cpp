@@ -15,9 +15,11 @@ TEST_F(CharacterStatusTest, PoolsCombineTheirParts) {
         int base, serverRate, added, buffRate, hp, mp;
     } cases[] = {
         {900, -1000, 0, 0, 900, 1000},  // only a negative server rate is taken out first
-        {1000, 1000, 0, 0, 1100, 1000},   {1000, 0, 100, 500, 1155, 1155},
+        {1000, 1000, 0, 0, 1100, 1000},
+        {1000, 0, 100, 500, 1155, 1155},
         {500, 0, 0, 2000, 600, 500},  // MP takes rates only together with an added part
         {1000, -10000, 0, 0, 0, INT_MAX},
+        {16777217, 0, 0, 0, 16777216, 16777217},  // HP passes through a float; MP without an added part does not
     };
     for (const auto& c : cases) {
         CharacterStatus status;
