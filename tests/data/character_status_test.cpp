@@ -15,9 +15,11 @@ TEST_F(CharacterStatusTest, PoolsCombineTheirParts) {
         int base, serverRate, added, buffRate, hp, mp;
     } cases[] = {
         {900, -1000, 0, 0, 900, 1000},  // only a negative server rate is taken out first
-        {1000, 1000, 0, 0, 1100, 1000},   {1000, 0, 100, 500, 1155, 1155},
+        {1000, 1000, 0, 0, 1100, 1000},
+        {1000, 0, 100, 500, 1155, 1155},
         {500, 0, 0, 2000, 600, 500},  // MP takes rates only together with an added part
         {1000, -10000, 0, 0, 0, INT_MAX},
+        {16777217, 0, 0, 0, 16777216, 16777217},  // HP passes through a float; MP without an added part does not
     };
     for (const auto& c : cases) {
         CharacterStatus status;
@@ -110,6 +112,32 @@ TEST_F(CharacterStatusTest, BattlePoints) {
     GuardianData guardian;
     guardian.mainStats = {{{"a_max_hp", 30}, {"", 99}, {"a_physical_dmg", 2}, {"a_dodge", 99}}};
     EXPECT_EQ(guardian.battlePoint(), 44);
+}
+
+// Each partial sum becomes a float, and the floats are added in order: the last digits show which way it went.
+TEST_F(CharacterStatusTest, BattlePointsRoundInSinglePrecision) {
+    std::string weights = "<status_combat>";
+    for (int position = 0; position < 25; ++position) {
+        const bool weighted = position == 4 || position == 8 || position == 14 || position == 16;
+        weights += Format(R"(<combat_point index="{0}" combat_point="{1}"/>)", position, weighted ? 1 : 0);
+    }
+    UseGameData(weights + "</status_combat>");
+    CharacterStatus& status = AddLocalPlayer()->objectData->status;
+
+    const struct {
+        int maxHp, criticalProb, accuracy, goldInc;
+        uint64_t battlePoint;
+    } cases[] = {
+        {134217743, 0, 0, 0, 13421775},  // the sum rounds up to a float, and a tenth of it rounds up again
+        {134217728, 8, 8, 8, 13421773},  // each 8 is lost on its own; added up first they would count
+    };
+    for (const auto& c : cases) {
+        status.base.max_hp = c.maxHp;
+        status.base.critical_prob = c.criticalProb;
+        status.base.accuracy = c.accuracy;
+        status.base.gold_inc = c.goldInc;
+        EXPECT_EQ(CommonUtil::GetPlayerBattlePoint(), c.battlePoint) << c.maxHp;
+    }
 }
 
 }  // namespace

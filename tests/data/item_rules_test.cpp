@@ -34,11 +34,15 @@ TEST_F(ItemRulesTest, OnlyAChangedIndexCopiesTheRow) {
 
 TEST_F(ItemRulesTest, BonusesAndLimitsComeFromTheGameData) {
     UseGameData(R"(
-        <item_enchant_info><item_enchant_info enchant_level="3" main_attr_up_per_by_armor="1500"/></item_enchant_info>
+        <item_enchant_info>
+          <item_enchant_info enchant_level="3" main_attr_up_per_by_armor="1500" main_attr_up_per_by_weapon="7"/>
+        </item_enchant_info>
         <item_grade_info><item_grade_info grade="4" levelup_max_level="30" enchant_max_level="12"/></item_grade_info>
         <item_decomposition_info><item_decomposition item_grade="0" item_level="0" enchant_07="21"/></item_decomposition_info>)");
     EXPECT_EQ(CommonUtil::GetItemEnchantLvStat_Add(3, 333, INVEN_TAB_TYPE::ARMOR), 49);
     EXPECT_EQ(CommonUtil::GetItemEnchantLvStat_Add(3, 333, INVEN_TAB_TYPE::COSTUME), 0);
+    // The rate is divided first, in single precision: 7 / 10000 is a little less than 0.0007.
+    EXPECT_EQ(CommonUtil::GetItemEnchantLvStat_Add(3, 10000, INVEN_TAB_TYPE::WEAPON), 6);
 
     game->gameData.transcend_limit_count = 5;
     game->gameData.transcend_level = 2;

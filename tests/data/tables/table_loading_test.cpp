@@ -75,7 +75,13 @@ TEST_F(WordList, MasksSwearingAndRefusesBothKinds) {
 }
 
 TEST_F(WordList, AnEmptyOrMalformedWordOrKindFiltersNothing) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
     StrFilterTable::instance->OnRead("header\n1\t\t1\n2\tx*\t1\n3\ta)|(b\t1\n4\t[\t0\n5\tdarn\t1\n");
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("line 2"), HasSubstr("line 3"), HasSubstr("line 4"), HasSubstr("line 5")));
     EXPECT_TRUE(BWFManager::instance->IsUseWord("a box"));
     EXPECT_EQ(BWFManager::instance->convertWord("a darn box"), "a * box");
 }
