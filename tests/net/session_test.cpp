@@ -81,6 +81,28 @@ TEST_F(SessionTest, TheGameLoginSetsTheClockAndCompletesWithTheCharacterList) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SessionTest, TheCredentialGoesOnTheWireButNeverIntoTheLog) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    account.userPassWord = "hush";
+    *ConnectInfo::instance = {"127.0.0.1", peer.Port()};
+    Connect(NetworkManager::E_CONNECT_LOBBY,
+            [&] { network.SendProtocol(C2L_ENTERLOBBY, false, {}, L2C_R_ENTERLOBBY); });
+    account.gameserverList = {{.addr = 0x0100007F, .port = peer.Port()}};
+    Connect(NetworkManager::E_CONNECT_GAMESERVER, [&] { network.SendProtocol(C2G_LOGIN_EX, false, {}, G2C_MYPCINFO); });
+    EXPECT_TRUE(
+        Sent("0700 01 e8030000  1600 02 6100 6200 0000 6800 7500 7300 6800 0000 05 00 01"
+             "  0700 0b e8030000  1a00 0d 6100 6200 0000 6800 7500 7300 6800 0000 00000000 05 00 01"));
+
+    // One that cannot be sent is reported without its fields.
+    account.userPassWord = "hush" + std::string(300, 'h');
+    Network_Send::instance->C2G_Login_Packet();
+    EXPECT_TRUE(Sent(""));
+    Receive(G2C_R_LOGIN, "08");
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) EXPECT_EQ(line.find("hush"), std::string::npos) << line;
+}
+
 TEST_F(SessionTest, TheCharacterListReplacesThePlayersOnlyWhenItIsWhole) {
     UseTable<XML_Skill_Table>(
         R"(<skill index="5" class="lancer" default="1"/><skill index="6" class="lancer" default="2"/>

@@ -79,6 +79,8 @@ void ReadDotTick(PacketReader& packet) {
     packet.ReadInt32();
     packet.ReadByte();
     const int damage = packet.ReadInt32();
+    packet.ReadInt32();
+    packet.ReadInt32();
 
     const Shared<ObjectData> local = LocalObject();
     const bool concernsPlayer = local && (oid == local->nOID || attackerOID == local->nOID);

@@ -99,4 +99,10 @@ enum ETC_PROTOCOL : uint8_t {
     ETCP_REQUEST_RANKING_BY_PC_COMBAT_POINT_2 = 90,
 };
 
+// The appearance bits that travel in the gender byte: bit numbers, then masks.
+enum GENDER_BIT : uint8_t {
+    GB_COSTUME_HIDE = 0,
+    GBF_COSTUME_HIDE = 1,
+};
+
 }  // namespace halcyra::RZ_Network

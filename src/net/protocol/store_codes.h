@@ -7,6 +7,8 @@ namespace halcyra::RZ_Network {
 
 // Levelling, enchanting and promoting all number the kinds of equipment this way.
 enum LEVELUP_BASE_TYPE : uint8_t { LBT_WEAPON, LBT_ARMOR, LBT_ACCESSORY };
+enum ENCHANT_BASE_TYPE : uint8_t { EBT_WEAPON, EBT_ARMOR, EBT_ACCESSORY };
+enum GRADEUP_BASE_TYPE : uint8_t { GBT_WEAPON, GBT_ARMOR, GBT_ACCESSORY };
 
 enum ITEM_DECOMPOSITION_TYPE : uint8_t { IDT_NORMAL, IDT_GUARDIAN_CARD };
 
