@@ -150,6 +150,18 @@ TEST_F(Session, AReconnectStopsAtARefusalAShorterServerListAndMaintenance) {
     WaitFor("2025/06/11 10:00~2025/06/11 14:00");
 }
 
+TEST_F(Session, AReconnectDoesNotPlayAnotherCharacterInPlaceOfOneThatIsGone) {
+    AddHero(*this, {.name = "Second"});
+    const int played = LocalPlayer()->nPID;
+    LoseServer();
+    Servers().ComeBack();
+    Servers().roster.RemoveCharacter(played);
+    Tap("재접속");
+    WaitFor("재접속");
+    EXPECT_EQ(Server().sessions.ClientPlayer(), nullptr);
+    EXPECT_FALSE(Connector::Instance()->IsConnected());
+}
+
 TEST_F(Session, AKickShowsOnlyItsWarning) {
     Server().sessions.Kick(CC_KICK);
     Wait(12);
