@@ -160,6 +160,7 @@ private:
     Routine RunServerSelect();
     void ReloadMap();
 
+    static void callback_ConnectLobby();
     static void SendLobbyLogin();
     void callback_ConnectGame();
     void callback_G2C_CharacterList();

@@ -29,11 +29,16 @@ TEST(FirstLaunch, LeadsFromTheLogoToTheTownAndTheSecondRemembersTheWay) {
     const TempDir folder;
     std::optional<Driver> game(std::in_place, DriverOptions{.dataDir = folder.Path()});
     ListThreeServers(*game);
+    game->Step();
+    EXPECT_EQ(Scenes::ActiveName(), "Logo");
     game->WaitFor("ConsentBox");
+    EXPECT_TRUE(game->Sees("MB"));
     game->Tap("Download");
+    game->WaitFor("다운로드중");
+    game->WaitUntil([&] { return game->Sees("MB/S)"); }, "the download's progress");
     game->WaitFor("Guest");
     game->Tap("Google");
-    game->WaitFor("Guest");
+    game->WaitFor("다른 방법을 선택해 주세요");
     game->Tap("Guest");
 
     game->WaitFor("Agree");

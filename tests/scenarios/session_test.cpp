@@ -6,6 +6,8 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "app/loading/ui_loading_page.h"
 #include "app/sign_in_manager.h"
+#include "data/util/messages.h"
+#include "data/util/system_text.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/orbit_rig.h"
@@ -150,6 +152,18 @@ TEST_F(Session, AReconnectStopsAtARefusalAShorterServerListAndMaintenance) {
     WaitFor("2025/06/11 10:00~2025/06/11 14:00");
 }
 
+TEST_F(Session, AReconnectDoesNotPlayAnotherCharacterInPlaceOfOneThatIsGone) {
+    AddHero(*this, {.name = "Second"});
+    const int played = LocalPlayer()->nPID;
+    LoseServer();
+    Servers().ComeBack();
+    Servers().roster.RemoveCharacter(played);
+    Tap("재접속");
+    WaitFor("재접속");
+    EXPECT_EQ(Server().sessions.ClientPlayer(), nullptr);
+    EXPECT_FALSE(Connector::Instance()->IsConnected());
+}
+
 TEST_F(Session, AKickShowsOnlyItsWarning) {
     Server().sessions.Kick(CC_KICK);
     Wait(12);
@@ -201,6 +215,26 @@ TEST_F(Session, BackAtTheListACharacterIsDeletedByItsExactName) {
     WaitUntilInWorld(*this);
     EXPECT_TRUE(UIGameMenu::instance);
     EXPECT_EQ(Requests(C2G_START), 2);
+}
+
+TEST_F(Session, ANameThatWasRefusedDoesNotLaterEnterTheWorld) {
+    AddHero(*this, {.name = "Second"});
+    Flow().SendReStart();
+    WaitFor("게임 시작");
+    for (const char* step : {"NewCharacter", "다음", "캐릭터 생성", "NameInput"}) Tap(step);
+    Type(Hero().name);
+    Tap("ConfirmName");
+    Step(2);
+    // What the handler of the server's system message does with the refusal.
+    CommonUtil::SendMSG("OnRecvCreateFail", CommonUtil::GetSystemStr(1));
+    WaitFor("이미 사용 중");
+    for (const char* step : {"확인", "Back", "Back", "Second", "캐릭터 삭제", "TypedName"}) Tap(step);
+    Type("Second");
+    Tap("ConfirmDelete");
+    WaitUntil([&] { return !Sees("Second"); }, "the list without the deleted character");
+    Wait(3);
+    EXPECT_EQ(Flow().currentState(), HalcyraManager::E_STATE_CHARSELECT);
+    EXPECT_EQ(Requests(C2G_LOADPC), 1);
 }
 
 TEST_F(Session, LoggingOutAndChangingServerBothLeadBackIn) {

@@ -70,6 +70,9 @@ void UI_CharCostume::Update() {
 }
 
 void UI_CharCostume::OnRecvCreateFail(const std::string& text) {
+    // The request still waits for the next character list, which a deletion also brings; a refused name that is
+    // one of the account's own would then enter the world with that character.
+    AccountManager::instance->createNickName.clear();
     closeNickNameWindow();
     OpenMsgWindow(text);
 }

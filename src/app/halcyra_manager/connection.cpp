@@ -145,10 +145,11 @@ Routine HalcyraManager::ReConnectRoutine() {
     co_await AwaitStep();
     co_await RequestAndWait(C2G_LOGIN_EX, G2C_MYPCINFO);
 
-    if (const Shared<PlayerData> player = registry.GetPlayer(registry.reconnectPlayerUID)) {
-        registry.playerData = player;
-        registry.playerUID = player->nPID;
-    }
+    // Without it, the list's proposal would be loaded: another character, in place of the one that was played.
+    const Shared<PlayerData> player = registry.GetPlayer(registry.reconnectPlayerUID);
+    if (!player) co_return Disconnect();
+    registry.playerData = player;
+    registry.playerUID = player->nPID;
     isReLoading = false;
     co_await RequestAndWait(C2G_LOADPC, G2C_R_LOAD);
 

@@ -39,10 +39,12 @@ void DestroyNodeOf(const Ref<Component>& component) {
 }  // namespace
 
 void HalcyraManager::SendLobbyConnect() {
-    NetworkManager::instance->Connect(NetworkManager::E_CONNECT_LOBBY, [] {
-        SendLobbyLogin();
-        DebugMsg("Connect Lobby Server!!");
-    });
+    NetworkManager::instance->Connect(NetworkManager::E_CONNECT_LOBBY, &callback_ConnectLobby);
+}
+
+void HalcyraManager::callback_ConnectLobby() {
+    SendLobbyLogin();
+    DebugMsg("Connect Lobby Server!!");
 }
 
 void HalcyraManager::SendLobbyLogin() {

@@ -7,6 +7,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/util/display_names.h"
+#include "data/util/system_text.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/engine.h"
@@ -16,6 +17,11 @@
 #include "net/network_recv.h"
 
 namespace halcyra {
+namespace {
+
+constexpr int kSignInFailedText = 30010;
+
+}  // namespace
 
 HALCYRA_COMPONENT(UIServerSelect_mobile);
 
@@ -169,7 +175,10 @@ Routine UIServerSelect_mobile::LoginProcess(SignInManager::E_LOGIN_TYPE loginTyp
     co_await While([&] { return signIn.isRunningLogin; });
 
     if (signIn.userID().empty()) {
-        if (errorMSGLabel) errorMSGLabel->SetText(signIn.authErrorMessage);
+        // The providers give no reason, so the player is at least told that this way did not work.
+        const std::string reason = signIn.authErrorMessage;
+        if (errorMSGLabel)
+            errorMSGLabel->SetText(reason.empty() ? CommonUtil::GetSystemStr(kSignInFailedText) : reason);
         ShowSignInChoice();
         co_return;
     }
