@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/world_follower.h"
 #include "support/core/failures.h"
 #include "support/core/paths.h"
 #include "support/core/widget_test.h"
@@ -136,6 +137,25 @@ TEST_F(Layouts, ASpriteTakesItsNaturalSizeStretchesBetweenItsEdgesFillsAndFlips)
     ASSERT_EQ(plain.size(), flipped.size());
     EXPECT_EQ(plain.front().position, flipped.front().position);
     EXPECT_NE(plain.front().uv.x, flipped.front().uv.x);
+}
+
+TEST_F(Layouts, AFollowerStaysOverItsTargetAndLeavesTheWindowWhenItCannotBeSeen) {
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    const Ref<Node> target = Node::Create("Target");
+    const auto follower = Show(R"(<Box size="10"><WorldFollower worldOffset="0 1 0"/></Box>)")->Get<WorldFollower>();
+    follower->target = target;
+    const auto place = [&](Vec3 at) {
+        target->SetPosition(at);
+        Step();
+        return Vec2(follower->GetNode().Position());
+    };
+    EXPECT_EQ(place(kZero), Vec2(0, 90)) << "a unit is an eighth of the window's height";
+    EXPECT_EQ(place({2, -1, 5}), Vec2(180, 0)) << "right is right, and depth does not matter";
+    EXPECT_GT(place({0, 0, -20}).x, 2000) << "behind the camera";
+    place(kZero);
+    target->DestroyNow();
+    Step();
+    EXPECT_GT(follower->GetNode().Position().x, 2000);
 }
 
 TEST_F(Layouts, ThemeFaultsNameTheLineThatUsedIt) {
