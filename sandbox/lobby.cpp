@@ -13,7 +13,7 @@ constexpr int32_t kLoopbackAddress = 0x0100007F;
 }  // namespace
 
 Lobby::Lobby(int port, Roster& roster, int gamePort)
-    : network(port), servers{{"오르베인", gamePort}}, roster_(roster) {}
+    : network(port), servers{{"은빛여울", gamePort}}, roster_(roster) {}
 
 bool Lobby::Update() {
     const auto events = network.Poll();

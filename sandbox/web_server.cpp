@@ -32,7 +32,7 @@ std::string StatusRecord(const WebScript& script) {
         {"file_and_version", script.contentVersion},
         {"file_ios_version", script.contentVersion},
     };
-    const nlohmann::json server = {{"Idx", 1}, {"ServerIdx", 1}, {"Name", "오르베인"}, {"Status", 0}};
+    const nlohmann::json server = {{"Idx", 1}, {"ServerIdx", 1}, {"Name", "은빛여울"}, {"Status", 0}};
     return nlohmann::json{{"inspectInfo", inspection}, {"serverInfo", nlohmann::json::array({server})}}.dump();
 }
 

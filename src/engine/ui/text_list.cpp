@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/ui/scroll_view.h"
 
 namespace halcyra {
@@ -30,12 +31,14 @@ void TextList::Describe(Type<TextList>& type) {
 }
 
 void TextList::Add(std::string_view paragraph) {
+    TakeWrittenLines();
     if (!paragraphs_.empty() && std::ssize(paragraphs_) >= limit_) paragraphs_.pop_front();
     paragraphs_.emplace_back(paragraph);
     Rebuild();
 }
 
 void TextList::Clear() {
+    SetText("");
     paragraphs_.clear();
     linesBack_ = 0;
     Rebuild();
@@ -62,6 +65,7 @@ void TextList::Rebuild() {
 }
 
 StyledText TextList::ReadText() const {
+    if (paragraphs_.empty()) return Label::ReadText();
     StyledText text;
     for (const std::string& paragraph : paragraphs_) {
         if (&paragraph != &paragraphs_.front()) text.characters.push_back({.code = U'\n'});
@@ -75,6 +79,14 @@ std::pair<size_t, size_t> TextList::ShownLines() {
     const size_t hidden = LineCount() - fitting;
     const size_t first = hidden - std::min(static_cast<size_t>(linesBack_), hidden);
     return {first, first + fitting};
+}
+
+// The text that a template gives the list is its first lines, which the limit then counts as any other.
+void TextList::TakeWrittenLines() {
+    if (Text().empty()) return;
+    for (const std::string& line : Split(Text(), '\n')) paragraphs_.push_back(line);
+    SetText("");
+    while (std::ssize(paragraphs_) > std::max(limit_, 1)) paragraphs_.pop_front();
 }
 
 void TextList::ScrollBack(float lines) {

@@ -1,5 +1,6 @@
 // A label that holds a log of paragraphs. When they are more than fit it shows the newest, and scrolls back by
-// wheel or drag; without a height it grows, for use inside a scroll view.
+// wheel or drag; without a height it grows, for use inside a scroll view. A text set in a template gives its first
+// lines.
 #pragma once
 
 #include <deque>
@@ -37,6 +38,7 @@ protected:
 private:
     bool Overflows() { return std::cmp_less(Label::ShownLines().second, LineCount()); }
     void ScrollBack(float lines);
+    void TakeWrittenLines();
 
     int limit_ = 100;
     bool showsScrollBar_ = true;

@@ -1,10 +1,14 @@
 #include "base/files.h"
 #include "engine/platform/window.h"
 #include "engine/render/image.h"
+#include "engine/ui/atlases.h"
+#include "engine/ui/draw/painter.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/world_follower.h"
 #include "support/core/failures.h"
 #include "support/core/paths.h"
 #include "support/core/widget_test.h"
@@ -99,6 +103,59 @@ TEST_F(Layouts, ATweenWaitsPlaysAndReturnsWhileTheGameIsPaused) {
     Wait(1.1);
     EXPECT_EQ(node->LocalPosition().x, 0);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(Layouts, ASpriteTakesItsNaturalSizeStretchesBetweenItsEdgesFillsAndFlips) {
+    // The painted quadrilaterals' corners, in window pixels.
+    const auto paint = [&](std::string_view xml) {
+        const Ref<Node> node = Show(xml);
+        std::vector<Painter::Vertex> corners;
+        const Painter painter = Interface::instance->PaintAll();
+        for (const Painter::Batch& batch : painter.Batches())
+            corners.insert(corners.end(), batch.vertices.begin(), batch.vertices.end());
+        node->DestroyNow();
+        return corners;
+    };
+    const auto width = [](const std::vector<Painter::Vertex>& corners) {
+        const auto [least, most] =
+            std::ranges::minmax(corners, {}, [](const auto& corner) { return corner.position.x; });
+        return most.position.x - least.position.x;
+    };
+    for (const char* nothing : {R"(sprite="")", R"(sprite=" ")", R"(sprite="white" fill="right" amount="0")"}) {
+        EXPECT_TRUE(paint(fmt::format(R"(<Sprite {} size="50"/>)", nothing)).empty()) << nothing;
+    }
+
+    const Ref<Sprite> natural = Show(R"(<Sprite sprite="frame"/>)")->Get<Sprite>();
+    EXPECT_EQ(natural->Size(), Atlases::instance->Find("frame")->size);
+    natural->GetNode().DestroyNow();
+    EXPECT_EQ(paint(R"(<Sprite sprite="frame" size="300 200"/>)").size(), 9U * 4) << "nine slices";
+
+    const float whole = width(paint(R"(<Sprite sprite="white" size="100"/>)"));
+    EXPECT_FLOAT_EQ(width(paint(R"(<Sprite sprite="white" size="100" fill="right" amount="0.25"/>)")), whole / 4);
+    const auto plain = paint(R"(<Sprite sprite="frame"/>)");
+    const auto flipped = paint(R"(<Sprite sprite="frame" flipX="true"/>)");
+    ASSERT_EQ(plain.size(), flipped.size());
+    EXPECT_EQ(plain.front().position, flipped.front().position);
+    EXPECT_NE(plain.front().uv.x, flipped.front().uv.x);
+}
+
+TEST_F(Layouts, AFollowerStaysOverItsTargetAndLeavesTheWindowWhenItCannotBeSeen) {
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    const Ref<Node> target = Node::Create("Target");
+    const auto follower = Show(R"(<Box size="10"><WorldFollower worldOffset="0 1 0"/></Box>)")->Get<WorldFollower>();
+    follower->target = target;
+    const auto place = [&](Vec3 at) {
+        target->SetPosition(at);
+        Step();
+        return Vec2(follower->GetNode().Position());
+    };
+    EXPECT_EQ(place(kZero), Vec2(0, 90)) << "a unit is an eighth of the window's height";
+    EXPECT_EQ(place({2, -1, 5}), Vec2(180, 0)) << "right is right, and depth does not matter";
+    EXPECT_GT(place({0, 0, -20}).x, 2000) << "behind the camera";
+    place(kZero);
+    target->DestroyNow();
+    Step();
+    EXPECT_GT(follower->GetNode().Position().x, 2000);
 }
 
 TEST_F(Layouts, ThemeFaultsNameTheLineThatUsedIt) {

@@ -45,8 +45,10 @@ TEST_F(Text, ALabelGrowsWrapsOrShrinks) {
 }
 
 TEST_F(Text, AListKeepsItsNewestLinesAndFindsTheirLinks) {
-    const auto list = Show(R"(<TextList size="200 50" fontSize="20" limit="3"/>)")->Get<TextList>();
-    for (const char* line : {"gone", "[url=a]first", "[url=b]second[/url]", "plain"}) list->Add(line);
+    const auto list =
+        Show(R"(<TextList size="200 50" fontSize="20" limit="3" text="gone&#10;[url=a]first"/>)")->Get<TextList>();
+    EXPECT_EQ(list->PlainText(), "gone\nfirst");
+    for (const char* line : {"[url=b]second[/url]", "plain"}) list->Add(line);
     EXPECT_EQ(list->PlainText(), "first\nsecond\nplain");
     const Vec2 topLine = list->WorldRect().At({0.05f, 0.75f});
     EXPECT_EQ(list->LinkAt(topLine), "b");

@@ -1,3 +1,4 @@
+#include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/slider.h"
@@ -61,6 +62,41 @@ TEST_F(Touches, EachStaysWithTheWidgetItPressed) {
     Named<Button>("A")->SetActive(false);
     Step();
     EXPECT_EQ(notes, "^b^");
+}
+
+TEST_F(Touches, ARowMayDestroyItselfInItsOwnTap) {
+    const struct {
+        const char* when;
+        Action Widget::* action;
+        bool now;
+    } cases[] = {
+        {"press, at once", &Widget::onPress, true},
+        {"release, at once", &Widget::onRelease, true},
+        {"click, at once", &Widget::onClick, true},
+        {"click, at the end of the frame", &Widget::onClick, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.when);
+        const auto grid = Show(R"(<Grid columns="1" gap="4">
+          <Repeat count="3"><Tap name="${i}" size="100 30"/></Repeat></Grid>)")
+                              ->Get<Grid>();
+        notes.clear();
+        for (const char* name : {"0", "1"}) {
+            const Ref<Button> row = Named<Button>(name);
+            Note(row->onClick, name);
+            (*row.*test.action).Add(row, [row, grid, &test] {
+                test.now ? row->GetNode().DestroyNow() : row->GetNode().Destroy();
+                grid->Reposition();
+            });
+        }
+        Tap("0");
+        Tap("1");
+        Step();
+        EXPECT_EQ(grid->GetNode().ChildCount(), 1);
+        EXPECT_EQ(notes, test.action == &Widget::onClick ? "01" : "");
+        Tap("2");
+        grid->GetNode().DestroyNow();
+    }
 }
 
 TEST_F(Touches, ThePlayerCannotTapWhatIsCoveredOrOutside) {
