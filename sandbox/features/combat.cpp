@@ -206,7 +206,12 @@ void Combat::ReadySkill(Player& player, PacketReader& request) {
 }
 
 void Combat::ExecuteSkill(Player& player, PacketReader& request) {
-    if (const auto skill = Table<XML_Skill_Table>().Find(request.ReadInt32())) Execute(player, *skill);
+    const auto skill = Table<XML_Skill_Table>().Find(request.ReadInt32());
+    if (!skill) return;
+    if (answerDelay <= 0) return Execute(player, *skill);
+    server.After(answerDelay, [this, oid = player.oid, &row = *skill] {
+        if (Actor* caster = world.Find(oid)) Execute(*caster, row);
+    });
 }
 
 void Combat::RequestRevival(Player& player, PacketReader& request) {

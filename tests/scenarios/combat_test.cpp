@@ -1,0 +1,175 @@
+// The world's creatures and the fights with them, online and in the client's own dungeons.
+#include "sandbox/features/combat.h"
+#include "characters/ai/monster_ai.h"
+#include "characters/char_animator.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/world_follower.h"
+#include "net/network_send.h"
+#include "presentation/options/option_manager.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/monsters.h"
+#include "sandbox/features/teleports.h"
+#include "support/game_test.h"
+#include "ui/hud/controls/ui_game_pad.h"
+#include "world/loot/item_drop_item.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kMeadow = 3;
+[[maybe_unused]] constexpr int kCanyon = 4;
+[[maybe_unused]] constexpr int kCrypt = 11;
+constexpr int kWolf = 104;
+[[maybe_unused]] constexpr int kGraveSkeleton = 203;
+[[maybe_unused]] constexpr int kBurningSkill = 141;
+
+class CombatScenario : public GameTest {
+protected:
+    void EnterMap(int map, Vec3 place, int level = 10) {
+        EnterWorld({.level = level, .prepare = [map, place](sandbox::Character& hero) {
+                        hero.map = map;
+                        hero.position = place;
+                    }});
+        Server().Get<sandbox::Combat>().isSteady = true;
+        Server().Get<sandbox::Monsters>().areFrozen = true;
+    }
+    void EnterMeadow(int level = 10) { EnterMap(kMeadow, {110, 0, 98}, level); }
+
+    Vec3 Ahead(float distance) const {
+        return LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * distance;
+    }
+
+    Shared<ObjectData> SpawnAhead(int npcIndex, float distance = 3) {
+        return AwaitBody(Server().world.Spawn(npcIndex, ServerPlayer().zone, Ahead(distance)).oid);
+    }
+
+    Shared<ObjectData> AwaitBody(int oid) {
+        const auto object = [oid] { return ObjectManager::instance->GetObject(oid); };
+        WaitUntil([&] { return object() && object()->isLoadingComplete; }, "the body");
+        Step(2);
+        return object();
+    }
+
+    void TapCharacter(const ObjectData& object) {
+        TapAt(*ProjectToLayout(*Camera::Main(), object.Position() + kUp * 0.6f));
+    }
+
+    Vec2 PlaceOf(std::string_view what) { return Find(what)->Position(); }
+
+    static float DistanceFromMe(const ObjectData& object) {
+        return Distance(LocalObject()->Position(), object.Position());
+    }
+
+    static CharAnimator& Me() { return *LocalObject()->animator; }
+};
+
+TEST_F(CombatScenario, CreaturesComeGlideAndGoAndTheirBodiesServeAgain) {
+    EnterMeadow();
+    sandbox::Npc& wolf = Server().world.Spawn(kWolf, ServerPlayer().zone, Ahead(4));
+    const int oid = wolf.oid;
+    const Shared<ObjectData> monster = AwaitBody(oid);
+    const Ref<Node> body = monster->animator->Model();
+
+    const Vec3 goal = Ahead(4) + Normalized(Flat(Camera::Main()->GetNode().Right())) * 4.0f;
+    Server().world.Move(wolf, goal, MF_RUN);
+    Wait(0.3);
+    const Vec3 halfway = monster->Position();
+    EXPECT_GT(Distance(halfway, goal), 0.2f) << "it glides, it does not jump";
+    Wait(3);
+    EXPECT_LT(Distance(Flat(monster->Position()), Flat(goal)), 0.3f);
+    EXPECT_TRUE(Navigation::Mesh().Sample(monster->Position(), 0.2f));
+
+    Server().world.Remove(wolf);
+    Wait(1);
+    EXPECT_TRUE(ObjectManager::instance->GetObject(oid)) << "a removed creature lingers for two seconds";
+    Wait(1.5);
+    EXPECT_FALSE(ObjectManager::instance->GetObject(oid));
+    EXPECT_FALSE(body->ActiveSelf());
+
+    const Shared<ObjectData> successor = SpawnAhead(kWolf);
+    EXPECT_EQ(successor->animator->Model(), body);
+    EXPECT_TRUE(body->ActiveSelf());
+}
+
+TEST_F(CombatScenario, OnlyTheNearestPlayersAreDrawn) {
+    EnterMeadow();
+    OptionManager::instance->UnitCount = 2;
+    std::vector<int> others;
+    for (const int metres : {6, 2, 4}) {
+        sandbox::Player& other = Server().AddScriptedPlayer(fmt::format("나그네{}", metres));
+        Server().Get<sandbox::Teleports>().Send(other, ServerPlayer().zone, Ahead(static_cast<float>(metres)), 0);
+        others.push_back(other.oid);
+    }
+    for (const int oid : others) AwaitBody(oid);
+    const auto drawn = [&](size_t i) {
+        return ObjectManager::instance->GetObject(others[i])->animator->Model()->ActiveSelf();
+    };
+    EXPECT_FALSE(drawn(0));
+    EXPECT_TRUE(drawn(1));
+    EXPECT_TRUE(drawn(2));
+}
+
+TEST_F(CombatScenario, ThePlayerStopsAtTheEdgeOfTheGround) {
+    EnterMeadow();
+    const auto walkFor = [&](double seconds) {
+        const Vec3 start = LocalObject()->Position();
+        Hold(Key{'W'}, seconds);
+        return Distance(start, LocalObject()->Position());
+    };
+    walkFor(40);
+    EXPECT_LT(walkFor(1), 0.1f);
+    EXPECT_TRUE(Navigation::Mesh().Sample(LocalObject()->Position(), 0.1f));
+}
+
+TEST_F(CombatScenario, NobodyAttacksInASafeZone) {
+    EnterWorld();
+    ASSERT_TRUE(Me().isSafeZone);
+    // The refusal goes to the chat.
+    Tap("Buttons/Attack");
+    Step(3);
+    EXPECT_FALSE(Me().IsRunningAttack());
+    EXPECT_FALSE(Me().targetData());
+}
+
+TEST_F(CombatScenario, AComboDashesStrikesAndKillsWithLateResults) {
+    EnterMeadow(10);
+    Server().luck = sandbox::Luck::Always;
+    Server().Get<sandbox::Combat>().answerDelay = 0.4;
+    const Shared<ObjectData> monster = SpawnAhead(kWolf, 9);
+    const sandbox::Actor& onServer = *Server().world.Find(monster->nOID);
+    TapCharacter(*monster);
+    Step(2);
+
+    std::vector<int> steps;
+    std::optional<float> reachAtFirstStep;
+    MoveFinger(0, TouchPhase::Began, PlaceOf("Buttons/Attack"));
+    for (int frame = 0; frame < 900 && !monster->isDead(); ++frame) {
+        Step();
+        const int skill = Me().runningSkillNum;
+        if (skill != 0 && (steps.empty() || steps.back() != skill)) {
+            steps.push_back(skill);
+            if (!reachAtFirstStep) reachAtFirstStep = DistanceFromMe(*monster);
+        }
+    }
+    MoveFinger(0, TouchPhase::Ended, PlaceOf("Buttons/Attack"));
+
+    ASSERT_TRUE(monster->isDead());
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_THAT(std::vector(steps.begin(), steps.begin() + 3), testing::ElementsAre(101, 102, 103));
+    EXPECT_LT(*reachAtFirstStep, 3.5f) << "the first step waits for the dash";
+    EXPECT_EQ(monster->status.cur_hp, 0);
+    EXPECT_EQ(onServer.hp, 0);
+
+    WaitUntil([] { return static_cast<bool>(Scenes::FindNode("drop_Coin")); }, "the loot", 1);
+    const Ref<Node> coin = Scenes::FindNode("drop_Coin");
+    const float restingDistance = Distance(coin->Position(), LocalObject()->Position());
+    Wait(2.8);
+    ASSERT_TRUE(coin) << "it rests a while";
+    EXPECT_NEAR(Distance(coin->Position(), LocalObject()->Position()), restingDistance, 0.01f);
+    WaitUntil([] { return !Scenes::FindNode("drop_Coin"); }, "the loot to reach the player", 1);
+}
+
+}  // namespace
+}  // namespace halcyra::test
