@@ -298,6 +298,8 @@ private:
     Routine Glide(Vec3 end, float seconds);
     Routine RunPullCharacter(Vec3 goal);
     void EndPull();
+    void HoldPad();
+    void ReleasePad();
     void ReportPosition() const;
 
     // Looks
@@ -342,7 +344,8 @@ private:
     MotionEventState* motionEventState_ = nullptr;
 
     RoutineHandle knockbackCoroutine_;
-    RoutineHandle abNormal_;  // airborne or knocked down
+    bool isPadHeldByForce_ = false;  // by a knock-back or a pull
+    RoutineHandle abNormal_;         // airborne or knocked down
     Ref<AutoDestroy> stuneffect_;
 };
 

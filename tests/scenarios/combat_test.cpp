@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/world_follower.h"
 #include "net/network_send.h"
+#include "net/protocol/world_protocols.h"
 #include "presentation/options/option_manager.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/monsters.h"
@@ -20,10 +21,10 @@ namespace {
 
 constexpr int kMeadow = 3;
 [[maybe_unused]] constexpr int kCanyon = 4;
-[[maybe_unused]] constexpr int kCrypt = 11;
+constexpr int kCrypt = 11;
 constexpr int kWolf = 104;
-[[maybe_unused]] constexpr int kGraveSkeleton = 203;
-[[maybe_unused]] constexpr int kBurningSkill = 141;
+constexpr int kGraveSkeleton = 203;
+constexpr int kBurningSkill = 141;
 
 class CombatScenario : public GameTest {
 protected:
@@ -63,6 +64,30 @@ protected:
     }
 
     static CharAnimator& Me() { return *LocalObject()->animator; }
+
+    // As the client's own dungeons make their monsters.
+    Shared<ObjectData> MakeMonster(int npcIndex, Vec3 place) {
+        ObjectManager& registry = *ObjectManager::instance;
+        const Shared<ObjectData> monster = registry.CreateDummyMonster(registry.GetUID(), npcIndex, place);
+        if (!monster) throw Error("no room for the monster");
+        WaitUntil([&] { return monster->isLoadingComplete; }, "the monster's body");
+        monster->gameObject->Add<MonsterAI>()->objectData = monster;
+        Step(2);
+        return monster;
+    }
+
+    // A point that far from `from` that can be walked to.
+    static std::optional<Vec3> WalkableAt(Vec3 from, float distance) {
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            const Vec3 point = from + FromYaw(static_cast<float>(degrees)) * kForward * distance;
+            const std::optional<Vec3> ground = Navigation::Mesh().Sample(point, 1);
+            if (ground && Navigation::Mesh().FindPath(from, *ground).status == NavPath::Status::Complete) return ground;
+        }
+        return std::nullopt;
+    }
+
+    // Off the pad: what the client's own dungeons do when the player comes back.
+    static void Revive(ObjectData& object) { object.SetGState(object.GState() & ~CGSF_DEAD); }
 };
 
 TEST_F(CombatScenario, CreaturesComeGlideAndGoAndTheirBodiesServeAgain) {
@@ -169,6 +194,58 @@ TEST_F(CombatScenario, AComboDashesStrikesAndKillsWithLateResults) {
     ASSERT_TRUE(coin) << "it rests a while";
     EXPECT_NEAR(Distance(coin->Position(), LocalObject()->Position()), restingDistance, 0.01f);
     WaitUntil([] { return !Scenes::FindNode("drop_Coin"); }, "the loot to reach the player", 1);
+}
+
+TEST_F(CombatScenario, InTheClientsDungeonMonstersChaseStrikeStunAndGoHome) {
+    EnterMeadow();
+    TeleportTo(kCrypt);
+    ASSERT_TRUE(Network_Send::instance->singleMode());
+    const Vec3 spawn = Ahead(8);
+    const Shared<ObjectData> monster = MakeMonster(kGraveSkeleton, spawn);
+    const int health = LocalObject()->status.cur_hp;
+
+    WaitUntil([&] { return DistanceFromMe(*monster) < 2.5f; }, "the chase", 5);
+    WaitUntil([&] { return static_cast<bool>(Me().runStunCoroutine); }, "a stunning blow", 20);
+    EXPECT_LT(LocalObject()->status.cur_hp, health);
+    WaitUntil([&] { return !Me().runStunCoroutine; }, "the end of the stun", 2);
+
+    // Lured beyond its reach from home, it gives up and walks back.
+    const std::optional<Vec3> faraway = WalkableAt(spawn, 23);
+    ASSERT_TRUE(faraway);
+    LocalObject()->gameObject->SetPosition(*faraway);
+    WaitUntil([&] { return Distance(Flat(monster->Position()), Flat(spawn)) < 1.2f; }, "the way home", 20);
+}
+
+TEST_F(CombatScenario, InTheClientsDungeonTheClientWorksOutHitsAndPoisonAndDeath) {
+    EnterMeadow();
+    TeleportTo(kCrypt);
+    int requests = 0;
+    Server().Route(C2G_SKILL, SP_EXECUTE, [&](sandbox::Player&, PacketReader&) { ++requests; });
+    const Shared<ObjectData> monster = MakeMonster(kGraveSkeleton, Ahead(2));
+    const int health = monster->status.cur_hp;
+
+    TapCharacter(*monster);
+    Me().OnSkill(kBurningSkill);
+    WaitUntil([&] { return monster->status.cur_hp < health; }, "the hit", 3);
+    EXPECT_EQ(requests, 0);
+    ASSERT_TRUE(monster->getBuffInfo(kBurningSkill)) << "the burn took";
+    EXPECT_FALSE(monster->isDead());
+
+    monster->status.cur_hp = 1;
+    WaitUntil([&] { return monster->isDead(); }, "the poison to kill", 2);
+    WaitUntil([&] { return !ObjectManager::instance->GetObject(monster->nOID); }, "the corpse to go", 4);
+
+    const Shared<ObjectData> killer = MakeMonster(kGraveSkeleton, Ahead(2));
+    WaitUntil([&] { return DistanceFromMe(*killer) < 2.5f; }, "the second monster", 5);
+    LocalObject()->status.cur_hp = 1;
+    WaitUntil([] { return LocalObject()->isDead(); }, "the player's death", 10);
+    killer->gameObject->Get<MonsterAI>()->SetEnabled(false);
+    Step(3);
+    EXPECT_TRUE(LocalObject()->animator->animator->GetBool(LocalObject()->animator->animator->ParameterId("IsDead")));
+    Revive(*LocalObject());
+    Step(3);
+    EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
+    EXPECT_FALSE(LocalObject()->animator->animator->GetBool(LocalObject()->animator->animator->ParameterId("IsDead")));
 }
 
 }  // namespace

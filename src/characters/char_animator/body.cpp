@@ -87,6 +87,7 @@ void CharAnimator::OnHide() {
     StopAutoAttackRoutine();
     knockbackCoroutine_.Stop();
     EndPull();
+    ReleasePad();
 }
 
 void CharAnimator::Update() {

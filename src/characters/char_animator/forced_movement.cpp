@@ -37,7 +37,7 @@ Routine CharAnimator::RunKnockBack(Vec3 attackerPosition, float distance) {
     StopMoveTarget();
     StopQuest();
     StopAutoAttackRoutine();
-    isUsePad = false;
+    HoldPad();
     if (animator) animator->Play("KnockBack");
 
     Node& node = GetNode();
@@ -51,7 +51,17 @@ Routine CharAnimator::RunKnockBack(Vec3 attackerPosition, float distance) {
     ReportPosition();
 
     co_await Seconds(kRecoverySeconds);
-    isUsePad = true;
+    ReleasePad();
+}
+
+void CharAnimator::HoldPad() {
+    isUsePad = false;
+    isPadHeldByForce_ = true;
+}
+
+// A forced movement that is cut short, by hiding the character for one, must not leave the stick dead.
+void CharAnimator::ReleasePad() {
+    if (std::exchange(isPadHeldByForce_, false)) isUsePad = true;
 }
 
 void CharAnimator::ReportPosition() const {
@@ -165,7 +175,7 @@ Routine CharAnimator::RunPullCharacter(Vec3 goal) {
         effect->DestroyAfter(1);
     }
     objData->AddBuffState(BSF_PULL);
-    isUsePad = false;
+    HoldPad();
 
     Face(goal - node.Position());
     const float speed = Distance(node.Position(), goal) / kPullSeconds;
@@ -174,7 +184,7 @@ Routine CharAnimator::RunPullCharacter(Vec3 goal) {
         if (StepTowards(node, goal, speed * Time::Delta(), 0)) ReportPosition();
         if (elapsed > kPullSeconds) break;
     }
-    isUsePad = true;
+    ReleasePad();
     EndPull();
 }
 
