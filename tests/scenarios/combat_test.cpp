@@ -1,9 +1,12 @@
 // The world's creatures and the fights with them, online and in the client's own dungeons.
 #include "sandbox/features/combat.h"
+#include "characters/ai/guardian_ai.h"
 #include "characters/ai/monster_ai.h"
 #include "characters/char_animator.h"
+#include "data/util/nodes.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/world_follower.h"
 #include "net/network_send.h"
@@ -20,7 +23,7 @@ namespace halcyra::test {
 namespace {
 
 constexpr int kMeadow = 3;
-[[maybe_unused]] constexpr int kCanyon = 4;
+constexpr int kCanyon = 4;
 constexpr int kCrypt = 11;
 constexpr int kWolf = 104;
 constexpr int kGraveSkeleton = 203;
@@ -28,15 +31,14 @@ constexpr int kBurningSkill = 141;
 
 class CombatScenario : public GameTest {
 protected:
-    void EnterMap(int map, Vec3 place, int level = 10) {
-        EnterWorld({.level = level, .prepare = [map, place](sandbox::Character& hero) {
-                        hero.map = map;
-                        hero.position = place;
+    void EnterMeadow(int level = 10, int pcClass = 0) {
+        EnterWorld({.pcClass = pcClass, .level = level, .prepare = [](sandbox::Character& hero) {
+                        hero.map = kMeadow;
+                        hero.position = {110, 0, 98};
                     }});
         Server().Get<sandbox::Combat>().isSteady = true;
         Server().Get<sandbox::Monsters>().areFrozen = true;
     }
-    void EnterMeadow(int level = 10) { EnterMap(kMeadow, {110, 0, 98}, level); }
 
     Vec3 Ahead(float distance) const {
         return LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * distance;
@@ -246,6 +248,135 @@ TEST_F(CombatScenario, InTheClientsDungeonTheClientWorksOutHitsAndPoisonAndDeath
     Step(3);
     EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
     EXPECT_FALSE(LocalObject()->animator->animator->GetBool(LocalObject()->animator->animator->ParameterId("IsDead")));
+}
+
+TEST_F(CombatScenario, AutoBattleWalksBackWhenLuredAway) {
+    EnterMeadow();
+    // Nothing to fight on the way.
+    for (sandbox::Npc* npc : Server().world.Npcs()) Server().world.Remove(*npc);
+    Wait(2.5);
+    const Vec3 start = LocalObject()->Position();
+    Tap("Btn_Auto");
+    Step(3);
+    const std::optional<Vec3> lure = WalkableAt(start, OptionManager::instance->sightRange() + 4);
+    ASSERT_TRUE(lure);
+    LocalObject()->gameObject->SetPosition(*lure);
+    WaitUntil([&] { return Distance(Flat(LocalObject()->Position()), Flat(start)) < 0.6f; }, "the walk back", 15);
+}
+
+TEST_F(CombatScenario, AGuardianFollowsAndCastsItsSkill) {
+    constexpr int kGoat = 11;
+    EnterMeadow();
+    // As the answer to a summons does.
+    LocalPlayer()->ChangeGuardian(kGoat);
+    WaitUntil([] { return LocalPlayer()->guardianAi() && LocalPlayer()->guardianAi()->isLoadingComplete; },
+              "the guardian", 3);
+    const Ref<Node> guardian = LocalPlayer()->guardianObject;
+    const std::optional<Vec3> elsewhere = WalkableAt(LocalObject()->Position(), 8);
+    ASSERT_TRUE(elsewhere);
+    LocalObject()->gameObject->SetPosition(*elsewhere);
+    WaitUntil([&] { return Distance(guardian->Position(), *elsewhere) < 4; }, "the guardian to follow", 5);
+
+    const Shared<ObjectData> monster = SpawnAhead(kWolf, 3);
+    const sandbox::Actor& onServer = *Server().world.Find(monster->nOID);
+    const int health = onServer.hp;
+    TapCharacter(*monster);
+    LocalPlayer()->guardianAi()->OnSkill();
+    WaitUntil([] { return LocalPlayer()->guardianAi()->isRunningSkill(); }, "the guardian's skill", 3);
+    WaitUntil([&] { return onServer.hp < health; }, "its hit", 3);
+}
+
+TEST_F(CombatScenario, ASummonedTotemShootsTheTargetUntilItsTimeIsUp) {
+    constexpr int kSoulEater = 4;
+    constexpr int kSoulSkill = 551;
+    constexpr int kTotem = 301;
+    EnterMeadow(10, kSoulEater);
+    TeleportTo(kCrypt);
+    const Shared<ObjectData> monster = MakeMonster(kGraveSkeleton, Ahead(4));
+    monster->gameObject->Get<MonsterAI>()->SetEnabled(false);
+    TapCharacter(*monster);
+    Me().OnSkill(kSoulSkill);
+
+    const auto totem = [] {
+        for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+            if (object->charID == kTotem && object->ownerID() == LocalObject()->nOID) return object;
+        }
+        return Shared<ObjectData>();
+    };
+    WaitUntil([&] { return totem() && totem()->isLoadingComplete; }, "the totem", 3);
+    const int oid = totem()->nOID;
+    EXPECT_LE(oid, -5000);
+    const int health = monster->status.cur_hp;
+    WaitUntil([&] { return monster->status.cur_hp < health; }, "the totem's bolt", 4);
+    WaitUntil([&] { return !ObjectManager::instance->GetObject(oid); }, "the totem to go", 10);
+}
+
+TEST_F(CombatScenario, TheAttackChoosesAmongPlayersByThePlayerKillingRules) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
+                    hero.map = kCanyon;
+                    hero.position = {70, 0, 70};
+                }});
+    for (sandbox::Npc* npc : Server().world.Npcs()) Server().world.Remove(*npc);
+    Wait(2.5);
+    const auto bring = [&](const std::string& name, float metres) {
+        sandbox::Player& other = Server().AddScriptedPlayer(name);
+        other.character.level = 30;
+        Server().Get<sandbox::Teleports>().Send(other, ServerPlayer().zone, Ahead(metres), 0);
+        return AwaitBody(other.oid);
+    };
+    const Shared<ObjectData> partner = bring("동료", 2);
+    const Shared<ObjectData> guildMate = bring("길드원", 3);
+    const Shared<ObjectData> stranger = bring("나그네", 4);
+    PlayerData& me = *LocalPlayer();
+    me.AutoPkOption = 1;
+    me.List_PartyMembers.emplace_back(MakeShared<PartyMember>())->Member_PID = partner->nPID;
+    me.GID = guildMate->playerData()->GID = 7;
+
+    const struct {
+        int pkMode;
+        Shared<ObjectData> target;
+    } cases[] = {
+        {0, stranger},
+        {PMTF_PARTY, partner},
+        {PMTF_GUILD, guildMate},
+        {PMTF_PARTY | PMTF_GUILD, partner},
+    };
+    for (const auto& c : cases) {
+        me.SetPkModeTypeFlag(c.pkMode);
+        Me().StopSkill();
+        Me().clearTarget();
+        Step();
+        Tap("Buttons/Attack");
+        Step(2);
+        EXPECT_EQ(Me().targetData(), c.target) << c.pkMode;
+    }
+}
+
+TEST_F(CombatScenario, WornEquipmentCostumesAndEnchantsShowOnAnotherPlayer) {
+    constexpr int kSwordAndShield = 13;
+    constexpr int kFestivalCostume = 501;
+    EnterMeadow();
+    sandbox::Player& knight = Server().AddScriptedPlayer("기사", PC_EXILESS);
+    for (sandbox::Item& item : knight.character.items) {
+        if (item.index == kSwordAndShield) item.enchant = 10;
+    }
+    knight.character.items.push_back(
+        {.uid = 990001, .index = kFestivalCostume, .inventory = IT_WEAR, .slot = SN_COSTUME});
+    Server().Get<sandbox::Teleports>().Send(knight, ServerPlayer().zone, Ahead(3), 0);
+    const Shared<ObjectData> other = AwaitBody(knight.oid);
+    Wait(0.5);
+
+    const Ref<Node> body = other->gameObject;
+    std::vector<std::string> weapons;
+    for (const Ref<Node>& holder : CommonUtil::FindChildTagAll(body, "WEAPON"))
+        weapons.push_back(holder->Child(0)->Name());
+    EXPECT_THAT(weapons, testing::UnorderedElementsAre("Exile_Weapon_01", "Exile_Sub_01"));
+    EXPECT_TRUE(body->FindInTree("Enchant_Violet"));
+    // The local player is of the same class, and wears no costume.
+    const auto outfit = [](const Ref<Node>& character) {
+        return CommonUtil::FindChildTag(character, "BODY")->Get<SkinnedMesh>()->mesh;
+    };
+    EXPECT_NE(outfit(body), outfit(LocalObject()->gameObject));
 }
 
 }  // namespace
