@@ -64,6 +64,7 @@ public:
             for (const auto& effect : effects->se_buff) GiveBuff(effect, false);
             for (const auto& effect : effects->se_debuff) GiveBuff(effect, false);
             for (const auto& effect : effects->se_dot_by_my_damage_per) GiveBuff(effect, true);
+            for (const auto& effect : effects->se_knock_back) KnockBack(effect);
         }
         server_.world.Broadcast(caster_, result_.Byte(SE_END));
         for (Actor* victim : victims_) server_.Notify(&Feature::OnDeath, *victim, &caster_);
@@ -134,6 +135,19 @@ private:
         for (Actor* target : targets) {
             target->stunnedUntil = server_.Seconds() + effect.stun_time / 1000.0;
             result_.Int32(target->oid).Int32(effect.stun_time);
+        }
+    }
+
+    // The tables give no distance, so every push is the same.
+    void KnockBack(const XML_Skill_Effect& effect) {
+        constexpr int kPushTenths = 30;
+        std::vector<Actor*> targets = Targets(effect);
+        std::erase_if(targets, [](const Actor* target) { return target->IsDead(); });
+        result_.Byte(SE_KNOCK_BACK).Int32(kPushTenths).Byte(targets.size());
+        for (Actor* target : targets) {
+            const Vec3 away = Normalized(Flat(target->position - caster_.position));
+            target->position += away * (static_cast<float>(kPushTenths) / kWireGroundScale);
+            result_.Int32(target->oid).Byte(1);
         }
     }
 

@@ -48,6 +48,17 @@ protected:
         return AwaitBody(Server().world.Spawn(npcIndex, ServerPlayer().zone, Ahead(distance)).oid);
     }
 
+    // With nothing in the way.
+    Shared<ObjectData> SpawnInTheOpen(int npcIndex, float distance) {
+        const Vec3 here = LocalObject()->Position();
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            const Vec3 there = here + FromYaw(static_cast<float>(degrees)) * kForward * distance;
+            if (Navigation::Mesh().Raycast(here, there)) continue;
+            return AwaitBody(Server().world.Spawn(npcIndex, ServerPlayer().zone, there).oid);
+        }
+        throw Error("nowhere open");
+    }
+
     Shared<ObjectData> AwaitBody(int oid) {
         const auto object = [oid] { return ObjectManager::instance->GetObject(oid); };
         WaitUntil([&] { return object() && object()->isLoadingComplete; }, "the body");
@@ -66,6 +77,13 @@ protected:
     }
 
     static CharAnimator& Me() { return *LocalObject()->animator; }
+
+    // Of the client's time.
+    double TimeSince(const std::function<void()>& action) {
+        const double start = steppedClock.Seconds();
+        action();
+        return steppedClock.Seconds() - start;
+    }
 
     // As the client's own dungeons make their monsters.
     Shared<ObjectData> MakeMonster(int npcIndex, Vec3 place) {
@@ -377,6 +395,43 @@ TEST_F(CombatScenario, WornEquipmentCostumesAndEnchantsShowOnAnotherPlayer) {
         return CommonUtil::FindChildTag(character, "BODY")->Get<SkinnedMesh>()->mesh;
     };
     EXPECT_NE(outfit(body), outfit(LocalObject()->gameObject));
+}
+
+TEST_F(CombatScenario, TheLancersThrustRushesInAndKnocksBack) {
+    constexpr int kThrust = 211;
+    EnterMeadow(10, PC_LANCER);
+    const Shared<ObjectData> monster = SpawnInTheOpen(kWolf, 6);
+    TapCharacter(*monster);
+    const Vec3 before = monster->Position();
+    Me().OnSkill(kThrust);
+    float nearest = DistanceFromMe(*monster);
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        nearest = std::min(nearest, DistanceFromMe(*monster));
+    }
+    EXPECT_LT(nearest, 2) << "the rush";
+    EXPECT_NEAR(Distance(Flat(monster->Position()), Flat(before)), 3, 0.3f) << "the knock-back";
+    EXPECT_NEAR(Distance(Flat(monster->Position()), Flat(Server().world.Find(monster->nOID)->position)), 0, 0.3f);
+}
+
+TEST_F(CombatScenario, TheSoulEaterGathersItsFlameAndPullsItsPrey) {
+    constexpr int kGrasp = 521;
+    constexpr int kFlame = 541;
+    EnterMeadow(10, PC_SOULEATER);
+    const Shared<ObjectData> monster = SpawnAhead(kWolf, 3.5f);
+    TapCharacter(*monster);
+
+    Me().OnSkill(kFlame);
+    const auto playing = [] { return Me().animator->CurrentState().name; };
+    WaitUntil([&] { return playing() == "Skill4_cast"; }, "the gathering", 1);
+    const double gathered = TimeSince([&] { WaitUntil([&] { return playing() == "Skill4"; }, "the throw", 3); });
+    EXPECT_NEAR(gathered, 1.2, 0.15);
+    WaitUntil([&] { return !Me().IsRunningAttack(); }, "the end of the skill", 3);
+
+    Wait(1);
+    const float distance = DistanceFromMe(*monster);
+    Me().OnSkill(kGrasp);
+    WaitUntil([&] { return DistanceFromMe(*monster) < distance - 0.3f; }, "the pull", 2);
 }
 
 }  // namespace
