@@ -298,8 +298,6 @@ private:
     Routine Glide(Vec3 end, float seconds);
     Routine RunPullCharacter(Vec3 goal);
     void EndPull();
-    void HoldPad();
-    void ReleasePad();
     void ReportPosition() const;
 
     // Looks
@@ -344,8 +342,7 @@ private:
     MotionEventState* motionEventState_ = nullptr;
 
     RoutineHandle knockbackCoroutine_;
-    bool isPadHeldByForce_ = false;  // by a knock-back or a pull
-    RoutineHandle abNormal_;         // airborne or knocked down
+    RoutineHandle abNormal_;  // airborne or knocked down
     Ref<AutoDestroy> stuneffect_;
 };
 

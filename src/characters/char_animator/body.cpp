@@ -87,7 +87,6 @@ void CharAnimator::OnHide() {
     StopAutoAttackRoutine();
     knockbackCoroutine_.Stop();
     EndPull();
-    ReleasePad();
 }
 
 void CharAnimator::Update() {

@@ -37,7 +37,7 @@ Routine CharAnimator::RunKnockBack(Vec3 attackerPosition, float distance) {
     StopMoveTarget();
     StopQuest();
     StopAutoAttackRoutine();
-    HoldPad();
+    isUsePad = false;
     if (animator) animator->Play("KnockBack");
 
     Node& node = GetNode();
@@ -51,17 +51,7 @@ Routine CharAnimator::RunKnockBack(Vec3 attackerPosition, float distance) {
     ReportPosition();
 
     co_await Seconds(kRecoverySeconds);
-    ReleasePad();
-}
-
-void CharAnimator::HoldPad() {
-    isUsePad = false;
-    isPadHeldByForce_ = true;
-}
-
-// A forced movement that is cut short, by hiding the character for one, must not leave the stick dead.
-void CharAnimator::ReleasePad() {
-    if (std::exchange(isPadHeldByForce_, false)) isUsePad = true;
+    isUsePad = true;
 }
 
 void CharAnimator::ReportPosition() const {
@@ -175,7 +165,7 @@ Routine CharAnimator::RunPullCharacter(Vec3 goal) {
         effect->DestroyAfter(1);
     }
     objData->AddBuffState(BSF_PULL);
-    HoldPad();
+    isUsePad = false;
 
     Face(goal - node.Position());
     const float speed = Distance(node.Position(), goal) / kPullSeconds;
@@ -184,7 +174,7 @@ Routine CharAnimator::RunPullCharacter(Vec3 goal) {
         if (StepTowards(node, goal, speed * Time::Delta(), 0)) ReportPosition();
         if (elapsed > kPullSeconds) break;
     }
-    ReleasePad();
+    isUsePad = true;
     EndPull();
 }
 
