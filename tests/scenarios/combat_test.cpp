@@ -255,6 +255,15 @@ TEST_F(CombatScenario, InTheClientsDungeonTheClientWorksOutHitsAndPoisonAndDeath
     WaitUntil([&] { return monster->isDead(); }, "the poison to kill", 2);
     WaitUntil([&] { return !ObjectManager::instance->GetObject(monster->nOID); }, "the corpse to go", 4);
 
+    // A blow that kills drops coins, as the server would drop loot.
+    const Shared<ObjectData> weakling = MakeMonster(kGraveSkeleton, Ahead(2));
+    weakling->status.cur_hp = 1;
+    TapCharacter(*weakling);
+    Me().OnAttack(false);
+    WaitUntil([&] { return weakling->isDead(); }, "the killing blow", 3);
+    EXPECT_TRUE(Scenes::FindNode("drop_Coin"));
+    WaitUntil([&] { return !ObjectManager::instance->GetObject(weakling->nOID); }, "the corpse to go", 4);
+
     const Shared<ObjectData> killer = MakeMonster(kGraveSkeleton, Ahead(2));
     WaitUntil([&] { return DistanceFromMe(*killer) < 2.5f; }, "the second monster", 5);
     LocalObject()->status.cur_hp = 1;
