@@ -154,6 +154,12 @@ TEST_F(CombatScenario, OnlyTheNearestPlayersAreDrawn) {
     EXPECT_FALSE(drawn(0));
     EXPECT_TRUE(drawn(1));
     EXPECT_TRUE(drawn(2));
+
+    // When the nearest leaves, the farthest is drawn in its place.
+    Server().Leave(*Server().world.FindPlayer(ObjectManager::instance->GetObject(others[1])->nPID));
+    WaitUntil([&] { return !ObjectManager::instance->GetObject(others[1]); }, "the player to go", 3);
+    Step(2);
+    EXPECT_TRUE(drawn(0));
 }
 
 TEST_F(CombatScenario, ThePlayerStopsAtTheEdgeOfTheGround) {
