@@ -48,5 +48,18 @@ TEST_F(AutoBattleTest, WithNothingToFightItWalksBackAsNearAsTheGroundAllows) {
     EXPECT_LT(Distance(me->Position(), controller->autoStartPos), 0.6f);
 }
 
+TEST_F(AutoBattleTest, AClassWithoutACombo) {
+    ASSERT_TRUE(LocalPlayer()->normalAttackList.empty());
+    AddMonster(10, {0, 0, 1});
+    controller->OnAttack(false);
+    RunFor(0.5);
+    EXPECT_FALSE(controller->IsRunningAttack()) << "does nothing, and stays free";
+    EXPECT_TRUE(controller->isUsePad);
+
+    controller->SetActiveAuto(true);
+    RunFor(0.5);
+    EXPECT_FALSE(controller->IsRunningAttack());
+}
+
 }  // namespace
 }  // namespace halcyra::test
