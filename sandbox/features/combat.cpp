@@ -64,6 +64,7 @@ public:
             for (const auto& effect : effects->se_buff) GiveBuff(effect, false);
             for (const auto& effect : effects->se_debuff) GiveBuff(effect, false);
             for (const auto& effect : effects->se_dot_by_my_damage_per) GiveBuff(effect, true);
+            for (const auto& effect : effects->se_knock_back) KnockBack(effect);
         }
         server_.world.Broadcast(caster_, result_.Byte(SE_END));
         for (Actor* victim : victims_) server_.Notify(&Feature::OnDeath, *victim, &caster_);
@@ -137,6 +138,19 @@ private:
         }
     }
 
+    // The tables give no distance, so every push is the same.
+    void KnockBack(const XML_Skill_Effect& effect) {
+        constexpr int kPushTenths = 30;
+        std::vector<Actor*> targets = Targets(effect);
+        std::erase_if(targets, [](const Actor* target) { return target->IsDead(); });
+        result_.Byte(SE_KNOCK_BACK).Int32(kPushTenths).Byte(targets.size());
+        for (Actor* target : targets) {
+            const Vec3 away = Normalized(Flat(target->position - caster_.position));
+            target->position += away * (static_cast<float>(kPushTenths) / kWireGroundScale);
+            result_.Int32(target->oid).Byte(1);
+        }
+    }
+
     void GiveBuff(const XML_Skill_Effect& effect, bool burns) {
         Buff buff{.index = effect.buff_index, .level = level_, .endsAt = server_.Seconds() + effect.buff_time};
         buff.giver = caster_.oid;
@@ -206,7 +220,12 @@ void Combat::ReadySkill(Player& player, PacketReader& request) {
 }
 
 void Combat::ExecuteSkill(Player& player, PacketReader& request) {
-    if (const auto skill = Table<XML_Skill_Table>().Find(request.ReadInt32())) Execute(player, *skill);
+    const auto skill = Table<XML_Skill_Table>().Find(request.ReadInt32());
+    if (!skill) return;
+    if (answerDelay <= 0) return Execute(player, *skill);
+    server.After(answerDelay, [this, oid = player.oid, &row = *skill] {
+        if (Actor* caster = world.Find(oid)) Execute(*caster, row);
+    });
 }
 
 void Combat::RequestRevival(Player& player, PacketReader& request) {

@@ -18,6 +18,8 @@ public:
 
     // No misses, no critical hits and no spread: a hit's damage follows from the stats alone.
     bool isSteady = false;
+    // Seconds by which the results of the players' skills come late.
+    double answerDelay = 0;
 
 private:
     class Execution;

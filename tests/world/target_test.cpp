@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "characters/char_animator.h"
+#include "characters/skills/skill_targets.h"
 #include "support/world_test.h"
 
 namespace halcyra::test {
@@ -111,6 +112,26 @@ TEST_F(TargetTest, HitShapesTurnWithTheirOwner) {
         EXPECT_EQ(ObjectManager::IsIntersectsObject(owner, target, c.shape), c.isInside)
             << c.degreesOff << " " << c.distance;
     }
+}
+
+TEST_F(TargetTest, ASkillsAreasListEachTargetOnce) {
+    const Shared<ObjectData> me = AddLocalPlayer()->objectData;
+    const Shared<ObjectData> target = AddMonster(10, {0, 0, 2});
+    AddMonster(11, {0, 0, 1});
+    me->animator->SetTargetData(target);
+    const auto area = [](E_SKILL_EFFECT_TARGET_TYPE kind) {
+        XML_Skill_Effect_Area row;
+        row.skill_effect_target_type = kind;
+        row.skill_target_class = E_SKILL_TARGET_CLASS::stc_enemy;
+        row.radius = 30;
+        return row;
+    };
+    XML_Skill_Effect effect;
+    effect.skill_target_info = {area(E_SKILL_EFFECT_TARGET_TYPE::sett_target),
+                                area(E_SKILL_EFFECT_TARGET_TYPE::sett_target_circle),
+                                area(E_SKILL_EFFECT_TARGET_TYPE::sett_self_circle)};
+    // Without a skill row nothing but the main target fits the count, which the areas name three times.
+    EXPECT_THAT(getSkillTarget(me, effect, 0), testing::ElementsAre(target));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/util/messages.h"
 #include "engine/scene/game_time.h"
 #include "modes/dungeons/dungeon_base.h"
+#include "modes/dungeons/single_game_manager.h"
 #include "presentation/effects/auto_destroy.h"
 #include "presentation/effects/chain_effect_play.h"
 #include "presentation/effects/effect_pool.h"
@@ -157,6 +158,7 @@ private:
     void Reflect(SkillEffectInfo& result) const;
     void Absorb(const SkillEffectInfo& result, bool catchesUp) const;
     bool Kills(ObjectData& target) const;
+    void ReportKill(const ObjectData& target) const;
     void Show(ObjectData& target, const SkillEffectInfo& result) const;
     void NotePlayerKilling(const ObjectData& target) const;
     void RollStun(ObjectData& target, const SkillEffectInfo& result) const;
@@ -238,9 +240,17 @@ void Hit::Absorb(const SkillEffectInfo& result, bool catchesUp) const {
 bool Hit::Kills(ObjectData& target) const {
     if (!isSingle) return TakeWaitingDeath(target);
     if (target.status.cur_hp > 0) return false;
+    if (!target.isDead()) ReportKill(target);
     DieInSingleMode(target);
     if (skill && target.animator) target.animator->finishSkill = skill->index;
     return true;
+}
+
+// Without a server, the client drops the coins and tells the scene's waves.
+void Hit::ReportKill(const ObjectData& target) const {
+    if (!target.gameObject) return;
+    if (attacker && IsLocal(*attacker)) ObjectManager::instance->CreateItemCoin(attackerOID, target.Position());
+    if (SingleGameManager::instance) SingleGameManager::instance->SingleModeDeadObject(target.gameObject);
 }
 
 void Hit::Show(ObjectData& target, const SkillEffectInfo& result) const {
