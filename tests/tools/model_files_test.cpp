@@ -10,6 +10,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The file header and the JSON chunk's own header come before the JSON text.
+constexpr size_t kJsonStart = 20;
 constexpr uint32_t kJsonChunk = 0x4E4F534A;
 constexpr uint32_t kBinaryChunk = 0x004E4942;
 constexpr int kArrayBuffer = 34962;
@@ -45,16 +47,16 @@ int Width(const std::string& type) {
 class Checker {
 public:
     Checker(std::string_view file, std::vector<std::string>& faults) : faults_(faults) {
-        if (!Expect(file.size() >= 20 && file.starts_with("glTF"), "the header")) return;
+        if (!Expect(file.size() >= kJsonStart && file.starts_with("glTF"), "the header")) return;
         Expect(WordAt(file, 4) == 2, "the container version");
         Expect(WordAt(file, 8) == file.size(), "the length in the header");
         const size_t jsonSize = WordAt(file, 12);
-        if (!Expect(WordAt(file, 16) == kJsonChunk && jsonSize % 4 == 0 && 20 + jsonSize <= file.size(),
+        if (!Expect(WordAt(file, 16) == kJsonChunk && jsonSize % 4 == 0 && kJsonStart + jsonSize <= file.size(),
                     "the JSON chunk"))
             return;
-        root_ = Json::parse(file.substr(20, jsonSize), nullptr, false);
+        root_ = Json::parse(file.substr(kJsonStart, jsonSize), nullptr, false);
         if (!Expect(root_.is_object(), "the JSON text")) return;
-        const std::string_view rest = file.substr(20 + jsonSize);
+        const std::string_view rest = file.substr(kJsonStart + jsonSize);
         if (!rest.empty()) {
             const size_t size = rest.size() >= 8 ? WordAt(rest, 0) : 0;
             if (Expect(rest.size() == size + 8 && size % 4 == 0 && WordAt(rest, 4) == kBinaryChunk, "the BIN chunk"))
@@ -381,9 +383,9 @@ std::string Binary(const std::string& path) {
 std::string WithJson(std::string_view file, const Json& root) {
     std::string text = root.dump();
     text.append((4 - text.size() % 4) % 4, ' ');
-    const std::string_view rest = file.substr(20 + WordAt(file, 12));
+    const std::string_view rest = file.substr(kJsonStart + WordAt(file, 12));
     std::string result = "glTF";
-    for (const size_t word : {size_t{2}, 20 + text.size() + rest.size(), text.size(), size_t{kJsonChunk}}) {
+    for (const size_t word : {size_t{2}, kJsonStart + text.size() + rest.size(), text.size(), size_t{kJsonChunk}}) {
         const auto value = static_cast<uint32_t>(word);
         result.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
@@ -394,7 +396,7 @@ TEST(ModelFiles, TheCheckFindsEachKindOfFault) {
     const std::string file = Binary("assets/design/char/player/lancer/prefabs/lancer_char.glb");
     ASSERT_FALSE(file.empty());
     ASSERT_THAT(FaultsOf(file), testing::IsEmpty());
-    const Json root = Json::parse(file.substr(20, WordAt(file, 12)));
+    const Json root = Json::parse(file.substr(kJsonStart, WordAt(file, 12)));
     const std::pair<std::function<void(Json&)>, std::string> kFaults[] = {
         {[](Json& r) { r["asset"]["version"] = "1.0"; }, "asset.version"},
         {[](Json& r) { r["accessors"][0]["max"][0] = 99.0; }, "bounds are not those of its values"},
