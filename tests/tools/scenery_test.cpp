@@ -2,11 +2,15 @@
 
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/tables/table_set.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/atlases.h"
@@ -62,6 +66,47 @@ TEST_F(SceneryTest, OnEveryMapOneCanWalkFromEachArrivalToEachSpawnAndPortal) {
             const Vec3 start = Ground(arrival.x, arrival.z);
             EXPECT_TRUE(CanWalk(start, start)) << "teleport " << arrival.index;
             for (const Vec3 goal : goals) EXPECT_TRUE(CanWalk(start, goal)) << goal.x << ", " << goal.z;
+        }
+    }
+}
+
+// Software drawing costs about 0.7 ms for a thousand triangles, shadows included.
+TEST_F(SceneryTest, EveryArrivalSeenByTheGameCameraWithItsTownsfolkKeepsToTheTriangleBudget) {
+    constexpr size_t kBudget = 25'000;
+    const TableSet tables = TableSet::FromFolder(test::PackedContent().root);
+    Window::instance->Open("", Window::Mode::Offscreen);
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        SCOPED_TRACE(map.scene);
+        Load(map.scene);
+        Instantiate(Assets::instance->LoadTemplate("Light/" + map.light_path));
+        const Ref<OrbitRig> rig =
+            Instantiate(Assets::instance->LoadTemplate("Camera/" + map.camera_path))->GetInTree<OrbitRig>();
+        rig->SetFarClip(map.cameraFar);
+        if (const auto spawns = tables.Get<XML_Respawn_Table>()->FindByMap(map.index)) {
+            for (const auto& area : spawns->resp) {
+                const auto npc = tables.Get<XML_Npc_Table>()->Find(area.npc);
+                if (!npc || npc->hclass != "npc") continue;
+                Instantiate(Assets::instance->LoadTemplate(npc->path))
+                    ->SetPosition(Ground(area.circle_pos_x * 0.1f, area.circle_pos_y * 0.1f));
+            }
+        }
+        const Ref<Node> hero =
+            Instantiate(Assets::instance->LoadTemplate("Assets/Design/Char/Player/Lancer/Prefabs/Lancer_Char"));
+        rig->follow = hero;
+        rig->lookAt = hero->FindInTree("TopSocket");
+        for (const auto& arrival : tables.Get<XML_GameData_Table>()->Teleports()) {
+            if (arrival.map != map.index) continue;
+            hero->SetPosition(Ground(arrival.x, arrival.z));
+            for (const float heading : {0, 90, 180, 270}) {
+                rig->horizontalAxis = arrival.cameraX + heading;
+                rig->verticalAxis = arrival.cameraY;
+                RunFor(1);
+                engine.SetDrawing(true);
+                Step();
+                engine.SetDrawing(false);
+                EXPECT_LT(Graphics::instance->TrianglesDrawn(), kBudget)
+                    << "teleport " << arrival.index << " heading " << heading;
+            }
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "engine/audio/sound_clip.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/codec.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +18,7 @@ constexpr size_t kFileHeaderSize = 12;
 constexpr size_t kChunkHeaderSize = 8;
 constexpr size_t kFormatSize = 16;
 constexpr int kHighestSampleRate = 192000;
+constexpr int kVorbisHeaders = 3;
 
 uint32_t ReadNumber(std::string_view bytes, size_t offset, int size) {
     uint32_t value = 0;
@@ -56,13 +59,107 @@ bool DecodeWav(std::string_view file, SoundClip& clip) {
     return true;
 }
 
+// The library's own decoder state, released in the right order.
+class VorbisStream {
+public:
+    explicit VorbisStream(int serial) {
+        ogg_stream_init(&stream_, serial);
+        vorbis_info_init(&info_);
+        vorbis_comment_init(&comment_);
+    }
+    VorbisStream(const VorbisStream&) = delete;
+    ~VorbisStream() {
+        if (headers_ == kVorbisHeaders) {
+            vorbis_block_clear(&block_);
+            vorbis_dsp_clear(&dsp_);
+        }
+        vorbis_comment_clear(&comment_);
+        vorbis_info_clear(&info_);
+        ogg_stream_clear(&stream_);
+    }
+
+    // False once the stream is damaged: a missing page, a bad header or too many channels.
+    bool Add(ogg_page& page, std::vector<int16_t>& samples) {
+        if (ogg_stream_pagein(&stream_, &page) < 0) return false;
+        ogg_packet packet;
+        while (const int result = ogg_stream_packetout(&stream_, &packet)) {
+            if (result < 0 || !Read(packet, samples)) return false;
+        }
+        return true;
+    }
+
+    bool HasHeaders() const { return headers_ == kVorbisHeaders; }
+    int Channels() const { return info_.channels; }
+    int SampleRate() const { return int(info_.rate); }
+
+private:
+    bool Read(ogg_packet& packet, std::vector<int16_t>& samples) {
+        if (headers_ < kVorbisHeaders) {
+            if (vorbis_synthesis_headerin(&info_, &comment_, &packet) < 0) return false;
+            if (++headers_ < kVorbisHeaders) return true;
+            if (info_.channels < 1 || info_.channels > 2 || vorbis_synthesis_init(&dsp_, &info_) != 0) {
+                headers_ = 0;
+                return false;
+            }
+            vorbis_block_init(&dsp_, &block_);
+            return true;
+        }
+        // A packet that cannot be decoded is left out, as players do.
+        if (vorbis_synthesis(&block_, &packet) == 0) vorbis_synthesis_blockin(&dsp_, &block_);
+        float** channels = nullptr;
+        while (const int frames = vorbis_synthesis_pcmout(&dsp_, &channels)) {
+            if (frames < 0) return false;
+            for (int i = 0; i < frames; ++i) {
+                for (int c = 0; c < info_.channels; ++c) {
+                    const float value = std::isfinite(channels[c][i]) ? channels[c][i] : 0;
+                    samples.push_back(int16_t(std::lrint(std::clamp(value, -1.0f, 1.0f) * 32767)));
+                }
+            }
+            vorbis_synthesis_read(&dsp_, frames);
+        }
+        return true;
+    }
+
+    ogg_stream_state stream_;
+    vorbis_info info_;
+    vorbis_comment comment_;
+    vorbis_dsp_state dsp_;
+    vorbis_block block_;
+    int headers_ = 0;
+};
+
+// Reads the first logical stream of the file. Pages whose checksum fails are a gap, and so damage.
 bool DecodeVorbis(std::string_view file, SoundClip& clip) {
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(file.data()), int(file.size()),
-                                                &clip.channels, &clip.sampleRate, &decoded);
-    if (frames < 0) return false;
-    const std::unique_ptr<short, decltype(&std::free)> owner(decoded, std::free);
-    clip.samples.assign(decoded, decoded + size_t(frames) * clip.channels);
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> syncOwner(&sync, ogg_sync_clear);
+    if (char* buffer = file.empty() ? nullptr : ogg_sync_buffer(&sync, long(file.size()))) {
+        std::memcpy(buffer, file.data(), file.size());
+        ogg_sync_wrote(&sync, long(file.size()));
+    }
+    std::unique_ptr<VorbisStream> stream;
+    int serial = 0;
+    bool ended = false;
+    ogg_int64_t lastGranule = -1;
+    for (ogg_page page; const int result = ogg_sync_pageout(&sync, &page);) {
+        // Bytes had to be skipped to find the next page.
+        if (result < 0) return false;
+        if (!stream) {
+            serial = ogg_page_serialno(&page);
+            stream = std::make_unique<VorbisStream>(serial);
+        }
+        if (ogg_page_serialno(&page) != serial) continue;
+        if (ended || !stream->Add(page, clip.samples)) return false;
+        lastGranule = ogg_page_granulepos(&page);
+        ended = ogg_page_eos(&page) != 0;
+    }
+    if (!stream || !stream->HasHeaders() || !ended) return false;
+    clip.channels = stream->Channels();
+    clip.sampleRate = stream->SampleRate();
+    // The last page says where the sound ends within its last block.
+    if (lastGranule >= 0 && size_t(lastGranule) * clip.channels < clip.samples.size()) {
+        clip.samples.resize(size_t(lastGranule) * clip.channels);
+    }
     return true;
 }
 

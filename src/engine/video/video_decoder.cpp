@@ -81,6 +81,13 @@ Pixel ToPixel(int luma, int blue, int red) {
     return Pixel(channel(409 * red), channel(-100 * blue - 208 * red), channel(516 * blue), 255);
 }
 
+// A damaged header can put the picture outside the decoded frame.
+bool HasSoundPicture(const th_info& info) {
+    return std::max(info.frame_width, info.frame_height) <= kLargestSide && info.pic_width > 0 && info.pic_height > 0 &&
+           info.pic_x + info.pic_width <= info.frame_width && info.pic_y + info.pic_height <= info.frame_height &&
+           info.pixel_fmt != TH_PF_RSVD && info.fps_numerator > 0 && info.fps_denominator > 0;
+}
+
 }  // namespace
 
 std::shared_ptr<VideoClip> VideoClip::Decode(const AssetFile& file) {
@@ -122,9 +129,7 @@ VideoDecoder::VideoDecoder(const VideoClip& clip) : clip_(clip), codec_(std::mak
         ogg_packet packet = Packet(clip.headers[i], i == 0);
         readable = th_decode_headerin(&codec_->info, &codec_->comment, &codec_->setup, &packet) > 0;
     }
-    if (readable && std::max(codec_->info.frame_width, codec_->info.frame_height) <= kLargestSide) {
-        codec_->context = th_decode_alloc(&codec_->info, codec_->setup);
-    }
+    if (readable && HasSoundPicture(codec_->info)) codec_->context = th_decode_alloc(&codec_->info, codec_->setup);
     if (!codec_->context) throw Error::In(clip.origin, "the file holds no video that can be played");
 }
 
@@ -139,14 +144,17 @@ Image VideoDecoder::Frame(size_t index) {
     if (index + 1 < nextFrame_) nextFrame_ = 0;
     for (; nextFrame_ <= index && nextFrame_ < clip_.frames.size(); ++nextFrame_) {
         const ogg_packet packet = Packet(clip_.frames[nextFrame_], false);
-        th_decode_packetin(codec_->context, &packet, nullptr);
+        hasPicture_ |= th_decode_packetin(codec_->context, &packet, nullptr) == 0;
     }
     th_ycbcr_buffer planes{};
-    th_decode_ycbcr_out(codec_->context, planes);
+    // Until a frame has been decoded, the library's picture is not even allocated.
+    const bool decoded = hasPicture_ && th_decode_ycbcr_out(codec_->context, planes) == 0;
 
     const th_info& info = codec_->info;
     Image image(int(info.pic_width), int(info.pic_height), Pixel(0, 0, 0, 255));
-    if (!planes[0].data) return image;
+    const bool fits = decoded && planes[0].data && planes[0].width >= int(info.frame_width) &&
+                      planes[0].height >= int(info.frame_height) && planes[1].data && planes[2].data;
+    if (!fits) return image;
     const int shiftX = planes[1].width < planes[0].width ? 1 : 0;
     const int shiftY = planes[1].height < planes[0].height ? 1 : 0;
     for (int y = 0; y < image.height; ++y) {

@@ -43,6 +43,7 @@ private:
     const VideoClip& clip_;
     std::unique_ptr<Codec> codec_;
     size_t nextFrame_ = 0;
+    bool hasPicture_ = false;
 };
 
 template <>

@@ -1,5 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include <ogg/ogg.h>
+
+#include "base/random.h"
 #include "engine/video/video_player.h"
 #include "ogg_files.h"
 #include "support/core/engine_test.h"
@@ -106,6 +109,51 @@ TEST_F(AudioTest, AVideoShowsItsFramesPlaysItsSoundAndReportsItsEnd) {
     for (const std::string& bytes : {file.substr(0, 100), VorbisTone(), std::string()}) {
         EXPECT_THAT(ErrorOf([&] { VideoClip::Decode({"", "intro.ogv", bytes}); }), HasSubstr("intro.ogv"));
     }
+}
+
+// Changes bytes inside one page and, half of the time, mends the page's checksum, so that the damage reaches the
+// codecs.
+std::string Damage(std::string file, RandomSource& random) {
+    std::vector<ogg_page> pages;
+    for (size_t at = 0; at + 27 <= file.size();) {
+        ogg_page page{};
+        page.header = reinterpret_cast<unsigned char*>(file.data() + at);
+        page.header_len = 27 + uint8_t(file[at + 26]);
+        for (long i = 27; i < page.header_len; ++i) page.body_len += uint8_t(file[at + i]);
+        page.body = page.header + page.header_len;
+        pages.push_back(page);
+        at += page.header_len + page.body_len;
+    }
+    ogg_page& page = pages[random.Int(0, int(pages.size()))];
+    for (int change = random.Int(1, 6); change > 0 && page.body_len > 0; --change) {
+        unsigned char& byte = page.body[random.Int(0, int(page.body_len))];
+        byte = random.Int(0, 2) ? uint8_t(random.Int(0, 256)) : byte ^ (1 << random.Int(0, 8));
+    }
+    if (random.Int(0, 2)) ogg_page_checksum_set(&page);
+    return file;
+}
+
+TEST_F(AudioTest, DamageAnywhereInAnOggFileIsAnErrorAtWorst) {
+    RandomSource random;
+    const std::string tune = VorbisTone();
+    const std::string video = TheoraGreys({16, 235, 126, 40}) + tune;
+    for (int round = 0; round < 600; ++round) {
+        const std::string sound = Damage(tune, random);
+        EXPECT_THAT(ErrorOf([&] { SoundClip::Decode({"", "bell.ogg", sound}); }),
+                    testing::AnyOf("", HasSubstr("bell.ogg")));
+        const std::string film = Damage(video, random);
+        EXPECT_THAT(ErrorOf([&] {
+                        const auto clip = VideoClip::Decode({"", "intro.ogv", film});
+                        VideoDecoder decoder(*clip);
+                        for (size_t frame = 0; frame < clip->frames.size(); ++frame) decoder.Frame(frame);
+                    }),
+                    testing::AnyOf("", HasSubstr("intro.ogv")));
+    }
+
+    // Until one frame has been decoded there is no picture to show, only black.
+    const auto clip = VideoClip::Decode({.bytes = video});
+    std::ranges::fill(clip->frames, std::string());
+    EXPECT_EQ(VideoDecoder(*clip).Frame(2).At(0, 0), Pixel(0, 0, 0, 255));
 }
 
 }  // namespace
