@@ -1,6 +1,7 @@
 // The bag, the item pages and the wardrobe, played by taps.
 #include <gmock/gmock.h>
 
+#include "data/tables/store_table.h"
 #include "data/util/battle_points.h"
 #include "engine/ui/input.h"
 #include "engine/ui/sprite.h"
@@ -28,6 +29,7 @@ constexpr int kStartingRing = 171;
 constexpr int kPotion = 15001;
 constexpr int kEnchantScroll = 13001;
 constexpr int kGeneralTab = 3;
+constexpr int kBodyCostume = 502;
 
 sandbox::Player& ServerPlayerOf(Driver& game) {
     return *game.Servers().game.sessions.ClientPlayer();
@@ -237,11 +239,28 @@ TEST_F(ItemScenario, ACountBelowZeroSellsNothingAndOneAboveTheStackSellsTheStack
     WaitUntil([&] { return !FindOwnedItem(scrolls->itemUID); }, "the whole stack sold", 3);
 }
 
-TEST_F(ItemScenario, ACostumeIsPreviewedWornAndHidden) {
+TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     EnterWorld({.pcClass = kLancer, .level = 30});
     Tap("Btn_Menu");
     Tap("코스튬");
     WaitUntil([] { return static_cast<bool>(UICostume::instance); }, "the wardrobe");
+
+    // A costume of the store on the figure, with its stats, and the figure as it was again. The goods rows of the
+    // store tab call this when tapped.
+    XML_Store_Goods goods;
+    goods.store_type = 3;
+    XML_Store_Item costume;
+    costume.item_index = kBodyCostume;
+    goods.item_list.emplace_back().item.push_back(costume);
+    UICostume::instance->PreViewCostume(&goods);
+    EXPECT_TRUE(Sees("Stats")) << "its stats";
+    EXPECT_TRUE(Sees("최대HP"));
+    EXPECT_TRUE(Sees("200"));
+    Tap("되돌리기");
+    EXPECT_FALSE(Sees("Stats"));
+    goods.item_list[0].item[0].item_index = kPotion;
+    UICostume::instance->PreViewCostume(&goods);
+    EXPECT_FALSE(Sees("Stats")) << "only costumes are tried on";
 
     // The owned weapon costume, worn from its page.
     int64_t uid = 0;
