@@ -273,9 +273,12 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     WaitUntil([&] { return FindOwnedItem(uid)->IsWorn(); }, "the costume on", 3);
     EXPECT_EQ(FindOwnedItem(uid)->slotNum, SN_WEAPON_COSTUME);
 
-    // Hidden: the server keeps the choice.
+    // Hidden: the server keeps the choice. A second tap at once is not taken for a change of mind.
+    Tap("CostumeSwitch");
     Tap("CostumeSwitch");
     WaitUntil([&] { return (LocalPlayer()->charType.byGander & 1) != 0; }, "costumes hidden", 3);
+    EXPECT_EQ(Server().sessions.ClientPlayer()->character.gender & 1, 1);
+    Wait(1);
     EXPECT_EQ(Server().sessions.ClientPlayer()->character.gender & 1, 1);
     EXPECT_EQ(Find("CostumeSwitch")->Get<Sprite>()->SpriteName(), "costumeicon_off");
 }
