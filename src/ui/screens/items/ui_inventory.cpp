@@ -153,7 +153,9 @@ void UIInventory::SetUIInvenItemList() {
     SelectTab(_itemTabArray, _tabStatusNum);
     newIconInfoSet(static_cast<INVEN_TAB_TYPE>(_tabStatusNum), false);
     CheckItemCategory();
-    _uiPopupSort->SortAsStored();
+    // An item may arrive while the player is choosing, and must not undo the choice.
+    if (!_uiPopupSort->Shown()) _uiPopupSort->OptionLoad();
+    _uiPopupSort->_CheckSortType();
     RefreshItemList();
     UpdateUIInvenCount();
 }

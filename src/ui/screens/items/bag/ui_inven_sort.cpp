@@ -56,14 +56,13 @@ void UIInvenSort::OnHide() {
     Settings::instance->SetInt(KeyOf(kDirectionSetting), m_nAscendingType);
     Settings::instance->SetInt(KeyOf(kTypeSetting), m_nSortType);
     if (ActiveSelf()) return;
-    SortAsStored();
+    _CheckSortType();
     _uiInven->RefreshItemList();
 }
 
-void UIInvenSort::SortAsStored() {
-    // An item may arrive while the player is choosing, and must not undo the choice.
-    if (!Shown()) OptionLoad();
+void UIInvenSort::_CheckSortType() {
     if (!InRange(kFirstKeys, m_nSortType)) return;
+    if (m_nSortType == BASE) _uiInven->CheckItemCategory();
     CommonUtil::ItemListSort(_uiInven->CurrentItemList, m_nAscendingType, kFirstKeys[m_nSortType]);
 }
 

@@ -15,8 +15,10 @@ public:
 
     static void Describe(Type<UIInvenSort>& type);
 
-    // Orders the bag's list by the choice of its tab.
-    void SortAsStored();
+    // Reads the stored choice of the bag's tab.
+    void OptionLoad();
+    // Orders the bag's list by the choice. The usual order starts from the bag's own order of its items.
+    void _CheckSortType();
 
     void OnOpen() { SetActive(true); }
     void ClickClose() { Hide(); }
@@ -33,7 +35,6 @@ private:
     void OnHide() override;
 
     std::string KeyOf(std::string_view setting) const;
-    void OptionLoad();
     void ChooseDirection(int direction);
     bool IsOffered(int sortType) const;
 

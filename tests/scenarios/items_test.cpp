@@ -1,0 +1,287 @@
+// The bag, the item pages and the wardrobe, played by taps.
+#include <gmock/gmock.h>
+
+#include "data/tables/store_table.h"
+#include "data/util/battle_points.h"
+#include "engine/ui/input.h"
+#include "engine/ui/sprite.h"
+#include "net/protocol/item_protocol.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/monsters.h"
+#include "support/core/paths.h"
+#include "support/game_test.h"
+#include "ui/screens/items/bag/ui_inven_sell_item.h"
+#include "ui/screens/items/item_kinds.h"
+#include "ui/screens/items/pages/item_page.h"
+#include "ui/screens/items/pages/ui_inventory_info_page.h"
+#include "ui/screens/items/ui_costume.h"
+#include "ui/screens/items/ui_inventory.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kLancer = 1;
+constexpr int kWolf = 104;
+constexpr int kWolfChest = 112;
+constexpr int kWolfBoots = 132;
+constexpr int kStartingRing = 171;
+constexpr int kPotion = 15001;
+constexpr int kEnchantScroll = 13001;
+constexpr int kGeneralTab = 3;
+constexpr int kBodyCostume = 502;
+
+sandbox::Player& ServerPlayerOf(Driver& game) {
+    return *game.Servers().game.sessions.ClientPlayer();
+}
+
+sandbox::Inventory& ServerBag(Driver& game) {
+    return game.Servers().game.Get<sandbox::Inventory>();
+}
+
+Shared<ItemData> Owned(int index) {
+    for (const auto& [uid, item] : LocalPlayer()->itemList) {
+        if (item->index() == index) return item;
+    }
+    return nullptr;
+}
+
+// Where the bag lists it now.
+Ref<UIInventoryItem> Listed(int index) {
+    for (const Ref<UIInventoryItem>& slot : UIInventory::instance->_uiitemList) {
+        if (slot->data && slot->data->index() == index) return slot;
+    }
+    throw Error(Format("the bag lists no item {0}", index));
+}
+
+Ref<UIInventoryItem> SlotOf(const Node& screen, int64_t itemUID) {
+    for (const Ref<UIInventoryItem>& slot : screen.GetAllInTree<UIInventoryItem>()) {
+        if (slot->itemuid == itemUID) return slot;
+    }
+    throw Error(Format("no slot shows item {0}", itemUID));
+}
+
+void OpenBag(Driver& game) {
+    game.Tap("Btn_inventory");
+    game.WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+    if (game.Sees("가방 안내")) game.Tap("확인");
+}
+
+std::vector<int> GradesListed() {
+    std::vector<int> grades;
+    for (const Shared<ItemData>& item : UIInventory::instance->CurrentItemList) grades.push_back(item->grade);
+    return grades;
+}
+
+bool IsWorn(int index, int slot) {
+    return std::ranges::any_of(LocalPlayer()->activeItemList, [&](const Shared<ItemData>& item) {
+        return item->index() == index && item->slotNum == slot;
+    });
+}
+
+class ItemScenario : public GameTest {
+protected:
+    void EnterTown() {
+        EnterWorld({.pcClass = kLancer, .level = 30});
+        OpenBag(*this);
+    }
+
+    void ChooseTab(int tab) { Tap(Format("itemTab/{0}", tab)); }
+};
+
+TEST(ItemScenarios, LootIsSortedWornAndComparedAndTheSortOutlivesARestart) {
+    const TempDir folder;
+    std::optional<Driver> game(std::in_place, DriverOptions{.dataDir = folder.Path(), .skipPatch = true});
+    const Hero hero{.pcClass = kLancer, .level = 30};
+    EnterWorld(*game, hero);
+
+    // A wolf falls to the player, and what it leaves comes into the bag.
+    sandbox::GameServer& server = game->Servers().game;
+    server.luck = sandbox::Luck::Always;
+    server.Get<sandbox::Monsters>().areFrozen = true;
+    sandbox::Player& player = ServerPlayerOf(*game);
+    sandbox::Npc& wolf = server.world.Spawn(kWolf, player.zone, player.position + Vec3{2, 0, 0});
+    game->Step(5);
+    server.Get<sandbox::Combat>().Kill(wolf, &player);
+    game->WaitUntil([] { return Owned(kWolfChest) && Owned(kWolfBoots); }, "the wolf's armour");
+    EXPECT_TRUE(Owned(kWolfChest)->IsNewItem);
+    ServerBag(*game).Give(player, 172);
+    ServerBag(*game).Give(player, 173);
+    game->Step(3);
+
+    OpenBag(*game);
+    EXPECT_TRUE(game->Sees("itemTab/1/new")) << "the armour tab has news";
+    game->Tap("itemTab/1");
+    EXPECT_FALSE(game->Sees("itemTab/1/new"));
+    EXPECT_NO_THROW(Listed(kWolfChest));
+
+    // The general tab, lowest grade first.
+    game->Tap(Format("itemTab/{0}", kGeneralTab));
+    game->Tap("정렬");
+    game->Tap("등급");
+    game->Tap("낮은 순");
+    game->Tap("확인");
+    const std::vector<int> sorted = GradesListed();
+    EXPECT_TRUE(std::ranges::is_sorted(sorted)) << testing::PrintToString(sorted);
+    EXPECT_LT(sorted.front(), sorted.back());
+
+    // Auto-equip asks about binding, then wears the best of each kind.
+    const uint64_t battlePoint = CommonUtil::GetPlayerBattlePoint();
+    const int defence = LocalObject()->status.physical_ac();
+    game->Tap("itemTab/1");
+    game->Tap("자동 장착");
+    game->WaitFor("귀속 알림", 1);
+    game->Tap("YES_Btn");
+    game->WaitUntil([] { return IsWorn(kWolfChest, SN_CHEST) && IsWorn(kWolfBoots, SN_BOOTS); }, "the new armour", 3);
+    game->WaitUntil([&] { return CommonUtil::GetPlayerBattlePoint() > battlePoint; }, "a higher battle point", 3);
+    EXPECT_GT(LocalObject()->status.physical_ac(), defence);
+    EXPECT_TRUE(IsWorn(173, SN_RING) || IsWorn(173, SN_RING_2));
+    EXPECT_TRUE(IsWorn(172, SN_RING) || IsWorn(172, SN_RING_2));
+    EXPECT_FALSE(Owned(kStartingRing)->IsWorn()) << "two rings at most";
+    EXPECT_TRUE(IsBound(*Owned(kWolfChest)));
+    EXPECT_TRUE(game->Sees(Format("{0:n0}", CommonUtil::GetPlayerBattlePoint())));
+    const auto* body = server.sessions.ClientPlayer();
+    EXPECT_THAT(body->character.WornItems(), testing::Contains(testing::Field(&sandbox::Item::index, kWolfChest)));
+
+    // The worn chest beside the old one.
+    game->Tap("Equipment/Chest/Worn/UIInventoryItem");
+    game->Tap(Listed(111)->GetNode());
+    EXPECT_TRUE(UIInventory::instance->itemInfoSource->IsShowing(Owned(kWolfChest)->itemUID));
+    EXPECT_TRUE(UIInventory::instance->itemInfoPage->IsShowing(Owned(111)->itemUID));
+
+    game.reset();
+    game.emplace(DriverOptions{.dataDir = folder.Path(), .skipPatch = true});
+    EnterWorld(*game, hero);
+    OpenBag(*game);
+    game->Tap(Format("itemTab/{0}", kGeneralTab));
+    EXPECT_EQ(GradesListed(), sorted);
+}
+
+TEST_F(ItemScenario, ALockedItemStaysTheRestSellsAndTheBagGrows) {
+    EnterWorld({.pcClass = kLancer, .level = 30});
+    sandbox::Inventory& bag = Server().Get<sandbox::Inventory>();
+    for (const int ring : {171, 171, 172}) bag.Give(ServerPlayer(), ring);
+    Step(3);
+    OpenBag(*this);
+
+    // The first ring is locked, from its page.
+    ChooseTab(2);
+    const Ref<UIInventoryItem> locked = Listed(kStartingRing);
+    const int64_t lockedUID = locked->itemuid;
+    Tap(locked->GetNode());
+    Tap("Lock");
+    WaitUntil([&] { return FindOwnedItem(lockedUID)->IsLocked(); }, "the lock", 2);
+    EXPECT_EQ(Find("Lock")->Get<Sprite>()->SpriteName(), "icon_lock2");
+    Tap("Buttons/Sell");
+    WaitFor("잠긴 아이템입니다", 1);
+    WaitUntil([&] { return !Sees("잠긴 아이템입니다"); }, "the end of the warning", 3);
+    Tap("ItemPage/Btn_Close");
+
+    // Selling by grade takes the other grade-1 rings, never the locked or the worn ones.
+    const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
+    Tap("일괄 판매");
+    Tap("RankN");
+    Tap("판매");
+    WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) > gold; }, "the proceeds", 3);
+    EXPECT_TRUE(FindOwnedItem(lockedUID));
+    EXPECT_EQ(std::ranges::count_if(LocalPlayer()->itemList.Values(),
+                                    [](const Shared<ItemData>& item) { return item->index() == kStartingRing; }),
+              1);
+    EXPECT_TRUE(Owned(172));
+
+    // Half of a stack of potions.
+    Wait(2);
+    ChooseTab(kGeneralTab);
+    const Shared<ItemData> potions = Owned(kPotion);
+    const int stack = potions->itemCount;
+    Tap(Listed(kPotion)->GetNode());
+    Tap("Buttons/Sell");
+    ASSERT_EQ(stack, 50);
+    for (const char* button : {"최소", "+10", "+10", "+1", "+1", "+1", "+1", "+1"}) Tap(button);
+    EXPECT_EQ(Find("Count")->Get<Input>()->Text(), "25");
+    Tap("판매");
+    WaitUntil([&] { return potions->itemCount == stack - stack / 2; }, "half of the stack sold", 3);
+
+    // The bag's button buys the usual number of slots for red diamonds.
+    const int size = LocalPlayer()->MY_INVENTORY_COUNT;
+    const uint64_t diamonds = LocalPlayer()->GetMyMoney(IMT_DIAMOND_RED);
+    Tap("Extend");
+    WaitFor("UIMessageBox_Money", 1);
+    Tap("YES_Btn");
+    const int step = HalcyraManager::instance->gameData.inventory_expand_count;
+    WaitUntil([&] { return LocalPlayer()->MY_INVENTORY_COUNT == size + step; }, "a larger bag", 3);
+    EXPECT_LT(LocalPlayer()->GetMyMoney(IMT_DIAMOND_RED), diamonds);
+    EXPECT_TRUE(Sees(Format("/ {0}", size + step)));
+}
+
+// The field takes digits only, but its handler is open to every caller.
+TEST_F(ItemScenario, ACountBelowZeroSellsNothingAndOneAboveTheStackSellsTheStack) {
+    EnterTown();
+    ChooseTab(kGeneralTab);
+    const Shared<ItemData> scrolls = Owned(kEnchantScroll);
+    const int stack = scrolls->itemCount;
+    Tap(Listed(kEnchantScroll)->GetNode());
+    Tap("Buttons/Sell");
+    const Ref<UIInvenSellItem> popup = UIInventory::instance->GetNode().GetInTree<UIInvenSellItem>();
+    popup->OnChangeCount("-5");
+    EXPECT_EQ(Find("Count")->Get<Input>()->Text(), "0");
+    Tap("판매");
+    Wait(1);
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(scrolls->itemCount, stack);
+    EXPECT_EQ(sandbox::Inventory::Find(Server().sessions.ClientPlayer()->character, scrolls->itemUID)->count, stack);
+
+    Tap(Listed(kEnchantScroll)->GetNode());
+    Tap("Buttons/Sell");
+    popup->OnChangeCount(std::to_string(stack + 100));
+    EXPECT_EQ(Find("Count")->Get<Input>()->Text(), std::to_string(stack));
+    Tap("판매");
+    WaitUntil([&] { return !FindOwnedItem(scrolls->itemUID); }, "the whole stack sold", 3);
+}
+
+TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
+    EnterWorld({.pcClass = kLancer, .level = 30});
+    Tap("Btn_Menu");
+    Tap("코스튬");
+    WaitUntil([] { return static_cast<bool>(UICostume::instance); }, "the wardrobe");
+
+    // A costume of the store on the figure, with its stats, and the figure as it was again. The goods rows of the
+    // store tab call this when tapped.
+    XML_Store_Goods goods;
+    goods.store_type = 3;
+    XML_Store_Item costume;
+    costume.item_index = kBodyCostume;
+    goods.item_list.emplace_back().item.push_back(costume);
+    UICostume::instance->PreViewCostume(&goods);
+    EXPECT_TRUE(Sees("Stats")) << "its stats";
+    EXPECT_TRUE(Sees("최대HP"));
+    EXPECT_TRUE(Sees("200"));
+    Tap("되돌리기");
+    EXPECT_FALSE(Sees("Stats"));
+    goods.item_list[0].item[0].item_index = kPotion;
+    UICostume::instance->PreViewCostume(&goods);
+    EXPECT_FALSE(Sees("Stats")) << "only costumes are tried on";
+
+    // The owned weapon costume, worn from its page.
+    int64_t uid = 0;
+    for (const auto& [owned, item] : LocalPlayer()->itemList) {
+        if (IsWeaponCostume(*item)) uid = owned;
+    }
+    ASSERT_NE(uid, 0);
+    Tap(SlotOf(UICostume::instance->GetNode(), uid)->GetNode());
+    Tap("Buttons/Main");
+    WaitUntil([&] { return FindOwnedItem(uid)->IsWorn(); }, "the costume on", 3);
+    EXPECT_EQ(FindOwnedItem(uid)->slotNum, SN_WEAPON_COSTUME);
+
+    // Hidden: the server keeps the choice. A second tap at once is not taken for a change of mind.
+    Tap("CostumeSwitch");
+    Tap("CostumeSwitch");
+    WaitUntil([&] { return (LocalPlayer()->charType.byGander & 1) != 0; }, "costumes hidden", 3);
+    EXPECT_EQ(Server().sessions.ClientPlayer()->character.gender & 1, 1);
+    Wait(1);
+    EXPECT_EQ(Server().sessions.ClientPlayer()->character.gender & 1, 1);
+    EXPECT_EQ(Find("CostumeSwitch")->Get<Sprite>()->SpriteName(), "costumeicon_off");
+}
+
+}  // namespace
+}  // namespace halcyra::test
