@@ -1,6 +1,8 @@
 // The HUD and its controls, played by taps and keys.
 #include "characters/char_animator.h"
+#include "data/tables/map_tables.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
 #include "net/protocol/social_protocols.h"
@@ -17,6 +19,8 @@
 #include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
+#include "ui/hud/maps/ui_area_item.h"
+#include "ui/hud/ui_world_map.h"
 
 namespace halcyra::test {
 namespace {
@@ -254,6 +258,52 @@ TEST_F(HudScenario, ThePinchStillZoomsAfterASkillsZoom) {
     MoveFinger(1, TouchPhase::Moved, {200, 60});
     EXPECT_LT(camera.distance, distance);
     EXPECT_LT(camera.distanceScale, scale);
+}
+
+TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {48, 0, 40}; }});
+    const auto radarMap = [&] { return Find("Root/Map")->Position(); };
+    const Vec3 radarAtStart = radarMap();
+    const auto moveButtonOf = [](std::string_view name) {
+        for (const Ref<UIAreaItem>& row : UIWorldMap::instance->npcList) {
+            if (row->areaName->Text() == name) return row->GetNode().Find("Btn_Move");
+        }
+        return Ref<Node>();
+    };
+
+    Tap("Btn_WorldMap");
+    WaitFor("Chapter1/1/Select", 1);
+    EXPECT_FALSE(Sees("Chapter1/3/Select"));
+    Tap("Chapter1/3");
+    WaitFor("Lv.10 초원의 폭군 키메라", 1);
+    EXPECT_TRUE(Sees("정찰병 리아"));
+    Tap("Arrows/0");
+    WaitFor("촌장 에르딘", 1);
+    EXPECT_EQ(UIWorldMap::instance->SelectMapinfo->index, 1);
+    Tap("Tab0");
+    WaitFor("World", 1);
+    EXPECT_FALSE(UIWorldMap::instance->SelectMapinfo);
+
+    // On foot the world map hands the walk over and closes.
+    Tap("Chapter1/1");
+    Tap(moveButtonOf("촌장 에르딘"));
+    Tap("걸어서 이동");
+    Step(2);
+    EXPECT_FALSE(UIWorldMap::instance);
+
+    // At once it costs blue diamonds, and the radar comes along.
+    const uint64_t diamonds = LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE);
+    const Vec3 start = LocalObject()->Position();
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/1");
+    Tap(moveButtonOf("문지기 한스"));
+    Tap("ImmediatelyMoveBtn");
+    WaitUntil([&] { return Distance(LocalObject()->Position(), start) > 10; }, "the teleport", 5);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE), diamonds - 30);
+    EXPECT_FALSE(UIWorldMap::instance);
+    Step(3);
+    EXPECT_GT(Distance(radarMap(), radarAtStart), 10);
 }
 
 }  // namespace
