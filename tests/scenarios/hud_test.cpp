@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
+#include "net/protocol/etc_protocol.h"
 #include "net/protocol/social_protocols.h"
 #include "presentation/camera/camera_controller.h"
 #include "sandbox/features/attributes.h"
@@ -17,9 +18,10 @@
 #include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/controls/ui_potion_slot.h"
 #include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/hud/maps/ui_area_item.h"
+#include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
-#include "ui/hud/maps/ui_area_item.h"
 #include "ui/hud/ui_world_map.h"
 
 namespace halcyra::test {
@@ -304,6 +306,32 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     EXPECT_FALSE(UIWorldMap::instance);
     Step(3);
     EXPECT_GT(Distance(radarMap(), radarAtStart), 10);
+}
+
+TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
+    EnterWorld({.level = 30});
+    int sent = 0;
+    Server().Route(C2G_ETC, ETCP_TELEPORT_CASH, [&](sandbox::Player&, PacketReader&) { ++sent; });
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/1");
+
+    // A discount of more than all of it makes the price negative, which no balance covers.
+    const std::pair<int, int> prices[] = {{0, 30}, {1000, 27}, {10000, 0}, {10400, -1}};
+    for (const auto& [discount, price] : prices) EXPECT_EQ(UIMessageBox_Chase::Price(discount), price) << discount;
+    LocalObject()->status.blue_dia_dec_for_npc_tel = 10400;
+    UIMessageBox_Chase::Open(1);
+    EXPECT_LT(UIMessageBox_Chase::diamove_cost, 0);
+    Tap("ImmediatelyMoveBtn");
+    WaitFor("블루 다이아가 부족합니다.", 1);
+    LocalObject()->status.blue_dia_dec_for_npc_tel = 0;
+
+    // The boss of the meadow has no place in the town.
+    UIMessageBox_Chase::Open(106);
+    Tap("ImmediatelyMoveBtn");
+    Step(3);
+    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(UIWorldMap::instance);
+    EXPECT_FALSE(Sees("ImmediatelyMoveBtn"));
 }
 
 }  // namespace

@@ -102,9 +102,8 @@ TEST_F(ChatLineTest, TheHudLineShowsTheChosenChannelsOnceTheyAreChosen) {
 TEST_F(ChatLineTest, ASystemNoticeShowsOnceASecond) {
     chat.currChatOptionList = {CT_SYSTEM};
     const auto notices = [&] {
-        return std::ranges::count_if(chat.chatList(), [](const ChatManager::ChatData& line) {
-            return line.type == CT_SYSTEM;
-        });
+        return std::ranges::count_if(chat.chatList(),
+                                     [](const ChatManager::ChatData& line) { return line.type == CT_SYSTEM; });
     };
     chat.SendSystemMsg(20032);
     chat.SendSystemMsg(20032);

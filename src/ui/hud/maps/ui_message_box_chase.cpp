@@ -66,7 +66,7 @@ Ref<Node> UIMessageBox_Chase::OpenBox(std::initializer_list<const char*> hidden)
     goUIPopWnd = UIObjectPool::instance->OpenUI(UI_TYPE::MSGBOX_CHASE, UIGameMenu::instance->goMenuRoot);
     if (!goUIPopWnd) return nullptr;
     for (const char* name : hidden) {
-        if (const Ref<Node> child = goUIPopWnd->Find(name)) child->SetActive(false);
+        if (const Ref<Node> child = goUIPopWnd->FindInTree(name)) child->SetActive(false);
     }
     return goUIPopWnd;
 }
@@ -74,7 +74,7 @@ Ref<Node> UIMessageBox_Chase::OpenBox(std::initializer_list<const char*> hidden)
 void UIMessageBox_Chase::Open(int ID) {
     const Ref<Node> box = OpenBox({"ProtalMoveBtn", "CastleMoveBtn"});
     if (!box) return;
-    const Ref<Node> price = box->Find("moneylabel");
+    const Ref<Node> price = box->FindInTree("moneylabel");
     moneyLabel = price ? price->Get<Label>() : nullptr;
     const Shared<ObjectData> self = LocalObject();
     if (moneyLabel) diamove_cost = Price(self ? self->status.blue_dia_dec_for_npc_tel : 0);
