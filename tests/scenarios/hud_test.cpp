@@ -1,4 +1,5 @@
 // The HUD and its controls, played by taps and keys.
+#include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
 #include "data/tables/map_tables.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
+#include "sandbox/features/teleports.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
@@ -23,6 +25,8 @@
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/hud/ui_world_map.h"
+#include "ui/screens/social/bwf_manager.h"
+#include "ui/screens/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -33,6 +37,10 @@ constexpr int kWolf = 104;
 constexpr int kPriest = 5;
 constexpr int kElixir = 15201;
 constexpr int kSilence = 101104;
+constexpr int kHerald = 10;
+constexpr int kBossMaps = 32;
+constexpr int kTimedMap = 35;
+constexpr int kTimedMapTicket = 11601;
 
 class HudScenario : public GameTest {
 protected:
@@ -332,6 +340,45 @@ TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
     EXPECT_EQ(sent, 0);
     EXPECT_TRUE(UIWorldMap::instance);
     EXPECT_FALSE(Sees("ImmediatelyMoveBtn"));
+}
+
+TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatShow) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {60, 0, 49}; }});
+    const Shared<ObjectData> herald = AwaitBody(Server().world.Nearest(ServerPlayer(), kHerald)->oid);
+    TapCharacter(*herald);
+    WaitFor("화룡 카르낙", 1);
+    EXPECT_TRUE(Sees("LV 50 이상 입장"));
+    EXPECT_TRUE(Sees("LV 9 이하 입장"));
+    Tap("Btn_Enter1");
+    WaitFor("입장할 수 있는 레벨이 아닙니다.", 1);
+    Tap("Btn_Enter2");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kBossMaps; }, "the boss's map", 3);
+    WaitUntilInWorld(*this);
+    WaitFor("Modes/WorldBoss/WorldBoss", 1);
+
+    // A timed map shows its clock, whose button leads out.
+    Server().Get<sandbox::Buffs>().Give(ServerPlayer(), kTimedMapTicket);
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), kTimedMap);
+    WaitUntil([] { return !HalcyraManager::instance->IsInWorld(); }, "the loading page", 3);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(LocalPlayer()->nMapID(), kTimedMap);
+    WaitFor("Clock/Btn_Exit", 1);
+    Tap("Clock/Btn_Exit");
+    WaitFor("타임던전에서 나가시겠습니까?", 1);
+    Tap("YES_Btn");
+    WaitUntil([] { return LocalPlayer()->nMapID() == 1; }, "the town", 3);
+    WaitUntilInWorld(*this);
+
+    // Notices go to the banner; chat lines to the chat line, masked before they leave.
+    ServerPlayer().Send(sandbox::Packet(G2C_NOTICE).String("잠시 후 월드 보스가 나타납니다."));
+    WaitFor("잠시 후 월드 보스가 나타납니다.", 2);
+    ChatManager& chat = *ChatManager::instance;
+    chat.currChatOptionList = {CT_SIGHT, CT_SYSTEM};
+    chat.RebuildBottomChat();
+    BWFManager::instance->setWord("(바보\\.?)", "");
+    chat.SendChat(CT_SIGHT, BWFManager::instance->convertWord("바보. 모두 안녕"));
+    WaitFor("* 모두 안녕", 2);
+    EXPECT_FALSE(Sees("바보"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The talk scenes over the HUD.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -10,6 +13,8 @@ public:
     static inline Ref<GameTalkUI> instance;
 
     Ref<Node> cinemaRoot;
+    // The portraits of speakers, searched in order.
+    std::vector<std::string> arrAtlas;
 };
 
 }  // namespace halcyra
