@@ -13,7 +13,6 @@
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "ui/hud/game_talk_ui.h"
-#include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
@@ -35,15 +34,11 @@ int ServerHour() {
     return HalcyraManager::instance->GetServerDateTime().Hour();
 }
 
-// The talk overlay's portraits, or else the HUD's atlases while there is no overlay.
+// Portraits are the talk overlay's.
 std::optional<std::string> PortraitAtlas(const std::string& portrait) {
-    if (GameTalkUI::instance) {
-        for (const std::string& atlas : GameTalkUI::instance->arrAtlas) {
-            if (Atlases::instance->Holds(portrait, atlas)) return atlas;
-        }
-        return std::nullopt;
+    for (const std::string& atlas : GameTalkUI::Get().arrAtlas) {
+        if (Atlases::instance->Holds(portrait, atlas)) return atlas;
     }
-    if (UIGame::instance && Atlases::instance->Holds(portrait)) return UIGame::instance->GetAtlasOfSprite(portrait);
     return std::nullopt;
 }
 
