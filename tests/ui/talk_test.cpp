@@ -7,11 +7,24 @@ namespace {
 
 constexpr int kElderTalk = 100;
 
+// Hears of the ends of talks, as a quest does.
+class TalkListener : public Component {
+public:
+    static void Describe(Type<TalkListener>& type) {
+        type.Method("OnRecvCompleteTalk", &TalkListener::OnRecvCompleteTalk);
+    }
+    void OnRecvCompleteTalk(int index) { ended.push_back(index); }
+
+    std::vector<int> ended;
+};
+HALCYRA_COMPONENT(TalkListener);
+
 class TalkTest : public ScreenTest {
 protected:
     TalkTest() { player->szName = "용사"; }
 
     GameTalkUI& talk = GameTalkUI::Get();
+    Ref<TalkListener> listener = Node::Create("Quest")->Add<TalkListener>();
 };
 
 TEST_F(TalkTest, LinesRunFromTheIndexToTheFirstGap) {
@@ -48,10 +61,13 @@ TEST_F(TalkTest, TheEndButtonAndANewTalkEndTheRunningOne) {
     Tap("Btn_Finish");
     Step(2);
     EXPECT_FALSE(talk.IsRunningTalk());
+    EXPECT_EQ(listener->ended, std::vector{kElderTalk});
 
+    // The talk that another takes the place of is still heard to end.
     talk.GameTalkStart(kElderTalk);
     Wait(1.1);
-    talk.GameTalkStart(kElderTalk);
+    talk.GameTalkStart(kElderTalk + 1);
+    EXPECT_EQ(listener->ended, (std::vector{kElderTalk, kElderTalk}));
     EXPECT_TRUE(talk.IsRunningTalk());
     EXPECT_FALSE(Sees("촌장 에르딘"));
     Wait(1.1);
