@@ -74,5 +74,16 @@ TEST_F(TalkTest, TheEndButtonAndANewTalkEndTheRunningOne) {
     EXPECT_TRUE(Sees("촌장 에르딘"));
 }
 
+TEST_F(TalkTest, HelpLinesStayThreeSecondsEach) {
+    talk.helperStart(kElderTalk);
+    Step();
+    EXPECT_TRUE(talk.IsRunningHelp());
+    Wait(3.2);
+    EXPECT_TRUE(talk.IsRunningHelp());
+    Wait(3);
+    EXPECT_FALSE(talk.IsRunningHelp());
+    EXPECT_FALSE(Sees("HelpBox"));
+}
+
 }  // namespace
 }  // namespace halcyra::test
