@@ -343,7 +343,7 @@ TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
 }
 
 TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatShow) {
-    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {60, 0, 49}; }});
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {65, 0, 22}; }});
     const Shared<ObjectData> herald = AwaitBody(Server().world.Nearest(ServerPlayer(), kHerald)->oid);
     TapCharacter(*herald);
     WaitFor("화룡 카르낙", 1);
