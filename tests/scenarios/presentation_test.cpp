@@ -1,0 +1,215 @@
+// What the field shows of play: effects, looks and forms, the camera, the bars, the music and the options.
+#include "characters/char_animator.h"
+#include "data/util/nodes.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/skinned_mesh.h"
+#include "presentation/effects/char_events.h"
+#include "presentation/effects/meshes.h"
+#include "presentation/looks/after_image_component.h"
+#include "presentation/looks/model_parts.h"
+#include "sandbox/features/buffs.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/monsters.h"
+#include "support/game_test.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kMeadow = 3;
+constexpr int kSlime = 101;
+constexpr int kFox = 21;
+
+constexpr int kCloak = 101001;
+constexpr int kFever = 101010;
+constexpr int kGuardianForm = 101020;
+constexpr int kGoatCurse = 101030;
+constexpr int kChariot = 101050;
+constexpr int kCatapult = 101060;
+
+class PresentationScenario : public GameTest {
+protected:
+    void EnterMeadow() {
+        EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
+                        hero.map = kMeadow;
+                        hero.position = {110, 0, 98};
+                    }});
+        Server().Get<sandbox::Combat>().isSteady = true;
+        Server().Get<sandbox::Monsters>().areFrozen = true;
+    }
+
+    static CharAnimator& Hero() { return *LocalObject()->animator; }
+
+    // The name of the model that the player wears, once it has loaded.
+    std::string AwaitBody() {
+        WaitUntil([] { return LocalObject()->isLoadingComplete && Hero().Model(); }, "the body", 5);
+        Step(2);
+        return Hero().Model()->Name();
+    }
+
+    void Give(int buff) {
+        Server().Get<sandbox::Buffs>().Give(ServerPlayer(), buff);
+        Step(3);
+    }
+
+    void Remove(int buff) {
+        Server().Get<sandbox::Buffs>().Remove(ServerPlayer(), buff);
+        Step(3);
+    }
+
+    static std::vector<std::shared_ptr<Material>> RimMaterials(const ObjectData& object) {
+        std::vector<std::shared_ptr<Material>> materials;
+        if (!object.animator || !object.animator->charEvent()) return materials;
+        for (const auto& [material, saved] : object.animator->charEvent()->rimEffectList) materials.push_back(material);
+        return materials;
+    }
+
+    static int CountBodies(std::string_view name) {
+        int count = 0;
+        for (const Ref<Animator>& body : LocalObject()->gameObject->GetAllInTree<Animator>(Node::Search::All)) {
+            if (body->GetNode().Name() == name) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(PresentationScenario, FeverLeavesAfterImagesAndTurnsBack) {
+    EnterMeadow();
+    const std::string ownBody = AwaitBody();
+    const auto materials = RimMaterials(*LocalObject());
+    ASSERT_FALSE(materials.empty());
+    const Color ownColor = Hero().charEvent()->rimEffectList.at(materials.front()).orgColor;
+
+    Give(kFever);
+    ASSERT_TRUE(Hero().motionBlur);
+    EXPECT_TRUE(Hero().isFeverMode());
+    EXPECT_EQ(materials.front()->MainColor(), kBlack);
+    EXPECT_EQ(materials.front()->GetFloat("_Rim"), 3);
+    Wait(0.5);
+    EXPECT_GT(Hero().motionBlur->ImageCount(), 0u);
+
+    // A hit in fever does not flash.
+    Hero().StartRimEffect();
+    Step();
+    EXPECT_EQ(materials.front()->GetFloat("_Hit"), 0);
+
+    Remove(kFever);
+    EXPECT_FALSE(Hero().runningFeverMode);
+    EXPECT_EQ(materials.front()->MainColor(), ownColor);
+    WaitUntil([] { return Hero().motionBlur->ImageCount() == 0; }, "the after-images to fade", 3);
+    EXPECT_FALSE(Hero().isFeverMode());
+    EXPECT_EQ(Hero().Model()->Name(), ownBody);
+
+    // Outside fever a hit flashes and settles back at 0.
+    Hero().StartRimEffect();
+    Step(2);
+    EXPECT_NE(materials.front()->GetFloat("_Hit"), 0);
+    Wait(0.3);
+    EXPECT_EQ(materials.front()->GetFloat("_Hit"), 0);
+}
+
+TEST_F(PresentationScenario, ACloakIsHalfClearToItsWearerAndComesOff) {
+    EnterMeadow();
+    AwaitBody();
+    const std::vector<Ref<SkinnedMesh>> meshes = LocalObject()->gameObject->GetAllInTree<SkinnedMesh>();
+    ASSERT_FALSE(meshes.empty());
+    std::vector<std::string> worn;
+    for (const Ref<SkinnedMesh>& mesh : meshes) worn.emplace_back(mesh->SharedMaterial()->GetShader().name);
+
+    Give(kCloak);
+    for (const Ref<SkinnedMesh>& mesh : meshes) {
+        EXPECT_EQ(mesh->SharedMaterial()->GetShader().name, shaders::kCloaking);
+        EXPECT_EQ(mesh->SharedMaterial()->GetFloat("_Alpha"), 0.5f);
+    }
+
+    Remove(kCloak);
+    for (size_t i = 0; i < meshes.size(); ++i) EXPECT_EQ(meshes[i]->SharedMaterial()->GetShader().name, worn[i]);
+    EXPECT_FALSE(LocalObject()->HasBuffState(BSF_CLOAKING));
+}
+
+TEST_F(PresentationScenario, EachFormAppearsAndFullyReverts) {
+    EnterMeadow();
+    const std::string ownBody = AwaitBody();
+    // The sandbox keeps no guardians, so the player summons one here.
+    LocalPlayer()->ChangeGuardian(kFox);
+    ASSERT_TRUE(LocalPlayer()->guardianObject);
+
+    const auto takesAndReverts = [&](int buff, std::string_view form) {
+        SCOPED_TRACE(form);
+        Give(buff);
+        EXPECT_EQ(AwaitBody(), form);
+        EXPECT_FALSE(LocalPlayer()->guardianObject);
+        Remove(buff);
+        EXPECT_EQ(AwaitBody(), ownBody);
+        EXPECT_EQ(CountBodies(ownBody), 1);
+        EXPECT_EQ(CountBodies(std::string(form)), 0);
+        WaitUntil([] { return static_cast<bool>(LocalPlayer()->guardianObject); }, "the guardian's return", 5);
+    };
+    takesAndReverts(kGuardianForm, "Guardian_Fox");
+    takesAndReverts(kGoatCurse, "Guardian_Goat");
+    takesAndReverts(kCatapult, "Catapult");
+
+    Give(kChariot);
+    EXPECT_EQ(AwaitBody(), "Chariot");
+    WaitUntil([] { return Hero().Model() && CommonUtil::FindChild(Hero().Model(), "Saddle"); }, "the saddle", 3);
+    const Ref<Node> saddle = CommonUtil::FindChild(Hero().Model(), "Saddle");
+    ASSERT_EQ(saddle->ChildCount(), 1);
+    const Ref<Node> rider = saddle->Child(0);
+    EXPECT_EQ(rider->Name(), ownBody);
+    EXPECT_EQ(rider->LocalPosition(), kZero);
+    EXPECT_TRUE(rider->Get<VehiclePlayer>());
+    EXPECT_FALSE(rider->Get<Animator>()->Enabled());
+    Remove(kChariot);
+    EXPECT_EQ(AwaitBody(), ownBody);
+    EXPECT_EQ(CountBodies(ownBody), 1);
+    EXPECT_EQ(CountBodies("Chariot"), 0);
+}
+
+TEST_F(PresentationScenario, AFormThatEndsWhileItsBodyLoadsLeavesTheOwnBody) {
+    EnterMeadow();
+    const std::string ownBody = AwaitBody();
+    auto& buffs = Server().Get<sandbox::Buffs>();
+    buffs.Give(ServerPlayer(), kChariot);
+    Step();
+    buffs.Remove(ServerPlayer(), kChariot);
+    Step(3);
+    EXPECT_EQ(AwaitBody(), ownBody);
+    Wait(1);
+    EXPECT_EQ(Hero().Model()->Name(), ownBody);
+    EXPECT_EQ(CountBodies(ownBody), 1);
+    EXPECT_EQ(CountBodies("Chariot"), 0);
+}
+
+TEST_F(PresentationScenario, BodiesDissolveOutAtDeathAndInAfterATeleport) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 place = LocalObject()->Position() + kRight * 3.0f;
+    const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, place).oid;
+    WaitUntil(
+        [oid] {
+            return ObjectManager::instance->GetObject(oid) &&
+                   ObjectManager::instance->GetObject(oid)->isLoadingComplete;
+        },
+        "the slime", 5);
+    Step(2);
+    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    const auto materials = RimMaterials(*slime);
+    ASSERT_FALSE(materials.empty());
+
+    Server().Get<sandbox::Combat>().Kill(*Server().world.Find(oid));
+    WaitUntil([&] { return slime->isDead(); }, "the death", 2);
+    EXPECT_EQ(materials.front()->GetFloat(kHideValue), 0);
+    WaitUntil([&] { return materials.front()->GetFloat(kHideValue) == 1; }, "the dissolve", 5);
+
+    // The own player comes in by a dissolve after a jump inside the map.
+    const auto own = RimMaterials(*LocalObject());
+    ASSERT_FALSE(own.empty());
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), ServerPlayer().zone, place + kForward * 4.0f, 0);
+    WaitUntil([&] { return own.front()->GetFloat(kHideValue) > 0.9f; }, "the body to vanish", 2);
+    Wait(1.2);
+    EXPECT_EQ(own.front()->GetFloat(kHideValue), 0);
+}
+
+}  // namespace
+}  // namespace halcyra::test
