@@ -1,18 +1,25 @@
 // What the field shows of play: effects, looks and forms, the camera, the bars, the music and the options.
 #include "characters/char_animator.h"
 #include "data/util/nodes.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "presentation/effects/char_events.h"
 #include "presentation/effects/meshes.h"
 #include "presentation/looks/after_image_component.h"
 #include "presentation/looks/model_parts.h"
+#include "presentation/options/option_manager.h"
+#include "presentation/sound/sound_manager.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/monsters.h"
+#include "support/core/paths.h"
 #include "support/game_test.h"
+#include "ui/shell/ui_tab_base.h"
 
 namespace halcyra::test {
 namespace {
@@ -209,6 +216,71 @@ TEST_F(PresentationScenario, BodiesDissolveOutAtDeathAndInAfterATeleport) {
     WaitUntil([&] { return own.front()->GetFloat(kHideValue) > 0.9f; }, "the body to vanish", 2);
     Wait(1.2);
     EXPECT_EQ(own.front()->GetFloat(kHideValue), 0);
+}
+
+// The options are set by taps on the options window, and are all there again in the next run.
+TEST(OptionScenario, EveryOptionHasItsEffectAndSurvivesARestart) {
+    const TempDir data;
+    {
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        EnterWorld(game, Hero{.level = 30});
+        game.Tap("Btn_Menu");
+        game.Tap("Btn_option");
+        game.Tap("BaseOptionTabs/0");
+        game.Tap("Shadow");
+        game.Tap("SkillEffect");
+        game.Tap("HitEffect");
+        EXPECT_EQ(Graphics::instance->droppedTextureLevels, 2);
+        EXPECT_FALSE(Graphics::instance->shadows);
+        EXPECT_EQ(OptionManager::instance->UnitCount, 1);
+
+        game.Tap("사운드");
+        game.Find("Channel1/Volume")->Get<Slider>()->SetValue(0.3f);
+        game.Tap("Channel3/Off");
+        game.Step();
+        EXPECT_FLOAT_EQ(SoundManager::instance->channels[SoundManager::BGM].volume, 0.3f);
+        EXPECT_TRUE(SoundManager::instance->channels[SoundManager::VOICE].isOff);
+
+        game.Tap("시스템");
+        game.Tap("Whisper");
+        game.Tap("SleepModeOptionTabs/2");
+        game.Tap("HpPotionOptionTabs/0");
+        game.Find("Sight")->Get<Slider>()->SetValue(0.5f);
+        game.Step();
+        EXPECT_EQ(OptionManager::instance->sleepTimeout, 300);
+        EXPECT_EQ(OptionManager::instance->sightRange(), 22);
+        // The sound settings are kept when the window closes.
+        game.Tap("Btn_Close");
+        game.Step(2);
+    }
+
+    Driver game({.dataDir = data.Path(), .skipPatch = true});
+    EnterWorld(game, Hero{.level = 30});
+    const OptionManager& options = *OptionManager::instance;
+    EXPECT_EQ(options.GetGraphicOption(OptionManager::BASEOPTION), 0);
+    EXPECT_EQ(options.GetGraphicOption(OptionManager::SKILLEFFECTOPTION), 0);
+    EXPECT_EQ(options.GetGraphicOption(OptionManager::HITEFFECTOPTION), 0);
+    EXPECT_EQ(Graphics::instance->droppedTextureLevels, 2);
+    EXPECT_FALSE(Graphics::instance->shadows);
+    EXPECT_EQ(options.UnitCount, 1);
+    EXPECT_EQ(options.GetSystemOption(OptionManager::WHISPEROPTION), 1);
+    EXPECT_EQ(options.GetSystemOption(OptionManager::HPPOTIONOPTION), 0);
+    EXPECT_EQ(options.sleepTimeout, 300);
+    EXPECT_EQ(options.sightRange(), 22);
+    EXPECT_FLOAT_EQ(SoundManager::instance->channels[SoundManager::BGM].uiVolume, 0.3f);
+    EXPECT_TRUE(SoundManager::instance->channels[SoundManager::VOICE].isOff);
+
+    // The window shows them as they were left.
+    game.Tap("Btn_Menu");
+    game.Tap("Btn_option");
+    EXPECT_TRUE(game.Find("BaseOptionTabs/0")->Get<UITabBase>()->IsChecked());
+    EXPECT_FALSE(game.Find("Shadow")->Get<UITabBase>()->IsChecked());
+    game.Tap("시스템");
+    EXPECT_EQ(game.Find("SightMetres")->Get<Label>()->Text(), "22m");
+    EXPECT_TRUE(game.Find("SleepModeOptionTabs/2")->Get<UITabBase>()->IsChecked());
+    game.Tap("사운드");
+    EXPECT_FLOAT_EQ(game.Find("Channel1/Volume")->Get<Slider>()->Value(), 0.3f);
+    EXPECT_TRUE(game.Find("Channel3/Off/Mute")->Active());
 }
 
 }  // namespace
