@@ -1,18 +1,27 @@
 // What the field shows of play: effects, looks and forms, the camera, the bars, the music and the options.
 #include "characters/char_animator.h"
 #include "data/util/nodes.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/user_input.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh.h"
+#include "engine/render/static_mesh.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/camera/post_effect_camera.h"
 #include "presentation/effects/char_events.h"
 #include "presentation/effects/meshes.h"
 #include "presentation/looks/after_image_component.h"
 #include "presentation/looks/model_parts.h"
 #include "presentation/options/option_manager.h"
+#include "presentation/screen/fade.h"
 #include "presentation/sound/sound_manager.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/combat.h"
@@ -216,6 +225,88 @@ TEST_F(PresentationScenario, BodiesDissolveOutAtDeathAndInAfterATeleport) {
     WaitUntil([&] { return own.front()->GetFloat(kHideValue) > 0.9f; }, "the body to vanish", 2);
     Wait(1.2);
     EXPECT_EQ(own.front()->GetFloat(kHideValue), 0);
+}
+
+TEST_F(PresentationScenario, AMapChangeFadesAndChangesTheMusic) {
+    EnterWorld({.level = 30});
+    const auto music = [] {
+        const auto& clip = SoundManager::instance->source_bgm->clip;
+        return clip ? clip->name : std::string();
+    };
+    const std::string townMusic = music();
+    ASSERT_FALSE(townMusic.empty());
+
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), kMeadow);
+    float covered = 0;
+    WaitUntil(
+        [&] {
+            const Ref<Fade> fade =
+                PostEffectCamera::instance ? PostEffectCamera::instance->GetNode().Get<Fade>() : nullptr;
+            if (fade) covered = std::max(covered, fade->scale);
+            return LocalPlayer()->nMapID() == kMeadow && HalcyraManager::instance->checkStart();
+        },
+        "the meadow", 30);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(covered, 1);
+    WaitUntil([&] { return music() != townMusic && !music().empty(); }, "the meadow's music", 5);
+    const Ref<Fade> fade = PostEffectCamera::instance->GetNode().Get<Fade>();
+    WaitUntil([&] { return fade->scale == 0; }, "the picture to show", 3);
+}
+
+TEST_F(PresentationScenario, BarsTakeTheirRelationColoursAndTheCameraOrbitsAndZooms) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 3.0f;
+    const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
+    sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
+    Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, ahead + kRight * 2.0f, 0);
+    WaitUntil(
+        [oid] { return ObjectManager::instance->GetObject(oid) && ObjectManager::instance->GetObject(oid)->gageBar; },
+        "the slime's bar", 5);
+    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    LocalObject()->animator->SetUserSelectTargetData(slime);
+    Step(3);
+
+    const CameraController& camera = *CameraController::instance;
+    const auto nameColour = [](const ObjectData& object) {
+        return object.gageBar->Find("Name")->Get<Label>()->GetColor();
+    };
+    EXPECT_EQ(nameColour(*slime), camera.monsterLowLvColor);
+    EXPECT_EQ(nameColour(*LocalObject()), camera.playerDefualtColor);
+    WaitUntil(
+        [] {
+            for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
+                if (player->szName == "나그네" && player->objectData->gageBar) return true;
+            }
+            return false;
+        },
+        "the stranger's bar", 5);
+
+    // A drag with the right button turns the view about the player.
+    const float yaw = Camera::Main()->GetNode().Yaw();
+    UserInput::instance->Post(LookEvent{{300, 0}});
+    Wait(0.5);
+    EXPECT_GT(std::abs(Camera::Main()->GetNode().Yaw() - yaw), 10);
+    const float away = glm::distance(Camera::Main()->GetNode().Position(), LocalObject()->Position());
+    // A skill's zoom comes in, holds and goes back out.
+    CameraController::instance->StartZoom({.during = 0.5f, .time = 0.2f, .scale = 0.6f});
+    Wait(0.5);
+    EXPECT_LT(camera.distanceScale, 1);
+    EXPECT_LT(glm::distance(Camera::Main()->GetNode().Position(), LocalObject()->Position()), away);
+    Wait(0.5);
+    EXPECT_EQ(camera.distanceScale, 1);
+
+    // Scenery between the camera and the player is drawn see-through while it stands there.
+    const Ref<Node> pillar = Node::Create("Pillar");
+    pillar->SetLayer(Layer("Director"));
+    pillar->Add<BoxCollider>()->size = Vec3(2);
+    const Ref<StaticMesh> stone = pillar->Add<StaticMesh>();
+    pillar->SetPosition(Lerp(Camera::Main()->GetNode().Position(), LocalObject()->Position(), 0.5f));
+    Step(3);
+    EXPECT_EQ(stone->SharedMaterial()->GetShader().name, shaders::kObstacleHide);
+    pillar->SetPosition(LocalObject()->Position() + kRight * 40.0f);
+    Step(3);
+    EXPECT_EQ(stone->SharedMaterial()->GetShader().name, shaders::kScenery);
 }
 
 // The options are set by taps on the options window, and are all there again in the next run.
