@@ -6,18 +6,23 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
+#include "engine/render/decal.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh.h"
 #include "engine/render/static_mesh.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/post_effect_camera.h"
+#include "presentation/camera/shake_camera.h"
 #include "presentation/effects/char_events.h"
+#include "presentation/effects/effect_pool.h"
 #include "presentation/effects/meshes.h"
+#include "presentation/effects/projectiles.h"
 #include "presentation/looks/after_image_component.h"
 #include "presentation/looks/model_parts.h"
 #include "presentation/options/option_manager.h"
@@ -307,6 +312,67 @@ TEST_F(PresentationScenario, BarsTakeTheirRelationColoursAndTheCameraOrbitsAndZo
     pillar->SetPosition(LocalObject()->Position() + kRight * 40.0f);
     Step(3);
     EXPECT_EQ(stone->SharedMaterial()->GetShader().name, shaders::kScenery);
+}
+
+TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeepsThePoolInItsLimit) {
+    constexpr int kFireShell = 341;
+    EnterWorld({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
+                    hero.map = kMeadow;
+                    hero.position = {110, 0, 98};
+                    hero.skills.push_back({.index = kFireShell, .level = 1});
+                }});
+    Server().Get<sandbox::Combat>().isSteady = true;
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    AwaitBody();
+    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 5.0f;
+
+    Shared<ObjectData> target;
+    const auto aliveTarget = [&] {
+        if (target && !target->isDead() && ObjectManager::instance->GetObject(target->nOID)) return target;
+        const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
+        WaitUntil(
+            [oid] {
+                return ObjectManager::instance->GetObject(oid) &&
+                       ObjectManager::instance->GetObject(oid)->isLoadingComplete;
+            },
+            "a slime", 5);
+        Step(2);
+        target = ObjectManager::instance->GetObject(oid);
+        return target;
+    };
+    int decals = 0, flights = 0, flashes = 0, shakes = 0, sounds = 0;
+    size_t mostShells = 0;
+    for (int cast = 0; cast < 30; ++cast) {
+        const Shared<ObjectData> slime = aliveTarget();
+        const auto rims = RimMaterials(*slime);
+        Hero().SetUserSelectTargetData(slime);
+        Hero().OnSkill(kFireShell);
+        bool sawDecal = false, sawFlight = false, sawFlash = false, sawShake = false, sawSound = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            sawDecal |= !Scenes::FindComponents<Decal>().empty();
+            const size_t shells = Scenes::FindComponents<ProjectileObject>().size();
+            sawFlight |= shells > 0;
+            mostShells = std::max(mostShells, shells);
+            for (const auto& rim : rims) sawFlash |= rim->GetFloat("_Hit") != 0;
+            if (const auto shake = Scenes::FindComponent<ShakeCamera>()) sawShake |= shake->IsShaking();
+            for (const Ref<SoundSource>& source : Scenes::FindComponents<SoundSource>()) {
+                sawSound |= source->GetNode().Name() == "OneshotAudio" && source->IsPlaying();
+            }
+        }
+        decals += sawDecal;
+        flights += sawFlight;
+        flashes += sawFlash;
+        shakes += sawShake;
+        sounds += sawSound;
+        Wait(0.3);
+    }
+    EXPECT_EQ(decals, 30);
+    EXPECT_EQ(flights, 30);
+    EXPECT_EQ(flashes, 30);
+    EXPECT_EQ(shakes, 30);
+    EXPECT_EQ(sounds, 30);
+    EXPECT_LE(mostShells, EffectPool::MAX_EFFECT_COUNT + 1);
 }
 
 // The options are set by taps on the options window, and are all there again in the next run.
