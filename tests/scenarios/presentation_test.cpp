@@ -221,7 +221,14 @@ TEST_F(PresentationScenario, BodiesDissolveOutAtDeathAndInAfterATeleport) {
     Server().Get<sandbox::Combat>().Kill(*Server().world.Find(oid));
     WaitUntil([&] { return slime->isDead(); }, "the death", 2);
     EXPECT_EQ(materials.front()->GetFloat(kHideValue), 0);
-    WaitUntil([&] { return materials.front()->GetFloat(kHideValue) == 1; }, "the dissolve", 5);
+    WaitUntil([&] { return materials.front()->GetFloat(kHideValue) > 0.3f; }, "the dissolve", 5);
+    // Brought back in the middle of its dissolve, the body is whole again and stays so.
+    Server().Get<sandbox::Combat>().Revive(*Server().world.Find(oid));
+    WaitUntil([&] { return !slime->isDead(); }, "the revival", 2);
+    Step(2);
+    EXPECT_EQ(materials.front()->GetFloat(kHideValue), 0);
+    Wait(1.5);
+    EXPECT_EQ(materials.front()->GetFloat(kHideValue), 0);
 
     // The own player comes in by a dissolve after a jump inside the map.
     const auto own = RimMaterials(*LocalObject());
