@@ -285,14 +285,18 @@ TEST_F(PresentationScenario, BarsTakeTheirRelationColoursAndTheCameraOrbitsAndZo
     };
     EXPECT_EQ(nameColour(*slime), camera.monsterLowLvColor);
     EXPECT_EQ(nameColour(*LocalObject()), camera.playerDefualtColor);
+    Shared<PlayerData> other;
     WaitUntil(
-        [] {
+        [&] {
             for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
-                if (player->szName == "나그네" && player->objectData->gageBar) return true;
+                if (player->szName == "나그네" && player->objectData->gageBar) other = player;
             }
-            return false;
+            return static_cast<bool>(other);
         },
         "the stranger's bar", 5);
+    Step(2);
+    EXPECT_EQ(nameColour(*other->objectData), camera.playerDefualtColor);
+    EXPECT_NE(camera.playerDefualtColor, camera.monsterLowLvColor);
 
     // A drag with the right button turns the view about the player.
     const float yaw = Camera::Main()->GetNode().Yaw();
