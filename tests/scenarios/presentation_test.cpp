@@ -19,6 +19,7 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/post_effect_camera.h"
 #include "presentation/camera/shake_camera.h"
+#include "presentation/effects/auto_destroy.h"
 #include "presentation/effects/char_events.h"
 #include "presentation/effects/effect_pool.h"
 #include "presentation/effects/meshes.h"
@@ -437,6 +438,22 @@ TEST(OptionScenario, EveryOptionHasItsEffectAndSurvivesARestart) {
     EXPECT_EQ(options.sightRange(), 22);
     EXPECT_FLOAT_EQ(SoundManager::instance->channels[SoundManager::BGM].uiVolume, 0.3f);
     EXPECT_TRUE(SoundManager::instance->channels[SoundManager::VOICE].isOff);
+
+    // With the effects of skills off, an animation's effect makes nothing.
+    const auto effectsNow = [] {
+        return std::ranges::count_if(Scenes::FindComponents<AutoDestroy>(), [](const Ref<AutoDestroy>& effect) {
+            return effect->path.find("slam") != std::string::npos;
+        });
+    };
+    const auto before = effectsNow();
+    LocalObject()->animator->charEvent()->RunEffect(
+        R"({"sourceName":"Assets/Design/Fx/Prefabs/Skill_Eff/Slam.prefab","size":"1"})");
+    game.Step();
+    EXPECT_EQ(effectsNow(), before);
+    LocalObject()->animator->charEvent()->RunEffectObject(
+        R"({"sourceName":"Assets/Design/Fx/Prefabs/Skill_Eff/Slam.prefab","size":"1"})");
+    game.Step();
+    EXPECT_EQ(effectsNow(), before + 1);
 
     // The window shows them as they were left.
     game.Tap("Btn_Menu");
