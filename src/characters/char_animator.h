@@ -24,7 +24,9 @@ class CharEvents;
 class MotionEventState;
 class NavAgent;
 class NetworkObjectPC;
+class Material;
 class QuestTaskBase;
+class Renderer;
 
 // It sits on the character's root node, above the model. Each section below is one file of char_animator/.
 class CharAnimator : public Component, public VolumeListener {
@@ -177,30 +179,66 @@ public:
 
     // --- Looks ---
 
+    // The flash of a hit, unless a trail of after-images plays.
     void StartRimEffect();
+    Routine RunRimEffect();
     Routine RunRimEffectAppear();
-    // The dissolve of a corpse.
-    Routine RunHide();
+    // A dissolve out, or in, of about a second.
+    void StartHide();
     void StartShow();
+    Routine RunHideEffect();
+    Routine RunShowEffect();
+    // The dissolve of a corpse, once its present motion has played through.
+    Routine RunHide();
+    // A pulse to red and back, until it is stopped.
     void RunChangeColor_Red();
+    Routine RunningChangeColor_Red();
+    // Ends every pulse, whichever buff started it.
     void StopChangeColor_Red();
+    void ResetColor();
     void StartFeverMode();
+    Routine RunFeverMode(float time);
+    // The fever colours go on the next frame.
     void FinishFeverMode();
+    // Ends only the trail.
     void StopFeverMode();
+    bool isFeverMode() const;
+    // The own player sees himself half clear, and others see him not at all.
     void StartCloaking();
     void FinishCloaking();
     void ClearCloakingData();
+    // Socket 0 is the character's own node, 1 the hit socket, any other the top socket.
     void MakeEffect(const std::string& path, uint8_t socketType);
+    void MakeGuardianSummonEffect();
+    // Hides the map's scenery, or shows it again.
+    void SetBlack(bool isBlack);
     void EffectClear();
+    // The buff goes a second later.
+    void StartDelayDeleteBuff(int index);
+    Routine delayDeleteBuff(int buffindex);
 
     Ref<AfterImageComponent> motionBlur;
+    RoutineHandle runningFeverMode;
+    bool finishFeverMode = false;
+    float _feverModeTime = 0;
+    // Seconds left of the black background.
+    float _blackTime = 0;
 
     // --- Forms ---
 
+    // Each takes the form that the buff state names: the own body, a guardian's, the goat, the chariot or the
+    // catapult.
     void StartChangeGuardian();
     void StartChangeDebuff();
+    Routine RunChangeGuardian(std::string path);
+    Routine RunChangeChariot();
+    Routine RunChangeCatapult();
+    Routine RunChangePlayer();
+    // The world object loads a body through these.
     void StartChange(const std::string& path);
+    Routine StartChangeModel(std::string path);
     void FinishChange();
+    Routine FinishChangeModel();
 
     // --- Quests and auto-move ---
 
@@ -306,9 +344,21 @@ private:
     void ReportPosition() const;
 
     // Looks
+    void LateUpdate() override;
     void FindMotionBlur();
-    // Shows the whole body again, at once.
+    // Shows the whole body again, at once, and ends the dissolves that would take it away.
     void UndoDissolve();
+    void SetRimMaterials(std::string_view property, float value);
+    Routine DissolveBody(float from, float to);
+
+    // Forms
+    // Puts the guardian away with its effects; false when there is no player to change.
+    Routine LeaveGuardian(bool& isPlayer);
+    void ShowTransformEffect(const char* path, Ref<Node> where);
+    void StopAutoAttackForSwap();
+    // A new change of form ends the ones that still wait for their bodies.
+    void StopSwaps();
+    Routine AwaitModel();
 
     // Quests and auto-move
     // Whether the quest task being played has yet to make the monster that it is about.
@@ -323,6 +373,11 @@ private:
     Ref<Node> wingSocket_;
     bool hasDied_ = false;
     RoutineHandle hideEffect_;
+    Ref<Node> mapObj_;
+    // What each renderer wore before the cloak.
+    std::vector<std::pair<Ref<Renderer>, std::shared_ptr<Material>>> orgMat_;
+    // The own body that rides the chariot, while it is not yet seated on it.
+    Ref<Node> rider_;
 
     Vec2 padDir_{};
     Vec3 moveDir_{};

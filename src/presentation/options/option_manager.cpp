@@ -37,9 +37,23 @@ std::string KeyOf(const char* kind, size_t option) {
     return Platform::instance->device->UniqueId() + kind + std::to_string(option);
 }
 
-// What is not stored keeps its value.
-void Load(const char* kind, std::span<int> options) {
-    for (size_t i = 0; i < options.size(); ++i) options[i] = Settings::instance->GetInt(KeyOf(kind, i), options[i]);
+struct Span {
+    int least = 0;
+    int most = 0;
+};
+
+// The values that each option can take, by its index.
+constexpr Span kGraphicSpans[] = {{0, 3}, {0, 3}, {0, 3}, {0, 3}, {0, 3}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 2}};
+constexpr Span kSystemSpans[] = {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1},  {0, 3},
+                                 {0, 2}, {0, 3}, {0, 2}, {0, 3}, {0, 3}, {0, 1}, {15, 30}};
+
+// What is not stored keeps its value, and so does what lies outside its span: a damaged or foreign store must not
+// reach the settings, or index their tables.
+void Load(const char* kind, std::span<int> options, std::span<const Span> spans) {
+    for (size_t i = 0; i < options.size(); ++i) {
+        const int stored = Settings::instance->GetInt(KeyOf(kind, i), options[i]);
+        if (stored >= spans[i].least && stored <= spans[i].most) options[i] = stored;
+    }
 }
 
 void Save(const char* kind, std::span<const int> options) {
@@ -63,8 +77,9 @@ Shared<ItemData> ChoosePotion(const PlayerData& player, auto XML_Item_Effect::* 
 
 OptionManager::OptionManager() {
     GraphicOptionArray.fill(1);
-    Load(kGraphicKey, GraphicOptionArray);
-    Load(kSystemKey, SystemOptionArray);
+    static_assert(std::size(kGraphicSpans) == CAMERA + 1 && std::size(kSystemSpans) == SIGHTOPTION + 1);
+    Load(kGraphicKey, GraphicOptionArray, kGraphicSpans);
+    Load(kSystemKey, SystemOptionArray, kSystemSpans);
 }
 
 int OptionManager::GetGraphicOption(int option) const {

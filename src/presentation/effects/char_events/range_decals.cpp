@@ -27,7 +27,8 @@ float Units(int tenths) {
 
 // The area of the first effect that does damage.
 Row<XML_Skill_Effect_Area> DamageAreaOf(int skillNum) {
-    const Row<XML_Skill> skill = GetTable<XML_Skill_Table>()->Find(skillNum);
+    const Row<XML_Skill_Table> skills = GetTable<XML_Skill_Table>();
+    const Row<XML_Skill> skill = skills ? skills->Find(skillNum) : nullptr;
     const auto level = skill ? FirstRow(skill->Levels()) : nullptr;
     const auto effects = level ? level->Effects() : nullptr;
     if (!effects) return nullptr;

@@ -1,0 +1,472 @@
+// What the field shows of play: effects, looks and forms, the camera, the bars, the music and the options.
+#include "characters/char_animator.h"
+#include "data/util/nodes.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/user_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/decal.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/skinned_mesh.h"
+#include "engine/render/static_mesh.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/camera/post_effect_camera.h"
+#include "presentation/camera/shake_camera.h"
+#include "presentation/effects/auto_destroy.h"
+#include "presentation/effects/char_events.h"
+#include "presentation/effects/effect_pool.h"
+#include "presentation/effects/meshes.h"
+#include "presentation/effects/projectiles.h"
+#include "presentation/looks/after_image_component.h"
+#include "presentation/looks/model_parts.h"
+#include "presentation/options/option_manager.h"
+#include "presentation/screen/fade.h"
+#include "presentation/sound/sound_manager.h"
+#include "sandbox/features/buffs.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/monsters.h"
+#include "support/core/paths.h"
+#include "support/game_test.h"
+#include "ui/shell/ui_tab_base.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kMeadow = 3;
+constexpr int kSlime = 101;
+constexpr int kFox = 21;
+
+constexpr int kCloak = 101001;
+constexpr int kFever = 101010;
+constexpr int kGuardianForm = 101020;
+constexpr int kGoatCurse = 101030;
+constexpr int kChariot = 101050;
+constexpr int kCatapult = 101060;
+
+class PresentationScenario : public GameTest {
+protected:
+    void EnterMeadow() {
+        EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
+                        hero.map = kMeadow;
+                        hero.position = {110, 0, 98};
+                    }});
+        Server().Get<sandbox::Combat>().isSteady = true;
+        Server().Get<sandbox::Monsters>().areFrozen = true;
+    }
+
+    static CharAnimator& Hero() { return *LocalObject()->animator; }
+
+    // The name of the model that the player wears, once it has loaded.
+    std::string AwaitBody() {
+        WaitUntil([] { return LocalObject()->isLoadingComplete && Hero().Model(); }, "the body", 5);
+        Step(2);
+        return Hero().Model()->Name();
+    }
+
+    void Give(int buff) {
+        Server().Get<sandbox::Buffs>().Give(ServerPlayer(), buff);
+        Step(3);
+    }
+
+    void Remove(int buff) {
+        Server().Get<sandbox::Buffs>().Remove(ServerPlayer(), buff);
+        Step(3);
+    }
+
+    static std::vector<std::shared_ptr<Material>> RimMaterials(const ObjectData& object) {
+        std::vector<std::shared_ptr<Material>> materials;
+        if (!object.animator || !object.animator->charEvent()) return materials;
+        for (const auto& [material, saved] : object.animator->charEvent()->rimEffectList) materials.push_back(material);
+        return materials;
+    }
+
+    static int CountBodies(std::string_view name) {
+        int count = 0;
+        for (const Ref<Animator>& body : LocalObject()->gameObject->GetAllInTree<Animator>(Node::Search::All)) {
+            if (body->GetNode().Name() == name) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(PresentationScenario, FeverLeavesAfterImagesAndTurnsBack) {
+    EnterMeadow();
+    const std::string ownBody = AwaitBody();
+    const auto materials = RimMaterials(*LocalObject());
+    ASSERT_FALSE(materials.empty());
+    const Color ownColor = Hero().charEvent()->rimEffectList.at(materials.front()).orgColor;
+
+    Give(kFever);
+    ASSERT_TRUE(Hero().motionBlur);
+    EXPECT_TRUE(Hero().isFeverMode());
+    EXPECT_EQ(materials.front()->MainColor(), kBlack);
+    EXPECT_EQ(materials.front()->GetFloat("_Rim"), 3);
+    Wait(0.5);
+    EXPECT_GT(Hero().motionBlur->ImageCount(), 0u);
+
+    // A hit in fever does not flash.
+    Hero().StartRimEffect();
+    Step();
+    EXPECT_EQ(materials.front()->GetFloat("_Hit"), 0);
+
+    Remove(kFever);
+    EXPECT_FALSE(Hero().runningFeverMode);
+    EXPECT_EQ(materials.front()->MainColor(), ownColor);
+    WaitUntil([] { return Hero().motionBlur->ImageCount() == 0; }, "the after-images to fade", 3);
+    EXPECT_FALSE(Hero().isFeverMode());
+    EXPECT_EQ(Hero().Model()->Name(), ownBody);
+
+    // Outside fever a hit flashes and settles back at 0.
+    Hero().StartRimEffect();
+    Step(2);
+    EXPECT_NE(materials.front()->GetFloat("_Hit"), 0);
+    Wait(0.3);
+    EXPECT_EQ(materials.front()->GetFloat("_Hit"), 0);
+}
+
+TEST_F(PresentationScenario, ACloakIsHalfClearToItsWearerAndComesOff) {
+    EnterMeadow();
+    AwaitBody();
+    const std::vector<Ref<SkinnedMesh>> meshes = LocalObject()->gameObject->GetAllInTree<SkinnedMesh>();
+    ASSERT_FALSE(meshes.empty());
+    std::vector<std::string> worn;
+    for (const Ref<SkinnedMesh>& mesh : meshes) worn.emplace_back(mesh->SharedMaterial()->GetShader().name);
+
+    Give(kCloak);
+    for (const Ref<SkinnedMesh>& mesh : meshes) {
+        EXPECT_EQ(mesh->SharedMaterial()->GetShader().name, shaders::kCloaking);
+        EXPECT_EQ(mesh->SharedMaterial()->GetFloat("_Alpha"), 0.5f);
+    }
+
+    Remove(kCloak);
+    for (size_t i = 0; i < meshes.size(); ++i) EXPECT_EQ(meshes[i]->SharedMaterial()->GetShader().name, worn[i]);
+    EXPECT_FALSE(LocalObject()->HasBuffState(BSF_CLOAKING));
+}
+
+TEST_F(PresentationScenario, EachFormAppearsAndFullyReverts) {
+    EnterMeadow();
+    const std::string ownBody = AwaitBody();
+    // The sandbox keeps no guardians, so the player summons one here.
+    LocalPlayer()->ChangeGuardian(kFox);
+    ASSERT_TRUE(LocalPlayer()->guardianObject);
+
+    const auto takesAndReverts = [&](int buff, std::string_view form) {
+        SCOPED_TRACE(form);
+        Give(buff);
+        EXPECT_EQ(AwaitBody(), form);
+        EXPECT_FALSE(LocalPlayer()->guardianObject);
+        Remove(buff);
+        EXPECT_EQ(AwaitBody(), ownBody);
+        EXPECT_EQ(CountBodies(ownBody), 1);
+        EXPECT_EQ(CountBodies(std::string(form)), 0);
+        WaitUntil([] { return static_cast<bool>(LocalPlayer()->guardianObject); }, "the guardian's return", 5);
+    };
+    takesAndReverts(kGuardianForm, "Guardian_Fox");
+    takesAndReverts(kGoatCurse, "Guardian_Goat");
+    takesAndReverts(kCatapult, "Catapult");
+
+    Give(kChariot);
+    EXPECT_EQ(AwaitBody(), "Chariot");
+    WaitUntil([] { return Hero().Model() && CommonUtil::FindChild(Hero().Model(), "Saddle"); }, "the saddle", 3);
+    const Ref<Node> saddle = CommonUtil::FindChild(Hero().Model(), "Saddle");
+    ASSERT_EQ(saddle->ChildCount(), 1);
+    const Ref<Node> rider = saddle->Child(0);
+    EXPECT_EQ(rider->Name(), ownBody);
+    EXPECT_EQ(rider->LocalPosition(), kZero);
+    EXPECT_TRUE(rider->Get<VehiclePlayer>());
+    EXPECT_FALSE(rider->Get<Animator>()->Enabled());
+    Remove(kChariot);
+    EXPECT_EQ(AwaitBody(), ownBody);
+    EXPECT_EQ(CountBodies(ownBody), 1);
+    EXPECT_EQ(CountBodies("Chariot"), 0);
+}
+
+TEST_F(PresentationScenario, AFormThatEndsWhileItsBodyLoadsLeavesTheOwnBody) {
+    EnterMeadow();
+    const std::string ownBody = AwaitBody();
+    auto& buffs = Server().Get<sandbox::Buffs>();
+    buffs.Give(ServerPlayer(), kChariot);
+    Step();
+    buffs.Remove(ServerPlayer(), kChariot);
+    Step(3);
+    EXPECT_EQ(AwaitBody(), ownBody);
+    Wait(1);
+    EXPECT_EQ(Hero().Model()->Name(), ownBody);
+    EXPECT_EQ(CountBodies(ownBody), 1);
+    EXPECT_EQ(CountBodies("Chariot"), 0);
+}
+
+TEST_F(PresentationScenario, BodiesDissolveOutAtDeathAndInAfterATeleport) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 place = LocalObject()->Position() + kRight * 3.0f;
+    const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, place).oid;
+    WaitUntil(
+        [oid] {
+            return ObjectManager::instance->GetObject(oid) &&
+                   ObjectManager::instance->GetObject(oid)->isLoadingComplete;
+        },
+        "the slime", 5);
+    Step(2);
+    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    const auto materials = RimMaterials(*slime);
+    ASSERT_FALSE(materials.empty());
+
+    Server().Get<sandbox::Combat>().Kill(*Server().world.Find(oid));
+    WaitUntil([&] { return slime->isDead(); }, "the death", 2);
+    EXPECT_EQ(materials.front()->GetFloat(kHideValue), 0);
+    WaitUntil([&] { return materials.front()->GetFloat(kHideValue) > 0.3f; }, "the dissolve", 5);
+    // Brought back in the middle of its dissolve, the body is whole again and stays so.
+    Server().Get<sandbox::Combat>().Revive(*Server().world.Find(oid));
+    WaitUntil([&] { return !slime->isDead(); }, "the revival", 2);
+    Step(2);
+    EXPECT_EQ(materials.front()->GetFloat(kHideValue), 0);
+    Wait(1.5);
+    EXPECT_EQ(materials.front()->GetFloat(kHideValue), 0);
+
+    // The own player comes in by a dissolve after a jump inside the map.
+    const auto own = RimMaterials(*LocalObject());
+    ASSERT_FALSE(own.empty());
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), ServerPlayer().zone, place + kForward * 4.0f, 0);
+    WaitUntil([&] { return own.front()->GetFloat(kHideValue) > 0.9f; }, "the body to vanish", 2);
+    Wait(1.2);
+    EXPECT_EQ(own.front()->GetFloat(kHideValue), 0);
+}
+
+TEST_F(PresentationScenario, AMapChangeFadesAndChangesTheMusic) {
+    EnterWorld({.level = 30});
+    const auto music = [] {
+        const auto& clip = SoundManager::instance->source_bgm->clip;
+        return clip ? clip->name : std::string();
+    };
+    const std::string townMusic = music();
+    ASSERT_FALSE(townMusic.empty());
+
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), kMeadow);
+    float covered = 0;
+    WaitUntil(
+        [&] {
+            const Ref<Fade> fade =
+                PostEffectCamera::instance ? PostEffectCamera::instance->GetNode().Get<Fade>() : nullptr;
+            if (fade) covered = std::max(covered, fade->scale);
+            return LocalPlayer()->nMapID() == kMeadow && HalcyraManager::instance->checkStart();
+        },
+        "the meadow", 30);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(covered, 1);
+    WaitUntil([&] { return music() != townMusic && !music().empty(); }, "the meadow's music", 5);
+    const Ref<Fade> fade = PostEffectCamera::instance->GetNode().Get<Fade>();
+    WaitUntil([&] { return fade->scale == 0; }, "the picture to show", 3);
+}
+
+TEST_F(PresentationScenario, BarsTakeTheirRelationColoursAndTheCameraOrbitsAndZooms) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 3.0f;
+    const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
+    sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
+    Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, ahead + kRight * 2.0f, 0);
+    WaitUntil(
+        [oid] { return ObjectManager::instance->GetObject(oid) && ObjectManager::instance->GetObject(oid)->gageBar; },
+        "the slime's bar", 5);
+    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    LocalObject()->animator->SetUserSelectTargetData(slime);
+    Step(3);
+
+    const CameraController& camera = *CameraController::instance;
+    const auto nameColour = [](const ObjectData& object) {
+        return object.gageBar->Find("Name")->Get<Label>()->GetColor();
+    };
+    EXPECT_EQ(nameColour(*slime), camera.monsterLowLvColor);
+    EXPECT_EQ(nameColour(*LocalObject()), camera.playerDefualtColor);
+    Shared<PlayerData> other;
+    WaitUntil(
+        [&] {
+            for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
+                if (player->szName == "나그네" && player->objectData->gageBar) other = player;
+            }
+            return static_cast<bool>(other);
+        },
+        "the stranger's bar", 5);
+    Step(2);
+    EXPECT_EQ(nameColour(*other->objectData), camera.playerDefualtColor);
+    EXPECT_NE(camera.playerDefualtColor, camera.monsterLowLvColor);
+
+    // A drag with the right button turns the view about the player.
+    const float yaw = Camera::Main()->GetNode().Yaw();
+    UserInput::instance->Post(LookEvent{{300, 0}});
+    Wait(0.5);
+    EXPECT_GT(std::abs(Camera::Main()->GetNode().Yaw() - yaw), 10);
+    const float away = glm::distance(Camera::Main()->GetNode().Position(), LocalObject()->Position());
+    // A skill's zoom comes in, holds and goes back out.
+    CameraController::instance->StartZoom({.during = 0.5f, .time = 0.2f, .scale = 0.6f});
+    Wait(0.5);
+    EXPECT_LT(camera.distanceScale, 1);
+    EXPECT_LT(glm::distance(Camera::Main()->GetNode().Position(), LocalObject()->Position()), away);
+    Wait(0.5);
+    EXPECT_EQ(camera.distanceScale, 1);
+
+    // Scenery between the camera and the player is drawn see-through while it stands there.
+    const Ref<Node> pillar = Node::Create("Pillar");
+    pillar->SetLayer(Layer("Director"));
+    pillar->Add<BoxCollider>()->size = Vec3(2);
+    const Ref<StaticMesh> stone = pillar->Add<StaticMesh>();
+    pillar->SetPosition(Lerp(Camera::Main()->GetNode().Position(), LocalObject()->Position(), 0.5f));
+    Step(3);
+    EXPECT_EQ(stone->SharedMaterial()->GetShader().name, shaders::kObstacleHide);
+    pillar->SetPosition(LocalObject()->Position() + kRight * 40.0f);
+    Step(3);
+    EXPECT_EQ(stone->SharedMaterial()->GetShader().name, shaders::kScenery);
+}
+
+TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeepsThePoolInItsLimit) {
+    constexpr int kFireShell = 341;
+    EnterWorld({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
+                    hero.map = kMeadow;
+                    hero.position = {110, 0, 98};
+                    hero.skills.push_back({.index = kFireShell, .level = 1});
+                }});
+    Server().Get<sandbox::Combat>().isSteady = true;
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    AwaitBody();
+    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 5.0f;
+
+    Shared<ObjectData> target;
+    const auto aliveTarget = [&] {
+        if (target && !target->isDead() && ObjectManager::instance->GetObject(target->nOID)) return target;
+        const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
+        WaitUntil(
+            [oid] {
+                return ObjectManager::instance->GetObject(oid) &&
+                       ObjectManager::instance->GetObject(oid)->isLoadingComplete;
+            },
+            "a slime", 5);
+        Step(2);
+        target = ObjectManager::instance->GetObject(oid);
+        return target;
+    };
+    int decals = 0, flights = 0, flashes = 0, shakes = 0, sounds = 0;
+    size_t mostShells = 0;
+    for (int cast = 0; cast < 30; ++cast) {
+        const Shared<ObjectData> slime = aliveTarget();
+        const auto rims = RimMaterials(*slime);
+        Hero().SetUserSelectTargetData(slime);
+        Hero().OnSkill(kFireShell);
+        bool sawDecal = false, sawFlight = false, sawFlash = false, sawShake = false, sawSound = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            sawDecal |= !Scenes::FindComponents<Decal>().empty();
+            const size_t shells = Scenes::FindComponents<ProjectileObject>().size();
+            sawFlight |= shells > 0;
+            mostShells = std::max(mostShells, shells);
+            for (const auto& rim : rims) sawFlash |= rim->GetFloat("_Hit") != 0;
+            if (const auto shake = Scenes::FindComponent<ShakeCamera>()) sawShake |= shake->IsShaking();
+            for (const Ref<SoundSource>& source : Scenes::FindComponents<SoundSource>()) {
+                sawSound |= source->GetNode().Name() == "OneshotAudio" && source->IsPlaying();
+            }
+        }
+        decals += sawDecal;
+        flights += sawFlight;
+        flashes += sawFlash;
+        shakes += sawShake;
+        sounds += sawSound;
+        Wait(0.3);
+    }
+    EXPECT_EQ(decals, 30);
+    EXPECT_EQ(flights, 30);
+    EXPECT_EQ(flashes, 30);
+    EXPECT_EQ(shakes, 30);
+    EXPECT_EQ(sounds, 30);
+    EXPECT_LE(mostShells, EffectPool::MAX_EFFECT_COUNT + 1);
+}
+
+// The options are set by taps on the options window, and are all there again in the next run.
+TEST(OptionScenario, EveryOptionHasItsEffectAndSurvivesARestart) {
+    const TempDir data;
+    {
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        EnterWorld(game, Hero{.level = 30});
+        game.Tap("Btn_Menu");
+        game.Tap("Btn_option");
+        game.Tap("BaseOptionTabs/0");
+        game.Tap("Shadow");
+        game.Tap("SkillEffect");
+        game.Tap("HitEffect");
+        EXPECT_EQ(Graphics::instance->droppedTextureLevels, 2);
+        EXPECT_FALSE(Graphics::instance->shadows);
+        EXPECT_EQ(OptionManager::instance->UnitCount, 1);
+
+        game.Tap("사운드");
+        game.Find("Channel1/Volume")->Get<Slider>()->SetValue(0.3f);
+        game.Tap("Channel3/Off");
+        game.Step();
+        EXPECT_FLOAT_EQ(SoundManager::instance->channels[SoundManager::BGM].volume, 0.3f);
+        EXPECT_TRUE(SoundManager::instance->channels[SoundManager::VOICE].isOff);
+
+        game.Tap("시스템");
+        game.Tap("Whisper");
+        game.Tap("SleepModeOptionTabs/2");
+        game.Tap("HpPotionOptionTabs/0");
+        game.Find("Sight")->Get<Slider>()->SetValue(0.5f);
+        game.Step();
+        EXPECT_EQ(OptionManager::instance->sleepTimeout, 300);
+        EXPECT_EQ(OptionManager::instance->sightRange(), 22);
+        // The sound settings are kept when the window closes.
+        game.Tap("Btn_Close");
+        game.Step(2);
+    }
+
+    Driver game({.dataDir = data.Path(), .skipPatch = true});
+    EnterWorld(game, Hero{.level = 30});
+    const OptionManager& options = *OptionManager::instance;
+    EXPECT_EQ(options.GetGraphicOption(OptionManager::BASEOPTION), 0);
+    EXPECT_EQ(options.GetGraphicOption(OptionManager::SKILLEFFECTOPTION), 0);
+    EXPECT_EQ(options.GetGraphicOption(OptionManager::HITEFFECTOPTION), 0);
+    EXPECT_EQ(Graphics::instance->droppedTextureLevels, 2);
+    EXPECT_FALSE(Graphics::instance->shadows);
+    EXPECT_EQ(options.UnitCount, 1);
+    EXPECT_EQ(options.GetSystemOption(OptionManager::WHISPEROPTION), 1);
+    EXPECT_EQ(options.GetSystemOption(OptionManager::HPPOTIONOPTION), 0);
+    EXPECT_EQ(options.sleepTimeout, 300);
+    EXPECT_EQ(options.sightRange(), 22);
+    EXPECT_FLOAT_EQ(SoundManager::instance->channels[SoundManager::BGM].uiVolume, 0.3f);
+    EXPECT_TRUE(SoundManager::instance->channels[SoundManager::VOICE].isOff);
+
+    // With the effects of skills off, an animation's effect makes nothing.
+    const auto effectsNow = [] {
+        return std::ranges::count_if(Scenes::FindComponents<AutoDestroy>(), [](const Ref<AutoDestroy>& effect) {
+            return effect->path.find("slam") != std::string::npos;
+        });
+    };
+    const auto before = effectsNow();
+    LocalObject()->animator->charEvent()->RunEffect(
+        R"({"sourceName":"Assets/Design/Fx/Prefabs/Skill_Eff/Slam.prefab","size":"1"})");
+    game.Step();
+    EXPECT_EQ(effectsNow(), before);
+    LocalObject()->animator->charEvent()->RunEffectObject(
+        R"({"sourceName":"Assets/Design/Fx/Prefabs/Skill_Eff/Slam.prefab","size":"1"})");
+    game.Step();
+    EXPECT_EQ(effectsNow(), before + 1);
+
+    // The window shows them as they were left.
+    game.Tap("Btn_Menu");
+    game.Tap("Btn_option");
+    EXPECT_TRUE(game.Find("BaseOptionTabs/0")->Get<UITabBase>()->IsChecked());
+    EXPECT_FALSE(game.Find("Shadow")->Get<UITabBase>()->IsChecked());
+    game.Tap("시스템");
+    EXPECT_EQ(game.Find("SightMetres")->Get<Label>()->Text(), "22m");
+    EXPECT_TRUE(game.Find("SleepModeOptionTabs/2")->Get<UITabBase>()->IsChecked());
+    game.Tap("사운드");
+    EXPECT_FLOAT_EQ(game.Find("Channel1/Volume")->Get<Slider>()->Value(), 0.3f);
+    EXPECT_TRUE(game.Find("Channel3/Off/Mute")->Active());
+}
+
+}  // namespace
+}  // namespace halcyra::test
