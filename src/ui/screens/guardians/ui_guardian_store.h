@@ -6,12 +6,16 @@
 
 namespace halcyra {
 
+class UIStoreItem;
+
 class UIGuardianStore : public Component {
 public:
     static inline Ref<UIGuardianStore> instance;
 
     void SetInvenotryItemList() { NotBuilt(); }
     void UpdateUIInvenCount() { NotBuilt(); }
+    void RefreshShopItem(int /*GoodsIndex*/) { NotBuilt(); }
+    void OpenItemInfo(Ref<UIStoreItem> /*item*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra
