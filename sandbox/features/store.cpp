@@ -41,8 +41,11 @@ constexpr int kMainStoreGoods = 0;
 constexpr int kCouponAccepted = 1;
 constexpr int kCouponUnknown = 5;
 constexpr int kCouponUsed = 6;
+constexpr int kCouponExpired = 7;
 constexpr const char* kGoodCoupon = "HALCYRA-2027";
 constexpr const char* kSlowCoupon = "SLOW-COUPON";
+// Its signs would split a code that was not encoded.
+constexpr const char* kExpiredCoupon = "OLD&CODE=1 2";
 constexpr int kCouponGift = 13001;
 constexpr int kCouponGiftCount = 10;
 
@@ -157,7 +160,7 @@ private:
         };
         const std::string code = value("couponCode");
         if (code == kSlowCoupon) return "";
-        int result = kCouponUnknown;
+        int result = code == kExpiredCoupon ? kCouponExpired : kCouponUnknown;
         if (code == kGoodCoupon) {
             const std::lock_guard lock(couponMutex_);
             result = redeemed_.insert(value("uid")).second ? kCouponAccepted : kCouponUsed;

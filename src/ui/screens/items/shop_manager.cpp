@@ -21,11 +21,11 @@ constexpr int kShadowStoreOpenText = 20214;
 constexpr int kMostDraws = 30'000;
 constexpr const char* kDrawDayKey = "ShadowStore_day";
 
-DateTime ServerNow() {
+}  // namespace
+
+DateTime ShopManager::ServerNow() {
     return HalcyraManager::instance ? HalcyraManager::instance->GetServerDateTime() : Time::LocalNow();
 }
-
-}  // namespace
 
 DateTime ShopItem::BuyDate() const {
     return CommonUtil::convertServerLongTypeTime(BuyTime);

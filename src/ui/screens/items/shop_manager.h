@@ -51,6 +51,9 @@ public:
 
     bool isShadowStore() const { return isShadowStore_; }
 
+    // The server's clock, which the limits and the shadow merchant's hours follow.
+    static DateTime ServerNow();
+
     std::map<int, ShopItem> ShopItemList;
     std::map<int, std::vector<int>> ShadowStoreItemIndexList;
 

@@ -21,7 +21,7 @@ void UIShadowStore::SetStoreIndex(int storeIndex) {
 
 // The shop state closes the screen when the time is up.
 void UIShadowStore::Update() {
-    const DateTime now = HalcyraManager::instance->GetServerDateTime();
+    const DateTime now = ShopManager::ServerNow();
     const DateTime closing = now.Date().AddHours(now.Hour()).AddMinutes(ShopManager::kShadowStoreMinutes);
     const auto left = static_cast<int>((closing - now).TotalSeconds());
     timeLabel->SetText(Format("{0:D2} : {1:D2}", left / 60, left % 60));

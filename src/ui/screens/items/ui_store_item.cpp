@@ -52,7 +52,7 @@ bool LacksGuildLevel(const XML_Store_Goods& goods) {
 }
 
 DateTime ServerNow() {
-    return HalcyraManager::instance->GetServerDateTime();
+    return ShopManager::ServerNow();
 }
 
 }  // namespace
