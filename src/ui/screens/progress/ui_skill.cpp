@@ -631,6 +631,8 @@ Routine UISkill::RealeaseDirectionRoutine(int slotnum) {
     HalcyraManager::SaveUsedSkill();
     co_await Seconds(TweenSeconds(slot));
     CommonUtil::SendMSG("OnRecvSkillSlot");
+    // The slot's tweens grow the whole button.
+    slot->GetNode().SetLocalScale(kOne);
     if (slot->iconSpr) {
         slot->iconSpr->GetNode().SetLocalScale(kOne);
         slot->iconSpr->SetAlpha(1);
