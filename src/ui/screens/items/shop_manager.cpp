@@ -65,8 +65,10 @@ std::optional<std::vector<int>> ShopManager::GetShadowStoreItemIndexList(int npc
         const int position = Random().Int(0, goodsCount);
         if (std::ranges::find(positions, position) != positions.end()) continue;
         positions.push_back(position);
-        Settings::instance->SetInt(SlotKey(now, static_cast<int>(positions.size()) - 1), position);
     }
+    // Written again whole, so that slots whose positions were dropped do not mix with the new draws.
+    for (int slot = 0; slot < std::ssize(positions); ++slot)
+        Settings::instance->SetInt(SlotKey(now, slot), positions[slot]);
     return ShadowStoreItemIndexList[npc_index] = positions;
 }
 

@@ -22,8 +22,6 @@ struct ShopItem {
     DateTime BuyDate() const;
 };
 
-enum SHOP_BUY_LIMIT_INFO : uint8_t { SBLI_LOAD, SBLI_INSERT, SBLI_UPDATE, SBLI_RESET };
-
 class ShopManager {
 public:
     static constexpr Global<ShopManager> instance{};
