@@ -1,6 +1,8 @@
 // The skill screen, played by taps: learning, raising and resetting skills, and the pad's slots.
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
+#include "data/util/messages.h"
+#include "engine/ui/label.h"
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
@@ -48,6 +50,16 @@ TEST_F(SkillScenario, ASkillIsRaisedResetAndAPassiveOneLearned) {
     WaitUntil([&] { return ActiveLevel(skill) == 2; }, "the new level");
     Step(2);
     EXPECT_TRUE(Sees("Lv. 2"));
+
+    // News of another skill must not put that skill under the button, which acts on the chosen one.
+    const auto other = std::ranges::find_if(GetTable<XML_Skill_Table>()->skill, [&](const auto& row) {
+        return row.index != skill && row.class_type == LocalPlayer()->charType.byClass;
+    });
+    ASSERT_NE(other, GetTable<XML_Skill_Table>()->skill.end());
+    CommonUtil::SendMSGObject("OnRecvSkillInfo", other->index);
+    Step();
+    EXPECT_EQ(Find("SkillName")->Get<Label>()->Text(), GetTable<XML_Skill_Table>()->Find(skill)->name_string);
+    EXPECT_EQ(UISkill::instance->selectSkillIndex(), skill);
     Tap("LevelUp");
     WaitUntil([&] { return ActiveLevel(skill) == 3; }, "the third level");
 
