@@ -5,6 +5,7 @@
 #include "support/screen_test.h"
 #include "ui/screens/items/shop_manager.h"
 #include "ui/screens/items/store_manager.h"
+#include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_store_item.h"
 #include "ui/shell/ui_object_pool.h"
 
@@ -107,6 +108,33 @@ TEST_F(ShopTest, ACouponCodeIsOneValueOfTheAddress) {
     EXPECT_TRUE(url.starts_with("http://shop.test:8080/shop/coupon/?uid=")) << url;
     EXPECT_NE(url.find("&couponCode=A%26B%3DC%20D%2F%C3%A9&serverIdx="), std::string::npos) << url;
     StoreManager::WebServerIP->clear();
+}
+
+}  // namespace
+}  // namespace halcyra::test
+
+namespace halcyra::test {
+namespace {
+
+using RandomBoxTest = ScreenTest;
+
+TEST_F(RandomBoxTest, AnswersThatNeverComeStillLeaveAWayOut) {
+    menu->randomBoxIndex = 1;
+    menu->OpenRandomBoxResult();
+    ASSERT_TRUE(UIRandomBoxResult::instance);
+    UIRandomBoxResult::instance->overItemCount = 2;
+    UIRandomBoxResult::instance->StartWait();
+    Step();
+    Back();
+    Step();
+    EXPECT_TRUE(UIRandomBoxResult::instance) << "the back key waits for the cards";
+
+    Wait(UIRandomBoxResult::kWaitSeconds + 1);
+    EXPECT_TRUE(Sees("접속이 원활하지 않습니다."));
+    EXPECT_FALSE(UIRandomBoxResult::instance->isPlaying);
+    Tap("닫기");
+    Step(2);
+    EXPECT_FALSE(UIRandomBoxResult::instance);
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ constexpr float kRollSeconds = 0.1f;
 constexpr int kGridIcons = 10;
 constexpr int kBonusIcons = 12;
 constexpr int kRowOfFive = 5;
-constexpr float kWaitSeconds = 15;
 constexpr float kLostAnswerSeconds = 1.5f;
 constexpr const char* kLostAnswerText = "접속이 원활하지 않습니다.";
 constexpr int kSoldOutText = 6304;

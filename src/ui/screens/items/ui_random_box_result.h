@@ -70,6 +70,8 @@ protected:
 class UIRandomBoxResult : public Component {
 public:
     static inline Ref<UIRandomBoxResult> instance;
+    // How long several awaited items may take.
+    static constexpr float kWaitSeconds = 15;
 
     static void Describe(Type<UIRandomBoxResult>& type);
 
