@@ -74,8 +74,10 @@ bool SendGoodsPurchase(const XML_Store_Goods& goods, int storeIndex, bool always
     if (goods.random_box_index != 0) {
         const auto box = GetTable<XML_RandomBox_Table>()->Find(goods.random_box_index);
         if (RefuseWithoutBagSpace(goods.random_box_get_count + (box ? box->fix_count : 0))) return false;
-        UIGameMenu::instance->randomBoxIndex = goods.random_box_index;
-        UIGameMenu::instance->StoreRandomItemIndex = goods.index;
+        if (UIGameMenu::instance) {
+            UIGameMenu::instance->randomBoxIndex = goods.random_box_index;
+            UIGameMenu::instance->StoreRandomItemIndex = goods.index;
+        }
     } else if (alwaysShowsSalesWord || !IsQuiet(goods)) {
         ShowSalesWord();
     }
