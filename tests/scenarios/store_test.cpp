@@ -94,6 +94,12 @@ TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
     Tap("다이아 충전");
     Step(2);
     EXPECT_TRUE(Sees("지금은 판매 중인 상품이 없습니다.")) << "this platform sells nothing for cash";
+
+    // The title bar's mileage goes to the mileage tab.
+    Tap("MoneyBar/mileage");
+    Step(2);
+    EXPECT_TRUE(Sees("축복받은 무기 강화 주문서"));
+    EXPECT_FALSE(Sees("지금은 판매 중인 상품이 없습니다."));
 }
 
 TEST_F(StoreScenario, ABoxIsOpenedTurnedAndBoughtAgain) {
