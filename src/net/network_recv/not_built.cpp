@@ -60,8 +60,4 @@ void Network_Recv::G2C_R_Rune_Packet(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_Etc_Count_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 }  // namespace halcyra

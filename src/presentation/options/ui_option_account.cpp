@@ -17,6 +17,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
@@ -77,6 +78,8 @@ HALCYRA_COMPONENT(UIOption_Account_CouponPopup);
 
 void UIOption_Account_CouponPopup::Describe(Type<UIOption_Account_CouponPopup>& type) {
     type.Base<UIPopupBase>();
+    type.Field("couponInput", &UIOption_Account_CouponPopup::couponInput);
+    type.Method("ClickSend", &UIOption_Account_CouponPopup::ClickSend);
     type.Method("SendCoupon", &UIOption_Account_CouponPopup::SendCoupon);
     type.Method("ClickCancel", &UIOption_Account_CouponPopup::ClickCancel);
 }
@@ -85,10 +88,14 @@ void UIOption_Account_CouponPopup::OnCreate() {
     instance = this;
 }
 
+void UIOption_Account_CouponPopup::ClickSend() {
+    SendCoupon(std::string(Trim(couponInput->Text())));
+}
+
 void UIOption_Account_CouponPopup::SendCoupon(const std::string& code) {
-    if (waitRoutine) return;
+    if (waitRoutine || code.empty()) return;
     isRecv = false;
-    StoreManager::UseCoupon(code);
+    StoreManager::instance->UseCoupon(code);
     waitRoutine = StartRoutine("CoWaitRecvCoupon", CoWaitRecvCoupon());
 }
 
@@ -109,6 +116,7 @@ Routine UIOption_Account_CouponPopup::CoWaitRecvCoupon() {
         if (isRecv) {
             isRecv = false;
             waitRoutine = {};
+            couponInput->SetText("");
             Hide();
             co_return;
         }

@@ -9,6 +9,7 @@
 
 namespace halcyra {
 
+class Input;
 class Label;
 class UITabBase;
 
@@ -20,7 +21,8 @@ public:
     static inline Ref<UIOption_Account_CouponPopup> instance;
     static void Describe(Type<UIOption_Account_CouponPopup>& type);
 
-    // Ignored while an answer is awaited.
+    // Sends what was typed. An empty code, or one typed while an answer is awaited, is ignored.
+    void ClickSend();
     void SendCoupon(const std::string& code);
     void ClickCancel();
 
@@ -32,6 +34,8 @@ private:
     void OnCreate() override;
     void OnHide() override;
     Routine CoWaitRecvCoupon();
+
+    Ref<Input> couponInput;
 };
 
 class UIOption_Account : public UIOptionBase {

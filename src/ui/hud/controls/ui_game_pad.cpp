@@ -86,6 +86,7 @@ void UIGamePad::Describe(Type<UIGamePad>& type) {
     type.Field("MinZoom", &UIGamePad::MinZoom);
     type.Method("ClickAttack", &UIGamePad::ClickAttack);
     type.Method("OnRecvSkillInfo", &UIGamePad::OnRecvSkillInfo);
+    type.Method("OnRecvSkillSlot", &UIGamePad::OnRecvSkillSlot);
 }
 
 void UIGamePad::OnCreate() {

@@ -6,6 +6,8 @@
 
 namespace halcyra {
 
+class UIStoreItem;
+
 class UIGuardianStore : public Component {
 public:
     static inline Ref<UIGuardianStore> instance;
@@ -14,6 +16,8 @@ public:
     void UpdateUIInvenCount() { NotBuilt(); }
     // The newest announcements of the store.
     void SetShowTextMsg() { NotBuilt(); }
+    void RefreshShopItem(int /*GoodsIndex*/) { NotBuilt(); }
+    void OpenItemInfo(Ref<UIStoreItem> /*item*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -1,16 +1,23 @@
-// A merchant's goods.
+// The potion merchant's goods.
 #pragma once
 
-#include "base/log.h"
-#include "engine/scene/component.h"
+#include "ui/screens/items/npc_store.h"
 
 namespace halcyra {
 
-class UIPotionStore : public Component {
+class UIPotionStore : public NpcStore {
 public:
     static inline Ref<UIPotionStore> instance;
 
-    void SetStoreIndex(int /*storeIndex*/) { NotBuilt(); }
+    static void Describe(Type<UIPotionStore>& type);
+
+    // Lists the store at once; 0 only remembers it.
+    void SetStoreIndex(int storeIndex);
+
+private:
+    void OnCreate() override { instance = this; }
+
+    Ref<Label> timeLabel;
 };
 
 }  // namespace halcyra

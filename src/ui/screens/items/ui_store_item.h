@@ -1,18 +1,63 @@
-// One row of goods in a shop.
+// One row of goods in a shop: its price, its level and player-killing conditions, and how much of it is left to buy.
 #pragma once
 
-#include "base/log.h"
+#include "base/date_time.h"
 #include "data/tables/store_table.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace halcyra {
 
+class Label;
+class Sprite;
+
+// The template of STOREITEM. Every shop lists its goods with it.
 class UIStoreItem : public Component {
 public:
-    void SetData(Row<XML_Store_Goods> /*goods*/, bool /*isCosutmeShop*/) { NotBuilt(); }
-    void SetPossession(const std::string& /*text*/) { NotBuilt(); }
+    static void Describe(Type<UIStoreItem>& type);
 
-    Row<XML_Store_Goods> goods_data;
+    // The wardrobe passes true, which lets the row's costume button work.
+    void SetData(Row<TXGameTable::XML_Store_Goods> goods, bool isCosutmeShop);
+    // Draws the count, the tape and the wait again from the buy limits.
+    void RefreshData();
+    // A state in the place of the price, such as "owned".
+    void SetPossession(const std::string& text);
+    // The platform store's own price of cash goods.
+    void SetPriceText(const std::string& text);
+
+    // Goes to whichever shop is open.
+    void ClickItem();
+    void ClickCostumeBtn();
+
+    int GoodsIndex() const { return goods_data ? goods_data->index : 0; }
+
+    Row<TXGameTable::XML_Store_Goods> goods_data;
+    // False while the limit is used up or the wait of a single purchase runs.
+    bool isPurchase = true;
+    bool isSetItem = false;
+    RoutineHandle currRoutine;
+
+private:
+    void DrawLimits();
+    void ShowConditions();
+    void ShowCount(int left);
+    Routine RebuyCountdown(DateTime buyTime);
+
+    Ref<Sprite> spr_item_icon;
+    Ref<Label> label_name;
+    Ref<Label> label_cost;
+    Ref<Sprite> spr_priceIcon;
+    Ref<Label> levelLimitLabel;
+    Ref<Sprite> pkIcon;
+    Ref<Label> BuyNumberCountLabel;
+    Ref<Sprite> BuyNumberSpr;
+    Ref<Label> CoolTimeCountLabel;
+    Ref<Node> costumeBtn;
 };
+
+// The texts that the rows and the popups share.
+std::string PriceText(const TXGameTable::XML_Store_Goods& goods, bool withCurrencyName = true);
+std::string GoodsText(std::string_view text);
+std::string PkGradeSprite(int grade);
 
 }  // namespace halcyra

@@ -1,17 +1,71 @@
-// The popup that buys one row of goods.
+// The popups that buy a row of goods: one for single goods and sets, one that shows a costume on a figure.
 #pragma once
 
-#include "base/log.h"
 #include "data/tables/store_table.h"
-#include "engine/scene/component.h"
+#include "ui/shell/ui_popup_base.h"
 
 namespace halcyra {
 
-class UIStore_PopupBuyItem : public Component {
+class Label;
+class Sprite;
+class Tween;
+
+class UIStore_PopupBuyItem : public UIPopupBase {
 public:
-    void Open() { NotBuilt(); }
-    void OpenItemInfo(Row<XML_Store_Goods> /*goods*/, bool /*isSet*/, int /*store_index*/) { NotBuilt(); }
-    void ClickClose() { NotBuilt(); }
+    static void Describe(Type<UIStore_PopupBuyItem>& type);
+
+    void Open();
+    // `store_index` goes with the purchase: the main store and the stores of guild and guardians sell as store 1.
+    void OpenItemInfo(Row<TXGameTable::XML_Store_Goods> goods, bool isSet, int store_index);
+    void ClickBuyItem();
+    void ClickClose() { Hide(); }
+
+    Row<TXGameTable::XML_Store_Goods> m_goods;
+    int m_store_index = 0;
+
+private:
+    void ShowSetContents(const TXGameTable::XML_Store_Goods& goods);
+    void ShowMileage(int amount);
+
+    Ref<Sprite> spr_item_icon;
+    Ref<Label> label_Name;
+    Ref<Label> label_Desc;
+    Ref<Label> priceLabel;
+    Ref<Sprite> priceIconSpr;
+    Ref<Node> pkLimitObj;
+    Ref<Node> warningLabel;
+    Ref<Node> gameMoneywarningLabel;
+    Ref<Label> mileageLabel;
+    Ref<Node> uiBtnItemBuy;
 };
+
+class UIStore_PopupCostume : public UIPopupBase {
+public:
+    static void Describe(Type<UIStore_PopupCostume>& type);
+
+    void OpenItemInfo(Row<TXGameTable::XML_Store_Goods> goodsData);
+    void ClickOk();
+    void ClickCancel() { Hide(); }
+    void ClickPad() {}
+
+    Row<TXGameTable::XML_Store_Goods> m_goods;
+
+private:
+    void OnHide() override;
+    void ShowModel(const std::string& path);
+
+    Ref<Node> charPos;
+    Ref<Node> CostumeModelObj;
+    Ref<Sprite> itemIcon;
+    Ref<Label> nameLabel;
+    Ref<Label> descLabel;
+    Ref<Sprite> moneyIcon;
+    Ref<Label> moneyLabel;
+};
+
+// The checks and the request that every purchase of goods goes through once the player has said yes: the money, the
+// bag space that a random box needs, and the sales word. False, with the reason shown, when the purchase must not go
+// on.
+bool SendGoodsPurchase(const TXGameTable::XML_Store_Goods& goods, int storeIndex, bool alwaysShowsSalesWord);
 
 }  // namespace halcyra

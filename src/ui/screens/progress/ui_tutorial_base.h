@@ -13,6 +13,7 @@ public:
     virtual void StartTutorial() { NotBuilt(); }
 
     void NextCall() { NotBuilt(); }
+    void Touch() { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -1,0 +1,30 @@
+#include "ui/screens/items/ui_shadow_store.h"
+
+#include "app/halcyra_manager.h"
+#include "engine/ui/label.h"
+#include "ui/screens/items/shop_manager.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIShadowStore);
+
+void UIShadowStore::Describe(Type<UIShadowStore>& type) {
+    type.Base<NpcStore>();
+    type.Field("timeLabel", &UIShadowStore::timeLabel);
+}
+
+void UIShadowStore::SetStoreIndex(int storeIndex) {
+    store_index = storeIndex;
+    if (storeIndex == 0) return;
+    if (const auto positions = ShopManager::instance->GetShadowStoreItemIndexList(storeIndex)) List(*positions);
+}
+
+// The shop state closes the screen when the time is up.
+void UIShadowStore::Update() {
+    const DateTime now = ShopManager::ServerNow();
+    const DateTime closing = now.Date().AddHours(now.Hour()).AddMinutes(ShopManager::kShadowStoreMinutes);
+    const auto left = static_cast<int>((closing - now).TotalSeconds());
+    timeLabel->SetText(Format("{0:D2} : {1:D2}", left / 60, left % 60));
+}
+
+}  // namespace halcyra

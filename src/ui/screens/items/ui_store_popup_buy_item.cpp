@@ -1,0 +1,232 @@
+#include "ui/screens/items/ui_store_popup_buy_item.h"
+
+#include "app/resources/resource_manager.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "data/tables/loot_tables.h"
+#include "data/util/display_names.h"
+#include "data/util/system_text.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "net/network_send.h"
+#include "ui/screens/common/purse.h"
+#include "ui/screens/items/ui_store_item.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+using TXGameTable::XML_Store_Goods;
+using TXGameTable::XML_Store_Item;
+
+constexpr int kMasterOnlyGoods = 2;
+constexpr int kPkGradeText = 20041;
+constexpr int kSalesText = 12;
+constexpr float kSalesSeconds = 2.5f;
+constexpr int kMainStore = 1;
+constexpr std::string_view kCash = "payt_cash";
+constexpr std::string_view kMileage = "isc_mileage";
+// Goods of these items are bought without the sales word.
+constexpr int kQuietItems[] = {11560, 11561, 11562};
+
+bool IsQuiet(const XML_Store_Goods& goods) {
+    for (const XML_Store_Item& item : goods.Items()) {
+        if (std::ranges::find(kQuietItems, item.item_index) != std::end(kQuietItems)) return true;
+    }
+    return false;
+}
+
+// The player's grade must be better, that is lower, than the goods ask.
+bool RefusedByPkGrade(const XML_Store_Goods& goods) {
+    const Shared<PlayerData> player = LocalPlayer();
+    if (goods.cond_pkp_grade == 0 || !player || goods.cond_pkp_grade < player->pkp_grade) return false;
+    CommonUtil::OpenWarningMsg(kPkGradeText);
+    return true;
+}
+
+void ShowSalesWord() {
+    const std::string text = CommonUtil::GetSystemStr(kSalesText);
+    if (text.empty()) return;
+    UIMessageBox_NonBtn::Open(GoodsText(text), kSalesSeconds);
+    PlayUISound("UI_Gacha_02");
+}
+
+void BuyWithCash(const XML_Store_Goods& goods) {
+    Purchases& purchases = *Platform::instance->purchases;
+    purchases.RequestProducts([&purchases, index = goods.index](const std::vector<Purchases::Product>& products) {
+        const auto product = FindRow(products, &Purchases::Product::goodsIndex, index);
+        if (!product) return;
+        purchases.Buy(*product, [](bool isPaid) {
+            if (isPaid) Network_Send::instance->C2G_Billing_Item();
+        });
+    });
+}
+
+}  // namespace
+
+bool SendGoodsPurchase(const XML_Store_Goods& goods, int storeIndex, bool alwaysShowsSalesWord) {
+    if (RefuseWithoutMoney(goods.payment_type, goods.price)) return false;
+    if (goods.random_box_index != 0) {
+        const auto box = GetTable<XML_RandomBox_Table>()->Find(goods.random_box_index);
+        if (RefuseWithoutBagSpace(goods.random_box_get_count + (box ? box->fix_count : 0))) return false;
+        if (UIGameMenu::instance) {
+            UIGameMenu::instance->randomBoxIndex = goods.random_box_index;
+            UIGameMenu::instance->StoreRandomItemIndex = goods.index;
+        }
+    } else if (alwaysShowsSalesWord || !IsQuiet(goods)) {
+        ShowSalesWord();
+    }
+    Network_Send::instance->C2G_ITEMBUY_SHOP_Packet(0, storeIndex, goods.index, 1);
+    return true;
+}
+
+// --- The buy popup ---
+
+HALCYRA_COMPONENT(UIStore_PopupBuyItem);
+
+void UIStore_PopupBuyItem::Describe(Type<UIStore_PopupBuyItem>& type) {
+    type.Base<UIPopupBase>();
+    type.Field("spr_item_icon", &UIStore_PopupBuyItem::spr_item_icon);
+    type.Field("label_Name", &UIStore_PopupBuyItem::label_Name);
+    type.Field("label_Desc", &UIStore_PopupBuyItem::label_Desc);
+    type.Field("priceLabel", &UIStore_PopupBuyItem::priceLabel);
+    type.Field("priceIconSpr", &UIStore_PopupBuyItem::priceIconSpr);
+    type.Field("pkLimitObj", &UIStore_PopupBuyItem::pkLimitObj);
+    type.Field("warningLabel", &UIStore_PopupBuyItem::warningLabel);
+    type.Field("gameMoneywarningLabel", &UIStore_PopupBuyItem::gameMoneywarningLabel);
+    type.Field("mileageLabel", &UIStore_PopupBuyItem::mileageLabel);
+    type.Field("uiBtnItemBuy", &UIStore_PopupBuyItem::uiBtnItemBuy);
+    type.Method("ClickBuyItem", &UIStore_PopupBuyItem::ClickBuyItem);
+    type.Method("ClickClose", &UIStore_PopupBuyItem::ClickClose);
+}
+
+void UIStore_PopupBuyItem::Open() {
+    SetActive(true);
+    RestartTweens(GetNode());
+}
+
+void UIStore_PopupBuyItem::OpenItemInfo(Row<XML_Store_Goods> goods, bool isSet, int store_index) {
+    mileageLabel->SetActive(false);
+    m_goods = goods;
+    m_store_index = store_index;
+    if (!goods) return;
+    spr_item_icon->SetSprite(goods->icon);
+    label_Name->SetText(GoodsText(goods->name));
+    label_Desc->SetText(GoodsText(goods->desc));
+    pkLimitObj->SetActive(goods->cond_pkp_grade != 0);
+    if (goods->cond_pkp_grade != 0) {
+        if (const auto mark = pkLimitObj->GetInTree<Sprite>(Node::Search::All)) {
+            mark->SetSprite(PkGradeSprite(goods->cond_pkp_grade));
+        }
+    }
+    priceIconSpr->SetSprite(CommonUtil::GetPriceIconName(goods->payment_type));
+    priceLabel->SetText(PriceText(*goods));
+    const bool isCash = goods->payment_type == kCash;
+    warningLabel->SetActive(isCash);
+    gameMoneywarningLabel->SetActive(!isCash);
+    if (goods->Items().empty()) return;
+    if (isSet) return ShowSetContents(*goods);
+
+    for (const XML_Store_Item& item : goods->Items()) {
+        const auto row = GetTable<XML_Item_Table>()->Find(item.item_index);
+        if (row && row->sub_type == kMileage) return ShowMileage(item.num);
+    }
+}
+
+void UIStore_PopupBuyItem::ClickBuyItem() {
+    if (!m_goods) return;
+    const XML_Store_Goods& goods = *m_goods;
+    const Shared<PlayerData> player = LocalPlayer();
+    if (goods.store_type == kMasterOnlyGoods && (!player || player->G_Rank != GR_MASTER)) return;
+    if (goods.payment_type == kCash) {
+        BuyWithCash(goods);
+        return ClickClose();
+    }
+    if (RefusedByPkGrade(goods)) return;
+    if (SendGoodsPurchase(goods, m_store_index, false)) ClickClose();
+}
+
+// Each item keeps its place in the list for its number, also when it writes no line.
+void UIStore_PopupBuyItem::ShowSetContents(const XML_Store_Goods& goods) {
+    std::string lines;
+    int number = 0;
+    for (const XML_Store_Item& item : goods.Items()) {
+        ++number;
+        const auto row = GetTable<XML_Item_Table>()->Find(item.item_index);
+        if (!row) continue;
+        if (row->sub_type == kMileage) {
+            ShowMileage(item.num);
+            continue;
+        }
+        const bool hasGrade =
+            (row->main_type != "ic_general" && row->main_type != "ic_money") || row->sub_type == "isc_guardian_card";
+        if (hasGrade) {
+            lines += Format("{0}. {1}_{2}등급 {3}개\n", number, row->name, CommonUtil::GetItemGradeText(row->grade),
+                            item.num);
+        } else {
+            lines += Format("{0}. {1}{2}개\n", number, row->name, item.num);
+        }
+    }
+    label_Desc->SetText(lines);
+}
+
+void UIStore_PopupBuyItem::ShowMileage(int amount) {
+    mileageLabel->SetActive(true);
+    mileageLabel->SetText(CommonUtil::ConvertValueStringFormat(amount) + " 적립");
+}
+
+// --- The costume popup ---
+
+HALCYRA_COMPONENT(UIStore_PopupCostume);
+
+void UIStore_PopupCostume::Describe(Type<UIStore_PopupCostume>& type) {
+    type.Base<UIPopupBase>();
+    type.Field("charPos", &UIStore_PopupCostume::charPos);
+    type.Field("itemIcon", &UIStore_PopupCostume::itemIcon);
+    type.Field("nameLabel", &UIStore_PopupCostume::nameLabel);
+    type.Field("descLabel", &UIStore_PopupCostume::descLabel);
+    type.Field("moneyIcon", &UIStore_PopupCostume::moneyIcon);
+    type.Field("moneyLabel", &UIStore_PopupCostume::moneyLabel);
+    type.Method("ClickOk", &UIStore_PopupCostume::ClickOk);
+    type.Method("ClickCancel", &UIStore_PopupCostume::ClickCancel);
+    type.Method("ClickPad", &UIStore_PopupCostume::ClickPad);
+}
+
+void UIStore_PopupCostume::OpenItemInfo(Row<XML_Store_Goods> goodsData) {
+    SetActive(true);
+    m_goods = goodsData;
+    if (!goodsData) return;
+    itemIcon->SetSprite(goodsData->icon);
+    nameLabel->SetText(GoodsText(goodsData->name));
+    descLabel->SetText(GoodsText(goodsData->desc));
+    moneyIcon->SetSprite(CommonUtil::GetPriceIconName(goodsData->payment_type));
+    moneyLabel->SetText(PriceText(*goodsData, false));
+    ShowModel(goodsData->costume_path);
+}
+
+void UIStore_PopupCostume::ClickOk() {
+    if (m_goods && SendGoodsPurchase(*m_goods, kMainStore, true)) Hide();
+}
+
+void UIStore_PopupCostume::OnHide() {
+    UIPopupBase::OnHide();
+    if (!ActiveSelf() && CostumeModelObj) CostumeModelObj->DestroyNow();
+}
+
+// A model that does not load leaves the one shown before.
+void UIStore_PopupCostume::ShowModel(const std::string& path) {
+    const Ref<Node> model = ResourceManager::instance->Load(path);
+    if (!model) return;
+    if (CostumeModelObj) CostumeModelObj->DestroyNow();
+    charPos->SetLocalRotation(kNoRotation);
+    CostumeModelObj = Instantiate(model, charPos);
+    CostumeModelObj->SetLocalTransform(kZero, kNoRotation, kOne);
+    CostumeModelObj->SetLayerOfTree(Layer("UI_Char"));
+}
+
+}  // namespace halcyra

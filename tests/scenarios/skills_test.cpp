@@ -1,0 +1,120 @@
+// The skill screen, played by taps: learning, raising and resetting skills, and the pad's slots.
+#include "data/tables/game_tables.h"
+#include "data/tables/skill_table.h"
+#include "data/util/messages.h"
+#include "engine/ui/label.h"
+#include "sandbox/features/inventory.h"
+#include "support/game_test.h"
+#include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/screens/progress/ui_skill.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kLastSlot = 7;
+
+class SkillScenario : public GameTest {
+protected:
+    void SetUp() override {
+        // In the meadow, where skills may be cast.
+        EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
+                        hero.skillPoints = 20;
+                        hero.map = 3;
+                        hero.position = {110, 0, 98};
+                    }});
+    }
+
+    void OpenSkills() {
+        Tap("Btn_Menu");
+        Tap("스킬");
+        WaitUntil([] { return static_cast<bool>(UISkill::instance); }, "the skill screen");
+        Step(2);
+    }
+
+    int ActiveLevel(int skill) {
+        const auto* known = LocalPlayer()->ActiveSkillList.Find(skill);
+        return known ? (*known)->level : 0;
+    }
+
+    int Owned(int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); }
+};
+
+TEST_F(SkillScenario, ASkillIsRaisedResetAndAPassiveOneLearned) {
+    OpenSkills();
+    const int skill = UISkill::instance->selectSkillIndex();
+    ASSERT_NE(skill, 0) << "the first active skill is chosen";
+    ASSERT_EQ(ActiveLevel(skill), 1);
+
+    Tap("LevelUp");
+    WaitUntil([&] { return ActiveLevel(skill) == 2; }, "the new level");
+    Step(2);
+    EXPECT_TRUE(Sees("Lv. 2"));
+
+    // News of another skill must not put that skill under the button, which acts on the chosen one.
+    const auto other = std::ranges::find_if(GetTable<XML_Skill_Table>()->skill, [&](const auto& row) {
+        return row.index != skill && row.class_type == LocalPlayer()->charType.byClass;
+    });
+    ASSERT_NE(other, GetTable<XML_Skill_Table>()->skill.end());
+    CommonUtil::SendMSGObject("OnRecvSkillInfo", other->index);
+    Step();
+    EXPECT_EQ(Find("SkillName")->Get<Label>()->Text(), GetTable<XML_Skill_Table>()->Find(skill)->name_string);
+    EXPECT_EQ(UISkill::instance->selectSkillIndex(), skill);
+    Tap("LevelUp");
+    WaitUntil([&] { return ActiveLevel(skill) == 3; }, "the third level");
+
+    const int diamonds = Owned(sandbox::kRedDiamond);
+    Tap("Reset");
+    EXPECT_TRUE(Sees("을 초기화 하시겠습니까?"));
+    Tap("Confirm");
+    WaitUntil([&] { return ActiveLevel(skill) == 1; }, "the reset");
+    EXPECT_LT(Owned(sandbox::kRedDiamond), diamonds);
+
+    Tap("Reset");
+    Step(2);
+    EXPECT_FALSE(Sees("을 초기화 하시겠습니까?")) << "a skill at its first level has nothing to reset";
+
+    Tap("패시브");
+    Step(2);
+    const int passive = UISkill::instance->selectSkillIndex();
+    ASSERT_NE(passive, skill);
+    Tap("LevelUp");
+    WaitUntil([&] { return LocalPlayer()->PassiveSkillList.Find(passive) != nullptr; }, "the passive skill");
+}
+
+TEST_F(SkillScenario, ASkillPutInASlotIsCastFromThePadAndKeptAfterANewLogin) {
+    OpenSkills();
+    const int skill = UISkill::instance->selectSkillIndex();
+    ASSERT_TRUE(LocalPlayer()->isEquipSkill(skill)) << "a granted skill takes a free slot";
+
+    const std::string equip = Format("{0}/Equip", skill);
+    Tap(equip);
+    WaitUntil([&] { return !LocalPlayer()->isEquipSkill(skill); }, "the release");
+    Step(20);
+    Tap(equip);
+    EXPECT_TRUE(Sees("장착할 슬롯을 누르세요"));
+    Tap(Format("Slot{0}", kLastSlot));
+    WaitUntil([&] { return LocalPlayer()->UseSkillList[kLastSlot] == skill; }, "the slot");
+    EXPECT_EQ(std::ranges::count(LocalPlayer()->UseSkillList, skill), 1);
+    EXPECT_FALSE(Sees("장착할 슬롯을 누르세요"));
+
+    Tap("Btn_Close");
+    Step(2);
+    const Ref<UISkillSlot> slot = UIGamePad::instance->skillSlot[kLastSlot];
+    EXPECT_EQ(slot->skillIndex(), skill);
+    const int mana = ServerPlayer().mp;
+    Tap(Format("Buttons/0{0}", kLastSlot + 1));
+    WaitUntil([&] { return ServerPlayer().mp < mana; }, "the cast", 3);
+    EXPECT_GT(slot->coolTimeSpr->FillAmount(), 0);
+
+    HalcyraManager::instance->SendReStart();
+    WaitFor("게임 시작");
+    Tap("게임 시작");
+    WaitUntilInWorld(*this);
+    Step(3);
+    EXPECT_EQ(LocalPlayer()->UseSkillList[kLastSlot], skill);
+    EXPECT_EQ(UIGamePad::instance->skillSlot[kLastSlot]->skillIndex(), skill);
+}
+
+}  // namespace
+}  // namespace halcyra::test

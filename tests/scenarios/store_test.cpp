@@ -1,0 +1,232 @@
+// The store, the merchants' shops, random boxes and coupons, played by taps.
+#include "app/resources/resource_manager.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/world_follower.h"
+#include "net/protocol/etc_protocol.h"
+#include "presentation/options/ui_option_account.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/web_server.h"
+#include "support/game_test.h"
+#include "ui/screens/items/shop_manager.h"
+#include "ui/screens/items/ui_random_box_result.h"
+#include "ui/screens/items/ui_shadow_store.h"
+#include "ui/screens/items/ui_store.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kWeaponScroll = 13001;
+constexpr int kHpPotion = 15001;
+constexpr int kGrowthElixir = 15203;
+constexpr int kMerchant = 3;
+constexpr int kShadowMerchant = 31;
+constexpr int kFestivalMerchant = 32;
+
+class StoreScenario : public GameTest {
+protected:
+    void SetUp() override { EnterWorld({.level = 30}); }
+
+    int Owned(int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); }
+
+    void OpenStoreAt(std::string_view tab, std::string_view subTab = {}) {
+        Tap("Btn_Store");
+        WaitFor("이용 안내");
+        Tap(tab);
+        if (!subTab.empty()) Tap(subTab);
+        Step(2);
+    }
+
+    // Taps the row and the popup's button, and waits for the server's delivery.
+    void Buy(std::string_view goods, int index, int count) {
+        const int before = Owned(index);
+        Tap(goods);
+        Tap("Buy");
+        WaitUntil([&] { return Owned(index) == before + count; }, goods);
+        Step(3);
+    }
+
+    void TapMerchant(int npcIndex) {
+        Shared<ObjectData> merchant;
+        const Vec3 place = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 3.0f;
+        const int oid = Server().world.Spawn(npcIndex, ServerPlayer().zone, place).oid;
+        WaitUntil([&] { return (merchant = ObjectManager::instance->GetObject(oid)) && merchant->isLoadingComplete; },
+                  "the merchant");
+        Step(2);
+        TapAt(*ProjectToLayout(*Camera::Main(), merchant->Position() + kUp * 0.6f));
+        Step(3);
+    }
+
+    std::vector<std::string> ShownGoods() {
+        std::vector<std::string> names;
+        for (const Ref<UIStoreItem>& row : UIShadowStore::instance->GetNode().GetAllInTree<UIStoreItem>()) {
+            names.push_back(row->goods_data->name);
+        }
+        return names;
+    }
+};
+
+TEST_F(StoreScenario, LimitedGoodsSellUntilTheDaysLimitIsReached) {
+    OpenStoreAt("다이아 상점", "강화 재료");
+    EXPECT_TRUE(Sees("일일 한정 3 / 3"));
+    for (int left = 2; left >= 0; --left) {
+        Buy("무기 강화 주문서", kWeaponScroll, 5);
+        EXPECT_TRUE(Sees(Format("일일 한정 {0} / 3", left)));
+    }
+    EXPECT_EQ(ShopManager::instance->FindBuyLimit(1111)->BuyNumber, 3);
+
+    Tap("무기 강화 주문서");
+    // Toasts take their turns: the purchases' come first.
+    WaitFor("더 이상 구매할 수 없는 상품입니다.", 10);
+    EXPECT_FALSE(Sees("상품 구매")) << "a refused row opens no popup";
+}
+
+TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
+    OpenStoreAt("코인 상점");
+    Tap("스킬 포인트 비전서");
+    Tap("Buy");
+    Step(2);
+    EXPECT_TRUE(Sees("우정 코인이 부족합니다."));
+    EXPECT_TRUE(Sees("상품 구매")) << "the popup stays for another try";
+    Tap("취소");
+
+    Tap("다이아 충전");
+    Step(2);
+    EXPECT_TRUE(Sees("지금은 판매 중인 상품이 없습니다.")) << "this platform sells nothing for cash";
+
+    // The title bar's mileage goes to the mileage tab.
+    Tap("MoneyBar/mileage");
+    Step(2);
+    EXPECT_TRUE(Sees("축복받은 무기 강화 주문서"));
+    EXPECT_FALSE(Sees("지금은 판매 중인 상품이 없습니다."));
+}
+
+TEST_F(StoreScenario, ABoxIsOpenedTurnedAndBoughtAgain) {
+    OpenStoreAt("다이아 상점");
+    const int diamonds = Owned(sandbox::kRedDiamond);
+    Tap("장비 상자 10+1");
+    Tap("Buy");
+    WaitUntil([this] { return UIRandomBoxResult::instance && Sees("모두 열기"); }, "the cards");
+    Back();
+    EXPECT_TRUE(UIRandomBoxResult::instance) << "the back key waits while the cards lie face down";
+
+    Tap("모두 열기");
+    WaitFor("한 번 더");
+    EXPECT_EQ(Owned(sandbox::kRedDiamond), diamonds - 900);
+    Tap("Rebuy");
+    WaitUntil([&] { return Owned(sandbox::kRedDiamond) == diamonds - 1800; }, "the second purchase");
+    WaitFor("모두 열기");
+    Tap("모두 열기");
+    WaitFor("닫기");
+    Tap("닫기");
+    Step(2);
+    EXPECT_FALSE(UIRandomBoxResult::instance);
+    EXPECT_EQ(UIGameMenu::instance->StoreRandomItemIndex, 0);
+}
+
+TEST_F(StoreScenario, AReBuyThatIsRefusedStillLeavesTheWayOut) {
+    OpenStoreAt("다이아 상점");
+    Tap("장비 상자 10+1");
+    Tap("Buy");
+    WaitFor("모두 열기");
+    Tap("모두 열기");
+    WaitFor("한 번 더");
+    sandbox::Inventory& inventory = Server().Get<sandbox::Inventory>();
+    inventory.Take(ServerPlayer(), sandbox::kRedDiamond, Owned(sandbox::kRedDiamond));
+    Step(3);
+    Tap("Rebuy");
+    Step(2);
+    EXPECT_TRUE(Sees("레드 다이아가 부족합니다."));
+    Tap("닫기");
+    Step(2);
+    EXPECT_FALSE(UIRandomBoxResult::instance);
+}
+
+TEST_F(StoreScenario, TheMerchantsSellPotionsShadowGoodsAndFestivalGoods) {
+    TapMerchant(kMerchant);
+    WaitFor("잡화 상점");
+    Buy("소형 체력 물약 10개", kHpPotion, 10);
+    Tap("Btn_Close");
+    Step(2);
+
+    // The sandbox's hour has just begun, so the shadow merchant is about.
+    TapMerchant(kShadowMerchant);
+    WaitFor("그림자 상점");
+    const std::vector<std::string> goods = ShownGoods();
+    EXPECT_EQ(goods.size(), 4u);
+    Tap(goods.front());
+    Tap("Buy");
+    WaitFor("0 / ");
+    Tap("Btn_Close");
+    Step(2);
+    TapMerchant(kShadowMerchant);
+    WaitFor("그림자 상점");
+    EXPECT_EQ(ShownGoods(), goods) << "the goods stay for the whole hour";
+    Tap("Btn_Close");
+    Step(2);
+
+    TapMerchant(kFestivalMerchant);
+    WaitFor("축제 상점");
+    Buy("성장의 비약", kGrowthElixir, 1);
+}
+
+TEST_F(StoreScenario, TheShadowMerchantLeavesWithItsWindowAtTheFifthMinute) {
+    TapMerchant(kShadowMerchant);
+    WaitFor("그림자 상점");
+    HalcyraManager::instance->TimeGap += 60 * (5 - ShopManager::ServerNow().Minute());
+    Step(2);
+    EXPECT_FALSE(UIShadowStore::instance);
+    EXPECT_FALSE(ShopManager::instance->isShadowStore());
+    TapMerchant(kShadowMerchant);
+    EXPECT_TRUE(Sees("그림자 상점이 열리는 시간이 아닙니다."));
+}
+
+class CouponScenario : public StoreScenario {
+protected:
+    void OpenPopup() {
+        if (!UIOption_Account::instance) {
+            UIGameMenu::instance->OpenMenu(UI_TYPE::OPTION);
+            Tap("계정");
+        }
+        Tap("Coupon");
+    }
+
+    void Redeem(std::string_view code) {
+        Tap("Code");
+        Type(code);
+        Tap("Send");
+    }
+};
+
+TEST_F(CouponScenario, ACouponIsRedeemedOverHttpAndItsGiftArrives) {
+    const int scrolls = Owned(kWeaponScroll);
+    OpenPopup();
+    Redeem("HALCYRA-2027");
+    WaitUntil([&] { return Owned(kWeaponScroll) == scrolls + 10; }, "the gift", 5);
+    EXPECT_TRUE(Sees("쿠폰이 사용되었습니다."));
+    Step(2);
+    EXPECT_FALSE(UIOption_Account_CouponPopup::instance->ActiveSelf());
+
+    OpenPopup();
+    Redeem("HALCYRA-2027");
+    WaitFor("이미 사용된 쿠폰입니다.", 5);
+    EXPECT_EQ(Owned(kWeaponScroll), scrolls + 10);
+}
+
+TEST_F(CouponScenario, ACodeReachesTheServiceWholeAndAnUnansweredOneTimesOut) {
+    OpenPopup();
+    Redeem("OLD&CODE=1 2");
+    WaitFor("사용 기간이 지난 쿠폰입니다.", 5);
+
+    OpenPopup();
+    Redeem("SLOW-COUPON");
+    Wait(UIOption_Account_CouponPopup::kAnswerSeconds - 1);
+    EXPECT_TRUE(UIOption_Account_CouponPopup::instance->ActiveSelf());
+    Wait(2);
+    EXPECT_TRUE(Sees("쿠폰 서버의 응답이 없습니다."));
+    EXPECT_FALSE(UIOption_Account_CouponPopup::instance->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,141 @@
+// The shop state, the goods rows and the coupon's address, without a server.
+#include "engine/platform/settings.h"
+#include "engine/ui/label.h"
+#include "net/protocol/store_codes.h"
+#include "support/screen_test.h"
+#include "ui/screens/items/shop_manager.h"
+#include "ui/screens/items/store_manager.h"
+#include "ui/screens/items/ui_random_box_result.h"
+#include "ui/screens/items/ui_store_item.h"
+#include "ui/shell/ui_object_pool.h"
+
+namespace halcyra::test {
+namespace {
+
+using TXGameTable::XML_Store_Goods;
+
+constexpr int kShadowStore = 31;  // six goods
+constexpr int kShadowGoods = 6;
+
+class ShopTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ShopManager::instance->Clear();
+        player->szName = "용사";
+    }
+
+    std::string SlotKey(int slot) { return Format("ShadowStore_용사{0}{1}", ShopManager::ServerNow().Hour(), slot); }
+
+    // The texts of a row for goods and a record bought `secondsAgo`.
+    std::pair<std::string, bool> Draw(const XML_Store_Goods& goods, std::optional<int> bought, int secondsAgo = 0) {
+        ShopManager::instance->Clear();
+        if (bought) {
+            const auto now = static_cast<int64_t>((ShopManager::ServerNow() - DateTime(1970, 1, 1, 9)).TotalSeconds());
+            ShopManager::instance->OnRecvShopBuyLimitInfo(SBLI_UPDATE, {goods.index, now - secondsAgo, *bought});
+        }
+        if (!row) row = UIObjectPool::instance->Open<UIStoreItem>(UI_TYPE::STOREITEM, &menu->GetNode());
+        row->SetData(&goods, false);
+        Step();
+        std::string count;
+        for (const Ref<Label>& label : row->GetNode().GetAllInTree<Label>()) {
+            if (label->Text().find(" / ") != std::string::npos) count = label->Text();
+        }
+        return {count, row->isPurchase && !row->currRoutine};
+    }
+
+    Ref<UIStoreItem> row;
+};
+
+TEST_F(ShopTest, TheShadowDrawIsKeptForTheHourAndStoredPositionsOutsideTheStoreAreDrawnAgain) {
+    Settings::instance->SetInt("ShadowStore_day", ShopManager::ServerNow().Day());
+    Settings::instance->SetInt(SlotKey(0), 5);
+    Settings::instance->SetInt(SlotKey(1), 40);  // stored by a larger store
+    Settings::instance->SetInt(SlotKey(2), -3);
+    Settings::instance->SetInt(SlotKey(3), 0);
+
+    const std::vector<int> drawn = *ShopManager::instance->GetShadowStoreItemIndexList(kShadowStore);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(std::vector(drawn.begin(), drawn.begin() + 2), (std::vector{5, 0}));
+    for (const int position : drawn) EXPECT_TRUE(position >= 0 && position < kShadowGoods) << position;
+    EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), 4u);
+    EXPECT_EQ(*ShopManager::instance->GetShadowStoreItemIndexList(kShadowStore), drawn);
+
+    // The next visit in the same hour, after a restart, finds the same goods.
+    ShopManager::instance->ShowStoreClear();
+    EXPECT_EQ(*ShopManager::instance->GetShadowStoreItemIndexList(kShadowStore), drawn);
+    EXPECT_FALSE(ShopManager::instance->GetShadowStoreItemIndexList(999));
+
+    // On another day the stored draw is not used.
+    Settings::instance->SetInt("ShadowStore_day", ShopManager::ServerNow().Day() % 28 + 1);
+    for (int slot = 0; slot < 4; ++slot) Settings::instance->SetInt(SlotKey(slot), 1);
+    ShopManager::instance->ShowStoreClear();
+    const std::vector<int> fresh = *ShopManager::instance->GetShadowStoreItemIndexList(kShadowStore);
+    EXPECT_EQ(std::set(fresh.begin(), fresh.end()).size(), 4u);
+}
+
+TEST_F(ShopTest, ARowCountsWhatIsLeftOfItsLimitAndWaitsOutItsReBuyTime) {
+    XML_Store_Goods daily;
+    daily.index = 9001;
+    daily.buy_number = 3;
+    daily.duration_time = 1;
+    EXPECT_EQ(Draw(daily, std::nullopt), std::pair(std::string("일일 한정 3 / 3"), true));
+    EXPECT_EQ(Draw(daily, 2), std::pair(std::string("일일 한정 1 / 3"), true));
+    EXPECT_EQ(Draw(daily, 3), std::pair(std::string("일일 한정 0 / 3"), false));
+    daily.duration_time = 7;
+    EXPECT_EQ(Draw(daily, 1).first, "2 / 3") << "an unknown period has no prefix";
+
+    XML_Store_Goods single;
+    single.index = 9002;
+    single.store_type = 5;
+    single.re_buy_time = 60;
+    EXPECT_EQ(Draw(single, std::nullopt), std::pair(std::string("1 / 1"), true));
+    EXPECT_EQ(Draw(single, 1, 20), std::pair(std::string("0 / 1"), false));
+    EXPECT_EQ(Draw(single, 1, 90), std::pair(std::string("1 / 1"), true));
+
+    XML_Store_Goods waiting;
+    waiting.index = 9003;
+    waiting.re_buy_time = 60;
+    EXPECT_FALSE(Draw(waiting, 1, 20).second) << "the countdown runs";
+    EXPECT_TRUE(Sees("남은시간 40초"));
+    Wait(41);
+    EXPECT_FALSE(row->currRoutine);
+    EXPECT_FALSE(Sees("남은시간"));
+}
+
+TEST_F(ShopTest, ACouponCodeIsOneValueOfTheAddress) {
+    *StoreManager::WebServerIP = "shop.test:8080";
+    const std::string url = StoreManager::CouponUrl("A&B=C D/é");
+    EXPECT_TRUE(url.starts_with("http://shop.test:8080/shop/coupon/?uid=")) << url;
+    EXPECT_NE(url.find("&couponCode=A%26B%3DC%20D%2F%C3%A9&serverIdx="), std::string::npos) << url;
+    StoreManager::WebServerIP->clear();
+}
+
+}  // namespace
+}  // namespace halcyra::test
+
+namespace halcyra::test {
+namespace {
+
+using RandomBoxTest = ScreenTest;
+
+TEST_F(RandomBoxTest, AnswersThatNeverComeStillLeaveAWayOut) {
+    menu->randomBoxIndex = 1;
+    menu->OpenRandomBoxResult();
+    ASSERT_TRUE(UIRandomBoxResult::instance);
+    UIRandomBoxResult::instance->overItemCount = 2;
+    UIRandomBoxResult::instance->StartWait();
+    Step();
+    Back();
+    Step();
+    EXPECT_TRUE(UIRandomBoxResult::instance) << "the back key waits for the cards";
+
+    Wait(UIRandomBoxResult::kWaitSeconds + 1);
+    EXPECT_TRUE(Sees("접속이 원활하지 않습니다."));
+    EXPECT_FALSE(UIRandomBoxResult::instance->isPlaying);
+    Tap("닫기");
+    Step(2);
+    EXPECT_FALSE(UIRandomBoxResult::instance);
+}
+
+}  // namespace
+}  // namespace halcyra::test
