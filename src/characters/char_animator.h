@@ -23,6 +23,7 @@ class CharEvents;
 class MotionEventState;
 class NavAgent;
 class NetworkObjectPC;
+class QuestData;
 class QuestTaskBase;
 
 // It sits on the character's root node, above the model. Each section below is one file of char_animator/.
@@ -201,6 +202,16 @@ public:
     void StartChange(const std::string& path);
     void FinishChange();
 
+    // --- Quest auto-play ---
+    // Each slot holds what one routine of the character plays; stopping that routine stops the quest's own.
+    void RunningQuest(const Shared<QuestData>& quest);
+    void RunningQuestTask(const Shared<QuestTaskBase>& task);
+    void RunningQuestAccept(const Shared<QuestData>& quest);
+    void RunningQuestComplete(const Shared<QuestData>& quest);
+    Shared<QuestData> runQuest;
+    Shared<QuestData> runQuestAccept;
+    Shared<QuestData> runQuestComplete;
+
     // --- Quests and auto-move ---
 
     void StopQuest();
@@ -304,6 +315,15 @@ private:
     void FindMotionBlur();
     // Shows the whole body again, at once.
     void UndoDissolve();
+
+    // Quest auto-play
+    Routine PlayQuest(Shared<QuestData> quest);
+    Routine PlayQuestTask(Shared<QuestTaskBase> task);
+    Routine PlayQuestAccept(Shared<QuestData> quest);
+    Routine PlayQuestComplete(Shared<QuestData> quest);
+    void OpenFirstEntryPopup();
+    // The collectible's slot in the map's registry, or -1 for a collect that belongs to none.
+    int _collectItem = -1;
 
     // Quests and auto-move
     // Whether the quest task being played has yet to make the monster that it is about.
