@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/log.h"
 #include "characters/skill_event_info.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -216,6 +217,10 @@ public:
 
     void StopQuest();
     void StopMoveTarget();
+    // Walks to a townsperson of that map and talks to it; to the portal towards a map; to a place on a map.
+    void MoveNpcTask(int /*npcID*/, int /*mapID*/) { NotBuilt(); }
+    void MoveMapTask(int /*mapID*/) { NotBuilt(); }
+    void MovePosTask(Vec3 /*position*/, int /*mapID*/) { NotBuilt(); }
     void CollectItem(int itemIndex);
     void CollectComplete();
 

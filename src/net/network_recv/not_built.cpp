@@ -4,19 +4,11 @@
 
 namespace halcyra {
 
-void Network_Recv::G2C_R_Chat_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Quest_Packet(PacketReader&) {
     NotBuilt();
 }
 
 void Network_Recv::G2C_R_Party_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_SystemMessage_Packet(PacketReader&) {
     NotBuilt();
 }
 
@@ -41,10 +33,6 @@ void Network_Recv::G2C_R_System_Guide(PacketReader&) {
 }
 
 void Network_Recv::G2C_R_Achievement(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_Notice(PacketReader&) {
     NotBuilt();
 }
 
