@@ -215,8 +215,18 @@ public:
 
     // --- Quests and auto-move ---
 
+    // A walk that the character makes by itself.
+    struct moveInfo {
+        int mapID = 0;
+        int charID = 0;  // the NPC walked to, else 0
+        int itemID = 0;  // the collectible walked to, else 0
+        Vec3 pos{};
+        // False when `pos` is a portal on the way to another map: reaching it is no arrival.
+        bool isFinish = true;
+    };
+
+    // Stops every routine of quest auto-play. A walk goes on; StopMoveTarget stops it.
     void StopQuest();
-    void StopMoveTarget();
     // Walks to a townsperson of that map and talks to it; to the portal towards a map; to a place on a map.
     void MoveNpcTask(int /*npcID*/, int /*mapID*/) { NotBuilt(); }
     void MoveMapTask(int /*mapID*/) { NotBuilt(); }
@@ -224,7 +234,23 @@ public:
     void CollectItem(int itemIndex);
     void CollectComplete();
 
+    // False when there is nowhere to walk; mapID -1 is the NPC's own map, and areaNum 0 the NPC itself.
+    bool MoveNPC(int npcNum, int mapID, int areaNum);
+    // The collectible's slot in the map's registry, or -1 (also while the walk leads to another map first).
+    int MoveItem(int itemID, int mapID);
+    void MoveToPos(Vec3 targetPos, int mapID);
+    void StartMoveToTarget(moveInfo info);
+    void StopMoveTarget();
+    // The exit of the current map on the way to mapID; false when the player is there or no portal leads there.
+    bool GetTeleportPos(int mapID, Vec3& pos);
+    // Where the NPC, or with an area number its spawn area, stands on the current map. False on another map; true
+    // with zero when the respawn table does not know it.
+    bool GetNpcPos(int mapID, int npcID, Vec3& pos, int areaNum = 0) const;
+    bool isMoveTarget() const { return runningAutoMove; }
+
     bool runningAutoMove = false;
+    // Whether the last walk ended at its final target. The task routines poll it.
+    bool IsArriveAtTarget = false;
     Shared<QuestTaskBase> runQuestTask;
 
 private:
@@ -333,6 +359,8 @@ private:
     // Quests and auto-move
     // Whether the quest task being played has yet to make the monster that it is about.
     bool AwaitsQuestMonster() const;
+    Routine MoveToTarget(moveInfo info);
+    bool WalkIsBlocked() const;
 
     Parameters animatorHash_;
     Ref<CharEvents> charEvent_;

@@ -8,10 +8,6 @@ void CharAnimator::StopQuest() {
     NotBuilt();
 }
 
-void CharAnimator::StopMoveTarget() {
-    NotBuilt();
-}
-
 void CharAnimator::CollectItem(int) {
     NotBuilt();
 }
