@@ -226,6 +226,10 @@ public:
 
     // Stops every routine of quest auto-play. A walk goes on; StopMoveTarget stops it.
     void StopQuest();
+    // Walks that belong to no quest: to talk to an NPC, to a place, and toward another map.
+    void MoveNpcTask(int npcNum, int mapID);
+    void MovePosTask(Vec3 pos, int mapID);
+    void MoveMapTask(int mapID);
     void CollectItem(int itemIndex);
     void CollectComplete();
 

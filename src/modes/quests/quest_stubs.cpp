@@ -186,17 +186,4 @@ bool QuestTaskBase::AddBoosted() {
     return false;
 }
 
-void CharAnimator::RunningQuest(const Shared<QuestData>&) {
-    NotBuilt();
-}
-void CharAnimator::RunningQuestTask(const Shared<QuestTaskBase>&) {
-    NotBuilt();
-}
-void CharAnimator::RunningQuestAccept(const Shared<QuestData>&) {
-    NotBuilt();
-}
-void CharAnimator::RunningQuestComplete(const Shared<QuestData>&) {
-    NotBuilt();
-}
-
 }  // namespace halcyra
