@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/log.h"
 #include "characters/skill_event_info.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"

@@ -1,8 +1,12 @@
 // The HUD and its controls, played by taps and keys.
+#include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
+#include "data/tables/map_tables.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
+#include "net/protocol/etc_protocol.h"
 #include "net/protocol/social_protocols.h"
 #include "presentation/camera/camera_controller.h"
 #include "sandbox/features/attributes.h"
@@ -10,13 +14,19 @@
 #include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
+#include "sandbox/features/teleports.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/controls/ui_potion_slot.h"
 #include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/hud/maps/ui_area_item.h"
+#include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
+#include "ui/hud/ui_world_map.h"
+#include "ui/screens/social/bwf_manager.h"
+#include "ui/screens/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -27,6 +37,10 @@ constexpr int kWolf = 104;
 constexpr int kPriest = 5;
 constexpr int kElixir = 15201;
 constexpr int kSilence = 101104;
+constexpr int kHerald = 10;
+constexpr int kBossMaps = 32;
+constexpr int kTimedMap = 35;
+constexpr int kTimedMapTicket = 11601;
 
 class HudScenario : public GameTest {
 protected:
@@ -254,6 +268,117 @@ TEST_F(HudScenario, ThePinchStillZoomsAfterASkillsZoom) {
     MoveFinger(1, TouchPhase::Moved, {200, 60});
     EXPECT_LT(camera.distance, distance);
     EXPECT_LT(camera.distanceScale, scale);
+}
+
+TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {48, 0, 40}; }});
+    const auto radarMap = [&] { return Find("Root/Map")->Position(); };
+    const Vec3 radarAtStart = radarMap();
+    const auto moveButtonOf = [](std::string_view name) {
+        for (const Ref<UIAreaItem>& row : UIWorldMap::instance->npcList) {
+            if (row->areaName->Text() == name) return row->GetNode().Find("Btn_Move");
+        }
+        return Ref<Node>();
+    };
+
+    Tap("Btn_WorldMap");
+    WaitFor("Chapter1/1/Select", 1);
+    EXPECT_FALSE(Sees("Chapter1/3/Select"));
+    Tap("Chapter1/3");
+    WaitFor("Lv.10 초원의 폭군 키메라", 1);
+    EXPECT_TRUE(Sees("정찰병 리아"));
+    Tap("Arrows/0");
+    WaitFor("촌장 에르딘", 1);
+    EXPECT_EQ(UIWorldMap::instance->SelectMapinfo->index, 1);
+    Tap("Tab0");
+    WaitFor("World", 1);
+    EXPECT_FALSE(UIWorldMap::instance->SelectMapinfo);
+
+    // On foot the world map hands the walk over and closes.
+    Tap("Chapter1/1");
+    Tap(moveButtonOf("촌장 에르딘"));
+    Tap("걸어서 이동");
+    Step(2);
+    EXPECT_FALSE(UIWorldMap::instance);
+
+    // At once it costs blue diamonds, and the radar comes along.
+    const uint64_t diamonds = LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE);
+    const Vec3 start = LocalObject()->Position();
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/1");
+    Tap(moveButtonOf("문지기 한스"));
+    Tap("ImmediatelyMoveBtn");
+    WaitUntil([&] { return Distance(LocalObject()->Position(), start) > 10; }, "the teleport", 5);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE), diamonds - 30);
+    EXPECT_FALSE(UIWorldMap::instance);
+    Step(3);
+    EXPECT_GT(Distance(radarMap(), radarAtStart), 10);
+}
+
+TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
+    EnterWorld({.level = 30});
+    int sent = 0;
+    Server().Route(C2G_ETC, ETCP_TELEPORT_CASH, [&](sandbox::Player&, PacketReader&) { ++sent; });
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/1");
+
+    // A discount of more than all of it makes the price negative, which no balance covers.
+    const std::pair<int, int> prices[] = {{0, 30}, {1000, 27}, {10000, 0}, {10400, -1}};
+    for (const auto& [discount, price] : prices) EXPECT_EQ(UIMessageBox_Chase::Price(discount), price) << discount;
+    LocalObject()->status.blue_dia_dec_for_npc_tel = 10400;
+    UIMessageBox_Chase::Open(1);
+    EXPECT_LT(UIMessageBox_Chase::diamove_cost, 0);
+    Tap("ImmediatelyMoveBtn");
+    WaitFor("블루 다이아가 부족합니다.", 1);
+    LocalObject()->status.blue_dia_dec_for_npc_tel = 0;
+
+    // The boss of the meadow has no place in the town.
+    UIMessageBox_Chase::Open(106);
+    Tap("ImmediatelyMoveBtn");
+    Step(3);
+    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(UIWorldMap::instance);
+    EXPECT_FALSE(Sees("ImmediatelyMoveBtn"));
+}
+
+TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatShow) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {60, 0, 49}; }});
+    const Shared<ObjectData> herald = AwaitBody(Server().world.Nearest(ServerPlayer(), kHerald)->oid);
+    TapCharacter(*herald);
+    WaitFor("화룡 카르낙", 1);
+    EXPECT_TRUE(Sees("LV 50 이상 입장"));
+    EXPECT_TRUE(Sees("LV 9 이하 입장"));
+    Tap("Btn_Enter1");
+    WaitFor("입장할 수 있는 레벨이 아닙니다.", 1);
+    Tap("Btn_Enter2");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kBossMaps; }, "the boss's map", 3);
+    WaitUntilInWorld(*this);
+    WaitFor("Modes/WorldBoss/WorldBoss", 1);
+
+    // A timed map shows its clock, whose button leads out.
+    Server().Get<sandbox::Buffs>().Give(ServerPlayer(), kTimedMapTicket);
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), kTimedMap);
+    WaitUntil([] { return !HalcyraManager::instance->IsInWorld(); }, "the loading page", 3);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(LocalPlayer()->nMapID(), kTimedMap);
+    WaitFor("Clock/Btn_Exit", 1);
+    Tap("Clock/Btn_Exit");
+    WaitFor("타임던전에서 나가시겠습니까?", 1);
+    Tap("YES_Btn");
+    WaitUntil([] { return LocalPlayer()->nMapID() == 1; }, "the town", 3);
+    WaitUntilInWorld(*this);
+
+    // Notices go to the banner; chat lines to the chat line, masked before they leave.
+    ServerPlayer().Send(sandbox::Packet(G2C_NOTICE).String("잠시 후 월드 보스가 나타납니다."));
+    WaitFor("잠시 후 월드 보스가 나타납니다.", 2);
+    ChatManager& chat = *ChatManager::instance;
+    chat.currChatOptionList = {CT_SIGHT, CT_SYSTEM};
+    chat.RebuildBottomChat();
+    BWFManager::instance->setWord("(바보\\.?)", "");
+    chat.SendChat(CT_SIGHT, BWFManager::instance->convertWord("바보. 모두 안녕"));
+    WaitFor("* 모두 안녕", 2);
+    EXPECT_FALSE(Sees("바보"));
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
-// Playing a quest without the stick: the routines that hold what is being played, and the collect action.
+// Playing a quest by itself: its accept and complete directions, its tasks, and the collect motion.
 #include "app/halcyra_manager.h"
 #include "base/log.h"
 #include "characters/char_animator.h"
 #include "data/records/connect_reward_data.h"
+#include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "modes/quests/world_tasks.h"
 #include "net/network_send.h"
 #include "net/protocol/object_codes.h"
-#include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/loot/collect_item_manager.h"
 #include "world/object_manager.h"
@@ -17,23 +17,23 @@
 namespace halcyra {
 namespace {
 
-constexpr const char* kQuestRoutine = "RunQuestRoutine";
-constexpr const char* kTaskRoutine = "RunQuestTaskRoutine";
-constexpr const char* kAcceptRoutine = "RunQuestAcceptRoutine";
-constexpr const char* kCompleteRoutine = "RunQuestCompleteRoutine";
-constexpr float kIdleFadeSeconds = 0.1f;
+constexpr const char* kQuestRoutine = "QuestRoutine";
+constexpr const char* kTaskRoutine = "QuestTaskRoutine";
+constexpr const char* kAcceptRoutine = "QuestAcceptRoutine";
+constexpr const char* kCompleteRoutine = "QuestCompleteRoutine";
+constexpr std::string_view kCollectState = "collect";
+constexpr std::string_view kIdleState = "idle";
+constexpr float kIdleFade = 0.1F;
 
-void ShowHud() {
-    if (UIGame::instance && !UIGame::instance->GetNode().ActiveSelf()) UIGame::instance->SetActive(true);
-}
-
-Shared<QuestTaskBase> AdHocTask(const QuestTaskBase::TaskRow& row) {
-    return QuestTaskBase::CreateTask(row);
+void OpenConnectionPopup(const ConnectRewardData& connect) {
+    if (connect.isOpenEventPage) {
+        UIGameMenu::instance->OpenEventPakage();
+    } else {
+        UIGameMenu::instance->InvokeOpenReward();
+    }
 }
 
 }  // namespace
-
-// --- Quest auto-play ---
 
 void CharAnimator::RunningQuest(const Shared<QuestData>& quest) {
     if (objData && objData->HasBuffState(BSF_TRANSFORMDEBUFF)) return;
@@ -42,18 +42,14 @@ void CharAnimator::RunningQuest(const Shared<QuestData>& quest) {
     StartRoutine(kQuestRoutine, PlayQuest(quest));
 }
 
-Routine CharAnimator::PlayQuest(Shared<QuestData> quest) {
-    co_await quest->RunQuest();
-    runQuest = nullptr;
-    QuestManager::instance->startQuest(nullptr);
-}
-
 void CharAnimator::RunningQuestTask(const Shared<QuestTaskBase>& task) {
-    if (const auto* stage = dynamic_cast<const QuestTaskDestroy*>(task.Get());
-        stage && playerData && stage->taskInfo && playerData->nMapID() == stage->taskInfo->move_map) {
-        // A stage that is under way goes on; one that is not yet set up starts on an empty map.
-        if (stage->isCreateNPC) return;
-        ObjectManager::instance->RemoveObjectAll();
+    if (const Shared<QuestTaskDestroy> destroy = task.As<QuestTaskDestroy>()) {
+        const Shared<PlayerData> player = LocalPlayer();
+        if (player && destroy->taskInfo && player->nMapID() == destroy->taskInfo->move_map) {
+            // The stage is already under way; starting it again would make its monsters twice.
+            if (destroy->isCreateNPC) return;
+            ObjectManager::instance->RemoveObjectAll();
+        }
     }
     if (runQuestTask) {
         runQuestTask->StopTask();
@@ -65,51 +61,16 @@ void CharAnimator::RunningQuestTask(const Shared<QuestTaskBase>& task) {
     StartRoutine(kTaskRoutine, PlayQuestTask(task));
 }
 
-Routine CharAnimator::PlayQuestTask(Shared<QuestTaskBase> task) {
-    co_await task->RunTask();
-    runQuestTask = nullptr;
-}
-
 void CharAnimator::RunningQuestAccept(const Shared<QuestData>& quest) {
     StopQuest();
     runQuestAccept = quest;
     StartRoutine(kAcceptRoutine, PlayQuestAccept(quest));
 }
 
-Routine CharAnimator::PlayQuestAccept(Shared<QuestData> quest) {
-    co_await quest->RunAccept();
-    runQuestAccept = nullptr;
-    if (UIGameMenu::instance && HalcyraManager::instance) OpenFirstEntryPopup();
-}
-
-// The first accept that a character plays after it enters the world opens the day's reward, once.
-void CharAnimator::OpenFirstEntryPopup() {
-    const Ref<ConnectRewardData> rewards = ConnectRewardData::instance;
-    HalcyraManager& flow = *HalcyraManager::instance;
-    if (flow.isFirstConnect) {
-        if (rewards) rewards->isOpenConnectReward = rewards->isCharacterConnect = true;
-        flow.isFirstConnect = false;
-    } else if (rewards && !rewards->isCharacterConnect) {
-        rewards->isCharacterConnect = true;
-    } else {
-        return;
-    }
-    if (rewards && rewards->isOpenEventPage) {
-        UIGameMenu::instance->OpenEventPakage();
-    } else {
-        UIGameMenu::instance->InvokeOpenReward();
-    }
-}
-
 void CharAnimator::RunningQuestComplete(const Shared<QuestData>& quest) {
     StopQuest();
     runQuestComplete = quest;
     StartRoutine(kCompleteRoutine, PlayQuestComplete(quest));
-}
-
-Routine CharAnimator::PlayQuestComplete(Shared<QuestData> quest) {
-    co_await quest->RunComplete();
-    runQuestComplete = nullptr;
 }
 
 void CharAnimator::StopQuest() {
@@ -126,14 +87,98 @@ void CharAnimator::StopQuest() {
     if (runQuestAccept) {
         StopRoutine(kAcceptRoutine);
         runQuestAccept = nullptr;
-        // The accept direction hides the HUD while it plays.
-        ShowHud();
+        ShowQuestHud(true);
     }
     if (runQuestComplete) {
         StopRoutine(kCompleteRoutine);
         runQuestComplete = nullptr;
-        ShowHud();
+        ShowQuestHud(true);
     }
+}
+
+// --- The routines that hold the slots ---
+
+Routine CharAnimator::PlayQuest(Shared<QuestData> quest) {
+    co_await quest->RunQuest();
+    runQuest = nullptr;
+    QuestManager::instance->startQuest(nullptr);
+}
+
+Routine CharAnimator::PlayQuestTask(Shared<QuestTaskBase> task) {
+    co_await task->RunTask();
+    if (runQuestTask == task) runQuestTask = nullptr;
+}
+
+Routine CharAnimator::PlayQuestAccept(Shared<QuestData> quest) {
+    co_await quest->RunAccept();
+    runQuestAccept = nullptr;
+    OpenFirstEntryPopup();
+}
+
+Routine CharAnimator::PlayQuestComplete(Shared<QuestData> quest) {
+    co_await quest->RunComplete();
+    runQuestComplete = nullptr;
+}
+
+// A new character's first accepted quest opens the connection reward, once.
+void CharAnimator::OpenFirstEntryPopup() {
+    if (!UIGameMenu::instance || !HalcyraManager::instance) return;
+    const Ref<ConnectRewardData> connect = ConnectRewardData::instance;
+    if (HalcyraManager::instance->isFirstConnect) {
+        HalcyraManager::instance->isFirstConnect = false;
+        if (!connect) return;
+        connect->isOpenConnectReward = true;
+        connect->isCharacterConnect = true;
+        OpenConnectionPopup(*connect);
+    } else if (connect && !connect->isCharacterConnect) {
+        connect->isCharacterConnect = true;
+        OpenConnectionPopup(*connect);
+    }
+}
+
+// --- Collecting ---
+
+void CharAnimator::CollectItem(int itemIndex) {
+    StopSkill();
+    _collectItem = itemIndex;
+    if (objData && objData->IsLocalPlayer()) {
+        const Vec3 at = GetNode().Position();
+        Network_Send::instance->C2G_PcMove_Stop_Packet(at.x, at.y, at.z, ToEuler(GetNode().Rotation()).y,
+                                                       MF_COLLECT_START);
+    }
+    if (animator) animator->Play(kCollectState);
+}
+
+void CharAnimator::CollectComplete() {
+    const bool isOwn = objData && objData->IsLocalPlayer();
+    if (isOwn) {
+        const Vec3 at = GetNode().Position();
+        Network_Send::instance->C2G_PcMove_Stop_Packet(at.x, at.y, at.z, ToEuler(GetNode().Rotation()).y,
+                                                       MF_COLLECT_END);
+    }
+    if (animator) animator->CrossFade(kIdleState, kIdleFade);
+    if (!isOwn) return;
+    if (_collectItem < 0) {
+        QuestManager::instance->collectFinish();
+        return;
+    }
+    const Ref<CollectItemManager> items = CollectItemManager::isInstance;
+    if (!items || !InRange(items->arrItems, _collectItem) || !items->arrItems[static_cast<size_t>(_collectItem)]) {
+        LogWarning("There is no collectible in slot {}", _collectItem);
+        return;
+    }
+    const Ref<Node> item = items->arrItems[static_cast<size_t>(_collectItem)];
+    const Ref<halcyra::CollectItem> collectible = item->Get<halcyra::CollectItem>();
+    item->SetActive(false);
+    if (collectible) QuestManager::instance->itemCollect(collectible->itemNum);
+}
+
+// Only on the stage map itself: on the way to the stage's NPC the stick must still take over.
+bool CharAnimator::AwaitsQuestMonster() const {
+    const Shared<QuestTaskDestroy> destroy = runQuestTask.As<QuestTaskDestroy>();
+    const Shared<PlayerData> player = LocalPlayer();
+    return destroy && !destroy->isCreateNPC && player && destroy->taskInfo &&
+           player->nMapID() == destroy->taskInfo->move_map;
 }
 
 // --- Walks that belong to no quest ---
@@ -143,7 +188,7 @@ void CharAnimator::MoveNpcTask(int npcNum, int mapID) {
     row.task_type = TXGameTable::E_TASK_TYPE2::npc_talk;
     row.map_id = mapID;
     row.npc = npcNum;
-    if (const Shared<QuestTaskBase> task = AdHocTask(row)) QuestManager::instance->AddTask(task);
+    if (const Shared<QuestTaskBase> task = QuestTaskBase::CreateTask(row)) QuestManager::instance->AddTask(task);
 }
 
 void CharAnimator::MovePosTask(Vec3 pos, int mapID) {
@@ -153,60 +198,14 @@ void CharAnimator::MovePosTask(Vec3 pos, int mapID) {
     row.pos_x = pos.x;
     row.pos_y = pos.y;
     row.pos_z = pos.z;
-    if (const Shared<QuestTaskBase> task = AdHocTask(row)) QuestManager::instance->AddTask(task);
+    if (const Shared<QuestTaskBase> task = QuestTaskBase::CreateTask(row)) QuestManager::instance->AddTask(task);
 }
 
 void CharAnimator::MoveMapTask(int mapID) {
     QuestTaskBase::TaskRow row;
     row.task_type = TXGameTable::E_TASK_TYPE2::pc_movement;
     row.map_id = mapID;
-    if (const Shared<QuestTaskBase> task = AdHocTask(row)) QuestManager::instance->AddTask(task);
-}
-
-// --- Collecting ---
-
-void CharAnimator::CollectItem(int itemIndex) {
-    StopSkill();
-    _collectItem = itemIndex;
-    if (IsLocalPlayer()) {
-        const Vec3 position = GetNode().Position();
-        Network_Send::instance->C2G_PcMove_Stop_Packet(position.x, position.y, position.z, GetNode().Yaw(),
-                                                       MF_COLLECT_START);
-    }
-    if (animator && animator->Controller()) animator->Play("collect");
-}
-
-void CharAnimator::CollectComplete() {
-    const bool isLocal = IsLocalPlayer();
-    if (isLocal) {
-        const Vec3 position = GetNode().Position();
-        Network_Send::instance->C2G_PcMove_Stop_Packet(position.x, position.y, position.z, GetNode().Yaw(),
-                                                       MF_COLLECT_END);
-    }
-    if (animator && animator->Controller()) animator->CrossFade("idle", kIdleFadeSeconds);
-    // Another player's collect shows on this client, and counts for nobody here.
-    if (!isLocal) return;
-    if (_collectItem < 0) return QuestManager::instance->collectFinish();
-
-    const Ref<CollectItemManager> collectibles = CollectItemManager::instance;
-    const bool isKnown =
-        collectibles && _collectItem < std::ssize(collectibles->arrItems) && collectibles->arrItems[_collectItem];
-    if (!isKnown) {
-        LogWarning("There is no collectible in slot {}", _collectItem);
-        return;
-    }
-    const Ref<Node> collectible = collectibles->arrItems[_collectItem];
-    collectible->SetActive(false);
-    if (const Ref<halcyra::CollectItem> item = collectible->Get<halcyra::CollectItem>()) {
-        QuestManager::instance->itemCollect(item->itemNum);
-    }
-}
-
-// The stick stays still on a stage map until the stage's monsters are there.
-bool CharAnimator::AwaitsQuestMonster() const {
-    const auto* stage = dynamic_cast<const QuestTaskDestroy*>(runQuestTask.Get());
-    return stage && playerData && stage->taskInfo && playerData->nMapID() == stage->taskInfo->move_map &&
-           !stage->isCreateNPC;
+    if (const Shared<QuestTaskBase> task = QuestTaskBase::CreateTask(row)) QuestManager::instance->AddTask(task);
 }
 
 }  // namespace halcyra

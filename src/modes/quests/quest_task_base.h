@@ -1,6 +1,7 @@
 // One goal of a quest, counted from game events, and the way auto-play reaches it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/checked.h"
@@ -11,7 +12,7 @@ namespace halcyra {
 
 class QuestData;
 
-class QuestTaskBase {
+class QuestTaskBase : public std::enable_shared_from_this<QuestTaskBase> {
 public:
     using TaskRow = TXGameTable::XML_Quest2_Task_Info;
 

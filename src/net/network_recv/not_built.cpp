@@ -4,19 +4,7 @@
 
 namespace halcyra {
 
-void Network_Recv::G2C_R_Chat_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Quest_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Party_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_SystemMessage_Packet(PacketReader&) {
     NotBuilt();
 }
 
@@ -36,15 +24,7 @@ void Network_Recv::G2C_R_Item_Craft(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_System_Guide(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Achievement(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_Notice(PacketReader&) {
     NotBuilt();
 }
 

@@ -31,9 +31,9 @@ protected:
 
     // The talk scenes' camera, which a tutorial sends behind the screens.
     Ref<Camera> TalkCamera() {
-        const Ref<Node> talk = Node::Create("Talk");
-        GameTalkUI::instance = talk->Add<GameTalkUI>();
-        return Node::Create("Camera", talk)->Add<Camera>();
+        Node& talk = GameTalkUI::Get().GetNode();
+        const Ref<Node> existing = talk.FindInTree("Camera");
+        return existing ? existing->Get<Camera>() : Node::Create("Camera", &talk)->Add<Camera>();
     }
 
     std::string Text(const UITutorialBase& page) const {
@@ -109,8 +109,6 @@ TEST_F(TutorialTest, AStepThatCannotBeShownClosesTheTutorialAndGivesTheCameraBac
         Step(2);
         EXPECT_FALSE(UITutorialBase::instance) << test.name;
         EXPECT_EQ(camera->depth, 100) << test.name;
-        GameTalkUI::instance->GetNode().Destroy();
-        Step();
     }
 }
 

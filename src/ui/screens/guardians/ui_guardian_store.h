@@ -12,6 +12,8 @@ public:
 
     void SetInvenotryItemList() { NotBuilt(); }
     void UpdateUIInvenCount() { NotBuilt(); }
+    // The newest announcements of the store.
+    void SetShowTextMsg() { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -1,10 +1,16 @@
 // The chat window.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "base/log.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
+
+class UIChatTextList;
 
 class UIChat : public Component {
 public:
@@ -13,6 +19,15 @@ public:
     void OnRecvRemovePlayer(int /*pid*/) { NotBuilt(); }
 
     void shareTextAdd(const std::string& /*text*/) { NotBuilt(); }
+
+    void OnRecvChat(const std::string& /*msg*/, bool /*isReverse*/, bool /*updateVisible*/) { NotBuilt(); }
+    // The view filter of the tab of that channel.
+    std::vector<uint8_t> TabOptions(uint8_t /*chatType*/) const {
+        NotBuilt();
+        return {};
+    }
+
+    Ref<UIChatTextList> textList;
 };
 
 }  // namespace halcyra

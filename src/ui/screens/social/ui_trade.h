@@ -13,6 +13,8 @@ class UITrade : public Component {
 public:
     static inline Ref<UITrade> instance;
 
+    void OnRecvChat(const std::string& /*msg*/, bool /*isReverse*/, bool /*updateVisible*/) { NotBuilt(); }
+
     Shared<ItemData> registerItem() const {
         NotBuilt();
         return {};

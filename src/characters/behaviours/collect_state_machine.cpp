@@ -1,24 +1,24 @@
-// The behaviour of the "collect" state: the gathering ends by itself after a fixed time in the state.
-#include "engine/animation/animator.h"
-#include "engine/animation/state_behaviour.h"
+// The collect motion, which ends a fixed time after it starts however its clip loops.
+#include "characters/behaviours/state_owner.h"
+#include "characters/char_animator.h"
 #include "engine/scene/game_time.h"
 #include "presentation/effects/char_events.h"
 
 namespace halcyra {
 namespace {
 
-constexpr float kCollectSeconds = 3;
+constexpr float kCollectSeconds = 3.0F;
 
 class CollectStateMachine : public StateBehaviour {
 public:
     static void Describe(Type<CollectStateMachine>& /*type*/) {}
 
     void OnEnter(Animator& animator, const StatePlayback& /*state*/) override {
-        events_ = animator.GetNode().Get<CharEvents>();
+        const Ref<CharAnimator> owner = ControllerOf(animator);
+        events_ = owner ? owner->charEvent() : nullptr;
         playTime_ = 0;
+        // The entry frame is counted by OnUpdate.
     }
-
-    // Once for each entry into the state.
     void OnUpdate(Animator& /*animator*/, const StatePlayback& /*state*/) override {
         if (playTime_ >= kCollectSeconds) return;
         playTime_ += Time::Delta();

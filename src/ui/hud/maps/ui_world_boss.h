@@ -1,0 +1,50 @@
+// The world boss's screen: the boss of the hour and its four entrances, each for a range of levels.
+#pragma once
+
+#include <vector>
+
+#include "base/checked.h"
+#include "ui/shell/touch_effects.h"
+
+namespace halcyra {
+
+class Label;
+class Sprite;
+namespace TXGameTable {
+struct XML_Map;
+}
+
+class UIWorldBoss : public TouchEffects<> {
+public:
+    static void Describe(Type<UIWorldBoss>& type);
+
+    // The boss period of a server hour: 1, 2 or 3.
+    static int PeriodOf(int hour);
+    // What an entrance says about its levels.
+    static std::string LevelText(const TXGameTable::XML_Map& map);
+
+    void EnterBoss1() { Enter(0); }
+    void EnterBoss2() { Enter(1); }
+    void EnterBoss3() { Enter(2); }
+    void EnterBoss4() { Enter(3); }
+
+    int step = 0;
+    std::vector<Row<TXGameTable::XML_Map>> mapinfo;  // highest minimum level first
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    void RefreshMapinfo();
+    void ShowBoss();
+    bool timeCheck() const;
+    bool levelCheck(const TXGameTable::XML_Map& map) const;
+    void Enter(size_t entrance);
+    void SendTel(int mapindex);
+
+    Ref<Sprite> bossSpr;
+    Ref<Label> bossNameLabel;
+    std::vector<Ref<Label>> labels;
+};
+
+}  // namespace halcyra

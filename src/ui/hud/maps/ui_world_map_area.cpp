@@ -1,0 +1,156 @@
+#include "ui/hud/maps/ui_world_map_area.h"
+
+#include "data/records/player_data.h"
+#include "data/tables/map_tables.h"
+#include "engine/ui/atlases.h"
+#include "engine/ui/sprite.h"
+#include "ui/hud/maps/ui_world_map_point_item.h"
+#include "ui/hud/ui_game.h"
+#include "ui/hud/ui_world_map.h"
+#include "ui/shell/ui_object_pool.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIWorldMapArea);
+
+namespace {
+
+// Every map is drawn this wide.
+constexpr float kViewWidth = 600;
+constexpr float kTenth = 0.1f;
+
+const PartyMember* FindPartyMember(const PlayerData& player, int pid) {
+    for (const Shared<PartyMember>& member : player.List_PartyMembers) {
+        if (member && member->Member_PID == pid) return &*member;
+    }
+    return nullptr;
+}
+
+Row<TXGameTable::XML_Map> SelectedMap() {
+    return UIWorldMap::instance ? UIWorldMap::instance->SelectMapinfo : nullptr;
+}
+
+}  // namespace
+
+void UIWorldMapArea::Describe(Type<UIWorldMapArea>& type) {
+    type.Field("mapSpr", &UIWorldMapArea::mapSpr);
+    type.Field("characterLocation", &UIWorldMapArea::characterLocation);
+    type.Field("npcPointParent", &UIWorldMapArea::npcPointParent);
+    type.Field("partyPointParent", &UIWorldMapArea::partyPointParent);
+    type.Field("expPointParent", &UIWorldMapArea::expPointParent);
+}
+
+void UIWorldMapArea::OnCreate() {
+    instance = this;
+    arrow_ = characterLocation->GetInTree<Sprite>(Node::Search::All);
+    PosScale = 1;
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player || player->List_PartyMembers.size() < 2) return;
+    for (const Shared<PartyMember>& member : player->List_PartyMembers) {
+        if (member && member->Member_PID != player->nPID) AddPartyPoint(member->Member_PID);
+    }
+}
+
+void UIWorldMapArea::SetMap() {
+    characterLocation->SetActive(false);
+    const Row<TXGameTable::XML_Map> map = SelectedMap();
+    if (!map) return;
+    _minimapSizeX = static_cast<float>(map->minimap_size_x);
+    _minimapSizeY = static_cast<float>(map->minimap_size_y);
+    _minimapOffsetX = static_cast<float>(map->minimap_offset_x);
+    _minimapOffsetY = static_cast<float>(map->minimap_offset_y);
+    const std::string atlas = UIGame::instance ? UIGame::instance->GetAtlas(map->minimapat) : std::string();
+    if (!Atlases::instance->Holds(map->minimapat, atlas)) return;
+    mapSpr->SetAtlas(atlas);
+    mapSpr->SetSprite(map->minimapat);
+    const Vec2 size = mapSpr->SpriteSize();
+    mapSpr->SetSize(size);
+    _minimapSprX = size.x;
+    _minimapSprY = size.y;
+    PosScale = kViewWidth / size.x;
+    // The picture spans 0 to its scaled size, as the points do.
+    mapSpr->GetNode().SetLocalTransform(Vec3(size.x * PosScale / 2, size.y * PosScale / 2, 0), kNoRotation,
+                                        Vec3(PosScale, PosScale, 1));
+
+    const Shared<PlayerData> player = LocalPlayer();
+    const Shared<ObjectData> self = LocalObject();
+    if (!player || !self || player->nMapID() != map->index) return;
+    characterLocation->SetActive(true);
+    const Vec3 position = self->Position();
+    characterLocation->SetLocalPosition(GetCurrPos(position.x, position.z));
+}
+
+void UIWorldMapArea::Update() {
+    const Shared<ObjectData> self = LocalObject();
+    if (!characterLocation->ActiveSelf() || !self || !self->gameObject) return;
+    const float yaw = ToEuler(self->gameObject->Rotation()).y;
+    if (arrow_) arrow_->GetNode().SetLocalRotation(FromEuler(Vec3(0, 0, 360 - yaw)));
+    const Vec3 position = self->Position();
+    characterLocation->SetLocalPosition(GetCurrPos(position.x, position.z));
+}
+
+Vec3 UIWorldMapArea::GetCurrPos(float x, float y) const {
+    if (_minimapSizeX == 0 || _minimapSizeY == 0) return Vec3(0);
+    return Vec3((_minimapSprX * x / _minimapSizeX + _minimapOffsetX) * PosScale,
+                (_minimapSprY * y / _minimapSizeY + _minimapOffsetY) * PosScale, 0);
+}
+
+void UIWorldMapArea::DestroyNpcObj() {
+    const Ref<UIWorldMapPointItem> marker = UIWorldMap::instance ? UIWorldMap::instance->currPointItem : nullptr;
+    for (const Ref<Node>& child : npcPointParent->ChildList()) {
+        if (!marker || child != &marker->GetNode()) child->Destroy();
+    }
+}
+
+Vec3 UIWorldMapArea::MemberPos(int posX, int posY) const {
+    return GetCurrPos(static_cast<float>(posX) * kTenth, static_cast<float>(posY) * kTenth);
+}
+
+Ref<UIWorldMapPointItem> UIWorldMapArea::AddPartyPoint(int PID) {
+    const Ref<UIWorldMapPointItem> point =
+        UIObjectPool::instance->Open<UIWorldMapPointItem>(UI_TYPE::WORLDMAPPOINTITEM, partyPointParent);
+    if (!point) return nullptr;
+    point->SetPartymember(PID);
+    partyPointList.push_back(point);
+    return point;
+}
+
+void UIWorldMapArea::OnRecvPartyMember(int PID) {
+    const Shared<PlayerData> player = LocalPlayer();
+    const PartyMember* member = player && PID != player->nPID ? FindPartyMember(*player, PID) : nullptr;
+    if (!member) return;
+    const Ref<UIWorldMapPointItem> point = AddPartyPoint(PID);
+    const Row<TXGameTable::XML_Map> map = SelectedMap();
+    if (point && map && map->index == member->Member_MapID) {
+        point->GetNode().SetLocalPosition(MemberPos(member->Member_PosX, member->Member_PosY));
+    }
+}
+
+void UIWorldMapArea::OnRecvPartyMemberUpdate(int PID) {
+    const Shared<PlayerData> player = LocalPlayer();
+    const PartyMember* member = player && PID != player->nPID ? FindPartyMember(*player, PID) : nullptr;
+    if (!member) return;
+    const Row<TXGameTable::XML_Map> map = SelectedMap();
+    for (const Ref<UIWorldMapPointItem>& point : partyPointList) {
+        if (!map) {
+            point->GetNode().SetActive(false);
+            continue;
+        }
+        if (point->partyPID != PID) continue;
+        const bool isHere = map->index == member->Member_MapID;
+        point->GetNode().SetActive(isHere);
+        if (isHere) point->GetNode().SetLocalPosition(MemberPos(member->Member_PosX, member->Member_PosY));
+        return;
+    }
+}
+
+void UIWorldMapArea::OnRecvPartyLeave(int PID) {
+    const auto found = std::ranges::find(
+        partyPointList, PID, [](const Ref<UIWorldMapPointItem>& point) { return point ? point->partyPID : -1; });
+    if (found == partyPointList.end()) return;
+    (*found)->GetNode().Destroy();
+    partyPointList.erase(found);
+}
+
+}  // namespace halcyra

@@ -1,0 +1,56 @@
+// The area view of the world map: one map's picture with the player, its points and the party.
+#pragma once
+
+#include <vector>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class Sprite;
+class UIWorldMapPointItem;
+
+class UIWorldMapArea : public Component {
+public:
+    static inline Ref<UIWorldMapArea> instance;
+
+    static void Describe(Type<UIWorldMapArea>& type);
+
+    // For the map that the world map has chosen.
+    void SetMap();
+    // A world position (x along x, y along z) in the view.
+    Vec3 GetCurrPos(float x, float y) const;
+    // Keeps the world map's click marker.
+    void DestroyNpcObj();
+
+    void OnRecvPartyMember(int PID);
+    void OnRecvPartyMemberUpdate(int PID);
+    void OnRecvPartyLeave(int PID);
+
+    Ref<Node> npcPointParent;
+    Ref<Node> partyPointParent;
+    Ref<Node> expPointParent;
+    std::vector<Ref<UIWorldMapPointItem>> partyPointList;
+    float PosScale = 1;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    Ref<UIWorldMapPointItem> AddPartyPoint(int PID);
+    Vec3 MemberPos(int posX, int posY) const;
+
+    Ref<Sprite> mapSpr;
+    Ref<Node> characterLocation;
+    Ref<Sprite> arrow_;
+
+    float _minimapSizeX = 0;
+    float _minimapSizeY = 0;
+    float _minimapOffsetX = 0;
+    float _minimapOffsetY = 0;
+    float _minimapSprX = 0;
+    float _minimapSprY = 0;
+};
+
+}  // namespace halcyra

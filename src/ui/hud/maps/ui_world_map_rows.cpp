@@ -1,0 +1,30 @@
+#include "ui/hud/maps/ui_world_map_rows.h"
+
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "engine/ui/label.h"
+#include "ui/shell/ui_popup_item_icon.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIWorldMapDropitemListItem);
+HALCYRA_COMPONENT(UIWorldMapMapBuffItem);
+
+void UIWorldMapDropitemListItem::Describe(Type<UIWorldMapDropitemListItem>& type) {
+    type.Field("itemicon", &UIWorldMapDropitemListItem::itemicon);
+    type.Field("nameLabel", &UIWorldMapDropitemListItem::nameLabel);
+    type.Field("bossObj", &UIWorldMapDropitemListItem::bossObj).Optional();
+}
+
+void UIWorldMapDropitemListItem::setData(int itemindex, bool isBoss) {
+    itemicon->SetIcon(itemindex);
+    const auto items = GetTable<TXGameTable::XML_Item_Table>();
+    if (const auto item = items ? items->Find(itemindex) : nullptr) nameLabel->SetText(item->name);
+    if (bossObj) bossObj->SetActive(isBoss);
+}
+
+void UIWorldMapMapBuffItem::Describe(Type<UIWorldMapMapBuffItem>& type) {
+    type.Field("buffLabel", &UIWorldMapMapBuffItem::buffLabel);
+}
+
+}  // namespace halcyra

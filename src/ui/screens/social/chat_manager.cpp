@@ -1,0 +1,269 @@
+#include "ui/screens/social/chat_manager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/records/player_data.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/string_tables.h"
+#include "data/util/system_text.h"
+#include "engine/scene/game_time.h"
+#include "modes/dungeons/raid_dungeon.h"
+#include "modes/quests/quest_manager.h"
+#include "net/network_send.h"
+#include "presentation/options/option_manager.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/social/trade_manager.h"
+#include "ui/screens/social/ui_bottom_chat.h"
+#include "ui/screens/social/ui_chat.h"
+#include "ui/screens/social/ui_chat_text_list.h"
+#include "ui/screens/social/ui_trade.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(ChatManager);
+
+namespace {
+
+// Closes what a sender left open, so that it cannot colour the lines after.
+constexpr std::string_view kLineEnd = " [-][FF]";
+constexpr std::string_view kKillLine = "RAID_KILL";
+constexpr float kNoticeGuardSeconds = 1;
+
+std::vector<std::string> SplitAtBlanks(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t blank = text.find(' ', start);
+        const size_t end = blank == std::string::npos ? text.size() : blank;
+        parts.push_back(text.substr(start, end - start));
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    return parts;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+bool Contains(const std::vector<uint8_t>& list, uint8_t value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+bool IsChatOpen() {
+    return static_cast<bool>(UIChat::instance);
+}
+
+}  // namespace
+
+void ChatManager::Describe(Type<ChatManager>& type) {
+    type.Method("CoSystemMsg", &ChatManager::CoSystemMsg);
+}
+
+void ChatManager::Init() {
+    GetNode().KeepAcrossScenes();
+    currChatType = CT_ALL;
+    nCountArray.fill(0);
+    nHistorynum = 100;
+}
+
+void ChatManager::Update() {
+    if (allCahtCooltime > 0) allCahtCooltime = std::max(0.0f, allCahtCooltime - Time::Delta());
+}
+
+// --- Intake ---
+
+void ChatManager::RecvChat(int type, const std::string& name, const std::string& msg, bool isClientMsg,
+                           bool isServerMsg) {
+    // The counters cover the channels of the protocol, and nothing else can be filed.
+    if (type < 0 || type >= kChannelCount) return;
+    const auto channel = static_cast<uint8_t>(type);
+    const std::string text = msg + std::string(kLineEnd);
+    if (!Contains(NewChatType, channel)) NewChatType.push_back(channel);
+    if (channel == CT_CHEAT) return;
+    if (channel == CT_PARTY && text.find(kKillLine) != std::string::npos) return ReadKillLine(text);
+
+    ChatData line{.type = channel, .name = name, .msg = text, .isServerMsg = isServerMsg};
+    if (!isClientMsg && channel == CT_WISPER) {
+        if (OptionManager::instance->GetSystemOption(OptionManager::WHISPEROPTION) == 1) return;
+        line.msg = FormatWhisper(name, text);
+    } else if (!isClientMsg && channel == CT_SYSTEM && text.find("[System]") == std::string::npos) {
+        line.msg = "[ffffff][System] " + text + "[-]";
+    }
+    const std::string shown = line.msg;
+    Store(std::move(line));
+    if (!IsShown(channel)) return;
+    Push(shown, false, true);
+    Push("", true, true);
+}
+
+std::string ChatManager::FormatWhisper(const std::string& name, const std::string& text) const {
+    const size_t blank = text.find(' ');
+    const std::string target = text.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? std::string() : text.substr(blank);
+    const Shared<PlayerData> player = LocalPlayer();
+    const bool isOwnEcho = player && player->szName == name;
+
+    std::string shown;
+    if (isOwnEcho) {
+        shown = "[FF00DD](To.)[url=NAME:" + target + "]" + target + "[/url]: " + rest + "[-]";
+        if (UITrade::instance) UITrade::instance->OnRecvChat(shown, false, true);
+    } else {
+        shown = "[FF00DD](From.)[url=NAME:" + name + "]" + name + "[/url]: " + rest + "[-]";
+        if (!IsChatOpen() && UIBottomChat::isInstance) UIBottomChat::isInstance->NewMsg();
+        const auto& partner = TradeManager::instance->tradeTarget;
+        if (UITrade::instance && partner && partner->Name == name) UITrade::instance->OnRecvChat(shown, false, true);
+    }
+    if (!IsChatOpen() && UIGame::instance) UIGame::instance->OnRecvNewInfo("Chat", true, true);
+    return shown;
+}
+
+std::string ChatManager::KillLine(int monsterIndex, int senderID, int deadID) {
+    return std::string(kKillLine) + " " + std::to_string(monsterIndex) + " " + std::to_string(senderID) + " " +
+           std::to_string(deadID);
+}
+
+void ChatManager::ReadKillLine(const std::string& text) const {
+    const std::vector<std::string> parts = SplitAtBlanks(text);
+    if (parts.size() < 3) return;
+    const std::optional<int> monster = ParseInt(parts[1]);
+    if (monster && RaidDungeon::instance && parts.size() > 3) {
+        if (const std::optional<int> dead = ParseInt(parts[3])) RaidDungeon::instance->MonsterDead(*monster, *dead);
+    }
+    const std::optional<int> sender = ParseInt(parts[2]);
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!sender || !player || *sender == player->nOID || !ObjectManager::instance) return;
+    if (ObjectManager::instance->GetObject(*sender)) QuestManager::instance->killMonster(monster.value_or(0));
+}
+
+void ChatManager::Store(ChatData line) {
+    int& count = nCountArray.at(line.type);
+    if (count < nHistorynum) {
+        ++count;
+    } else {
+        const auto oldest = std::ranges::find(chatList_, line.type, &ChatData::type);
+        if (oldest != chatList_.end()) chatList_.erase(oldest);
+    }
+    chatList_.push_back(std::move(line));
+}
+
+bool ChatManager::IsShown(uint8_t type) const {
+    return Contains(currChatOptionList, type);
+}
+
+void ChatManager::Push(const std::string& text, bool isReverse, bool updateVisible) const {
+    if (UIBottomChat::isInstance) UIBottomChat::isInstance->OnRecvChat(text, isReverse, updateVisible);
+    if (IsChatOpen()) UIChat::instance->OnRecvChat(text, isReverse, updateVisible);
+}
+
+// --- Sending and notices ---
+
+bool ChatManager::SendChat(int type, const std::string& msg, int /*targetID*/) {
+    Network_Send::instance->C2G_CHAT_Packet(type, msg);
+    return true;
+}
+
+void ChatManager::SendSystemMsg(int index) {
+    if (index == currMsgIndex) return;
+    currMsgIndex = index;
+    if (currCoMsg) StopRoutine("CoSystemMsg");
+    currCoMsg = StartRoutine("CoSystemMsg", CoSystemMsg(index));
+}
+
+Routine ChatManager::CoSystemMsg(int index) {
+    const auto table = GetTable<TXGameTable::XML_SystemString_Table>();
+    if (!table || !table->Find(index)) {
+        currMsgIndex = 0;
+        co_return;
+    }
+    RecvChat(CT_SYSTEM, "System", CommonUtil::GetSystemStr(index), false, true);
+    co_await RealSeconds(kNoticeGuardSeconds);
+    currMsgIndex = 0;
+}
+
+void ChatManager::WarnningSystemMsg(int msgIndex) {
+    const auto table = GetTable<TXGameTable::XML_SystemString_Table>();
+    if (!table || !table->Find(msgIndex)) return;
+    RecvChat(CT_SYSTEM, "System", CommonUtil::GetSystemStr(msgIndex), false, false);
+}
+
+void ChatManager::WarnningSystemMsg(const std::string& msg, bool isClientMsg, bool isServerMsg) {
+    RecvChat(CT_SYSTEM, "System", msg, isClientMsg, isServerMsg);
+}
+
+void ChatManager::AddGuardianStoreMsg(const std::string& s) {
+    guardianStoreMsg.push_back(s);
+    if (UIGuardianStore::instance) UIGuardianStore::instance->SetShowTextMsg();
+}
+
+void ChatManager::Clear() {
+    chatList_.clear();
+    nCountArray.fill(0);
+    guardianStoreMsg.clear();
+}
+
+void ChatManager::ClickLabel(Ref<Label> /*label*/) {
+    NotBuilt();
+}
+
+// --- Rebuilding the lists ---
+
+// Walks from the newest line back, putting each chosen one at the top, so that the list reads oldest first.
+template <class Choose>
+void ChatManager::RebuildList(UIChatTextList& list, Choose choose, bool allowsOneMore, bool addsEmpty) const {
+    const int limit = list.Limit();
+    int n = 0;
+    for (auto line = chatList_.rbegin(); line != chatList_.rend(); ++line) {
+        if (!choose(*line)) continue;
+        const bool isOldest = std::next(line) == chatList_.rend();
+        if (allowsOneMore) {
+            if (n >= limit) return list.ReverseAdd(line->msg, true);
+            ++n;
+        } else if (++n >= limit) {
+            return list.ReverseAdd(line->msg, true);
+        }
+        list.ReverseAdd(line->msg, isOldest);
+    }
+    if (addsEmpty) list.ReverseAdd("", true);
+}
+
+void ChatManager::ChangeTab(int type, bool isResetOption) {
+    if (!IsChatOpen()) return;
+    UIChatTextList& list = *UIChat::instance->textList;
+    list.Clear();
+    if (isResetOption) currChatOptionList = UIChat::instance->TabOptions(currChatType);
+    if (chatList_.empty()) return;
+    if (type == CT_ALL) {
+        const auto choose = [](const ChatData& line) { return line.type != CT_SYSTEM || line.isServerMsg; };
+        return RebuildList(list, choose, true, false);
+    }
+    const auto choose = [&](const ChatData& line) { return line.type == type || IsShown(line.type); };
+    RebuildList(list, choose, false, true);
+}
+
+void ChatManager::ChangeChatOption(const std::vector<uint8_t>& optionList) {
+    if (!IsChatOpen()) return;
+    currChatOptionList = optionList;
+    UIChatTextList& list = *UIChat::instance->textList;
+    list.Clear();
+    if (!chatList_.empty()) {
+        RebuildList(list, [&](const ChatData& line) { return IsShown(line.type); }, false, true);
+    }
+    RebuildBottomChat();
+}
+
+void ChatManager::RebuildBottomChat() {
+    if (!UIBottomChat::isInstance || !UIBottomChat::isInstance->textList) return;
+    UIChatTextList& list = *UIBottomChat::isInstance->textList;
+    list.Clear();
+    if (chatList_.empty()) return;
+    RebuildList(list, [&](const ChatData& line) { return IsShown(line.type); }, false, true);
+}
+
+}  // namespace halcyra
