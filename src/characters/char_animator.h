@@ -227,10 +227,10 @@ public:
 
     // Stops every routine of quest auto-play. A walk goes on; StopMoveTarget stops it.
     void StopQuest();
-    // Walks to a townsperson of that map and talks to it; to the portal towards a map; to a place on a map.
-    void MoveNpcTask(int /*npcID*/, int /*mapID*/) { NotBuilt(); }
-    void MoveMapTask(int /*mapID*/) { NotBuilt(); }
-    void MovePosTask(Vec3 /*position*/, int /*mapID*/) { NotBuilt(); }
+    // Walks that belong to no quest: to talk to an NPC, to a place, and toward another map.
+    void MoveNpcTask(int npcNum, int mapID);
+    void MovePosTask(Vec3 pos, int mapID);
+    void MoveMapTask(int mapID);
     void CollectItem(int itemIndex);
     void CollectComplete();
 

@@ -173,9 +173,39 @@ void CharAnimator::CollectComplete() {
     if (collectible) QuestManager::instance->itemCollect(collectible->itemNum);
 }
 
+// Only on the stage map itself: on the way to the stage's NPC the stick must still take over.
 bool CharAnimator::AwaitsQuestMonster() const {
     const Shared<QuestTaskDestroy> destroy = runQuestTask.As<QuestTaskDestroy>();
-    return destroy && !destroy->isCreateNPC;
+    const Shared<PlayerData> player = LocalPlayer();
+    return destroy && !destroy->isCreateNPC && player && destroy->taskInfo &&
+           player->nMapID() == destroy->taskInfo->move_map;
+}
+
+// --- Walks that belong to no quest ---
+
+void CharAnimator::MoveNpcTask(int npcNum, int mapID) {
+    QuestTaskBase::TaskRow row;
+    row.task_type = TXGameTable::E_TASK_TYPE2::npc_talk;
+    row.map_id = mapID;
+    row.npc = npcNum;
+    if (const Shared<QuestTaskBase> task = QuestTaskBase::CreateTask(row)) QuestManager::instance->AddTask(task);
+}
+
+void CharAnimator::MovePosTask(Vec3 pos, int mapID) {
+    QuestTaskBase::TaskRow row;
+    row.task_type = TXGameTable::E_TASK_TYPE2::pc_movepos;
+    row.map_id = mapID;
+    row.pos_x = pos.x;
+    row.pos_y = pos.y;
+    row.pos_z = pos.z;
+    if (const Shared<QuestTaskBase> task = QuestTaskBase::CreateTask(row)) QuestManager::instance->AddTask(task);
+}
+
+void CharAnimator::MoveMapTask(int mapID) {
+    QuestTaskBase::TaskRow row;
+    row.task_type = TXGameTable::E_TASK_TYPE2::pc_movement;
+    row.map_id = mapID;
+    if (const Shared<QuestTaskBase> task = QuestTaskBase::CreateTask(row)) QuestManager::instance->AddTask(task);
 }
 
 }  // namespace halcyra
