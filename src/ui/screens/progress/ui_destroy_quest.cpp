@@ -30,11 +30,10 @@ HALCYRA_COMPONENT(UIDestroyQuestResult);
 // --- The question ---
 
 void UIQuestMessageBox::Describe(Type<UIQuestMessageBox>& type) {
+    type.Base<TouchEffects<>>();
     type.Field("textLabel", &UIQuestMessageBox::textLabel);
     type.Method("ClickOk", &UIQuestMessageBox::ClickOk);
     type.Method("ClickCancel", &UIQuestMessageBox::ClickCancel);
-    type.Method("BtnEffectFunc_Blue", &UIQuestMessageBox::BtnEffectFunc_Blue);
-    type.Method("BtnEffectFunc_Orange", &UIQuestMessageBox::BtnEffectFunc_Orange);
 }
 
 void UIQuestMessageBox::OnStart() {
@@ -62,14 +61,6 @@ void UIQuestMessageBox::ClickOk() {
 void UIQuestMessageBox::ClickCancel() {
     if (const Ref<CharAnimator> player = QuestPlayer()) player->StopQuest();
     SetActive(false);
-}
-
-void UIQuestMessageBox::BtnEffectFunc_Blue(Ref<Node> obj) {
-    if (UIGameMenu::instance) UIGameMenu::instance->PlayUIEffect("UI_touch2_Blue", obj);
-}
-
-void UIQuestMessageBox::BtnEffectFunc_Orange(Ref<Node> obj) {
-    if (UIGameMenu::instance) UIGameMenu::instance->PlayUIEffect("UI_touch2_Orange", obj);
 }
 
 void UIQuestMessageBox::FillText() {

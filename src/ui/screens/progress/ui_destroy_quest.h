@@ -4,6 +4,7 @@
 #include "base/checked.h"
 #include "data/tables/quest_table.h"
 #include "engine/scene/component.h"
+#include "ui/shell/touch_effects.h"
 
 namespace halcyra {
 
@@ -11,14 +12,12 @@ class Label;
 class QuestData;
 
 // The stage's task waits until the player confirms, or until the box is gone.
-class UIQuestMessageBox : public Component {
+class UIQuestMessageBox : public TouchEffects<> {
 public:
     static void Describe(Type<UIQuestMessageBox>& type);
 
     void ClickOk();
     void ClickCancel();
-    void BtnEffectFunc_Blue(Ref<Node> obj);
-    void BtnEffectFunc_Orange(Ref<Node> obj);
 
     Ref<Label> textLabel;
     bool isClickOk = false;
