@@ -3,6 +3,9 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
+#include "modes/quests/world_tasks.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/quests.h"
 #include "support/game_test.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "world/object_manager.h"
@@ -13,7 +16,12 @@ namespace {
 constexpr int kFirstQuest = 1;
 constexpr int kSecondQuest = 2;
 constexpr int kMeadow = 3;
+constexpr int kThirdQuest = 3;
+constexpr int kStageStep = 4;
+constexpr int kTown = 1;
+constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
+constexpr int kSkeleton = 203;
 
 class QuestScenario : public GameTest {
 protected:
@@ -85,6 +93,44 @@ TEST_F(QuestScenario, AReconnectInMidQuestKeepsTheProgress) {
     WaitUntil([] { return CurrentStep(kFirstQuest) == 2; }, "the quest again");
     EXPECT_EQ(QuestOf(kFirstQuest)->getTask()->CurValue(), 2);
     WaitFor("2/3");
+}
+
+TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
+    EnterWorld({.level = 1, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    sandbox::GiveQuest(hero, kThirdQuest, kStageStep);
+                    hero.position = {40, 0, 45};
+                }});
+    WaitFor("묘실의 해골 토벌");
+    const auto enterStage = [this] {
+        TapTracker();
+        WaitFor("입장");
+        EXPECT_TRUE(Sees("권장 Lv.5"));
+        Tap("입장");
+        WaitUntil([] { return LocalPlayer()->nMapID() == kStageMap; }, "the stage");
+    };
+
+    enterStage();
+    const auto stage = QuestOf(kThirdQuest)->getTask().As<QuestTaskDestroy>();
+    WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons");
+    // The skeletons strike the last blow; the stage runs on the client, so the client decides.
+    LocalObject()->SetGState(LocalObject()->GState() | CGSF_DEAD);
+    WaitFor("토벌 실패");
+    EXPECT_TRUE(LocalObject()->isDead());
+    Tap("돌아가기");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
+    WaitUntilInWorld(*this);
+    EXPECT_FALSE(QuestOf(kThirdQuest)->isSendComplete) << "a failed stage reports nothing";
+
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 40);
+    WaitUntil([] { return LocalObject()->status.level == 40 && !LocalObject()->isDead(); }, "a stronger hero");
+    enterStage();
+    WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons again");
+    for (int kill = 0; kill < 3; ++kill) QuestManager::instance->killMonster(kSkeleton);
+    WaitFor("토벌 성공");
+    Tap("돌아가기");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");
+    EXPECT_TRUE(Sees("마을로의 귀환"));
 }
 
 }  // namespace
