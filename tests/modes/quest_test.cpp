@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/tables/buff_table.h"
 #include "data/tables/item_table.h"
 #include "data/tables/quest_table.h"
 #include "modes/quests/quest_data.h"
@@ -251,6 +252,18 @@ TEST_F(QuestTest, ALevelTaskShowsNoCountAndCompletesAtItsLevel) {
     EXPECT_EQ(task.toString(), "");
     EXPECT_TRUE(task.LevelUP(20));
     EXPECT_EQ(task.CurValue(), 15);
+}
+
+TEST_F(QuestTest, AQuestBoosterCountsEachKillAsItsCountUpToTheTarget) {
+    UseTable<TXGameTable::XML_Buff_Table>(R"(<buff index="7" special_effect="11" buff_by_type="bbt_item">
+        <buff_level><level level="1" buff_time="300" quest_count="2"/></buff_level></buff>)");
+    player->objectData->AddBuff(7, 300, 1);
+    const Shared<QuestData> quest = Given(1, 1);
+    quests.killMonster(101);
+    EXPECT_EQ(quest->getTask()->CurValue(), 2);
+    quests.killMonster(101);
+    EXPECT_EQ(quest->step(), 2) << "3 of 3, not 4";
+    EXPECT_TRUE(Sent(Quest(QP_UPDATE_VALUE, 1, 1, 2) + Quest(QP_UPDATE_VALUE, 1, 1, 3) + Quest(QP_UPDATE, 1, 2, 0)));
 }
 
 TEST_F(QuestTest, ATalkEndReachesTheQuestThatWaitsForIt) {

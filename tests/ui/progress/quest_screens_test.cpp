@@ -1,8 +1,10 @@
 #include "characters/char_animator.h"
+#include "data/tables/buff_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/string_tables.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_item.h"
 #include "modes/quests/quest_manager.h"
@@ -63,6 +65,24 @@ TEST_F(QuestScreensTest, ATrackerRowShowsTheKindTheLevelAndTheTask) {
     quest->getTask()->SetCurValue(1);
     Step();
     EXPECT_EQ(row->questTaskCountLabel->Text(), "1/1") << "the row follows the value by itself";
+}
+
+TEST_F(QuestScreensTest, TheBoosterShowsItsTimeLeftInMinutesAndSeconds) {
+    UseTable<TXGameTable::XML_Buff_Table>(R"(<buff index="7" special_effect="11" buff_by_type="bbt_item">
+        <buff_level><level level="1" buff_time="300" quest_count="2"/></buff_level></buff>)");
+    game->gameData.questBossterLevelLimit = 5;
+    SetLevel(10);
+    const Ref<QuestItem> row = Row(Quest(kFirstQuest));
+    Step();
+    EXPECT_EQ(row->boosteronofficon->SpriteName(), "icon_questbooster");
+    player->objectData->AddBuff(7, 125.9f, 1);
+    Step();
+    EXPECT_EQ(row->boosterLabel->Text(), "적용 시간 02 : 05");
+    EXPECT_EQ(row->boosteronofficon->SpriteName(), "icon_questbooster_on");
+
+    SetLevel(4);
+    Step();
+    EXPECT_FALSE(row->boostericon->GetNode().ActiveSelf()) << "below the level of boosters";
 }
 
 TEST_F(QuestScreensTest, ACompletedQuestIsMarkedAndGoesOnToItsRewardOnce) {
