@@ -12,6 +12,7 @@
 #include "support/screen_test.h"
 #include "ui/screens/progress/ui_destroy_quest.h"
 #include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/shell/ui_object_pool.h"
 
 namespace halcyra::test {
@@ -128,6 +129,18 @@ TEST_F(QuestScreensTest, ConfirmingTheRewardFinishesTheQuest) {
     screen->ClickReward();
     EXPECT_FALSE(quests.FindQuest(kFirstQuest));
     EXPECT_FALSE(quests.currentQuest());
+}
+
+TEST_F(QuestScreensTest, ClosingAGuidesRewardReleasesTheQuestItHeld) {
+    QuestManager& quests = *QuestManager::instance;
+    quests.UpdateQuest(kFirstQuest, true, true, false, 4, 1);
+    Step();
+    quests.SaveQuestData = quests.FindQuest(kFirstQuest);
+    const Ref<UISystemGguideReward> popup = Open<UISystemGguideReward>(UI_TYPE::SYSTEMGUIDE_REWARD);
+    popup->Close();
+    EXPECT_FALSE(quests.FindQuest(kFirstQuest));
+    EXPECT_FALSE(quests.SaveQuestData);
+    EXPECT_FALSE(UISystemGguideReward::instance);
 }
 
 TEST_F(QuestScreensTest, TheStageQuestionShowsTheRecommendedLevelInItsColour) {
