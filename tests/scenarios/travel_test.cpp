@@ -73,6 +73,14 @@ TEST_F(TravelScenario, WalkingToAnotherMapCrossesThePortalsOnTheWay) {
     WaitUntil([&] { return Map() == kMeadow; }, "the portal to take the player to the meadow", 60);
     WaitUntilInWorld(*this);
     WaitUntil([&] { return Me().isMoveTarget(); }, "the walk to go on in the meadow", 3);
+
+    // Out of the town, the auto button takes over from the walk as well.
+    Tap("AUTO");
+    Step();
+    EXPECT_FALSE(Me().isMoveTarget());
+    EXPECT_FALSE(Me().runQuestTask);
+    Tap("AUTO");
+    Me().MoveMapTask(kCanyon);
     WaitUntil([&] { return Map() == kCanyon; }, "the walk on through the meadow's portal to the canyon", 90);
     WaitUntilInWorld(*this);
     Wait(1);
