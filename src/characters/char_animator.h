@@ -25,6 +25,7 @@ class MotionEventState;
 class NavAgent;
 class NetworkObjectPC;
 class Material;
+class QuestData;
 class QuestTaskBase;
 class Renderer;
 
@@ -240,18 +241,54 @@ public:
     void FinishChange();
     Routine FinishChangeModel();
 
+    // --- Quest auto-play ---
+    // Each slot holds what one routine of the character plays; stopping that routine stops the quest's own.
+    void RunningQuest(const Shared<QuestData>& quest);
+    void RunningQuestTask(const Shared<QuestTaskBase>& task);
+    void RunningQuestAccept(const Shared<QuestData>& quest);
+    void RunningQuestComplete(const Shared<QuestData>& quest);
+    Shared<QuestData> runQuest;
+    Shared<QuestData> runQuestAccept;
+    Shared<QuestData> runQuestComplete;
+
     // --- Quests and auto-move ---
 
+    // A walk that the character makes by itself.
+    struct moveInfo {
+        int mapID = 0;
+        int charID = 0;  // the NPC walked to, else 0
+        int itemID = 0;  // the collectible walked to, else 0
+        Vec3 pos{};
+        // False when `pos` is a portal on the way to another map: reaching it is no arrival.
+        bool isFinish = true;
+    };
+
+    // Stops every routine of quest auto-play. A walk goes on; StopMoveTarget stops it.
     void StopQuest();
-    void StopMoveTarget();
-    // Walks to a townsperson of that map and talks to it; to the portal towards a map; to a place on a map.
-    void MoveNpcTask(int /*npcID*/, int /*mapID*/) { NotBuilt(); }
-    void MoveMapTask(int /*mapID*/) { NotBuilt(); }
-    void MovePosTask(Vec3 /*position*/, int /*mapID*/) { NotBuilt(); }
+    // Walks that belong to no quest: to talk to an NPC, to a place, and toward another map.
+    void MoveNpcTask(int npcNum, int mapID);
+    void MovePosTask(Vec3 pos, int mapID);
+    void MoveMapTask(int mapID);
     void CollectItem(int itemIndex);
     void CollectComplete();
 
+    // False when there is nowhere to walk; mapID -1 is the NPC's own map, and areaNum 0 the NPC itself.
+    bool MoveNPC(int npcNum, int mapID, int areaNum);
+    // The collectible's slot in the map's registry, or -1 (also while the walk leads to another map first).
+    int MoveItem(int itemID, int mapID);
+    void MoveToPos(Vec3 targetPos, int mapID);
+    void StartMoveToTarget(moveInfo info);
+    void StopMoveTarget();
+    // The exit of the current map on the way to mapID; false when the player is there or no portal leads there.
+    bool GetTeleportPos(int mapID, Vec3& pos);
+    // Where the NPC, or with an area number its spawn area, stands on the current map. False on another map; true
+    // with zero when the respawn table does not know it.
+    bool GetNpcPos(int mapID, int npcID, Vec3& pos, int areaNum = 0) const;
+    bool isMoveTarget() const { return runningAutoMove; }
+
     bool runningAutoMove = false;
+    // Whether the last walk ended at its final target. The task routines poll it.
+    bool IsArriveAtTarget = false;
     Shared<QuestTaskBase> runQuestTask;
 
 private:
@@ -360,9 +397,20 @@ private:
     void StopSwaps();
     Routine AwaitModel();
 
+    // Quest auto-play
+    Routine PlayQuest(Shared<QuestData> quest);
+    Routine PlayQuestTask(Shared<QuestTaskBase> task);
+    Routine PlayQuestAccept(Shared<QuestData> quest);
+    Routine PlayQuestComplete(Shared<QuestData> quest);
+    void OpenFirstEntryPopup();
+    // The collectible's slot in the map's registry, or -1 for a collect that belongs to none.
+    int _collectItem = -1;
+
     // Quests and auto-move
     // Whether the quest task being played has yet to make the monster that it is about.
     bool AwaitsQuestMonster() const;
+    Routine MoveToTarget(moveInfo info);
+    bool WalkIsBlocked() const;
 
     Parameters animatorHash_;
     Ref<CharEvents> charEvent_;

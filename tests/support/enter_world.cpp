@@ -1,5 +1,7 @@
 #include "support/enter_world.h"
 
+#include "sandbox/features/quests.h"
+
 #include "app/halcyra_manager.h"
 #include "data/records/account_manager.h"
 #include "support/driver.h"
@@ -44,6 +46,7 @@ void AddHero(Driver& game, const Hero& hero) {
     sandbox::Character& character =
         servers.game.CreateCharacter(AccountManager::instance->userUID, hero.name, hero.pcClass);
     character.level = hero.level;
+    if (!hero.hasQuests) sandbox::SkipQuests(character);
     // The list proposes the character that was played last.
     character.lastLogin = servers.game.WireNow();
     if (hero.prepare) hero.prepare(character);

@@ -17,6 +17,8 @@ struct Hero {
     std::string name = "용사";
     int pcClass = 0;
     int level = 1;
+    // Without quests the HUD stays free of their directions.
+    bool hasQuests = false;
     // Further changes before the client first sees it: items, skills, its map and position.
     std::function<void(sandbox::Character&)> prepare;
 };

@@ -4,10 +4,6 @@
 
 namespace halcyra {
 
-void Network_Recv::G2C_R_Quest_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Party_Packet(PacketReader&) {
     NotBuilt();
 }
@@ -25,10 +21,6 @@ void Network_Recv::G2C_R_Guardian_Packet(PacketReader&) {
 }
 
 void Network_Recv::G2C_R_Item_Craft(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_System_Guide(PacketReader&) {
     NotBuilt();
 }
 

@@ -73,8 +73,8 @@ void ReturnFromQuest(const QuestTaskBase& task) {
     LocalPlayer()->InitCoolTime();
     Network_Send::instance->SetSingleMode(false);
     const Shared<QuestData> quest = task.quest.Lock();
-    Network_Send::instance->C2G_Teleport_Quest(task.taskInfo->map_id, player.Position(), quest ? quest->questNum : 0,
-                                               quest ? quest->step : 0);
+    Network_Send::instance->C2G_Teleport_Quest(task.taskInfo->map_id, player.Position(), quest ? quest->questNum() : 0,
+                                               quest ? quest->step() : 0);
     player.SetGState(player.serverState);
     if (player.animator && player.animator->animator) player.animator->animator->SetBool("IsDead", false);
     Network_Send::instance->C2G_Request_Attribute_Packet();

@@ -1,16 +1,74 @@
-// The quest window.
+// The HUD's quest list: a row for each running quest, and below them the system guide that is under way.
 #pragma once
 
-#include "base/log.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
 
+class Grid;
+class Label;
+class QuestItem;
+class Sprite;
+
+// The guide that the player has accepted and not finished.
+class SystemGuideItem : public Component {
+public:
+    static void Describe(Type<SystemGuideItem>& type);
+
+    int systemGuideIndex() const { return _systemGuideIndex; }
+    // An index without a guide row removes the entry.
+    void SetSystemGuideIndex(int value);
+    // Opens the guide's tutorial while it is not finished.
+    void ClickEvent();
+
+    Ref<Label> descLabel;
+
+private:
+    int _systemGuideIndex = 0;
+};
+
 class UIQuest : public Component {
 public:
     static inline Ref<UIQuest> instance;
+    static void Describe(Type<UIQuest>& type);
 
-    void AddGuide() { NotBuilt(); }
+    // Rebuilds every row; also reached by the message "SetQuestList".
+    void SetQuestList();
+    // Redraws the row made last.
+    void valueUpdateQuest();
+    // Shows the guide under way, if there is one.
+    void AddGuide();
+
+    Ref<QuestItem> CurQuestItem() const { return curQuestItem_; }
+
+    Ref<Grid> QuestList;
+    Ref<SystemGuideItem> systemGuideItem;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    void MakeGuideEntry(int guideIndex);
+
+    Ref<QuestItem> curQuestItem_;
+};
+
+// How long the quest booster lasts, and what it doubles.
+class UIQuestBoosterPopup : public Component {
+public:
+    static inline Ref<UIQuestBoosterPopup> instance;
+    static void Describe(Type<UIQuestBoosterPopup>& type);
+
+    void Close();
+
+    Ref<Sprite> gauge;
+    Ref<Label> timeLabel;
+    Ref<Label> valuelabel;
+
+private:
+    void OnCreate() override;
+    void OnHide() override;
+    void Update() override;
 };
 
 }  // namespace halcyra

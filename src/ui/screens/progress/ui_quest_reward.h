@@ -1,16 +1,40 @@
-// The window that hands over a quest's reward.
+// The screen that hands over a quest's reward; confirming it finishes the quest unless a system guide takes over.
 #pragma once
 
-#include "base/log.h"
+#include "base/checked.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
 
+class Grid;
+class Label;
 class QuestData;
 
 class UIQuestReward : public Component {
 public:
-    void SetQuest(const Shared<QuestData>& /*quest*/) { NotBuilt(); }
+    static inline Ref<UIQuestReward> instance;
+    static void Describe(Type<UIQuestReward>& type);
+
+    Shared<QuestData> quest() const { return _quest; }
+    // Fills the screen.
+    void SetQuest(const Shared<QuestData>& quest);
+    void resetInfo();
+    void ClickReward();
+
+    Ref<Label> questNameLabel;
+    Ref<Label> expLabel;
+    Ref<Label> moneyLabel;
+    Ref<Grid> ItemIconGrid;
+    Ref<Node> effectObj;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnHide() override;
+
+    void AddItem(int itemIndex, int count);
+
+    Shared<QuestData> _quest;
 };
 
 }  // namespace halcyra

@@ -1,14 +1,30 @@
-// The window that hands over a system guide's reward.
+// The popup that hands over a system guide's reward when its tutorial has closed.
 #pragma once
 
-#include "base/log.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
 
+class Label;
+
 class UISystemGguideReward : public Component {
 public:
-    void SetSystemguideIndex(int /*index*/) { NotBuilt(); }
+    static inline Ref<UISystemGguideReward> instance;
+    static void Describe(Type<UISystemGguideReward>& type);
+
+    int systemguideIndex() const { return _systemguideIndex; }
+    // Fills the popup.
+    void SetSystemguideIndex(int index);
+    void Close();
+
+    Ref<Label> nameLabel;
+    Ref<Label> countLabel;
+    Ref<Label> msgLabel;
+
+private:
+    void OnCreate() override;
+
+    int _systemguideIndex = 0;
 };
 
 }  // namespace halcyra

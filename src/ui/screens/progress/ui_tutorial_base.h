@@ -1,19 +1,121 @@
-// The base of the tutorial pages that lie over a screen.
+// The base of the tutorial pages that lie over a screen and walk the player through it, one step at a time.
+//
+// A tutorial is data: its template lists the steps, and for each the object to show, the text, the highlight, how
+// the step waits (a tap anywhere, or a call from the screen below) and what it does when it begins.
 #pragma once
 
-#include "base/log.h"
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace halcyra {
 
+class Button;
+class Label;
+class ParticleEmitter;
+class SoundSource;
+class Sprite;
+
+// One step, in the order of the template.
+struct IngameTutorialObj {
+    enum class Background { Keep, Show, Hide, Opaque, Clear };
+
+    static void Describe(Type<IngameTutorialObj>& type);
+
+    void SetActive(bool state) const;
+
+    Ref<Node> obj;
+    int systemStrIndex = 0;  // 0 hides the text box
+    int effectIndex = -1;    // 0 the selection mark, 1 the highlight; else none
+    Vec2 size{0};            // of the highlight in layout units; zero keeps the effect's own
+    bool isRight = true;
+
+    // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
+    bool waitsForTouch = true;
+    // False where the player has to work on the screen below: touches then pass through the page.
+    bool blocksInput = true;
+    // A screen id opened when the step begins; negative for none.
+    int openScreen = -1;
+    Background background = Background::Keep;
+    // Closes every screen when the step ends, before the next one begins or the tutorial closes.
+    bool closeWindows = false;
+};
+
+// The speech box with the guide's portrait.
+class UITutorialTextBox : public Component {
+public:
+    static void Describe(Type<UITutorialTextBox>& type);
+
+    // False when the table has no such text. 0 only hides the box.
+    bool SetText(int systemIndex, bool isRight);
+    void Off();
+
+    Ref<Sprite> npcIcon;
+    Ref<Sprite> Bg;
+    Ref<Label> textLabel;
+    Ref<Node> touchIcon;
+    Ref<SoundSource> voice;
+};
+
 class UITutorialBase : public Component {
 public:
     static inline Ref<UITutorialBase> instance;
+    static void Describe(Type<UITutorialBase>& type);
 
-    virtual void StartTutorial() { NotBuilt(); }
+    virtual void UIInit();
+    virtual void StartTutorial();
+    // Plays the steps of the template.
+    virtual Routine TutorialRoutine();
+    virtual void Close();
 
-    void NextCall() { NotBuilt(); }
-    void Touch() { NotBuilt(); }
+    // Advances a step that waits for the screen below.
+    void NextCall();
+    // The touch catcher's tap: advances a step that waits for a tap.
+    void Touch();
+    void OpenMenu();
+    // Abandons the tutorial: no reward, and no word to the quests.
+    void ErrorClose();
+    void BgSetAlpha(bool isActive);
+    void ClickOk();
+    void ClickCancel();
+    void BtnEffectFunc_Orgin(Ref<Node> obj);
+    void BtnEffectFunc_Blue(Ref<Node> obj);
+
+    // The name by which the quests know the tutorial; the component's class when it is left empty.
+    std::string scriptName;
+    Ref<UITutorialTextBox> textBox;
+    std::vector<IngameTutorialObj> tutorialObjs;
+    bool isNext = false;
+    bool isTouch = false;
+    int currStep = 0;
+    Ref<Sprite> Bg;
+    Ref<Button> touchBtn;
+    std::vector<Ref<ParticleEmitter>> effectList;
+    int SystemGuideIndex = -1;
+    bool skipMode = true;
+    bool isSkip = false;
+    bool isCheck = false;
+
+protected:
+    // False after the tutorial has closed itself because the step could not be shown.
+    bool NextStep(bool touchMode);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Routine CheckRoutine();
+    bool ShowFirstStep();
+    bool BeginStep(const IngameTutorialObj& step);
+    void PlaceHighlight();
+    void HideEffects();
+    void SetBackground(IngameTutorialObj::Background background);
+    void AddEffect(std::string_view path);
+    void LeaveTalkCamera(float depth);
+    const std::string& ScriptName() const;
+
+    bool handsQuestToRewardPopup_ = false;
 };
 
 }  // namespace halcyra

@@ -1,0 +1,195 @@
+// How auto-play takes the character to a task's target, and what it does there.
+#include "characters/char_animator.h"
+#include "engine/timeline/timeline.h"
+#include "modes/autoplay/path_finder.h"
+#include "modes/quests/quest_common.h"
+#include "modes/quests/quest_manager.h"
+#include "modes/quests/quest_scene.h"
+#include "modes/quests/quest_tasks.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+// A kill task whose row names no map fights where the player stands.
+constexpr int kNoMap = -1;
+constexpr int kAnyArea = 0;
+
+void AimGuide(Vec3 position) {
+    if (PathFinder::instance) PathFinder::instance->SetTarget(position);
+}
+
+void ClearGuide() {
+    if (PathFinder::instance) PathFinder::instance->Clear();
+}
+
+// Toward the monsters on their map, else toward the way out to it.
+void AimAtMonsters(const QuestTaskBase::TaskRow& row) {
+    const Ref<CharAnimator> player = QuestPlayer();
+    const Shared<PlayerData> record = LocalPlayer();
+    if (!player || !record) return;
+    Vec3 position;
+    const bool found = record->nMapID() == row.map_id
+                           ? player->GetNpcPos(row.map_id, row.monster, position, row.area_num)
+                           : player->GetTeleportPos(row.map_id, position);
+    if (found) AimGuide(position);
+}
+
+// Toward the way out to the NPC's map, else toward the NPC.
+void AimAtNpc(const QuestTaskBase::TaskRow& row, int areaNum) {
+    const Ref<CharAnimator> player = QuestPlayer();
+    if (!player) return;
+    Vec3 position;
+    if (player->GetTeleportPos(row.map_id, position) || player->GetNpcPos(row.map_id, row.npc, position, areaNum)) {
+        AimGuide(position);
+    }
+}
+
+// The walk's start; false when it cannot start.
+bool BeginWalk(int npc, int mapID, int areaNum) {
+    const Ref<CharAnimator> player = QuestPlayer();
+    if (!player) return false;
+    player->SetAutoAttack(false);
+    return player->MoveNPC(npc, mapID, areaNum);
+}
+
+// Keeps the task known to map loads until the character arrives.
+Routine WalkUntilArrival(Shared<QuestTaskBase> task) {
+    QuestManager::instance->runningPlayerTask = task;
+    co_await Until([] {
+        const Ref<CharAnimator> player = QuestPlayer();
+        return !player || player->IsArriveAtTarget;
+    });
+    QuestManager::instance->runningPlayerTask = nullptr;
+}
+
+bool HasArrived() {
+    const Ref<CharAnimator> player = QuestPlayer();
+    return player && player->IsArriveAtTarget;
+}
+
+void FightHere() {
+    if (const Ref<CharAnimator> player = QuestPlayer()) player->SetAutoAttack(true);
+}
+
+// Walks to the monsters and fights them.
+Routine HuntMonsters(Shared<QuestTaskBase> task) {
+    const QuestTaskBase::TaskRow row = *task->taskInfo;
+    const bool started = row.map_id != kNoMap && BeginWalk(row.monster, row.map_id, row.area_num);
+    if (!started) {
+        if (HasArrived()) FightHere();
+        co_return;
+    }
+    co_await WalkUntilArrival(task);
+    FightHere();
+}
+
+}  // namespace
+
+// --- Kill ---
+
+void QuestTaskKill::OnStart() {
+    if (taskInfo) AimAtMonsters(*taskInfo);
+}
+
+void QuestTaskKill::OnFinish() {
+    ClearGuide();
+}
+
+Routine QuestTaskKill::RunTask() {
+    co_await HuntMonsters(shared_from_this());
+}
+
+// --- Item gain ---
+
+void QuestTaskItemGain::OnStart() {
+    if (taskInfo) AimAtMonsters(*taskInfo);
+}
+
+void QuestTaskItemGain::OnFinish() {
+    ClearGuide();
+}
+
+Routine QuestTaskItemGain::RunTask() {
+    co_await HuntMonsters(shared_from_this());
+}
+
+// --- Talk ---
+
+void QuestTaskTalk::OnStart() {
+    if (taskInfo) AimAtNpc(*taskInfo, taskInfo->area_num);
+}
+
+void QuestTaskTalk::OnFinish() {
+    ClearGuide();
+}
+
+void QuestTaskTalk::StopTask() {
+    ShowQuestHud(true);
+}
+
+Routine QuestTaskTalk::RunTask() {
+    const TaskRow row = *taskInfo;
+    if (!BeginWalk(row.npc, row.map_id, row.area_num)) co_return;
+    co_await WalkUntilArrival(shared_from_this());
+    co_await PlayTalkScene();
+}
+
+// A scene that cannot be found, or that has no timeline, is passed over so that the quest goes on.
+Routine QuestTaskTalk::PlayTalkScene() {
+    const TaskRow row = *taskInfo;
+    if (!row.scene.empty()) {
+        QuestScene scene;
+        co_await scene.Load(row.bundle, row.scene);
+        if (scene.FindDirector()) {
+            ShowQuestHud(false);
+            co_await scene.WaitUntilPlayed();
+            scene.Unload();
+            ShowQuestHud(true);
+        }
+    }
+    SetCurValue(MaxValue());
+}
+
+// --- Delivery ---
+
+void QuestTaskDelivery::OnStart() {
+    if (taskInfo) AimAtNpc(*taskInfo, kAnyArea);
+}
+
+void QuestTaskDelivery::OnFinish() {
+    ClearGuide();
+}
+
+Routine QuestTaskDelivery::RunTask() {
+    const TaskRow row = *taskInfo;
+    if (!BeginWalk(row.npc, row.map_id, kAnyArea)) co_return;
+    co_await WalkUntilArrival(shared_from_this());
+    isCollect = false;
+    if (const Ref<CharAnimator> player = QuestPlayer()) player->CollectItem(-1);
+    co_await Until([this] { return isCollect; });
+    if (!isCreate) {
+        isCreate = true;
+        co_await QuestManager::instance->StartRoutine(RunMoviePlay());
+    }
+    SetCurValue(MaxValue());
+}
+
+// --- Item from an NPC ---
+
+void QuestNpcItemGain::OnStart() {
+    if (taskInfo) AimAtNpc(*taskInfo, kAnyArea);
+}
+
+void QuestNpcItemGain::OnFinish() {
+    ClearGuide();
+}
+
+Routine QuestNpcItemGain::RunTask() {
+    const TaskRow row = *taskInfo;
+    if (!BeginWalk(row.npc, row.map_id, kAnyArea)) co_return;
+    co_await WalkUntilArrival(shared_from_this());
+    if (const Ref<CharAnimator> player = QuestPlayer()) player->CollectItem(-1);
+}
+
+}  // namespace halcyra

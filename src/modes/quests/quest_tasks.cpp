@@ -1,0 +1,156 @@
+// What each task kind counts. Their walks to the target are in quest_task_walks.cpp.
+#include "modes/quests/quest_tasks.h"
+
+#include "base/format.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "engine/scene/game_time.h"
+#include "modes/quests/quest_data.h"
+#include "modes/quests/quest_manager.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr std::string_view kAnyWeapon = "ic_Weapon";
+constexpr float kDropChance = 0.5F;
+
+std::string Progress(int current, int maximum) {
+    return Format("{0:D}/{1:D}", current, maximum);
+}
+
+}  // namespace
+
+// --- Kill ---
+
+bool QuestTaskKill::NpcKill(int npcID) {
+    if (complete || npcID != _type) return false;
+    return AddBoosted();
+}
+
+std::string QuestTaskKill::toString() const {
+    return Progress(CurValue(), MaxValue());
+}
+
+Routine QuestTaskKill::RunComplete() {
+    co_await QuestManager::instance->StartRoutine(RunMoviePlay());
+}
+
+// --- Talk ---
+
+bool QuestTaskTalk::NpcTalk(int npcID) {
+    if (complete || npcID != _type) return false;
+    complete = true;
+    return true;
+}
+
+// --- Item gain ---
+
+bool QuestTaskItemGain::NpcKill(int npcID) {
+    if (complete || !taskInfo || npcID != taskInfo->monster) return false;
+    // The drop is drawn here, as the server keeps no such item.
+    if (Random().Float() > kDropChance) QuestManager::instance->itemGain(_type);
+    return false;
+}
+
+bool QuestTaskItemGain::NpcItem(int itemID) {
+    if (complete || itemID != _type) return false;
+    return AddBoosted();
+}
+
+std::string QuestTaskItemGain::toString() const {
+    return Progress(CurValue(), MaxValue());
+}
+
+Routine QuestTaskItemGain::RunComplete() {
+    co_await QuestManager::instance->StartRoutine(RunMoviePlay());
+}
+
+// --- Item use ---
+
+bool QuestTaskItemUse::ItemUse(int itemID) {
+    if (complete || itemID != _type) return false;
+    SetCurValue(CurValue() + 1);
+    return true;
+}
+
+std::string QuestTaskItemUse::toString() const {
+    return Progress(CurValue(), MaxValue());
+}
+
+// --- Delivery ---
+
+bool QuestTaskDelivery::ItemDelivery(int itemID) {
+    if (complete || itemID != _type) return false;
+    SetCurValue(CurValue() + 1);
+    return true;
+}
+
+bool QuestTaskDelivery::CollectFinish() {
+    isCollect = true;
+    return true;
+}
+
+std::string QuestTaskDelivery::toString() const {
+    return Progress(CurValue(), MaxValue());
+}
+
+// --- Item equip ---
+
+bool QuestTaskItemEquip::itemEquip(int itemID) {
+    if (complete) return false;
+    const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(itemID);
+    if (!item) return false;
+    const bool anyWeapon = _item_main == kAnyWeapon && item->main_type == _item_main;
+    const bool sameKind = item->main_type == _item_main && item->sub_type == _item_sub;
+    if (!anyWeapon && !sameKind) return false;
+    SetCurValue(CurValue() + 1);
+    return true;
+}
+
+std::string QuestTaskItemEquip::toString() const {
+    return Progress(CurValue(), MaxValue());
+}
+
+// --- Dungeon clear ---
+
+bool QuestTaskDungeonClear::DungeonClear(int mapID) {
+    if (complete || mapID != _type) return false;
+    SetCurValue(MaxValue());
+    return true;
+}
+
+// --- Level ---
+
+void QuestTaskLevelUP::OnUpdate() {
+    if (const Shared<ObjectData> player = LocalObject()) QuestManager::instance->levelUP(player->status.level);
+}
+
+bool QuestTaskLevelUP::LevelUP(int lv) {
+    if (complete) return false;
+    SetCurValue(lv);
+    return complete;
+}
+
+// --- Item from an NPC ---
+
+bool QuestNpcItemGain::CollectFinish() {
+    SetCurValue(MaxValue());
+    return true;
+}
+
+// --- Tutorial ---
+
+bool QuestTutorial::tutorialComplate(int guideIndex) {
+    if (!taskInfo || guideIndex != taskInfo->tutorial) return false;
+    SetCurValue(MaxValue());
+    return true;
+}
+
+Routine QuestTutorial::RunTask() {
+    const Shared<QuestData> owner = quest.Lock();
+    if (!owner || !ObjectManager::instance->CheckSystemGuideQuest(owner->questNum())) SetCurValue(MaxValue());
+    co_return;
+}
+
+}  // namespace halcyra

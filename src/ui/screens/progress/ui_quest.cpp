@@ -1,0 +1,142 @@
+#include "ui/screens/progress/ui_quest.h"
+
+#include "base/format.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "modes/quests/quest_data.h"
+#include "modes/quests/quest_item.h"
+#include "modes/quests/quest_manager.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_object_pool.h"
+#include "world/object_buff.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr int kGuideUnderWay = 0;
+
+}  // namespace
+
+HALCYRA_COMPONENT(SystemGuideItem);
+HALCYRA_COMPONENT(UIQuest);
+HALCYRA_COMPONENT(UIQuestBoosterPopup);
+
+// --- The guide entry ---
+
+void SystemGuideItem::Describe(Type<SystemGuideItem>& type) {
+    type.Field("descLabel", &SystemGuideItem::descLabel);
+    type.Method("ClickEvent", &SystemGuideItem::ClickEvent);
+}
+
+void SystemGuideItem::ClickEvent() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenIngameTutorial(_systemGuideIndex);
+}
+
+void SystemGuideItem::SetSystemGuideIndex(int value) {
+    _systemGuideIndex = value;
+    const auto guide =
+        FindRow(GetTable<XML_GameData_Table>()->SystemGuides(), &XML_GameData_System_Guide_Data::index, value);
+    if (guide) {
+        descLabel->SetText(guide->name);
+    } else {
+        GetNode().DestroyNow();
+    }
+}
+
+// --- The list ---
+
+void UIQuest::Describe(Type<UIQuest>& type) {
+    type.Field("QuestList", &UIQuest::QuestList);
+    type.Method("SetQuestList", &UIQuest::SetQuestList);
+}
+
+void UIQuest::OnCreate() {
+    instance = this;
+}
+
+void UIQuest::OnShow() {
+    SetQuestList();
+}
+
+void UIQuest::SetQuestList() {
+    if (!ObjectManager::instance || !LocalPlayer()) return;
+    QuestList->GetNode().DestroyChildrenNow();
+    curQuestItem_ = nullptr;
+    systemGuideItem = nullptr;
+    for (const Shared<QuestData>& quest : QuestManager::instance->runningQuestInfo.Values()) {
+        const auto row = UIObjectPool::instance->Open<QuestItem>(UI_TYPE::QUESTITEM, QuestList->GetNode());
+        if (!row) continue;
+        row->SetQuestData(quest);
+        curQuestItem_ = row;
+    }
+    if (const int guide = ObjectManager::instance->GetSystemguideStep(kGuideUnderWay); guide != 0) {
+        MakeGuideEntry(guide);
+    }
+    QuestList->Reposition();
+}
+
+void UIQuest::valueUpdateQuest() {
+    if (curQuestItem_) curQuestItem_->resetQuestInfo();
+}
+
+void UIQuest::AddGuide() {
+    const int guide = ObjectManager::instance->GetSystemguideStep(kGuideUnderWay);
+    if (guide == 0) return;
+    if (systemGuideItem) {
+        systemGuideItem->SetSystemGuideIndex(guide);
+        return;
+    }
+    MakeGuideEntry(guide);
+    QuestList->Reposition();
+}
+
+void UIQuest::MakeGuideEntry(int guideIndex) {
+    systemGuideItem = UIObjectPool::instance->Open<SystemGuideItem>(UI_TYPE::SYSTEMGUIDEITEM, QuestList->GetNode());
+    if (systemGuideItem) systemGuideItem->SetSystemGuideIndex(guideIndex);
+}
+
+// --- The booster popup ---
+
+void UIQuestBoosterPopup::Describe(Type<UIQuestBoosterPopup>& type) {
+    type.Field("gauge", &UIQuestBoosterPopup::gauge);
+    type.Field("timeLabel", &UIQuestBoosterPopup::timeLabel);
+    type.Field("valuelabel", &UIQuestBoosterPopup::valuelabel);
+    type.Method("Close", &UIQuestBoosterPopup::Close);
+}
+
+void UIQuestBoosterPopup::OnCreate() {
+    instance = this;
+    if (UIGameMenu::instance) UIGameMenu::instance->AddPopupWindow(GetNode());
+}
+
+void UIQuestBoosterPopup::OnHide() {
+    instance = nullptr;
+    GetNode().Destroy();
+}
+
+void UIQuestBoosterPopup::Close() {
+    GetNode().Destroy();
+}
+
+void UIQuestBoosterPopup::Update() {
+    constexpr std::string_view kEffect = "※ 퀘스트 부스터 효과 \n몬스터 처치 및 아이템 수집 횟수";
+    const Shared<ObjectData> player = LocalObject();
+    const Shared<ObjectBuff> booster = player ? player->getQuestBoosterBuff() : nullptr;
+    if (!booster) {
+        gauge->SetFillAmount(0);
+        timeLabel->SetText("적용 시간 : [FF0000]미적용[-]중입니다.");
+        valuelabel->SetText(Format("{0}[FFFF00]2배[-] 증가", kEffect));
+        return;
+    }
+    const float left = booster->buff_time;
+    const int seconds = static_cast<int>(left);
+    timeLabel->SetText(Format("적용 시간 : {0}분 {1}초", seconds / 60, seconds % 60));
+    gauge->SetFillAmount(booster->buffMaxTime > 0 ? left / static_cast<float>(booster->buffMaxTime) : 0);
+    valuelabel->SetText(Format("{0}[FFFF00]{1}배[-] 증가", kEffect, booster->questCount));
+}
+
+}  // namespace halcyra

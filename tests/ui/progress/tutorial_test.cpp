@@ -1,0 +1,146 @@
+#include "data/util/system_text.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
+#include "ui/hud/game_talk_ui.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSkipQuestion = 10067;
+
+// Three steps: a tap, a call from the screen below, and a tap that closes. The texts are any of the table's.
+constexpr std::string_view kSteps = R"(
+    <Box name="Arrow" active="false" size="128" position="200 100"/>
+    <Item field="tutorialObjs" systemStrIndex="5001" obj="Arrow" effectIndex="0" size="256 64"/>
+    <Item field="tutorialObjs" systemStrIndex="5002" waitsForTouch="false" blocksInput="false" isRight="false"/>
+    <Item field="tutorialObjs" systemStrIndex="0" background="Clear"/>)";
+
+class TutorialTest : public ScreenTest {
+protected:
+    Ref<UITutorialBase> Open(std::string_view steps = kSteps, std::string_view root = R"(skipMode="false")") {
+        const Ref<Node> page =
+            Spawn(fmt::format(R"(<Include path="UI/IngameTutorial/TutorialPage" {}>{}</Include>)", root, steps),
+                  menu->goMenuRoot);
+        UITutorialBase::instance->StartTutorial();
+        return page->Get<UITutorialBase>();
+    }
+
+    // The talk scenes' camera, which a tutorial sends behind the screens.
+    Ref<Camera> TalkCamera() {
+        Node& talk = GameTalkUI::Get().GetNode();
+        const Ref<Node> existing = talk.FindInTree("Camera");
+        return existing ? existing->Get<Camera>() : Node::Create("Camera", &talk)->Add<Camera>();
+    }
+
+    std::string Text(const UITutorialBase& page) const {
+        return page.textBox->GetNode().ActiveSelf() ? page.textBox->textLabel->Text() : "(hidden)";
+    }
+
+    void TapCatcher(UITutorialBase& page) {
+        if (page.touchBtn->IsUsable()) page.Touch();
+        Step();
+    }
+};
+
+TEST_F(TutorialTest, StepsWaitForATapOrACallAndTheLastOneCloses) {
+    const Ref<UITutorialBase> page = Open();
+    Step();
+    EXPECT_EQ(Text(*page), CommonUtil::GetSystemStr(5001));
+    EXPECT_TRUE(page->tutorialObjs[0].obj->ActiveSelf());
+
+    // Two requests in one frame advance one step.
+    page->Touch();
+    page->NextCall();
+    Step();
+    EXPECT_EQ(page->currStep, 1);
+    EXPECT_FALSE(page->tutorialObjs[0].obj->ActiveSelf());
+    EXPECT_EQ(Text(*page), CommonUtil::GetSystemStr(5002));
+    EXPECT_FALSE(page->touchBtn->IsTouchable()) << "the player works on the screen below";
+
+    TapCatcher(*page);
+    Step();
+    EXPECT_EQ(page->currStep, 1) << "a tap does not end a step that waits for a call";
+    page->NextCall();
+    Step();
+    EXPECT_EQ(page->currStep, 2);
+    EXPECT_EQ(Text(*page), "(hidden)") << "text 0 hides the box";
+    EXPECT_EQ(page->Bg->GetColor().a, 0);
+
+    page->Touch();
+    Step(2);
+    EXPECT_FALSE(page);
+    EXPECT_FALSE(UITutorialBase::instance);
+}
+
+TEST_F(TutorialTest, TheHighlightIsScaledToTheStepsControl) {
+    const Ref<UITutorialBase> page = Open();
+    Step();
+    const Ref<ParticleEmitter>& mark = page->effectList.at(0);
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->GetNode().ActiveSelf());
+    EXPECT_EQ(mark->GetNode().Position(), page->tutorialObjs[0].obj->Position());
+    for (Node* child : mark->GetNode().Children()) EXPECT_EQ(child->LocalScale(), Vec3(2, 1, 0.5f));
+    page->Touch();
+    Step();
+    EXPECT_FALSE(mark->GetNode().ActiveSelf()) << "the next step has no object";
+}
+
+// Each of these would leave a page that takes every touch and never ends.
+TEST_F(TutorialTest, AStepThatCannotBeShownClosesTheTutorialAndGivesTheCameraBack) {
+    struct Case {
+        std::string name;
+        std::string steps;
+    };
+    const std::vector<Case> cases{
+        {"a text that the table lacks", R"(<Item field="tutorialObjs" systemStrIndex="5001"/>
+                                          <Item field="tutorialObjs" systemStrIndex="99999"/>)"},
+        {"a screen without a template", R"(<Item field="tutorialObjs" systemStrIndex="5001" openScreen="192"/>)"},
+        {"no steps at all", ""},
+    };
+    for (const Case& test : cases) {
+        const Ref<Camera> camera = TalkCamera();
+        const Ref<UITutorialBase> page = Open(test.steps);
+        Step();
+        if (page) page->Touch();
+        Step(2);
+        EXPECT_FALSE(UITutorialBase::instance) << test.name;
+        EXPECT_EQ(camera->depth, 100) << test.name;
+    }
+}
+
+TEST_F(TutorialTest, CancellingTheSkipQuestionShowsItOnTheLeftAndClosesAtTheNextTap) {
+    const Ref<Camera> camera = TalkCamera();
+    const Ref<UITutorialBase> page = Open(kSteps, "");
+    Step();
+    EXPECT_EQ(camera->depth, -1);
+    ASSERT_TRUE(Sees("취소")) << "the question is asked";
+    Tap("취소");
+    Step();
+    EXPECT_TRUE(page->isSkip);
+    EXPECT_EQ(Text(*page), CommonUtil::GetSystemStr(kSkipQuestion));
+    EXPECT_LT(page->textBox->GetNode().LocalPosition().x, 0) << "on the left";
+    EXPECT_FALSE(page->tutorialObjs[0].obj->ActiveSelf()) << "no step is shown";
+
+    page->Touch();
+    Step(2);
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_EQ(camera->depth, 100);
+}
+
+TEST_F(TutorialTest, ConfirmingTheSkipQuestionPlaysTheSteps) {
+    const Ref<UITutorialBase> page = Open(kSteps, "");
+    Step();
+    Tap("확인");
+    Step();
+    EXPECT_EQ(Text(*page), CommonUtil::GetSystemStr(5001));
+    page->Touch();
+    Step();
+    EXPECT_EQ(page->currStep, 1);
+}
+
+}  // namespace
+}  // namespace halcyra::test
