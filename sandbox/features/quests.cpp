@@ -59,7 +59,8 @@ public:
     // Once for each sign-in; the map loads that follow do not list the quests again.
     void OnStart(Player& player) override {
         if (!listed_.insert(&player).second) return;
-        for (const QuestState& quest : LogOf(player).running) {
+        for (QuestState& quest : LogOf(player).running) {
+            if (const XML_Quest2* row = RowOf(quest.index)) quest.type = static_cast<int>(row->quest_type);
             player.Send(Packet(G2C_QUEST)
                             .Byte(QP_LOAD)
                             .Byte(quest.type)
@@ -190,5 +191,9 @@ const Registration<Quests> kQuests;
 
 void SkipQuests(Character& character) {
     character.records.Get<QuestLog>().isSkipped = true;
+}
+
+void GiveQuest(Character& character, int index, int step) {
+    character.records.Get<QuestLog>().running.push_back({.index = index, .step = step});
 }
 }  // namespace halcyra::sandbox

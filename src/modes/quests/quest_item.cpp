@@ -79,8 +79,10 @@ void QuestItem::resetQuestInfo() {
     const Shared<QuestTaskBase> running = player ? player->runQuestTask : nullptr;
     ruuningEffect->SetActive(running && running->quest.Lock() == _questData);
 
+    // The task line shows the completion too.
     if (_questData->isComplete != _isComplete) {
         _reset = true;
+        _restValue = true;
         _isComplete = _questData->isComplete;
     }
     const Shared<QuestTaskBase> task = _questData->getTask();

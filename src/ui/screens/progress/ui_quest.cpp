@@ -29,6 +29,11 @@ HALCYRA_COMPONENT(UIQuestBoosterPopup);
 
 void SystemGuideItem::Describe(Type<SystemGuideItem>& type) {
     type.Field("descLabel", &SystemGuideItem::descLabel);
+    type.Method("ClickEvent", &SystemGuideItem::ClickEvent);
+}
+
+void SystemGuideItem::ClickEvent() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenIngameTutorial(_systemGuideIndex);
 }
 
 void SystemGuideItem::SetSystemGuideIndex(int value) {

@@ -18,6 +18,8 @@ public:
     int systemGuideIndex() const { return _systemGuideIndex; }
     // An index without a guide row removes the entry.
     void SetSystemGuideIndex(int value);
+    // Opens the guide's tutorial while it is not finished.
+    void ClickEvent();
 
     Ref<Label> descLabel;
 

@@ -1,0 +1,137 @@
+#include "app/boxes/ui_reconnect_box.h"
+#include "characters/char_animator.h"
+#include "modes/quests/quest_data.h"
+#include "modes/quests/quest_manager.h"
+#include "modes/quests/quest_task_base.h"
+#include "modes/quests/world_tasks.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/quests.h"
+#include "support/game_test.h"
+#include "ui/screens/progress/ui_quest_reward.h"
+#include "world/object_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kFirstQuest = 1;
+constexpr int kSecondQuest = 2;
+constexpr int kMeadow = 3;
+constexpr int kThirdQuest = 3;
+constexpr int kStageStep = 4;
+constexpr int kTown = 1;
+constexpr int kStageMap = 12;
+constexpr int kSlime = 101;
+constexpr int kSkeleton = 203;
+
+class QuestScenario : public GameTest {
+protected:
+    void EnterAsNewcomer() {
+        EnterWorld({.hasQuests = true});
+        // The first quest's accept talk plays over the field.
+        WaitFor("Letterbox");
+        while (Sees("Letterbox")) Tap("Letterbox");
+        WaitUntil([] { return CurrentStep(kFirstQuest) == 1; }, "the first task");
+    }
+
+    static Shared<QuestData> QuestOf(int index) { return QuestManager::instance->FindQuest(index); }
+    static int CurrentStep(int index) {
+        const Shared<QuestData> quest = QuestOf(index);
+        return quest ? quest->step() : -1;
+    }
+
+    void TapTracker() { Tap("QuestList/QuestItem"); }
+};
+
+TEST_F(QuestScenario, ANewcomerPlaysTheFirstQuestToItsRewardAndGetsTheNext) {
+    EnterAsNewcomer();
+    const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
+    EXPECT_TRUE(Sees("[메인]"));
+    EXPECT_TRUE(Sees("촌장 에르딘과 대화"));
+
+    TapTracker();
+    WaitUntil([] { return CurrentStep(kFirstQuest) == 2; }, "the talk with the elder");
+    WaitFor("0/3");
+
+    TapTracker();
+    WaitUntil([] { return LocalPlayer()->nMapID() == kMeadow; }, "the meadow, through the portal", 120);
+    // Arrived, the character fights the slimes by itself.
+    Server().luck = sandbox::Luck::Always;
+    WaitUntil([] { return CurrentStep(kFirstQuest) == 3; }, "the kills", 180);
+
+    // Wolves drop their pelts now and then.
+    TapTracker();
+    WaitUntil([] { return CurrentStep(kFirstQuest) == 4; }, "the pelts", 240);
+
+    TapTracker();
+    WaitUntil([] { return QuestOf(kFirstQuest)->isComplete; }, "the scout", 120);
+    // The completion talk, then the reward.
+    WaitFor("Letterbox");
+    while (Sees("Letterbox")) Tap("Letterbox");
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen");
+    EXPECT_TRUE(Sees("초원의 소란"));
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(QuestOf(kSecondQuest)); }, "the next quest");
+    EXPECT_FALSE(QuestOf(kFirstQuest));
+    EXPECT_GT(LocalPlayer()->GetMyMoney(IMT_GOLD), gold);
+    WaitFor("무기 장착하기");
+}
+
+TEST_F(QuestScenario, AReconnectInMidQuestKeepsTheProgress) {
+    EnterAsNewcomer();
+    TapTracker();
+    WaitUntil([] { return CurrentStep(kFirstQuest) == 2; }, "the talk with the elder");
+    QuestManager::instance->killMonster(kSlime);
+    QuestManager::instance->killMonster(kSlime);
+    WaitFor("2/3");
+
+    Servers().GoDown();
+    WaitFor("재접속");
+    Servers().ComeBack();
+    Tap("재접속");
+    WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect");
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return CurrentStep(kFirstQuest) == 2; }, "the quest again");
+    EXPECT_EQ(QuestOf(kFirstQuest)->getTask()->CurValue(), 2);
+    WaitFor("2/3");
+}
+
+TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
+    EnterWorld({.level = 1, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    sandbox::GiveQuest(hero, kThirdQuest, kStageStep);
+                    hero.position = {40, 0, 45};
+                }});
+    WaitFor("묘실의 해골 토벌");
+    const auto enterStage = [this] {
+        TapTracker();
+        WaitFor("입장");
+        EXPECT_TRUE(Sees("권장 Lv.5"));
+        Tap("입장");
+        WaitUntil([] { return LocalPlayer()->nMapID() == kStageMap; }, "the stage");
+    };
+
+    enterStage();
+    const auto stage = QuestOf(kThirdQuest)->getTask().As<QuestTaskDestroy>();
+    WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons");
+    // The skeletons strike the last blow; the stage runs on the client, so the client decides.
+    LocalObject()->SetGState(LocalObject()->GState() | CGSF_DEAD);
+    WaitFor("토벌 실패");
+    EXPECT_TRUE(LocalObject()->isDead());
+    Tap("돌아가기");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
+    WaitUntilInWorld(*this);
+    EXPECT_FALSE(QuestOf(kThirdQuest)->isSendComplete) << "a failed stage reports nothing";
+
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 40);
+    WaitUntil([] { return LocalObject()->status.level == 40 && !LocalObject()->isDead(); }, "a stronger hero");
+    enterStage();
+    WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons again");
+    for (int kill = 0; kill < 3; ++kill) QuestManager::instance->killMonster(kSkeleton);
+    WaitFor("토벌 성공");
+    Tap("돌아가기");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");
+    EXPECT_TRUE(Sees("마을로의 귀환"));
+}
+
+}  // namespace
+}  // namespace halcyra::test
