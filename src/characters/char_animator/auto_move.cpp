@@ -68,7 +68,7 @@ int CharAnimator::MoveItem(int itemID, int mapID) {
     if (CurrentMap() != mapID) {
         info.pos = CurrentMap() == kFirstMap ? kCollectWaypointFromFirstMap : kCollectWaypoint;
         info.isFinish = false;
-    } else if (const Ref<CollectItemManager> collectibles = CollectItemManager::instance) {
+    } else if (const Ref<CollectItemManager> collectibles = CollectItemManager::isInstance) {
         const auto found = collectibles->getItemPos(itemID);
         if (!found) return -1;
         info.pos = found->position;
@@ -99,7 +99,7 @@ void CharAnimator::StopMoveTarget() {
     StopRoutine("MoveToTarget");
     if (agent_) agent_->SetEnabled(false);
     runningAutoMove = false;
-    const Ref<QuestManager> quests = QuestManager::instance;
+    const Ref<QuestManager> quests = QuestManager::isInstance;
     if (quests && runQuestTask && quests->runningPlayerTask == runQuestTask) quests->runningPlayerTask = nullptr;
 }
 

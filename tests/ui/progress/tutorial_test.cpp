@@ -98,7 +98,7 @@ TEST_F(TutorialTest, AStepThatCannotBeShownClosesTheTutorialAndGivesTheCameraBac
     const std::vector<Case> cases{
         {"a text that the table lacks", R"(<Item field="tutorialObjs" systemStrIndex="5001"/>
                                           <Item field="tutorialObjs" systemStrIndex="99999"/>)"},
-        {"a screen without a template", R"(<Item field="tutorialObjs" systemStrIndex="5001" openScreen="192"/>)"},
+        {"a screen without a template", R"(<Item field="tutorialObjs" systemStrIndex="5001" openScreen="14"/>)"},
         {"no steps at all", ""},
     };
     for (const Case& test : cases) {

@@ -198,7 +198,7 @@ Routine UITutorialBase::TutorialRoutine() {
 }
 
 void UITutorialBase::Close() {
-    QuestManager::instance->tutorialComplate(ScriptName());
+    if (QuestManager::isInstance) QuestManager::isInstance->tutorialComplate(ScriptName());
     if (SystemGuideIndex >= 0 && !isSkip && UIGameMenu::instance) {
         // That popup hands the held quest on when it closes.
         handsQuestToRewardPopup_ = GuideHasReward(SystemGuideIndex);
@@ -223,7 +223,7 @@ void UITutorialBase::OpenMenu() {
 
 void UITutorialBase::ErrorClose() {
     LeaveTalkCamera(kTalkCameraInFront);
-    const bool isQuestReleased = QuestManager::instance->CheckSaveQuestData();
+    const bool isQuestReleased = QuestManager::isInstance && QuestManager::isInstance->CheckSaveQuestData();
     if (!isQuestReleased && UIGame::instance && !UIGame::instance->GetNode().ActiveSelf()) {
         UIGame::instance->SetActive(true);
     }
@@ -389,7 +389,7 @@ const std::string& UITutorialBase::ScriptName() const {
 void UITutorialBase::OnDestroy() {
     if (instance == this) instance = nullptr;
     LeaveTalkCamera(kTalkCameraInFront);
-    if (!handsQuestToRewardPopup_) QuestManager::instance->CheckSaveQuestData();
+    if (!handsQuestToRewardPopup_ && QuestManager::isInstance) QuestManager::isInstance->CheckSaveQuestData();
     const Shared<ObjectData> player = LocalObject();
     if (player && player->isDead() && SystemGuideIndex >= 0 && UIGameMenu::instance) {
         UIGameMenu::instance->openRevival();
