@@ -462,6 +462,63 @@ TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeep
     EXPECT_LE(mostShells, EffectPool::MAX_EFFECT_COUNT + 1);
 }
 
+// The two range options hide the marks of the own skills and of everybody else's.
+TEST_F(PresentationScenario, TheRangeOptionsHideTheMarksOfTheirSkills) {
+    constexpr int kFireShell = 341;
+    EnterWorld({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
+                    hero.map = kMeadow;
+                    hero.position = {110, 0, 98};
+                    hero.skills.push_back({.index = kFireShell, .level = 1});
+                }});
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    AwaitBody();
+    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 5.0f;
+    const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
+    WaitUntil(
+        [oid] {
+            return ObjectManager::instance->GetObject(oid) &&
+                   ObjectManager::instance->GetObject(oid)->isLoadingComplete;
+        },
+        "the slime", 5);
+    Step(2);
+    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    const auto marks = [] {
+        std::vector<std::string> paths;
+        for (const Ref<Decal>& decal : Scenes::FindComponents<Decal>()) {
+            if (const auto effect = decal->GetNode().GetInParents<AutoDestroy>()) paths.push_back(effect->path);
+        }
+        return paths;
+    };
+    const auto castShows = [&] {
+        Hero().SetUserSelectTargetData(slime);
+        Hero().OnSkill(kFireShell);
+        bool shown = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            shown |= !marks().empty();
+        }
+        Wait(2);
+        return shown;
+    };
+
+    OptionManager& options = *OptionManager::instance;
+    options.SetMySkillRangeViewOption(OptionManager::OFF);
+    EXPECT_FALSE(castShows());
+    options.SetMySkillRangeViewOption(OptionManager::ON);
+    EXPECT_TRUE(castShows());
+
+    WaitUntil([&] { return marks().empty(); }, "the marks to end", 5);
+    options.SetTargetSkillRangeViewOption(OptionManager::OFF);
+    slime->animator->charEvent()->ShowAttackRange(kFireShell, nullptr);
+    Step();
+    EXPECT_TRUE(marks().empty());
+    options.SetTargetSkillRangeViewOption(OptionManager::ON);
+    slime->animator->charEvent()->ShowAttackRange(kFireShell, nullptr);
+    Step();
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_TRUE(marks().front().ends_with("_decal_n.prefab"));
+}
+
 // The options are set by taps on the options window, and are all there again in the next run.
 TEST(OptionScenario, EveryOptionHasItsEffectAndSurvivesARestart) {
     const TempDir data;
