@@ -1,7 +1,9 @@
-// The effect pool: one pool for every spelling of a path, warming up from a body's motions, and what it keeps.
+// The effect pool: one pool for every spelling of a path, warming up from a body's motions, and what it and the line
+// effects keep.
 #include "presentation/effects/effect_pool.h"
 #include "engine/animation/state_graph.h"
 #include "presentation/effects/auto_destroy.h"
+#include "presentation/effects/target_line_render.h"
 #include "support/world_test.h"
 
 namespace halcyra::test {
@@ -66,6 +68,21 @@ TEST_F(EffectPoolTest, ACharactersListOfEffectsHoldsEachLiveCopyOnce) {
     }
     EXPECT_EQ(distinct.size(), tracked.size());
     EXPECT_LE(tracked.size(), EffectPool::MAX_EFFECT_COUNT + 1);
+}
+
+// Links are made for every target of some skills, over the whole run: those of objects that have gone are let go.
+TEST_F(EffectPoolTest, TheLinksOfLineEffectsKeepNoneThatHasGone) {
+    for (int i = 0; i < 50; ++i) {
+        const auto caster = MakeShared<ObjectData>();
+        const auto target = MakeShared<ObjectData>();
+        TargetLineRender::AddTatget(caster, target);
+        TargetLineRender::AddTatget(caster, target);
+    }
+    const auto caster = MakeShared<ObjectData>();
+    const auto target = MakeShared<ObjectData>();
+    TargetLineRender::AddTatget(caster, target);
+    TargetLineRender::AddTatget(caster, target);
+    EXPECT_EQ(TargetLineRender::LinkCount(), 1u);
 }
 
 }  // namespace
