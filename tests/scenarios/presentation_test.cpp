@@ -1,5 +1,6 @@
 // What the field shows of play: effects, looks and forms, the camera, the bars, the music and the options.
 #include "characters/char_animator.h"
+#include "data/records/party_member.h"
 #include "data/util/nodes.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
@@ -35,6 +36,7 @@
 #include "support/core/paths.h"
 #include "support/game_test.h"
 #include "ui/shell/ui_tab_base.h"
+#include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -326,6 +328,79 @@ TEST_F(PresentationScenario, BarsTakeTheirRelationColoursAndTheCameraOrbitsAndZo
     EXPECT_EQ(stone->SharedMaterial()->GetShader().name, shaders::kScenery);
 }
 
+// Party, guild, the murderer's brand and the sides of a siege each colour a name; a name is never read as markup.
+TEST_F(PresentationScenario, OtherPlayersNamesShowTheirRelationAndStayLiteral) {
+    constexpr int kPkBrand = 101002;
+    constexpr int kOwnGuild = 7;
+    constexpr int kDefenders = 8;
+    constexpr int kThirdGuild = 9;
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 6.0f;
+    const std::vector<std::string> names = {"[ff0000]나그네", "동료", "길드원", "낙인", "수비대", "침입자"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        sandbox::Player& stranger = Server().AddScriptedPlayer(names[i]);
+        const Vec3 place = ahead + kRight * (static_cast<float>(i) * 1.6f - 4.0f);
+        Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, place, 0);
+        if (names[i] == "낙인") Server().Get<sandbox::Buffs>().Give(stranger, kPkBrand, 5);
+    }
+    std::map<std::string, Shared<PlayerData>> others;
+    WaitUntil(
+        [&] {
+            for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
+                if (player->objectData && player->objectData->gageBar) others[player->szName] = player;
+            }
+            return others.size() == names.size() + 1;
+        },
+        "the strangers' bars", 10);
+
+    PlayerData& own = *LocalPlayer();
+    own.GID = kOwnGuild;
+    own.G_Rank = GR_MASTER;
+    const auto partyMember = MakeShared<PartyMember>();
+    partyMember->Member_PID = others.at("동료")->nPID;
+    own.List_PartyMembers.push_back(partyMember);
+    const auto joinGuild = [](PlayerData& player, int gid) {
+        player.GID = gid;
+        player.G_Rank = GR_KNIGHT;
+        player.G_Name = "은빛";
+    };
+    joinGuild(*others.at("길드원"), kOwnGuild);
+    joinGuild(*others.at("수비대"), kDefenders);
+    joinGuild(*others.at("침입자"), kThirdGuild);
+    Step(2);
+
+    const CameraController& camera = *CameraController::instance;
+    const auto nameLabel = [&](const std::string& name) {
+        return others.at(name)->objectData->gageBar->Find("Name")->Get<Label>();
+    };
+    const Ref<Label> literal = nameLabel("[ff0000]나그네");
+    EXPECT_EQ(literal->Text(), "[ff0000]나그네");
+    EXPECT_EQ(literal->PlainText(), "[ff0000]나그네");
+    const auto outsideSiege = std::vector<std::pair<std::string, Color>>{
+        {"[ff0000]나그네", camera.playerDefualtColor}, {"동료", camera.playerPartyColor},
+        {"길드원", camera.playerGulidColor},           {"낙인", Color(1, 0, 1)},
+        {"수비대", camera.playerDefualtColor},         {"침입자", camera.playerDefualtColor},
+    };
+    for (const auto& [name, colour] : outsideSiege) EXPECT_EQ(nameLabel(name)->GetColor(), colour) << name;
+
+    // In a siege the own guild keeps its colours, the defenders and everyone else take the sides' colours.
+    GuildManager& guilds = *GuildManager::instance;
+    guilds.curCastleData = MakeShared<CastleData>();
+    guilds.curCastleData->Defense_GID = kDefenders;
+    guilds.isPlayingCastle = true;
+    Step(2);
+    const auto inSiege = std::vector<std::pair<std::string, Color>>{
+        {"길드원", camera.playerGulidColor},
+        {"수비대", Color::FromRgb(0xdd44ff)},
+        {"침입자", Color::FromRgb(0xff2424)},
+        {"[ff0000]나그네", Color::FromRgb(0xff2424)},
+    };
+    for (const auto& [name, colour] : inSiege) EXPECT_EQ(nameLabel(name)->GetColor(), colour) << name;
+    EXPECT_EQ(nameLabel("수비대")->Text(), "수비대");
+    guilds.isPlayingCastle = false;
+}
+
 TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeepsThePoolInItsLimit) {
     constexpr int kFireShell = 341;
     EnterWorld({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
@@ -385,6 +460,63 @@ TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeep
     EXPECT_EQ(shakes, 30);
     EXPECT_EQ(sounds, 30);
     EXPECT_LE(mostShells, EffectPool::MAX_EFFECT_COUNT + 1);
+}
+
+// The two range options hide the marks of the own skills and of everybody else's.
+TEST_F(PresentationScenario, TheRangeOptionsHideTheMarksOfTheirSkills) {
+    constexpr int kFireShell = 341;
+    EnterWorld({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
+                    hero.map = kMeadow;
+                    hero.position = {110, 0, 98};
+                    hero.skills.push_back({.index = kFireShell, .level = 1});
+                }});
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    AwaitBody();
+    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 5.0f;
+    const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
+    WaitUntil(
+        [oid] {
+            return ObjectManager::instance->GetObject(oid) &&
+                   ObjectManager::instance->GetObject(oid)->isLoadingComplete;
+        },
+        "the slime", 5);
+    Step(2);
+    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    const auto marks = [] {
+        std::vector<std::string> paths;
+        for (const Ref<Decal>& decal : Scenes::FindComponents<Decal>()) {
+            if (const auto effect = decal->GetNode().GetInParents<AutoDestroy>()) paths.push_back(effect->path);
+        }
+        return paths;
+    };
+    const auto castShows = [&] {
+        Hero().SetUserSelectTargetData(slime);
+        Hero().OnSkill(kFireShell);
+        bool shown = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            shown |= !marks().empty();
+        }
+        Wait(2);
+        return shown;
+    };
+
+    OptionManager& options = *OptionManager::instance;
+    options.SetMySkillRangeViewOption(OptionManager::OFF);
+    EXPECT_FALSE(castShows());
+    options.SetMySkillRangeViewOption(OptionManager::ON);
+    EXPECT_TRUE(castShows());
+
+    WaitUntil([&] { return marks().empty(); }, "the marks to end", 5);
+    options.SetTargetSkillRangeViewOption(OptionManager::OFF);
+    slime->animator->charEvent()->ShowAttackRange(kFireShell, nullptr);
+    Step();
+    EXPECT_TRUE(marks().empty());
+    options.SetTargetSkillRangeViewOption(OptionManager::ON);
+    slime->animator->charEvent()->ShowAttackRange(kFireShell, nullptr);
+    Step();
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_TRUE(marks().front().ends_with("_decal_n.prefab"));
 }
 
 // The options are set by taps on the options window, and are all there again in the next run.

@@ -35,6 +35,10 @@ void TargetLineRender::AddTatget(const Shared<ObjectData>& caster, const Shared<
     lineTargets->push_back({caster, target});
 }
 
+size_t TargetLineRender::LinkCount() {
+    return lineTargets->size();
+}
+
 void TargetLineRender::OnHide() {
     if (playTime_ <= 0) return;
     for (const auto& [oid, tether] : std::exchange(lineObjs_, {})) {

@@ -13,6 +13,8 @@ public:
 
     // The link lasts until the caster's line effect ends, or one of the two leaves the world.
     static void AddTatget(const Shared<ObjectData>& caster, const Shared<ObjectData>& target);
+    // The links held now: each pair once, and none whose caster or target has gone.
+    static size_t LinkCount();
 
     // One tether, whose lines start at their own nodes. It is copied for each target.
     Ref<Node> lineObject;

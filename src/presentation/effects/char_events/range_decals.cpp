@@ -4,6 +4,7 @@
 #include "engine/render/decal.h"
 #include "presentation/effects/char_events.h"
 #include "presentation/effects/effect_pool.h"
+#include "presentation/options/option_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -71,16 +72,28 @@ std::optional<DecalPlan> PlanDecal(const XML_Skill_Effect_Area& area, Node& mode
     return plan;
 }
 
+// The player chooses whether to see the ranges of the own skills (and of what the player summoned), and those of
+// everybody else's.
+bool IsRangeShown(const Shared<ObjectData>& caster) {
+    const Shared<ObjectData> owner =
+        caster && caster->ownerID() != 0 ? ObjectManager::instance->GetObject(caster->ownerID()) : nullptr;
+    const Shared<ObjectData>& who = owner ? owner : caster;
+    const bool isOwn = !who || who->IsLocalPlayer();
+    const auto option = isOwn ? OptionManager::MYSKILLRANGEVIEWOPTION : OptionManager::TARGETSKILLRANGEVIEWOPTION;
+    return OptionManager::instance->GetSystemOption(option) == OptionManager::ON;
+}
+
 }  // namespace
 
 void CharEvents::ShowAttackRange(int skillNum, Ref<Node> target) {
+    const Shared<ObjectData> caster = ObjectManager::instance ? ObjectManager::instance->GetObject(nOID) : nullptr;
+    if (!IsRangeShown(caster)) return;
     const auto area = DamageAreaOf(skillNum);
     if (!area) return;
     const auto plan =
         PlanDecal(*area, GetNode(), target, Controller() ? Controller()->targetPos : GetNode().Position());
     if (!plan) return;
 
-    const Shared<ObjectData> caster = ObjectManager::instance ? ObjectManager::instance->GetObject(nOID) : nullptr;
     const std::string path = Format("Assets/Design/Fx/Prefabs/Scene_Fx/range_eff_{0}_decal_{1}.prefab", plan->shape,
                                     caster && caster->nPID == 0 ? "N" : "P");
     const Ref<Node> effect = EffectPool::instance->LoadEffect(path, &adEffectList, nOID);
