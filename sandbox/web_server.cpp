@@ -62,11 +62,12 @@ WebServer::WebServer(int port, std::filesystem::path bundleFolder)
 }
 
 WebServer::~WebServer() {
-    Stop();
+    Shutdown();
 }
 
 void WebServer::Start() {
     if (running_) return;
+    hold_.reset();
     auto running = std::make_unique<Running>();
     httplib::Server& server = running->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
@@ -91,6 +92,13 @@ void WebServer::Start() {
 }
 
 void WebServer::Stop() {
+    if (!running_) return;
+    Shutdown();
+    // Another socket of this machine could take the port meanwhile, and Start could not have it back.
+    hold_ = std::make_unique<TcpPortHold>(port_);
+}
+
+void WebServer::Shutdown() {
     if (!running_) return;
     running_->server.stop();
     running_->thread.join();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/tcp.h"
+
 namespace halcyra::sandbox {
 
 // What the web services say, and how they misbehave.
@@ -62,12 +64,14 @@ private:
         std::string type = "application/json";
     };
 
+    void Shutdown();
     Answer Serve(const std::string& method, const std::string& path, const Query& query);
     Answer ServeBundle(const std::string& name, bool isSizeRequest);
 
     int port_;
     std::filesystem::path bundleFolder_;
     std::unique_ptr<Running> running_;
+    std::unique_ptr<TcpPortHold> hold_;
 
     mutable std::mutex mutex_;
     WebScript script_;

@@ -9,18 +9,23 @@ FrameServer::FrameServer(int port) : port_(port) {
 }
 
 FrameServer::~FrameServer() {
-    Stop();
+    listener_.reset();
+    CloseAll();
 }
 
 void FrameServer::Start() {
     if (listener_) return;
+    hold_.reset();
     listener_ = std::make_unique<TcpListener>(port_, [this](auto connection) { Accept(std::move(connection)); });
     port_ = listener_->Port();
 }
 
 void FrameServer::Stop() {
+    const bool wasListening = listener_ != nullptr;
     listener_.reset();
     CloseAll();
+    // Another socket of this machine could take the port meanwhile, and Start could not have it back.
+    if (wasListening) hold_ = std::make_unique<TcpPortHold>(port_);
 }
 
 std::vector<FrameServer::Event> FrameServer::Poll() {

@@ -43,6 +43,7 @@ private:
 
     int port_;
     std::unique_ptr<TcpListener> listener_;
+    std::unique_ptr<TcpPortHold> hold_;
 
     // Guards what follows, which the socket thread fills.
     std::mutex mutex_;

@@ -359,6 +359,24 @@ int TcpListener::Port() const {
     return state_->port;
 }
 
+struct TcpPortHold::State {
+    asio::io_context context;
+    tcp::socket socket{context};
+};
+
+TcpPortHold::TcpPortHold(int port) : state_(std::make_unique<State>()) {
+    try {
+        state_->socket.open(tcp::v4());
+        // The links of the server that had the port may linger in their closing wait.
+        state_->socket.set_option(tcp::socket::reuse_address(true));
+        state_->socket.bind(tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)));
+    } catch (const std::system_error& failure) {
+        throw Error(fmt::format("Cannot hold port {}: {}", port, failure.what()));
+    }
+}
+
+TcpPortHold::~TcpPortHold() = default;
+
 bool WaitForTcpTraffic(std::chrono::milliseconds limit) {
     SocketThread& thread = SocketThread::Get();
     std::unique_lock lock(thread.mutex);

@@ -61,6 +61,21 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// Keeps a port of 127.0.0.1 taken while nothing listens on it, so that a server which stops for a while can have it
+// back: the system hands it to no other socket, and a connect to it is refused as to any closed port.
+class TcpPortHold {
+public:
+    // Throws an Error when the port cannot be had.
+    explicit TcpPortHold(int port);
+    ~TcpPortHold();
+    TcpPortHold(const TcpPortHold&) = delete;
+    TcpPortHold& operator=(const TcpPortHold&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // Waits until every connect has been answered and, between two ends that are both in this process, every byte and
 // every close has been reported to the other end. False when the time ran out.
 bool WaitForTcpTraffic(std::chrono::milliseconds limit);
