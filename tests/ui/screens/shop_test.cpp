@@ -1,6 +1,7 @@
 // The shop state, the goods rows and the coupon's address, without a server.
 #include "engine/platform/settings.h"
 #include "engine/render/environment.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "net/protocol/store_codes.h"
 #include "support/guardian_stage.h"
@@ -147,6 +148,7 @@ protected:
     static constexpr int kGoatCard = 12011;
     static constexpr int kSpiritCard = 12055;
     static constexpr int kNotACard = 13001;
+    static constexpr int kDrakeCard = 12085;  // grade 5, with a cinema
     static constexpr int kGuardianBoxGoods = 1104;
 
     UIRandomBoxGuadianResult& Open(int awaited) {
@@ -250,6 +252,27 @@ TEST_F(GuardianBoxTest, ACardIsBroughtCloseAndOpenedByTapsAndASecondCardWaits) {
     WaitFor("모두 열기");
     EXPECT_FALSE(window.IsCloseUp());
     EXPECT_TRUE(Sees("정령 피오 카드")) << "the spirit's icon has turned";
+}
+
+TEST_F(GuardianBoxTest, ATopCardOpenedCloseUpPlaysItsCinemaThenItsGuardianFadesIn) {
+    UIRandomBoxGuadianResult& window = Open(1);
+    Deliver(window, {kDrakeCard});
+    const Ref<UIGuardianResultItem> drake = window.Cards().front();
+    WaitUntil([&] { return drake->isClickReady; }, "the dealt card");
+    TapAt(CardPlace(window, *drake));
+    WaitUntil([&] { return drake->isSelectCard; }, "the close-up");
+    TapAt(CardPlace(window, *drake));
+    Step(3);
+    EXPECT_TRUE(drake->specialEffet->Active()) << "a top grade opens with its special effect";
+    WaitFor("비룡 이그니스");
+    EXPECT_FALSE(drake->loadGuardian) << "the guardian comes after its cinema";
+    WaitUntil([&] { return static_cast<bool>(drake->loadGuardian); }, "the drake");
+    EXPECT_FALSE(Scenes::IsLoaded("Guardian_Drake_Cinema")) << "the cinema's scene is gone";
+    EXPECT_FALSE(drake->isOpenCardEnd) << "the guardian fades in";
+    WaitFor("돌아가기");
+    EXPECT_FALSE(Sees("비룡 이그니스"));
+    Tap("돌아가기");
+    WaitFor("닫기");
 }
 
 }  // namespace

@@ -364,6 +364,7 @@ HALCYRA_COMPONENT(UIRandomBoxGuadianResult);
 void UIRandomBoxGuadianResult::Describe(Type<UIRandomBoxGuadianResult>& type) {
     type.Base<UIRandomBoxResult>();
     type.Field("stageView", &UIRandomBoxGuadianResult::stageView);
+    type.Field("itemAtlas", &UIRandomBoxGuadianResult::itemAtlas).Optional();
     type.Field("arrGuardianPos", &UIRandomBoxGuadianResult::arrGuardianPos);
     type.Field("GuardianViewCamera", &UIRandomBoxGuadianResult::GuardianViewCamera);
     type.Field("CardAppearEffect1", &UIRandomBoxGuadianResult::CardAppearEffect1);
@@ -407,7 +408,7 @@ void UIRandomBoxGuadianResult::StartDirection() {
             continue;
         }
         icon->GetNode().SetLocalTransform(kZero, kNoRotation, kOne);
-        icon->SetItemData(item, {});
+        icon->SetItemData(item, itemAtlas);
         iconList.push_back(icon);
         icon->SetActive(false);
         card->GetNode().SetLocalTransform(kZero, kNoRotation, Vec3(kCardScale));
@@ -423,10 +424,12 @@ void UIRandomBoxGuadianResult::StartDirection() {
     itemGrid->Reposition();
     if (guardianList.empty()) return ShowWayOut();
     streamsLeft_ = kStreams;
-    for (int stream = 1; stream <= kStreams; ++stream) dealing_ = StartRoutine(StartAction(stream));
+    StartRoutine(StartAction1());
+    StartRoutine(StartAction2());
+    dealing_ = StartRoutine(StartAction3());
 }
 
-Routine UIRandomBoxGuadianResult::StartAction(int stream) {
+Routine UIRandomBoxGuadianResult::DealStream(int stream) {
     co_await Seconds(kStreamDelay * static_cast<float>(stream - 1));
     for (int p = static_cast<int>(arrGuardianPos.size()) - stream; p >= 0; p -= kStreams) {
         if (static_cast<size_t>(p) >= guardianList.size()) continue;

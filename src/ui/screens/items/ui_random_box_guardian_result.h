@@ -120,12 +120,17 @@ private:
     void SetUpStage();
     void TearDownStage();
     void DestroyCards();
-    Routine StartAction(int stream);
+    Routine StartAction1() { return DealStream(1); }
+    Routine StartAction2() { return DealStream(2); }
+    Routine StartAction3() { return DealStream(3); }
+    Routine DealStream(int stream);
     Routine RunSelectCard(Ref<UIGuardianResultItem> selectCard);
     Routine MoveCamera(Vec3 from, Vec3 to, bool toward);
     void ShowOthers(const Ref<UIGuardianResultItem>& selected, bool show);
 
     Ref<ModelView> stageView;
+    // The atlas that the card icons fall back on.
+    std::string itemAtlas;
     std::vector<Ref<Node>> arrGuardianPos;
     Ref<Camera> GuardianViewCamera;
     std::vector<Ref<Node>> CardAppearEffect1;
