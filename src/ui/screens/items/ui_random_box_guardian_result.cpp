@@ -548,12 +548,9 @@ void UIRandomBoxGuadianResult::Update() {
     if (!wasShown) LayOutButtons();
 }
 
+// The cards go only once the re-buy's checks have passed, so a refused one leaves the result as it was.
 void UIRandomBoxGuadianResult::ClearForRebuy() {
     DestroyCards();
-}
-
-void UIRandomBoxGuadianResult::ReBuy() {
-    UIRandomBoxResult::ReBuy();
 }
 
 void UIRandomBoxGuadianResult::DestroyCards() {

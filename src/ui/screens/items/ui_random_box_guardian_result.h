@@ -94,7 +94,6 @@ public:
 
     void AddItem(const Shared<ItemData>& itemdata) override;
     void StartDirection() override;
-    void ReBuy() override;
     void itemComplte() override {}
 
     // Higher grade first.
