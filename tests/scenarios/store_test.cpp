@@ -8,7 +8,9 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/web_server.h"
 #include "support/game_test.h"
+#include "support/guardian_stage.h"
 #include "ui/screens/items/shop_manager.h"
+#include "ui/screens/items/ui_random_box_guardian_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
@@ -141,6 +143,58 @@ TEST_F(StoreScenario, AReBuyThatIsRefusedStillLeavesTheWayOut) {
     Tap("닫기");
     Step(2);
     EXPECT_FALSE(UIRandomBoxResult::instance);
+}
+
+TEST_F(StoreScenario, AGuardianBoxIsOpenedThroughItsCloseUp) {
+    OpenStoreAt("다이아 상점");
+    const int diamonds = Owned(sandbox::kRedDiamond);
+    const auto ownedCards = [this] {
+        int cards = 0;
+        for (const int card : {12011, 12021, 12055, 12031, 12061, 12085}) cards += Owned(card);
+        return cards;
+    };
+    const int cardsBefore = ownedCards();
+    Tap("가디언 상자 5개");
+    Tap("Buy");
+    const auto stage = [] { return dynamic_cast<UIRandomBoxGuadianResult*>(UIRandomBoxResult::instance.Get()); };
+    WaitUntil([&] { return stage() && stage()->Cards().size() == 5; }, "the five cards");
+    UIRandomBoxGuadianResult& window = *stage();
+    const Ref<UIGuardianResultItem> first = window.Cards().front();
+    WaitUntil([&] { return first->isClickReady; }, "the dealt cards");
+    Back();
+    EXPECT_TRUE(UIRandomBoxResult::instance) << "the back key waits while cards lie face down";
+
+    // The first card holds the highest grade. A tap brings it close, a second one opens it.
+    TapAt(CardPlace(window, *first));
+    WaitUntil([&] { return first->isSelectCard; }, "the close-up");
+    TapAt(CardPlace(window, *first));
+    WaitFor("돌아가기");
+    ASSERT_TRUE(first->loadGuardian);
+    EXPECT_TRUE(first->loadGuardian->Active()) << "the guardian stands where its card was";
+    Tap("돌아가기");
+    WaitFor("모두 열기");
+
+    // Turn-all opens the low cards; the high ones wait for their close-ups.
+    Tap("모두 열기");
+    for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
+        WaitUntil(
+            [&] { return card->isOpenCardEnd || (!window.IsCloseUp() && card->Grade() >= 4 && card->isClickReady); },
+            "a card opened, or left for its close-up");
+        if (card->isOpenCardEnd) continue;
+        TapAt(CardPlace(window, *card));
+        WaitUntil([&] { return card->isSelectCard; }, "the close-up");
+        TapAt(CardPlace(window, *card));
+        WaitFor("돌아가기");
+        Tap("돌아가기");
+        WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
+    }
+    WaitFor("한 번 더");
+    EXPECT_EQ(Owned(sandbox::kRedDiamond), diamonds - 1300);
+    EXPECT_EQ(ownedCards(), cardsBefore + 5) << "the five cards are in the bag";
+    Tap("닫기");
+    Step(2);
+    EXPECT_FALSE(UIRandomBoxResult::instance);
+    EXPECT_FALSE(Sees("가디언 소환 결과"));
 }
 
 TEST_F(StoreScenario, TheMerchantsSellPotionsShadowGoodsAndFestivalGoods) {

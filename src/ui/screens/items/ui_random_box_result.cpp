@@ -320,6 +320,7 @@ void UIRandomBoxResult::ReBuy() {
     UIGameMenu::instance->StoreRandomItemIndex = goods->index;
     clearRoutine.Stop();
     clearRoutine = nullptr;
+    ClearForRebuy();
     DestroyIcons();
     bonusLabel->SetActive(false);
     closeObj->SetActive(false);
@@ -425,6 +426,10 @@ void UIRandomBoxResult::ShowWayOut() {
     LayOutButtons();
 }
 
+void UIRandomBoxResult::OnWaitTimedOut() {
+    if (!isDealing()) ShowWayOut();
+}
+
 void UIRandomBoxResult::DestroyIcons() {
     for (const auto& icon : iconList) {
         if (icon) icon->GetNode().DestroyNow();
@@ -443,7 +448,7 @@ Routine UIRandomBoxResult::OverUsingWait() {
     isWait = false;
     if (left <= 0) {
         UIMessageBox_NonBtn::Open(kLostAnswerText, kLostAnswerSeconds);
-        if (!isDealing()) ShowWayOut();
+        OnWaitTimedOut();
         co_return;
     }
     if (iconList.empty()) co_return SetActive(false);

@@ -113,6 +113,10 @@ protected:
     void OnHide() override;
 
     virtual Routine AllClearRoutine();
+    // A re-buy goes ahead: what is shown of the last result goes.
+    virtual void ClearForRebuy() {}
+    // Awaited items are still missing when the wait runs out.
+    virtual void OnWaitTimedOut();
     // The goods of the re-buy; empty when the store has none.
     static Row<TXGameTable::XML_Store_Goods> RebuyGoods();
     // The checks of a purchase; false, with the reason shown, when it may not go on.

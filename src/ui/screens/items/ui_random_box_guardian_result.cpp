@@ -1,0 +1,642 @@
+#include "ui/screens/items/ui_random_box_guardian_result.h"
+
+#include <algorithm>
+
+#include "app/resources/asset_bundle_manager.h"
+#include "app/resources/resource_manager.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "data/records/item_data.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/guardian_table.h"
+#include "data/tables/item_table.h"
+#include "data/util/display_names.h"
+#include "data/util/system_text.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/user_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/skinned_mesh.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scenes.h"
+#include "engine/timeline/timeline.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/model_view.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "presentation/screen/fade.h"
+#include "ui/hud/ui_game.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_object_pool.h"
+
+namespace halcyra {
+namespace {
+
+constexpr int kHighGrade = 4;
+constexpr int kSpecialGrade = 5;
+constexpr int kStreams = 3;
+constexpr float kAppearHint = 0.5f;
+constexpr float kAppearRest = 1.5f;
+constexpr float kSpecialPause = 2;
+constexpr float kCinemaFade = 0.5f;
+// A director that never starts, or never ends, does not hold the player beyond its length and this.
+constexpr float kDirectorGrace = 2;
+constexpr float kDealBefore = 0.35f;
+constexpr float kDealAfter = 0.3f;
+constexpr float kStreamDelay = 0.3f;
+constexpr float kCardScale = 360;
+constexpr float kCameraSpeed = 4;
+// Where the camera stands for a close-up, in the space of the card's position.
+constexpr Vec3 kCloseUp{0, 495, 1121};
+constexpr Vec2 kCardPicture{84, 146};
+constexpr float kIconGrowth = 3;
+constexpr float kIconGrowSeconds = 0.5f;
+constexpr std::string_view kSceneBundleExtension = ".scenes";
+constexpr std::string_view kTemplateExtension = ".prefab";
+
+Row<XML_Guardian> GuardianRow(int index) {
+    return GetTable<XML_Guardian_Table>()->Find(index);
+}
+
+int GuardianIndexOf(const ItemData& item) {
+    const auto card = item.item_Effect ? FirstRow(item.item_Effect->iut_guardian_card) : nullptr;
+    return card ? card->guardian_index : 0;
+}
+
+int GuardianGradeOf(const ItemData& item) {
+    const auto row = GuardianRow(GuardianIndexOf(item));
+    return row ? row->grade : 0;
+}
+
+Ref<Node> ByGrade(const std::vector<Ref<Node>>& list, int grade) {
+    const auto entry = RowAt(list, grade - 1);
+    return entry ? *entry : nullptr;
+}
+
+void Show(const Ref<Node>& node, bool show) {
+    if (node) node->SetActive(show);
+}
+
+// Shows an effect and plays its particles from the beginning.
+void Replay(const Ref<Node>& effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    for (const Ref<ParticleEmitter>& particles : effect->GetAllInTree<ParticleEmitter>()) particles->Restart();
+}
+
+Ref<Node> Above(const Ref<Node>& node, int levels) {
+    Ref<Node> holder = node;
+    for (int i = 0; i < levels && holder; ++i) holder = holder->Parent();
+    return holder;
+}
+
+// The monster bundles are searched first, then the built-in resources.
+Ref<Node> FindModel(const std::string& path) {
+    const std::string asset = path + std::string(kTemplateExtension);
+    if (const auto bundle = AssetBundleManager::instance->GetMonsterBundle(asset)) return bundle->LoadTemplate(asset);
+    return ResourceManager::instance->Load(path);
+}
+
+}  // namespace
+
+// --- The small icon ---
+
+HALCYRA_COMPONENT(UIRandomBoxGuardianResultItem);
+
+void UIRandomBoxGuardianResultItem::Describe(Type<UIRandomBoxGuardianResultItem>& type) {
+    type.Base<UIRandomBoxResultIcon>();
+}
+
+void UIRandomBoxGuardianResultItem::SetItemData(const Shared<ItemData>& data, std::string_view atlas) {
+    if (!data) return;
+    const std::string picture = ReplaceAll(data->itemicon, "_inven", "");
+    std::string pictureAtlas = UIGame::instance ? UIGame::instance->GetAtlasOfSprite(picture) : std::string(atlas);
+    if (pictureAtlas.empty()) pictureAtlas = atlas.empty() ? data->atlas : std::string(atlas);
+    IconSpr->SetAtlas(pictureAtlas);
+    IconSpr->SetSprite(picture);
+    IconSpr->SetSize(kCardPicture);
+    GradeBgSpr->SetSprite(CommonUtil::GetItemGradeBGName(data->grade, data->iconeffect));
+    SkillHaveSpr->SetActive(false);
+    LevelLabel->SetActive(true);
+    LevelLabel->SetText(Format("Lv.{0}", std::max<int>(data->itemLevel, 1)));
+    CountLabel->SetText(data->itemCount >= 2 ? CommonUtil::ConvertValueStringFormat(data->itemCount) : "");
+    nameLabel->SetText(data->item_name);
+    UpgradeLabel->SetText("");
+    OrginIconName = picture;
+    OrginAtlas = pictureAtlas;
+    OrginGrade = data->grade;
+    OrginIconEfffect = data->iconeffect;
+    gacha_special = data->gacha_special;
+    GradeIconSpr->SetSprite(CommonUtil::GetItemGradeName(OrginGrade));
+    nameLabel->SetActive(false);
+    Resize();
+    bgBack->SetActive(true);
+}
+
+void UIRandomBoxGuardianResultItem::Resize() {
+    const bool isHigh = OrginGrade >= kHighGrade || gacha_special == 1;
+    bgBack->SetSprite(isHigh ? "cardBack_High" : "cardBack_Low");
+    GetNode().SetLocalScale(kOne);
+}
+
+void UIRandomBoxGuardianResultItem::Stop() {
+    IconSpr->SetActive(true);
+    bgBack->SetActive(false);
+    GetNode().SetLocalRotation(kNoRotation);
+    nameLabel->SetActive(true);
+}
+
+void UIRandomBoxGuardianResultItem::Clear() {
+    if (!IsFaceDown()) return;
+    bgBack->SetActive(false);
+    GetNode().SetLocalRotation(kNoRotation);
+    RestorePicture();
+}
+
+Routine UIRandomBoxGuardianResultItem::ScaleMove() {
+    const Vec3 size = GetNode().LocalScale();
+    for (float t = 0; t < 1; t += Time::Delta() / kIconGrowSeconds) {
+        GetNode().SetLocalScale(glm::mix(size * kIconGrowth, size, t));
+        co_await NextFrame();
+    }
+    GetNode().SetLocalScale(size);
+}
+
+// --- A card on the stage ---
+
+HALCYRA_COMPONENT(UIGuardianResultItem);
+
+void UIGuardianResultItem::Describe(Type<UIGuardianResultItem>& type) {
+    type.Field("arrAppearEffect", &UIGuardianResultItem::arrAppearEffect);
+    type.Field("arrIdleEffect", &UIGuardianResultItem::arrIdleEffect);
+    type.Field("arrResultEffect", &UIGuardianResultItem::arrResultEffect);
+    type.Field("cardLow", &UIGuardianResultItem::cardLow);
+    type.Field("cardHigh", &UIGuardianResultItem::cardHigh);
+    type.Field("idleLow", &UIGuardianResultItem::idleLow);
+    type.Field("idleHigh", &UIGuardianResultItem::idleHigh);
+    type.Field("modelPos", &UIGuardianResultItem::modelPos);
+    type.Field("specialEffet", &UIGuardianResultItem::specialEffet);
+    type.Field("touchEffect", &UIGuardianResultItem::touchEffect);
+}
+
+void UIGuardianResultItem::OnCreate() {
+    Show(cardLow, false);
+    Show(cardHigh, false);
+}
+
+int UIGuardianResultItem::Grade() const {
+    const auto row = GuardianRow(_guardianIndex);
+    return row ? row->grade : 0;
+}
+
+Ref<Node> UIGuardianResultItem::CardHolder() const {
+    return Above(cardHigh, 2);
+}
+
+Ref<Node> UIGuardianResultItem::IdleHolder() const {
+    return Above(idleHigh, 1);
+}
+
+Ref<Node> UIGuardianResultItem::IdleEffect(int grade) const {
+    return ByGrade(arrIdleEffect, grade);
+}
+
+void UIGuardianResultItem::HideEffects() {
+    for (const auto* list : {&arrAppearEffect, &arrIdleEffect, &arrResultEffect}) {
+        for (const Ref<Node>& effect : *list) Show(effect, false);
+    }
+}
+
+void UIGuardianResultItem::StartAction() {
+    StartRoutine(CardDirector());
+}
+
+// A press on the card: in close-up it opens, otherwise the window brings it close. Holding the finger repeats this,
+// which does no harm.
+void UIGuardianResultItem::Update() {
+    if (UserInput::instance->Touches().empty() || !isClickReady) return;
+    const Vec2 pointer = UserInput::instance->PointerPosition();
+    const Ray ray = guardianPage ? guardianPage->StageRay(pointer)
+                    : viewCamera ? viewCamera->RayThrough(pointer)
+                                 : Camera::Main()->RayThrough(pointer);
+    const Camera* camera = viewCamera ? viewCamera.Get() : Camera::Main().Get();
+    const auto hit = Physics::instance->Raycast(ray, camera ? camera->farClip : INFINITY, LayerMask::Of({"UI_Char"}));
+    if (!hit || !hit->collider || hit->collider->GetNode().GetInParents<UIGuardianResultItem>() != this) return;
+    if (isSelectCard) {
+        isOpenCard = true;
+    } else if (guardianPage) {
+        guardianPage->SelectCard(this);
+    }
+}
+
+Routine UIGuardianResultItem::CardDirector() {
+    isOpenCard = false;
+    isClickReady = false;
+    isOpenCardEnd = false;
+    const auto row = GuardianRow(_guardianIndex);
+    const int grade = row ? row->grade : 0;
+    const bool isHigh = grade >= kHighGrade;
+    Show(touchEffect, false);
+    Show(isHigh ? cardHigh : cardLow, true);
+    Show(isHigh ? idleHigh : idleLow, true);
+
+    if (const Ref<Node> appear = ByGrade(arrAppearEffect, grade)) {
+        Replay(appear);
+        co_await Seconds(kAppearHint);
+        Show(touchEffect, true);
+        co_await Seconds(kAppearRest);
+    }
+    isClickReady = true;
+    co_await Until([this] { return isOpenCard; });
+
+    Replay(ByGrade(arrIdleEffect, grade));
+    const bool isCloseUp = isSelectCard;
+    if (isCloseUp && grade >= kSpecialGrade && specialEffet) {
+        specialEffet->SetActive(true);
+        co_await Seconds(kSpecialPause);
+    }
+    if (row && !row->cinema.empty()) co_await PlayCinema(row->cinema, isCloseUp);
+
+    // A card without a guardian, or whose model is missing, ends face up: the result still completes.
+    if (row) co_await LoadModel(row->path);
+    Replay(ByGrade(arrResultEffect, grade));
+    if (loadGuardian) {
+        loadGuardian->SetParent(modelPos);
+        loadGuardian->SetLocalTransform(kZero, kNoRotation, kOne);
+        loadGuardian->SetLayerOfTree(GetNode().GetLayer());
+        modelPos->SetLocalScale(Vec3(static_cast<float>(row->ui_scale) * 0.01f));
+        modelPos->SetLocalPosition(kZero);
+        modelPos->SetLocalRotation(kNoRotation);
+        skins_ = loadGuardian->GetAllInTree<SkinnedMesh>();
+        particles_ = loadGuardian->GetAllInTree<ParticleEmitter>();
+        Show(touchEffect, false);
+        Show(cardLow, false);
+        Show(cardHigh, false);
+        Show(idleLow, false);
+        Show(idleHigh, false);
+        for (const Ref<ParticleEmitter>& particles : particles_) particles->GetNode().SetActive(false);
+        loadGuardian->SetActive(true);
+        if (isCloseUp) co_await FadeModelIn();
+        for (const Ref<ParticleEmitter>& particles : particles_) {
+            if (particles) particles->GetNode().SetActive(true);
+        }
+    } else {
+        Show(touchEffect, false);
+    }
+    isOpenCardEnd = true;
+}
+
+Routine UIGuardianResultItem::PlayCinema(std::string cinema, bool isCloseUp) {
+    const Ref<Fade> fade = viewCamera ? viewCamera->Get<Fade>() : nullptr;
+    if (isCloseUp && fade) {
+        fade->FadeOut(kCinemaFade);
+        co_await Seconds(kCinemaFade);
+    }
+    const std::string name = ToLower(cinema);
+    std::string scene;
+    const auto bundle =
+        AssetBundleManager::instance->OpenAsssetBundle("tb_scene_" + name + std::string(kSceneBundleExtension));
+    if (bundle) {
+        co_await While([&] { return bundle->IsLoading(); });
+        if (bundle->bundle) {
+            for (const std::string& path : bundle->bundle->Paths()) {
+                if (path.ends_with(".scene") && Contains(ToLower(path), name)) {
+                    scene = path;
+                    break;
+                }
+            }
+        }
+    } else if (Assets::instance->HasScene(cinema)) {
+        scene = cinema;
+    }
+    // A cinema that is not there is passed over.
+    if (!scene.empty() && Assets::instance->HasScene(scene)) co_await WatchDirector(scene);
+    if (fade) fade->FadeIn(kCinemaFade);
+}
+
+// The longest director of the scene plays it; the scene goes again when it ends, or at once without one.
+Routine UIGuardianResultItem::WatchDirector(std::string scene) {
+    const Shared<SceneLoad> load = Scenes::LoadAsync(scene, SceneMode::Additive);
+    co_await Until([&] { return load->done || load->failed; });
+    if (load->failed) co_return;
+    co_await NextFrame();
+    Ref<Timeline> director;
+    for (const Ref<Timeline>& found : Scenes::FindComponents<Timeline>()) {
+        if (!director || found->Duration() > director->Duration()) director = found;
+    }
+    if (director) {
+        const float latest = Time::Now() + director->Duration() + kDirectorGrace;
+        co_await Until([&] { return !director || director->IsPlaying() || Time::Now() > latest; });
+        co_await While([&] { return director && director->IsPlaying() && Time::Now() <= latest; });
+    }
+    if (Scenes::IsLoaded(scene)) Scenes::Unload(scene);
+}
+
+Routine UIGuardianResultItem::LoadModel(std::string path) {
+    co_await NextFrame();
+    Ref<Node> model = FindModel(path + "_Item");
+    if (!model) model = FindModel(path);
+    if (model) loadGuardian = Instantiate(model, GetNode().Parent());
+    if (loadGuardian) loadGuardian->SetActive(false);
+}
+
+Routine UIGuardianResultItem::FadeModelIn() {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const Ref<SkinnedMesh>& skin : skins_) {
+        for (const auto& material : skin->GetMaterials()) materials.push_back(material);
+    }
+    for (float t = 0; t < 1; t += Time::Delta()) {
+        for (const auto& material : materials) material->SetMainColor(Color(t, t, t, t));
+        co_await NextFrame();
+    }
+    for (const auto& material : materials) material->SetMainColor(kWhite);
+}
+
+// --- The window ---
+
+HALCYRA_COMPONENT(UIRandomBoxGuadianResult);
+
+void UIRandomBoxGuadianResult::Describe(Type<UIRandomBoxGuadianResult>& type) {
+    type.Base<UIRandomBoxResult>();
+    type.Field("stageView", &UIRandomBoxGuadianResult::stageView);
+    type.Field("itemAtlas", &UIRandomBoxGuadianResult::itemAtlas).Optional();
+    type.Field("arrGuardianPos", &UIRandomBoxGuadianResult::arrGuardianPos);
+    type.Field("GuardianViewCamera", &UIRandomBoxGuadianResult::GuardianViewCamera);
+    type.Field("CardAppearEffect1", &UIRandomBoxGuadianResult::CardAppearEffect1);
+    type.Field("CardAppearEffect2", &UIRandomBoxGuadianResult::CardAppearEffect2);
+    type.Field("lightPos", &UIRandomBoxGuadianResult::lightPos);
+    type.Field("selectCloseBtn", &UIRandomBoxGuadianResult::selectCloseBtn);
+    type.Field("guardianNameLabel", &UIRandomBoxGuadianResult::guardianNameLabel);
+    type.Field("guardianGradeSpr", &UIRandomBoxGuadianResult::guardianGradeSpr);
+    type.Field("gradeSlotEffect", &UIRandomBoxGuadianResult::gradeSlotEffect);
+    type.Method("SelectClose", &UIRandomBoxGuadianResult::SelectClose);
+}
+
+void UIRandomBoxGuadianResult::AddItem(const Shared<ItemData>& itemdata) {
+    itemList.push_back(itemdata);
+    --overItemCount;
+}
+
+int UIRandomBoxGuadianResult::compareCard(const Shared<ItemData>& p1, const Shared<ItemData>& p2) {
+    const int grade1 = GuardianGradeOf(*p1);
+    const int grade2 = GuardianGradeOf(*p2);
+    return grade1 < grade2 ? 1 : grade1 > grade2 ? -1 : 0;
+}
+
+void UIRandomBoxGuadianResult::StartDirection() {
+    if (overItemCount > 0 || !iconList.empty() || itemList.empty()) return;
+    std::ranges::stable_sort(itemList, [](const auto& a, const auto& b) { return compareCard(a, b) < 0; });
+    closeObj->SetActive(false);
+    rebuyBtnObj->SetActive(false);
+    AllClearBtnObj->SetActive(false);
+    // More cards than places are left out; the icons and the cards stay in step.
+    const size_t shown = std::min(itemList.size(), arrGuardianPos.size());
+    for (size_t k = 0; k < shown; ++k) {
+        const Shared<ItemData>& item = itemList[k];
+        const auto icon = UIObjectPool::instance->Open<UIRandomBoxGuardianResultItem>(
+            UI_TYPE::RANDOMBOXRESULTICON_GUARDIAN, itemGrid->GetNode());
+        const auto card = UIObjectPool::instance->Open<UIGuardianResultItem>(
+            UI_TYPE::RANDOMBOXRESULTICON_GUARDIAN_MODEL, arrGuardianPos[k]);
+        if (!icon || !card) {
+            if (icon) icon->GetNode().DestroyNow();
+            if (card) card->GetNode().DestroyNow();
+            continue;
+        }
+        icon->GetNode().SetLocalTransform(kZero, kNoRotation, kOne);
+        icon->SetItemData(item, itemAtlas);
+        iconList.push_back(icon);
+        icon->SetActive(false);
+        card->GetNode().SetLocalTransform(kZero, kNoRotation, Vec3(kCardScale));
+        card->GetNode().SetLayerOfTree(arrGuardianPos[k]->GetLayer());
+        card->viewCamera = GuardianViewCamera;
+        card->SetGuardianIndex(GuardianIndexOf(*item));
+        card->guardianCard = icon;
+        card->guardianPage = this;
+        guardianList.push_back(card);
+    }
+    count = static_cast<int>(iconList.size());
+    for (const auto& icon : iconList) icon->SetActive(true);
+    itemGrid->Reposition();
+    if (guardianList.empty()) return ShowWayOut();
+    streamsLeft_ = kStreams;
+    StartRoutine(StartAction1());
+    StartRoutine(StartAction2());
+    dealing_ = StartRoutine(StartAction3());
+}
+
+Routine UIRandomBoxGuadianResult::DealStream(int stream) {
+    co_await Seconds(kStreamDelay * static_cast<float>(stream - 1));
+    for (int p = static_cast<int>(arrGuardianPos.size()) - stream; p >= 0; p -= kStreams) {
+        if (static_cast<size_t>(p) >= guardianList.size()) continue;
+        const Ref<UIGuardianResultItem> card = guardianList[static_cast<size_t>(p)];
+        const Ref<Node> low = RowAt(CardAppearEffect1, p) ? CardAppearEffect1[static_cast<size_t>(p)] : nullptr;
+        const Ref<Node> high = RowAt(CardAppearEffect2, p) ? CardAppearEffect2[static_cast<size_t>(p)] : nullptr;
+        const bool isHigh = card && card->Grade() >= kHighGrade;
+        Show(low ? low->Parent() : nullptr, true);
+        Show(high, isHigh);
+        Show(low, !isHigh);
+        co_await Seconds(kDealBefore);
+        if (card) card->StartAction();
+        co_await Seconds(kDealAfter);
+        Show(low ? low->Parent() : nullptr, false);
+        Show(high, false);
+        Show(low, false);
+    }
+    // Turn-all waits for the whole deal: a card told to open before it is dealt would forget it.
+    if (--streamsLeft_ == 0) {
+        dealing_ = nullptr;
+        if (!IsCloseUp()) AllClearBtnObj->SetActive(true);
+    }
+    LayOutButtons();
+}
+
+void UIRandomBoxGuadianResult::SelectCard(Ref<UIGuardianResultItem> selectCard) {
+    if (coSelectCard || !selectCard) return;
+    Show(selectCard->touchEffect, false);
+    coSelectCard = StartRoutine(RunSelectCard(selectCard));
+}
+
+void UIRandomBoxGuadianResult::SelectClose() {
+    isSelectClose = true;
+    selectCloseBtn->SetActive(false);
+}
+
+void UIRandomBoxGuadianResult::ShowOthers(const Ref<UIGuardianResultItem>& selected, bool show) {
+    for (const Ref<UIGuardianResultItem>& card : guardianList) {
+        if (!card || card == selected) continue;
+        card->HideEffects();
+        if (show && card->isOpenCard) Show(card->IdleEffect(card->Grade()), true);
+        Show(card->modelPos, show);
+        Show(card->CardHolder(), show);
+        Show(card->IdleHolder(), show);
+    }
+}
+
+Routine UIRandomBoxGuadianResult::RunSelectCard(Ref<UIGuardianResultItem> selectCard) {
+    isSelectClose = false;
+    ShowOthers(selectCard, false);
+    itemGrid->GetNode().SetActive(false);
+    AllClearBtnObj->SetActive(false);
+
+    const Node& cameraParent = *GuardianViewCamera->GetNode().Parent();
+    const Vec3 target = cameraParent.ToLocal(selectCard->GetNode().Parent()->ToWorld(kCloseUp));
+    const Vec3 origin = GuardianViewCamera->GetNode().LocalPosition();
+    co_await MoveCamera(origin, target, true);
+    if (!selectCard) co_return;
+    selectCard->isSelectCard = true;
+
+    co_await Until([&] { return !selectCard || selectCard->isOpenCard; });
+    co_await Until([&] { return !selectCard || selectCard->isOpenCardEnd; });
+    selectCloseBtn->SetActive(true);
+    LayOutButtons();
+    co_await Until([this] { return isSelectClose; });
+    Show(guardianNameLabel ? &guardianNameLabel->GetNode() : nullptr, false);
+    Show(guardianGradeSpr ? &guardianGradeSpr->GetNode() : nullptr, false);
+    Show(gradeSlotEffect, false);
+    co_await MoveCamera(origin, target, false);
+
+    const bool isAnyClosed =
+        std::ranges::any_of(guardianList, [](const auto& card) { return card && !card->isOpenCardEnd; });
+    itemGrid->GetNode().SetActive(true);
+    if (selectCard && selectCard->guardianCard) selectCard->guardianCard->Stop();
+    AllClearBtnObj->SetActive(isAnyClosed);
+    ShowOthers(selectCard, true);
+    coSelectCard = nullptr;
+    LayOutButtons();
+}
+
+Routine UIRandomBoxGuadianResult::MoveCamera(Vec3 from, Vec3 to, bool toward) {
+    Node& camera = GuardianViewCamera->GetNode();
+    for (float t = toward ? 0.0f : 1.0f; toward ? t < 1 : t > 0;
+         t += (toward ? 1 : -1) * kCameraSpeed * Time::Delta()) {
+        camera.SetLocalPosition(glm::mix(from, to, t));
+        co_await NextFrame();
+    }
+    camera.SetLocalPosition(toward ? to : from);
+}
+
+// The low cards open where they lie; the high ones wait to be brought close.
+Routine UIRandomBoxGuadianResult::AllClearRoutine() {
+    AllClearBtnObj->SetActive(false);
+    LayOutButtons();
+    for (auto p = static_cast<int>(guardianList.size()) - 1; p >= 0; --p) {
+        const Ref<UIGuardianResultItem> card = guardianList[static_cast<size_t>(p)];
+        if (!card || card->Grade() >= kHighGrade) continue;
+        co_await Until([&] { return !card || card->isClickReady; });
+        if (!card) continue;
+        card->isOpenCard = true;
+        co_await Until([&] { return !card || card->isOpenCardEnd; });
+        if (card && card->guardianCard) card->guardianCard->Stop();
+    }
+}
+
+// Once every card is open, and no close-up runs, the player may leave or buy again.
+void UIRandomBoxGuadianResult::Update() {
+    if (guardianList.empty() || IsCloseUp()) return;
+    if (!std::ranges::all_of(guardianList, [](const auto& card) { return card && card->isOpenCardEnd; })) return;
+    const bool wasShown = closeObj->ActiveSelf() && (!isStoreRandom || rebuyBtnObj->ActiveSelf());
+    closeObj->SetActive(true);
+    if (isStoreRandom && !rebuyBtnObj->ActiveSelf()) {
+        ShowRebuyPrice();
+        rebuyBtnObj->SetActive(true);
+    }
+    if (!wasShown) LayOutButtons();
+}
+
+// The cards go only once the re-buy's checks have passed, so a refused one leaves the result as it was.
+void UIRandomBoxGuadianResult::ClearForRebuy() {
+    DestroyCards();
+}
+
+void UIRandomBoxGuadianResult::DestroyCards() {
+    coSelectCard.Stop();
+    coSelectCard = nullptr;
+    for (const Ref<Node>& place : arrGuardianPos) {
+        while (place->ChildCount() > 0) place->Child(0)->DestroyNow();
+    }
+    itemList.clear();
+    guardianList.clear();
+    selectCloseBtn->SetActive(false);
+    itemGrid->GetNode().SetActive(true);
+}
+
+// The cards that did come are dealt; with none, the window can be closed.
+void UIRandomBoxGuadianResult::OnWaitTimedOut() {
+    overItemCount = 0;
+    if (iconList.empty() && !itemList.empty()) return StartDirection();
+    if (!isDealing()) ShowWayOut();
+}
+
+Ray UIRandomBoxGuadianResult::StageRay(Vec2 pixels) const {
+    if (stageView) return stageView->RayThrough(Canvas::FromPixels(pixels));
+    return GuardianViewCamera->RayThrough(pixels);
+}
+
+void UIRandomBoxGuadianResult::OnShow() {
+    SetUpStage();
+}
+
+// Hiding only puts the world back; the close button closes.
+void UIRandomBoxGuadianResult::OnHide() {
+    TearDownStage();
+}
+
+void UIRandomBoxGuadianResult::OnDestroy() {
+    TearDownStage();
+}
+
+void UIRandomBoxGuadianResult::SetUpStage() {
+    if (isStageSet_) return;
+    isStageSet_ = true;
+    Environment& environment = *Environment::instance;
+    SaveAmbientMode = environment.ambientMode;
+    SaveAmbientColor = environment.ambientColor;
+    environment.ambientMode = Atmosphere::Ambient::Flat;
+    environment.ambientColor = kBlack;
+    if (UIGameMenu::instance) {
+        for (const auto& screen : UIGameMenu::instance->uilist) {
+            if (!screen.obj || screen.obj == &GetNode()) continue;
+            if (const auto panel = screen.obj->Get<Panel>()) {
+                panel->SetAlpha(0);
+                fadedPanels_.push_back(panel);
+            } else if (screen.obj->ActiveSelf()) {
+                screen.obj->SetActive(false);
+                hiddenScreens_.push_back(screen.obj);
+            }
+        }
+    }
+    Show(lightPos, false);
+    sceneLight.clear();
+    for (const Ref<Light>& light : Scenes::FindComponents<Light>()) {
+        if (!light->GetNode().Active()) continue;
+        light->GetNode().SetActive(false);
+        sceneLight.push_back(light);
+    }
+    Show(lightPos, true);
+}
+
+void UIRandomBoxGuadianResult::TearDownStage() {
+    if (!isStageSet_) return;
+    isStageSet_ = false;
+    Environment& environment = *Environment::instance;
+    environment.ambientMode = SaveAmbientMode;
+    environment.ambientColor = SaveAmbientColor;
+    for (const Ref<Light>& light : sceneLight) {
+        if (light) light->GetNode().SetActive(true);
+    }
+    sceneLight.clear();
+    if (!UIGameMenu::instance) return;
+    for (const Ref<Panel>& panel : std::exchange(fadedPanels_, {})) {
+        if (panel) panel->SetAlpha(1);
+    }
+    for (const Ref<Node>& screen : std::exchange(hiddenScreens_, {})) {
+        if (screen) screen->SetActive(true);
+    }
+}
+
+}  // namespace halcyra
