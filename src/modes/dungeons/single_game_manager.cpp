@@ -94,6 +94,7 @@ void WaveSystem::Update() {
         if (UINotice::instance) UINotice::instance->SetNoticeText("Wave Start");
         return;
     }
+    if (isComplete || deadCount_ < static_cast<int>(Monsters.size())) return;
     if (nextWave) nextWave->playingTime_ = nextWave->startTime;
     isComplete = true;
 }
