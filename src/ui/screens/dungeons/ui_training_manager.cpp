@@ -1,6 +1,7 @@
 #include "ui/screens/dungeons/ui_training_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/halcyra_manager.h"
 #include "base/format.h"
@@ -48,7 +49,8 @@ void UITrainingManager::CountSeting() {
         const Count& count = counts[i];
         const int left = count.clamped ? std::clamp(count.allowed - count.used, 0, std::max(count.allowed, 0))
                                        : count.allowed - count.used;
-        if (countLabelArray[i]) countLabelArray[i]->SetText(Format("{0} / {1}", left, count.allowed));
+        if (i < countLabelArray.size() && countLabelArray[i])
+            countLabelArray[i]->SetText(Format("{0} / {1}", left, count.allowed));
     }
 }
 

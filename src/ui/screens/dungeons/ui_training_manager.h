@@ -1,7 +1,8 @@
 // The training ground: the four training dungeons with the entries left, each opening its entry screen.
 #pragma once
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -19,7 +20,8 @@ public:
     // `name` is the list number as text.
     void ClickList(std::string name);
 
-    std::array<Ref<Label>, 4> countLabelArray;
+    // In the order of the list.
+    std::vector<Ref<Label>> countLabelArray;
 
 private:
     void OnCreate() override { instance = this; }
