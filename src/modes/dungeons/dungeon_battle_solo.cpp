@@ -19,6 +19,7 @@
 #include "ui/hud/ui_game.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
+#include "world/terrain.h"
 
 namespace halcyra {
 namespace {
@@ -81,6 +82,11 @@ void TakeBack(const Ref<Node>& model, const Shared<ObjectData>& object) {
     if (!model || !object || !object->gameObject) return;
     model->SetParent(object->gameObject);
     CommonUtil::InitTransform(model);
+}
+
+// The fighters stand on the arena's floor, wherever the map has laid it.
+void Place(const Shared<ObjectData>& object, Vec3 place) {
+    if (object && object->gameObject) object->gameObject->SetPosition(GroundAt(place).value_or(place));
 }
 
 float HpRatio(const ObjectData& object) {
@@ -234,8 +240,8 @@ Routine DungeonBattleSolo::RunningLoadingMonster() {
     }
     TakeBack(ownModel, own);
     TakeBack(enemyModel, enemy);
-    if (own && own->gameObject) own->gameObject->SetPosition(kOwnPlace);
-    if (enemy->gameObject) enemy->gameObject->SetPosition(kOpponentPlace);
+    Place(own, kOwnPlace);
+    Place(enemy, kOpponentPlace);
 
     for (const Shared<ObjectData>& object : monsterList_) {
         if (!object->gameObject) continue;

@@ -91,6 +91,7 @@ void UIBattleSolo::Describe(Type<UIBattleSolo>& type) {
     type.Field("rewardPopup", &UIBattleSolo::rewardPopup).Optional();
     type.Field("BuffCheckBox", &UIBattleSolo::BuffCheckBox);
     type.Field("buffTooltipLabel", &UIBattleSolo::buffTooltipLabel);
+    type.Method("OnRecvPVPInfo", &UIBattleSolo::OnRecvPVPInfo);
     type.Method("OnClickRefreshList", &UIBattleSolo::OnClickRefreshList);
     type.Method("OnClickRankBtn", &UIBattleSolo::OnClickRankBtn);
     type.Method("OnClickRewardBtn", &UIBattleSolo::OnClickRewardBtn);
