@@ -30,14 +30,16 @@ constexpr Mode kModes[] = {
     {Kind::Gold, ETCP_DUNGEON_GOLD_PLAY_START, ETCP_DUNGEON_GOLD_PLAY_END, 101, "gct_gold_dungeon", Standing::Gold},
     {Kind::Exp, ETCP_DUNGEON_EXP_PLAY_START, ETCP_DUNGEON_EXP_PLAY_END, 102, "gct_exp_dungeon", Standing::Exp},
     {Kind::Day, ETCP_DUNGEON_DAY_PLAY_START, ETCP_DUNGEON_DAY_PLAY_END, 103, "gct_day_dungeon", Standing::Day},
-    {Kind::Equip, ETCP_DUNGEON_EQUIP_PLAY_START, ETCP_DUNGEON_EQUIP_PLAY_END, 110, "gct_equip_dungeon", Standing::Equip},
+    {Kind::Equip, ETCP_DUNGEON_EQUIP_PLAY_START, ETCP_DUNGEON_EQUIP_PLAY_END, 110, "gct_equip_dungeon",
+     Standing::Equip},
     {Kind::InfinityTower, ETCP_DUNGEON_INFINITY_TOWER_PLAY_START, ETCP_DUNGEON_INFINITY_TOWER_PLAY_END, 105,
      "gct_infinitytower_dungeon", Standing::InfinityTower},
     {Kind::HonorTower, ETCP_DUNGEON_INFINITY_HONOR_PLAY_START, ETCP_DUNGEON_INFINITY_HONOR_PLAY_END, 106,
      "gct_infinity_honor_dungeon", Standing::HonorTower},
     {Kind::Shadow, ETCP_DUNGEON_SHADOW_PLAY_START, ETCP_DUNGEON_SHADOW_PLAY_END, 109, "gct_shadow_dungeon",
      Standing::Shadow},
-    {Kind::Elite, ETCP_DUNGEON_ELITE_PLAY_START, ETCP_DUNGEON_ELITE_PLAY_END, 108, "gct_elite_dungeon", Standing::Elite},
+    {Kind::Elite, ETCP_DUNGEON_ELITE_PLAY_START, ETCP_DUNGEON_ELITE_PLAY_END, 108, "gct_elite_dungeon",
+     Standing::Elite},
 };
 
 class DungeonRules {
@@ -47,7 +49,7 @@ public:
     void Enter(Player& player, PacketReader& request, const Mode& mode) {
         if (mode.kind == Kind::Day) request.ReadByte();
         const int level = mode.kind == Kind::InfinityTower || mode.kind == Kind::HonorTower ? request.ReadInt32()
-                                                                                      : request.ReadByte();
+                                                                                            : request.ReadByte();
         int& used = player.character.standing.entries[mode.entry];
         if (used >= server_.Constant(mode.constant)) {
             LogWarning("sandbox: no entries left for dungeon kind {}", static_cast<int>(mode.kind));
@@ -117,13 +119,14 @@ public:
             standing.entries[mode.entry] = 0;
             const int resets = ++standing.entries[mode.entry + 1];
             SendCount(player, mode);
-            player.Send(Packet(G2C_ETC).Byte(ETCP_UPDATE_DUNGEON_ENTRANCE_INIT).Int32(player.oid).Byte(kind).Byte(resets));
+            player.Send(
+                Packet(G2C_ETC).Byte(ETCP_UPDATE_DUNGEON_ENTRANCE_INIT).Int32(player.oid).Byte(kind).Byte(resets));
         }
     }
 
     void MopUp(Player& player, PacketReader& request) {
         const int floor = request.ReadInt32();
-        if (floor < 1 || floor > player.character.standing.infinityTowerFloor) return;
+        if (floor < 1 || floor >= player.character.standing.infinityTowerFloor) return;
         for (const auto& row : server_.Table<XML_GameData_Table>().InfinityTowerFloors()) {
             if (row.index != floor) continue;
             server_.Get<Inventory>().Give(player, row.mopup_item_index_1, row.mopup_item_num_1);
@@ -147,10 +150,11 @@ private:
         int& reached = kind == Kind::InfinityTower ? standing.infinityTowerFloor : standing.honorTowerFloor;
         const auto& table = server_.Table<XML_GameData_Table>();
         const int top = static_cast<int>(kind == Kind::InfinityTower ? table.InfinityTowerFloors().size()
-                                                                 : table.HonorTowerFloors().size());
+                                                                     : table.HonorTowerFloors().size());
         if (floor < reached || floor >= top) return;
         reached = floor + 1;
-        const auto code = kind == Kind::InfinityTower ? ETCP_UPDATE_INFINITY_TOWER_FLOOR : ETCP_UPDATE_INFINITY_HONOR_FLOOR;
+        const auto code =
+            kind == Kind::InfinityTower ? ETCP_UPDATE_INFINITY_TOWER_FLOOR : ETCP_UPDATE_INFINITY_HONOR_FLOOR;
         player.Send(Packet(G2C_ETC).Byte(code).Int32(reached));
     }
 
@@ -164,12 +168,10 @@ Dungeons::Dungeons(GameServer& gameServer) : Feature(gameServer) {
     static_assert(Standing::GoldResets == Standing::Gold + 1 && Standing::EquipResets == Standing::Equip + 1);
     auto rules = std::make_shared<DungeonRules>(*this, gameServer);
     for (const Mode& mode : kModes) {
-        server.Route(C2G_ETC, mode.start, [rules, &mode](Player& player, PacketReader& request) {
-            rules->Enter(player, request, mode);
-        });
-        server.Route(C2G_ETC, mode.end, [rules, &mode](Player& player, PacketReader& request) {
-            rules->End(player, request, mode);
-        });
+        server.Route(C2G_ETC, mode.start,
+                     [rules, &mode](Player& player, PacketReader& request) { rules->Enter(player, request, mode); });
+        server.Route(C2G_ETC, mode.end,
+                     [rules, &mode](Player& player, PacketReader& request) { rules->End(player, request, mode); });
     }
     server.Route(C2G_ETC, ETCP_DUNGEON_PLAY_EXIT, [rules](Player& player, PacketReader&) { rules->Leave(player); });
     server.Route(C2G_ETC, ETCP_UPDATE_DUNGEON_ENTRANCE_INIT,

@@ -12,7 +12,7 @@ class Dungeons final : public Feature {
 public:
     // One report of a run, as it came.
     struct Report {
-        int code = 0;  // the ETC_PROTOCOL sub-code of the report
+        int code = 0;   // the ETC_PROTOCOL sub-code of the report
         int level = 0;  // the level, or the tower floor
         bool cleared = false;
         int seconds = 0;

@@ -43,8 +43,8 @@ constexpr Kind kKinds[] = {
      UI_TYPE::EQUIPDUNGEON},
     {DUNGEONTYPE::INFINITYTOWER, "차원의 틈새 ", &CharacterStatus::infinity_tower_dungeon_entrance_times,
      UI_TYPE::CHALLENGE, UI_TYPE::INFINITYTOWER},
-    {DUNGEONTYPE::HONORTOWER, "명예의 탑 ", &CharacterStatus::infinity_honor_dungeon_entrance_times,
-     UI_TYPE::CHALLENGE, UI_TYPE::FREEFIGHTTOWER},
+    {DUNGEONTYPE::HONORTOWER, "명예의 탑 ", &CharacterStatus::infinity_honor_dungeon_entrance_times, UI_TYPE::CHALLENGE,
+     UI_TYPE::FREEFIGHTTOWER},
     {DUNGEONTYPE::ELITE, "정예 던전", &CharacterStatus::elite_dungeon_entrance_times, UI_TYPE::CHALLENGE,
      UI_TYPE::ELITEDUNGEON},
     {DUNGEONTYPE::SHADOW, "그림자 던전", &CharacterStatus::shadow_dungeon_entrance_times, UI_TYPE::CHALLENGE,
@@ -65,7 +65,8 @@ void Show(const std::vector<Ref<Node>>& rows, int row) {
 template <class Rows>
 std::vector<std::pair<int, int>> ItemsOf(const Rows& row) {
     std::vector<std::pair<int, int>> items;
-    for (size_t i = 0; i < row.reward_item_index.size(); ++i) items.emplace_back(row.reward_item_index[i], row.reward_item_num[i]);
+    for (size_t i = 0; i < row.reward_item_index.size(); ++i)
+        items.emplace_back(row.reward_item_index[i], row.reward_item_num[i]);
     return items;
 }
 
@@ -191,8 +192,8 @@ void UIDungeon_Result::ShowGold(int clearType) {
     switch (static_cast<DungeonBase::DUNGEONCLEARTYPE>(clearType)) {
         case CLEAR::BONUSCLEAR:
             SuccessInfo->SetActive(true);
-            SuccessInfoGoldResultLabel->SetText(Format(
-                "{0:n0}", reward.reward_default_gold + reward.bonus_clear_gold + reward.reward_clear_gold));
+            SuccessInfoGoldResultLabel->SetText(
+                Format("{0:n0}", reward.reward_default_gold + reward.bonus_clear_gold + reward.reward_clear_gold));
             Show(SuccessObjArray, kGoldRow);
             ShowClearTime();
             if (GoldBonusObj) GoldBonusObj->SetActive(true);
@@ -201,7 +202,8 @@ void UIDungeon_Result::ShowGold(int clearType) {
             SuccessInfo->SetActive(true);
             if (kGoldRow < SuccessObjArray.size() && SuccessObjArray[kGoldRow]->Children().size() > 2)
                 SuccessObjArray[kGoldRow]->Children()[2]->SetActive(false);
-            SuccessInfoGoldResultLabel->SetText(Format("{0:n0}", reward.reward_default_gold + reward.reward_clear_gold));
+            SuccessInfoGoldResultLabel->SetText(
+                Format("{0:n0}", reward.reward_default_gold + reward.reward_clear_gold));
             Show(SuccessObjArray, kGoldRow);
             ShowClearTime();
             break;
