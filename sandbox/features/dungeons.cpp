@@ -126,7 +126,7 @@ public:
 
     void MopUp(Player& player, PacketReader& request) {
         const int floor = request.ReadInt32();
-        if (floor < 1 || floor > player.character.standing.infinityTowerFloor) return;
+        if (floor < 1 || floor >= player.character.standing.infinityTowerFloor) return;
         for (const auto& row : server_.Table<XML_GameData_Table>().InfinityTowerFloors()) {
             if (row.index != floor) continue;
             server_.Get<Inventory>().Give(player, row.mopup_item_index_1, row.mopup_item_num_1);
