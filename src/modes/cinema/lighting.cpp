@@ -98,15 +98,15 @@ Routine LightTrigger::Fade(float share) {
 
 // --- LightingSwitcher ---
 
-void LightingSwitcher::Treatment::Describe(Type<Treatment>& type) {
-    type.Field("camera", &Treatment::camera).Optional();
-    type.Field("lighting", &Treatment::lighting).Optional();
-    type.Field("sunEulerAngles", &Treatment::sunEulerAngles);
+void LightingSwitcher::SkyboxLightingPair::Describe(Type<SkyboxLightingPair>& type) {
+    type.Field("camera", &SkyboxLightingPair::camera).Optional();
+    type.Field("lighting", &SkyboxLightingPair::lighting).Optional();
+    type.Field("sunEulerAngles", &SkyboxLightingPair::sunEulerAngles);
 }
 
 void LightingSwitcher::Describe(Type<LightingSwitcher>& type) {
     type.Field("treatments", &LightingSwitcher::treatments);
-    type.Field("sun", &LightingSwitcher::sun).Optional();
+    type.Field("sunTransform", &LightingSwitcher::sunTransform).Optional();
     type.Field("startingIndex", &LightingSwitcher::startingIndex);
     type.Method("CycleTreatments", &LightingSwitcher::CycleTreatments);
 }
@@ -119,18 +119,18 @@ void LightingSwitcher::OnStart() {
 
 void LightingSwitcher::DeactivateTreatment(int index) {
     if (!Has(index)) return;
-    const Treatment& treatment = treatments[index];
+    const SkyboxLightingPair& treatment = treatments[index];
     if (treatment.camera) treatment.camera->SetActive(false);
     if (treatment.lighting) treatment.lighting->SetActive(false);
-    if (sun) sun->SetLocalRotation(FromEuler(treatment.sunEulerAngles));
+    if (sunTransform) sunTransform->SetLocalRotation(FromEuler(treatment.sunEulerAngles));
 }
 
 void LightingSwitcher::ActivateTreatment(int index) {
     if (!Has(index)) return;
-    const Treatment& treatment = treatments[index];
+    const SkyboxLightingPair& treatment = treatments[index];
     if (treatment.lighting) treatment.lighting->SetActive(true);
     if (treatment.camera) treatment.camera->SetActive(true);
-    if (sun) sun->SetLocalRotation(FromEuler(treatment.sunEulerAngles));
+    if (sunTransform) sunTransform->SetLocalRotation(FromEuler(treatment.sunEulerAngles));
 }
 
 void LightingSwitcher::CycleTreatments() {

@@ -44,8 +44,8 @@ class LightingSwitcher : public Component {
 public:
     // One lighting set-up: its camera, its lights, and the sun's angle. Its sky comes with the lighting object's
     // climate, which takes effect when it is shown.
-    struct Treatment {
-        static void Describe(Type<Treatment>& type);
+    struct SkyboxLightingPair {
+        static void Describe(Type<SkyboxLightingPair>& type);
 
         Ref<Node> camera;
         Ref<Node> lighting;
@@ -58,8 +58,8 @@ public:
     void ActivateTreatment(int index);
     void DeactivateTreatment(int index);
 
-    std::vector<Treatment> treatments;
-    Ref<Node> sun;
+    std::vector<SkyboxLightingPair> treatments;
+    Ref<Node> sunTransform;
     int startingIndex = 0;
     int currentIndex = 0;
 

@@ -56,6 +56,13 @@ void RaidDungeon::Describe(Type<RaidDungeon>& type) {
     type.Method("OpenDoor5", &RaidDungeon::OpenDoor5);
     type.Method("OpenDoor6", &RaidDungeon::OpenDoor6);
     type.Method("OpenDoor7", &RaidDungeon::OpenDoor7);
+    type.Method("CloseDoor1", &RaidDungeon::CloseDoor1);
+    type.Method("CloseDoor2", &RaidDungeon::CloseDoor2);
+    type.Method("CloseDoor3", &RaidDungeon::CloseDoor3);
+    type.Method("CloseDoor4", &RaidDungeon::CloseDoor4);
+    type.Method("CloseDoor5", &RaidDungeon::CloseDoor5);
+    type.Method("CloseDoor6", &RaidDungeon::CloseDoor6);
+    type.Method("CloseDoor7", &RaidDungeon::CloseDoor7);
 }
 
 void RaidDungeon::OnCreate() {

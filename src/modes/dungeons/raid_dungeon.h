@@ -38,6 +38,13 @@ public:
     void OpenDoor7() { OpenDoor(6); }
     // A raid's doors stay open once opened, so closing asks nothing of them.
     void CloseDoor(int /*DoorIndex*/) {}
+    void CloseDoor1() {}
+    void CloseDoor2() {}
+    void CloseDoor3() {}
+    void CloseDoor4() {}
+    void CloseDoor5() {}
+    void CloseDoor6() {}
+    void CloseDoor7() {}
 
     Routine RunOpenDoor(int doorNum);
     Routine RunCloseDoor(int doorNum);
