@@ -193,6 +193,22 @@ TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
     EXPECT_FALSE(Network_Send::instance->singleMode());
 }
 
+// The server's floor has no row in the tables: nothing is fought, the run fails, and its result shows without items.
+TEST_F(DungeonScenario, AFloorWithoutItsRowIsRefused) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.standing.infinityTowerFloor = 9; }});
+    Network_Send::instance->C2G_Enter_InfinityTower_Packet(9);
+    AwaitDungeon();
+    AwaitResult();
+    ASSERT_EQ(Dungeons().reports.size(), 1u);
+    EXPECT_EQ(Dungeons().reports[0].level, 9);
+    EXPECT_FALSE(Dungeons().reports[0].cleared);
+    EXPECT_EQ(ObjectManager::instance->objectList().size(), 1u) << "no monster was made";
+    EXPECT_TRUE(Sees("FAIL"));
+    EXPECT_TRUE(Sees("차원의 틈새 9층"));
+    Leave();
+    EXPECT_FALSE(Network_Send::instance->singleMode());
+}
+
 TEST_F(DungeonScenario, TheTowerListCentresOnTheFloorReached) {
     EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.standing.infinityTowerFloor = 3; }});
     Tap("Btn_Menu");

@@ -13,6 +13,7 @@
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/util/battle_points.h"
+#include "data/util/display_names.h"
 #include "data/util/messages.h"
 #include "data/util/system_text.h"
 #include "engine/platform/settings.h"
