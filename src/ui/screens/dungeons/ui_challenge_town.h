@@ -1,16 +1,133 @@
-// The entry screen of the towers.
+// The challenge hub, and the window that serves both towers: one floor at a time, the floor that its list centres.
 #pragma once
 
-#include "base/log.h"
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "ui/shell/touch_effects.h"
 
 namespace halcyra {
 
-class UIChallengeTown : public Component {
+class Label;
+class Sprite;
+class ScrollView;
+class UIPopupItemIcon;
+
+// Lists the towers and the elite and shadow dungeons with the entries left.
+class UIChallenge : public TouchEffects<> {
 public:
+    static void Describe(Type<UIChallenge>& type);
+
+    void OnRecvDungeonInfo();
+    void OpenInfinitytower();
+    void OpenFreeFightTower();
+    void OpenEliteDungeon();
+    void OpenShadowDungeon();
+
+    Ref<Label> infinity_towerLabel;
+    Ref<Label> infinity_honorLabel;
+    Ref<Label> eliteLabel;
+    Ref<Label> shadowLabel;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+};
+
+class UIChallengeTown : public TouchEffects<> {
+public:
+    enum class E_TOWER_TYPE { E_INFINITY, E_FREEFIGHT, E_COUNT };
+
     static inline Ref<UIChallengeTown> instance;
 
-    void OnRecvInfinitytowerTicketData() { NotBuilt(); }
+    static void Describe(Type<UIChallengeTown>& type);
+
+    int limitLevel() const { return limitLevel_; }
+    void setLimitLevel(int level);
+
+    void OnRecvChallengeFloor(int floor);
+    void OnRecvPlayerListByHONOR();
+    void OnRecvDungeonInfo();
+    void OnRecvInfinitytowerTicketData();
+    void OnClickEnter();
+    void OnClickMopup();
+    void OnClickCurrenFloor();
+
+    E_TOWER_TYPE eTowerType = E_TOWER_TYPE::E_INFINITY;
+    Ref<Label> dungeonCount;
+    Ref<Label> floorNameLabel;
+    Ref<Label> floorPowerLabel;
+    Ref<Label> currentPowerLabel;
+    Ref<Label> levelLabel;
+    Ref<Label> clearItemNameLabel;
+    Ref<Label> mopupItemNameLabel;
+    Ref<Label> charNameLabel;
+    Ref<Sprite> charClassSpr;
+    // The honor tower's monsters, one line each.
+    Ref<Label> monsterListLabel;
+    Ref<Node> rewardObj;
+    Ref<Node> moRewardObj;
+    Ref<UIPopupItemIcon> clearItem;
+    Ref<UIPopupItemIcon> moItem;
+    Ref<Node> moEffect;
+    Ref<Label> ticketCountLabel;
+    int TicketCount = 0;
+    int currentFloor = -1;
+
+    bool isInfinity() const { return eTowerType == E_TOWER_TYPE::E_INFINITY; }
+    // The floor the player may enter next.
+    int reachedFloor() const;
+    int maxFloor() const;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Ref<UIPopupItemIcon> OpenSlot(const Ref<Node>& anchor);
+    void ShowHonorFloor(int floor);
+
+    int limitLevel_ = 0;
+};
+
+// The floors of a tower in one scrolling column, centred on the floor reached when the window opens.
+class UITowerItem : public Component {
+public:
+    static void Describe(Type<UITowerItem>& type);
+
+    int floor() const { return floor_; }
+    void setFloor(int floor);
+    void OnRecvChallengeInfo();
+
+    Ref<Sprite> backSpr;
+    Ref<UIPopupItemIcon> icon;
+    Ref<Label> floorName;
+    Ref<Node> clearSpr;
+
+private:
+    int floor_ = 0;
+};
+
+class UITowerList : public Component {
+public:
+    static void Describe(Type<UITowerList>& type);
+
+    void OnCenterCallback(const Ref<Node>& centered);
+    void OnFinished();
+    void OnRecvResetFloor();
+
+    UIChallengeTown::E_TOWER_TYPE eTowerType = UIChallengeTown::E_TOWER_TYPE::E_INFINITY;
+    int maxFloor = 60;
+    Ref<Node> center;
+    Ref<UITowerItem> towerItem;
+    std::vector<Ref<UITowerItem>> arrFloor;
+    bool first = true;
+    Ref<ScrollView> scrollView;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace halcyra

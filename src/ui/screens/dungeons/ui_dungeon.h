@@ -1,16 +1,56 @@
-// The screen that lists the dungeons.
+// The list of the three daily dungeons, with the player's currencies; picking one shows its panel.
 #pragma once
 
-#include "base/log.h"
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "ui/shell/touch_effects.h"
 
 namespace halcyra {
 
-class UIDungeon : public Component {
+class Label;
+
+class UIDungeon : public TouchEffects<> {
 public:
+    // Equal to the kinds of the reset request.
+    enum class UI_DUNGEON_TYPE { GOLD, EXP, DAY };
+
+    struct UI_DATA {
+        Ref<Node> root;
+        UI_DUNGEON_TYPE type = UI_DUNGEON_TYPE::GOLD;
+
+        static void Describe(Type<UI_DATA>& type);
+    };
+
     static inline Ref<UIDungeon> instance;
 
-    void OnRecvMoney() { NotBuilt(); }
+    static void Describe(Type<UIDungeon>& type);
+
+    void OnRecvMoney();
+    void ShowDungeonGold() { Show(UI_DUNGEON_TYPE::GOLD); }
+    void ShowDungeonExp() { Show(UI_DUNGEON_TYPE::EXP); }
+    void ShowDungeonDay() { Show(UI_DUNGEON_TYPE::DAY); }
+    void CloseDungeon();
+    void ClickClose();
+    void EnterDungeon();
+    void ChangeLevelEasy(bool active) { ChangeLevel(active, 0); }
+    void ChangeLevelNormal(bool active) { ChangeLevel(active, 1); }
+    void ChangeLevelDifficulty(bool active) { ChangeLevel(active, 2); }
+    void ChangeLevelVeryDifficulty(bool active) { ChangeLevel(active, 3); }
+    void ChangeLevelHell(bool active) { ChangeLevel(active, 4); }
+
+    std::vector<UI_DATA> arrUI;
+    Ref<Node> Popup_DungeonList;
+    Ref<Label> Label_redDiamond;
+    Ref<Label> Label_blueDiamond;
+    Ref<Label> Label_gold;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    void Show(UI_DUNGEON_TYPE type);
+    static void ChangeLevel(bool active, int level);
 };
 
 }  // namespace halcyra

@@ -13,6 +13,8 @@ public:
     void Close() { NotBuilt(); }
 
     bool isSearching = false;
+    // How many the search has found, as the server last said.
+    int currMemberCount = 0;
     void CloseNonSend() { NotBuilt(); }
     void StartSearching(int /*raidIndex*/) { NotBuilt(); }
 };

@@ -1,0 +1,143 @@
+// The solo arena: ready-made opponents from the dummy table, the ranking, the entry and the result of a duel, and
+// the tier reward.
+#include <algorithm>
+
+#include "base/log.h"
+#include "data/tables/char_tables.h"
+#include "data/tables/game_data_table.h"
+#include "net/protocol/etc_protocol.h"
+#include "sandbox/feature.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/teleports.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+using namespace TXGameTable;
+
+constexpr int kArenaMap = 107;
+constexpr int kArenaKind = 7;  // of the entry-count answers
+constexpr int kStartingScore = 1000;
+constexpr int kWinPoints = 30;
+constexpr int kLossPoints = 10;
+
+class Arena final : public Feature {
+public:
+    explicit Arena(GameServer& gameServer) : Feature(gameServer) {
+        On(C2G_ETC, ETCP_REQUEST_PLAYER_LIST_BY_PVP, &Arena::Opponents);
+        On(C2G_ETC, ETCP_PVP_REQUEST_RANKING_LIST, &Arena::Ranking);
+        On(C2G_ETC, ETCP_DUNGEON_PVP_PLAY_START, &Arena::Enter);
+        On(C2G_ETC, ETCP_DUNGEON_PVP_PLAY_END, &Arena::End);
+        On(C2G_ETC, ETCP_PVP_REQUEST_RECEIVE_REWARD, &Arena::Reward);
+    }
+
+    void OnCreate(Character& character) override { character.standing.pvpScore = kStartingScore; }
+    void OnStart(Player& player) override { SendStanding(player, ETCP_PVP_INFO); }
+
+private:
+    const std::vector<XML_DummyPlayer>& Dummies() const { return Table<XML_DummyPlayer_Table>().pvpdummy; }
+
+    // Everyone ranked: the dummies by their scores and the player among them.
+    int RankOf(int score) const {
+        return 1 +
+               static_cast<int>(std::ranges::count_if(Dummies(), [&](const auto& row) { return row.score > score; }));
+    }
+
+    void Opponents(Player& player, PacketReader&) {
+        Packet answer = Packet(G2C_ETC).Byte(ETCP_REQUEST_PLAYER_LIST_BY_PVP).Byte(Dummies().size());
+        for (const XML_DummyPlayer& row : Dummies()) {
+            answer.Int32(row.pid).String(row.name).Byte(static_cast<int>(row._class)).Byte(row.level);
+            answer.Int32(row.combat_point).Int32(row.rank);
+        }
+        player.Send(answer);
+    }
+
+    void Ranking(Player& player, PacketReader& request) {
+        request.ReadInt32();
+        const Standing& standing = player.character.standing;
+        const int ownRank = RankOf(standing.pvpScore);
+        Packet answer = Packet(G2C_ETC).Byte(ETCP_PVP_REQUEST_RANKING_LIST).Byte(Dummies().size() + 1);
+        for (const XML_DummyPlayer& row : Dummies()) {
+            const int rank = RankOf(row.score) + (row.score < standing.pvpScore ? 1 : 0);
+            answer.Int32(row.pid).String(row.name).Byte(static_cast<int>(row._class)).Byte(row.level);
+            answer.Int32(row.combat_point).Int32(rank).Int32(row.score);
+        }
+        const Character& own = player.character;
+        answer.Int32(own.pid).String(own.name).Byte(own.pcClass).Byte(own.level).Int32(0).Int32(ownRank);
+        answer.Int32(standing.pvpScore);
+        player.Send(answer);
+    }
+
+    void Enter(Player& player, PacketReader& request) {
+        const int opponent = request.ReadInt32();
+        int& used = player.character.standing.entries[Standing::Arena];
+        if (used >= server.Constant("gct_pvp_dungeon")) {
+            LogWarning("sandbox: no arena entries left");
+            return;
+        }
+        ++used;
+        duelOpponent_ = opponent;
+        player.Send(
+            Packet(G2C_ETC).Byte(ETCP_UPDATE_DUNGEON_ENTRANCE_TIMES).Int32(player.oid).Byte(kArenaKind).Byte(used));
+        player.Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_PVP_PLAY_START));
+        Get<Teleports>().Send(player, kArenaMap);
+    }
+
+    void End(Player& player, PacketReader& request) {
+        const bool won = request.ReadByte() == 1;
+        const int secondsLeft = request.ReadInt32();
+        Standing& standing = player.character.standing;
+        if (won) {
+            standing.pvpScore += kWinPoints + secondsLeft;
+            standing.pvpDailyScore += kWinPoints + secondsLeft;
+            ++standing.pvpWins;
+            ++standing.pvpStreak;
+        } else {
+            standing.pvpScore = std::max(0, standing.pvpScore - kLossPoints);
+            ++standing.pvpLosses;
+            standing.pvpStreak = 0;
+        }
+        standing.pvpRank = RankOf(standing.pvpScore);
+        standing.pvpRankTotal = static_cast<int>(Dummies().size()) + 1;
+        standing.pvpRewardTier = standing.pvpRank <= 1 ? 1 : 5;
+        LogInfo("sandbox: the arena duel against {} was {}", duelOpponent_, won ? "won" : "lost");
+        Packet answer = Packet(G2C_ETC).Byte(ETCP_DUNGEON_PVP_PLAY_END).Byte(won ? 1 : 0);
+        player.Send(WriteStanding(answer, standing));
+    }
+
+    void Reward(Player& player, PacketReader& request) {
+        const int tier = request.ReadByte();
+        Standing& standing = player.character.standing;
+        if (tier != standing.pvpRewardTier || tier < 1) return;
+        for (const auto& row : Table<XML_GameData_Table>().PvpTiers()) {
+            if (row.tier != tier) continue;
+            for (size_t k = 0; k < row.reward_item_index.size(); ++k) {
+                if (row.reward_item_index[k] != 0)
+                    Get<Inventory>().Give(player, row.reward_item_index[k], row.reward_item_num[k]);
+            }
+        }
+        standing.pvpRewardTier = 0;
+        player.Send(Packet(G2C_ETC).Byte(ETCP_PVP_REQUEST_RECEIVE_REWARD).Byte(tier));
+    }
+
+    static Packet& WriteStanding(Packet& packet, const Standing& standing) {
+        for (int value :
+             {standing.pvpScore, standing.pvpDailyScore, standing.pvpRank, standing.pvpRankTotal, standing.pvpTier,
+              standing.pvpWins, standing.pvpDraws, standing.pvpLosses, standing.pvpStreak, standing.pvpRewardTier}) {
+            packet.Int32(value);
+        }
+        return packet;
+    }
+
+    void SendStanding(Player& player, ETC_PROTOCOL code) {
+        Packet packet = Packet(G2C_ETC).Byte(code);
+        player.Send(WriteStanding(packet, player.character.standing));
+    }
+
+    int duelOpponent_ = 0;
+};
+
+const Registration<Arena> kArena;
+
+}  // namespace
+}  // namespace halcyra::sandbox

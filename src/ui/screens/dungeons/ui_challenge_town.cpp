@@ -1,0 +1,448 @@
+#include "ui/screens/dungeons/ui_challenge_town.h"
+
+#include <algorithm>
+
+#include "app/halcyra_manager.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "data/records/item_data.h"
+#include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "data/tables/npc_table.h"
+#include "data/tables/spawn_tables.h"
+#include "data/util/battle_points.h"
+#include "data/util/display_names.h"
+#include "data/util/messages.h"
+#include "data/util/system_text.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
+#include "net/network_send.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+#include "ui/shell/ui_object_pool.h"
+#include "ui/shell/ui_popup_item_icon.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+using TXGameTable::XML_GameData_Table;
+using E_TOWER_TYPE = UIChallengeTown::E_TOWER_TYPE;
+
+constexpr std::string_view kDungeonInfo = "OnRecvDungeonInfo";
+constexpr std::string_view kHonorList = "OnRecvPlayerListByHONOR";
+constexpr int kHonorMap = 106;
+constexpr std::string_view kTicket = "isc_infinity_tower_dungeon_mop_up_ticket";
+
+Shared<ObjectData> Me() {
+    return ObjectManager::instance ? ObjectManager::instance->playerObject() : nullptr;
+}
+
+// What the window shows of one floor, whichever tower it is.
+struct FloorRow {
+    int power = 0;
+    int level = 0;
+    int clearItem = 0;
+    int clearCount = 0;
+    int mopupItem = 0;
+    int mopupCount = 0;
+};
+
+std::optional<FloorRow> FloorOf(E_TOWER_TYPE tower, int floor) {
+    const XML_GameData_Table& table = *GetTable<XML_GameData_Table>();
+    if (tower == E_TOWER_TYPE::E_INFINITY) {
+        for (const auto& row : table.InfinityTowerFloors()) {
+            if (row.index == floor)
+                return FloorRow{row.power,
+                                row.Level,
+                                row.clear_item_index_1,
+                                row.clear_item_num_1,
+                                row.mopup_item_index_1,
+                                row.mopup_item_num_1};
+        }
+    } else if (tower == E_TOWER_TYPE::E_FREEFIGHT) {
+        for (const auto& row : table.HonorTowerFloors()) {
+            if (row.index == floor)
+                return FloorRow{row.combat_point, row.Level, row.clear_item_index_1, row.clear_item_num_1};
+        }
+    }
+    return std::nullopt;
+}
+
+int ReachedFloorOf(E_TOWER_TYPE tower) {
+    const Shared<ObjectData> me = Me();
+    if (!me) return 0;
+    return tower == E_TOWER_TYPE::E_INFINITY ? me->status.infinity_tower_floor : me->status.infinity_honor_floor;
+}
+
+int MaxFloorOf(E_TOWER_TYPE tower) {
+    const GameDataInfo& data = HalcyraManager::instance->gameData;
+    if (tower == E_TOWER_TYPE::E_INFINITY) return data.infinitytower_dungeon_MaxFloor;
+    return tower == E_TOWER_TYPE::E_FREEFIGHT ? data.infinity_honor_dungeon_MaxFloor : 0;
+}
+
+Shared<ItemData> ItemOf(int index, int count) {
+    auto item = MakeShared<ItemData>(index);
+    item->itemCount = count;
+    return item;
+}
+
+std::string Colored(bool isWarning, std::string_view text) {
+    return Format("{0}{1}[-]", isWarning ? "[FF0000FF]" : "[00FF00FF]", text);
+}
+
+}  // namespace
+
+HALCYRA_COMPONENT(UIChallenge);
+HALCYRA_COMPONENT(UIChallengeTown);
+HALCYRA_COMPONENT(UITowerItem);
+HALCYRA_COMPONENT(UITowerList);
+
+// --- The hub ---
+
+void UIChallenge::Describe(Type<UIChallenge>& type) {
+    type.Base<TouchEffects<>>();
+    type.Field("infinity_towerLabel", &UIChallenge::infinity_towerLabel);
+    type.Field("infinity_honorLabel", &UIChallenge::infinity_honorLabel);
+    type.Field("eliteLabel", &UIChallenge::eliteLabel);
+    type.Field("shadowLabel", &UIChallenge::shadowLabel);
+    type.Method("OnRecvDungeonInfo", &UIChallenge::OnRecvDungeonInfo);
+    type.Method("OpenInfinitytower", &UIChallenge::OpenInfinitytower);
+    type.Method("OpenFreeFightTower", &UIChallenge::OpenFreeFightTower);
+    type.Method("OpenEliteDungeon", &UIChallenge::OpenEliteDungeon);
+    type.Method("OpenShadowDungeon", &UIChallenge::OpenShadowDungeon);
+}
+
+void UIChallenge::OnCreate() {
+    CommonUtil::AddSendMSGObject(kDungeonInfo, &GetNode());
+}
+
+void UIChallenge::OnStart() {
+    OnRecvDungeonInfo();
+}
+
+void UIChallenge::OnDestroy() {
+    CommonUtil::RemoveSendMSGObject(kDungeonInfo, &GetNode());
+}
+
+void UIChallenge::OnRecvDungeonInfo() {
+    const Shared<ObjectData> me = Me();
+    if (!me) return;
+    const auto show = [](Label& label, const EntranceCount& used) {
+        label.SetText(Format("{0}/{1}", used.Remaining(), used.Limit()));
+    };
+    show(*infinity_towerLabel, me->status.infinity_tower_dungeon_entrance_times);
+    show(*infinity_honorLabel, me->status.infinity_honor_dungeon_entrance_times);
+    show(*eliteLabel, me->status.elite_dungeon_entrance_times);
+    show(*shadowLabel, me->status.shadow_dungeon_entrance_times);
+}
+
+void UIChallenge::OpenInfinitytower() {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::INFINITYTOWER);
+}
+
+void UIChallenge::OpenFreeFightTower() {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::FREEFIGHTTOWER);
+}
+
+void UIChallenge::OpenEliteDungeon() {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::ELITEDUNGEON);
+}
+
+void UIChallenge::OpenShadowDungeon() {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::SHADOWDUNGEON);
+}
+
+// --- The tower window ---
+
+void UIChallengeTown::Describe(Type<UIChallengeTown>& type) {
+    type.Base<TouchEffects<>>();
+    type.Field("eTowerType", &UIChallengeTown::eTowerType);
+    type.Field("dungeonCount", &UIChallengeTown::dungeonCount);
+    type.Field("floorNameLabel", &UIChallengeTown::floorNameLabel);
+    type.Field("floorPowerLabel", &UIChallengeTown::floorPowerLabel);
+    type.Field("currentPowerLabel", &UIChallengeTown::currentPowerLabel);
+    type.Field("levelLabel", &UIChallengeTown::levelLabel).Optional();
+    type.Field("clearItemNameLabel", &UIChallengeTown::clearItemNameLabel);
+    type.Field("mopupItemNameLabel", &UIChallengeTown::mopupItemNameLabel).Optional();
+    type.Field("charNameLabel", &UIChallengeTown::charNameLabel).Optional();
+    type.Field("charClassSpr", &UIChallengeTown::charClassSpr).Optional();
+    type.Field("monsterListLabel", &UIChallengeTown::monsterListLabel).Optional();
+    type.Field("rewardObj", &UIChallengeTown::rewardObj);
+    type.Field("moRewardObj", &UIChallengeTown::moRewardObj).Optional();
+    type.Field("moEffect", &UIChallengeTown::moEffect).Optional();
+    type.Field("ticketCountLabel", &UIChallengeTown::ticketCountLabel).Optional();
+    type.Method("OnRecvChallengeFloor", &UIChallengeTown::OnRecvChallengeFloor);
+    type.Method("OnRecvPlayerListByHONOR", &UIChallengeTown::OnRecvPlayerListByHONOR);
+    type.Method("OnRecvDungeonInfo", &UIChallengeTown::OnRecvDungeonInfo);
+    type.Method("OnClickEnter", &UIChallengeTown::OnClickEnter);
+    type.Method("OnClickMopup", &UIChallengeTown::OnClickMopup);
+    type.Method("OnClickCurrenFloor", &UIChallengeTown::OnClickCurrenFloor);
+}
+
+int UIChallengeTown::reachedFloor() const {
+    return ReachedFloorOf(eTowerType);
+}
+
+int UIChallengeTown::maxFloor() const {
+    return MaxFloorOf(eTowerType);
+}
+
+void UIChallengeTown::OnCreate() {
+    instance = this;
+    CommonUtil::AddSendMSGObject(kDungeonInfo, &GetNode());
+    CommonUtil::AddSendMSGObject(kHonorList, &GetNode());
+}
+
+void UIChallengeTown::OnDestroy() {
+    CommonUtil::RemoveSendMSGObject(kDungeonInfo, &GetNode());
+    CommonUtil::RemoveSendMSGObject(kHonorList, &GetNode());
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void UIChallengeTown::OnShow() {
+    OnRecvDungeonInfo();
+}
+
+void UIChallengeTown::OnStart() {
+    if (!isInfinity() && ObjectManager::instance && ObjectManager::instance->playerData &&
+        ObjectManager::instance->playerData->playerListByHonor.empty()) {
+        ObjectManager::instance->sendInfinityList();
+    }
+    OnRecvInfinitytowerTicketData();
+    clearItem = OpenSlot(rewardObj);
+    if (moRewardObj) moItem = OpenSlot(moRewardObj);
+    if (currentFloor > 0) OnRecvChallengeFloor(currentFloor);
+}
+
+Ref<UIPopupItemIcon> UIChallengeTown::OpenSlot(const Ref<Node>& anchor) {
+    const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, anchor);
+    if (!slot) return nullptr;
+    slot->SetLocalPosition({});
+    slot->SetLocalScale(Vec3(1));
+    slot->SetLocalRotation(kNoRotation);
+    return slot->Get<UIPopupItemIcon>();
+}
+
+void UIChallengeTown::setLimitLevel(int level) {
+    limitLevel_ = level;
+    if (!levelLabel) return;
+    const Shared<ObjectData> me = Me();
+    const int own = me ? me->status.level : 0;
+    const char* color = level == own ? "[FFFFFFFF]" : level > own ? "[FF0000FF]" : "[00FF00FF]";
+    levelLabel->SetText(Format("입장 {0}Lv.{1}[-]", color, level));
+}
+
+void UIChallengeTown::OnRecvDungeonInfo() {
+    const Shared<ObjectData> me = Me();
+    if (!me) return;
+    const EntranceCount& used = isInfinity() ? me->status.infinity_tower_dungeon_entrance_times
+                                             : me->status.infinity_honor_dungeon_entrance_times;
+    dungeonCount->SetText(Format("던전 입장 ( {0} / {1} )", used.Remaining(), used.Limit()));
+}
+
+void UIChallengeTown::OnRecvPlayerListByHONOR() {
+    if (!isInfinity()) OnRecvChallengeFloor(currentFloor);
+}
+
+void UIChallengeTown::OnRecvInfinitytowerTicketData() {
+    if (!ticketCountLabel || !ObjectManager::instance || !ObjectManager::instance->playerData) return;
+    TicketCount = 0;
+    for (const auto& [uid, item] : ObjectManager::instance->playerData->itemList) {
+        if (item && item->sub_type == kTicket) TicketCount += item->itemCount;
+    }
+    ticketCountLabel->SetText(Format("x{0}", TicketCount));
+}
+
+void UIChallengeTown::OnRecvChallengeFloor(int floor) {
+    currentFloor = -1;
+    floor = std::min(floor, maxFloor());
+    const std::optional<FloorRow> row = FloorOf(eTowerType, floor);
+    if (!row) return;
+    currentFloor = floor;
+    if (isInfinity() && moEffect) moEffect->SetActive(currentFloor < reachedFloor());
+    floorPowerLabel->SetText(Format("{0:N0}", row->power));
+    setLimitLevel(row->level);
+    const auto own = static_cast<int32_t>(CommonUtil::GetPlayerBattlePoint());
+    currentPowerLabel->SetText(Colored(row->power > own, Format("{0:n0}", own)));
+    floorNameLabel->SetText(Format(isInfinity() ? "차원의 틈새 {0:D}층" : "명예의 탑 {0:D}층", floor));
+    const auto& items = *GetTable<TXGameTable::XML_Item_Table>();
+    if (isInfinity() && items.Find(row->mopupItem)) {
+        if (mopupItemNameLabel) mopupItemNameLabel->SetText(items.Find(row->mopupItem)->name);
+        if (moItem) moItem->SetIcon(ItemOf(row->mopupItem, row->mopupCount));
+    }
+    if (!isInfinity()) ShowHonorFloor(floor);
+    if (items.Find(row->clearItem)) {
+        clearItemNameLabel->SetText(items.Find(row->clearItem)->name);
+        if (clearItem) clearItem->SetIcon(ItemOf(row->clearItem, row->clearCount));
+    }
+}
+
+// The monsters of the floor, and the player who holds it.
+void UIChallengeTown::ShowHonorFloor(int floor) {
+    if (monsterListLabel) {
+        std::vector<int> npcs;
+        if (const auto layout = GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(kHonorMap)) {
+            for (const auto& spawn : layout->resp) {
+                if (spawn.floor == floor && std::ranges::find(npcs, spawn.npc) == npcs.end()) npcs.push_back(spawn.npc);
+            }
+        }
+        const auto& table = *GetTable<TXGameTable::XML_Npc_Table>();
+        std::ranges::stable_sort(npcs, [&](int a, int b) {
+            const auto ra = table.Find(a);
+            const auto rb = table.Find(b);
+            if (!ra || !rb) return !ra && rb;
+            if (ra->boss != rb->boss) return ra->boss > rb->boss;
+            if (ra->level != rb->level) return ra->level > rb->level;
+            return ToUtf16(ra->name_index) < ToUtf16(rb->name_index);
+        });
+        std::string text;
+        for (const int npc : npcs) {
+            if (const auto row = table.Find(npc)) text += Format("Lv.{0} {1}\n", row->level, row->name_index);
+        }
+        monsterListLabel->SetText(text);
+    }
+    const auto& holders = ObjectManager::instance->playerData->playerListByHonor;
+    const bool hasHolder = floor - 1 >= 0 && floor - 1 < static_cast<int>(holders.size()) && holders[floor - 1];
+    if (charNameLabel) charNameLabel->SetActive(hasHolder);
+    if (charClassSpr) charClassSpr->SetActive(hasHolder);
+    if (!hasHolder) return;
+    const PlayerData& holder = *holders[floor - 1];
+    const int level = holder.objectData ? holder.objectData->status.level : 0;
+    if (charNameLabel) charNameLabel->SetText(Format("Lv.{0} {1}", level, holder.szName));
+    constexpr std::array<const char*, 5> kEmblems{"honor_EXILESS", "honor_LANCER", "honor_EDGEWORKER", "honor_GUNNER",
+                                                  "honor_MYSTIC"};
+    if (charClassSpr && holder.charType.byClass < kEmblems.size())
+        charClassSpr->SetSprite(kEmblems[holder.charType.byClass]);
+}
+
+void UIChallengeTown::OnClickEnter() {
+    constexpr int kDeadText = 20084;
+    constexpr int kLevelText = 10001;
+    constexpr int kNoEntriesText = 5502;
+    constexpr int kAboveText = 5507;
+    constexpr int kBelowText = 5505;
+    const Shared<ObjectData> me = Me();
+    if (me && me->HasState(CGSF_DEAD)) return CommonUtil::OpenWarningMsg(kDeadText);
+    if (!me || me->status.level < limitLevel_) {
+        const std::string text = ReplaceAll(CommonUtil::GetSystemStr(kLevelText), "#n", "\n");
+        return UIMessageBox_NonBtn::Open(ReplaceAll(text, "{0}", std::to_string(limitLevel_)), 1.5f);
+    }
+    if (currentFloor == -1) return;
+    const EntranceCount& used = isInfinity() ? me->status.infinity_tower_dungeon_entrance_times
+                                             : me->status.infinity_honor_dungeon_entrance_times;
+    if (used.Remaining() < 1) return CommonUtil::OpenWarningMsg(kNoEntriesText);
+    if (currentFloor != reachedFloor())
+        return CommonUtil::OpenWarningMsg(currentFloor > reachedFloor() ? kAboveText : kBelowText);
+    const int floor = currentFloor;
+    UIGameMenu::instance->Close_Window();
+    if (ObjectManager::instance->playerData->List_PartyMembers.size() > 1) Network_Send::instance->C2G_Party_Leave();
+    if (isInfinity()) {
+        Network_Send::instance->C2G_Enter_InfinityTower_Packet(floor);
+    } else {
+        Network_Send::instance->C2G_Enter_InfinityHonor_Packet(floor);
+    }
+}
+
+void UIChallengeTown::OnClickMopup() {
+    constexpr int kNotClearedText = 5504;
+    constexpr int kNoTicketText = 5503;
+    if (currentFloor < 1 || currentFloor >= reachedFloor()) return CommonUtil::OpenWarningMsg(kNotClearedText);
+    if (TicketCount < 1) return CommonUtil::OpenWarningMsg(kNoTicketText);
+    if (isInfinity()) Network_Send::instance->C2G_MopUp_InfinityTower_Packet(currentFloor);
+}
+
+void UIChallengeTown::OnClickCurrenFloor() {
+    CommonUtil::SendMSG("OnRecvResetFloor");
+}
+
+// --- The floor list ---
+
+void UITowerItem::Describe(Type<UITowerItem>& type) {
+    type.Field("backSpr", &UITowerItem::backSpr);
+    type.Field("icon", &UITowerItem::icon).Optional();
+    type.Field("floorName", &UITowerItem::floorName);
+    type.Field("clearSpr", &UITowerItem::clearSpr);
+    type.Method("OnRecvChallengeInfo", &UITowerItem::OnRecvChallengeInfo);
+}
+
+// A floor that the tables lack shows its number only.
+void UITowerItem::setFloor(int floor) {
+    floor_ = floor;
+    floorName->SetText(Format("{0:d}층", floor));
+    OnRecvChallengeInfo();
+    const Ref<UIChallengeTown> window = UIChallengeTown::instance;
+    if (!window) return;
+    const std::optional<FloorRow> row = FloorOf(window->eTowerType, floor);
+    if (icon) icon->GetNode().SetActive(row && row->clearItem != 0);
+    if (row && icon && row->clearItem != 0) icon->SetIcon(ItemOf(row->clearItem, row->clearCount));
+    clearSpr->SetActive(floor < window->reachedFloor());
+}
+
+void UITowerItem::OnRecvChallengeInfo() {
+    const Shared<PlayerData> me = ObjectManager::instance ? ObjectManager::instance->playerData : nullptr;
+    const std::string key = "CHALLENGE_FLOOR_" + (me ? me->szName : std::string("null"));
+    backSpr->SetColor(floor_ > Settings::instance->GetInt(key, 0) ? kWhite : Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+void UITowerList::Describe(Type<UITowerList>& type) {
+    type.Field("eTowerType", &UITowerList::eTowerType);
+    type.Field("towerItem", &UITowerList::towerItem);
+    type.Field("scrollView", &UITowerList::scrollView);
+    type.Method("OnCenterCallback", &UITowerList::OnCenterCallback);
+    type.Method("OnFinished", &UITowerList::OnFinished);
+    type.Method("OnRecvResetFloor", &UITowerList::OnRecvResetFloor);
+}
+
+void UITowerList::OnStart() {
+    maxFloor = 60;
+    arrFloor.assign(maxFloor, nullptr);
+    arrFloor[0] = towerItem;
+    towerItem->setFloor(maxFloor);
+    const Ref<Node> parent = towerItem->GetNode().Parent();
+    for (int i = 1; i < maxFloor; ++i) {
+        const Ref<Node> copy = Instantiate(&towerItem->GetNode(), parent);
+        copy->SetLocalPosition({});
+        copy->SetLocalScale(Vec3(1));
+        copy->SetLocalRotation(kNoRotation);
+        arrFloor[i] = copy->Get<UITowerItem>();
+        arrFloor[i]->setFloor(maxFloor - i);
+    }
+    if (const Ref<Grid> grid = parent->Get<Grid>()) grid->Reposition();
+    scrollView->Recenter();
+    // A column that is already at rest would not come to rest again.
+    OnFinished();
+}
+
+void UITowerList::OnCenterCallback(const Ref<Node>& centered) {
+    center = centered;
+}
+
+void UITowerList::OnFinished() {
+    if (std::exchange(first, false)) {
+        const int reached = std::min(ReachedFloorOf(eTowerType), MaxFloorOf(eTowerType));
+        for (const Ref<UITowerItem>& row : arrFloor) {
+            if (!row || row->floor() != reached) continue;
+            scrollView->SetSpringStrength(1000);
+            scrollView->CenterOn(&row->GetNode());
+            return;
+        }
+        return;
+    }
+    if (!center) return;
+    for (const Ref<UITowerItem>& row : arrFloor) {
+        if (row && &row->GetNode() == center.Get()) CommonUtil::SendMSG("OnRecvChallengeFloor", row->floor());
+    }
+}
+
+void UITowerList::OnRecvResetFloor() {
+    first = true;
+    OnFinished();
+}
+
+}  // namespace halcyra

@@ -1,0 +1,234 @@
+#include "ui/screens/dungeons/ui_dungeon_base.h"
+
+#include <algorithm>
+
+#include "app/halcyra_manager.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "data/records/item_data.h"
+#include "data/records/player_data.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/npc_table.h"
+#include "data/tables/spawn_tables.h"
+#include "data/util/battle_points.h"
+#include "data/util/system_text.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "net/network_send.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+#include "ui/shell/ui_object_pool.h"
+#include "ui/shell/ui_popup_item_icon.h"
+#include "ui/shell/ui_tab_base.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+using TXGameTable::XML_Npc;
+using TXGameTable::XML_Npc_Table;
+using TXGameTable::XML_Respawn_Data;
+
+constexpr int kLevelText = 10001;
+constexpr float kLevelTextSeconds = 1.5f;
+constexpr int kBossGrade = 2;
+
+std::string Colored(std::string_view color, std::string_view text) {
+    return Format("{0}{1}[-]", color, text);
+}
+
+}  // namespace
+
+void UIDungeonBase::Describe(Type<UIDungeonBase>& type) {
+    type.Base<TouchEffects<>>();
+    type.Field("LevelBtns", &UIDungeonBase::LevelBtns);
+    type.Field("DungeonCountLabel", &UIDungeonBase::DungeonCountLabel);
+    type.Field("currBattlePower", &UIDungeonBase::currBattlePower);
+    type.Field("dungeonBattlePower", &UIDungeonBase::dungeonBattlePower).Optional();
+    type.Field("levelLabel", &UIDungeonBase::levelLabel).Optional();
+    type.Field("ItemIconList", &UIDungeonBase::ItemIconList);
+    type.Field("mapID", &UIDungeonBase::mapID);
+    type.Field("monsterListLabel", &UIDungeonBase::monsterListLabel).Optional();
+    type.Field("itemNameArr", &UIDungeonBase::itemNameArr).Optional();
+    type.Method("ChangeDungeonLevel", &UIDungeonBase::ChangeDungeonLevel);
+    type.Method("EnterDungeon", &UIDungeonBase::EnterDungeon);
+}
+
+void UIDungeonBase::OnShow() {
+    if (!std::exchange(isInit_, true)) Init();
+}
+
+// --- Building ---
+
+void UIDungeonBase::Init() {
+    GetNode().SetActive(true);
+    for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
+    HalcyraManager& game = *HalcyraManager::instance;
+    const int tabs = static_cast<int>(LevelBtns.size());
+    if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
+    currLevel = game.currentDundeonLevel;
+    if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
+    CollectMonsters([](const XML_Respawn_Data&) { return 0; });
+    SetDungeonInfo();
+}
+
+void UIDungeonBase::CollectMonsters(const std::function<int(const XML_Respawn_Data&)>& keyOf) {
+    const auto layout = GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(mapID);
+    if (layout) {
+        for (const XML_Respawn_Data& row : layout->resp) {
+            MonsterList* list = FindList(row.difficulty, keyOf(row));
+            if (!list) {
+                monsterList.push_back({.difficulty = row.difficulty, .key = keyOf(row), .npcList = {row.npc}});
+            } else if (std::ranges::find(list->npcList, row.npc) == list->npcList.end()) {
+                list->npcList.push_back(row.npc);
+            }
+        }
+    }
+    MonsterListSorting();
+}
+
+UIDungeonBase::MonsterList* UIDungeonBase::FindList(int difficulty, int key) {
+    const auto found = std::ranges::find_if(
+        monsterList, [&](const MonsterList& list) { return list.difficulty == difficulty && list.key == key; });
+    return found == monsterList.end() ? nullptr : &*found;
+}
+
+// Bosses first, then the stronger, then by the first letter of the name. An index without a row goes last.
+void UIDungeonBase::MonsterListSorting() {
+    const XML_Npc_Table& npcs = *GetTable<XML_Npc_Table>();
+    const auto rank = [&](int index) {
+        const Row<XML_Npc> row = npcs.Find(index);
+        const std::u16string name = row ? ToUtf16(row->name_index) : std::u16string();
+        return std::tuple(row ? -static_cast<int>(row->boss) : 1, row ? -row->level : 0,
+                          name.empty() ? 0 : static_cast<int>(name[0]));
+    };
+    for (MonsterList& list : monsterList) std::ranges::stable_sort(list.npcList, {}, rank);
+}
+
+void UIDungeonBase::SetDungeonInfo() {
+    if (!monsterListLabel) return;
+    if (const MonsterList* list = FindList(currLevel, 0)) monsterListLabel->SetText(MonsterText(*list));
+}
+
+std::string UIDungeonBase::MonsterText(const MonsterList& list) {
+    std::string text;
+    for (const int index : list.npcList) {
+        const Row<XML_Npc> row = GetTable<XML_Npc_Table>()->Find(index);
+        if (!row) continue;
+        if (row->boss == kBossGrade) BossNpcID = row->index;
+        text += Format("Lv.{0} {1}\n", row->level, row->name_index);
+    }
+    return text;
+}
+
+// --- Taps ---
+
+void UIDungeonBase::ChangeDungeonLevel(const Ref<Node>& tab) {
+    if (!tab) return;
+    const int level = ParseNumber<int>(tab->Name()).value_or(currLevel);
+    if (level == currLevel || level < 0 || level >= static_cast<int>(LevelBtns.size())) return;
+    LevelBtns[currLevel]->CheckTab();
+    LevelBtns[level]->CheckTab();
+    currLevel = HalcyraManager::instance->currentDundeonLevel = level;
+    SetDungeonInfo();
+}
+
+void UIDungeonBase::EnterDungeon() {
+    const Shared<PlayerData> player = ObjectManager::instance->playerData;
+    if (player && player->List_PartyMembers.size() >= 2) Network_Send::instance->C2G_Party_Leave();
+    UIGameMenu::instance->Close_Window();
+}
+
+// --- Checks ---
+
+bool UIDungeonBase::isCheckDead() const {
+    if (!ObjectManager::instance) return false;
+    const Shared<ObjectData> player = ObjectManager::instance->playerObject();
+    return player && player->HasState(CGSF_DEAD);
+}
+
+bool UIDungeonBase::isCheckLevel() const {
+    const Shared<ObjectData> player = ObjectManager::instance->playerObject();
+    if (player && player->status.level >= limitLevel_) return true;
+    std::string text = ReplaceAll(CommonUtil::GetSystemStr(kLevelText), "#n", "\n");
+    UIMessageBox_NonBtn::Open(ReplaceAll(text, "{0}", std::to_string(limitLevel_)), kLevelTextSeconds);
+    return false;
+}
+
+bool UIDungeonBase::PassesChecks(const EntranceCount& used) {
+    constexpr int kDeadText = 20084;
+    constexpr int kNoEntriesText = 5502;
+    if (isCheckDead()) {
+        CommonUtil::OpenWarningMsg(kDeadText);
+        return false;
+    }
+    if (!isCheckLevel() || !PassesOwnCheck()) return false;
+    if (used.Remaining() < 1) {
+        CommonUtil::OpenWarningMsg(kNoEntriesText);
+        return false;
+    }
+    return true;
+}
+
+void UIDungeonBase::setLimitLevel(int level) {
+    limitLevel_ = level;
+    if (!levelLabel) return;
+    const Shared<ObjectData> player = ObjectManager::instance->playerObject();
+    const int own = player ? player->status.level : 0;
+    const char* color = level == own ? "[FFFFFFFF]" : level > own ? "[FF0000FF]" : "[00FF00FF]";
+    levelLabel->SetText(Format("입장 {0}Lv.{1}[-]", color, level));
+}
+
+// --- Shared rows ---
+
+void UIDungeonBase::ShowEntries(const EntranceCount& used) {
+    DungeonCountLabel->SetText(Format("던전 입장 ( {0} / {1} )", used.Remaining(), used.Limit()));
+}
+
+void UIDungeonBase::ShowLevelRow(int power, int level) {
+    if (dungeonBattlePower) dungeonBattlePower->SetText(CommonUtil::ConvertValueStringFormat(power));
+    const auto own = static_cast<int32_t>(CommonUtil::GetPlayerBattlePoint());
+    currBattlePower->SetText(Colored(power > own ? "[FF0000FF]" : "[00FF00FF]", Format("{0:n0}", own)));
+    setLimitLevel(level);
+}
+
+void UIDungeonBase::ClearList() {
+    const size_t count = ItemIconList->Children().size();
+    for (size_t i = 0; i < count; ++i) ItemIconList->Children().front()->DestroyNow();
+}
+
+void UIDungeonBase::ShowRewards(const std::vector<std::pair<int, int>>& items) {
+    for (size_t n = 0; n < items.size(); ++n) {
+        const auto [index, count] = items[n];
+        const Ref<Label> name = n < itemNameArr.size() ? itemNameArr[n] : nullptr;
+        if (index == 0) {
+            if (name) name->SetText("");
+            continue;
+        }
+        auto item = MakeShared<ItemData>(index);
+        item->itemCount = count;
+        const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, ItemIconList);
+        if (!slot) continue;
+        slot->SetLocalPosition({});
+        slot->SetLocalScale(Vec3(1));
+        slot->SetLocalRotation(kNoRotation);
+        if (const Ref<UIPopupItemIcon> icon = slot->Get<UIPopupItemIcon>()) icon->SetIcon(item);
+        slot->SetActive(true);
+        if (name) name->SetText(item->item_name);
+    }
+    if (const Ref<Grid> grid = ItemIconList->Get<Grid>()) grid->Reposition();
+}
+
+void UIDungeonBase::UseMap(std::string_view fileName) {
+    for (const auto& row : GetTable<TXGameTable::XML_Map_Table>()->smap) {
+        if (row.filename == fileName) {
+            mapID = row.index;
+            return;
+        }
+    }
+}
+
+}  // namespace halcyra

@@ -1,0 +1,92 @@
+#include "modes/dungeons/dungeon_battle_solo.h"
+
+#include "data/records/player_data.h"
+#include "data/util/messages.h"
+#include "net/network_send.h"
+#include "support/wire_test.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kDummyID = 100000001;
+
+class DungeonBattleSoloTest : public WireTest {
+protected:
+    DungeonBattleSoloTest() {
+        UseSampleContent();
+        // Without the game flow the duel does not wait for a map.
+        game->GetNode().DestroyNow();
+        local->objectData->status.base.max_hp = local->objectData->status.cur_hp = 100;
+        opponent->objectData = MakeShared<ObjectData>();
+        opponent->objectData->SetPlayerData(opponent);
+        opponent->objectData->status.base.max_hp = 200;
+        opponent->nPID = kDummyID;
+        opponent->charType.byClass = 1;
+        opponent->grade = POG__MIDDLE;
+        local->battlePlayer = opponent;
+    }
+
+    Ref<DungeonBattleSolo> Enter() {
+        const Ref<DungeonBattleSolo> arena =
+            Spawn(R"(<Node component="DungeonBattleSolo"/>)")->Get<DungeonBattleSolo>();
+        RunFor(0.5);
+        return arena;
+    }
+
+    // The result: clear, seconds left, the opponent and its grade, and the five buff bytes.
+    static std::string Result(bool clear, const DungeonBattleSolo& arena) {
+        return fmt::format("1300 19 26 {:02x} {:02x}000000 01e1f505 01 0000000000", clear ? 1 : 0,
+                           static_cast<int>(arena.playTime));
+    }
+
+    Shared<PlayerData> local = AddLocalPlayer();
+    Shared<PlayerData> opponent = MakeShared<PlayerData>();
+};
+
+TEST_F(DungeonBattleSoloTest, BeatingTheOpponentReportsAWinOnce) {
+    const Ref<DungeonBattleSolo> arena = Enter();
+    const Shared<ObjectData> copy = registry->GetObject(DungeonBattleSolo::kOpponentID);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->status.cur_hp, 200);
+    EXPECT_TRUE(copy->isMonster);
+    RunFor(5);
+    EXPECT_LT(arena->playTime, 60);
+    EXPECT_TRUE(Sent(""));
+
+    copy->status.cur_hp = 0;
+    copy->SetGState(CGSF_DEAD);
+    RunFor(1.5);
+    EXPECT_TRUE(arena->isGameEnd);
+    EXPECT_TRUE(Sent(Result(true, *arena)));
+    CommonUtil::SendMSG("OnRecvPlayerDead");
+    EXPECT_TRUE(Sent(""));
+}
+
+TEST_F(DungeonBattleSoloTest, TheClockRunningOutLosesAndTakesTheCopyAway) {
+    const Ref<DungeonBattleSolo> arena = Enter();
+    RunFor(61.5);
+    EXPECT_TRUE(arena->isTimeout);
+    EXPECT_EQ(arena->playTime, 0);
+    EXPECT_FALSE(registry->GetObject(DungeonBattleSolo::kOpponentID));
+    EXPECT_TRUE(Sent(Result(false, *arena)));
+}
+
+TEST_F(DungeonBattleSoloTest, DyingReportsTheLossAtOnce) {
+    const Ref<DungeonBattleSolo> arena = Enter();
+    CommonUtil::SendMSG("OnRecvPlayerDead");
+    EXPECT_TRUE(Sent(Result(false, *arena)));
+    arena->CheckGameEnd();
+    RunFor(1.5);
+    EXPECT_TRUE(Sent(""));
+}
+
+TEST_F(DungeonBattleSoloTest, AnOpponentWithoutABodyIsAbandonedAsALoss) {
+    opponent->charType.byClass = 9;
+    const Ref<DungeonBattleSolo> arena = Enter();
+    EXPECT_TRUE(arena->isGameEnd);
+    EXPECT_TRUE(Sent(Result(false, *arena)));
+    EXPECT_FALSE(registry->GetObject(DungeonBattleSolo::kOpponentID));
+}
+
+}  // namespace
+}  // namespace halcyra::test

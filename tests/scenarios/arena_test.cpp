@@ -1,0 +1,94 @@
+// The solo arena, played by taps: a duel won against an opponent's copy and one lost, with the ranks and the tier
+// reward that they bring.
+#include <gmock/gmock.h>
+
+#include "data/records/player_data.h"
+#include "modes/dungeons/dungeon_battle_solo.h"
+#include "support/game_test.h"
+#include "ui/screens/dungeons/ui_battle_rank.h"
+#include "ui/screens/dungeons/ui_battle_solo.h"
+#include "ui/screens/dungeons/ui_pvp_result.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kLancer = 1;
+
+class ArenaScenario : public GameTest {
+protected:
+    void OpenArena() {
+        Tap("Btn_Menu");
+        Tap("Btn_PVP");
+        Tap("Btn_Solo");
+        WaitUntil([] { return UIBattleSolo::instance && !LocalPlayer()->playerListByPVP.empty(); }, "the opponents");
+        Step(2);
+    }
+
+    // The first offered opponent, from its row's battle button; returns once the duel is being fought.
+    Ref<DungeonBattleSolo> Duel() {
+        Tap("Btn_Battle");
+        WaitUntil(
+            [] {
+                return DungeonBattleSolo::instance && DungeonBase::instance->isGameEnd == false &&
+                       static_cast<bool>(ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID));
+            },
+            "the opponent's copy", 30);
+        return Ref<DungeonBattleSolo>(dynamic_cast<DungeonBattleSolo*>(DungeonBase::instance.Get()));
+    }
+
+    // Back in town, the player opens the arena again.
+    void LeaveThroughTheResult() {
+        Tap("Btn_Ok");
+        WaitUntil([] { return !DungeonBase::instance && HalcyraManager::instance->checkStart(); }, "the town", 30);
+        WaitUntilInWorld(*this);
+        Step(2);
+        OpenArena();
+    }
+};
+
+TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    OpenArena();
+    EXPECT_TRUE(Sees("철벽의가렌"));
+    EXPECT_TRUE(Sees("결투시작"));
+    const CharacterStatus& status = LocalObject()->status;
+    const int scoreBefore = status.pvp_score;
+
+    // The copy falls: the duel is won.
+    const Ref<DungeonBattleSolo> first = Duel();
+    WaitUntil([&] { return first && first->enemyPlayer() && first->enemyPlayer()->objectData->gameObject; },
+              "the fight", 30);
+    const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+    copy->status.cur_hp = 0;
+    copy->SetGState(CGSF_DEAD);
+    WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", 10);
+    Step(2);
+    EXPECT_TRUE(Sees("승리"));
+    EXPECT_GT(status.pvp_score, scoreBefore);
+    EXPECT_EQ(status.pvp_straight_victory, 1);
+    LeaveThroughTheResult();
+
+    // Time runs out with both still standing: the duel is lost.
+    const int scoreAfterWin = status.pvp_score;
+    const Ref<DungeonBattleSolo> second = Duel();
+    WaitUntil([&] { return second && second->isGameEnd; }, "the end of the clock", 90);
+    WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", 10);
+    Step(2);
+    EXPECT_TRUE(Sees("패배"));
+    EXPECT_LT(status.pvp_score, scoreAfterWin);
+    LeaveThroughTheResult();
+
+    // The ranking shows the dummies with their medals, and the rewards list every tier.
+    Tap("Btn_Rank");
+    WaitUntil([this] { return Sees("RankPopup"); }, "the ranking");
+    Step(2);
+    EXPECT_TRUE(Sees("질풍창세린"));
+    Tap("RankPopup/Popup/Btn_Close");
+    Tap("Btn_Reward");
+    Step(2);
+    EXPECT_TRUE(Sees("챔피언") || Sees("1등"));
+    EXPECT_TRUE(Sees("30%"));
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,223 @@
+// The dungeons that the client plays by itself, from the menu to the result and back.
+#include "data/records/player_data.h"
+#include "data/util/messages.h"
+#include "engine/scene/scenes.h"
+#include "modes/dungeons/dungeon_base.h"
+#include "net/network_send.h"
+#include "net/protocol/etc_protocol.h"
+#include "sandbox/features/dungeons.h"
+#include "support/game_test.h"
+#include "ui/screens/dungeons/ui_challenge_town.h"
+#include "ui/screens/dungeons/ui_dungeon_screens.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_tab_base.h"
+
+namespace halcyra::test {
+namespace {
+
+struct DungeonRun {
+    const char* name;
+    // The screens tapped from the menu, in order.
+    std::vector<const char*> taps;
+    UI_TYPE screen;  // opened directly where the way to it is not ours; MAIN otherwise
+    ETC_PROTOCOL report;
+    EntranceCount CharacterStatus::* entries;
+    // The elite dungeon has no countdown to switch auto battle on; its boss's entrance does, where it has one.
+    bool tapsAuto = false;
+};
+
+class DungeonScenario : public GameTest {
+protected:
+    sandbox::Dungeons& Dungeons() { return Server().Get<sandbox::Dungeons>(); }
+
+    void Reach(const DungeonRun& run) {
+        UIGameMenu::instance->Close_Window();
+        Step(2);
+        if (run.screen != UI_TYPE::MAIN) {
+            Open(run.screen);
+        } else {
+            Tap("Btn_Menu");
+            for (const char* tap : run.taps) {
+                WaitFor(tap);
+                Tap(tap);
+            }
+        }
+        WaitFor("Btn_Enter");
+        Step(10);
+    }
+
+    void AwaitDungeon() {
+        WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the dungeon", 20);
+        WaitUntil([] { return Network_Send::instance->singleMode(); }, "single mode");
+    }
+
+    void AwaitResult(size_t reports = 1) {
+        WaitUntil([&] { return Dungeons().reports.size() >= reports && Sees("OK_Btn"); }, "the result", 300);
+    }
+
+    void Leave() {
+        Tap("OK_Btn");
+        WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+        WaitUntilInWorld(*this);
+        Step(5);
+    }
+
+    // The holder of each honor floor is a copy without a server record.
+    static void FillHonorList() {
+        auto& list = ObjectManager::instance->playerData->playerListByHonor;
+        for (int floor = 1; floor <= 5; ++floor) {
+            auto holder = MakeShared<PlayerData>();
+            holder->szName = "수호자";
+            holder->objectData = MakeShared<ObjectData>();
+            holder->objectData->status.level = 5;
+            list.push_back(holder);
+        }
+    }
+};
+
+const DungeonRun kRuns[] = {
+    {"gold", {}, UI_TYPE::GOLDDUNGEON, ETCP_DUNGEON_GOLD_PLAY_END, &CharacterStatus::gold_dungeon_entrance_times},
+    {"experience", {}, UI_TYPE::EXPDUNGEON, ETCP_DUNGEON_EXP_PLAY_END, &CharacterStatus::exp_dungeon_entrance_times},
+    {"day", {}, UI_TYPE::DAYDUNGEON, ETCP_DUNGEON_DAY_PLAY_END, &CharacterStatus::day_dungeon_entrance_times},
+    {"equipment",
+     {},
+     UI_TYPE::EQUIPDUNGEON,
+     ETCP_DUNGEON_EQUIP_PLAY_END,
+     &CharacterStatus::equip_dungeon_entrance_times},
+    {"elite",
+     {"Btn_challenge", "Btn_elite"},
+     UI_TYPE::MAIN,
+     ETCP_DUNGEON_ELITE_PLAY_END,
+     &CharacterStatus::elite_dungeon_entrance_times,
+     true},
+    {"shadow",
+     {"Btn_challenge", "Btn_shadow"},
+     UI_TYPE::MAIN,
+     ETCP_DUNGEON_SHADOW_PLAY_END,
+     &CharacterStatus::shadow_dungeon_entrance_times},
+    {"infinity tower",
+     {"Btn_challenge", "Btn_infinity_tower"},
+     UI_TYPE::MAIN,
+     ETCP_DUNGEON_INFINITY_TOWER_PLAY_END,
+     &CharacterStatus::infinity_tower_dungeon_entrance_times},
+    {"honor tower",
+     {"Btn_challenge", "Btn_infinity_honor"},
+     UI_TYPE::MAIN,
+     ETCP_DUNGEON_INFINITY_HONOR_PLAY_END,
+     &CharacterStatus::infinity_honor_dungeon_entrance_times},
+};
+
+TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
+    EnterWorld({.level = 30});
+    FillHonorList();
+    for (const DungeonRun& run : kRuns) {
+        SCOPED_TRACE(run.name);
+        const int left = (LocalObject()->status.*run.entries).Remaining();
+        Dungeons().reports.clear();
+        Reach(run);
+        Tap("Btn_Enter");
+        AwaitDungeon();
+        EXPECT_EQ((LocalObject()->status.*run.entries).Remaining(), left - 1);
+        if (run.tapsAuto) {
+            WaitUntilInWorld(*this);
+            Tap("AUTO");
+        }
+        AwaitResult();
+        EXPECT_EQ(Dungeons().reports.back().code, run.report);
+        EXPECT_TRUE(Dungeons().reports.back().cleared);
+        EXPECT_NE(DungeonBase::instance->clearType, DungeonBase::DUNGEONCLEARTYPE::FAIL);
+        EXPECT_FALSE(Network_Send::instance->singleMode());
+        Leave();
+    }
+}
+
+TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
+    EnterWorld({.level = 30});
+    Open(UI_TYPE::GOLDDUNGEON);
+    WaitFor("Btn_Enter");
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime; }, "the clock");
+    DungeonBase::instance->playTime = 0.5f;
+    AwaitResult();
+    const auto& timedOut = Dungeons().reports.back();
+    EXPECT_FALSE(timedOut.cleared);
+    EXPECT_EQ(timedOut.seconds, 180) << "a time-out played the whole limit";
+    EXPECT_EQ(timedOut.amount, 1000) << "only the default gold";
+    EXPECT_TRUE(Sees("FAIL"));
+    Leave();
+
+    // A death reports at once, and the run goes on.
+    Open(UI_TYPE::EXPDUNGEON);
+    WaitFor("Btn_Enter");
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime - 5; }, "the fight");
+    Dungeons().reports.clear();
+    LocalObject()->status.cur_hp = 0;
+    CommonUtil::SendMSG("OnRecvPlayerDead");
+    WaitUntil([this] { return !Dungeons().reports.empty(); }, "the death report");
+    ASSERT_EQ(Dungeons().reports.size(), 1u);
+    EXPECT_FALSE(Dungeons().reports[0].cleared);
+    EXPECT_EQ(Dungeons().reports[0].code, ETCP_DUNGEON_EXP_PLAY_END);
+    EXPECT_TRUE(DungeonBase::instance);
+    EXPECT_FALSE(DungeonBase::instance->isGameEnd);
+}
+
+TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
+    EnterWorld({.level = 5});
+    Open(UI_TYPE::GOLDDUNGEON);
+    WaitFor("Btn_Enter");
+    Tap("Btn_Enter");
+    EXPECT_TRUE(Sees("10레벨부터 이용할 수 있습니다."));
+    Wait(2);
+
+    LocalObject()->status.level = 30;
+    Open(UI_TYPE::DAYDUNGEON);
+    WaitFor("Btn_Enter");
+    const int today = (HalcyraManager::instance->serverDay() + 6) % 7;
+    const Ref<UIDailyDungeon> daily = Scenes::FindComponents<UIDailyDungeon>().front();
+    Tap(&daily->TabArray[(today + 1) % 7]->GetNode());
+    Tap("Btn_Enter");
+    EXPECT_TRUE(Sees("오늘의 요일 던전에만 입장할 수 있습니다."));
+    Wait(2);
+
+    LocalObject()->status.elite_dungeon_entrance_times.Set(3);
+    Open(UI_TYPE::ELITEDUNGEON);
+    WaitFor("Btn_Enter");
+    Tap("Btn_Enter");
+    EXPECT_TRUE(Sees("오늘은 더 이상 입장할 수 없습니다."));
+    Step(30);
+    EXPECT_TRUE(Dungeons().reports.empty());
+    EXPECT_FALSE(DungeonBase::instance);
+    EXPECT_FALSE(Network_Send::instance->singleMode());
+}
+
+// The server's floor has no row in the tables: nothing is fought, the run fails, and its result shows without items.
+TEST_F(DungeonScenario, AFloorWithoutItsRowIsRefused) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.standing.infinityTowerFloor = 9; }});
+    Network_Send::instance->C2G_Enter_InfinityTower_Packet(9);
+    AwaitDungeon();
+    AwaitResult();
+    ASSERT_EQ(Dungeons().reports.size(), 1u);
+    EXPECT_EQ(Dungeons().reports[0].level, 9);
+    EXPECT_FALSE(Dungeons().reports[0].cleared);
+    EXPECT_EQ(ObjectManager::instance->objectList().size(), 1u) << "no monster was made";
+    EXPECT_TRUE(Sees("FAIL"));
+    EXPECT_TRUE(Sees("차원의 틈새 9층"));
+    Leave();
+    EXPECT_FALSE(Network_Send::instance->singleMode());
+}
+
+TEST_F(DungeonScenario, TheTowerListCentresOnTheFloorReached) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.standing.infinityTowerFloor = 3; }});
+    Tap("Btn_Menu");
+    Tap("Btn_challenge");
+    WaitFor("Btn_infinity_tower");
+    Tap("Btn_infinity_tower");
+    WaitUntil([] { return UIChallengeTown::instance && UIChallengeTown::instance->currentFloor == 3; }, "floor 3");
+    EXPECT_TRUE(Sees("차원의 틈새 3층"));
+}
+
+}  // namespace
+}  // namespace halcyra::test

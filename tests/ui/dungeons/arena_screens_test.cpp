@@ -1,0 +1,111 @@
+#include "data/records/item_data.h"
+#include "data/records/player_data.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "support/screen_test.h"
+#include "ui/screens/dungeons/dungeon_battle_solo_player.h"
+#include "ui/screens/dungeons/ui_battle_rank.h"
+#include "ui/screens/dungeons/ui_battle_solo.h"
+#include "ui/shell/ui_tab_base.h"
+
+namespace halcyra::test {
+namespace {
+
+class ArenaScreens : public ScreenTest {
+protected:
+    // A ranking entry as the ranking answer makes it.
+    void Rank(int pid, int rank, int score) {
+        auto entry = MakeShared<PlayerData>();
+        entry->nPID = pid;
+        entry->szName = Format("P{0}", pid);
+        entry->objectData = MakeShared<ObjectData>();
+        entry->objectData->status.pvp_rank = rank;
+        entry->objectData->status.pvp_score = score;
+        registry->pvpRankList.Set(pid, entry);
+    }
+
+    void Offer(int pid) {
+        auto opponent = MakeShared<PlayerData>();
+        opponent->nPID = pid;
+        opponent->szName = Format("P{0}", pid);
+        opponent->objectData = MakeShared<ObjectData>();
+        player->playerListByPVP.push_back(opponent);
+    }
+
+    Ref<UIBattleSolo> Open(int redDiamonds = 0) {
+        auto money = MakeShared<ItemData>(14002);
+        money->itemCount = redDiamonds;
+        player->MoneyList.push_back(money);
+        const Ref<UIBattleSolo> window = menu->OpenMenu(UI_TYPE::BATTLE_SOLO)->Get<UIBattleSolo>();
+        Step(2);
+        return window;
+    }
+
+    std::vector<std::string> RowRanks(const UIBattleSolo& window) {
+        std::vector<std::string> ranks;
+        for (const auto& row : window.playerList->GetNode().GetAllInTree<DungeonBattleSolo_Player>()) {
+            ranks.push_back(row->rankLabel->Text());
+        }
+        return ranks;
+    }
+};
+
+TEST_F(ArenaScreens, EqualScoresShareARankAndEachPassStartsAfresh) {
+    Rank(7, 1, 900);
+    Rank(8, 2, 900);
+    Rank(9, 3, 850);
+    for (int pid : {8, 9, 5, 6, 4}) Offer(pid);
+    const Ref<UIBattleSolo> window = Open();
+    EXPECT_EQ(window->rankList, (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(RowRanks(*window)[0], "1 위");
+    std::vector<int> grades;
+    for (const Shared<PlayerData>& opponent : player->playerListByPVP) grades.push_back(opponent->grade);
+    EXPECT_EQ(grades, (std::vector<int>{0, 1, 1, 2, 2}));
+
+    // A later pass whose first score matches the last pass's running score still starts from its own first rank.
+    registry->pvpRankList = {};
+    Rank(10, 4, 850);
+    Rank(11, 5, 800);
+    window->OnRecvPlayerListByPVP();
+    EXPECT_EQ(window->rankList, (std::vector<int>{4, 5}));
+}
+
+TEST_F(ArenaScreens, TheRankingPopupShowsMedalsForSharedTopRanks) {
+    Rank(7, 1, 1200);
+    Rank(8, 2, 1200);
+    Rank(9, 3, 1100);
+    Rank(kLocalID, 4, 1000);
+    player->objectData->status.pvp_rank = 4;
+    player->objectData->status.pvp_score = 1000;
+    const Ref<UIBattleSolo> window = Open();
+    window->OnClickRankBtn();
+    Step(2);
+    const auto rows = window->rankPopup->GetAllInTree<UIBattleRankItem>();
+    ASSERT_EQ(rows.size(), 5u);  // the own row is pinned on top as well
+    std::vector<std::string> shown;
+    for (const auto& row : rows) {
+        shown.push_back(row->rankSpr->GetNode().ActiveSelf() ? row->rankSpr->SpriteName() : row->rankLabel->Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"4위", "rank_1", "rank_1", "rank_3", "4위"}));
+}
+
+TEST_F(ArenaScreens, BuffsAreTickedWithinTheRedDiamondsHeld) {
+    const Ref<UIBattleSolo> window = Open(70);
+    ASSERT_EQ(window->prices, (std::vector<int>{30, 40, 50, 60, 80}));
+    window->OnclickBuff("0");
+    window->OnclickBuff("1");
+    EXPECT_EQ(window->totalPrice, 70);
+    window->OnclickBuff("2");
+    EXPECT_EQ(player->pvpBuffs[2], 0) << "refused: 120 > 70";
+    window->OnclickBuff("1");
+    EXPECT_NE(window->buffTooltipLabel->Text(), "");
+    window->OnclickBuff("0");
+    EXPECT_EQ(window->buffTooltipLabel->Text(), "");
+    EXPECT_EQ(window->totalPrice, 0);
+    window->OnclickBuff("9");
+    EXPECT_EQ(player->pvpBuffs, (std::array<uint8_t, 5>{}));
+}
+
+}  // namespace
+}  // namespace halcyra::test
