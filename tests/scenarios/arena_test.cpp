@@ -71,6 +71,11 @@ TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
     // Time runs out with both still standing: the duel is lost.
     const int scoreAfterWin = status.pvp_score;
     const Ref<DungeonBattleSolo> second = Duel();
+    WaitUntil([&] { return second && second->enemyPlayer() && second->enemyPlayer()->objectData->gameObject; },
+              "the fight", 30);
+    // Both fight back, so the copy is given more life than the clock leaves time to take.
+    const Shared<ObjectData> sturdyCopy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+    sturdyCopy->status.base.max_hp = sturdyCopy->status.cur_hp = 10'000'000;
     WaitUntil([&] { return second && second->isGameEnd; }, "the end of the clock", 90);
     WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", 10);
     Step(2);
