@@ -12,6 +12,7 @@
 #include "engine/ui/world_follower.h"
 #include "net/network_send.h"
 #include "net/protocol/world_protocols.h"
+#include "presentation/effects/projectiles.h"
 #include "presentation/options/option_manager.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/monsters.h"
@@ -498,6 +499,36 @@ TEST_F(CombatScenario, TheSoulEaterGathersItsFlameAndPullsItsPrey) {
     const float distance = DistanceFromMe(*monster);
     Me().OnSkill(kGrasp);
     WaitUntil([&] { return DistanceFromMe(*monster) < distance - 0.3f; }, "the pull", 2);
+}
+
+TEST_F(CombatScenario, TheGunnersFireShellStrikesWhenItLands) {
+    constexpr int kFireShell = 341;
+    EnterWorld({.pcClass = PC_GUNNER, .level = 10, .prepare = [](sandbox::Character& hero) {
+                    hero.map = kMeadow;
+                    hero.position = {110, 0, 98};
+                    hero.skills.push_back({.index = kFireShell, .level = 1});
+                }});
+    Server().luck = sandbox::Luck::Always;
+    Server().Get<sandbox::Combat>().isSteady = true;
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    const Shared<ObjectData> monster = SpawnInTheOpen(kWolf, 6);
+    const sandbox::Actor& onServer = *Server().world.Find(monster->nOID);
+    const int health = monster->status.cur_hp;
+    TapCharacter(*monster);
+    Me().OnSkill(kFireShell);
+
+    const auto inFlight = [] { return !Scenes::FindComponents<ProjectileObject>().empty(); };
+    WaitUntil(inFlight, "the shell", 1);
+    int framesInFlight = 0;
+    for (; inFlight() && framesInFlight < 120; ++framesInFlight) {
+        EXPECT_EQ(monster->status.cur_hp, health) << "nothing lands before the shell";
+        Step();
+    }
+    EXPECT_GT(framesInFlight, 3);
+    Step(2);
+    EXPECT_LT(monster->status.cur_hp, health) << "the blow lands with it";
+    EXPECT_EQ(monster->status.cur_hp, onServer.hp);
+    EXPECT_TRUE(monster->getBuffInfo(kFireShell)) << "and sets its target on fire";
 }
 
 }  // namespace
