@@ -2,6 +2,7 @@
 #include "sandbox/features/combat.h"
 #include "characters/ai/guardian_ai.h"
 #include "characters/ai/monster_ai.h"
+#include "characters/ai/support_group.h"
 #include "characters/char_animator.h"
 #include "data/util/nodes.h"
 #include "engine/navigation/navigation.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/world_follower.h"
 #include "net/network_send.h"
 #include "net/protocol/world_protocols.h"
+#include "presentation/effects/projectiles.h"
 #include "presentation/options/option_manager.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/monsters.h"
@@ -104,6 +106,25 @@ protected:
             if (ground && Navigation::Mesh().FindPath(from, *ground).status == NavPath::Status::Complete) return ground;
         }
         return std::nullopt;
+    }
+
+    // The crypt's goblins for hire, once they have come.
+    std::vector<Ref<MonsterAI_Volunteer>> Volunteers() {
+        std::vector<Ref<MonsterAI_Volunteer>> volunteers;
+        WaitUntil(
+            [&] {
+                volunteers = Scenes::FindComponents<MonsterAI_Volunteer>();
+                return volunteers.size() == 3 &&
+                       std::ranges::all_of(volunteers, [](const auto& one) { return one->objectData != nullptr; });
+            },
+            "the support group", 3);
+        return volunteers;
+    }
+
+    // For a fight of the player's own, the support group stays behind.
+    void EnterCryptAlone() {
+        TeleportTo(kCrypt);
+        for (const Ref<MonsterAI_Volunteer>& volunteer : Volunteers()) volunteer->GetNode().SetActive(false);
     }
 
     // Off the pad: what the client's own dungeons do when the player comes back.
@@ -224,7 +245,7 @@ TEST_F(CombatScenario, AComboDashesStrikesAndKillsWithLateResults) {
 
 TEST_F(CombatScenario, InTheClientsDungeonMonstersChaseStrikeStunAndGoHome) {
     EnterMeadow();
-    TeleportTo(kCrypt);
+    EnterCryptAlone();
     ASSERT_TRUE(Network_Send::instance->singleMode());
     const Vec3 spawn = Ahead(8);
     const Shared<ObjectData> monster = MakeMonster(kGraveSkeleton, spawn);
@@ -244,7 +265,7 @@ TEST_F(CombatScenario, InTheClientsDungeonMonstersChaseStrikeStunAndGoHome) {
 
 TEST_F(CombatScenario, InTheClientsDungeonTheClientWorksOutHitsAndPoisonAndDeath) {
     EnterMeadow();
-    TeleportTo(kCrypt);
+    EnterCryptAlone();
     int requests = 0;
     Server().Route(C2G_SKILL, SP_EXECUTE, [&](sandbox::Player&, PacketReader&) { ++requests; });
     const Shared<ObjectData> monster = MakeMonster(kGraveSkeleton, Ahead(2));
@@ -324,7 +345,7 @@ TEST_F(CombatScenario, ASummonedTotemShootsTheTargetUntilItsTimeIsUp) {
     constexpr int kSoulSkill = 551;
     constexpr int kTotem = 301;
     EnterMeadow(10, kSoulEater);
-    TeleportTo(kCrypt);
+    EnterCryptAlone();
     const Shared<ObjectData> monster = MakeMonster(kGraveSkeleton, Ahead(4));
     monster->gameObject->Get<MonsterAI>()->SetEnabled(false);
     TapCharacter(*monster);
@@ -342,6 +363,37 @@ TEST_F(CombatScenario, ASummonedTotemShootsTheTargetUntilItsTimeIsUp) {
     const int health = monster->status.cur_hp;
     WaitUntil([&] { return monster->status.cur_hp < health; }, "the totem's bolt", 4);
     WaitUntil([&] { return !ObjectManager::instance->GetObject(oid); }, "the totem to go", 10);
+}
+
+TEST_F(CombatScenario, TheCryptsSupportGroupGoesAlongAndFightsAtThePlayersSide) {
+    constexpr float kWalk = 12;
+    EnterMeadow();
+    TeleportTo(kCrypt);
+    const std::vector<Ref<MonsterAI_Volunteer>> volunteers = Volunteers();
+    const Node& anchor = SupportGroupAI::instance->GetNode();
+
+    const std::optional<Vec3> further = Navigation::Mesh().Sample(LocalObject()->Position() + kForward * kWalk, 1);
+    ASSERT_TRUE(further);
+    LocalObject()->gameObject->SetPosition(*further);
+    WaitUntil([&] { return Distance(anchor.Position(), *further) <= 3; }, "the group to follow", 5);
+    for (const Ref<MonsterAI_Volunteer>& volunteer : volunteers) {
+        const Vec3 post = volunteer->posIndex < 0 ? *further : SupportGroupPos::instance->getPos(volunteer->posIndex);
+        const float reach = volunteer->posIndex < 0 ? 3.3f : 0.4f;
+        WaitUntil([&] { return Distance(Flat(volunteer->GetNode().Position()), Flat(post)) < reach; },
+                  "a volunteer at its post", 8);
+        EXPECT_FALSE(volunteer->target) << "the player is no prey of theirs";
+    }
+
+    // A skeleton without a brain, which strikes nobody.
+    ObjectManager& registry = *ObjectManager::instance;
+    const Shared<ObjectData> monster = registry.CreateDummyMonster(registry.GetUID(), kGraveSkeleton, Ahead(5));
+    ASSERT_TRUE(monster);
+    WaitUntil([&] { return monster->isLoadingComplete; }, "the skeleton's body");
+    const int health = monster->status.cur_hp;
+    WaitUntil([&] { return monster->status.cur_hp < health; }, "the volunteers' blows", 8);
+    for (const Ref<MonsterAI_Volunteer>& volunteer : volunteers) EXPECT_EQ(volunteer->target, monster);
+    WaitUntil([&] { return monster->isDead(); }, "the skeleton to fall", 10);
+    EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
 }
 
 TEST_F(CombatScenario, TheAttackChoosesAmongPlayersByThePlayerKillingRules) {
@@ -447,6 +499,36 @@ TEST_F(CombatScenario, TheSoulEaterGathersItsFlameAndPullsItsPrey) {
     const float distance = DistanceFromMe(*monster);
     Me().OnSkill(kGrasp);
     WaitUntil([&] { return DistanceFromMe(*monster) < distance - 0.3f; }, "the pull", 2);
+}
+
+TEST_F(CombatScenario, TheGunnersFireShellStrikesWhenItLands) {
+    constexpr int kFireShell = 341;
+    EnterWorld({.pcClass = PC_GUNNER, .level = 10, .prepare = [](sandbox::Character& hero) {
+                    hero.map = kMeadow;
+                    hero.position = {110, 0, 98};
+                    hero.skills.push_back({.index = kFireShell, .level = 1});
+                }});
+    Server().luck = sandbox::Luck::Always;
+    Server().Get<sandbox::Combat>().isSteady = true;
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    const Shared<ObjectData> monster = SpawnInTheOpen(kWolf, 6);
+    const sandbox::Actor& onServer = *Server().world.Find(monster->nOID);
+    const int health = monster->status.cur_hp;
+    TapCharacter(*monster);
+    Me().OnSkill(kFireShell);
+
+    const auto inFlight = [] { return !Scenes::FindComponents<ProjectileObject>().empty(); };
+    WaitUntil(inFlight, "the shell", 1);
+    int framesInFlight = 0;
+    for (; inFlight() && framesInFlight < 120; ++framesInFlight) {
+        EXPECT_EQ(monster->status.cur_hp, health) << "nothing lands before the shell";
+        Step();
+    }
+    EXPECT_GT(framesInFlight, 3);
+    Step(2);
+    EXPECT_LT(monster->status.cur_hp, health) << "the blow lands with it";
+    EXPECT_EQ(monster->status.cur_hp, onServer.hp);
+    EXPECT_TRUE(monster->getBuffInfo(kFireShell)) << "and sets its target on fire";
 }
 
 }  // namespace

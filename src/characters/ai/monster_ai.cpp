@@ -70,6 +70,8 @@ int& MonsterAI::monsterCount() {
 // --- Life ---
 
 void MonsterAI::OnStart() {
+    // A monster placed in a scene shown without the world has nobody to fight.
+    if (!objectData && !ObjectManager::instance) return;
     Node& node = GetNode();
     isStart_ = true;
     agent_ = node.GetOrAdd<NavAgent>();
@@ -313,8 +315,16 @@ Routine MonsterAI_Volunteer::Running() {
         return (player ? *player : GetNode()).Position();
     };
 
+    // It fights on the player's side, as a guardian does: it picks monsters, and monsters pick it.
+    objectData->isMonster = false;
+    objectData->isNPC = true;
     target = nullptr;
     for (Vec3 followPoint = playerPosition(); !objectData->isDead(); co_await NextFrame()) {
+        // Where the server runs the fight, the client's own units have no part in it.
+        if (!IsSinglePlay()) {
+            Stop();
+            continue;
+        }
         CheckTarget();
         if (target) {
             if (CloseIn() && !skillList().empty()) co_await RunAttack(skillList().front().info.index);

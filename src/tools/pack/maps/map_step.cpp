@@ -149,10 +149,11 @@ private:
         return map_.Derive("NavSurface", {{"name", "Navigation"}, {"mesh", path}});
     }
 
-    // `on="x z"` stands for a position on the ground.
+    // `on="x z"` stands for a position on the ground, also inside a group that stands at the origin.
     XmlElement PutOnGround(XmlElement element) const {
         if (element.Has("on")) element.Set("position", TextOf(terrain_.PointAt(element.Require<Vec2>("on"))));
         element.Take("on");
+        for (XmlElement& child : element.children) child = PutOnGround(std::move(child));
         return element;
     }
 
