@@ -4,10 +4,14 @@
 #include "data/tables/buff_table.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
+#include "data/util/system_text.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/screen_test.h"
+#include "ui/hud/maps/ui_world_boss.h"
 #include "ui/hud/panels/buff_text.h"
 #include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/panels/ui_time_counter.h"
@@ -164,6 +168,37 @@ TEST_F(HudTest, ABuffIsDescribedByItsSkillAndItsTimeLeft) {
     EXPECT_EQ(RemainingTimeText(90061), "남은시간: 1일 1시 1분 1초");
     EXPECT_EQ(RemainingTimeText(3600), "남은시간: 1시 0초");
     EXPECT_EQ(RemainingTimeText(-1), "남은시간: 0초");
+}
+
+TEST_F(HudTest, TheWorldBossScreenFollowsTheHourAndClosesWithoutFourEntrances) {
+    game->gameData.world_boss1_start = 12;
+    game->gameData.world_boss1_end = 14;
+    game->gameData.world_boss2_end = 18;
+    const auto setTime = [&](int hour, int minute) {
+        game->TimeGap += (DateTime(2030, 1, 1, hour, minute, 0) - game->GetServerDateTime()).TotalSeconds();
+        Step();
+    };
+    setTime(11, 59);
+    menu->OpenMenu(UI_TYPE::UIWORLDBOSS);
+    Step();
+    const Ref<UIWorldBoss> screen = Scenes::FindComponent<UIWorldBoss>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->step, 1);
+    EXPECT_EQ(screen->mapinfo.front()->world_boss_min_level, 50);
+    EXPECT_TRUE(Sees("LV 30 ~ 49 입장"));
+    EXPECT_TRUE(Sees("화룡 카르낙"));
+    LocalObject()->status.level = 30;
+    Tap("Btn_Enter2");
+    WaitFor(CommonUtil::GetSystemStr(20215), 1);
+
+    // The next period has no maps of its own.
+    setTime(14, 0);
+    Step(2);
+    EXPECT_FALSE(Scenes::FindComponent<UIWorldBoss>());
+    EXPECT_FALSE(Sees("화룡 카르낙"));
+    menu->OpenMenu(UI_TYPE::UIWORLDBOSS);
+    Step(2);
+    EXPECT_FALSE(Scenes::FindComponent<UIWorldBoss>());
 }
 
 }  // namespace
