@@ -91,6 +91,10 @@ TEST_F(HudTest, ABossGaugeCountsItsBars) {
 
 TEST_F(HudTest, SystemNoticesGoFirstAndBossesWait) {
     UIIngameMsg& feed = *UIIngameMsg::instance;
+    // A boss that the table lacks is not announced.
+    feed.AddSystemMsg(999999);
+    Step();
+    EXPECT_FALSE(Sees("Messages/Boss"));
     feed.AddSystemMsg("밀려나는 소식", false);
     feed.AddSystemMsg(106);
     feed.AddSystemMsg("첫 공지", true);
