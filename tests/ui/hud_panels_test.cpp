@@ -258,5 +258,20 @@ TEST_F(HudTest, TheRevivalBoxOnAMapWithoutARowOffersTheFieldsWays) {
     EXPECT_TRUE(Sees("마을에서 부활"));
 }
 
+// A level that the table prices no recovery for offers none, and a penalty that is not there cannot be cleared.
+TEST_F(HudTest, TheExpRecoveryAsksNothingWithoutAPrice) {
+    LocalObject()->status.level = 999;
+    LocalObject()->status.dec_exp_value = 1200;
+    menu->OpenMenu(UI_TYPE::DEATHPENALTY);
+    Step();
+    EXPECT_TRUE(Sees("-1,200"));
+    EXPECT_TRUE(Sees("PK LV.0"));
+    Tap("경험치 복구");
+    Tap("페널티 해제");
+    Step();
+    EXPECT_TRUE(Sees("경험치 복구"));
+    EXPECT_FALSE(Sees(CommonUtil::GetSystemStr(5004)));
+}
+
 }  // namespace
 }  // namespace halcyra::test
