@@ -35,6 +35,7 @@ constexpr int kMeadow = 3;
 constexpr int kSlime = 101;
 constexpr int kWolf = 104;
 constexpr int kPriest = 5;
+constexpr int kElder = 1;
 constexpr int kElixir = 15201;
 constexpr int kSilence = 101104;
 constexpr int kHerald = 10;
@@ -271,7 +272,7 @@ TEST_F(HudScenario, ThePinchStillZoomsAfterASkillsZoom) {
 }
 
 TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
-    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {48, 0, 40}; }});
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {66, 0, 30}; }});
     const auto radarMap = [&] { return Find("Root/Map")->Position(); };
     const Vec3 radarAtStart = radarMap();
     const auto moveButtonOf = [](std::string_view name) {
@@ -294,16 +295,24 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     WaitFor("World", 1);
     EXPECT_FALSE(UIWorldMap::instance->SelectMapinfo);
 
-    // On foot the world map hands the walk over and closes.
+    // On foot the world map hands the walk over and closes; the player walks up to the elder, and the radar follows.
     Tap("Chapter1/1");
     Tap(moveButtonOf("촌장 에르딘"));
     Tap("걸어서 이동");
     Step(2);
     EXPECT_FALSE(UIWorldMap::instance);
+    CharAnimator& hero = *LocalObject()->animator;
+    EXPECT_TRUE(hero.isMoveTarget());
+    const Vec3 elder = Server().world.Nearest(ServerPlayer(), kElder)->position;
+    WaitUntil([&] { return !hero.runQuestTask; }, "the walk and the talk", 20);
+    EXPECT_TRUE(hero.IsArriveAtTarget);
+    EXPECT_LT(Distance(Flat(LocalObject()->Position()), Flat(elder)), 3);
+    EXPECT_GT(Distance(radarMap(), radarAtStart), 10);
 
     // At once it costs blue diamonds, and the radar comes along.
     const uint64_t diamonds = LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE);
     const Vec3 start = LocalObject()->Position();
+    const Vec3 radarAtElder = radarMap();
     Tap("Btn_WorldMap");
     Tap("Chapter1/1");
     Tap(moveButtonOf("문지기 한스"));
@@ -313,7 +322,7 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE), diamonds - 30);
     EXPECT_FALSE(UIWorldMap::instance);
     Step(3);
-    EXPECT_GT(Distance(radarMap(), radarAtStart), 10);
+    EXPECT_GT(Distance(radarMap(), radarAtElder), 10);
 }
 
 TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
@@ -372,11 +381,8 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     // Notices go to the banner; chat lines to the chat line, masked before they leave.
     ServerPlayer().Send(sandbox::Packet(G2C_NOTICE).String("잠시 후 월드 보스가 나타납니다."));
     WaitFor("잠시 후 월드 보스가 나타납니다.", 2);
-    ChatManager& chat = *ChatManager::instance;
-    chat.currChatOptionList = {CT_SIGHT, CT_SYSTEM};
-    chat.RebuildBottomChat();
     BWFManager::instance->setWord("(바보\\.?)", "");
-    chat.SendChat(CT_SIGHT, BWFManager::instance->convertWord("바보. 모두 안녕"));
+    ChatManager::instance->SendChat(CT_SIGHT, BWFManager::instance->convertWord("바보. 모두 안녕"));
     WaitFor("* 모두 안녕", 2);
     EXPECT_FALSE(Sees("바보"));
 }

@@ -1,4 +1,5 @@
 // The chat model and the HUD's chat line, without a server.
+#include "engine/platform/settings.h"
 #include "engine/ui/tween.h"
 #include "presentation/options/option_manager.h"
 #include "support/screen_test.h"
@@ -17,7 +18,6 @@ protected:
         Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"));
         Step();
         chat.Clear();
-        chat.currChatOptionList.clear();
         chat.currMsgIndex = 0;
         player->szName = "용사";
     }
@@ -68,14 +68,28 @@ TEST_F(ChatLineTest, ChannelsKeepTheirOwnHundredLinesAndUnknownOnesAreDropped) {
     EXPECT_TRUE(std::ranges::find(chat.NewChatType, CT_WISPER) != chat.NewChatType.end());
 }
 
-TEST_F(ChatLineTest, TheHudLineShowsTheChosenChannelsOnceTheyAreChosen) {
-    chat.RecvChat(CT_SIGHT, "나그네", "아무도 못 봐", false, false);
-    EXPECT_TRUE(std::ranges::all_of(HudLines(), &std::string::empty));
+TEST_F(ChatLineTest, TheHudLineShowsWhatTheChatWindowWouldUntilTheWindowChooses) {
+    // Before the window has been opened, the line shows what its first tab would: every channel unless hidden there.
+    chat.RecvChat(CT_SIGHT, "나그네", "처음부터 보여", false, false);
+    chat.RecvChat(CT_GUILD, " ", "길드도 보여", true, false);
+    EXPECT_TRUE(Sees("처음부터 보여"));
+    EXPECT_TRUE(Sees("길드도 보여"));
+    const std::vector<uint8_t> everything = {CT_SYSTEM, CT_WISPER, CT_GUILD, CT_PARTY, CT_SIGHT, CT_ALL};
+    EXPECT_EQ(chat.currChatOptionList, everything);
+    Settings::instance->SetInt("CHAT_VIEW_ALL_GUILD", 0);
+    Settings::instance->SetInt("CHAT_VIEW_ALL_ALL", 0);
+    EXPECT_EQ(ChatManager::StoredViewFilter(CT_ALL),
+              (std::vector<uint8_t>{CT_SYSTEM, CT_WISPER, CT_PARTY, CT_SIGHT, CT_ALL}));
+    EXPECT_EQ(ChatManager::StoredViewFilter(CT_GUILD), everything);
+    EXPECT_EQ(ChatManager::StoredViewFilter(CT_SYSTEM), everything);
+    Settings::instance->Remove("CHAT_VIEW_ALL_GUILD");
+    Settings::instance->Remove("CHAT_VIEW_ALL_ALL");
 
     // What the chat window does when it applies a tab's filter and closes.
     chat.currChatOptionList = {CT_SIGHT, CT_SYSTEM};
     chat.RebuildBottomChat();
-    EXPECT_TRUE(Sees("아무도 못 봐"));
+    EXPECT_TRUE(Sees("처음부터 보여"));
+    EXPECT_FALSE(Sees("길드도 보여"));
     chat.RecvChat(CT_SIGHT, "나그네", "새 줄", false, false);
     chat.RecvChat(CT_GUILD, " ", "길드만", true, false);
     EXPECT_TRUE(Sees("새 줄"));

@@ -4,14 +4,22 @@
 #include "data/tables/buff_table.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
+#include "data/tables/spawn_tables.h"
+#include "data/util/system_text.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/screen_test.h"
+#include "ui/hud/maps/ui_world_boss.h"
+#include "ui/hud/maps/ui_world_map_area.h"
+#include "ui/hud/maps/ui_world_map_point_item.h"
 #include "ui/hud/panels/buff_text.h"
 #include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_world_map.h"
 
 namespace halcyra::test {
 namespace {
@@ -83,6 +91,10 @@ TEST_F(HudTest, ABossGaugeCountsItsBars) {
 
 TEST_F(HudTest, SystemNoticesGoFirstAndBossesWait) {
     UIIngameMsg& feed = *UIIngameMsg::instance;
+    // A boss that the table lacks is not announced.
+    feed.AddSystemMsg(999999);
+    Step();
+    EXPECT_FALSE(Sees("Messages/Boss"));
     feed.AddSystemMsg("밀려나는 소식", false);
     feed.AddSystemMsg(106);
     feed.AddSystemMsg("첫 공지", true);
@@ -164,6 +176,101 @@ TEST_F(HudTest, ABuffIsDescribedByItsSkillAndItsTimeLeft) {
     EXPECT_EQ(RemainingTimeText(90061), "남은시간: 1일 1시 1분 1초");
     EXPECT_EQ(RemainingTimeText(3600), "남은시간: 1시 0초");
     EXPECT_EQ(RemainingTimeText(-1), "남은시간: 0초");
+}
+
+TEST_F(HudTest, TheWorldBossScreenFollowsTheHourAndClosesWithoutFourEntrances) {
+    game->gameData.world_boss1_start = 12;
+    game->gameData.world_boss1_end = 14;
+    game->gameData.world_boss2_end = 18;
+    const auto setTime = [&](int hour, int minute) {
+        game->TimeGap += (DateTime(2030, 1, 1, hour, minute, 0) - game->GetServerDateTime()).TotalSeconds();
+        Step();
+    };
+    setTime(11, 59);
+    menu->OpenMenu(UI_TYPE::UIWORLDBOSS);
+    Step();
+    const Ref<UIWorldBoss> screen = Scenes::FindComponent<UIWorldBoss>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->step, 1);
+    EXPECT_EQ(screen->mapinfo.front()->world_boss_min_level, 50);
+    EXPECT_TRUE(Sees("LV 30 ~ 49 입장"));
+    EXPECT_TRUE(Sees("화룡 카르낙"));
+    LocalObject()->status.level = 30;
+    Tap("Btn_Enter2");
+    WaitFor(CommonUtil::GetSystemStr(20215), 1);
+
+    // The next period has no maps of its own.
+    setTime(14, 0);
+    Step(2);
+    EXPECT_FALSE(Scenes::FindComponent<UIWorldBoss>());
+    EXPECT_FALSE(Sees("화룡 카르낙"));
+    menu->OpenMenu(UI_TYPE::UIWORLDBOSS);
+    Step(2);
+    EXPECT_FALSE(Scenes::FindComponent<UIWorldBoss>());
+}
+
+// Maps whose minimap the table gets wrong: no extent, and a picture that no atlas holds.
+TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
+    UseTable<TXGameTable::XML_Map_Table>(R"(
+        <smap index="1" name="은빛여울 마을" type="town" chapter="1" minimapat="Minimap_Village" minimap_size_x="0" minimap_size_y="96"/>
+        <smap index="3" name="바람의 초원" type="outdoor" chapter="1" minimapat="Minimap_Lost" minimap_size_x="140" minimap_size_y="140"/>)");
+    UseTable<TXGameTable::XML_Npc_Table>(
+        R"(<npc index="1" name_index="촌장 에르딘" hclass="npc" map_id="1" level="1"/>)");
+    UseTable<TXGameTable::XML_Respawn_Table>(R"(<respawn map="1">
+        <resp area_num="1" npc="1" resp_type="respt_circle" circle_pos_x="420" circle_pos_y="470"/></respawn>)");
+    player->SetMapID(3);
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    UIWorldMap& worldMap = *UIWorldMap::instance;
+    worldMap.ClickMap("1");
+    Step();
+    UIWorldMapArea& area = *UIWorldMapArea::instance;
+    ASSERT_FALSE(worldMap.npcPointList.empty());
+    for (const Ref<UIWorldMapPointItem>& point : worldMap.npcPointList) {
+        EXPECT_EQ(point->GetNode().LocalPosition(), Vec3(0));
+    }
+
+    worldMap.ClickMap("3");
+    Step(2);
+    EXPECT_EQ(worldMap.SelectMapinfo->index, 3);
+    for (const Ref<Sprite>& sprite : area.GetNode().GetAllInTree<Sprite>()) {
+        EXPECT_FALSE(sprite->SpriteName() == "radar_player" && sprite->GetNode().Active());
+    }
+}
+
+// On a map that the table lacks, the box still offers a way back, and no teleport keeps it from coming back.
+TEST_F(HudTest, TheRevivalBoxOnAMapWithoutARowOffersTheFieldsWays) {
+    player->SetMapID(999);
+    ObjectData& self = *LocalObject();
+    self.SetGState(CGSF_DEAD);
+    self.waitState = CGSF_DEAD;
+    menu->openRevival();
+    Step();
+    EXPECT_TRUE(Sees("안전 지역에서 부활"));
+    EXPECT_FALSE(Sees("입구에서 부활"));
+    EXPECT_FALSE(Sees("진영에서 부활"));
+    Tap("마을에서 부활");
+    Step();
+    EXPECT_FALSE(Sees("마을에서 부활"));
+    EXPECT_FALSE(player->isTelRevival);
+    menu->openRevival();
+    Step();
+    EXPECT_TRUE(Sees("마을에서 부활"));
+}
+
+// A level that the table prices no recovery for offers none, and a penalty that is not there cannot be cleared.
+TEST_F(HudTest, TheExpRecoveryAsksNothingWithoutAPrice) {
+    LocalObject()->status.level = 999;
+    LocalObject()->status.dec_exp_value = 1200;
+    menu->OpenMenu(UI_TYPE::DEATHPENALTY);
+    Step();
+    EXPECT_TRUE(Sees("-1,200"));
+    EXPECT_TRUE(Sees("PK LV.0"));
+    Tap("경험치 복구");
+    Tap("페널티 해제");
+    Step();
+    EXPECT_TRUE(Sees("경험치 복구"));
+    EXPECT_FALSE(Sees(CommonUtil::GetSystemStr(5004)));
 }
 
 }  // namespace

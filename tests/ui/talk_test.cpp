@@ -1,4 +1,5 @@
 // The talk scenes over the game.
+#include "engine/scene/scenes.h"
 #include "support/screen_test.h"
 #include "ui/hud/game_talk_ui.h"
 
@@ -72,6 +73,18 @@ TEST_F(TalkTest, TheEndButtonAndANewTalkEndTheRunningOne) {
     EXPECT_FALSE(Sees("촌장 에르딘"));
     Wait(1.1);
     EXPECT_TRUE(Sees("촌장 에르딘"));
+}
+
+TEST_F(TalkTest, ANewMapEndsTheTalkAndItsCallerHearsOfIt) {
+    listener->GetNode().KeepAcrossScenes();
+    talk.GameTalkStart(kElderTalk);
+    Wait(1.1);
+    ASSERT_TRUE(Sees("촌장 에르딘"));
+    Scenes::Load("ClearScene");
+    Step(3);
+    EXPECT_FALSE(talk.IsRunningTalk());
+    EXPECT_FALSE(Sees("촌장 에르딘"));
+    EXPECT_EQ(listener->ended, std::vector{kElderTalk});
 }
 
 TEST_F(TalkTest, HelpLinesStayThreeSecondsEach) {

@@ -74,6 +74,8 @@ void UIWorldBoss::OnCreate() {
 }
 
 void UIWorldBoss::Update() {
+    // While the screen was being opened it was not yet among the windows that closing closes.
+    if (lacksEntrances_ && UIGameMenu::instance) UIGameMenu::instance->Close_Window();
     const int period = PeriodOf(ServerHour());
     if (period == step) return;
     step = period;
@@ -88,7 +90,8 @@ void UIWorldBoss::RefreshMapinfo() {
         }
     }
     std::ranges::stable_sort(mapinfo, std::greater{}, [](const auto& map) { return map->world_boss_min_level; });
-    if (mapinfo.size() < kEntrances && UIGameMenu::instance) UIGameMenu::instance->Close_Window();
+    lacksEntrances_ = mapinfo.size() < kEntrances;
+    if (lacksEntrances_ && UIGameMenu::instance) UIGameMenu::instance->Close_Window();
     for (size_t i = 0; i < labels.size() && i < mapinfo.size(); ++i) labels[i]->SetText(LevelText(*mapinfo[i]));
     ShowBoss();
 }

@@ -45,6 +45,7 @@ private:
     Ref<Sprite> bossSpr;
     Ref<Label> bossNameLabel;
     std::vector<Ref<Label>> labels;
+    bool lacksEntrances_ = false;
 };
 
 }  // namespace halcyra

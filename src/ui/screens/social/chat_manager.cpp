@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/format.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/string_tables.h"
 #include "data/util/system_text.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/game_time.h"
 #include "modes/dungeons/raid_dungeon.h"
 #include "modes/quests/quest_manager.h"
@@ -56,6 +58,21 @@ bool Contains(const std::vector<uint8_t>& list, uint8_t value) {
     return std::ranges::find(list, value) != list.end();
 }
 
+// The channels of a view filter, in the order the chat window lists them, with the words of their stored keys.
+constexpr std::pair<uint8_t, std::string_view> kViewChannels[] = {
+    {CT_SYSTEM, "SYSTEM"}, {CT_WISPER, "WISPER"}, {CT_GUILD, "GUILD"},
+    {CT_PARTY, "PARTY"},   {CT_SIGHT, "SIGHT"},   {CT_ALL, "ALL"},
+};
+
+// Only these tabs keep a filter of their own.
+std::optional<std::string_view> TabWord(uint8_t tabChannel) {
+    if (tabChannel == CT_SYSTEM) return std::nullopt;
+    for (const auto& [channel, word] : kViewChannels) {
+        if (channel == tabChannel) return word;
+    }
+    return std::nullopt;
+}
+
 bool IsChatOpen() {
     return static_cast<bool>(UIChat::instance);
 }
@@ -71,6 +88,20 @@ void ChatManager::Init() {
     currChatType = CT_ALL;
     nCountArray.fill(0);
     nHistorynum = 100;
+    // The HUD's line shows what the window would show on opening, so that it is not empty before that.
+    currChatOptionList = StoredViewFilter(currChatType);
+}
+
+std::vector<uint8_t> ChatManager::StoredViewFilter(uint8_t tabChannel) {
+    const std::optional<std::string_view> tab = TabWord(tabChannel);
+    std::vector<uint8_t> filter;
+    for (const auto& [channel, word] : kViewChannels) {
+        // A missing key reads as shown, and a tab always shows its own channel.
+        const bool isShown = !tab || channel == tabChannel ||
+                             Settings::instance->GetInt(Format("CHAT_VIEW_{0}_{1}", *tab, word), 1) == 1;
+        if (isShown) filter.push_back(channel);
+    }
+    return filter;
 }
 
 void ChatManager::Update() {

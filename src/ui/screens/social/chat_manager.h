@@ -48,6 +48,8 @@ public:
 
     // The party's kill line, which shares a kill with the raid and with the party's quests.
     static std::string KillLine(int monsterIndex, int senderID, int deadID);
+    // The channels that the chat window's tab of `tabChannel` shows, as the device stores them.
+    static std::vector<uint8_t> StoredViewFilter(uint8_t tabChannel);
 
     const std::vector<ChatData>& chatList() const { return chatList_; }
     int Count(int type) const { return nCountArray.at(static_cast<size_t>(type)); }
@@ -55,7 +57,7 @@ public:
     static constexpr int kChannelCount = 8;
     int nHistorynum = 100;
     uint8_t currChatType = CT_ALL;
-    std::vector<uint8_t> currChatOptionList;  // empty until the chat window applies its filter
+    std::vector<uint8_t> currChatOptionList;  // that of the window's first tab until the window sets one
     std::vector<uint8_t> NewChatType;
     std::optional<BaseMember> WisperTarget;
     float allCahtCooltime = 0;

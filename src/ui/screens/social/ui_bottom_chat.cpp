@@ -21,6 +21,11 @@ void UIBottomChat::Describe(Type<UIBottomChat>& type) {
     type.Method("RestBottomChat", &UIBottomChat::RestBottomChat);
 }
 
+// Lines that came before the HUD did.
+void UIBottomChat::OnStart() {
+    if (isInstance.Get() == this) ChatManager::instance->RebuildBottomChat();
+}
+
 void UIBottomChat::OnRecvChat(const std::string& msg, bool isReverse, bool updateVisible) {
     if (!textList) return;
     if (isReverse) return textList->ReverseAdd(msg, updateVisible);

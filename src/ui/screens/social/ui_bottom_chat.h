@@ -29,6 +29,8 @@ public:
     Ref<UIChatTextList> textList;
 
 private:
+    void OnStart() override;
+
     Ref<Node> lineRoot;  // what the hide button hides
     Ref<TextList> SystemTextList;
     Ref<Sprite> chatBtnSprite;
