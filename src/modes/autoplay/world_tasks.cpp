@@ -12,13 +12,13 @@
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
-#include "modes/quests/quest_scene.h"
 #include "net/network_send.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_destroy_quest.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
+#include "world/cut_scene.h"
 #include "world/loot/collect_item_manager.h"
 #include "world/object_manager.h"
 
@@ -194,8 +194,8 @@ Routine QuestTaskDestroy::SpawnMonsters(TaskRow row) {
 
 Routine QuestTaskDestroy::LoadStage(TaskRow row) {
     if (UILevelupShow::instance) UILevelupShow::instance->EndShow();
-    QuestScene stage;
-    co_await stage.Load(row.bundle, row.scene);
+    CutScene stage;
+    co_await stage.Load({.bundle = row.bundle, .scene = row.scene});
     if (!stage.IsLoaded()) co_return;
     co_await NextFrame();
     const Ref<Timeline> director = stage.FindDirector();
@@ -289,8 +289,8 @@ bool QuestTaskMoveMap::MoveMap(int mapID) {
 
 Routine QuestTaskMoveMap::RunMovie(TaskRow row) {
     ShowQuestHud(false);
-    QuestScene movie;
-    co_await movie.Load(row.bundle, row.scene);
+    CutScene movie;
+    co_await movie.Load({.bundle = row.bundle, .scene = row.scene});
     if (movie.IsLoaded()) {
         co_await NextFrame();
         if (movie.FindDirector()) {
