@@ -21,7 +21,6 @@ constexpr int kStageStep = 4;
 constexpr int kTown = 1;
 constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
-constexpr int kSkeleton = 203;
 
 class QuestScenario : public GameTest {
 protected:
@@ -112,8 +111,7 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     enterStage();
     const auto stage = QuestOf(kThirdQuest)->getTask().As<QuestTaskDestroy>();
     WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons");
-    // The skeletons strike the last blow; the stage runs on the client, so the client decides.
-    LocalObject()->SetGState(LocalObject()->GState() | CGSF_DEAD);
+    // The stage runs on the client: its skeletons fight the hero, who is too weak for them yet.
     WaitFor("토벌 실패");
     EXPECT_TRUE(LocalObject()->isDead());
     Tap("돌아가기");
@@ -125,8 +123,8 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     WaitUntil([] { return LocalObject()->status.level == 40 && !LocalObject()->isDead(); }, "a stronger hero");
     enterStage();
     WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons again");
-    for (int kill = 0; kill < 3; ++kill) QuestManager::instance->killMonster(kSkeleton);
     WaitFor("토벌 성공");
+    EXPECT_EQ(stage->CurValue(), 3) << "the hero's own blows count";
     Tap("돌아가기");
     WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");

@@ -1,6 +1,7 @@
 // The task kinds that act on the world: the destroy stage, collecting, and reaching another map or a place.
 #include "modes/quests/world_tasks.h"
 
+#include "app/halcyra_manager.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "characters/ai/monster_ai.h"
@@ -142,18 +143,36 @@ Routine QuestTaskDestroy::RunTask() {
             Network_Send::instance->C2G_Teleport_Quest(row.move_map, at, owner->questNum(), owner->step());
             if (UITimeCounter::instance) UITimeCounter::instance->StartQuestCount(self);
         }
-        co_await Until([map = row.move_map] { return CurrentMap() == map; });
+        co_return;
     }
-    if (!isCreateNPC) {
-        isFinish = false;
-        if (row.scene.empty()) {
-            co_await SpawnMonsters(row);
-        } else {
-            co_await LoadStage(row);
-        }
-        isCreateNPC = true;
+    if (!isCreateNPC && !settingUp_) {
+        settingUp_ = QuestManager::instance->StartRoutine(SetUpStage(row));
+        co_await Until([this] { return isCreateNPC; });
     }
+}
+
+bool QuestTaskDestroy::MoveMap(int mapID) {
+    if (mapID == taskInfo->move_map && !isCreateNPC && !settingUp_ && !complete) {
+        settingUp_ = QuestManager::instance->StartRoutine(SetUpStage(*taskInfo));
+    }
+    return false;
+}
+
+// On the manager, which outlives the map load that it waits for.
+Routine QuestTaskDestroy::SetUpStage(TaskRow row) {
+    const Shared<QuestTaskBase> self = shared_from_this();
+    co_await Until([map = row.move_map] {
+        return CurrentMap() == map && HalcyraManager::instance && HalcyraManager::instance->IsInWorld();
+    });
+    isFinish = false;
+    if (row.scene.empty()) {
+        co_await SpawnMonsters(row);
+    } else {
+        co_await LoadStage(row);
+    }
+    isCreateNPC = true;
     SetAutoBattle(true);
+    settingUp_ = nullptr;
 }
 
 // One after another, each with its own brain once its body is there.
