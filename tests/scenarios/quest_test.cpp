@@ -1,5 +1,6 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "characters/char_animator.h"
+#include "data/util/nodes.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
@@ -18,6 +19,7 @@ constexpr int kSecondQuest = 2;
 constexpr int kMeadow = 3;
 constexpr int kThirdQuest = 3;
 constexpr int kStageStep = 4;
+constexpr int kHerbQuest = 4;
 constexpr int kTown = 1;
 constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
@@ -129,6 +131,28 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");
     EXPECT_TRUE(Sees("마을로의 귀환"));
+}
+
+TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
+    EnterWorld({.level = 5, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    sandbox::GiveQuest(hero, kHerbQuest, 1);
+                }});
+    WaitFor("빛나는 약초 채집");
+    TapTracker();
+    WaitUntil([] { return LocalPlayer()->nMapID() == kMeadow; }, "the meadow", 120);
+    WaitUntilInWorld(*this);
+    WaitFor("0/2");
+    // Each herb is gathered where it grows; the walk to the next one starts from the tracker.
+    TapTracker();
+    WaitFor("1/2", 60);
+    TapTracker();
+    WaitUntil([] { return CurrentStep(kHerbQuest) == 2; }, "the second herb", 60);
+
+    WaitFor("풍차 언덕 살피기");
+    TapTracker();
+    WaitUntil([] { return QuestOf(kHerbQuest)->isSendComplete; }, "the windmill hill", 120);
+    const Vec3 at = LocalObject()->Position();
+    EXPECT_LT(CommonUtil::Distance2D(at, {64, at.y, 112}), 2.1f);
 }
 
 }  // namespace
