@@ -10,6 +10,7 @@
 #include "base/date_time.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
+#include "world/cut_scene.h"
 
 namespace halcyra {
 
@@ -215,6 +216,9 @@ private:
     bool isTeleport_ = false;
     bool checkStart_ = false;
     Ref<OrbitRig> mapCamera_;
+    // Loaded with the map and watched once the loading page has gone.
+    CutScene openingScene_;
+    CutScene entranceScene_;
 
     RoutineHandle ClientPingCheckRoutine_;
     RoutineHandle currReconnectRoutine_;

@@ -1,5 +1,6 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "characters/char_animator.h"
+#include "data/util/nodes.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
@@ -18,10 +19,10 @@ constexpr int kSecondQuest = 2;
 constexpr int kMeadow = 3;
 constexpr int kThirdQuest = 3;
 constexpr int kStageStep = 4;
+constexpr int kHerbQuest = 4;
 constexpr int kTown = 1;
 constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
-constexpr int kSkeleton = 203;
 
 class QuestScenario : public GameTest {
 protected:
@@ -112,8 +113,7 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     enterStage();
     const auto stage = QuestOf(kThirdQuest)->getTask().As<QuestTaskDestroy>();
     WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons");
-    // The skeletons strike the last blow; the stage runs on the client, so the client decides.
-    LocalObject()->SetGState(LocalObject()->GState() | CGSF_DEAD);
+    // The stage runs on the client: its skeletons fight the hero, who is too weak for them yet.
     WaitFor("토벌 실패");
     EXPECT_TRUE(LocalObject()->isDead());
     Tap("돌아가기");
@@ -125,12 +125,34 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     WaitUntil([] { return LocalObject()->status.level == 40 && !LocalObject()->isDead(); }, "a stronger hero");
     enterStage();
     WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons again");
-    for (int kill = 0; kill < 3; ++kill) QuestManager::instance->killMonster(kSkeleton);
     WaitFor("토벌 성공");
+    EXPECT_EQ(stage->CurValue(), 3) << "the hero's own blows count";
     Tap("돌아가기");
     WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");
     EXPECT_TRUE(Sees("마을로의 귀환"));
+}
+
+TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
+    EnterWorld({.level = 5, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    sandbox::GiveQuest(hero, kHerbQuest, 1);
+                }});
+    WaitFor("빛나는 약초 채집");
+    TapTracker();
+    WaitUntil([] { return LocalPlayer()->nMapID() == kMeadow; }, "the meadow", 120);
+    WaitUntilInWorld(*this);
+    WaitFor("0/2");
+    // Each herb is gathered where it grows; the walk to the next one starts from the tracker.
+    TapTracker();
+    WaitFor("1/2", 60);
+    TapTracker();
+    WaitUntil([] { return CurrentStep(kHerbQuest) == 2; }, "the second herb", 60);
+
+    WaitFor("풍차 언덕 살피기");
+    TapTracker();
+    WaitUntil([] { return QuestOf(kHerbQuest)->isSendComplete; }, "the windmill hill", 120);
+    const Vec3 at = LocalObject()->Position();
+    EXPECT_LT(CommonUtil::Distance2D(at, {64, at.y, 112}), 2.1f);
 }
 
 }  // namespace

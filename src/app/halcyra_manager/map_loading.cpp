@@ -66,17 +66,6 @@ MapPlan PlanOf(const XML_Map& row) {
             .entranceCutScene = row.entranceDirection};
 }
 
-// The first scene whose path contains the name, without its extension; empty when there is none.
-std::string FindScene(const Bundle& bundle, std::string_view name) {
-    constexpr std::string_view kExtension = ".scene";
-    for (const std::string& path : bundle.Paths()) {
-        if (path.ends_with(kExtension) && Contains(ToLower(path), ToLower(name))) {
-            return path.substr(0, path.size() - kExtension.size());
-        }
-    }
-    return {};
-}
-
 void MuteEffects(bool isMuted) {
     if (SoundManager::instance) SoundManager::instance->isMuteEffectSound = isMuted;
 }
@@ -194,7 +183,7 @@ Routine HalcyraManager::LoadFromBundle(std::string bundleName, std::string scene
     std::string path = scene;
     if (const auto info = AssetBundleManager::instance->OpenAsssetBundle(bundleName + ".scenes")) {
         co_await While([&] { return info->IsLoading(); });
-        path = info->bundle ? FindScene(*info->bundle, scene) : "";
+        path = info->bundle ? CutScene::FindInBundle(*info->bundle, scene) : "";
     }
     if (!path.empty() && Assets::instance->HasScene(path)) {
         co_await LoadSceneAsync(path, add);
@@ -211,11 +200,12 @@ Routine HalcyraManager::LoadMapScenes(MapPlan map) {
 
 Routine HalcyraManager::AddCutScenes(MapPlan map) {
     if (isFirstConnectGame) {
-        co_await LoadFromBundle("tb_scene_village_cut_scene", kOpeningScene, true);
+        co_await openingScene_.Load(
+            {.bundle = "tb_scene_village_cut_scene", .scene = kOpeningScene, .director = kOpeningDirector});
         ShowInterface(false);
     }
     if (!map.entranceCutScene.empty()) {
-        co_await LoadFromBundle("tb_scene_" + ToLower(map.entranceCutScene), map.entranceCutScene, true);
+        co_await entranceScene_.Load({.scene = map.entranceCutScene, .director = kGuildRaidDirector});
         ShowInterface(false);
     }
 }
@@ -246,13 +236,11 @@ Routine HalcyraManager::LiftLoadingPage() {
 // The interface comes back even when a scene has no director to wait for.
 Routine HalcyraManager::WatchCutScenes(MapPlan map) {
     if (!map.entranceCutScene.empty()) {
-        co_await WatchCutScene(map.entranceCutScene, kGuildRaidDirector);
-        ShowInterface(true);
+        co_await entranceScene_.Watch();
         if (UITimeCounter::instance) UITimeCounter::instance->StartGuildRaidCount();
     }
     if (isFirstConnectGame) {
-        co_await WatchCutScene(kOpeningScene, kOpeningDirector);
-        ShowInterface(true);
+        co_await openingScene_.Watch();
         NetworkManager::instance->isPause = false;
         isFirstConnectGame = false;
     }

@@ -20,7 +20,8 @@ namespace {
 constexpr float kArrivalDistance = 2;
 constexpr float kTargetSnapDistance = 2;
 constexpr int kFirstMap = 1;
-// Where a walk to a collectible on another map heads: the exits of the first town and of the field beyond it.
+// Where a walk to a collectible on a map that the portal table does not reach heads: the exits of the first town and
+// of the field beyond it.
 constexpr Vec3 kCollectWaypointFromFirstMap{80, 10.38f, 20};
 constexpr Vec3 kCollectWaypoint{126.15f, 15.206f, 107.62f};
 
@@ -66,7 +67,10 @@ int CharAnimator::MoveItem(int itemID, int mapID) {
     int slot = -1;
     moveInfo info{.mapID = mapID, .itemID = itemID};
     if (CurrentMap() != mapID) {
-        info.pos = CurrentMap() == kFirstMap ? kCollectWaypointFromFirstMap : kCollectWaypoint;
+        // The exit that the portal table leads through; the fixed waypoints only where it knows no way.
+        if (!GetTeleportPos(mapID, info.pos)) {
+            info.pos = CurrentMap() == kFirstMap ? kCollectWaypointFromFirstMap : kCollectWaypoint;
+        }
         info.isFinish = false;
     } else if (const Ref<CollectItemManager> collectibles = CollectItemManager::isInstance) {
         const auto found = collectibles->getItemPos(itemID);

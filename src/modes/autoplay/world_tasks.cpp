@@ -1,6 +1,7 @@
 // The task kinds that act on the world: the destroy stage, collecting, and reaching another map or a place.
 #include "modes/quests/world_tasks.h"
 
+#include "app/halcyra_manager.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "characters/ai/monster_ai.h"
@@ -12,13 +13,13 @@
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
-#include "modes/quests/quest_scene.h"
 #include "net/network_send.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_destroy_quest.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
+#include "world/cut_scene.h"
 #include "world/loot/collect_item_manager.h"
 #include "world/object_manager.h"
 
@@ -142,18 +143,36 @@ Routine QuestTaskDestroy::RunTask() {
             Network_Send::instance->C2G_Teleport_Quest(row.move_map, at, owner->questNum(), owner->step());
             if (UITimeCounter::instance) UITimeCounter::instance->StartQuestCount(self);
         }
-        co_await Until([map = row.move_map] { return CurrentMap() == map; });
+        co_return;
     }
-    if (!isCreateNPC) {
-        isFinish = false;
-        if (row.scene.empty()) {
-            co_await SpawnMonsters(row);
-        } else {
-            co_await LoadStage(row);
-        }
-        isCreateNPC = true;
+    if (!isCreateNPC && !settingUp_) {
+        settingUp_ = QuestManager::instance->StartRoutine(SetUpStage(row));
+        co_await Until([this] { return isCreateNPC; });
     }
+}
+
+bool QuestTaskDestroy::MoveMap(int mapID) {
+    if (mapID == taskInfo->move_map && !isCreateNPC && !settingUp_ && !complete) {
+        settingUp_ = QuestManager::instance->StartRoutine(SetUpStage(*taskInfo));
+    }
+    return false;
+}
+
+// On the manager, which outlives the map load that it waits for.
+Routine QuestTaskDestroy::SetUpStage(TaskRow row) {
+    const Shared<QuestTaskBase> self = shared_from_this();
+    co_await Until([map = row.move_map] {
+        return CurrentMap() == map && HalcyraManager::instance && HalcyraManager::instance->IsInWorld();
+    });
+    isFinish = false;
+    if (row.scene.empty()) {
+        co_await SpawnMonsters(row);
+    } else {
+        co_await LoadStage(row);
+    }
+    isCreateNPC = true;
     SetAutoBattle(true);
+    settingUp_ = nullptr;
 }
 
 // One after another, each with its own brain once its body is there.
@@ -194,8 +213,8 @@ Routine QuestTaskDestroy::SpawnMonsters(TaskRow row) {
 
 Routine QuestTaskDestroy::LoadStage(TaskRow row) {
     if (UILevelupShow::instance) UILevelupShow::instance->EndShow();
-    QuestScene stage;
-    co_await stage.Load(row.bundle, row.scene);
+    CutScene stage;
+    co_await stage.Load({.bundle = row.bundle, .scene = row.scene});
     if (!stage.IsLoaded()) co_return;
     co_await NextFrame();
     const Ref<Timeline> director = stage.FindDirector();
@@ -289,8 +308,8 @@ bool QuestTaskMoveMap::MoveMap(int mapID) {
 
 Routine QuestTaskMoveMap::RunMovie(TaskRow row) {
     ShowQuestHud(false);
-    QuestScene movie;
-    co_await movie.Load(row.bundle, row.scene);
+    CutScene movie;
+    co_await movie.Load({.bundle = row.bundle, .scene = row.scene});
     if (movie.IsLoaded()) {
         co_await NextFrame();
         if (movie.FindDirector()) {

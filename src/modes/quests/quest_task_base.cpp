@@ -5,10 +5,10 @@
 #include "base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
-#include "modes/quests/quest_scene.h"
 #include "modes/quests/quest_tasks.h"
 #include "modes/quests/world_tasks.h"
 #include "ui/hud/ui_levelup_show.h"
+#include "world/cut_scene.h"
 #include "world/object_buff.h"
 #include "world/object_manager.h"
 
@@ -98,8 +98,8 @@ Routine QuestTaskBase::RunDirector() {
     if (!taskInfo || taskInfo->accept_scene.empty()) co_return;
     if (UILevelupShow::instance) UILevelupShow::instance->EndShow();
     const TaskRow row = *taskInfo;
-    QuestScene scene;
-    co_await scene.Load(row.accept_bundle, row.accept_scene);
+    CutScene scene;
+    co_await scene.Load({.bundle = row.accept_bundle, .scene = row.accept_scene});
     const Ref<Timeline> director = scene.FindDirector();
     if (!director) co_return;
     if (const Ref<Node> parent = director->GetNode().Parent()) parent->SetPosition({row.pos_x, row.pos_y, row.pos_z});
@@ -110,8 +110,8 @@ Routine QuestTaskBase::RunDirector() {
 Routine QuestTaskBase::RunMoviePlay() {
     if (!taskInfo || taskInfo->scene.empty()) co_return;
     const TaskRow row = *taskInfo;
-    QuestScene scene;
-    co_await scene.Load(row.bundle, row.scene);
+    CutScene scene;
+    co_await scene.Load({.bundle = row.bundle, .scene = row.scene});
     if (!scene.IsLoaded()) co_return;
     co_await NextFrame();
     if (!scene.FindDirector()) co_return;

@@ -4,8 +4,8 @@
 #include "modes/autoplay/path_finder.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_manager.h"
-#include "modes/quests/quest_scene.h"
 #include "modes/quests/quest_tasks.h"
+#include "world/cut_scene.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -139,8 +139,8 @@ Routine QuestTaskTalk::RunTask() {
 Routine QuestTaskTalk::PlayTalkScene() {
     const TaskRow row = *taskInfo;
     if (!row.scene.empty()) {
-        QuestScene scene;
-        co_await scene.Load(row.bundle, row.scene);
+        CutScene scene;
+        co_await scene.Load({.bundle = row.bundle, .scene = row.scene});
         if (scene.FindDirector()) {
             ShowQuestHud(false);
             co_await scene.WaitUntilPlayed();

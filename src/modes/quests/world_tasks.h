@@ -12,6 +12,8 @@ public:
     void OnFinish() override;
     bool NpcKill(int npcID) override;
     void killPlayer() override { OnFinish(); }
+    // Sets the stage up once the stage map has loaded, since the load ends the walk that led there.
+    bool MoveMap(int mapID) override;
     std::string toString() const override;
     Routine RunTask() override;
 
@@ -21,8 +23,12 @@ public:
     bool isFinish = false;
 
 private:
+    // Makes the monsters or loads the scene, once for each visit of the stage.
+    Routine SetUpStage(TaskRow row);
     Routine SpawnMonsters(TaskRow row);
     Routine LoadStage(TaskRow row);
+
+    RoutineHandle settingUp_;
 };
 
 // Picks up the row's collectibles in the world.

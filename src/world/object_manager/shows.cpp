@@ -66,8 +66,9 @@ void ObjectManager::RunGuildRaidResult(int raidIndex, int bossIndex) {
 Routine ObjectManager::ShowGuildRaidResult(int raidIndex, int bossIndex) {
     const auto boss = GetTable<XML_Npc_Table>()->Find(bossIndex);
     if (boss && !boss->endingScene.empty()) {
-        co_await AddCutScene(boss->endingScene);
-        co_await WatchCutScene(boss->endingScene, kGuildRaidDirector);
+        CutScene ending;
+        co_await ending.Load({.scene = boss->endingScene, .director = kGuildRaidDirector});
+        co_await ending.Watch();
         if (UITimeCounter::instance) UITimeCounter::instance->StartGuildRaidCount();
     }
 

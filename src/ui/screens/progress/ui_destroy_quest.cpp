@@ -8,11 +8,11 @@
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
-#include "modes/quests/quest_scene.h"
 #include "modes/quests/quest_task_base.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/cut_scene.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -113,7 +113,7 @@ bool UIDestroyQuestResult::IsTaskDone() const {
 }
 
 void UIDestroyQuestResult::LeaveStage() {
-    if (!taskInfo.scene.empty()) QuestScene::UnloadNamed(taskInfo.bundle, taskInfo.scene);
+    if (!taskInfo.scene.empty()) CutScene::UnloadNamed({.bundle = taskInfo.bundle, .scene = taskInfo.scene});
     const Shared<PlayerData> player = LocalPlayer();
     const Shared<ObjectData> body = LocalObject();
     if (player && body && player->nMapID() == taskInfo.move_map) {
