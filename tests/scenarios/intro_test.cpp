@@ -170,5 +170,43 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     EXPECT_FALSE(TutorialManager::instance);
 }
 
+TEST_F(IntroScenario, ALostCutSceneOrAFallenBossHoldsNothingUp) {
+    StartIntro(0);
+    EXPECT_EQ(Director().player_class, "exiless");
+    // Space skips a cut scene as the button does.
+    Press(Key::Space);
+    WaitForScene(TutorialManager::SCENE_2);
+    Reach({343.16f, 0, 39.86f});
+    FinishTalk();
+
+    // The ambush has lost its director: the script goes on without its cut scene and its wolves.
+    WaitForScene(TutorialManager::SCENE_3);
+    Director().cutSceneList[1] = nullptr;
+    Reach({304.72f, 2.32f, 41.94f});
+    WaitForScene(TutorialManager::SCENE_4);
+    EXPECT_TRUE(Director().runningMonster().empty());
+    Reach({300.58f, 2.51f, 32.28f});
+    FinishTalk();
+
+    // The boss falls before the player is hurt; the rescue still plays, and the talk after it follows.
+    WaitForScene(TutorialManager::SCENE_5);
+    Reach({276.16f, 2.3f, 39.48f});
+    WaitForCutScene();
+    Tap("SkipBtn");
+    WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the boss", 10);
+    KillAll();
+    Step(3);
+    LocalObject()->status.cur_hp = LocalObject()->status.max_hp() / 2;
+    WaitForCutScene();
+    Tap("SkipBtn");
+    FinishTalk();
+    WaitForScene(TutorialManager::SCENE_6);
+
+    // A trigger fires once.
+    Reach({276.16f, 2.3f, 39.48f});
+    Step(2);
+    EXPECT_FALSE(Director().currentCutScene());
+}
+
 }  // namespace
 }  // namespace halcyra::test
