@@ -112,6 +112,8 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     WaitForCutScene();
     Tap("SkipBtn");
     WaitUntil([&] { return Director().runningMonster().size() == 2; }, "the wolves", 10);
+    // The body comes back from the cut scene to where it played, on the ambush's stage.
+    EXPECT_LT(Distance(LocalObject()->gameObject->Position(), Vec3(304, 0, 40)), 0.01f);
     KillAll();
     WaitForScene(TutorialManager::SCENE_4);
     Reach({300.58f, 2.51f, 32.28f});
