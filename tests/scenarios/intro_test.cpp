@@ -1,0 +1,214 @@
+// The intro of a new character: from the start button of the character list through its cut scenes and fights
+// into the world.
+#include <gmock/gmock.h>
+
+#include "app/halcyra_manager.h"
+#include "characters/char_animator.h"
+#include "data/records/player_data.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/skill_table.h"
+#include "data/util/messages.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/game_time.h"
+#include "engine/timeline/timeline.h"
+#include "modes/tutorial/tutorial_manager.h"
+#include "net/network_send.h"
+#include "support/driver.h"
+#include "support/enter_world.h"
+#include "ui/hud/game_talk_ui.h"
+#include "world/object_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+using TutorialScene = TutorialManager::TUTORIAL_SCENE;
+
+constexpr int kMystic = 4;
+constexpr const char* kHeroName = "새내기";
+
+class IntroScenario : public testing::Test, public Driver {
+protected:
+    IntroScenario() : Driver({.skipPatch = true, .classTree = true}) {}
+
+    // A character that has not played the intro, started from the character list.
+    void StartIntro(int pcClass) {
+        ReachConnectPage(*this);
+        AddHero(*this,
+                {.name = kHeroName, .pcClass = pcClass, .prepare = [](sandbox::Character& c) { c.tutorial = 0; }});
+        Tap("ConnectButton");
+        WaitFor("게임 시작");
+        Tap("게임 시작");
+        WaitUntil([] { return TutorialManager::instance && TutorialManager::instance->currentCutScene(); },
+                  "the opening of the intro", 60);
+    }
+
+    TutorialManager& Director() { return *TutorialManager::instance; }
+
+    void WaitForScene(TutorialScene scene) {
+        WaitUntil([&] { return Director().routineScene() == scene; }, "the next scene of the intro", 30);
+    }
+
+    void WaitForCutScene() {
+        WaitUntil([&] { return static_cast<bool>(Director().currentCutScene()); }, "a cut scene", 10);
+    }
+
+    // The player walks there; the trigger volumes notice a moved node.
+    void Reach(Vec3 point) {
+        LocalObject()->gameObject->SetPosition(point);
+        Step(2);
+    }
+
+    // The player taps through the NPC talk to its end.
+    void FinishTalk() {
+        WaitUntil([] { return GameTalkUI::instance && GameTalkUI::instance->IsRunningTalk(); },
+                  "a talk in scene " + std::to_string(Director().routineScene()), 10);
+        WaitUntil(
+            [] {
+                GameTalkUI::instance->OnClickTalkFisnish();
+                return !GameTalkUI::instance->IsRunningTalk();
+            },
+            "the end of the talk", 20);
+    }
+
+    void KillAll() {
+        for (const Shared<ObjectData>& monster : Director().runningMonster()) {
+            monster->status.cur_hp = 0;
+            monster->SetGState(CGSF_DEAD);
+        }
+        WaitUntil([&] { return Director().runningMonster().empty(); }, "the fallen monsters", 10);
+    }
+};
+
+TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
+    StartIntro(kMystic);
+    const Shared<PlayerData> player = LocalPlayer();
+
+    // Class 4 is "mystic" on the cut scenes' tracks and "souleater" in the skill rows: it gets its skills.
+    EXPECT_EQ(Director().player_class, "mystic");
+    int lent = 0;
+    for (const auto& skill : GetTable<TXGameTable::XML_Skill_Table>()->skill) {
+        if (skill._class == "souleater" && skill._default == 2) {
+            ++lent;
+            EXPECT_TRUE(player->ActiveSkillList.Contains(skill.index)) << skill.index;
+        }
+    }
+    EXPECT_GT(lent, 0);
+    // The player's own body plays the class's part in the opening.
+    const TimelineTrack* own = Director().currentCutScene()->FindTrack("Player_class_mystic");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->target, LocalObject()->animator->Model());
+
+    // The opening is skipped with its button; the walk begins at the landing.
+    Tap("SkipBtn");
+    WaitForScene(TutorialManager::SCENE_2);
+    Step(3);
+    EXPECT_FALSE(Director().currentCutScene());
+    Reach({343.16f, 0, 39.86f});
+    FinishTalk();
+
+    // The wolves of the ambush come out of their cut scene and fall.
+    WaitForScene(TutorialManager::SCENE_3);
+    Reach({304.72f, 2.32f, 41.94f});
+    WaitForCutScene();
+    Tap("SkipBtn");
+    WaitUntil([&] { return Director().runningMonster().size() == 2; }, "the wolves", 10);
+    // The body comes back from the cut scene to where it played, on the ambush's stage.
+    EXPECT_LT(Distance(LocalObject()->gameObject->Position(), Vec3(304, 0, 40)), 0.01f);
+    KillAll();
+    WaitForScene(TutorialManager::SCENE_4);
+    Reach({300.58f, 2.51f, 32.28f});
+    FinishTalk();
+
+    // The boss cannot be hurt until the player is; then the rescue plays and the guardian joins.
+    WaitForScene(TutorialManager::SCENE_5);
+    Reach({276.16f, 2.3f, 39.48f});
+    WaitForCutScene();
+    Tap("SkipBtn");
+    WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the boss", 10);
+    Step(2);
+    EXPECT_EQ(Director().runningMonster().front()->status.base.physical_ac, 10000);
+    LocalObject()->status.cur_hp = LocalObject()->status.max_hp() / 2;
+    WaitForCutScene();
+    Tap("SkipBtn");
+    WaitUntil([&] { return player->guardian_Index() == 5; }, "the rescue", 20);
+    KillAll();
+    FinishTalk();
+    EXPECT_EQ(player->guardian_Index(), 85);
+
+    // The guardian window stops the clock; its guardian step starts the fight of the three groups.
+    WaitForScene(TutorialManager::SCENE_6);
+    Reach({205.48f, 2.32f, 78.04f});
+    EXPECT_EQ(Time::Scale(), 0);
+    CommonUtil::SendMSG("OnRecvCombineGudian", true);
+    EXPECT_EQ(Time::Scale(), 1);
+    WaitForScene(TutorialManager::SCENE_7);
+    EXPECT_EQ(Director().runningMonster().size(), 4u);
+    KillAll();
+    WaitForScene(TutorialManager::SCENE_8);
+    FinishTalk();
+
+    // The last fight: the boss falls, the window plays the last movie, and the road opens.
+    WaitForScene(TutorialManager::SCENE_9);
+    Reach({180.57f, 0, 129.44f});
+    WaitForCutScene();
+    Tap("SkipBtn");
+    WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the last boss", 10);
+    Director().runningMonster().front()->status.cur_hp = 0;
+    WaitUntil([] { return Time::Scale() == 0; }, "the guardian window", 20);
+    Director().OnRecvPlayLastMovie();
+    WaitForCutScene();
+    Tap("SkipBtn");
+    WaitForScene(TutorialManager::SCENE_10);
+    EXPECT_EQ(player->guardian_Index(), 0);
+    // The player already stands at the last checkpoint: its talk takes the place of the greeting.
+    FinishTalk();
+
+    // Through the gate: the lent skills go, the slots are stored empty, and the server loads the character.
+    WaitForScene(TutorialManager::SCENE_11);
+    Reach({176.85f, 0, 137.62f});
+    EXPECT_FALSE(Network_Send::instance->singleMode());
+    EXPECT_EQ(Settings::instance->GetInt(std::string("USE_SKILL_") + kHeroName + "0"), 0);
+    WaitUntilInWorld(*this);
+    EXPECT_FALSE(TutorialManager::instance);
+}
+
+TEST_F(IntroScenario, ALostCutSceneOrAFallenBossHoldsNothingUp) {
+    StartIntro(0);
+    EXPECT_EQ(Director().player_class, "exiless");
+    // Space skips a cut scene as the button does.
+    Press(Key::Space);
+    WaitForScene(TutorialManager::SCENE_2);
+    Reach({343.16f, 0, 39.86f});
+    FinishTalk();
+
+    // The ambush has lost its director: the script goes on without its cut scene and its wolves.
+    WaitForScene(TutorialManager::SCENE_3);
+    Director().cutSceneList[1] = nullptr;
+    Reach({304.72f, 2.32f, 41.94f});
+    WaitForScene(TutorialManager::SCENE_4);
+    EXPECT_TRUE(Director().runningMonster().empty());
+    Reach({300.58f, 2.51f, 32.28f});
+    FinishTalk();
+
+    // The boss falls before the player is hurt; the rescue still plays, and the talk after it follows.
+    WaitForScene(TutorialManager::SCENE_5);
+    Reach({276.16f, 2.3f, 39.48f});
+    WaitForCutScene();
+    Tap("SkipBtn");
+    WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the boss", 10);
+    KillAll();
+    Step(3);
+    LocalObject()->status.cur_hp = LocalObject()->status.max_hp() / 2;
+    WaitForCutScene();
+    Tap("SkipBtn");
+    FinishTalk();
+    WaitForScene(TutorialManager::SCENE_6);
+
+    // A trigger fires once.
+    Reach({276.16f, 2.3f, 39.48f});
+    Step(2);
+    EXPECT_FALSE(Director().currentCutScene());
+}
+
+}  // namespace
+}  // namespace halcyra::test
