@@ -3,6 +3,7 @@
 #include "data/util/messages.h"
 #include "engine/scene/scenes.h"
 #include "modes/dungeons/dungeon_base.h"
+#include "modes/dungeons/single_game_manager.h"
 #include "net/network_send.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/features/dungeons.h"
@@ -210,6 +211,25 @@ TEST_F(DungeonScenario, TheTowerListCentresOnTheFloorReached) {
     Tap("Btn_infinity_tower");
     WaitUntil([] { return UIChallengeTown::instance && UIChallengeTown::instance->currentFloor == 3; }, "floor 3");
     EXPECT_TRUE(Sees("차원의 틈새 3층"));
+}
+
+// The trial crypt places its waves in the scene: they start once the map has loaded in single mode, and auto battle
+// clears both, the second starting as soon as the first falls.
+TEST_F(DungeonScenario, AMapThatCarriesItsWavesRunsToItsEnd) {
+    EnterWorld({.level = 30});
+    Network_Send::instance->C2G_Teleport(13, true);
+    WaitUntil([] { return SingleGameManager::instance && SingleGameManager::instance->isStart; }, "the waves", 20);
+    WaitUntilInWorld(*this);
+    const Ref<SingleGameManager> manager = SingleGameManager::instance;
+    ASSERT_EQ(manager->waveSystems.size(), 2u);
+    Tap("AUTO");
+    WaitUntil([&] { return manager->isComplete; }, "the last wave", 300);
+    EXPECT_EQ(manager->killCount, 3);
+    EXPECT_LT(manager->playTime, 60) << "the keeper came when the slimes fell, not on his timetable";
+    for (const Ref<WaveSystem>& wave : manager->waveSystems) EXPECT_TRUE(wave->play && wave->isComplete);
+    EXPECT_TRUE(Network_Send::instance->singleMode());
+    EXPECT_FALSE(DungeonBase::instance) << "no table-driven mode runs here";
+    EXPECT_TRUE(Dungeons().reports.empty()) << "the waves tell the server nothing";
 }
 
 }  // namespace
