@@ -222,9 +222,13 @@ TEST_F(DungeonScenario, AMapThatCarriesItsWavesRunsToItsEnd) {
     WaitUntilInWorld(*this);
     const Ref<SingleGameManager> manager = SingleGameManager::instance;
     ASSERT_EQ(manager->waveSystems.size(), 2u);
+    const Ref<Node> fire = manager->GetNode().Parent()->Find("KeeperFire");
+    ASSERT_TRUE(fire);
+    EXPECT_FALSE(fire->ActiveSelf()) << "hidden until the player steps in";
     Tap("AUTO");
     WaitUntil([&] { return manager->isComplete; }, "the last wave", 300);
     EXPECT_EQ(manager->killCount, 3);
+    EXPECT_TRUE(fire->ActiveSelf()) << "the player walked through the threshold";
     EXPECT_LT(manager->playTime, 60) << "the keeper came when the slimes fell, not on his timetable";
     for (const Ref<WaveSystem>& wave : manager->waveSystems) EXPECT_TRUE(wave->play && wave->isComplete);
     EXPECT_TRUE(Network_Send::instance->singleMode());
