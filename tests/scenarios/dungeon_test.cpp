@@ -222,7 +222,7 @@ TEST_F(DungeonScenario, AMapThatCarriesItsWavesRunsToItsEnd) {
     WaitUntilInWorld(*this);
     const Ref<SingleGameManager> manager = SingleGameManager::instance;
     ASSERT_EQ(manager->waveSystems.size(), 2u);
-    const Ref<Node> fire = manager->GetNode().Parent()->Find("KeeperFire");
+    const Ref<Node> fire = manager->GetNode().Parent()->Find("Threshold/KeeperFire");
     ASSERT_TRUE(fire);
     EXPECT_FALSE(fire->ActiveSelf()) << "hidden until the player steps in";
     Tap("AUTO");
