@@ -3,6 +3,7 @@
 #include "data/util/messages.h"
 #include "engine/scene/scenes.h"
 #include "modes/dungeons/dungeon_base.h"
+#include "modes/dungeons/single_game_manager.h"
 #include "net/network_send.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/features/dungeons.h"
@@ -19,7 +20,6 @@ struct DungeonRun {
     const char* name;
     // The screens tapped from the menu, in order.
     std::vector<const char*> taps;
-    UI_TYPE screen;  // opened directly where the way to it is not ours; MAIN otherwise
     ETC_PROTOCOL report;
     EntranceCount CharacterStatus::* entries;
     // The elite dungeon has no countdown to switch auto battle on; its boss's entrance does, where it has one.
@@ -33,14 +33,10 @@ protected:
     void Reach(const DungeonRun& run) {
         UIGameMenu::instance->Close_Window();
         Step(2);
-        if (run.screen != UI_TYPE::MAIN) {
-            Open(run.screen);
-        } else {
-            Tap("Btn_Menu");
-            for (const char* tap : run.taps) {
-                WaitFor(tap);
-                Tap(tap);
-            }
+        Tap("Btn_Menu");
+        for (const char* tap : run.taps) {
+            WaitFor(tap);
+            Tap(tap);
         }
         WaitFor("Btn_Enter");
         Step(10);
@@ -76,33 +72,31 @@ protected:
 };
 
 const DungeonRun kRuns[] = {
-    {"gold", {}, UI_TYPE::GOLDDUNGEON, ETCP_DUNGEON_GOLD_PLAY_END, &CharacterStatus::gold_dungeon_entrance_times},
-    {"experience", {}, UI_TYPE::EXPDUNGEON, ETCP_DUNGEON_EXP_PLAY_END, &CharacterStatus::exp_dungeon_entrance_times},
-    {"day", {}, UI_TYPE::DAYDUNGEON, ETCP_DUNGEON_DAY_PLAY_END, &CharacterStatus::day_dungeon_entrance_times},
+    {"gold", {"Btn_training", "황금 던전"}, ETCP_DUNGEON_GOLD_PLAY_END, &CharacterStatus::gold_dungeon_entrance_times},
+    {"experience",
+     {"Btn_training", "경험치 던전"},
+     ETCP_DUNGEON_EXP_PLAY_END,
+     &CharacterStatus::exp_dungeon_entrance_times},
+    {"day", {"Btn_training", "요일 던전"}, ETCP_DUNGEON_DAY_PLAY_END, &CharacterStatus::day_dungeon_entrance_times},
     {"equipment",
-     {},
-     UI_TYPE::EQUIPDUNGEON,
+     {"Btn_training", "장비 던전"},
      ETCP_DUNGEON_EQUIP_PLAY_END,
      &CharacterStatus::equip_dungeon_entrance_times},
     {"elite",
      {"Btn_challenge", "Btn_elite"},
-     UI_TYPE::MAIN,
      ETCP_DUNGEON_ELITE_PLAY_END,
      &CharacterStatus::elite_dungeon_entrance_times,
      true},
     {"shadow",
      {"Btn_challenge", "Btn_shadow"},
-     UI_TYPE::MAIN,
      ETCP_DUNGEON_SHADOW_PLAY_END,
      &CharacterStatus::shadow_dungeon_entrance_times},
     {"infinity tower",
      {"Btn_challenge", "Btn_infinity_tower"},
-     UI_TYPE::MAIN,
      ETCP_DUNGEON_INFINITY_TOWER_PLAY_END,
      &CharacterStatus::infinity_tower_dungeon_entrance_times},
     {"honor tower",
      {"Btn_challenge", "Btn_infinity_honor"},
-     UI_TYPE::MAIN,
      ETCP_DUNGEON_INFINITY_HONOR_PLAY_END,
      &CharacterStatus::infinity_honor_dungeon_entrance_times},
 };
@@ -217,6 +211,29 @@ TEST_F(DungeonScenario, TheTowerListCentresOnTheFloorReached) {
     Tap("Btn_infinity_tower");
     WaitUntil([] { return UIChallengeTown::instance && UIChallengeTown::instance->currentFloor == 3; }, "floor 3");
     EXPECT_TRUE(Sees("차원의 틈새 3층"));
+}
+
+// The trial crypt places its waves in the scene: they start once the map has loaded in single mode, and auto battle
+// clears both, the second starting as soon as the first falls.
+TEST_F(DungeonScenario, AMapThatCarriesItsWavesRunsToItsEnd) {
+    EnterWorld({.level = 30});
+    Network_Send::instance->C2G_Teleport(13, true);
+    WaitUntil([] { return SingleGameManager::instance && SingleGameManager::instance->isStart; }, "the waves", 20);
+    WaitUntilInWorld(*this);
+    const Ref<SingleGameManager> manager = SingleGameManager::instance;
+    ASSERT_EQ(manager->waveSystems.size(), 2u);
+    const Ref<Node> fire = manager->GetNode().Parent()->Find("Threshold/KeeperFire");
+    ASSERT_TRUE(fire);
+    EXPECT_FALSE(fire->ActiveSelf()) << "hidden until the player steps in";
+    Tap("AUTO");
+    WaitUntil([&] { return manager->isComplete; }, "the last wave", 300);
+    EXPECT_EQ(manager->killCount, 3);
+    EXPECT_TRUE(fire->ActiveSelf()) << "the player walked through the threshold";
+    EXPECT_LT(manager->playTime, 60) << "the keeper came when the slimes fell, not on his timetable";
+    for (const Ref<WaveSystem>& wave : manager->waveSystems) EXPECT_TRUE(wave->play && wave->isComplete);
+    EXPECT_TRUE(Network_Send::instance->singleMode());
+    EXPECT_FALSE(DungeonBase::instance) << "no table-driven mode runs here";
+    EXPECT_TRUE(Dungeons().reports.empty()) << "the waves tell the server nothing";
 }
 
 }  // namespace
