@@ -1,5 +1,5 @@
 // The solo arena: ready-made opponents from the dummy table, the ranking, the entry and the result of a duel, and
-// the tier reward.
+// the tier reward; and the players who hold the honor tower's floors.
 #include <algorithm>
 
 #include "base/log.h"
@@ -7,6 +7,7 @@
 #include "data/tables/game_data_table.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 
@@ -25,6 +26,7 @@ class Arena final : public Feature {
 public:
     explicit Arena(GameServer& gameServer) : Feature(gameServer) {
         On(C2G_ETC, ETCP_REQUEST_PLAYER_LIST_BY_PVP, &Arena::Opponents);
+        On(C2G_ETC, ETCP_REQUEST_PLAYER_LIST_BY_INFINITY_HONOR, &Arena::HonorHolders);
         On(C2G_ETC, ETCP_PVP_REQUEST_RANKING_LIST, &Arena::Ranking);
         On(C2G_ETC, ETCP_DUNGEON_PVP_PLAY_START, &Arena::Enter);
         On(C2G_ETC, ETCP_DUNGEON_PVP_PLAY_END, &Arena::End);
@@ -48,6 +50,19 @@ private:
         for (const XML_DummyPlayer& row : Dummies()) {
             answer.Int32(row.pid).String(row.name).Byte(static_cast<int>(row._class)).Byte(row.level);
             answer.Int32(row.combat_point).Int32(row.rank);
+        }
+        player.Send(answer);
+    }
+
+    // Everyone in the world, in the order they came; the client dresses them over the dummies' floors.
+    void HonorHolders(Player& player, PacketReader&) {
+        const std::vector<Player*> players = server.world.Players();
+        Packet answer = Packet(G2C_ETC).Byte(ETCP_REQUEST_PLAYER_LIST_BY_INFINITY_HONOR).Byte(players.size());
+        int rank = 1;
+        for (const Player* each : players) {
+            const Character& holder = each->character;
+            answer.Int32(holder.pid).String(holder.name).Byte(holder.pcClass).Byte(holder.level);
+            answer.Int32(Get<Attributes>().BattlePoint(each->stats)).Int32(rank++);
         }
         player.Send(answer);
     }

@@ -216,6 +216,8 @@ public:
     int expUp = 0;
     bool isStartLoading = false;
     bool isLoadingComplete = false;
+    // The body's template is not in the content, so it will never complete.
+    bool isLoadingFailed() const;
     bool isChangeEffect = false;
 
     int objHeight = 0;

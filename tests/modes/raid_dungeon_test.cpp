@@ -111,6 +111,7 @@ TEST_F(RaidDungeonTest, UnknownStepsTriggersAndDoorsAreHarmless) {
     raid->MonsterDead(501, 1);
     EXPECT_TRUE(Sent(""));
     raid->OpenDoor7();
+    raid->StartRoutine(raid->RunCloseDoor(8));
 }
 
 TEST_F(RaidDungeonTest, WithoutARaidRowThereIsNoStep) {

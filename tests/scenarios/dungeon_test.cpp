@@ -1,14 +1,20 @@
 // The dungeons that the client plays by itself, from the menu to the result and back.
 #include "data/records/player_data.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/npc_table.h"
+#include "data/tables/spawn_tables.h"
 #include "data/util/messages.h"
 #include "engine/scene/scenes.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
 #include "net/network_send.h"
+#include "net/protocol/dungeon_codes.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/features/dungeons.h"
+#include "sandbox/net/packet.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
+#include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_screens.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_tab_base.h"
@@ -65,6 +71,7 @@ protected:
             auto holder = MakeShared<PlayerData>();
             holder->szName = "수호자";
             holder->objectData = MakeShared<ObjectData>();
+            holder->objectData->SetPlayerData(holder);
             holder->objectData->status.level = 5;
             list.push_back(holder);
         }
@@ -123,6 +130,39 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         EXPECT_FALSE(Network_Send::instance->singleMode());
         Leave();
     }
+}
+
+// A holder with a record on the server is fought as that record says, so the countdown waits until it has come.
+TEST_F(DungeonScenario, TheHonorTowerCountsDownOnlyOnceItsHoldersRecordHasCome) {
+    constexpr int kHolderID = 5;
+    constexpr int kStats = 31;
+    EnterWorld({.level = 30});
+    FillHonorList();
+    const Shared<PlayerData> holder = LocalPlayer()->playerListByHonor.front();
+    holder->nPID = kHolderID;
+    std::string asked;
+    Server().Route(C2G_ETC, ETCP_REQUEST_PLAYER_ALL_INFO,
+                   [&](sandbox::Player&, PacketReader& request) { asked = request.ReadString(); });
+    Reach(kRuns[7]);
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    WaitUntil([&] { return !asked.empty(); }, "the request for the holder's record", 20);
+    EXPECT_EQ(asked, "수호자");
+    Wait(8);
+    EXPECT_FALSE(UIDungeonCount::instance) << "no countdown before the record";
+    EXPECT_EQ(ObjectManager::instance->objectList().size(), 1u) << "no wave before the record";
+
+    // The record: honor type, the holder's id and name, a lancer at level 7 with 300 HP, no items and no skills.
+    sandbox::Packet record = sandbox::Packet(G2C_ETC).Byte(ETCP_REQUEST_PLAYER_ALL_INFO).Int32(RPAIT_INFINITY_HONNOR);
+    record.Byte(0).Int32(kHolderID).String("수호자").Byte(1).Byte(0).Byte(7).Int32(900).Int32(300);
+    for (int i = 1; i < kStats; ++i) record.Int32(0);
+    ServerPlayer().Send(record.Byte(0).Byte(0));
+    WaitUntil([] { return static_cast<bool>(UIDungeonCount::instance); }, "the countdown");
+    WaitUntil([&] { return holder->objectData->isLoadingComplete; }, "the holder's copy", 20);
+    AwaitResult();
+    EXPECT_TRUE(Dungeons().reports.back().cleared);
+    EXPECT_EQ(holder->objectData->status.level, 7) << "the copy was the record's";
+    Leave();
 }
 
 TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
@@ -185,6 +225,27 @@ TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
     EXPECT_TRUE(Dungeons().reports.empty());
     EXPECT_FALSE(DungeonBase::instance);
     EXPECT_FALSE(Network_Send::instance->singleMode());
+}
+
+// What the client cannot make is left out of its wave, so that the run goes on: a row whose NPC the tables lack, and a
+// boss whose body is not in the content.
+TEST_F(DungeonScenario, AWaveLeavesOutWhatCannotBeMade) {
+    EnterWorld({.level = 30});
+    auto& layout = const_cast<TXGameTable::XML_Respawn_mapData&>(
+        *GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(101));
+    TXGameTable::XML_Respawn_Data unknown = layout.resp.front();
+    unknown.npc = 999;
+    layout.resp.push_back(unknown);
+    const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(204)).path = "Assets/Nowhere/Boss";
+    HalcyraManager::instance->currentDundeonLevel = 0;
+    Open(UI_TYPE::GOLDDUNGEON);
+    WaitFor("Btn_Enter");
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    WaitUntilInWorld(*this);
+    AwaitResult();
+    EXPECT_TRUE(Dungeons().reports.back().cleared);
+    Leave();
 }
 
 // The server's floor has no row in the tables: nothing is fought, the run fails, and its result shows without items.

@@ -5,6 +5,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/spawn_tables.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_screens.h"
@@ -48,6 +49,32 @@ TEST_F(DungeonScreens, TowerFloorsWithoutRowsShowOnlyTheirNumber) {
         EXPECT_EQ(row->clearSpr->ActiveSelf(), row->floor() < 2) << row->floor();
     }
     EXPECT_EQ(withIcon, 5);
+}
+
+TEST_F(DungeonScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
+    player->objectData->status.infinity_honor_floor = 4;
+    game->gameData.infinity_honor_dungeon_MaxFloor = 5;
+    game->gameData.infinity_honor_dungeon_count = 5;
+    for (int floor = 1; floor <= 4; ++floor) {
+        auto holder = MakeShared<PlayerData>();
+        holder->szName = Format("수호자{0}", floor);
+        holder->charType.byClass = 1;
+        holder->objectData = MakeShared<ObjectData>();
+        holder->objectData->status.level = 40;
+        player->playerListByHonor.push_back(holder);
+    }
+    menu->OpenMenu(UI_TYPE::FREEFIGHTTOWER);
+    Step(30);
+    ASSERT_TRUE(UIChallengeTown::instance);
+    ASSERT_EQ(UIChallengeTown::instance->currentFloor, 4);
+    std::vector<std::string> rows;
+    for (Node* row : UIChallengeTown::instance->monsterListRoot->Children()) {
+        rows.push_back(row->GetInTree<Label>(Node::Search::All)->Text());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 묘지기 해골", "Lv.10 묘지 거미"}))
+        << "the stronger first, once each";
+    EXPECT_TRUE(Sees("Lv.40 수호자4"));
+    EXPECT_TRUE(Sees("던전 입장 (5/5)"));
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ Routine ResObject::LoadAsync(std::string path, LoadingDoneCallback callback) {
     }
     if (!modelTemplate) {
         LogWarning("Find Not File = {}", path);
+        hasFailed_ = true;
         co_return;
     }
     const Ref<Node> model = PlaceCopy(modelTemplate, GetNode());

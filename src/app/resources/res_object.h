@@ -26,6 +26,8 @@ public:
     // In lower case.
     const std::string& resPath() const { return resPath_; }
     bool isDone() const { return isDone_; }
+    // The content has no such template: the model will never come.
+    bool hasFailed() const { return hasFailed_; }
 
     // These choose the bundle: the world object whose body this is, or else the class and the kind of model.
     Shared<ObjectData> obj;
@@ -40,6 +42,7 @@ private:
 
     std::string resPath_;
     bool isDone_ = false;
+    bool hasFailed_ = false;
 };
 
 }  // namespace halcyra

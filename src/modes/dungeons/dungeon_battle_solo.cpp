@@ -222,6 +222,12 @@ Routine DungeonBattleSolo::RunningLoadingMonster() {
     monsterList_.push_back(enemy);
 
     while (std::ranges::any_of(monsterList_, [](const auto& object) { return !object->isLoadingComplete; })) {
+        if (enemy->isLoadingFailed()) {
+            LogWarning("The arena opponent's body is not in the content: the duel is abandoned");
+            RemoveMonsters();
+            Abandon();
+            co_return;
+        }
         co_await NextFrame();
     }
 

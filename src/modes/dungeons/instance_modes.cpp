@@ -194,11 +194,15 @@ int InstanceMode::ReadFloor(int CharacterStatus::* floor) const {
     return player ? player->status.*floor : 0;
 }
 
-void InstanceMode::DungeonInitStart() {
+void InstanceMode::ReReadFloor() {
     if (rules_.isTower && ObjectManager::instance && ObjectManager::instance->playerObject()) {
         curFloor_ = ReadFloor(rules_.type == DUNGEONTYPE::INFINITYTOWER ? &CharacterStatus::infinity_tower_floor
                                                                         : &CharacterStatus::infinity_honor_floor);
     }
+}
+
+void InstanceMode::DungeonInitStart() {
+    ReReadFloor();
     if (!refused_) WaveDungeon::DungeonInitStart();
 }
 
@@ -207,6 +211,11 @@ void InstanceMode::DungeonInitEnd() {
     if (!refused_) return WaveDungeon::DungeonInitEnd();
     isGameEnd = true;
     isGameStart_ = true;
+}
+
+void InstanceMode::DungeonFinishStart() {
+    if (rules_.isTower) LogDebug("Tower floor {} ends", curFloor_);
+    WaveDungeon::DungeonFinishStart();
 }
 
 // --- End ---
@@ -393,14 +402,16 @@ Shared<PlayerData> FreeFightTower::Opponent() const {
     return list[curFloor_ - 1];
 }
 
+// The countdown waits for the holder: it starts once the holder's record is at hand, not before.
 void FreeFightTower::DungeonInitStart() {
-    InstanceMode::DungeonInitStart();
+    ReReadFloor();
     if (refused_) return;
     const Shared<PlayerData> opponent = Opponent();
     if (!opponent) {
         refused_ = true;
         return;
     }
+    waitsForHolder_ = true;
     if (opponent->nPID != 0 && opponent->nPID <= kHighestRealPlayer) {
         isGameReady_ = false;
         Network_Send::instance->C2G_PlayerInfo(opponent->szName, RPAIT_INFINITY_HONNOR);
@@ -410,8 +421,12 @@ void FreeFightTower::DungeonInitStart() {
 }
 
 void FreeFightTower::OnRecvPlayerInfo_HONNOR(const Shared<PlayerData>& player) {
-    auto& list = ObjectManager::instance->playerData->playerListByHonor;
-    if (curFloor_ >= 1 && curFloor_ <= static_cast<int>(list.size())) list[curFloor_ - 1] = player;
+    // A record that comes while no holder is awaited would start a second countdown in the middle of the fight.
+    if (!player || !std::exchange(waitsForHolder_, false)) return;
+    if (ObjectManager::instance && ObjectManager::instance->playerData) {
+        auto& list = ObjectManager::instance->playerData->playerListByHonor;
+        if (curFloor_ >= 1 && curFloor_ <= static_cast<int>(list.size())) list[curFloor_ - 1] = player;
+    }
     isGameReady_ = true;
     StartRoutine("RunningDirection", RunningDirection());
 }

@@ -20,6 +20,7 @@ public:
     void OnRecvPlayerDead() override;
     void DungeonInitStart() override;
     void DungeonInitEnd() override;
+    void DungeonFinishStart() override;
     void DungeonFinishEnd() override;
     int getfloor() const override { return curFloor_; }
 
@@ -40,6 +41,8 @@ protected:
     void Report(bool cleared, int seconds);
     bool IsPlayerDead() const;
     int ReadFloor(int CharacterStatus::* floor) const;
+    // A tower reads its floor again when the preparation starts, where the own player is there to read it from.
+    void ReReadFloor();
 
     const InstanceModeRules& rules_;
     int difficulty_ = 0;
@@ -140,6 +143,9 @@ protected:
 
 private:
     Shared<PlayerData> Opponent() const;
+
+    // The holder's record is awaited; another that comes later is not the run's.
+    bool waitsForHolder_ = false;
 };
 
 }  // namespace halcyra

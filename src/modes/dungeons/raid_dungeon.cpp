@@ -121,17 +121,20 @@ void RaidDungeon::OnRecvTriggerExecute(int index, int step) {
 }
 
 void RaidDungeon::OpenDoor(int doorNum) {
-    // The number comes from the table, which may name more doors than the scene has.
-    if (doorNum < 0 || doorNum >= static_cast<int>(Doors.size()) || !Doors[doorNum]) {
-        LogWarning("RAID has no door {} of {}", doorNum + 1, Doors.size());
-        return;
-    }
     StartRoutine(RunOpenDoor(doorNum));
 }
 
+// The number comes from the table or a scene event, which may name more doors than the scene has.
+Ref<Node> RaidDungeon::DoorAt(int doorNum) const {
+    if (doorNum >= 0 && doorNum < static_cast<int>(Doors.size()) && Doors[doorNum]) return Doors[doorNum];
+    LogWarning("RAID has no door {} of {}", doorNum + 1, Doors.size());
+    return nullptr;
+}
+
 Routine RaidDungeon::RunOpenDoor(int doorNum) {
+    const Ref<Node> door = DoorAt(doorNum);
+    if (!door) co_return;
     LogDebug("RAID OPEN DOOR {}/{}", doorNum, Doors.size());
-    const Ref<Node> door = Doors.at(doorNum);
     for (const Ref<PositionTween>& tween : door->GetAllInTree<PositionTween>(Node::Search::All)) tween->PlayForward();
     co_await Seconds(kDoorOpenSeconds);
     if (door) {
@@ -140,7 +143,8 @@ Routine RaidDungeon::RunOpenDoor(int doorNum) {
 }
 
 Routine RaidDungeon::RunCloseDoor(int doorNum) {
-    const Ref<Node> door = Doors.at(doorNum);
+    const Ref<Node> door = DoorAt(doorNum);
+    if (!door) co_return;
     if (const auto obstacle = door->GetInTree<NavObstacle>(Node::Search::All)) obstacle->SetEnabled(true);
     for (const Ref<PositionTween>& tween : door->GetAllInTree<PositionTween>(Node::Search::All)) tween->PlayReverse();
     co_return;

@@ -63,6 +63,7 @@ private:
     void OnDestroy() override;
 
     void OpenDoor(int doorNum);
+    Ref<Node> DoorAt(int doorNum) const;
     void ShowGates();
 
     int _currentTriggerIndex = 0;

@@ -1,5 +1,6 @@
 #include "modes/dungeons/wave_dungeon.h"
 
+#include "app/resources/asset_bundle_manager.h"
 #include "characters/ai/monster_ai.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
@@ -7,12 +8,16 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/util/messages.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
+#include "modes/cinema/cinema_components.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/cut_scene.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 
@@ -33,6 +38,8 @@ constexpr float kWireUnits = 10;
 constexpr float kWireHeight = 100;
 constexpr float kPlayerCopySpeed = 7;
 constexpr int kMonsterDamage = 1000;
+// The bundles of cut scenes end so.
+constexpr std::string_view kSceneBundleSuffix = ".scenes";
 
 void SetPad(bool isOn) {
     if (!ObjectManager::instance) return;
@@ -180,8 +187,9 @@ Routine WaveDungeon::RunningLoadingMonster() {
                 object = MakeShared<ObjectData>();
                 FillFromNpc(*npc, *object);
                 path = npc->path;
-                if (npc->boss == kBossGrade && !npc->directionScene.empty()) {
-                    co_await RunningBossDirection(npc->directionScene, point / kWireUnits);
+                if (npc->boss == kBossGrade) {
+                    if (!npc->directionScene.empty())
+                        co_await RunningBossDirection(npc->directionBundle, npc->directionScene, point / kWireUnits);
                     if (UIGame::instance) UIGame::instance->SetAutoBtn(true);
                 }
             } else {
@@ -205,8 +213,10 @@ Routine WaveDungeon::RunningLoadingMonster() {
     }
 
     co_await NextFrame();
-    while (!std::ranges::all_of(monsterList_, [](const Shared<ObjectData>& o) { return o->isLoadingComplete; }))
+    while (!std::ranges::all_of(monsterList_, [](const Shared<ObjectData>& o) { return o->isLoadingComplete; })) {
+        DropBodiless();
         co_await NextFrame();
+    }
     co_await NextFrame();
     for (const Shared<ObjectData>& object : monsterList_) {
         if (!object->gameObject) continue;
@@ -216,20 +226,36 @@ Routine WaveDungeon::RunningLoadingMonster() {
     isGameStart_ = true;
 }
 
-Routine WaveDungeon::RunningBossDirection(std::string scene, Vec3 position) {
-    const Shared<SceneLoad> load = Scenes::LoadAsync(scene, SceneMode::Additive);
-    while (!load->done && !load->failed) co_await NextFrame();
-    Ref<Timeline> director;
-    for (const Ref<Node>& root : Scenes::Roots(scene)) {
-        if ((director = root->GetInTree<Timeline>())) break;
+// The cut scene comes from its bundle when the content has one; a scene of the base content stands where the boss
+// comes in.
+Routine WaveDungeon::RunningBossDirection(std::string bundleName, std::string scene, Vec3 position) {
+    std::string path = scene;
+    const auto bundle = AssetBundleManager::instance->OpenAsssetBundle(bundleName + std::string(kSceneBundleSuffix));
+    const bool fromBundle = static_cast<bool>(bundle);
+    if (bundle) {
+        while (bundle->IsLoading()) co_await NextFrame();
+        path = bundle->bundle ? CutScene::FindInBundle(*bundle->bundle, scene) : std::string();
     }
-    if (director) {
-        if (const Ref<Node> parent = director->GetNode().Parent()) parent->SetPosition(position);
-        if (UIGame::instance) UIGame::instance->SetActive(false);
-        while (director && director->IsPlaying()) co_await NextFrame();
-        if (UIGame::instance) UIGame::instance->SetActive(true);
+    if (!path.empty() && Assets::instance->HasScene(path)) {
+        const Shared<SceneLoad> load = Scenes::LoadAsync(path, SceneMode::Additive);
+        while (!load->done && !load->failed) co_await NextFrame();
+        Ref<Timeline> director;
+        for (const Ref<Node>& root : Scenes::Roots(path)) {
+            if ((director = root->GetInTree<Timeline>())) break;
+        }
+        if (director) {
+            if (const Ref<Node> parent = director->GetNode().Parent(); parent && !fromBundle)
+                parent->SetPosition(position);
+            if (UIGame::instance) UIGame::instance->SetActive(false);
+            // The boss is the wave's own monster; the cut scene's actor does not become one.
+            if (const Ref<CinemaMonster> actors = director->GetNode().Get<CinemaMonster>()) actors->SetEnabled(false);
+            while (director && director->IsPlaying()) co_await NextFrame();
+            if (UIGame::instance) UIGame::instance->SetActive(true);
+        }
+        Scenes::Unload(path);
+    } else {
+        LogWarning("The boss's entrance {} is not in the content", scene);
     }
-    Scenes::Unload(scene);
     if (showsStartMarkAfterBoss_) co_await RunningStartMark();
 }
 
@@ -245,6 +271,16 @@ Routine WaveDungeon::RunningStartMark() {
 }
 
 // --- Steps ---
+
+// An object whose body the content lacks would hold the wave back for ever; it is taken out of the wave instead.
+void WaveDungeon::DropBodiless() {
+    std::erase_if(monsterList_, [](const Shared<ObjectData>& object) {
+        if (!object->isLoadingFailed()) return false;
+        LogWarning("The dungeon leaves out npc {}: it has no body", object->charID);
+        if (ObjectManager::instance) ObjectManager::instance->RemoveObject(object->nOID);
+        return true;
+    });
+}
 
 void WaveDungeon::WaveCheck() {
     waveMonster = getMonsterList();

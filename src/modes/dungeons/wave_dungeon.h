@@ -40,10 +40,11 @@ protected:
 
     Routine RunningDirection();
     Routine RunningLoadingMonster();
-    Routine RunningBossDirection(std::string scene, Vec3 position);
+    Routine RunningBossDirection(std::string bundleName, std::string scene, Vec3 position);
     // Only in the elite dungeon: the start mark after the boss has come in.
     Routine RunningStartMark();
     void WaveCheck();
+    void DropBodiless();
     // The rows of `map` that belong to the current wave and pass `keep`.
     template <class Keep>
     std::vector<TXGameTable::XML_Respawn_Data> RowsOf(int map, Keep keep) const;

@@ -199,6 +199,10 @@ void ObjectData::LoadingStart(const std::string& path) {
     loader_->StartLoad(path, [self = shared_from_this()](Ref<Node> model) { self->CompleteGameObject(model); });
 }
 
+bool ObjectData::isLoadingFailed() const {
+    return !isLoadingComplete && loader_ && loader_->hasFailed();
+}
+
 void ObjectData::CompleteGameObject(Ref<Node> model) {
     const Ref<Node> topSocket = model->FindInTree(kTopSocket);
     if (topSocket) topSocket->SetActive(true);

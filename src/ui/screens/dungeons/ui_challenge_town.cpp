@@ -15,6 +15,7 @@
 #include "data/util/battle_points.h"
 #include "data/util/display_names.h"
 #include "data/util/messages.h"
+#include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/grid.h"
@@ -38,6 +39,9 @@ constexpr std::string_view kDungeonInfo = "OnRecvDungeonInfo";
 constexpr std::string_view kHonorList = "OnRecvPlayerListByHONOR";
 constexpr int kHonorMap = 106;
 constexpr std::string_view kTicket = "isc_infinity_tower_dungeon_mop_up_ticket";
+// The column jumps to the floor reached, and glides after a drag.
+constexpr float kJumpSpring = 1000;
+constexpr float kDragSpring = 10;
 
 Shared<ObjectData> Me() {
     return ObjectManager::instance ? ObjectManager::instance->playerObject() : nullptr;
@@ -172,7 +176,7 @@ void UIChallengeTown::Describe(Type<UIChallengeTown>& type) {
     type.Field("mopupItemNameLabel", &UIChallengeTown::mopupItemNameLabel).Optional();
     type.Field("charNameLabel", &UIChallengeTown::charNameLabel).Optional();
     type.Field("charClassSpr", &UIChallengeTown::charClassSpr).Optional();
-    type.Field("monsterListLabel", &UIChallengeTown::monsterListLabel).Optional();
+    type.Field("monsterListRoot", &UIChallengeTown::monsterListRoot).Optional();
     type.Field("rewardObj", &UIChallengeTown::rewardObj);
     type.Field("moRewardObj", &UIChallengeTown::moRewardObj).Optional();
     type.Field("moEffect", &UIChallengeTown::moEffect).Optional();
@@ -243,7 +247,7 @@ void UIChallengeTown::OnRecvDungeonInfo() {
     if (!me) return;
     const EntranceCount& used = isInfinity() ? me->status.infinity_tower_dungeon_entrance_times
                                              : me->status.infinity_honor_dungeon_entrance_times;
-    dungeonCount->SetText(Format("던전 입장 ( {0} / {1} )", used.Remaining(), used.Limit()));
+    dungeonCount->SetText(Format("던전 입장 ({0}/{1})", used.Remaining(), used.Limit()));
 }
 
 void UIChallengeTown::OnRecvPlayerListByHONOR() {
@@ -285,28 +289,7 @@ void UIChallengeTown::OnRecvChallengeFloor(int floor) {
 
 // The monsters of the floor, and the player who holds it.
 void UIChallengeTown::ShowHonorFloor(int floor) {
-    if (monsterListLabel) {
-        std::vector<int> npcs;
-        if (const auto layout = GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(kHonorMap)) {
-            for (const auto& spawn : layout->resp) {
-                if (spawn.floor == floor && std::ranges::find(npcs, spawn.npc) == npcs.end()) npcs.push_back(spawn.npc);
-            }
-        }
-        const auto& table = *GetTable<TXGameTable::XML_Npc_Table>();
-        std::ranges::stable_sort(npcs, [&](int a, int b) {
-            const auto ra = table.Find(a);
-            const auto rb = table.Find(b);
-            if (!ra || !rb) return !ra && rb;
-            if (ra->boss != rb->boss) return ra->boss > rb->boss;
-            if (ra->level != rb->level) return ra->level > rb->level;
-            return ToUtf16(ra->name_index) < ToUtf16(rb->name_index);
-        });
-        std::string text;
-        for (const int npc : npcs) {
-            if (const auto row = table.Find(npc)) text += Format("Lv.{0} {1}\n", row->level, row->name_index);
-        }
-        monsterListLabel->SetText(text);
-    }
+    if (monsterListRoot) ShowMonsters(floor);
     const auto& holders = ObjectManager::instance->playerData->playerListByHonor;
     const bool hasHolder = floor - 1 >= 0 && floor - 1 < static_cast<int>(holders.size()) && holders[floor - 1];
     if (charNameLabel) charNameLabel->SetActive(hasHolder);
@@ -319,6 +302,39 @@ void UIChallengeTown::ShowHonorFloor(int floor) {
                                                   "honor_MYSTIC"};
     if (charClassSpr && holder.charType.byClass < kEmblems.size())
         charClassSpr->SetSprite(kEmblems[holder.charType.byClass]);
+}
+
+// The distinct monsters of the floor's waves: an id without a row first, then bosses, the stronger, and by name.
+void UIChallengeTown::ShowMonsters(int floor) {
+    monsterListRoot->DestroyChildrenNow();
+    std::vector<int> npcs;
+    if (const auto layout = GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(kHonorMap)) {
+        for (const auto& spawn : layout->resp) {
+            if (spawn.floor == floor && std::ranges::find(npcs, spawn.npc) == npcs.end()) npcs.push_back(spawn.npc);
+        }
+    }
+    const auto& table = *GetTable<TXGameTable::XML_Npc_Table>();
+    std::ranges::stable_sort(npcs, [&](int a, int b) {
+        const auto ra = table.Find(a);
+        const auto rb = table.Find(b);
+        if (!ra || !rb) return !ra && rb;
+        if (ra->boss != rb->boss) return ra->boss > rb->boss;
+        if (ra->level != rb->level) return ra->level > rb->level;
+        const std::u16string na = ToUtf16(ra->name_index);
+        const std::u16string nb = ToUtf16(rb->name_index);
+        return (na.empty() ? 0 : na[0]) < (nb.empty() ? 0 : nb[0]);
+    });
+    for (const int npc : npcs) {
+        const auto row = table.Find(npc);
+        if (!row) continue;
+        const Ref<Node> item = UIObjectPool::instance->OpenUI(UI_TYPE::MONSTERLABELITEM, monsterListRoot);
+        if (!item) break;
+        CommonUtil::InitTransform(item);
+        if (const Ref<Label> label = item->GetInTree<Label>(Node::Search::All))
+            label->SetText(Format("Lv.{0} {1}", row->level, row->name_index));
+    }
+    if (const Ref<Grid> grid = monsterListRoot->Get<Grid>()) grid->Reposition();
+    if (const Ref<ScrollView> view = monsterListRoot->GetInParents<ScrollView>()) view->ResetPosition();
 }
 
 void UIChallengeTown::OnClickEnter() {
@@ -428,8 +444,9 @@ void UITowerList::OnFinished() {
         const int reached = std::min(ReachedFloorOf(eTowerType), MaxFloorOf(eTowerType));
         for (const Ref<UITowerItem>& row : arrFloor) {
             if (!row || row->floor() != reached) continue;
-            scrollView->SetSpringStrength(1000);
+            scrollView->SetSpringStrength(kJumpSpring);
             scrollView->CenterOn(&row->GetNode());
+            scrollView->SetSpringStrength(kDragSpring);
             return;
         }
         return;

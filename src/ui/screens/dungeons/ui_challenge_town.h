@@ -64,8 +64,8 @@ public:
     Ref<Label> mopupItemNameLabel;
     Ref<Label> charNameLabel;
     Ref<Sprite> charClassSpr;
-    // The honor tower's monsters, one line each.
-    Ref<Label> monsterListLabel;
+    // The honor tower's monsters, one row each, in a grid inside a scroll view.
+    Ref<Node> monsterListRoot;
     Ref<Node> rewardObj;
     Ref<Node> moRewardObj;
     Ref<UIPopupItemIcon> clearItem;
@@ -88,6 +88,7 @@ private:
 
     Ref<UIPopupItemIcon> OpenSlot(const Ref<Node>& anchor);
     void ShowHonorFloor(int floor);
+    void ShowMonsters(int floor);
 
     int limitLevel_ = 0;
 };

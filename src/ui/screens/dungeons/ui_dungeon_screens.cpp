@@ -13,9 +13,11 @@
 #include "data/util/battle_points.h"
 #include "data/util/display_names.h"
 #include "data/util/system_text.h"
+#include "engine/ui/atlases.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
+#include "ui/hud/game_talk_ui.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
@@ -184,7 +186,15 @@ void UIEliteDungeon::SetDungeonInfo() {
     RewardItemSeting();
     const auto npc = GetTable<TXGameTable::XML_Npc_Table>()->Find(BossNpcID);
     if (!npc || !BossSpr) return;
+    if (npc->portrait.empty()) return BossSpr->SetSprite("");
+    // Portraits are the talk overlay's; one that no atlas of it holds leaves the picture as it was.
+    const auto& atlases = GameTalkUI::Get().arrAtlas;
+    const auto atlas = std::ranges::find_if(
+        atlases, [&](const std::string& name) { return Atlases::instance->Holds(npc->portrait, name); });
+    if (atlas == atlases.end()) return;
+    BossSpr->SetAtlas(*atlas);
     BossSpr->SetSprite(npc->portrait);
+    BossSpr->SetSize(BossSpr->SpriteSize());
 }
 
 void UIEliteDungeon::RewardItemSeting() {
@@ -226,7 +236,7 @@ void UIDailyDungeon::Describe(Type<UIDailyDungeon>& type) {
     type.Field("dayLabel", &UIDailyDungeon::dayLabel);
     type.Field("bossSpr", &UIDailyDungeon::bossSpr).Optional();
     type.Method("ClickDayTab", &UIDailyDungeon::ClickDayTab);
-    type.Method("BtnEffectTab", &UIDailyDungeon::BtnEffectFunc_Orgin);
+    type.Method("BtnEffectTab", &UIDailyDungeon::BtnEffectTab);
 }
 
 void UIDailyDungeon::Init() {
@@ -290,6 +300,10 @@ void UIDailyDungeon::ClickDayTab(const Ref<Node>& tab) {
     SetDungeonInfo();
 }
 
+void UIDailyDungeon::BtnEffectTab(const Ref<Node>& tab) {
+    PlayTabEffect(tab, {0, 33, 0}, {0.5f, 1, 1}, Vec3(0.8f));
+}
+
 bool UIDailyDungeon::PassesOwnCheck() {
     constexpr int kOtherDayText = 5506;
     if (currDayIndex == todayIndex) return true;
@@ -321,7 +335,7 @@ void UIShadowDungeon::Describe(Type<UIShadowDungeon>& type) {
     type.Field("chBgSpr", &UIShadowDungeon::chBgSpr).Optional();
     type.Field("TitleLabel", &UIShadowDungeon::TitleLabel);
     type.Method("ChangeClass", &UIShadowDungeon::ChangeClass);
-    type.Method("BtnEffectTab", &UIShadowDungeon::BtnEffectFunc_Orgin);
+    type.Method("BtnEffectTab", &UIShadowDungeon::BtnEffectTab);
 }
 
 void UIShadowDungeon::Init() {
@@ -371,8 +385,15 @@ void UIShadowDungeon::ChangeClass(const std::string& name) {
     ClassTabs[index]->CheckTab();
     currClassType = index;
     SetDungeonInfo();
-    if (chBgSpr) chBgSpr->SetSprite(CommonUtil::GetClassPortraitName(index));
+    if (chBgSpr) {
+        chBgSpr->SetSprite(CommonUtil::GetClassPortraitName(index));
+        chBgSpr->SetSize(chBgSpr->SpriteSize());
+    }
     if (index < static_cast<int>(kShadowTitles.size())) TitleLabel->SetText(kShadowTitles[index]);
+}
+
+void UIShadowDungeon::BtnEffectTab(const Ref<Node>& tab) {
+    PlayTabEffect(tab, {0, 32, 0}, {0.8f, 1, 1}, kOne);
 }
 
 // The class is kept even when the entry then fails.

@@ -60,6 +60,7 @@ public:
     void EnterDungeon() override;
     void SetDungeonInfo() override;
     void ClickDayTab(const Ref<Node>& tab);
+    void BtnEffectTab(const Ref<Node>& tab);
     // `day` from 0, Sunday.
     void RewardItemSeting(int day);
 
@@ -84,6 +85,7 @@ public:
     void EnterDungeon() override;
     void SetDungeonInfo() override;
     void ChangeClass(const std::string& name);
+    void BtnEffectTab(const Ref<Node>& tab);
     void RewardItemSeting();
 
     int currClassType = 0;
