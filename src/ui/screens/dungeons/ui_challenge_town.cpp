@@ -106,6 +106,7 @@ HALCYRA_COMPONENT(UIChallenge);
 HALCYRA_COMPONENT(UIChallengeTown);
 HALCYRA_COMPONENT(UITowerItem);
 HALCYRA_COMPONENT(UITowerList);
+HALCYRA_COMPONENT(UITowerBack);
 
 // --- The hub ---
 
@@ -460,6 +461,34 @@ void UITowerList::OnFinished() {
 void UITowerList::OnRecvResetFloor() {
     first = true;
     OnFinished();
+}
+
+}  // namespace halcyra
+
+namespace halcyra {
+
+namespace {
+
+constexpr float kFloorHeight = 150;
+constexpr float kRoofDrop = 100;
+constexpr float kFootingStep = 60;
+
+}  // namespace
+
+void UITowerBack::Describe(Type<UITowerBack>& type) {
+    type.Field("maxFloor", &UITowerBack::maxFloor).Optional();
+    type.Field("bottomList", &UITowerBack::bottomList).Optional();
+    type.Field("topList", &UITowerBack::topList).Optional();
+}
+
+void UITowerBack::OnCreate() {
+    const float roof = static_cast<float>(maxFloor) * kFloorHeight - kRoofDrop;
+    for (const Ref<Node>& top : topList) {
+        if (top) top->SetLocalPosition({0, roof, 0});
+    }
+    for (size_t i = 0; i < bottomList.size(); ++i) {
+        if (bottomList[i]) bottomList[i]->SetLocalPosition({0, -kFootingStep * static_cast<float>(i + 1), 0});
+    }
 }
 
 }  // namespace halcyra

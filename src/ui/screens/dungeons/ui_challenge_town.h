@@ -131,4 +131,18 @@ private:
     void OnStart() override;
 };
 
+// Places the tower picture's roof over the column of floors and its footing under it.
+class UITowerBack : public Component {
+public:
+    static void Describe(Type<UITowerBack>& type);
+
+    // Sets the roof's height: each counts 150 units.
+    int maxFloor = 10;
+    std::vector<Ref<Node>> bottomList;
+    std::vector<Ref<Node>> topList;
+
+private:
+    void OnCreate() override;
+};
+
 }  // namespace halcyra
