@@ -239,6 +239,8 @@ Routine WaveDungeon::RunningBossDirection(std::string bundleName, std::string sc
     if (!path.empty() && Assets::instance->HasScene(path)) {
         const Shared<SceneLoad> load = Scenes::LoadAsync(path, SceneMode::Additive);
         while (!load->done && !load->failed) co_await NextFrame();
+        // The director starts itself in the scene's first frame.
+        co_await NextFrame();
         Ref<Timeline> director;
         for (const Ref<Node>& root : Scenes::Roots(path)) {
             if ((director = root->GetInTree<Timeline>())) break;

@@ -1,5 +1,6 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
+#include "data/util/messages.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -88,6 +89,22 @@ TEST_F(ArenaScreens, TheRankingPopupShowsMedalsForSharedTopRanks) {
         shown.push_back(row->rankSpr->GetNode().ActiveSelf() ? row->rankSpr->SpriteName() : row->rankLabel->Text());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"4위", "rank_1", "rank_1", "rank_3", "4위"}));
+}
+
+// A fresh ranking whose first score is the one the last pass ended on still starts from its own first rank.
+TEST_F(ArenaScreens, EachRankingPassOfThePopupStartsAfresh) {
+    Rank(7, 1, 1200);
+    Rank(8, 2, 1000);
+    const Ref<UIBattleSolo> window = Open();
+    window->OnClickRankBtn();
+    Step(2);
+    registry->pvpRankList = {};
+    Rank(8, 1, 1000);
+    CommonUtil::SendMSGObject("OnRecvPvPRankInfo");
+    const auto rows = window->rankPopup->GetAllInTree<UIBattleRankItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0]->rankSpr->GetNode().ActiveSelf());
+    EXPECT_EQ(rows[0]->rankSpr->SpriteName(), "rank_1");
 }
 
 TEST_F(ArenaScreens, BuffsAreTickedWithinTheRedDiamondsHeld) {
