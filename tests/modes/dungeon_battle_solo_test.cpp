@@ -1,6 +1,8 @@
 #include "modes/dungeons/dungeon_battle_solo.h"
 
 #include "data/records/player_data.h"
+#include "data/tables/char_tables.h"
+#include "data/tables/game_tables.h"
 #include "data/util/messages.h"
 #include "net/network_send.h"
 #include "support/wire_test.h"
@@ -83,6 +85,19 @@ TEST_F(DungeonBattleSoloTest, DyingReportsTheLossAtOnce) {
 TEST_F(DungeonBattleSoloTest, AnOpponentWithoutABodyIsAbandonedAsALoss) {
     opponent->charType.byClass = 9;
     const Ref<DungeonBattleSolo> arena = Enter();
+    EXPECT_TRUE(arena->isGameEnd);
+    EXPECT_TRUE(Sent(Result(false, *arena)));
+    EXPECT_FALSE(registry->GetObject(DungeonBattleSolo::kOpponentID));
+}
+
+// The class has a body in the tables, but the content lacks its template.
+TEST_F(DungeonBattleSoloTest, AnOpponentWhoseBodyIsNotInTheContentIsAbandonedAsALoss) {
+    auto& rows = const_cast<TXGameTable::XML_Char_Table&>(*GetTable<TXGameTable::XML_Char_Table>()).character;
+    for (TXGameTable::XML_Char& row : rows) {
+        if (row.class_type == 1) row.path = "Assets/Nowhere/Lancer";
+    }
+    const Ref<DungeonBattleSolo> arena = Enter();
+    RunFor(1);
     EXPECT_TRUE(arena->isGameEnd);
     EXPECT_TRUE(Sent(Result(false, *arena)));
     EXPECT_FALSE(registry->GetObject(DungeonBattleSolo::kOpponentID));
