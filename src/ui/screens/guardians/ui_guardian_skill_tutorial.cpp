@@ -33,16 +33,13 @@ void UIGuardianSkillTutorial::OnClickGuarianSkill() {
         if (const Ref<Node> guardian = std::exchange(player->guardianObject, {})) guardian->Destroy();
     }
     if (const Shared<ObjectData> own = LocalObject()) own->MakeModel(std::string(kCombinedForm), true);
-    LeaveStep();
+    HideCurrentStep();
+    NextCall();
 }
 
 void UIGuardianSkillTutorial::OnClickGuarianSkillFinish() {
     if (TutorialManager::instance) TutorialManager::instance->OnRecvPlayLastMovie();
-    LeaveStep();
-}
-
-void UIGuardianSkillTutorial::LeaveStep() {
-    if (currStep >= 0 && currStep < std::ssize(tutorialObjs)) tutorialObjs[currStep].SetActive(false);
+    HideCurrentStep();
     NextCall();
 }
 

@@ -16,9 +16,6 @@ public:
     void OnClickGuarianSkill();
     // The last window's button: the intro plays its last cut scene.
     void OnClickGuarianSkillFinish();
-
-private:
-    void LeaveStep();
 };
 
 }  // namespace halcyra
