@@ -103,6 +103,11 @@ protected:
             what, 120);
     }
 
+    // Space attacks and also skips a cut scene when it is let go, so one that began during an attack may be over.
+    void SkipCutScene() {
+        if (Director().currentCutScene() && Sees("SkipBtn")) Tap("SkipBtn");
+    }
+
     void FightAll() {
         Fight([&] { return Director().runningMonster().empty(); }, "the fallen monsters");
     }
@@ -159,8 +164,8 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the boss", 10);
     Step(2);
     EXPECT_EQ(Director().runningMonster().front()->status.base.physical_ac, 10000);
-    Fight([&] { return static_cast<bool>(Director().currentCutScene()); }, "the rescue");
-    Tap("SkipBtn");
+    Fight([&] { return Director().currentCutScene() || player->guardian_Index() == 5; }, "the rescue");
+    SkipCutScene();
     WaitUntil([&] { return player->guardian_Index() == 5; }, "the guardian", 20);
     FightAll();
     FinishTalk();
@@ -176,7 +181,10 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     EXPECT_EQ(Time::Scale(), 1);
     WaitForScene(TutorialManager::SCENE_7);
     EXPECT_EQ(Director().runningMonster().size(), 4u);
-    WalkTo({205.5f, 0, 86});
+    EXPECT_EQ(LocalObject()->animator->Model()->Name(), "Mon_Chimera_A_01") << "the guardian's form";
+    // On the way to the groups the player takes its own body back, and the guardian comes out.
+    WalkTo({205.5f, 0, 84});
+    WaitUntil([&] { return static_cast<bool>(player->guardianObject); }, "the guardian beside the player", 5);
     FightAll();
     WaitForScene(TutorialManager::SCENE_8);
     FinishTalk();
