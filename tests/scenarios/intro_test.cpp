@@ -220,6 +220,9 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
 TEST_F(IntroScenario, ALostCutSceneOrAFallenBossHoldsNothingUp) {
     StartIntro(0);
     EXPECT_EQ(Director().player_class, "exiless");
+    // Tab lends the lesson's guardian at once, for developers.
+    Press(Key::Tab);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), 85);
     // Space skips a cut scene as the button does.
     Press(Key::Space);
     WaitForScene(TutorialManager::SCENE_2);

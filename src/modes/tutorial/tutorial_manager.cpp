@@ -135,6 +135,10 @@ void TutorialManager::Update() {
     const bool isSpaceHeld = UserInput::instance->IsHeld(Key::Space);
     if (wasSpaceHeld_ && !isSpaceHeld) OnRecvSkip();
     wasSpaceHeld_ = isSpaceHeld;
+    // For developers: the guardian of the guardian lesson at once.
+    const bool isTabHeld = UserInput::instance->IsHeld(Key::Tab);
+    if (wasTabHeld_ && !isTabHeld) SetGuardian(kTutorialGuardian);
+    wasTabHeld_ = isTabHeld;
 }
 
 // --- The script ---

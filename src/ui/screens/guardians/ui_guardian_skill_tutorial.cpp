@@ -1,6 +1,5 @@
 #include "ui/screens/guardians/ui_guardian_skill_tutorial.h"
 
-#include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "data/util/messages.h"
 #include "modes/tutorial/tutorial_manager.h"
