@@ -7,7 +7,6 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
