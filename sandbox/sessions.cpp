@@ -130,6 +130,8 @@ void Sessions::LoadCharacter(Session& session, PacketReader& request) {
     Character* character = server_.roster.Find(request.ReadInt32());
     if (!character || character->userNumber != session.userNumber) return;
     ReleasePlayer(session);
+    // The intro ends with this request: once in the world, a character has no intro ahead of it.
+    character->tutorial = 1;
     session.player =
         &server_.Load(*character, [this, link = session.link](const Packet& packet) { Send(link, packet); });
 }

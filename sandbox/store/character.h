@@ -105,7 +105,8 @@ struct Character {
     int gender = 0;
     int pcClass = 0;
     int shape = 0;
-    int tutorial = 1;
+    // 0 until the character first enters the world: a new character has the intro ahead of it.
+    int tutorial = 0;
     int level = 1;
     int exp = 0;
     int skillPoints = 0;

@@ -36,13 +36,13 @@ protected:
         return Ref<DungeonBattleSolo>(dynamic_cast<DungeonBattleSolo*>(DungeonBase::instance.Get()));
     }
 
-    // Back in town, the player opens the arena again.
+    // Back in town, the arena window opens again by itself.
     void LeaveThroughTheResult() {
         Tap("Btn_Ok");
         WaitUntil([] { return !DungeonBase::instance && HalcyraManager::instance->checkStart(); }, "the town", 30);
         WaitUntilInWorld(*this);
+        WaitUntil([] { return UIBattleSolo::instance && !LocalPlayer()->playerListByPVP.empty(); }, "the arena again");
         Step(2);
-        OpenArena();
     }
 };
 

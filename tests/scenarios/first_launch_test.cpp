@@ -138,13 +138,15 @@ TEST_F(ClassTree, DeletesAndCreatesCharacters) {
     Press(Key::End);
     Type("c");
     Tap("ConfirmName");
-    WaitUntilInWorld(*this);
+    // A new character has the intro ahead of it.
+    WaitUntil([] { return HalcyraManager::instance->checkStart(); }, "the intro's map");
+    EXPECT_EQ(HalcyraManager::instance->currentState(), HalcyraManager::E_STATE_TUTORIALMODE);
     EXPECT_EQ(LocalPlayer()->szName, "abc");
     EXPECT_EQ(LocalPlayer()->charType.byClass, PC_LANCER);
 }
 
 TEST_F(ClassTree, TheIntroStartsWithoutWaitingForTheServer) {
-    AddHero(*this, {.prepare = [](sandbox::Character& character) { character.tutorial = 0; }});
+    AddHero(*this, {});
     Connect();
     Tap("게임 시작");
     EXPECT_TRUE(Network_Send::instance->singleMode());
@@ -153,6 +155,15 @@ TEST_F(ClassTree, TheIntroStartsWithoutWaitingForTheServer) {
     EXPECT_EQ(LocalObject()->nOID, -10000);
     EXPECT_EQ(Servers().game.sessions.ClientPlayer(), nullptr);
     EXPECT_TRUE(HalcyraManager::instance->firstConnect) << "the entry after the intro still has to start";
+}
+
+TEST_F(ClassTree, ACharacterThatHasBeenInTheWorldEntersItAgain) {
+    AddHero(*this, {.prepare = [](sandbox::Character& character) { character.tutorial = 1; }});
+    Connect();
+    Tap("게임 시작");
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(HalcyraManager::instance->currentState(), HalcyraManager::E_STATE_MAINGAME);
+    EXPECT_FALSE(Network_Send::instance->singleMode());
 }
 
 }  // namespace

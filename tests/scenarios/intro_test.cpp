@@ -7,8 +7,8 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
 #include "engine/timeline/timeline.h"
 #include "modes/tutorial/tutorial_manager.h"
@@ -16,6 +16,7 @@
 #include "support/driver.h"
 #include "support/enter_world.h"
 #include "ui/hud/game_talk_ui.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 #include "world/object_manager.h"
 
 namespace halcyra::test {
@@ -33,8 +34,7 @@ protected:
     // A character that has not played the intro, started from the character list.
     void StartIntro(int pcClass) {
         ReachConnectPage(*this);
-        AddHero(*this,
-                {.name = kHeroName, .pcClass = pcClass, .prepare = [](sandbox::Character& c) { c.tutorial = 0; }});
+        AddHero(*this, {.name = kHeroName, .pcClass = pcClass});
         Tap("ConnectButton");
         WaitFor("게임 시작");
         Tap("게임 시작");
@@ -45,38 +45,74 @@ protected:
     TutorialManager& Director() { return *TutorialManager::instance; }
 
     void WaitForScene(TutorialScene scene) {
-        WaitUntil([&] { return Director().routineScene() == scene; }, "the next scene of the intro", 30);
+        WaitUntil([&] { return Director().routineScene() == scene; },
+                  fmt::format("scene {} of the intro after {}", static_cast<int>(scene),
+                              static_cast<int>(Director().routineScene())),
+                  30);
     }
 
     void WaitForCutScene() {
         WaitUntil([&] { return static_cast<bool>(Director().currentCutScene()); }, "a cut scene", 10);
     }
 
-    // The player walks there; the trigger volumes notice a moved node.
-    void Reach(Vec3 point) {
-        LocalObject()->gameObject->SetPosition(point);
-        Step(2);
+    // The player walks there with the stick, turning it towards the point as the camera turns, until a talk, a cut
+    // scene or a guardian window takes the stick away.
+    void WalkTo(Vec3 point) {
+        WaitUntilInWorld(*this);
+        WaitUntil([this] { return Sees("Stick/frame"); }, "the stick", 20);
+        const Vec2 middle = Find("Stick/frame")->Position();
+        MoveFinger(0, TouchPhase::Began, middle);
+        Vec2 held = middle;
+        WaitUntil(
+            [&] {
+                // Through the gate the intro ends, and its map with it.
+                if (!TutorialManager::instance || !LocalObject()) return true;
+                const Vec3 ahead = point - LocalObject()->Position();
+                const bool isNear = Length(Vec3(ahead.x, 0, ahead.z)) < kNear;
+                if (isNear || !Sees("Stick/frame") || UITutorialBase::instance) return true;
+                const Vec3 seen = glm::inverse(FromYaw(Camera::Main()->GetNode().Yaw())) * ahead;
+                held = middle + Normalized(Vec2(seen.x, seen.z)) * kStickReach;
+                MoveFinger(0, TouchPhase::Moved, held);
+                return false;
+            },
+            fmt::format("the walk to {} {}", point.x, point.z), 90);
+        MoveFinger(0, TouchPhase::Ended, held);
     }
 
-    // The player taps through the NPC talk to its end.
+    // The player taps through the NPC talk, line by line, to its end.
     void FinishTalk() {
         WaitUntil([] { return GameTalkUI::instance && GameTalkUI::instance->IsRunningTalk(); },
-                  "a talk in scene " + std::to_string(Director().routineScene()), 10);
+                  "a talk in scene " + std::to_string(Director().routineScene()), 20);
         WaitUntil(
-            [] {
-                GameTalkUI::instance->OnClickTalkFisnish();
+            [&] {
+                if (Sees("Cinema/Letterbox")) Tap("Cinema/Letterbox");
                 return !GameTalkUI::instance->IsRunningTalk();
             },
-            "the end of the talk", 20);
+            "the end of the talk", 60);
     }
 
-    void KillAll() {
-        for (const Shared<ObjectData>& monster : Director().runningMonster()) {
-            monster->status.cur_hp = 0;
-            monster->SetGState(CGSF_DEAD);
-        }
-        WaitUntil([&] { return Director().runningMonster().empty(); }, "the fallen monsters", 10);
+    // The player holds the attack key until the fight's monsters have fallen.
+    void Fight(const std::function<bool()>& isOver, std::string_view what) {
+        WaitUntil(
+            [&] {
+                if (isOver()) return true;
+                Hold(Key::Space, 0.5);
+                return isOver();
+            },
+            what, 120);
     }
+
+    // Space attacks and also skips a cut scene when it is let go, so one that began during an attack may be over.
+    void SkipCutScene() {
+        if (Director().currentCutScene() && Sees("SkipBtn")) Tap("SkipBtn");
+    }
+
+    void FightAll() {
+        Fight([&] { return Director().runningMonster().empty(); }, "the fallen monsters");
+    }
+
+    static constexpr float kNear = 1.2f;  // within a checkpoint's reach
+    static constexpr float kStickReach = 50;
 };
 
 TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
@@ -103,100 +139,114 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     WaitForScene(TutorialManager::SCENE_2);
     Step(3);
     EXPECT_FALSE(Director().currentCutScene());
-    Reach({343.16f, 0, 39.86f});
+    WalkTo({343.16f, 0, 39.86f});
     FinishTalk();
 
     // The wolves of the ambush come out of their cut scene and fall.
     WaitForScene(TutorialManager::SCENE_3);
-    Reach({304.72f, 2.32f, 41.94f});
+    WalkTo({304.72f, 0, 41.94f});
     WaitForCutScene();
     Tap("SkipBtn");
     WaitUntil([&] { return Director().runningMonster().size() == 2; }, "the wolves", 10);
     // The body comes back from the cut scene to where it played, on the ambush's stage.
     EXPECT_LT(Distance(LocalObject()->gameObject->Position(), Vec3(304, 0, 40)), 0.01f);
-    KillAll();
+    FightAll();
     WaitForScene(TutorialManager::SCENE_4);
-    Reach({300.58f, 2.51f, 32.28f});
+    WalkTo({300.58f, 0, 32.28f});
     FinishTalk();
 
     // The boss cannot be hurt until the player is; then the rescue plays and the guardian joins.
     WaitForScene(TutorialManager::SCENE_5);
-    Reach({276.16f, 2.3f, 39.48f});
+    WalkTo({276.16f, 0, 39.48f});
     WaitForCutScene();
     Tap("SkipBtn");
     WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the boss", 10);
     Step(2);
     EXPECT_EQ(Director().runningMonster().front()->status.base.physical_ac, 10000);
-    LocalObject()->status.cur_hp = LocalObject()->status.max_hp() / 2;
-    WaitForCutScene();
-    Tap("SkipBtn");
-    WaitUntil([&] { return player->guardian_Index() == 5; }, "the rescue", 20);
-    KillAll();
+    Fight([&] { return Director().currentCutScene() || player->guardian_Index() == 5; }, "the rescue");
+    SkipCutScene();
+    WaitUntil([&] { return player->guardian_Index() == 5; }, "the guardian", 20);
+    FightAll();
     FinishTalk();
     EXPECT_EQ(player->guardian_Index(), 85);
 
-    // The guardian window stops the clock; its guardian step starts the fight of the three groups.
+    // The guardian window stops the clock; its combination step starts the fight of the three groups.
     WaitForScene(TutorialManager::SCENE_6);
-    Reach({205.48f, 2.32f, 78.04f});
+    WalkTo({205.48f, 0, 78.04f});
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardian window", 10);
     EXPECT_EQ(Time::Scale(), 0);
-    CommonUtil::SendMSG("OnRecvCombineGudian", true);
+    Tap("TouchCatcher");
+    Tap("수호신 합체");
     EXPECT_EQ(Time::Scale(), 1);
     WaitForScene(TutorialManager::SCENE_7);
     EXPECT_EQ(Director().runningMonster().size(), 4u);
-    KillAll();
+    EXPECT_EQ(LocalObject()->animator->Model()->Name(), "Mon_Chimera_A_01") << "the guardian's form";
+    // On the way to the groups the player takes its own body back, and the guardian comes out.
+    WalkTo({205.5f, 0, 84});
+    WaitUntil([&] { return static_cast<bool>(player->guardianObject); }, "the guardian beside the player", 5);
+    FightAll();
     WaitForScene(TutorialManager::SCENE_8);
     FinishTalk();
 
-    // The last fight: the boss falls, the window plays the last movie, and the road opens.
+    // The last fight: the boss falls, the second window plays the last movie, and the road opens.
     WaitForScene(TutorialManager::SCENE_9);
-    Reach({180.57f, 0, 129.44f});
+    WalkTo({180.57f, 0, 129.44f});
     WaitForCutScene();
     Tap("SkipBtn");
     WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the last boss", 10);
-    Director().runningMonster().front()->status.cur_hp = 0;
-    WaitUntil([] { return Time::Scale() == 0; }, "the guardian window", 20);
-    Director().OnRecvPlayLastMovie();
+    Fight([] { return Time::Scale() == 0; }, "the guardian window");
+    Tap("TouchCatcher");
+    Tap("수호신의 일격");
     WaitForCutScene();
     Tap("SkipBtn");
     WaitForScene(TutorialManager::SCENE_10);
     EXPECT_EQ(player->guardian_Index(), 0);
-    // The player already stands at the last checkpoint: its talk takes the place of the greeting.
+    // The guide greets the player, who walks on to the last checkpoint for the farewell.
+    FinishTalk();
+    WalkTo({180.57f, 0, 129.44f});
     FinishTalk();
 
     // Through the gate: the lent skills go, the slots are stored empty, and the server loads the character.
     WaitForScene(TutorialManager::SCENE_11);
-    Reach({176.85f, 0, 137.62f});
+    WalkTo({176.85f, 0, 137.62f});
     EXPECT_FALSE(Network_Send::instance->singleMode());
     EXPECT_EQ(Settings::instance->GetInt(std::string("USE_SKILL_") + kHeroName + "0"), 0);
     WaitUntilInWorld(*this);
     EXPECT_FALSE(TutorialManager::instance);
+    EXPECT_EQ(Servers().roster.Find(kHeroName)->tutorial, 1) << "the server counts the intro as played";
 }
 
 TEST_F(IntroScenario, ALostCutSceneOrAFallenBossHoldsNothingUp) {
     StartIntro(0);
     EXPECT_EQ(Director().player_class, "exiless");
+    // Tab lends the lesson's guardian at once, for developers.
+    Press(Key::Tab);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), 85);
     // Space skips a cut scene as the button does.
     Press(Key::Space);
     WaitForScene(TutorialManager::SCENE_2);
-    Reach({343.16f, 0, 39.86f});
+    WalkTo({343.16f, 0, 39.86f});
     FinishTalk();
 
     // The ambush has lost its director: the script goes on without its cut scene and its wolves.
     WaitForScene(TutorialManager::SCENE_3);
     Director().cutSceneList[1] = nullptr;
-    Reach({304.72f, 2.32f, 41.94f});
+    WalkTo({304.72f, 0, 41.94f});
     WaitForScene(TutorialManager::SCENE_4);
     EXPECT_TRUE(Director().runningMonster().empty());
-    Reach({300.58f, 2.51f, 32.28f});
+    WalkTo({300.58f, 0, 32.28f});
     FinishTalk();
 
     // The boss falls before the player is hurt; the rescue still plays, and the talk after it follows.
     WaitForScene(TutorialManager::SCENE_5);
-    Reach({276.16f, 2.3f, 39.48f});
+    WalkTo({276.16f, 0, 39.48f});
     WaitForCutScene();
     Tap("SkipBtn");
     WaitUntil([&] { return Director().runningMonster().size() == 1; }, "the boss", 10);
-    KillAll();
+    const Shared<ObjectData> boss = Director().runningMonster().front();
+    boss->status.cur_hp = 0;
+    boss->SetGState(CGSF_DEAD);
+    WaitUntil([&] { return Director().runningMonster().empty(); }, "the fallen boss", 10);
     Step(3);
     LocalObject()->status.cur_hp = LocalObject()->status.max_hp() / 2;
     WaitForCutScene();
@@ -205,7 +255,8 @@ TEST_F(IntroScenario, ALostCutSceneOrAFallenBossHoldsNothingUp) {
     WaitForScene(TutorialManager::SCENE_6);
 
     // A trigger fires once.
-    Reach({276.16f, 2.3f, 39.48f});
+    WalkTo({286, 0, 39.48f});
+    WalkTo({276.16f, 0, 39.48f});
     Step(2);
     EXPECT_FALSE(Director().currentCutScene());
 }

@@ -33,6 +33,8 @@ public:
     void ShowCreateCharacterWeapon(bool isShown);
 
     void ClickTreeWeaphon(int itemIndex);
+    // Enters the world, or the intro for a character that has not played it.
+    void ClickStart();
 
     // The parent for message boxes in this scene.
     Ref<Node> UIRootCamera;
@@ -56,7 +58,6 @@ private:
     // --- The list (list.cpp) ---
 
     void ClickSelectCharacter(int slot);
-    void ClickStart();
     void ClickCharacterDelete();
     void ClickDeleteOK();
     void ClickDeleteNo();

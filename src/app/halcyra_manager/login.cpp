@@ -95,6 +95,8 @@ void HalcyraManager::callback_G2C_NewCharacter() {
         isFirstConnectGame = true;
         isFirstConnect = true;
         ReportCharacter("CharCreate", *player);
+        // The class-tree screen starts a new character as its start button does, so that it plays the intro.
+        if (UICharacterSelect::instance) return UICharacterSelect::instance->ClickStart();
         SendGameEnter();
         return;
     }

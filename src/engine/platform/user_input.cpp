@@ -17,6 +17,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
         {"SPACE", Key::Space},   {"ESCAPE", Key::Escape}, {"ENTER", Key::Enter}, {"BACKSPACE", Key::Backspace},
         {"DELETE", Key::Delete}, {"LEFT", Key::Left},     {"RIGHT", Key::Right}, {"UP", Key::Up},
         {"DOWN", Key::Down},     {"HOME", Key::Home},     {"END", Key::End},     {"PAGEUP", Key::PageUp},
+        {"TAB", Key::Tab},
     };
     std::string capitals(name);
     std::ranges::transform(capitals, capitals.begin(), [](unsigned char letter) { return std::toupper(letter); });

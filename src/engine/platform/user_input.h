@@ -16,7 +16,21 @@
 namespace halcyra {
 
 // A letter or a digit is its capital character, as in `Key{'W'}`.
-enum class Key : int { Space = ' ', Escape = 256, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, PageUp };
+enum class Key : int {
+    Space = ' ',
+    Escape = 256,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    Tab
+};
 
 // Takes a letter, a digit or the name of a member of `Key`, in any case.
 std::optional<Key> KeyNamed(std::string_view name);

@@ -60,12 +60,13 @@ enum CutScene : size_t { kOpening, kGray, kMara, kBellow, kLastMovie, kRescue };
 constexpr const char* kClassWords[] = {"exiless", "lancer", "edgewalker", "gunner", "mystic"};
 constexpr const char* kSkillClassWords[] = {"exiless", "lancer", "edgewalker", "gunner", "souleater"};
 
+// The road's points lie on the valley's floor, so that a player on foot comes within reach of each.
 constexpr Vec3 kSceneTwoStart{354.67f, 0, 46.47f};
 constexpr Vec3 kSceneTwoPoint{343.16f, 0, 39.86f};
-constexpr Vec3 kSceneThreePoint{304.72f, 2.32f, 41.94f};
-constexpr Vec3 kSceneFourPoint{300.58f, 2.51f, 32.28f};
-constexpr Vec3 kSceneFivePoint{276.16f, 2.3f, 39.48f};
-constexpr Vec3 kSceneSixPoint{205.48f, 2.32f, 78.04f};
+constexpr Vec3 kSceneThreePoint{304.72f, 0, 41.94f};
+constexpr Vec3 kSceneFourPoint{300.58f, 0, 32.28f};
+constexpr Vec3 kSceneFivePoint{276.16f, 0, 39.48f};
+constexpr Vec3 kSceneSixPoint{205.48f, 0, 78.04f};
 constexpr Vec3 kSceneNinePoint{180.57f, 0, 129.44f};
 constexpr Vec3 kSceneElevenPoint{176.85f, 0, 137.62f};
 
@@ -134,6 +135,10 @@ void TutorialManager::Update() {
     const bool isSpaceHeld = UserInput::instance->IsHeld(Key::Space);
     if (wasSpaceHeld_ && !isSpaceHeld) OnRecvSkip();
     wasSpaceHeld_ = isSpaceHeld;
+    // For developers: the guardian of the guardian lesson at once.
+    const bool isTabHeld = UserInput::instance->IsHeld(Key::Tab);
+    if (wasTabHeld_ && !isTabHeld) SetGuardian(kTutorialGuardian);
+    wasTabHeld_ = isTabHeld;
 }
 
 // --- The script ---

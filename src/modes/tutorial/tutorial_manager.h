@@ -118,6 +118,7 @@ private:
     Vec3 checkpoint_{};
     bool isCheckpoint_ = false;
     bool wasSpaceHeld_ = false;
+    bool wasTabHeld_ = false;
     bool isCutSceneMissing_ = false;
 };
 

@@ -83,6 +83,15 @@ void ArriveInSameScene(const PlayerData& player, const XML_Map& map) {
     if (object.animator && object.animator->networkObjectPC) object.animator->networkObjectPC->isPause = false;
 }
 
+// A result that sends the player out of an instance leaves the way back in the history with no screen shown; the
+// next map load reopens it, so a teleport that loads another map keeps it.
+void CloseScreensKeepingTheWayBack(UIGameMenu& menu, bool isSameScene) {
+    const bool isWayBack = menu.uilist.empty() && !menu.uiTypeList.empty() && !isSameScene;
+    std::vector<UI_TYPE> wayBack = menu.uiTypeList;
+    menu.Close_Window();
+    if (isWayBack) menu.uiTypeList = std::move(wayBack);
+}
+
 }  // namespace
 
 void Network_Recv::G2C_R_Teleport_Packet(PacketReader& packet) {
@@ -116,7 +125,7 @@ void Network_Recv::G2C_R_Teleport_Packet(PacketReader& packet) {
     if (HalcyraManager::instance) HalcyraManager::instance->SetTeleport(!isSameScene);
 
     if (hud && isSameScene) hud->LoadMapLabel(to);
-    if (UIGameMenu::instance) UIGameMenu::instance->Close_Window();
+    if (UIGameMenu::instance) CloseScreensKeepingTheWayBack(*UIGameMenu::instance, isSameScene);
     if (hud) hud->ClearText();
 }
 

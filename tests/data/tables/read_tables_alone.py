@@ -48,6 +48,7 @@ ROOT_CLASSES = {
 }
 
 NAMESPACE = "TXGameTable."
+PROTOCOL_NAMESPACE = "RZ_Network."
 LIST_PREFIX = "System.Collections.Generic.List`1[["
 
 # Primitive codes and how to unpack them.
@@ -244,6 +245,11 @@ class Reader:
         return follow(Reference(root), frozenset())
 
 
+def is_protocol_enum(value):
+    """A table column may hold a code of the protocol's vocabulary, such as a guide's event code."""
+    return value.name.startswith(PROTOCOL_NAMESPACE) and set(value.members) == {"value__"}
+
+
 def check_names(value, where):
     """Only our classes, our lists of them, and enums of ours holding one number."""
     if isinstance(value, list):
@@ -256,7 +262,7 @@ def check_names(value, where):
                 raise Damaged(f"{where}: foreign list {value.name}")
             if not isinstance(value.members["_items"], list) or len(value.members["_items"]) < value.members["_size"]:
                 raise Damaged(f"{where}: list shorter than its size")
-        elif not value.name.startswith(NAMESPACE):
+        elif not value.name.startswith(NAMESPACE) and not is_protocol_enum(value):
             raise Damaged(f"{where}: foreign class {value.name}")
         for member, item in value.members.items():
             check_names(item, f"{where}.{member}")

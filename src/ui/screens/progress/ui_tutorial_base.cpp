@@ -68,6 +68,7 @@ void IngameTutorialObj::Describe(Type<IngameTutorialObj>& type) {
     type.Field("effectIndex", &IngameTutorialObj::effectIndex).Optional();
     type.Field("size", &IngameTutorialObj::size).Optional();
     type.Field("isRight", &IngameTutorialObj::isRight).Optional();
+    type.Field("isTop", &IngameTutorialObj::isTop).Optional();
     type.Field("waitsForTouch", &IngameTutorialObj::waitsForTouch).Optional();
     type.Field("blocksInput", &IngameTutorialObj::blocksInput).Optional();
     type.Field("openScreen", &IngameTutorialObj::openScreen).Optional();
@@ -125,6 +126,7 @@ void UITutorialBase::Describe(Type<UITutorialBase>& type) {
     type.Field("tutorialObjs", &UITutorialBase::tutorialObjs);
     type.Field("Bg", &UITutorialBase::Bg);
     type.Field("touchBtn", &UITutorialBase::touchBtn).Optional();
+    type.Field("speechPlace", &UITutorialBase::speechPlace).Optional();
     type.Field("SystemGuideIndex", &UITutorialBase::SystemGuideIndex).Optional();
     type.Field("skipMode", &UITutorialBase::skipMode).Optional();
     type.Method("UIInit", &UITutorialBase::UIInit);
@@ -146,6 +148,7 @@ void UITutorialBase::OnCreate() {
 void UITutorialBase::UIInit() {
     instance = this;
     if (!touchBtn) touchBtn = Get<Button>();
+    if (speechPlace) bottomSpeech_ = speechPlace->LocalPosition();
     if (effectList.empty()) {
         AddEffect(kSelectEffect);
         AddEffect(kHighlightEffect);
@@ -217,7 +220,7 @@ void UITutorialBase::Touch() {
 
 void UITutorialBase::OpenMenu() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::MENU);
-    if (currStep >= 0 && currStep < std::ssize(tutorialObjs)) tutorialObjs[currStep].SetActive(false);
+    HideCurrentStep();
     isNext = isTouch = true;
 }
 
@@ -256,7 +259,7 @@ void UITutorialBase::BtnEffectFunc_Blue(Ref<Node> obj) {
 }
 
 bool UITutorialBase::NextStep(bool touchMode) {
-    if (currStep >= 0 && currStep < std::ssize(tutorialObjs)) tutorialObjs[currStep].SetActive(false);
+    HideCurrentStep();
     isNext = false;
     currStep += 1;
     // A template with fewer steps than its script would leave the page blocking every touch.
@@ -266,6 +269,7 @@ bool UITutorialBase::NextStep(bool touchMode) {
         return false;
     }
     const IngameTutorialObj& step = tutorialObjs[currStep];
+    PlaceSpeech(step);
     if (!textBox->SetText(step.systemStrIndex, step.isRight)) {
         LogWarning("The tutorial {} lacks the text {}", ScriptName(), step.systemStrIndex);
         ErrorClose();
@@ -278,6 +282,10 @@ bool UITutorialBase::NextStep(bool touchMode) {
     isTouch = !touchMode;
     if (touchBtn) touchBtn->SetUsable(touchMode);
     return BeginStep(step);
+}
+
+void UITutorialBase::HideCurrentStep() {
+    if (currStep >= 0 && currStep < std::ssize(tutorialObjs)) tutorialObjs[currStep].SetActive(false);
 }
 
 // --- Private steps ---
@@ -314,6 +322,7 @@ bool UITutorialBase::ShowFirstStep() {
     isNext = false;
     isTouch = !step.waitsForTouch;
     if (textBox->touchIcon) textBox->touchIcon->SetActive(step.waitsForTouch);
+    PlaceSpeech(step);
     if (!textBox->SetText(step.systemStrIndex, step.isRight)) {
         LogWarning("The tutorial {} lacks the text {}", ScriptName(), step.systemStrIndex);
         ErrorClose();
@@ -369,6 +378,14 @@ void UITutorialBase::SetBackground(IngameTutorialObj::Background background) {
         case Opaque: return BgSetAlpha(true);
         case Clear: return BgSetAlpha(false);
     }
+}
+
+void UITutorialBase::PlaceSpeech(const IngameTutorialObj& step) {
+    if (!speechPlace) return;
+    // Below the title bar, as far from the top as the bottom place is from the bottom, less the portrait's rise.
+    constexpr float kTopOffset = 50;
+    const Vec3 top{bottomSpeech_.x, -bottomSpeech_.y - kTopOffset, bottomSpeech_.z};
+    speechPlace->SetLocalPosition(step.isTop ? top : bottomSpeech_);
 }
 
 void UITutorialBase::LeaveTalkCamera(float depth) {

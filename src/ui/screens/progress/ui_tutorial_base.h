@@ -30,6 +30,8 @@ struct IngameTutorialObj {
     int effectIndex = -1;    // 0 the selection mark, 1 the highlight; else none
     Vec2 size{0};            // of the highlight in layout units; zero keeps the effect's own
     bool isRight = true;
+    // The speech box stands at the top of the screen, clear of a control at the bottom.
+    bool isTop = false;
 
     // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
     bool waitsForTouch = true;
@@ -91,6 +93,8 @@ public:
     int currStep = 0;
     Ref<Sprite> Bg;
     Ref<Button> touchBtn;
+    // The place of the speech box at the bottom of the screen; a step at the top mirrors it.
+    Ref<Node> speechPlace;
     std::vector<Ref<ParticleEmitter>> effectList;
     int SystemGuideIndex = -1;
     bool skipMode = true;
@@ -100,6 +104,8 @@ public:
 protected:
     // False after the tutorial has closed itself because the step could not be shown.
     bool NextStep(bool touchMode);
+    // What a step's button does before it asks for the next step.
+    void HideCurrentStep();
 
 private:
     void OnCreate() override;
@@ -111,11 +117,13 @@ private:
     void PlaceHighlight();
     void HideEffects();
     void SetBackground(IngameTutorialObj::Background background);
+    void PlaceSpeech(const IngameTutorialObj& step);
     void AddEffect(std::string_view path);
     void LeaveTalkCamera(float depth);
     const std::string& ScriptName() const;
 
     bool handsQuestToRewardPopup_ = false;
+    Vec3 bottomSpeech_{0};
 };
 
 }  // namespace halcyra

@@ -1,0 +1,45 @@
+#include "sandbox/features/system_guides.h"
+#include "net/protocol/progress_protocols.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/sandbox_fixture.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+using test::Hex;
+using testing::ElementsAre;
+
+constexpr int kTrainingGuide = 10;  // its row pays 5000 gold
+
+class SandboxGuides : public SandboxTest {
+protected:
+    void Ask(SYSTEM_GUIDE_PROTOCOL code, int index) {
+        game.Handle(hero, Packet(C2G_SYSTEM_GUIDE).Byte(code).Int32(index));
+    }
+
+    Player& hero = game.AddScriptedPlayer("Hero");
+};
+
+TEST_F(SandboxGuides, AGuideGoesThroughItsStatesOnceAndPaysItsReward) {
+    EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE), ElementsAre(Hex("05"))) << "the sign-in lists no guide";
+    Ask(SGP_ACCEPT, 99);  // a guide that the table lacks
+    Ask(SGP_COMPLETE, kTrainingGuide);
+    EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE), ElementsAre()) << "nothing to complete before the acceptance";
+
+    Ask(SGP_ACCEPT, kTrainingGuide);
+    Ask(SGP_ACCEPT, kTrainingGuide);
+    Ask(SGP_REWARD, kTrainingGuide);
+    EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE), ElementsAre(Hex("01 0a 00 00 00 00 00 00 00")));
+
+    const int gold = Inventory::Count(hero.character, kGold);
+    Ask(SGP_COMPLETE, kTrainingGuide);
+    Ask(SGP_REWARD, kTrainingGuide);
+    Ask(SGP_REWARD, kTrainingGuide);
+    EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE),
+                ElementsAre(Hex("03 0a 00 00 00 01 00 00 00"), Hex("04 0a 00 00 00 02 00 00 00")));
+    EXPECT_EQ(Inventory::Count(hero.character, kGold), gold + 5000);
+    EXPECT_EQ(GuideState(hero.character, kTrainingGuide), kGuideRewarded);
+}
+
+}  // namespace
+}  // namespace halcyra::sandbox

@@ -1,0 +1,64 @@
+// The way back from a dungeon's result: the player comes out where the run was chosen, and goes back from there.
+#include "modes/dungeons/dungeon_base.h"
+#include "sandbox/features/dungeons.h"
+#include "support/game_test.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::test {
+namespace {
+
+struct Return {
+    const char* name;
+    std::vector<const char*> taps;
+    // The screens shown after the exit and after each back action.
+    std::vector<UI_TYPE> screens;
+};
+
+const Return kReturns[] = {
+    {"gold", {"Btn_training", "황금 던전"}, {UI_TYPE::GOLDDUNGEON, UI_TYPE::TRAINING, UI_TYPE::MENU}},
+    {"shadow", {"Btn_challenge", "Btn_shadow"}, {UI_TYPE::SHADOWDUNGEON, UI_TYPE::CHALLENGE, UI_TYPE::MENU}},
+};
+
+class DungeonReturnScenario : public GameTest {
+protected:
+    static UI_TYPE Shown() {
+        const auto& screens = UIGameMenu::instance->uilist;
+        return screens.empty() ? UI_TYPE::MAIN : screens.back().type;
+    }
+};
+
+TEST_F(DungeonReturnScenario, LeavingTheResultReopensTheEntryScreenAndItsWayBack) {
+    EnterWorld({.level = 30});
+    sandbox::Dungeons& dungeons = Server().Get<sandbox::Dungeons>();
+    for (const Return& test : kReturns) {
+        SCOPED_TRACE(test.name);
+        dungeons.reports.clear();
+        Tap("Btn_Menu");
+        for (const char* tap : test.taps) {
+            WaitFor(tap);
+            Tap(tap);
+        }
+        WaitFor("Btn_Enter");
+        Tap("Btn_Enter");
+        WaitUntil([] { return DungeonBase::instance && DungeonBase::instance->limitTime > 0; }, "the dungeon", 20);
+        // The clock runs out: the result is a failure, whose way out is the same as a clear's.
+        WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime; }, "the clock");
+        DungeonBase::instance->playTime = 0.5f;
+        WaitUntil([&] { return !dungeons.reports.empty() && Sees("OK_Btn"); }, "the result", 60);
+        Tap("OK_Btn");
+        WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+        WaitUntilInWorld(*this);
+        WaitUntil([&] { return Shown() == test.screens.front(); }, "the entry screen again", 5);
+        for (size_t back = 1; back < test.screens.size(); ++back) {
+            Back();
+            Step(2);
+            EXPECT_EQ(Shown(), test.screens[back]) << back << " back";
+        }
+        Back();
+        Step(2);
+        EXPECT_EQ(Shown(), UI_TYPE::MAIN);
+    }
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,135 @@
+// The tutorials that the beginner missions open over the training ground, the challenge hub and the arena, played by
+// taps from the mission to its reward.
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
+#include "support/game_test.h"
+#include "ui/hud/ui_levelup_show.h"
+#include "ui/screens/dungeons/ui_dungeon_tutorials.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::test {
+namespace {
+
+class GuideTutorialScenario : public GameTest {
+protected:
+    static UI_TYPE Shown() {
+        const auto& screens = UIGameMenu::instance->uilist;
+        return screens.empty() ? UI_TYPE::MAIN : screens.back().type;
+    }
+
+    static int TutorialStep() { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; }
+
+    void AwaitTutorial() {
+        WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the tutorial", 10);
+        WaitFor("확인");
+    }
+
+    // The new level's show comes a moment later and closes the screens; the player answers the question after it.
+    void AwaitTutorialAfterLevelUp() {
+        AwaitTutorial();
+        WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
+    }
+
+    // A tap on the shade, where no control of the tutorial lies.
+    void TapAside() {
+        TapAt({620, 40});
+        Step(2);
+    }
+
+    int GuideState(int index) { return sandbox::GuideState(ServerPlayer().character, index); }
+
+    void TakeReward() {
+        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        Tap("OK_Btn");
+        WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
+    }
+};
+
+// The level of the mission: the server's level-up brings the client to ask for it, and its tutorial opens.
+TEST_F(GuideTutorialScenario, TheTrainingGuideOpensAtItsLevelAndLeadsToTheGoldDungeon) {
+    EnterWorld({.level = 9});
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
+    AwaitTutorialAfterLevelUp();
+    EXPECT_TRUE(UITutorialBase::instance->Get<UITrainingTutorial>());
+    // Shown is shown done: the mission is completed and rewarded as the tutorial starts.
+    WaitUntil([&] { return GuideState(10) == sandbox::kGuideRewarded; }, "the mission's reward", 10);
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+
+    Tap("확인");
+    Step(2);
+    EXPECT_EQ(TutorialStep(), 0);
+    EXPECT_EQ(Shown(), UI_TYPE::MAIN);
+    TapAside();
+    EXPECT_EQ(Shown(), UI_TYPE::TRAINING);
+    EXPECT_TRUE(Sees("GoldCard"));
+    TapAside();
+    EXPECT_EQ(Shown(), UI_TYPE::GOLDDUNGEON);
+    EXPECT_EQ(UIGameMenu::instance->uiTypeList.back(), UI_TYPE::TRAINING) << "the way back";
+    TapAside();
+    TakeReward();
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_EQ(gold, sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold));
+    EXPECT_EQ(Shown(), UI_TYPE::GOLDDUNGEON) << "the player goes on from where the tutorial left";
+}
+
+TEST_F(GuideTutorialScenario, TheChallengeGuideWalksTheHubAndClosesIt) {
+    EnterWorld({.level = 14});
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 15);
+    AwaitTutorialAfterLevelUp();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    EXPECT_EQ(Shown(), UI_TYPE::CHALLENGE);
+    TapAside();
+    EXPECT_TRUE(Sees("Towers"));
+    TapAside();
+    EXPECT_TRUE(Sees("Dungeons"));
+    TapAside();
+    TakeReward();
+    EXPECT_EQ(Shown(), UI_TYPE::MAIN) << "its last step closes the hub";
+}
+
+// A mission that was accepted before opens its tutorial at the sign-in.
+TEST_F(GuideTutorialScenario, TheArenaGuideWaitsForItsEntryButton) {
+    EnterWorld({.level = 40, .prepare = [](sandbox::Character& c) { sandbox::GiveGuide(c, 12, 0); }});
+    AwaitTutorial();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    EXPECT_EQ(Shown(), UI_TYPE::BATTLE);
+    TapAside();
+    EXPECT_EQ(TutorialStep(), 2);
+    TapAside();
+    EXPECT_EQ(TutorialStep(), 3);
+    // The step waits for its button: a tap elsewhere does nothing, and the screen below stays out of reach.
+    TapAside();
+    TapAside();
+    EXPECT_EQ(TutorialStep(), 3);
+    Tap("SoloEntry");
+    Step(2);
+    EXPECT_EQ(Shown(), UI_TYPE::BATTLE_SOLO);
+    EXPECT_EQ(TutorialStep(), 4);
+    TapAside();
+    TapAside();
+    TakeReward();
+    EXPECT_FALSE(UITutorialBase::instance);
+}
+
+// Cancelling the question skips the steps: the tutorial says so, closes at the next tap and shows no reward.
+TEST_F(GuideTutorialScenario, ASkippedGuideShowsNoReward) {
+    EnterWorld({.level = 40, .prepare = [](sandbox::Character& c) { sandbox::GiveGuide(c, 12, 0); }});
+    AwaitTutorial();
+    Tap("취소");
+    Step(2);
+    EXPECT_EQ(Shown(), UI_TYPE::MAIN);
+    TapAside();
+    Step(2);
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_FALSE(UISystemGguideReward::instance);
+    EXPECT_EQ(GuideState(12), sandbox::kGuideRewarded);
+}
+
+}  // namespace
+}  // namespace halcyra::test
