@@ -8,7 +8,7 @@
 #include "base/log.h"
 #include "engine/assets/content_layout.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace halcyra;
 
     CLI::App arguments("The Halcyra client. To play on local servers, start ./run instead.");
@@ -43,4 +43,8 @@ int main(int argc, char** argv) {
         LogError("{}", failure.what());
         return 1;
     }
+} catch (const std::exception& failure) {
+    // Only the reading of the command line is left to fail here, before the log exists.
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
 }

@@ -6,6 +6,9 @@
 
 namespace halcyra {
 
+template <class T, bool IsJson>
+class TextLoader;
+
 // T is the subclass. One that overrides OnCreate calls this class's OnCreate first.
 template <class T>
 class MonoSingleton : public Component {
@@ -28,6 +31,12 @@ protected:
     void OnCreate() override { BecomeInstanceIfNone(); }
 
 private:
+    // Only T, or a loader base of T, makes one, so that a manager cannot name another's type by mistake.
+    MonoSingleton() = default;
+    friend T;
+    template <class, bool>
+    friend class TextLoader;
+
     static T& FindOrCreate() {
         if (isInstance) return *isInstance;
         Ref<T> found = Scenes::FindComponent<T>();

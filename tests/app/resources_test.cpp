@@ -15,6 +15,7 @@ protected:
     // The root of each template is named after its bundle.
     std::filesystem::path Write(const std::string& bundle, const std::vector<std::string>& paths) {
         std::vector<AssetFile> entries;
+        entries.reserve(paths.size());
         for (const std::string& path : paths)
             entries.push_back({path + ".prefab", "", "<Node name='" + bundle + "'/>"});
         WriteTextFile(folder / bundle, Archive::Write(entries));

@@ -1,5 +1,6 @@
 // Every packed model is checked against the rules of glTF 2.0 by a reader of its own, so that a fault which our
 // loader happens to tolerate still shows before another program opens the file.
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/archive.h"
@@ -252,7 +253,7 @@ private:
         for (const auto& [semantic, accessor] : attributes.items()) {
             Expect(accessor.is_number_unsigned() && accessor < List("accessors").size() &&
                        List("accessors")[accessor.get<size_t>()]["count"] == count,
-                   name + "'s " + semantic + " has another count");
+                   fmt::format("{}'s {} has another count", name, semantic));
         }
         if (const auto* normals = Attribute(attributes, "NORMAL", 5126, "VEC3", name + "'s normals"))
             ExpectUnits(*normals, 3, name + "'s normals");
@@ -326,8 +327,8 @@ private:
             const std::vector<double>* times = Attribute(sampler, "input", 5126, "SCALAR", name + "'s times");
             const bool isRotation = path == "rotation";
             Expect(path == "translation" || isRotation || path == "scale", name + "'s path");
-            const std::vector<double>* values =
-                Attribute(sampler, "output", 5126, isRotation ? "VEC4" : "VEC3", name + "'s values of " + path);
+            const std::vector<double>* values = Attribute(sampler, "output", 5126, isRotation ? "VEC4" : "VEC3",
+                                                          fmt::format("{}'s values of {}", name, path));
             if (!times || !values) continue;
             Expect(List("accessors")[sampler["input"].get<size_t>()].contains("min"), name + "'s times lack bounds");
             Expect(times->front() >= 0 && std::ranges::adjacent_find(*times, std::greater_equal<>()) == times->end(),
@@ -366,7 +367,7 @@ private:
 
 std::vector<std::string> FaultsOf(std::string_view file) {
     std::vector<std::string> faults;
-    Checker(file, faults);
+    const Checker checker(file, faults);
     std::ranges::sort(faults);
     faults.erase(std::ranges::unique(faults).begin(), faults.end());
     return faults;

@@ -65,7 +65,7 @@ TEST_F(SceneryTest, OnEveryMapOneCanWalkFromEachArrivalToEachSpawnAndPortal) {
             if (arrival.map != map.index) continue;
             const Vec3 start = Ground(arrival.x, arrival.z);
             EXPECT_TRUE(CanWalk(start, start)) << "teleport " << arrival.index;
-            for (const Vec3 goal : goals) EXPECT_TRUE(CanWalk(start, goal)) << goal.x << ", " << goal.z;
+            for (const Vec3& goal : goals) EXPECT_TRUE(CanWalk(start, goal)) << goal.x << ", " << goal.z;
         }
     }
 }
@@ -116,7 +116,7 @@ TEST_F(SceneryTest, HousesWaterAndTheRimKeepWalkersOutAndRoofsAreNoGround) {
     const Vec3 plaza = Ground(48, 40);
     const Vec3 house = Ground(56, 65.5f);
     EXPECT_LT(house.y, 1);
-    for (const Vec3 barred : {house, Ground(48, 52), Ground(24, 70), Ground(1, 48)}) {
+    for (const Vec3& barred : {house, Ground(48, 52), Ground(24, 70), Ground(1, 48)}) {
         EXPECT_FALSE(Navigation::Mesh().Sample(barred, 1)) << barred.x << ", " << barred.z;
     }
     EXPECT_TRUE(CanWalk(plaza, Ground(48, 58)));

@@ -83,6 +83,7 @@ TEST(CastleDataTest, EqualBidsShareARankInTheOrderOfTheirArrival) {
     castle.SortLists();
 
     std::vector<std::pair<int, int>> ranks;
+    ranks.reserve(castle.BidList.size());
     for (const auto& bid : castle.BidList) ranks.emplace_back(bid.GID, bid.Rank);
     EXPECT_THAT(ranks, ElementsAre(std::pair(3, 1), std::pair(2, 1), std::pair(1, 3)));
 }

@@ -32,6 +32,10 @@ public:
 
 protected:
     void Init() override { this->GetNode().KeepAcrossScenes(); }
+
+private:
+    TextLoader() = default;
+    friend T;
 };
 
 template <class T>

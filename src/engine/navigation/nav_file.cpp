@@ -43,7 +43,11 @@ struct Reader {
     T Next() {
         if constexpr (std::is_same_v<T, std::string>) {
             return std::string(Take(Next<uint32_t>()));
+        } else if constexpr (std::is_same_v<T, glm::vec3>) {
+            // GLM's vectors are not trivially copyable, so they are read a number at a time.
+            return {Next<float>(), Next<float>(), Next<float>()};
         } else {
+            static_assert(std::is_trivially_copyable_v<T>);
             T value;
             std::memcpy(&value, Take(sizeof value).data(), sizeof value);
             return value;

@@ -153,7 +153,7 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
 
     void BeginStream() {
         std::error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
+        (void)socket.set_option(tcp::no_delay(true), ignored);
         isStreaming = true;
         Raise(events.connected);
         thread.Update([this] {
@@ -211,8 +211,8 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
             return;
         }
         std::error_code ignored;
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
-        socket.close(ignored);
+        (void)socket.shutdown(tcp::socket::shutdown_both, ignored);
+        (void)socket.close(ignored);
         resolver.cancel();
         linger.cancel();
         isStreaming = false;
@@ -348,7 +348,7 @@ TcpListener::~TcpListener() {
     const std::future<void> isClosed = closed.get_future();
     asio::post(state_->thread.context, [state = state_, closed = std::move(closed)]() mutable {
         std::error_code ignored;
-        state->acceptor.close(ignored);
+        (void)state->acceptor.close(ignored);
         closed.set_value();
     });
     isClosed.wait();

@@ -32,7 +32,7 @@ Vec2 Less(Vec2 room, const Insets& insets) {
 Vec2 Span(const std::vector<Vec2>& sizes, const LayoutRules& rules) {
     const int main = MainAxis(rules);
     Vec2 span(0);
-    for (const Vec2 size : sizes) {
+    for (const Vec2& size : sizes) {
         span[main] += size[main] + rules.gap[main];
         span[1 - main] = std::max(span[1 - main], size[1 - main]);
     }
@@ -131,6 +131,7 @@ std::vector<Vec2> Layout::MeasureFlow(const Widget& widget, const std::vector<Wi
     const auto shares = [&](const Widget* child) { return inner[main] >= 0 && Fills(child->rules_, main); };
 
     std::vector<Vec2> sizes;
+    sizes.reserve(flow.size());
     for (Widget* child : flow) sizes.push_back(shares(child) ? Vec2(0) : measure(*child, kUnknown));
     const float left = std::max(inner[main] - Span(sizes, widget.rules_)[main], 0.0f);
     const auto sharers = static_cast<float>(std::ranges::count_if(flow, shares));

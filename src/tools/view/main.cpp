@@ -117,7 +117,7 @@ void TakePicture(const Request& request) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Request request;
     CLI::App app("Takes a picture of a packed map.");
     app.add_option("output", request.output, "The PNG file to write")->required();
@@ -134,12 +134,9 @@ int main(int argc, char** argv) {
     app.add_option("--lift", request.lift, "Their height above the ground");
     app.add_option("--seconds", request.seconds, "How long they play before the picture")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
-
-    try {
-        TakePicture(request);
-        return 0;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return 1;
-    }
+    TakePicture(request);
+    return 0;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
 }

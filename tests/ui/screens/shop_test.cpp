@@ -209,7 +209,8 @@ TEST_F(GuardianBoxTest, ATimeOutAndACardWithoutAGuardianStillEndWithTheCloseButt
 }
 
 TEST_F(GuardianBoxTest, ARefusedReBuyKeepsTheCardsAndTheWayOut) {
-    const Atmosphere before = *Environment::instance;
+    // A copy on purpose: the stage changes the atmosphere, and this is what it must come back to.
+    const Atmosphere before = *Environment::instance;  // NOLINT(performance-unnecessary-copy-initialization)
     UIRandomBoxGuadianResult& window = Open(1);
     EXPECT_EQ(Environment::instance->ambientColor, kBlack) << "the stage is lit by its own light";
     window.isStoreRandom = true;

@@ -111,6 +111,7 @@ void PackAtlas(PackJob& job) {
     std::vector<XmlElement> arts;
     CollectArt(description, presets, arts);
     std::vector<PaintedSprite> sprites;
+    sprites.reserve(arts.size());
     for (const XmlElement& art : arts) sprites.push_back({art, artist.Paint(art)});
 
     const glm::ivec2 size = Arrange(sprites);

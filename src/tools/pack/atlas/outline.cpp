@@ -181,7 +181,7 @@ void Outline::Rotate(float degreesClockwise) {
 glm::vec2 Outline::Min() const {
     glm::vec2 least(std::numeric_limits<float>::max());
     for (const Contour& contour : contours_) {
-        for (glm::vec2 point : contour) {
+        for (const glm::vec2& point : contour) {
             least = glm::min(least, point);
         }
     }
@@ -191,7 +191,7 @@ glm::vec2 Outline::Min() const {
 glm::vec2 Outline::Max() const {
     glm::vec2 most(std::numeric_limits<float>::lowest());
     for (const Contour& contour : contours_) {
-        for (glm::vec2 point : contour) {
+        for (const glm::vec2& point : contour) {
             most = glm::max(most, point);
         }
     }

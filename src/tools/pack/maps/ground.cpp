@@ -100,8 +100,10 @@ std::vector<std::vector<Vec2>> StraightCourses(const Region& region) {
     const Vec2 stone(kStoneSize * 1.4f, kStoneSize);
     std::vector<std::vector<Vec2>> stones;
     float shift = 0;
-    for (float z = region.Low().y; z < region.High().y; z += stone.y, shift = stone.x / 2 - shift) {
-        for (float x = region.Low().x - shift; x < region.High().x; x += stone.x) {
+    for (int row = 0; region.Low().y + row * stone.y < region.High().y; ++row, shift = stone.x / 2 - shift) {
+        const float z = region.Low().y + row * stone.y;
+        for (int column = 0; region.Low().x - shift + column * stone.x < region.High().x; ++column) {
+            const float x = region.Low().x - shift + column * stone.x;
             if (region.DistanceTo(Vec2(x, z) + stone / 2.0f) > 0) continue;
             stones.push_back({{x, z}, {x, z + stone.y}, {x + stone.x, z + stone.y}, {x + stone.x, z}});
         }
@@ -114,7 +116,7 @@ void Pave(MeshData& mesh, const Terrain& terrain, const Terrain::Patch& paving, 
         const Vec2 middle = (outline[0] + outline[2]) / 2.0f;
         Polygon bed;
         Polygon stone;
-        for (const Vec2 corner : outline) {
+        for (const Vec2& corner : outline) {
             const Vec2 inset = corner + Normalized(middle - corner) * kStoneGap * random.Float(1, 2.2f);
             bed.push_back(terrain.PointAt(corner) + kUp * (lift - kStoneLift / 2));
             stone.push_back(terrain.PointAt(inset) + kUp * lift);
@@ -175,8 +177,12 @@ MeshData WaterSurface(const Terrain& terrain) {
             return Lerp(Lerp(pond.color, kWhite, 0.45f).WithAlpha(0.55f), pond.color.WithAlpha(0.9f), depth).ToVec4();
         };
         const float y = Terrain::kWaterLevel;
-        for (float x = pond.region.Low().x - 2 * kCell; x < pond.region.High().x + kCell; x += kCell) {
-            for (float z = pond.region.Low().y - 2 * kCell; z < pond.region.High().y + kCell; z += kCell) {
+        const Vec2 first = pond.region.Low() - Vec2(2 * kCell);
+        const Vec2 end = pond.region.High() + Vec2(kCell);
+        for (int column = 0; first.x + column * kCell < end.x; ++column) {
+            const float x = first.x + column * kCell;
+            for (int row = 0; first.y + row * kCell < end.y; ++row) {
+                const float z = first.y + row * kCell;
                 if (pond.region.DistanceTo(Vec2(x, z) + kCell / 2) > kCell * 1.5f) continue;
                 AddFace(mesh, {{x, y, z}, {x, y, z + kCell}, {x + kCell, y, z + kCell}, {x + kCell, y, z}}, kUp,
                         colorAt);

@@ -160,9 +160,11 @@ void UIRandomBoxGuardianResultItem::Clear() {
 
 Routine UIRandomBoxGuardianResultItem::ScaleMove() {
     const Vec3 size = GetNode().LocalScale();
-    for (float t = 0; t < 1; t += Time::Delta() / kIconGrowSeconds) {
-        GetNode().SetLocalScale(glm::mix(size * kIconGrowth, size, t));
+    float grown = 0;
+    while (grown < 1) {
+        GetNode().SetLocalScale(glm::mix(size * kIconGrowth, size, grown));
         co_await NextFrame();
+        grown += Time::Delta() / kIconGrowSeconds;
     }
     GetNode().SetLocalScale(size);
 }
@@ -350,9 +352,11 @@ Routine UIGuardianResultItem::FadeModelIn() {
     for (const Ref<SkinnedMesh>& skin : skins_) {
         for (const auto& material : skin->GetMaterials()) materials.push_back(material);
     }
-    for (float t = 0; t < 1; t += Time::Delta()) {
-        for (const auto& material : materials) material->SetMainColor(Color(t, t, t, t));
+    float shown = 0;
+    while (shown < 1) {
+        for (const auto& material : materials) material->SetMainColor(Color(shown, shown, shown, shown));
         co_await NextFrame();
+        shown += Time::Delta();
     }
     for (const auto& material : materials) material->SetMainColor(kWhite);
 }

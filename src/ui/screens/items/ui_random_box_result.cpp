@@ -193,7 +193,7 @@ void UIRandomBoxResultIcon::Turn(bool byPlayer) {
 
     const bool isSpecial = byPlayer ? gacha_special == 1 : gacha_special != 0;
     if (const auto reveal = RowAt(kReveals, OrginGrade - 1)) {
-        const bool hasOutline = reveal->outline && !(isSpecial && OrginGrade == kLegendGrade);
+        const bool hasOutline = reveal->outline && (!isSpecial || OrginGrade != kLegendGrade);
         if (hasOutline) lineEffect = PlaceEffect(reveal->outline, GetNode());
         StopEffect = PlaceEffect(isSpecial ? kSpecialEffect : reveal->effect, GetNode());
     }
