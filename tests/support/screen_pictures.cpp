@@ -192,7 +192,7 @@ void PictureIntro(Album& album) {
     album.Take(game, "intro");
 }
 
-// The rich character that the maps and the screens are shown with, standing in the town.
+// The maps and the screens are shown with a level 50 character in its starting gear, standing in the town.
 void EnterWithHero(Driver& game) {
     EnterWorld(game, Hero{.pcClass = kPicturedClass, .level = kPicturedLevel});
     game.Wait(kSettleSeconds);
