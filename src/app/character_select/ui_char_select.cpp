@@ -78,6 +78,8 @@ void UI_CharSelect::OnRecvPlayerSlot() {
         while (slotList_.size() < kLeastSlots) AddSlot(original, 0);
     }
     if (const auto view = slotRoot->GetInParents<ScrollView>()) view->ResetPosition();
+    // Until there is a character, the start button has nothing to start.
+    startBtn->SetGrey(characters.empty());
     CreatePlayer();
 }
 

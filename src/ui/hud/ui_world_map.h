@@ -85,6 +85,8 @@ private:
     Ref<Sprite> worldmapSpr;
     Ref<Node> monsterPoint;
     Ref<Grid> areaListBox;
+    // Says what the lists are for while the whole world is shown, which has none.
+    Ref<Node> worldHint;
     std::vector<Ref<UITabBase>> mapInfoTabArray;
     Ref<Node> hideObj;
 

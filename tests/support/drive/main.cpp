@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "support/core/logged_errors.h"
 #include "support/driver.h"
+#include "support/screen_pictures.h"
 
 int main(int argc, char** argv) {
     using namespace halcyra;
@@ -20,8 +21,16 @@ int main(int argc, char** argv) {
     arguments.add_flag("--blank", options.blank, "Skip the start-up, to look at single templates and screens");
     arguments.add_flag("--skip-patch", options.skipPatch, "Skip the logo and the download");
     arguments.add_flag("--class-tree", options.classTree, "Choose the character on the class-tree screen");
+    std::filesystem::path screensFolder;
+    arguments.add_option("--screens", screensFolder,
+                         "Write a picture of every screen and map into this folder, and exit");
     CLI11_PARSE(arguments, argc, argv);
 
+    if (!screensFolder.empty()) {
+        // The warnings of screens that are still to be built would bury the report.
+        SetLogLevel(LogLevel::Error);
+        return test::WriteScreenPictures(screensFolder, std::cout) ? 0 : 1;
+    }
     SetLogLevel(LogLevel::Warning);
     test::LoggedErrors errors;
     const auto checkLog = [&errors] {

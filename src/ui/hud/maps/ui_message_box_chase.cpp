@@ -68,6 +68,8 @@ Ref<Node> UIMessageBox_Chase::OpenBox(std::initializer_list<const char*> hidden)
     for (const char* name : hidden) {
         if (const Ref<Node> child = goUIPopWnd->FindInTree(name)) child->SetActive(false);
     }
+    // The buttons that are left close up in the middle, rather than stand where the row of all four put them.
+    if (const Ref<Node> dialog = goUIPopWnd->Find("Popup")) dialog->Get<Widget>()->Reflow();
     return goUIPopWnd;
 }
 

@@ -80,6 +80,7 @@ void UIWorldMap::Describe(Type<UIWorldMap>& type) {
     type.Field("worldmapSpr", &UIWorldMap::worldmapSpr);
     type.Field("monsterPoint", &UIWorldMap::monsterPoint);
     type.Field("areaListBox", &UIWorldMap::areaListBox);
+    type.Field("worldHint", &UIWorldMap::worldHint).Optional();
     type.Field("mapInfoTabArray", &UIWorldMap::mapInfoTabArray);
     type.Field("hideObj", &UIWorldMap::hideObj);
     type.Method("ClickMap", &UIWorldMap::ClickMap);
@@ -410,6 +411,7 @@ void UIWorldMap::SetTablist() {
     }
     if (curindex == 2) std::ranges::for_each(mapBuffList, show);
     areaListBox->RepositionAndRewind();
+    if (worldHint) worldHint->SetActive(_mapState == E_MAPSTATE::WORLD);
 }
 
 void UIWorldMap::ClickMapTabInfo(const std::string& num) {

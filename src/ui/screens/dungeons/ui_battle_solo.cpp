@@ -179,7 +179,7 @@ void UIBattleSolo::OnRecvPVPInfo() {
         share = status.pvp_rank_total_count < 1 ? "100%"
                                                 : Format("{0}%", playerChangeRank * 100 / status.pvp_rank_total_count);
     }
-    rankLabel->SetText(rank + "[FFFFFF]" + share + "[-]");
+    rankLabel->SetText(rank + " [FFFFFF](" + share + ")[-]");
     straightLabel->SetText(status.ToStringPVPStraightVictory());
     dailyLabel->SetText(status.ToStringPVPDailyScore());
     enterCountLabel->SetText(status.ToStringPVPCount());

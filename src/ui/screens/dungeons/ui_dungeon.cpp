@@ -1,6 +1,7 @@
 #include "ui/screens/dungeons/ui_dungeon.h"
 
 #include "app/halcyra_manager.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
@@ -75,9 +76,9 @@ void UIDungeon::OnShow() {
 
 void UIDungeon::OnRecvMoney() {
     for (const Shared<ItemData>& item : Money()) {
-        if (item->sub_type == "isc_red_diamond") Label_redDiamond->SetText(std::to_string(item->itemCount));
-        if (item->sub_type == "isc_blue_diamond") Label_blueDiamond->SetText(std::to_string(item->itemCount));
-        if (item->sub_type == "isc_gold") Label_gold->SetText(std::to_string(item->itemCount));
+        if (item->sub_type == "isc_red_diamond") Label_redDiamond->SetText(Format("{0:N0}", item->itemCount));
+        if (item->sub_type == "isc_blue_diamond") Label_blueDiamond->SetText(Format("{0:N0}", item->itemCount));
+        if (item->sub_type == "isc_gold") Label_gold->SetText(Format("{0:N0}", item->itemCount));
     }
 }
 

@@ -201,13 +201,14 @@ void UIDungeonBase::ClearList() {
 }
 
 void UIDungeonBase::ShowRewards(const std::vector<std::pair<int, int>>& items) {
+    // A level with fewer rewards than the last one leaves no names of the last one behind.
+    for (const Ref<Label>& name : itemNameArr) {
+        if (name) name->SetText("");
+    }
+    std::vector<std::pair<Ref<Node>, Ref<Label>>> named;
     for (size_t n = 0; n < items.size(); ++n) {
         const auto [index, count] = items[n];
-        const Ref<Label> name = n < itemNameArr.size() ? itemNameArr[n] : nullptr;
-        if (index == 0) {
-            if (name) name->SetText("");
-            continue;
-        }
+        if (index == 0) continue;
         auto item = MakeShared<ItemData>(index);
         item->itemCount = count;
         const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, ItemIconList);
@@ -217,9 +218,19 @@ void UIDungeonBase::ShowRewards(const std::vector<std::pair<int, int>>& items) {
         slot->SetLocalRotation(kNoRotation);
         if (const Ref<UIPopupItemIcon> icon = slot->Get<UIPopupItemIcon>()) icon->SetIcon(item);
         slot->SetActive(true);
+        const Ref<Label> name = n < itemNameArr.size() ? itemNameArr[n] : nullptr;
         if (name) name->SetText(item->item_name);
+        if (name) named.emplace_back(slot, name);
     }
     if (const Ref<Grid> grid = ItemIconList->Get<Grid>()) grid->Reposition();
+    // The grid centres however many slots there are, so each name is put under its own.
+    for (const auto& [slot, name] : named) {
+        const Ref<Widget> cell = slot->Get<Widget>();
+        if (!cell) continue;
+        Vec3 place = name->GetNode().Position();
+        place.x += cell->WorldRect().Center().x - name->WorldRect().Center().x;
+        name->GetNode().SetPosition(place);
+    }
 }
 
 void UIDungeonBase::PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale) {
