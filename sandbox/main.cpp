@@ -50,7 +50,7 @@ void Run(const Arguments& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const std::filesystem::path content = ContentLayout::BesideProgram().root;
     Arguments arguments{{content, content.parent_path() / "sandbox.xml", kDefaultWebPort, LOBBYSVR_PORT, GAMESVR_PORT}};
     SandboxOptions& options = arguments.options;
@@ -65,11 +65,9 @@ int main(int argc, char** argv) {
     app.add_option("--write-config", arguments.configFile, "Once listening, write a client configuration to this file");
     app.add_flag("--maintenance", arguments.maintenance, "Report that the servers are in maintenance");
     CLI11_PARSE(app, argc, argv);
-
-    try {
-        Run(arguments);
-    } catch (const std::exception& error) {
-        LogError("sandbox: {}", error.what());
-        return 1;
-    }
+    Run(arguments);
+    return 0;
+} catch (const std::exception& error) {
+    LogError("sandbox: {}", error.what());
+    return 1;
 }

@@ -66,7 +66,8 @@ std::vector<Actor*> TargetsOf(const World& world, Actor& caster, const XML_Skill
         if (!isInReach) target = nullptr;
         if (isInReach) reached.push_back(target);
     }
-    const auto limit = static_cast<size_t>(skill.max_target_count + caster.stats[A_TARGET_COUNT_INC]);
+    const int targets = std::max(skill.max_target_count + caster.stats[A_TARGET_COUNT_INC], 0);
+    const auto limit = static_cast<size_t>(targets);
     for (Actor* other : world.Actors()) {
         if (reached.size() >= limit) break;
         if (other != target && IsEnemy(caster, *other) && IsInside(*area, caster, target, *other))

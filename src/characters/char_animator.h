@@ -389,8 +389,8 @@ private:
     Routine DissolveBody(float from, float to);
 
     // Forms
-    // Puts the guardian away with its effects; false when there is no player to change.
-    Routine LeaveGuardian(bool& isPlayer);
+    // Puts the guardian away with its effects, when there is a player to change.
+    Routine LeaveGuardian();
     void ShowTransformEffect(const char* path, Ref<Node> where);
     void StopAutoAttackForSwap();
     // A new change of form ends the ones that still wait for their bodies.

@@ -183,9 +183,11 @@ Routine UI_CharCreate::RunSkillCamera() {
 }
 
 Routine UI_CharCreate::SwingCamera(float from, float to) {
-    for (float elapsed = 0; elapsed < kSwingSeconds; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < kSwingSeconds) {
         PlaceCamera(Lerp(from, to, elapsed / kSwingSeconds));
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     PlaceCamera(to);
 }

@@ -68,17 +68,15 @@ void CharAnimator::StartChangeGuardian() {
 }
 
 Routine CharAnimator::RunChangeGuardian(std::string path) {
-    bool isPlayer = false;
-    co_await LeaveGuardian(isPlayer);
-    if (!isPlayer) co_return;
+    co_await LeaveGuardian();
+    if (!playerData) co_return;
     objData->MakeModel(path, true);
     StopAutoAttackForSwap();
 }
 
 Routine CharAnimator::RunChangeCatapult() {
-    bool isPlayer = false;
-    co_await LeaveGuardian(isPlayer);
-    if (!isPlayer) co_return;
+    co_await LeaveGuardian();
+    if (!playerData) co_return;
     objData->MakeModel(kCatapultBody, true);
     StopAutoAttackForSwap();
     co_await AwaitModel();
@@ -86,9 +84,8 @@ Routine CharAnimator::RunChangeCatapult() {
 }
 
 Routine CharAnimator::RunChangeChariot() {
-    bool isPlayer = false;
-    co_await LeaveGuardian(isPlayer);
-    if (!isPlayer) co_return;
+    co_await LeaveGuardian();
+    if (!playerData) co_return;
     StopAutoAttackForSwap();
     objData->MakeModel(objData->bodyFilePath, false);
     co_await AwaitModel();
@@ -146,10 +143,10 @@ Routine CharAnimator::FinishChangeModel() {
 
 // --- Private steps ---
 
-Routine CharAnimator::LeaveGuardian(bool& isPlayer) {
+// Only a player's body has a guardian to leave; the caller looks at `playerData` afterwards.
+Routine CharAnimator::LeaveGuardian() {
     co_await NextFrame();
-    isPlayer = static_cast<bool>(playerData);
-    if (!isPlayer) co_return;
+    if (!playerData) co_return;
     StopSkill();
     const Ref<Node> guardian = playerData->guardianObject;
     if (guardian && guardian->Get<GuardianAI>()) {
