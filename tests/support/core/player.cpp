@@ -133,6 +133,10 @@ void Player::Hold(Key key, double seconds) {
     Step();
 }
 
+bool Player::CanReach(std::string_view what) const {
+    return std::ranges::any_of(FindAll(what), [](const Ref<Node>& node) { return ReachFor(*node).obstacle.empty(); });
+}
+
 Ref<Node> Player::Find(std::string_view what) const {
     const std::vector<Ref<Node>> found = FindAll(what);
     return found.empty() ? nullptr : found.front();

@@ -42,6 +42,8 @@ public:
     void Back() { Press(Key::Escape); }
 
     bool Sees(std::string_view what) const { return !FindAll(what).empty(); }
+    // Whether a finger could tap it now: shown, and not covered by something that takes the touch.
+    bool CanReach(std::string_view what) const;
     // The topmost match; empty when there is none.
     Ref<Node> Find(std::string_view what) const;
     // From the back to the front, without their markup.
