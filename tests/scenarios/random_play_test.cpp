@@ -6,6 +6,7 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "support/game_test.h"
 #include "support/random_play.h"
+#include "ui/hud/maps/ui_message_box_chase.h"
 
 namespace halcyra::test {
 namespace {
@@ -35,6 +36,24 @@ TEST_F(DroppedLink, IsNoticedAndTheReconnectLeadsBackIntoTheWorld) {
     WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect");
     WaitUntilInWorld(*this);
     EXPECT_EQ(ServerPlayer().oid, LocalObject()->nOID);
+}
+
+// Seed 22 found a box of the world map that outlived the reconnect, where Back only asked whether to quit.
+TEST_F(DroppedLink, TheReconnectLeavesNoBoxThatBackCannotClose) {
+    EnterWorld();
+    Open(UI_TYPE::WORLDMAP);
+    UIMessageBox_Chase::Open(1);
+    WaitFor("걸어서 이동");
+    Servers().DropLinks();
+    WaitFor("재접속");
+    Tap("재접속");
+    WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect");
+    WaitUntilInWorld(*this);
+    EXPECT_FALSE(Sees("걸어서 이동"));
+    Back();
+    EXPECT_TRUE(Sees("게임을 종료하시겠습니까?"));
+    Back();
+    EXPECT_FALSE(Sees("게임을 종료하시겠습니까?"));
 }
 
 }  // namespace

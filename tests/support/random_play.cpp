@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "app/boxes/ui_reconnect_box.h"
 #include "app/halcyra_manager.h"
@@ -191,10 +192,10 @@ void RandomPlay::TypeSomething() {
 
 void RandomPlay::TapTowardsTheWorld() {
     for (const char* step : {"SignIn/Guest", "Agree", "Connect/ConnectButton", "게임 시작"}) {
-        if (game_->CanReach(step)) {
+        if (const std::optional<Vec2> place = game_->PlaceToTap(step)) {
             Note(fmt::format("head for the world: tap {}", step));
             ++counts_.taps;
-            return game_->Tap(step);
+            return game_->TapAt(*place);
         }
     }
     TapSomething();
@@ -258,14 +259,16 @@ void RandomPlay::Escape() {
     // A state on its way somewhere, such as a loading page, gets a moment before anything is pressed.
     for (const double calm = played_ + kEscapeNotBefore; !IsHome() && played_ < calm; Account())
         game_->Wait(kEscapePause);
+    // Back may only go round, as between a box that it does not close and the question whether to quit.
+    std::set<std::string> seen;
     for (int attempt = 0; !IsHome(); ++attempt) {
         if (played_ > deadline) Fail(fmt::format("no way home within {} s", options_.escapeSeconds));
-        const std::string before = ReachableNames();
+        seen.insert(ReachableNames());
         Note("back");
         game_->Back();
         game_->Wait(kEscapePause);
         Check();
-        if (IsHome() || ReachableNames() != before) continue;
+        if (IsHome() || seen.insert(ReachableNames()).second) continue;
         TapAWayOut(attempt);
         game_->Wait(kEscapePause);
         Check();

@@ -133,8 +133,11 @@ void Player::Hold(Key key, double seconds) {
     Step();
 }
 
-bool Player::CanReach(std::string_view what) const {
-    return std::ranges::any_of(FindAll(what), [](const Ref<Node>& node) { return ReachFor(*node).obstacle.empty(); });
+std::optional<Vec2> Player::PlaceToTap(std::string_view what) const {
+    for (const Ref<Node>& node : FindAll(what)) {
+        if (const Reach reach = ReachFor(*node); reach.obstacle.empty()) return reach.place;
+    }
+    return std::nullopt;
 }
 
 Ref<Node> Player::Find(std::string_view what) const {
