@@ -1,6 +1,6 @@
 // A client that dies in the middle of its work, or finds its cache damaged, comes back by itself at the next launch.
 //
-// A death is real: the test starts this program again as a child that plays one of the DISABLED_ tests below on a
+// A death is real: the test starts this program again as a child that plays one of the child tests below on a
 // shared folder, and the child is killed with SIGKILL at the chosen moment.
 
 #include <gmock/gmock.h>
@@ -79,8 +79,7 @@ public:
         for (std::string& each : environment) variables.push_back(each.data());
         variables.push_back(nullptr);
         std::string program = "/proc/self/exe";
-        std::string alsoDisabled = "--gtest_also_run_disabled_tests";
-        char* arguments[] = {program.data(), const_cast<char*>(filter.c_str()), alsoDisabled.data(), nullptr};
+        char* arguments[] = {program.data(), const_cast<char*>(filter.c_str()), nullptr};
         const int failure = posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, variables.data());
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
@@ -120,7 +119,7 @@ private:
 
 // --- What the children do ---
 
-TEST(RecoveryChild, DISABLED_DiesInTheMiddleOfTheDownload) {
+void DieInTheMiddleOfTheDownload() {
     const fs::path folder = SharedFolder();
     Driver game({.dataDir = folder});
     game.WaitFor("ConsentBox");
@@ -130,11 +129,10 @@ TEST(RecoveryChild, DISABLED_DiesInTheMiddleOfTheDownload) {
         return std::ranges::count_if(files, [](const fs::path& file) { return !IsAside(file); }) >= 2;
     };
     game.WaitUntil(isHalfway, "two stored bundles");
-    ASSERT_FALSE(TableManager::isInstance && TableManager::isInstance->isComplete);
-    raise(SIGKILL);
+    if (!TableManager::isInstance || !TableManager::isInstance->isComplete) raise(SIGKILL);
 }
 
-TEST(RecoveryChild, DISABLED_DiesWhileWritingSettings) {
+void DieWhileWritingSettings() {
     Driver game({.dataDir = SharedFolder(), .skipPatch = true});
     ReachConnectPage(game);
     fmt::print("account {}\n", AccountManager::instance->userID);
@@ -147,6 +145,26 @@ TEST(RecoveryChild, DISABLED_DiesWhileWritingSettings) {
         fflush(stdout);
     }
 }
+
+// Only a child knows these tests, so that they are not listed with the others.
+class ChildTest : public testing::Test {
+public:
+    explicit ChildTest(void (*body)()) : body_(body) {}
+    void TestBody() override { body_(); }
+
+private:
+    void (*body_)();
+};
+
+const bool kChildTestsRegistered = [] {
+    if (!std::getenv(kFolderVariable)) return false;
+    for (const auto& [name, body] : {std::pair{"DiesInTheMiddleOfTheDownload", &DieInTheMiddleOfTheDownload},
+                                     {"DiesWhileWritingSettings", &DieWhileWritingSettings}}) {
+        testing::RegisterTest("RecoveryChild", name, nullptr, nullptr, __FILE__, __LINE__,
+                              [body] { return static_cast<testing::Test*>(new ChildTest(body)); });
+    }
+    return true;
+}();
 
 // --- The next launch ---
 
@@ -177,7 +195,7 @@ protected:
 };
 
 TEST_F(Recovery, AClientKilledDuringTheDownloadFetchesOnlyTheRestAndPlays) {
-    Child child("RecoveryChild.DISABLED_DiesInTheMiddleOfTheDownload", folder.Path());
+    Child child("RecoveryChild.DiesInTheMiddleOfTheDownload", folder.Path());
     ASSERT_EQ(child.Wait(), SIGKILL) << "the child did not reach the moment to die";
     const size_t kept = CachedFiles(folder.Path()).size();
     ASSERT_GE(kept, 2u);
@@ -243,7 +261,7 @@ TEST_F(Recovery, AClientKilledWhileWritingSettingsKeepsEveryFinishedWrite) {
     int finished = 0;
     for (const int writes : {1, 7, 40}) {
         SCOPED_TRACE(writes);
-        Child child("RecoveryChild.DISABLED_DiesWhileWritingSettings", folder.Path());
+        Child child("RecoveryChild.DiesWhileWritingSettings", folder.Path());
         const std::optional<std::string> signedIn = child.ReadLine("account");
         ASSERT_TRUE(signedIn);
         if (account.empty()) account = *signedIn;
