@@ -18,6 +18,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "support/enter_world.h"
+#include "world/object_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -28,6 +29,9 @@ constexpr double kEscapePause = 0.5;
 // Out of the world for longer than this, the player heads back in now and then.
 constexpr double kRestlessSeconds = 3;
 constexpr double kEscapeNotBefore = 5;
+// At home in the world the hero walks that far in that time, in one of four directions.
+constexpr double kWalkSeconds = 0.7;
+constexpr float kWalkedDistance = 0.3f;
 
 // The keys of the controls: walking, attack, the skill slots, the potions, the signature skill, and the chat line.
 const std::vector<Key> kMoveKeys = {Key{'W'}, Key{'A'}, Key{'S'}, Key{'D'}, Key::Up, Key::Down, Key::Left, Key::Right};
@@ -273,6 +277,7 @@ void RandomPlay::Escape() {
         game_->Wait(kEscapePause);
         Check();
     }
+    if (IsInWorld() && !CanWalk()) Fail("the hero does not answer the keys");
     Note("home");
 }
 
@@ -285,6 +290,19 @@ void RandomPlay::TapAWayOut(int attempt) {
     const Target& target = reachable[static_cast<size_t>(attempt) % reachable.size()];
     Note("way out: tap " + Describe(*target.widget));
     game_->TapAt(target.place);
+}
+
+bool RandomPlay::CanWalk() {
+    for (const Key key : {Key{'W'}, Key{'A'}, Key{'S'}, Key{'D'}}) {
+        const Shared<ObjectData> hero = LocalObject();
+        if (!hero) return false;
+        const Vec3 start = hero->Position();
+        Note(fmt::format("walk with key {}", static_cast<int>(key)));
+        game_->Hold(key, kWalkSeconds);
+        Check();
+        if (LocalObject() && Distance(LocalObject()->Position(), start) > kWalkedDistance) return true;
+    }
+    return false;
 }
 
 bool RandomPlay::IsInWorld() const {

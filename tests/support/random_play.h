@@ -2,7 +2,8 @@
 // first logged error and at the first state that the player cannot leave.
 //
 // A player can leave a state when, within a bounded time of presses of Back and taps on what the screen offers, it
-// comes home: standing in the world with the attack button free, at the character list, or at the server select.
+// comes home: standing in the world with the attack button free and a hero that walks at the keys, at the character
+// list, or at the server select.
 // Home is checked that way at fixed intervals, with the servers well again, so a box without a way out, a spinner
 // that never ends and an input lock that stays all fail.
 #pragma once
@@ -82,6 +83,8 @@ private:
     void Escape();
     void TapAWayOut(int attempt);
     bool IsHome() const;
+    // Whether the hero walks when told to; false also when there is no hero.
+    bool CanWalk();
     bool IsInWorld() const;
 
     // After every action: a logged error fails, and a game that quit is launched again.
