@@ -29,6 +29,8 @@ constexpr double kEscapePause = 0.5;
 // Out of the world for longer than this, the player heads back in now and then.
 constexpr double kRestlessSeconds = 3;
 constexpr double kEscapeNotBefore = 5;
+// For each action while a map loads or a reconnect runs.
+constexpr double kFaultChanceBetween = 0.04;
 // At home in the world the hero walks that far in that time, in one of four directions.
 constexpr double kWalkSeconds = 0.7;
 constexpr float kWalkedDistance = 0.3f;
@@ -207,7 +209,12 @@ void RandomPlay::TapTowardsTheWorld() {
 
 void RandomPlay::FaultWhenDue() {
     if (fault_ != Fault::None && played_ >= faultEndsAt_) EndFault();
-    if (fault_ != Fault::None || played_ < nextFaultAt_) return;
+    if (fault_ != Fault::None) return;
+    // A map that loads and a reconnect under way are where a failure hurts most, so it comes sooner there.
+    const bool isBetween = (HalcyraManager::instance && !IsInWorld() &&
+                            HalcyraManager::instance->currentState() >= HalcyraManager::E_STATE_MAINGAME) ||
+                           UIReconnectBox::instance;
+    if (played_ < nextFaultAt_ && !(isBetween && Chance(kFaultChanceBetween))) return;
     StartFault();
     nextFaultAt_ = played_ + std::exponential_distribution(1 / options_.secondsBetweenFaults)(random_);
 }
@@ -219,6 +226,11 @@ void RandomPlay::StartFault() {
     if (roll < 0.4) {
         Note("fault: the links drop");
         servers.DropLinks();
+        return;
+    }
+    if (roll < 0.45) {
+        Note("fault: the game server sends the player away");
+        servers.game.sessions.Kick(Chance(0.5) ? CC_KICK : CC_SAMEUSER);
         return;
     }
     if (roll < 0.65) {
