@@ -29,6 +29,8 @@ constexpr double kEscapePause = 0.5;
 // Out of the world for longer than this, the player heads back in now and then.
 constexpr double kRestlessSeconds = 3;
 constexpr double kEscapeNotBefore = 5;
+// A relaunch goes through the logo and the patch, rather than straight to the sign-in.
+constexpr double kFullStartUpChance = 0.3;
 // For each action while a map loads or a reconnect runs.
 constexpr double kFaultChanceBetween = 0.04;
 // At home in the world the hero walks that far in that time, in one of four directions.
@@ -98,7 +100,7 @@ RandomPlay::RandomPlay(const RandomPlayOptions& options) : options_(options), ra
 RandomPlay::~RandomPlay() = default;
 
 void RandomPlay::Run() {
-    Launch();
+    Launch(true);
     const int pcClass = std::uniform_int_distribution(0, PC_END - 1)(random_);
     Note(fmt::format("enter the world as class {}", pcClass));
     EnterWorld(*game_, Hero{.pcClass = pcClass, .level = 30, .hasQuests = true});
@@ -115,9 +117,9 @@ void RandomPlay::Run() {
     Escape();
 }
 
-void RandomPlay::Launch() {
+void RandomPlay::Launch(bool isFull) {
     game_.reset();
-    game_.emplace(DriverOptions{.dataDir = folder_.Path(), .skipPatch = true});
+    game_.emplace(DriverOptions{.dataDir = folder_.Path(), .skipPatch = !isFull});
     fault_ = Fault::None;
     mark_ = Time::Real();
     outOfWorldSince_ = played_;
@@ -197,7 +199,7 @@ void RandomPlay::TypeSomething() {
 }
 
 void RandomPlay::TapTowardsTheWorld() {
-    for (const char* step : {"SignIn/Guest", "Agree", "Connect/ConnectButton", "게임 시작"}) {
+    for (const char* step : {"ConsentBox/Download", "SignIn/Guest", "Agree", "Connect/ConnectButton", "게임 시작"}) {
         if (const std::optional<Vec2> place = game_->PlaceToTap(step)) {
             Note(fmt::format("head for the world: tap {}", step));
             ++counts_.taps;
@@ -338,9 +340,10 @@ void RandomPlay::Check() {
         outOfWorldSince_ = played_;
     }
     if (Engine::Current().Quitting()) {
-        Note("the game quit; launch it again");
+        const bool isFull = Chance(kFullStartUpChance);
+        Note(isFull ? "the game quit; launch it again from the logo" : "the game quit; launch it again at the sign-in");
         ++counts_.relaunches;
-        Launch();
+        Launch(isFull);
         Check();
     }
 }

@@ -65,7 +65,8 @@ public:
 private:
     enum class Fault { None, Drop, Down, Silent, WebDown };
 
-    void Launch();
+    // A full launch starts at the logo and goes through the patch.
+    void Launch(bool isFull);
     void Act();
     void ActAndCheck();
     void TapSomething();
