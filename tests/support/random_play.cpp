@@ -101,9 +101,18 @@ RandomPlay::~RandomPlay() = default;
 
 void RandomPlay::Run() {
     Launch(true);
+    // A new account that makes its character on the screens and sits through the opening, or a ready hero of
+    // either end of the levels that the screens ask for.
     const int pcClass = std::uniform_int_distribution(0, PC_END - 1)(random_);
-    Note(fmt::format("enter the world as class {}", pcClass));
-    EnterWorld(*game_, Hero{.pcClass = pcClass, .level = 30, .hasQuests = true});
+    const int start = std::uniform_int_distribution(0, 2)(random_);
+    if (start == 0) {
+        Note("enter the world with a new character");
+        EnterWorld(*game_);
+    } else {
+        const int level = start == 1 ? 1 : 30;
+        Note(fmt::format("enter the world as class {} at level {}", pcClass, level));
+        EnterWorld(*game_, Hero{.pcClass = pcClass, .level = level, .hasQuests = true});
+    }
     Check();
     Account();
     nextFaultAt_ = played_ + std::exponential_distribution(1 / options_.secondsBetweenFaults)(random_);
