@@ -59,4 +59,9 @@ void Sandbox::ComeBack() {
     game.sessions.network.Start();
 }
 
+void Sandbox::DropLinks() {
+    lobby.network.CloseAll();
+    game.sessions.network.CloseAll();
+}
+
 }  // namespace halcyra::sandbox

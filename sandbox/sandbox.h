@@ -39,6 +39,8 @@ public:
     // Drops every connection to the lobby and the game server and refuses new ones; then opens the same ports again.
     void GoDown();
     void ComeBack();
+    // Cuts every link to the lobby and the game server at once, as a lost signal does; a client may connect again.
+    void DropLinks();
 
     Roster roster;
     WebServer web;

@@ -32,7 +32,12 @@ void ResetScreens() {
     }
     if (UITutorialBase::instance) UITutorialBase::instance->GetNode().Destroy();
     if (UIDirectionPageBase::instance) UIDirectionPageBase::instance->GetNode().Destroy();
-    if (UIGameMenu::instance) UIGameMenu::instance->Close_Window();
+    if (!UIGameMenu::instance) return;
+    // Close_Window forgets the popups, and one still shown would be out of reach of the back action.
+    for (const Ref<Node>& popup : UIGameMenu::instance->uiPopupObjList) {
+        if (popup && !popup->Dying() && !popup->Get<UIReconnectBox>()) popup->SetActive(false);
+    }
+    UIGameMenu::instance->Close_Window();
 }
 
 }  // namespace

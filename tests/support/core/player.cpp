@@ -133,6 +133,13 @@ void Player::Hold(Key key, double seconds) {
     Step();
 }
 
+std::optional<Vec2> Player::PlaceToTap(std::string_view what) const {
+    for (const Ref<Node>& node : FindAll(what)) {
+        if (const Reach reach = ReachFor(*node); reach.obstacle.empty()) return reach.place;
+    }
+    return std::nullopt;
+}
+
 Ref<Node> Player::Find(std::string_view what) const {
     const std::vector<Ref<Node>> found = FindAll(what);
     return found.empty() ? nullptr : found.front();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     void Back() { Press(Key::Escape); }
 
     bool Sees(std::string_view what) const { return !FindAll(what).empty(); }
+    // Whether a finger could tap it now: shown, and not covered by something that takes the touch.
+    bool CanReach(std::string_view what) const { return PlaceToTap(what).has_value(); }
+    // Where a finger would tap it now; empty when that cannot be done.
+    std::optional<Vec2> PlaceToTap(std::string_view what) const;
     // The topmost match; empty when there is none.
     Ref<Node> Find(std::string_view what) const;
     // From the back to the front, without their markup.
