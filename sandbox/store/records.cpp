@@ -18,10 +18,9 @@ std::string TextOf(const ValueType& type, const void* value) {
         case ValueKind::Text: return *static_cast<const std::string*>(value);
         case ValueKind::Enum: return std::string(type.enumeration->info().NameOf(type.enumeration->get(value)));
         case ValueKind::List: {
-            std::vector<std::string> items;
-            for (size_t i = 0; i < type.list->size(value); ++i) {
-                items.push_back(TextOf(*type.list->element, type.list->At(value, i)));
-            }
+            const ListOperations& list = *type.list;
+            std::vector<std::string> items(list.size(value));
+            for (size_t i = 0; i < items.size(); ++i) items[i] = TextOf(*list.element, list.At(value, i));
             return Join(items, ",");
         }
         default:

@@ -112,12 +112,13 @@ void CharAnimator::CheckTarget() {
 void CharAnimator::DropForbiddenTarget() {
     const Shared<ObjectData> target = targetData();
     if (!target) return;
-    if (IsOwnCastle(playerData, *target) || (target->playerData() && !CanWalkTo(GetNode().Position(), *target))) {
+    const bool isBarred =
+        IsOwnCastle(playerData, *target) || (target->playerData() && !CanWalkTo(GetNode().Position(), *target));
+    const bool isSingle = Network_Send::instance->singleMode();
+    if (isBarred || (!isSingle && !MayTargetOnline(*objData, *target))) {
         DropTarget();
-    } else if (Network_Send::instance->singleMode()) {
-        if (IsGone(*target) || StandsInSafeZone(*target)) SetTargetData(nullptr);
-    } else if (!MayTargetOnline(*objData, *target)) {
-        DropTarget();
+    } else if (isSingle && (IsGone(*target) || StandsInSafeZone(*target))) {
+        SetTargetData(nullptr);
     }
 }
 

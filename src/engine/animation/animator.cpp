@@ -141,8 +141,8 @@ void Animator::Advance(float seconds) {
 
 void Animator::Reset() {
     ++resets_;
-    Exit(current_, &StateBehaviour::OnAbandon);
-    Exit(next_, &StateBehaviour::OnAbandon);
+    Exit(current_, Moment::Abandon);
+    Exit(next_, Moment::Abandon);
     request_.reset();
     values_.clear();
     travel_ = kZero;
@@ -211,16 +211,16 @@ void Animator::Switch(const Request& request) {
         if (resets != resets_) return;
         fadeSeconds_ = request.fadeSeconds;
         fadeShare_ = 0;
-        Notify(next_.emplace(request.playing), &StateBehaviour::OnEnter);
+        Notify(next_.emplace(request.playing), Moment::Enter);
     } else {
         Exit(current_);
         Exit(next_);
-        if (resets == resets_) Notify(current_.emplace(request.playing), &StateBehaviour::OnEnter);
+        if (resets == resets_) Notify(current_.emplace(request.playing), Moment::Enter);
     }
 }
 
-void Animator::Exit(std::optional<Playing>& slot, Hook hook) {
-    if (const std::optional<Playing> left = std::exchange(slot, {})) Notify(*left, hook);
+void Animator::Exit(std::optional<Playing>& slot, Moment moment) {
+    if (const std::optional<Playing> left = std::exchange(slot, {})) Notify(*left, moment);
 }
 
 void Animator::Run(std::optional<Playing>& slot, float seconds, float weight) {
@@ -234,7 +234,7 @@ void Animator::Run(std::optional<Playing>& slot, float seconds, float weight) {
     const float played = state.loop ? passes : Clamp01(slot->normalizedTime) - Clamp01(before.normalizedTime);
     if (state.travel != kZero) travel_ += GetNode().Rotation() * state.travel * played * weight;
     FireEvents(before, slot->normalizedTime);
-    if (slot) Notify(*slot, &StateBehaviour::OnUpdate);
+    if (slot) Notify(*slot, Moment::Update);
 }
 
 void Animator::FireEvents(Playing before, float now) {
@@ -255,7 +255,7 @@ void Animator::FireEvents(Playing before, float now) {
     }
 }
 
-void Animator::Notify(Playing playing, Hook hook) {
+void Animator::Notify(Playing playing, Moment moment) {
     const std::shared_ptr<StateGraph> controller = controller_;
     const StateGraph::State& state = controller->states[playing.state];
     if (state.behaviours.empty()) return;
@@ -263,11 +263,19 @@ void Animator::Notify(Playing playing, Hook hook) {
     if (behaviours_[playing.state].empty()) {
         for (const BehaviourMaker& make : state.behaviours) behaviours_[playing.state].push_back(make());
     }
-    const bool leaving = hook == &StateBehaviour::OnExit || hook == &StateBehaviour::OnAbandon;
+    const bool leaving = moment == Moment::Exit || moment == Moment::Abandon;
     const int resets = resets_;
     const StatePlayback playback = PlaybackOf(playing);
     for (const auto& behaviour : Behaviours(behaviours_[playing.state])) {
-        if (leaving || resets == resets_) Guarded(this, state.name, [&] { (*behaviour.*hook)(*this, playback); });
+        if (!leaving && resets != resets_) continue;
+        Guarded(this, state.name, [&] {
+            switch (moment) {
+                case Moment::Enter: behaviour->OnEnter(*this, playback); break;
+                case Moment::Update: behaviour->OnUpdate(*this, playback); break;
+                case Moment::Exit: behaviour->OnExit(*this, playback); break;
+                case Moment::Abandon: behaviour->OnAbandon(*this, playback); break;
+            }
+        });
     }
 }
 

@@ -86,7 +86,8 @@ private:
     };
 
     using Behaviours = std::vector<std::shared_ptr<StateBehaviour>>;
-    using Hook = void (StateBehaviour::*)(Animator&, const StatePlayback&);
+    // When the behaviours of a state are told; leaving a state is told even after a reset.
+    enum class Moment { Enter, Update, Exit, Abandon };
 
     void OnShow() override;
     void OnHide() override;
@@ -98,10 +99,10 @@ private:
     bool Holds(const StateGraph::Transition& transition) const;
     std::optional<Request> TakeTransition();
     void Switch(const Request& request);
-    void Exit(std::optional<Playing>& slot, Hook hook = &StateBehaviour::OnExit);
+    void Exit(std::optional<Playing>& slot, Moment moment = Moment::Exit);
     void Run(std::optional<Playing>& slot, float seconds, float weight);
     void FireEvents(Playing before, float now);
-    void Notify(Playing playing, Hook hook);
+    void Notify(Playing playing, Moment moment);
     void AddPose(const Playing& playing, float weight);
 
     float Value(size_t parameter) const;

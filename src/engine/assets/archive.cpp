@@ -169,6 +169,7 @@ std::optional<AssetFile> Archive::Read(std::string_view path) const {
 
 std::vector<std::string> Archive::Paths() const {
     std::vector<std::string> paths;
+    paths.reserve(indexByPath_.size());
     for (const auto& [path, index] : indexByPath_) {
         paths.push_back(path);
     }
