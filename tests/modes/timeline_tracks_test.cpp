@@ -86,14 +86,14 @@ TEST(TimelineMixers, WeighTheirClipsWithoutNormalising) {
 
 TEST_F(TimelineTracksTest, TracksSetTheSceneAndTheirLight) {
     auto& environment = *stage->Get<EnvironmentPlayableTrack>();
-    environment.clips.resize(1);
-    environment.clips[0].end = 2;
-    environment.clips[0].fogDensity = 0.25f;
+    environment.environmentClips.resize(1);
+    environment.environmentClips[0].end = 2;
+    environment.environmentClips[0].fogDensity = 0.25f;
     auto& lightTrack = *stage->Add<LightPlayableTrack>();
     lightTrack.target = stage->Find("Lamp");
-    lightTrack.clips.resize(1);
-    lightTrack.clips[0].intensity = 3;
-    lightTrack.clips[0].end = 2;
+    lightTrack.lightClips.resize(1);
+    lightTrack.lightClips[0].intensity = 3;
+    lightTrack.lightClips[0].end = 2;
 
     timeline->Play();
     Step();

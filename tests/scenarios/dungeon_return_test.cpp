@@ -12,11 +12,13 @@ struct Return {
     std::vector<const char*> taps;
     // The screens shown after the exit and after each back action.
     std::vector<UI_TYPE> screens;
+    // The result is closed by the back action in place of its button.
+    bool closesByBack = false;
 };
 
 const Return kReturns[] = {
     {"gold", {"Btn_training", "황금 던전"}, {UI_TYPE::GOLDDUNGEON, UI_TYPE::TRAINING, UI_TYPE::MENU}},
-    {"shadow", {"Btn_challenge", "Btn_shadow"}, {UI_TYPE::SHADOWDUNGEON, UI_TYPE::CHALLENGE, UI_TYPE::MENU}},
+    {"shadow", {"Btn_challenge", "Btn_shadow"}, {UI_TYPE::SHADOWDUNGEON, UI_TYPE::CHALLENGE, UI_TYPE::MENU}, true},
 };
 
 class DungeonReturnScenario : public GameTest {
@@ -45,7 +47,11 @@ TEST_F(DungeonReturnScenario, LeavingTheResultReopensTheEntryScreenAndItsWayBack
         WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime; }, "the clock");
         DungeonBase::instance->playTime = 0.5f;
         WaitUntil([&] { return !dungeons.reports.empty() && Sees("OK_Btn"); }, "the result", 60);
-        Tap("OK_Btn");
+        if (test.closesByBack) {
+            Back();
+        } else {
+            Tap("OK_Btn");
+        }
         WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
         WaitUntilInWorld(*this);
         WaitUntil([&] { return Shown() == test.screens.front(); }, "the entry screen again", 5);

@@ -10,6 +10,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "net/network_send.h"
@@ -134,11 +135,17 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     ASSERT_TRUE(own);
     EXPECT_EQ(own->target, LocalObject()->animator->Model());
 
+    // The opening's events name the valley, then tell of it; the skip hides both.
+    WaitFor("잊혀진 골짜기");
+    WaitFor("수호신이 떠난 땅에서, 한 모험가가 눈을 뜬다.");
+    EXPECT_FALSE(Sees("잊혀진 골짜기"));
+
     // The opening is skipped with its button; the walk begins at the landing.
     Tap("SkipBtn");
     WaitForScene(TutorialManager::SCENE_2);
     Step(3);
     EXPECT_FALSE(Director().currentCutScene());
+    EXPECT_FALSE(Sees("수호신이 떠난 땅에서, 한 모험가가 눈을 뜬다."));
     WalkTo({343.16f, 0, 39.86f});
     FinishTalk();
 
@@ -254,11 +261,20 @@ TEST_F(IntroScenario, ALostCutSceneOrAFallenBossHoldsNothingUp) {
     FinishTalk();
     WaitForScene(TutorialManager::SCENE_6);
 
-    // A trigger fires once.
+    // A trigger fires once; switched off and on again, it fires once more.
     WalkTo({286, 0, 39.48f});
     WalkTo({276.16f, 0, 39.48f});
     Step(2);
     EXPECT_FALSE(Director().currentCutScene());
+    WalkTo({286, 0, 39.48f});
+    for (const Ref<TutorialTrigger>& trigger : Scenes::FindComponents<TutorialTrigger>()) {
+        if (trigger->SceneNumber != 5) continue;
+        trigger->SetEnabled(false);
+        trigger->SetEnabled(true);
+        EXPECT_FALSE(trigger->isCheck);
+    }
+    WalkTo({276.16f, 0, 39.48f});
+    WaitForCutScene();
 }
 
 }  // namespace

@@ -94,10 +94,10 @@ void CinemaShake::Describe(Type<CinemaShake>& type) {
     type.Field("shakeTime", &CinemaShake::shakeTime);
     type.Field("AmplitudeGain", &CinemaShake::AmplitudeGain);
     type.Field("FrequencyGain", &CinemaShake::FrequencyGain);
-    type.Method("Shake", &CinemaShake::Shake);
+    type.Method("RunShake", &CinemaShake::RunShake);
 }
 
-void CinemaShake::Shake() {
+void CinemaShake::RunShake() {
     RestartRoutine("RunningShake", RunningShake());
 }
 

@@ -44,8 +44,8 @@ class CinemaShake : public Component {
 public:
     static void Describe(Type<CinemaShake>& type);
 
-    // Called by the cut scene.
-    void Shake();
+    // Called by the cut scene's events.
+    void RunShake();
     Routine RunningShake();
 
     std::vector<Ref<CameraNoise>> arrVCam;

@@ -3,7 +3,10 @@
 #include "characters/char_animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/scene/scenes.h"
 #include "modes/char_light_mgr.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
@@ -54,7 +57,8 @@ bool LightTrigger::IsOwnPlayer(const Collider& other) const {
 void LightTrigger::OnVolumeEnter(Collider& other) {
     if (!IsOwnPlayer(other)) return;
     if (directionLights.empty()) {
-        for (const Ref<Light>& light : GetNode().Root().GetAllInTree<Light>()) {
+        // The sun usually comes with a lighting scene of its own, so every loaded scene is searched.
+        for (const Ref<Light>& light : Scenes::FindComponents<Light>()) {
             if (light->IsDirectional()) directionLights.push_back({light, light->intensity});
         }
     }
@@ -99,6 +103,7 @@ Routine LightTrigger::Fade(float share) {
 // --- LightingSwitcher ---
 
 void LightingSwitcher::SkyboxLightingPair::Describe(Type<SkyboxLightingPair>& type) {
+    type.Field("skyBoxMaterial", &SkyboxLightingPair::skyBoxMaterial).Optional();
     type.Field("camera", &SkyboxLightingPair::camera).Optional();
     type.Field("lighting", &SkyboxLightingPair::lighting).Optional();
     type.Field("sunEulerAngles", &SkyboxLightingPair::sunEulerAngles);
@@ -129,6 +134,7 @@ void LightingSwitcher::ActivateTreatment(int index) {
     if (!Has(index)) return;
     const SkyboxLightingPair& treatment = treatments[index];
     if (treatment.lighting) treatment.lighting->SetActive(true);
+    if (treatment.skyBoxMaterial) Environment::instance->sky = treatment.skyBoxMaterial;
     if (treatment.camera) treatment.camera->SetActive(true);
     if (sunTransform) sunTransform->SetLocalRotation(FromEuler(treatment.sunEulerAngles));
 }

@@ -2,6 +2,7 @@
 // lighting set-ups.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/math.h"
@@ -11,6 +12,7 @@
 namespace halcyra {
 
 class Light;
+class Material;
 
 class LightTrigger : public Component, public VolumeListener {
 public:
@@ -42,11 +44,12 @@ private:
 
 class LightingSwitcher : public Component {
 public:
-    // One lighting set-up: its camera, its lights, and the sun's angle. Its sky comes with the lighting object's
-    // climate, which takes effect when it is shown.
+    // One lighting set-up: its sky, its camera, its lights, and the sun's angle.
     struct SkyboxLightingPair {
         static void Describe(Type<SkyboxLightingPair>& type);
 
+        // Left unset, the sky of the lighting object's climate stands, which takes effect when it is shown.
+        std::shared_ptr<Material> skyBoxMaterial;
         Ref<Node> camera;
         Ref<Node> lighting;
         Vec3 sunEulerAngles{};

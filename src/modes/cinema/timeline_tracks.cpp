@@ -45,7 +45,7 @@ SceneEventPlayable SceneEventPlayable::Create(const Action* event) {
 }
 
 void SceneEventPlayable::OnTrigger(Node& sender) const {
-    if (sceneEvent_) sceneEvent_->Fire(sender);
+    if (sceneEvent) sceneEvent->Fire(sender);
 }
 
 void EventClip::Describe(Type<EventClip>& type) {
@@ -95,11 +95,11 @@ EnvironmentPlayableMixer EnvironmentPlayableMixer::Mix(const std::vector<Environ
 }
 
 void EnvironmentPlayableTrack::Describe(Type<EnvironmentPlayableTrack>& type) {
-    type.Field("clips", &EnvironmentPlayableTrack::clips);
+    type.Field("environmentClips", &EnvironmentPlayableTrack::environmentClips);
 }
 
 void EnvironmentPlayableTrack::OnTimelineStep(const TimelineStep& step) {
-    const EnvironmentPlayableMixer mix = EnvironmentPlayableMixer::Mix(clips, step.to);
+    const EnvironmentPlayableMixer mix = EnvironmentPlayableMixer::Mix(environmentClips, step.to);
     Environment::instance->reflectionIntensity = mix.reflectionIntensity;
     Environment::instance->fogDensity = mix.fogDensity;
 }
@@ -125,13 +125,13 @@ LightPlayableMixer LightPlayableMixer::Mix(const std::vector<LightPlayableAsset>
 
 void LightPlayableTrack::Describe(Type<LightPlayableTrack>& type) {
     type.Field("target", &LightPlayableTrack::target).Optional();
-    type.Field("clips", &LightPlayableTrack::clips);
+    type.Field("lightClips", &LightPlayableTrack::lightClips);
 }
 
 void LightPlayableTrack::OnTimelineStep(const TimelineStep& step) {
     const Ref<Light> light = target ? target->Get<Light>() : nullptr;
     if (!light) return;
-    const LightPlayableMixer mix = LightPlayableMixer::Mix(clips, step.to);
+    const LightPlayableMixer mix = LightPlayableMixer::Mix(lightClips, step.to);
     light->intensity = mix.intensity;
     light->color = mix.color;
 }

@@ -37,12 +37,11 @@ namespace TimelineExtension {
 class SceneEventPlayable {
 public:
     static SceneEventPlayable Create(const Action* event);
-    void Initialize(const Action* event) { sceneEvent_ = event; }
+    void Initialize(const Action* event) { sceneEvent = event; }
     void OnTrigger(Node& sender) const;
-    bool Empty() const { return sceneEvent_ == nullptr; }
+    bool Empty() const { return sceneEvent == nullptr; }
 
-private:
-    const Action* sceneEvent_ = nullptr;
+    const Action* sceneEvent = nullptr;
 };
 
 struct EventClip : TimelineSpan {
@@ -92,7 +91,8 @@ public:
     static void Describe(Type<EnvironmentPlayableTrack>& type);
     void OnTimelineStep(const TimelineStep& step) override;
 
-    std::vector<EnvironmentPlayableAsset> clips;
+    // Named apart from the other tracks' clips, so that one timeline's node can carry several kinds.
+    std::vector<EnvironmentPlayableAsset> environmentClips;
 };
 
 struct LightPlayableAsset : TimelineSpan {
@@ -117,7 +117,7 @@ public:
     void OnTimelineStep(const TimelineStep& step) override;
 
     Ref<Node> target;
-    std::vector<LightPlayableAsset> clips;
+    std::vector<LightPlayableAsset> lightClips;
 };
 
 }  // namespace halcyra

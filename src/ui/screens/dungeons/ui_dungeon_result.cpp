@@ -189,11 +189,13 @@ void UIDungeon_Result::ShowGold(int clearType) {
     const Dungeon_Reward* found =
         RewardAt(HalcyraManager::instance->gameData.gold_dungeon_reward, HalcyraManager::instance->currentDundeonLevel);
     const Dungeon_Reward reward = found ? *found : Dungeon_Reward{};
+    // A difficulty that the game data has no reward for shows no amount rather than a made-up 0.
+    const auto amount = [found](int gold) { return found ? Format("{0:n0}", gold) : std::string(); };
     switch (static_cast<DungeonBase::DUNGEONCLEARTYPE>(clearType)) {
         case CLEAR::BONUSCLEAR:
             SuccessInfo->SetActive(true);
             SuccessInfoGoldResultLabel->SetText(
-                Format("{0:n0}", reward.reward_default_gold + reward.bonus_clear_gold + reward.reward_clear_gold));
+                amount(reward.reward_default_gold + reward.bonus_clear_gold + reward.reward_clear_gold));
             Show(SuccessObjArray, kGoldRow);
             ShowClearTime();
             if (GoldBonusObj) GoldBonusObj->SetActive(true);
@@ -202,14 +204,13 @@ void UIDungeon_Result::ShowGold(int clearType) {
             SuccessInfo->SetActive(true);
             if (kGoldRow < SuccessObjArray.size() && SuccessObjArray[kGoldRow]->Children().size() > 2)
                 SuccessObjArray[kGoldRow]->Children()[2]->SetActive(false);
-            SuccessInfoGoldResultLabel->SetText(
-                Format("{0:n0}", reward.reward_default_gold + reward.reward_clear_gold));
+            SuccessInfoGoldResultLabel->SetText(amount(reward.reward_default_gold + reward.reward_clear_gold));
             Show(SuccessObjArray, kGoldRow);
             ShowClearTime();
             break;
         case CLEAR::FAIL:
             FailInfo->SetActive(true);
-            FailInfoGoldResultLabel->SetText(Format("{0:n0}", reward.reward_default_gold));
+            FailInfoGoldResultLabel->SetText(amount(reward.reward_default_gold));
             Show(FailObjArray, kGoldRow);
             ShowRestCount();
             break;
@@ -219,15 +220,16 @@ void UIDungeon_Result::ShowGold(int clearType) {
 void UIDungeon_Result::ShowExp(int clearType) {
     const Dungeon_Reward* reward =
         RewardAt(HalcyraManager::instance->gameData.exp_dungeon_reward, HalcyraManager::instance->currentDundeonLevel);
-    const int exp = DungeonBase::instance->GetKillCount() * (reward ? reward->monster_exp : 0);
+    const std::string exp =
+        reward ? Format("{0:n0}", DungeonBase::instance->GetKillCount() * reward->monster_exp) : std::string();
     if (clearType == static_cast<int>(CLEAR::CLEAR)) {
         SuccessInfo->SetActive(true);
-        SuccessInfoExpResultLabel->SetText(Format("{0:n0}", exp));
+        SuccessInfoExpResultLabel->SetText(exp);
         Show(SuccessObjArray, kExpRow);
         ShowClearTime();
     } else if (clearType == static_cast<int>(CLEAR::FAIL)) {
         FailInfo->SetActive(true);
-        FailInfoExpResultLabel->SetText(Format("{0:n0}", exp));
+        FailInfoExpResultLabel->SetText(exp);
         Show(FailObjArray, kExpRow);
         ShowRestCount();
     }

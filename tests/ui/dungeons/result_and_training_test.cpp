@@ -1,0 +1,150 @@
+// The result window of a finished run, and the training ground's entries left.
+#include "app/halcyra_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "modes/dungeons/dungeon_base.h"
+#include "support/screen_test.h"
+#include "ui/screens/dungeons/ui_dungeon_result.h"
+#include "ui/screens/dungeons/ui_training_manager.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_popup_item_icon.h"
+
+namespace halcyra::test {
+namespace {
+
+using DUNGEONTYPE = DungeonBase::DUNGEONTYPE;
+using CLEAR = DungeonBase::DUNGEONCLEARTYPE;
+
+// A run that has ended: it only answers what the result window asks of it.
+class EndedRun : public DungeonBase {
+public:
+    static void Describe(Type<EndedRun>& type) { type.Base<DungeonBase>(); }
+    int getfloor() const override { return floor; }
+    int GetKillCount() const override { return kills; }
+
+    int floor = 0;
+    int kills = 0;
+};
+HALCYRA_COMPONENT(EndedRun);
+
+struct Outcome {
+    const char* name;
+    DUNGEONTYPE type;
+    CLEAR clear;
+    int level = 0;
+    int floor = 0;
+    // What shows: "success", "fail" or "" for neither panel.
+    const char* panel = "";
+    const char* title = "";
+    const char* amount = "";
+    size_t items = 0;
+    bool bonusMark = false;
+};
+
+const Outcome kOutcomes[] = {
+    {"gold bonus", DUNGEONTYPE::GOLD, CLEAR::BONUSCLEAR, 0, 0, "success", "골드 던전", "1,800", 0, true},
+    {"gold clear", DUNGEONTYPE::GOLD, CLEAR::CLEAR, 0, 0, "success", "골드 던전", "1,500"},
+    {"gold fail", DUNGEONTYPE::GOLD, CLEAR::FAIL, 0, 0, "fail", "골드 던전", "1,000"},
+    // The server's difficulty has no reward row: the window shows, without an amount.
+    {"gold without its row", DUNGEONTYPE::GOLD, CLEAR::CLEAR, 7, 0, "success", "골드 던전", ""},
+    {"experience clear", DUNGEONTYPE::EXP, CLEAR::CLEAR, 0, 0, "success", "경험치 던전", "1,800"},
+    {"experience fail", DUNGEONTYPE::EXP, CLEAR::FAIL, 0, 0, "fail", "경험치 던전", "1,800"},
+    {"experience without its row", DUNGEONTYPE::EXP, CLEAR::FAIL, 7, 0, "fail", "경험치 던전", ""},
+    {"bonus for a kind without one", DUNGEONTYPE::ELITE, CLEAR::BONUSCLEAR, 0, 0, "", "정예 던전"},
+    {"honor tower", DUNGEONTYPE::HONORTOWER, CLEAR::CLEAR, 0, 3, "success", "명예의 탑 3층", "", 1},
+    {"honor floor without its row", DUNGEONTYPE::HONORTOWER, CLEAR::CLEAR, 0, 9, "success", "명예의 탑 9층", "", 0},
+    {"arena", DUNGEONTYPE::BATTLESOLO, CLEAR::CLEAR, 0, 0, "", ""},
+};
+
+class ResultAndTraining : public ScreenTest {
+protected:
+    ResultAndTraining() {
+        GameDataInfo& data = game->gameData;
+        data.gold_dungeon_reward[0] =
+            Dungeon_Reward{.reward_default_gold = 1000, .reward_clear_gold = 500, .bonus_clear_gold = 300};
+        data.exp_dungeon_reward[0] = Dungeon_Reward{.monster_exp = 150};
+        data.gold_dungeon_defalut_count = 3;
+        data.exp_dungeon_defalut_count = 3;
+        data.day_dungeon_defalut_count = 2;
+        data.equip_dungeon_defalut_count = 2;
+    }
+
+    Ref<UIDungeon_Result> ShowResult(const Outcome& outcome) {
+        const Ref<EndedRun> run = Node::Create("Run")->Add<EndedRun>();
+        // Ended: it neither starts again nor touches single mode.
+        run->SetEnabled(false);
+        run->dungeonType = outcome.type;
+        run->clearType = outcome.clear;
+        run->floor = outcome.floor;
+        run->kills = 12;
+        run->limitTime = 180;
+        run->playTime = 55;
+        game->currentDundeonLevel = outcome.level;
+        menu->OpenDungeonResult();
+        Step();
+        return Scenes::FindComponents<UIDungeon_Result>().back();
+    }
+
+    static std::string Amount(const UIDungeon_Result& window, DUNGEONTYPE type, bool isSuccess) {
+        if (type == DUNGEONTYPE::GOLD)
+            return (isSuccess ? window.SuccessInfoGoldResultLabel : window.FailInfoGoldResultLabel)->Text();
+        if (type == DUNGEONTYPE::EXP)
+            return (isSuccess ? window.SuccessInfoExpResultLabel : window.FailInfoExpResultLabel)->Text();
+        return "";
+    }
+};
+
+TEST_F(ResultAndTraining, TheResultShowsTheRunsKindOutcomeAndAmounts) {
+    player->objectData->status.gold_dungeon_entrance_times.Set(1);
+    for (const Outcome& outcome : kOutcomes) {
+        SCOPED_TRACE(outcome.name);
+        const Ref<UIDungeon_Result> window = ShowResult(outcome);
+        const std::string panel = outcome.panel;
+        EXPECT_EQ(window->SuccessInfo->ActiveSelf(), panel == "success");
+        EXPECT_EQ(window->FailInfo->ActiveSelf(), panel == "fail");
+        EXPECT_EQ(window->DungeonName->Text(), outcome.title);
+        EXPECT_EQ(Amount(*window, outcome.type, panel == "success"), outcome.amount);
+        EXPECT_EQ(window->GoldBonusObj->ActiveSelf(), outcome.bonusMark);
+        if (panel == "success") EXPECT_EQ(window->SuccessInfoClearTimeLabel->Text(), "클리어 시간: 2분 5초");
+        if (outcome.type == DUNGEONTYPE::GOLD && panel == "fail")
+            EXPECT_EQ(window->FailInfoRestCountLabel->Text(), "남은 횟수 : 2");
+        if (outcome.type == DUNGEONTYPE::HONORTOWER) {
+            const auto slots = window->SuccessObjArray[2]->GetAllInTree<UIPopupItemIcon>();
+            EXPECT_EQ(slots.size(), outcome.items);
+        }
+        EXPECT_EQ(window->uiTypeList.empty(), outcome.type == DUNGEONTYPE::BATTLESOLO);
+        DungeonBase::instance->GetNode().DestroyNow();
+        // Destroyed from outside, the window takes nobody out of a dungeon.
+        window->GetNode().DestroyNow();
+    }
+}
+
+TEST_F(ResultAndTraining, TheTrainingGroundCountsWhatIsLeftAndOpensOnlyItsFourDungeons) {
+    CharacterStatus& status = player->objectData->status;
+    status.level = 30;
+    status.gold_dungeon_entrance_times.Set(1);
+    status.day_dungeon_entrance_times.Set(0);
+    // The allowance may shrink below what was used: only gold and experience stop at 0.
+    game->gameData.exp_dungeon_defalut_count = game->gameData.equip_dungeon_defalut_count = 3;
+    status.exp_dungeon_entrance_times.Set(3);
+    status.equip_dungeon_entrance_times.Set(3);
+    game->gameData.exp_dungeon_defalut_count = game->gameData.equip_dungeon_defalut_count = 2;
+    menu->OpenMenu(UI_TYPE::TRAINING);
+    Step(2);
+    const Ref<UITrainingManager> ground = UITrainingManager::instance;
+    ASSERT_TRUE(ground);
+    std::vector<std::string> counts;
+    for (const Ref<Label>& label : ground->countLabelArray) counts.push_back(label->Text());
+    EXPECT_EQ(counts, (std::vector<std::string>{"2 / 3", "0 / 2", "2 / 2", "-1 / 2"}));
+
+    ground->ClickList("7");
+    ground->ClickList("x");
+    Step(2);
+    EXPECT_EQ(menu->uilist.back().type, UI_TYPE::TRAINING);
+    ground->ClickList("1");
+    Step(2);
+    EXPECT_EQ(menu->uilist.back().type, UI_TYPE::EXPDUNGEON);
+}
+
+}  // namespace
+}  // namespace halcyra::test
