@@ -65,14 +65,18 @@ void UIDungeonBase::OnShow() {
 
 void UIDungeonBase::Init() {
     GetNode().SetActive(true);
+    SelectLastLevel();
+    CollectMonsters([](const XML_Respawn_Data&) { return 0; });
+    SetDungeonInfo();
+}
+
+void UIDungeonBase::SelectLastLevel() {
     for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
     HalcyraManager& game = *HalcyraManager::instance;
     const int tabs = static_cast<int>(LevelBtns.size());
     if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
     currLevel = game.currentDundeonLevel;
     if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
-    CollectMonsters([](const XML_Respawn_Data&) { return 0; });
-    SetDungeonInfo();
 }
 
 void UIDungeonBase::CollectMonsters(const std::function<int(const XML_Respawn_Data&)>& keyOf) {

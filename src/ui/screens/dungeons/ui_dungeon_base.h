@@ -67,6 +67,8 @@ protected:
     void ShowLevelRow(int power, int level);
     // Items by index and count; an index of 0 leaves its slot empty.
     void ShowRewards(const std::vector<std::pair<int, int>>& items);
+    // Lights the level tab chosen when the screen was last open, within the tabs there are.
+    void SelectLastLevel();
     // Builds the monster lists of `mapID`, keyed by difficulty and `keyOf(row)`.
     void CollectMonsters(const std::function<int(const TXGameTable::XML_Respawn_Data&)>& keyOf);
     MonsterList* FindList(int difficulty, int key);

@@ -249,12 +249,7 @@ void UIDailyDungeon::Init() {
     ShowDay();
     ShowEntries(Status().day_dungeon_entrance_times);
 
-    for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
-    HalcyraManager& game = *HalcyraManager::instance;
-    const int tabs = static_cast<int>(LevelBtns.size());
-    if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
-    currLevel = game.currentDundeonLevel;
-    if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
+    SelectLastLevel();
     ShowOwnBattlePoint(*currBattlePower);
 
     CollectMonsters([](const TXGameTable::XML_Respawn_Data& row) { return row.dayofweek; });
@@ -341,12 +336,7 @@ void UIShadowDungeon::Describe(Type<UIShadowDungeon>& type) {
 void UIShadowDungeon::Init() {
     UseMap("ShadowDundeon");
     ShowEntries(Status().shadow_dungeon_entrance_times);
-    for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
-    HalcyraManager& game = *HalcyraManager::instance;
-    const int tabs = static_cast<int>(LevelBtns.size());
-    if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
-    currLevel = game.currentDundeonLevel;
-    if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
+    SelectLastLevel();
     ShowOwnBattlePoint(*currBattlePower);
 
     for (const Ref<UITabBase>& tab : ClassTabs) tab->NonActive();
