@@ -6,7 +6,6 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
@@ -20,7 +19,6 @@
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
-#include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
@@ -212,16 +210,8 @@ void UIDungeonBase::ShowRewards(const std::vector<std::pair<int, int>>& items) {
             if (name) name->SetText("");
             continue;
         }
-        auto item = MakeShared<ItemData>(index);
-        item->itemCount = count;
-        const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, ItemIconList);
-        if (!slot) continue;
-        slot->SetLocalPosition({});
-        slot->SetLocalScale(Vec3(1));
-        slot->SetLocalRotation(kNoRotation);
-        if (const Ref<UIPopupItemIcon> icon = slot->Get<UIPopupItemIcon>()) icon->SetIcon(item);
-        slot->SetActive(true);
-        if (name) name->SetText(item->item_name);
+        const Ref<UIPopupItemIcon> icon = UIPopupItemIcon::OpenUnder(ItemIconList, index, count);
+        if (icon && name) name->SetText(icon->itemData->item_name);
     }
     if (const Ref<Grid> grid = ItemIconList->Get<Grid>()) grid->Reposition();
 }
