@@ -130,12 +130,18 @@ std::string UIDungeonBase::MonsterText(const MonsterList& list) {
 
 void UIDungeonBase::ChangeDungeonLevel(const Ref<Node>& tab) {
     if (!tab) return;
-    const int level = ParseNumber<int>(tab->Name()).value_or(currLevel);
-    if (level == currLevel || level < 0 || level >= static_cast<int>(LevelBtns.size())) return;
-    LevelBtns[currLevel]->CheckTab();
-    LevelBtns[level]->CheckTab();
-    currLevel = HalcyraManager::instance->currentDundeonLevel = level;
+    if (!SwitchTab(LevelBtns, currLevel, tab->Name())) return;
+    HalcyraManager::instance->currentDundeonLevel = currLevel;
     SetDungeonInfo();
+}
+
+bool UIDungeonBase::SwitchTab(const std::vector<Ref<UITabBase>>& tabs, int& current, std::string_view name) {
+    const int index = ParseNumber<int>(name).value_or(current);
+    if (index == current || index < 0 || index >= static_cast<int>(tabs.size())) return false;
+    tabs[current]->CheckTab();
+    tabs[index]->CheckTab();
+    current = index;
+    return true;
 }
 
 void UIDungeonBase::EnterDungeon() {

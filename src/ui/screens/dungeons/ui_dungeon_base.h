@@ -67,6 +67,9 @@ protected:
     void ShowLevelRow(int power, int level);
     // Items by index and count; an index of 0 leaves its slot empty.
     void ShowRewards(const std::vector<std::pair<int, int>>& items);
+    // Moves the check from the current tab of the row to the one whose name is its number. False, with no change, for
+    // the current tab or a name that is no tab of the row.
+    static bool SwitchTab(const std::vector<Ref<UITabBase>>& tabs, int& current, std::string_view name);
     // Lights the level tab chosen when the screen was last open, within the tabs there are.
     void SelectLastLevel();
     // Builds the monster lists of `mapID`, keyed by difficulty and `keyOf(row)`.

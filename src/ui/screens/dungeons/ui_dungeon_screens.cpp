@@ -4,7 +4,6 @@
 
 #include "app/halcyra_manager.h"
 #include "base/format.h"
-#include "base/numbers.h"
 #include "data/records/character_status.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
@@ -285,13 +284,9 @@ void UIDailyDungeon::RewardItemSeting(int day) {
 
 void UIDailyDungeon::ClickDayTab(const Ref<Node>& tab) {
     if (!tab) return;
-    const int index = ParseNumber<int>(tab->Name()).value_or(currDayIndex);
-    if (index == currDayIndex || index < 0 || index >= static_cast<int>(TabArray.size())) return;
-    TabArray[currDayIndex]->CheckTab();
-    TabArray[index]->CheckTab();
-    currDayIndex = index;
+    if (!SwitchTab(TabArray, currDayIndex, tab->Name())) return;
     ShowDay();
-    RewardItemSeting(RowDayOf(index));
+    RewardItemSeting(RowDayOf(currDayIndex));
     SetDungeonInfo();
 }
 
@@ -369,11 +364,8 @@ void UIShadowDungeon::RewardItemSeting() {
 }
 
 void UIShadowDungeon::ChangeClass(const std::string& name) {
-    const int index = ParseNumber<int>(name).value_or(currClassType);
-    if (index == currClassType || index < 0 || index >= static_cast<int>(ClassTabs.size())) return;
-    ClassTabs[currClassType]->CheckTab();
-    ClassTabs[index]->CheckTab();
-    currClassType = index;
+    if (!SwitchTab(ClassTabs, currClassType, name)) return;
+    const int index = currClassType;
     SetDungeonInfo();
     if (chBgSpr) {
         chBgSpr->SetSprite(CommonUtil::GetClassPortraitName(index));
