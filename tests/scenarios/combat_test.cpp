@@ -17,7 +17,7 @@
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/teleports.h"
-#include "scenarios/meadow_scenario.h"
+#include "scenarios/field_scenario.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "world/loot/item_drop_item.h"
 
@@ -30,7 +30,7 @@ constexpr int kWolf = 104;
 constexpr int kGraveSkeleton = 203;
 constexpr int kBurningSkill = 141;
 
-class CombatScenario : public MeadowScenario {
+class CombatScenario : public FieldScenario {
 protected:
     void EnterMeadow(int level = 10, int pcClass = 0) { StandInMeadow({.pcClass = pcClass, .level = level}); }
 

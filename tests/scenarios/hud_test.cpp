@@ -15,7 +15,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/teleports.h"
-#include "scenarios/meadow_scenario.h"
+#include "scenarios/field_scenario.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/controls/ui_potion_slot.h"
@@ -42,7 +42,7 @@ constexpr int kBossMaps = 32;
 constexpr int kTimedMap = 35;
 constexpr int kTimedMapTicket = 11601;
 
-class HudScenario : public MeadowScenario {
+class HudScenario : public FieldScenario {
 protected:
     void EnterMeadow(int level, int exp = 0) {
         StandInMeadow({.level = level, .prepare = [exp](sandbox::Character& hero) { hero.exp = exp; }});

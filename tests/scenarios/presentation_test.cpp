@@ -33,7 +33,7 @@
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/monsters.h"
-#include "scenarios/meadow_scenario.h"
+#include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
@@ -51,13 +51,13 @@ constexpr int kGoatCurse = 101030;
 constexpr int kChariot = 101050;
 constexpr int kCatapult = 101060;
 
-class PresentationScenario : public MeadowScenario {
+class PresentationScenario : public FieldScenario {
 protected:
     void EnterMeadow() { StandInMeadow({.level = 30}); }
 
     static CharAnimator& Hero() { return *LocalObject()->animator; }
 
-    using MeadowScenario::AwaitBody;
+    using FieldScenario::AwaitBody;
     // The name of the model that the player wears, once it has loaded.
     std::string AwaitBody() {
         WaitUntil([] { return LocalObject()->isLoadingComplete && Hero().Model(); }, "the body", 5);

@@ -1,4 +1,4 @@
-// The fixture of the scenarios played out in the meadow, where the hero meets what a test spawns in front of it.
+// The fixture of the scenarios in which the hero meets what a test spawns in front of it, most in the meadow.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@
 
 namespace halcyra::test {
 
-class MeadowScenario : public GameTest {
+class FieldScenario : public GameTest {
 protected:
     static constexpr int kMeadow = 3;
 
