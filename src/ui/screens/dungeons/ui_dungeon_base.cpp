@@ -222,17 +222,6 @@ void UIDungeonBase::ShowRewards(const std::vector<std::pair<int, int>>& items) {
     if (const Ref<Grid> grid = ItemIconList->Get<Grid>()) grid->Reposition();
 }
 
-void UIDungeonBase::PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale) {
-    const Ref<Node> effect = UIGameMenu::instance ? UIGameMenu::instance->FindUIEffect("UI_Tab_EFF") : nullptr;
-    if (!effect || !tab) return;
-    effect->SetPosition(tab->Position());
-    const auto parts = effect->Children();
-    if (parts.size() > 0) parts[0]->SetLocalTransform(barPosition, parts[0]->LocalRotation(), barScale);
-    if (parts.size() > 1) parts[1]->SetLocalTransform(kZero, parts[1]->LocalRotation(), glowScale);
-    effect->SetActive(false);
-    effect->SetActive(true);
-}
-
 void UIDungeonBase::UseMap(std::string_view fileName) {
     for (const auto& row : GetTable<TXGameTable::XML_Map_Table>()->smap) {
         if (row.filename == fileName) {

@@ -83,8 +83,6 @@ protected:
     virtual bool PassesOwnCheck() { return true; }
     // The mapID of the map row with that file name; unchanged when there is none.
     void UseMap(std::string_view fileName);
-    // Restarts the tab touch effect on the pressed tab, its two parts placed for this screen's tabs.
-    static void PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale);
 
 private:
     bool isInit_ = false;
