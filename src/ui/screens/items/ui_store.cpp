@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/screens/items/ui_store_popup_buy_item.h"
-#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {
 namespace {
