@@ -1,4 +1,4 @@
-// The fixture of the scenarios in which the hero meets what a test spawns in front of it, most in the meadow.
+// The fixture of the scenarios played out in the field: the hero steers, and meets what a test spawns in front of it.
 #pragma once
 
 #include <string_view>
@@ -50,6 +50,15 @@ protected:
     }
 
     Vec2 PlaceOf(std::string_view what) { return Find(what)->Position(); }
+
+    // Holds the stick pushed that way for a while, then lets it go.
+    void Steer(Vec2 direction, double seconds) {
+        const Vec2 middle = PlaceOf("Stick/frame");
+        MoveFinger(0, TouchPhase::Began, middle);
+        MoveFinger(0, TouchPhase::Moved, middle + direction * 50.0f);
+        Wait(seconds);
+        MoveFinger(0, TouchPhase::Ended, middle + direction * 50.0f);
+    }
 };
 
 }  // namespace halcyra::test

@@ -48,14 +48,6 @@ protected:
         StandInMeadow({.level = level, .prepare = [exp](sandbox::Character& hero) { hero.exp = exp; }});
     }
 
-    void Steer(Vec2 direction, double seconds) {
-        const Vec2 middle = PlaceOf("Stick/frame");
-        MoveFinger(0, TouchPhase::Began, middle);
-        MoveFinger(0, TouchPhase::Moved, middle + direction * 50.0f);
-        Wait(seconds);
-        MoveFinger(0, TouchPhase::Ended, middle + direction * 50.0f);
-    }
-
     bool SeesNumberOver(const ObjectData& object) {
         const Ref<Node> anchor = UIGame::instance->GetNode().FindInTree(std::to_string(object.nOID));
         return anchor && anchor->GetInTree<UIDamageTextItem>();
