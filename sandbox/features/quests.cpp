@@ -61,14 +61,7 @@ public:
         if (!listed_.insert(&player).second) return;
         for (QuestState& quest : LogOf(player).running) {
             if (const XML_Quest2* row = RowOf(quest.index)) quest.type = static_cast<int>(row->quest_type);
-            player.Send(Packet(G2C_QUEST)
-                            .Byte(QP_LOAD)
-                            .Byte(quest.type)
-                            .Int32(quest.index)
-                            .Int32(quest.step)
-                            .Byte(quest.isComplete)
-                            .Int32(quest.value)
-                            .Byte(quest.isReward));
+            player.Send(WithState(Packet(G2C_QUEST).Byte(QP_LOAD), quest));
         }
         player.Send(Packet(G2C_QUEST).Byte(QP_LOAD_COMPLETE));
     }
@@ -104,16 +97,19 @@ private:
 
     const XML_Quest2* RowOf(int index) const { return Table<XML_Quest2_Table>().Find(index).Get(); }
 
+    // A quest as the listing and the updates write it.
+    static Packet WithState(Packet packet, const QuestState& quest) {
+        packet.Byte(quest.type)
+            .Int32(quest.index)
+            .Int32(quest.step)
+            .Byte(quest.isComplete)
+            .Int32(quest.value)
+            .Byte(quest.isReward);
+        return packet;
+    }
+
     static void Tell(Player& player, const QuestState& quest) {
-        player.Send(Packet(G2C_QUEST)
-                        .Byte(QP_UPDATE)
-                        .Int32(0)
-                        .Byte(quest.type)
-                        .Int32(quest.index)
-                        .Int32(quest.step)
-                        .Byte(quest.isComplete)
-                        .Int32(quest.value)
-                        .Byte(quest.isReward));
+        player.Send(WithState(Packet(G2C_QUEST).Byte(QP_UPDATE).Int32(0), quest));
     }
 
     // A quest that is held or finished is not given again; a new one takes the place of its type's.

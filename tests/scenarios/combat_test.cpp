@@ -17,38 +17,22 @@
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/teleports.h"
-#include "support/game_test.h"
+#include "scenarios/field_scenario.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "world/loot/item_drop_item.h"
 
 namespace halcyra::test {
 namespace {
 
-constexpr int kMeadow = 3;
 constexpr int kCanyon = 4;
 constexpr int kCrypt = 11;
 constexpr int kWolf = 104;
 constexpr int kGraveSkeleton = 203;
 constexpr int kBurningSkill = 141;
 
-class CombatScenario : public GameTest {
+class CombatScenario : public FieldScenario {
 protected:
-    void EnterMeadow(int level = 10, int pcClass = 0) {
-        EnterWorld({.pcClass = pcClass, .level = level, .prepare = [](sandbox::Character& hero) {
-                        hero.map = kMeadow;
-                        hero.position = {110, 0, 98};
-                    }});
-        Server().Get<sandbox::Combat>().isSteady = true;
-        Server().Get<sandbox::Monsters>().areFrozen = true;
-    }
-
-    Vec3 Ahead(float distance) const {
-        return LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * distance;
-    }
-
-    Shared<ObjectData> SpawnAhead(int npcIndex, float distance = 3) {
-        return AwaitBody(Server().world.Spawn(npcIndex, ServerPlayer().zone, Ahead(distance)).oid);
-    }
+    void EnterMeadow(int level = 10, int pcClass = 0) { StandInMeadow({.pcClass = pcClass, .level = level}); }
 
     // With nothing in the way.
     Shared<ObjectData> SpawnInTheOpen(int npcIndex, float distance) {
@@ -60,19 +44,6 @@ protected:
         }
         throw Error("nowhere open");
     }
-
-    Shared<ObjectData> AwaitBody(int oid) {
-        const auto object = [oid] { return ObjectManager::instance->GetObject(oid); };
-        WaitUntil([&] { return object() && object()->isLoadingComplete; }, "the body");
-        Step(2);
-        return object();
-    }
-
-    void TapCharacter(const ObjectData& object) {
-        TapAt(*ProjectToLayout(*Camera::Main(), object.Position() + kUp * 0.6f));
-    }
-
-    Vec2 PlaceOf(std::string_view what) { return Find(what)->Position(); }
 
     static float DistanceFromMe(const ObjectData& object) {
         return Distance(LocalObject()->Position(), object.Position());
@@ -503,14 +474,10 @@ TEST_F(CombatScenario, TheSoulEaterGathersItsFlameAndPullsItsPrey) {
 
 TEST_F(CombatScenario, TheGunnersFireShellStrikesWhenItLands) {
     constexpr int kFireShell = 341;
-    EnterWorld({.pcClass = PC_GUNNER, .level = 10, .prepare = [](sandbox::Character& hero) {
-                    hero.map = kMeadow;
-                    hero.position = {110, 0, 98};
-                    hero.skills.push_back({.index = kFireShell, .level = 1});
-                }});
+    StandInMeadow({.pcClass = PC_GUNNER, .level = 10, .prepare = [](sandbox::Character& hero) {
+                       hero.skills.push_back({.index = kFireShell, .level = 1});
+                   }});
     Server().luck = sandbox::Luck::Always;
-    Server().Get<sandbox::Combat>().isSteady = true;
-    Server().Get<sandbox::Monsters>().areFrozen = true;
     const Shared<ObjectData> monster = SpawnInTheOpen(kWolf, 6);
     const sandbox::Actor& onServer = *Server().world.Find(monster->nOID);
     const int health = monster->status.cur_hp;

@@ -48,6 +48,13 @@ protected:
         Step(10);
     }
 
+    // Opens the entry screen and taps its entry button.
+    void TapEnterOn(UI_TYPE screen) {
+        Open(screen);
+        WaitFor("Btn_Enter");
+        Tap("Btn_Enter");
+    }
+
     void AwaitDungeon() {
         WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the dungeon", 20);
         WaitUntil([] { return Network_Send::instance->singleMode(); }, "single mode");
@@ -167,9 +174,7 @@ TEST_F(DungeonScenario, TheHonorTowerCountsDownOnlyOnceItsHoldersRecordHasCome) 
 
 TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
     EnterWorld({.level = 30});
-    Open(UI_TYPE::GOLDDUNGEON);
-    WaitFor("Btn_Enter");
-    Tap("Btn_Enter");
+    TapEnterOn(UI_TYPE::GOLDDUNGEON);
     AwaitDungeon();
     WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime; }, "the clock");
     DungeonBase::instance->playTime = 0.5f;
@@ -182,9 +187,7 @@ TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
     Leave();
 
     // A death reports at once, and the run goes on.
-    Open(UI_TYPE::EXPDUNGEON);
-    WaitFor("Btn_Enter");
-    Tap("Btn_Enter");
+    TapEnterOn(UI_TYPE::EXPDUNGEON);
     AwaitDungeon();
     WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime - 5; }, "the fight");
     Dungeons().reports.clear();
@@ -200,9 +203,7 @@ TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
 
 TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
     EnterWorld({.level = 5});
-    Open(UI_TYPE::GOLDDUNGEON);
-    WaitFor("Btn_Enter");
-    Tap("Btn_Enter");
+    TapEnterOn(UI_TYPE::GOLDDUNGEON);
     EXPECT_TRUE(Sees("10레벨부터 이용할 수 있습니다."));
     Wait(2);
 
@@ -217,9 +218,7 @@ TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
     Wait(2);
 
     LocalObject()->status.elite_dungeon_entrance_times.Set(3);
-    Open(UI_TYPE::ELITEDUNGEON);
-    WaitFor("Btn_Enter");
-    Tap("Btn_Enter");
+    TapEnterOn(UI_TYPE::ELITEDUNGEON);
     EXPECT_TRUE(Sees("오늘은 더 이상 입장할 수 없습니다."));
     Step(30);
     EXPECT_TRUE(Dungeons().reports.empty());
@@ -238,9 +237,7 @@ TEST_F(DungeonScenario, AWaveLeavesOutWhatCannotBeMade) {
     layout.resp.push_back(unknown);
     const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(204)).path = "Assets/Nowhere/Boss";
     HalcyraManager::instance->currentDundeonLevel = 0;
-    Open(UI_TYPE::GOLDDUNGEON);
-    WaitFor("Btn_Enter");
-    Tap("Btn_Enter");
+    TapEnterOn(UI_TYPE::GOLDDUNGEON);
     AwaitDungeon();
     WaitUntilInWorld(*this);
     AwaitResult();

@@ -15,7 +15,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/teleports.h"
-#include "support/game_test.h"
+#include "scenarios/field_scenario.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/controls/ui_potion_slot.h"
@@ -31,7 +31,6 @@
 namespace halcyra::test {
 namespace {
 
-constexpr int kMeadow = 3;
 constexpr int kSlime = 101;
 constexpr int kWolf = 104;
 constexpr int kPriest = 5;
@@ -43,42 +42,10 @@ constexpr int kBossMaps = 32;
 constexpr int kTimedMap = 35;
 constexpr int kTimedMapTicket = 11601;
 
-class HudScenario : public GameTest {
+class HudScenario : public FieldScenario {
 protected:
     void EnterMeadow(int level, int exp = 0) {
-        EnterWorld({.level = level, .prepare = [exp](sandbox::Character& hero) {
-                        hero.exp = exp;
-                        hero.map = kMeadow;
-                        hero.position = {110, 0, 98};
-                    }});
-        Server().Get<sandbox::Combat>().isSteady = true;
-        Server().Get<sandbox::Monsters>().areFrozen = true;
-    }
-
-    Shared<ObjectData> SpawnAhead(int npcIndex) {
-        const Vec3 place = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 3.0f;
-        return AwaitBody(Server().world.Spawn(npcIndex, ServerPlayer().zone, place).oid);
-    }
-
-    Shared<ObjectData> AwaitBody(int oid) {
-        const auto object = [oid] { return ObjectManager::instance->GetObject(oid); };
-        WaitUntil([&] { return object() && object()->isLoadingComplete; }, "the body");
-        Step(2);
-        return object();
-    }
-
-    void TapCharacter(const ObjectData& object) {
-        TapAt(*ProjectToLayout(*Camera::Main(), object.Position() + kUp * 0.6f));
-    }
-
-    Vec2 PlaceOf(std::string_view what) { return Find(what)->Position(); }
-
-    void Steer(Vec2 direction, double seconds) {
-        const Vec2 middle = PlaceOf("Stick/frame");
-        MoveFinger(0, TouchPhase::Began, middle);
-        MoveFinger(0, TouchPhase::Moved, middle + direction * 50.0f);
-        Wait(seconds);
-        MoveFinger(0, TouchPhase::Ended, middle + direction * 50.0f);
+        StandInMeadow({.level = level, .prepare = [exp](sandbox::Character& hero) { hero.exp = exp; }});
     }
 
     bool SeesNumberOver(const ObjectData& object) {

@@ -33,15 +33,14 @@
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/monsters.h"
+#include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
-#include "support/game_test.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
 namespace {
 
-constexpr int kMeadow = 3;
 constexpr int kSlime = 101;
 constexpr int kFox = 21;
 
@@ -52,19 +51,13 @@ constexpr int kGoatCurse = 101030;
 constexpr int kChariot = 101050;
 constexpr int kCatapult = 101060;
 
-class PresentationScenario : public GameTest {
+class PresentationScenario : public FieldScenario {
 protected:
-    void EnterMeadow() {
-        EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
-                        hero.map = kMeadow;
-                        hero.position = {110, 0, 98};
-                    }});
-        Server().Get<sandbox::Combat>().isSteady = true;
-        Server().Get<sandbox::Monsters>().areFrozen = true;
-    }
+    void EnterMeadow() { StandInMeadow({.level = 30}); }
 
     static CharAnimator& Hero() { return *LocalObject()->animator; }
 
+    using FieldScenario::AwaitBody;
     // The name of the model that the player wears, once it has loaded.
     std::string AwaitBody() {
         WaitUntil([] { return LocalObject()->isLoadingComplete && Hero().Model(); }, "the body", 5);
@@ -210,14 +203,7 @@ TEST_F(PresentationScenario, BodiesDissolveOutAtDeathAndInAfterATeleport) {
     AwaitBody();
     const Vec3 place = LocalObject()->Position() + kRight * 3.0f;
     const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, place).oid;
-    WaitUntil(
-        [oid] {
-            return ObjectManager::instance->GetObject(oid) &&
-                   ObjectManager::instance->GetObject(oid)->isLoadingComplete;
-        },
-        "the slime", 5);
-    Step(2);
-    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    const Shared<ObjectData> slime = AwaitBody(oid, 5);
     const auto materials = RimMaterials(*slime);
     ASSERT_FALSE(materials.empty());
 
@@ -271,7 +257,7 @@ TEST_F(PresentationScenario, AMapChangeFadesAndChangesTheMusic) {
 TEST_F(PresentationScenario, BarsTakeTheirRelationColoursAndTheCameraOrbitsAndZooms) {
     EnterMeadow();
     AwaitBody();
-    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 3.0f;
+    const Vec3 ahead = Ahead(3);
     const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
     sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
     Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, ahead + kRight * 2.0f, 0);
@@ -336,7 +322,7 @@ TEST_F(PresentationScenario, OtherPlayersNamesShowTheirRelationAndStayLiteral) {
     constexpr int kThirdGuild = 9;
     EnterMeadow();
     AwaitBody();
-    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 6.0f;
+    const Vec3 ahead = Ahead(6);
     const std::vector<std::string> names = {"[ff0000]나그네", "동료", "길드원", "낙인", "수비대", "침입자"};
     for (size_t i = 0; i < names.size(); ++i) {
         sandbox::Player& stranger = Server().AddScriptedPlayer(names[i]);
@@ -403,28 +389,16 @@ TEST_F(PresentationScenario, OtherPlayersNamesShowTheirRelationAndStayLiteral) {
 
 TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeepsThePoolInItsLimit) {
     constexpr int kFireShell = 341;
-    EnterWorld({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
-                    hero.map = kMeadow;
-                    hero.position = {110, 0, 98};
-                    hero.skills.push_back({.index = kFireShell, .level = 1});
-                }});
-    Server().Get<sandbox::Combat>().isSteady = true;
-    Server().Get<sandbox::Monsters>().areFrozen = true;
+    StandInMeadow({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
+                       hero.skills.push_back({.index = kFireShell, .level = 1});
+                   }});
     AwaitBody();
-    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 5.0f;
+    const Vec3 ahead = Ahead(5);
 
     Shared<ObjectData> target;
     const auto aliveTarget = [&] {
         if (target && !target->isDead() && ObjectManager::instance->GetObject(target->nOID)) return target;
-        const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
-        WaitUntil(
-            [oid] {
-                return ObjectManager::instance->GetObject(oid) &&
-                       ObjectManager::instance->GetObject(oid)->isLoadingComplete;
-            },
-            "a slime", 5);
-        Step(2);
-        target = ObjectManager::instance->GetObject(oid);
+        target = AwaitBody(Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid, 5);
         return target;
     };
     int decals = 0, flights = 0, flashes = 0, shakes = 0, sounds = 0;
@@ -472,16 +446,7 @@ TEST_F(PresentationScenario, TheRangeOptionsHideTheMarksOfTheirSkills) {
                 }});
     Server().Get<sandbox::Monsters>().areFrozen = true;
     AwaitBody();
-    const Vec3 ahead = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 5.0f;
-    const int oid = Server().world.Spawn(kSlime, ServerPlayer().zone, ahead).oid;
-    WaitUntil(
-        [oid] {
-            return ObjectManager::instance->GetObject(oid) &&
-                   ObjectManager::instance->GetObject(oid)->isLoadingComplete;
-        },
-        "the slime", 5);
-    Step(2);
-    const Shared<ObjectData> slime = ObjectManager::instance->GetObject(oid);
+    const Shared<ObjectData> slime = AwaitBody(Server().world.Spawn(kSlime, ServerPlayer().zone, Ahead(5)).oid, 5);
     const auto marks = [] {
         std::vector<std::string> paths;
         for (const Ref<Decal>& decal : Scenes::FindComponents<Decal>()) {

@@ -1,13 +1,11 @@
 // The store, the merchants' shops, random boxes and coupons, played by taps.
 #include "app/resources/resource_manager.h"
-#include "engine/render/camera.h"
 #include "engine/ui/label.h"
-#include "engine/ui/world_follower.h"
 #include "net/protocol/etc_protocol.h"
 #include "presentation/options/ui_option_account.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/web_server.h"
-#include "support/game_test.h"
+#include "scenarios/field_scenario.h"
 #include "support/guardian_stage.h"
 #include "ui/screens/items/shop_manager.h"
 #include "ui/screens/items/ui_random_box_guardian_result.h"
@@ -26,7 +24,7 @@ constexpr int kMerchant = 3;
 constexpr int kShadowMerchant = 31;
 constexpr int kFestivalMerchant = 32;
 
-class StoreScenario : public GameTest {
+class StoreScenario : public FieldScenario {
 protected:
     void SetUp() override { EnterWorld({.level = 30}); }
 
@@ -50,13 +48,7 @@ protected:
     }
 
     void TapMerchant(int npcIndex) {
-        Shared<ObjectData> merchant;
-        const Vec3 place = LocalObject()->Position() + Normalized(Flat(Camera::Main()->GetNode().Forward())) * 3.0f;
-        const int oid = Server().world.Spawn(npcIndex, ServerPlayer().zone, place).oid;
-        WaitUntil([&] { return (merchant = ObjectManager::instance->GetObject(oid)) && merchant->isLoadingComplete; },
-                  "the merchant");
-        Step(2);
-        TapAt(*ProjectToLayout(*Camera::Main(), merchant->Position() + kUp * 0.6f));
+        TapCharacter(*SpawnAhead(npcIndex));
         Step(3);
     }
 

@@ -4,17 +4,16 @@
 #include "modes/autoplay/path_finder.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
-#include "support/game_test.h"
+#include "scenarios/field_scenario.h"
 #include "ui/hud/ui_game.h"
 
 namespace halcyra::test {
 namespace {
 
 constexpr int kTown = 1;
-constexpr int kMeadow = 3;
 constexpr int kCanyon = 4;
 
-class TravelScenario : public GameTest {
+class TravelScenario : public FieldScenario {
 protected:
     CharAnimator& Me() { return *LocalObject()->animator; }
     int Map() { return LocalPlayer()->nMapID(); }
@@ -27,14 +26,6 @@ protected:
     }
 
     std::string DistanceText() { return UIGame::instance->AutoMoveDesc->Text(); }
-
-    void Steer(Vec2 direction, double seconds) {
-        const Vec2 middle = Find("Stick/frame")->Position();
-        MoveFinger(0, TouchPhase::Began, middle);
-        MoveFinger(0, TouchPhase::Moved, middle + direction * 50.0f);
-        Wait(seconds);
-        MoveFinger(0, TouchPhase::Ended, middle + direction * 50.0f);
-    }
 };
 
 TEST_F(TravelScenario, TheGuideShowsTheWayAndTheStickTakesOver) {

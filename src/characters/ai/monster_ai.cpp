@@ -63,6 +63,16 @@ void MonsterAI::Describe(Type<MonsterAI>& type) {
     type.Field("attackRange", &MonsterAI::attackRange);
 }
 
+Ref<MonsterAI> MonsterAI::HoldFor(const Shared<ObjectData>& object, float sight) {
+    const Ref<MonsterAI> brain = object->gameObject->GetOrAdd<MonsterAI>();
+    brain->SetEnabled(false);
+    brain->objectData = object;
+    brain->npcID = object->charID;
+    brain->moveSpeed = object->runSpeed;
+    brain->sightRange = sight;
+    return brain;
+}
+
 int& MonsterAI::monsterCount() {
     return PlacedMonsters::instance->count;
 }

@@ -26,6 +26,8 @@ public:
     static void Describe(Type<MonsterAI>& type);
     // The next object id for a monster that was placed in a scene. They count up from 0.
     static int& monsterCount();
+    // The brain of a body that the client's own dungeons made, held still until the dungeon starts it.
+    static Ref<MonsterAI> HoldFor(const Shared<ObjectData>& object, float sight);
 
     // Holds its feet; the controller's own stun holds the rest.
     void Stun(float milliseconds);

@@ -189,12 +189,7 @@ void DungeonBattleSolo::RecvLoadingDoneObjectData(int oID) {
     if (oID != kOpponentID || !ObjectManager::instance) return;
     const Shared<ObjectData> object = ObjectManager::instance->GetObject(oID);
     if (!object || !object->gameObject || object->isObject) return;
-    const Ref<MonsterAI> brain = object->gameObject->GetOrAdd<MonsterAI>();
-    brain->SetEnabled(false);
-    brain->objectData = object;
-    brain->npcID = object->charID;
-    brain->moveSpeed = object->runSpeed;
-    brain->sightRange = kBrainSight;
+    MonsterAI::HoldFor(object, kBrainSight);
 }
 
 Routine DungeonBattleSolo::RunningLoadingMonster() {

@@ -115,13 +115,7 @@ void WaveDungeon::RecvLoadingDoneObjectData(int oID) {
     if (oID > 0 || !ObjectManager::instance) return;
     const Shared<ObjectData> object = ObjectManager::instance->GetObject(oID);
     if (!object || !object->gameObject || object->isObject) return;
-    if (object->gameObject->Get<MonsterAI>()) return;
-    const Ref<MonsterAI> brain = object->gameObject->Add<MonsterAI>();
-    brain->SetEnabled(false);
-    brain->objectData = object;
-    brain->npcID = object->charID;
-    brain->moveSpeed = object->runSpeed;
-    brain->sightRange = kSightRange;
+    if (!object->gameObject->Get<MonsterAI>()) MonsterAI::HoldFor(object, kSightRange);
 }
 
 void WaveDungeon::CheckGameEnd() {

@@ -10,6 +10,8 @@ namespace halcyra {
 
 // Defined with the window manager.
 void PlayUIEffect(std::string_view name, Ref<Node> obj);
+// Restarts the tab touch effect on the pressed tab, its two parts placed for that screen's tabs.
+void PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale);
 
 template <class Parent = Component>
 class TouchEffects : public Parent {

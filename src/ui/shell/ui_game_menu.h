@@ -193,8 +193,9 @@ private:
     void EndCasting();
 };
 
-// These two do nothing while there is no window manager.
+// These do nothing while there is no window manager.
 Ref<SoundSource> PlayUISound(std::string_view name);
 void PlayUIEffect(std::string_view name, Ref<Node> obj);
+void PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale);
 
 }  // namespace halcyra

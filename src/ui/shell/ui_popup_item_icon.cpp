@@ -9,6 +9,7 @@
 #include "ui/screens/items/item_kinds.h"
 #include "ui/screens/items/item_picture.h"
 #include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_object_pool.h"
 
 namespace halcyra {
 
@@ -25,6 +26,17 @@ void UIPopupItemIcon::Describe(Type<UIPopupItemIcon>& type) {
     type.Field("vestedIcon", &UIPopupItemIcon::vestedIcon).Optional();
     type.Field("epicBg", &UIPopupItemIcon::epicBg).Optional();
     type.Method("ClickIcon", &UIPopupItemIcon::ClickIcon);
+}
+
+Ref<UIPopupItemIcon> UIPopupItemIcon::OpenUnder(const Ref<Node>& parent, int itemIndex, int itemCount) {
+    const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, parent);
+    if (!slot) return nullptr;
+    auto item = MakeShared<ItemData>(itemIndex);
+    item->itemCount = itemCount;
+    const Ref<UIPopupItemIcon> shown = slot->Get<UIPopupItemIcon>();
+    if (shown) shown->SetIcon(item);
+    slot->SetActive(true);
+    return shown;
 }
 
 void UIPopupItemIcon::SetIcon(const Shared<ItemData>& data) {

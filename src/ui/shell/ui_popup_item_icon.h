@@ -16,6 +16,10 @@ class UIPopupItemIcon : public Component {
 public:
     static void Describe(Type<UIPopupItemIcon>& type);
 
+    // A slot from the pool, the last child of `parent`, showing `itemCount` of the item. None when the pool has no
+    // slot.
+    static Ref<UIPopupItemIcon> OpenUnder(const Ref<Node>& parent, int itemIndex, int itemCount);
+
     void SetIcon(const Shared<ItemData>& data);
     void SetIcon(int itemIndex);
     void SetIcon(const TXGameTable::XML_Item& tableData);

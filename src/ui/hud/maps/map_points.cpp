@@ -1,5 +1,6 @@
 #include "ui/hud/maps/map_points.h"
 
+#include "data/tables/map_tables.h"
 #include "data/tables/spawn_tables.h"
 
 namespace halcyra {
@@ -18,6 +19,18 @@ std::optional<Vec2> SpawnCentre(const TXGameTable::XML_SpawnArea& area) {
         return Vec2(static_cast<float>(area.circle_pos_x) * kTenth, static_cast<float>(area.circle_pos_y) * kTenth);
     }
     return std::nullopt;
+}
+
+void MinimapScale::Read(const TXGameTable::XML_Map& map) {
+    sizeX = static_cast<float>(map.minimap_size_x);
+    sizeY = static_cast<float>(map.minimap_size_y);
+    offsetX = static_cast<float>(map.minimap_offset_x);
+    offsetY = static_cast<float>(map.minimap_offset_y);
+}
+
+Vec2 MinimapScale::PixelOf(float x, float y) const {
+    if (sizeX == 0 || sizeY == 0) return Vec2(0, 0);
+    return Vec2(picture.x * x / sizeX + offsetX, picture.y * y / sizeY + offsetY);
 }
 
 std::string_view BonusFontSprite(int expup) {

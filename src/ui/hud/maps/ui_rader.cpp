@@ -51,10 +51,7 @@ void UIRader::OnRecvMapInfo() {
     if (row->type == "instance" && !IsRaid(*row)) return GetNode().SetActive(false);
     if (IsRaid(*row)) GetNode().SetActive(true);
 
-    _minimapSizeX = static_cast<float>(row->minimap_size_x);
-    _minimapSizeY = static_cast<float>(row->minimap_size_y);
-    _minimapOffsetX = static_cast<float>(row->minimap_offset_x);
-    _minimapOffsetY = static_cast<float>(row->minimap_offset_y);
+    minimap_.Read(*row);
     if (!UIGame::instance) return;
     map->SetAtlas(UIGame::instance->GetAtlas(row->minimapat));
     map->SetSprite(row->minimapat);
@@ -62,14 +59,12 @@ void UIRader::OnRecvMapInfo() {
     map->SetSize(size);
     // The picture spans 0 to its size under the root, as the points do.
     map->GetNode().SetLocalPosition(Vec3(size.x / 2, size.y / 2, 0));
-    _minimapSprX = size.x;
-    _minimapSprY = size.y;
+    minimap_.picture = size;
 }
 
 Vec3 UIRader::GetCurrPos(float x, float y) const {
-    if (_minimapSizeX == 0 || _minimapSizeY == 0) return Vec3(0);
-    return Vec3(_minimapSprX * x / _minimapSizeX + _minimapOffsetX, _minimapSprY * y / _minimapSizeY + _minimapOffsetY,
-                0);
+    const Vec2 pixel = minimap_.PixelOf(x, y);
+    return Vec3(pixel.x, pixel.y, 0);
 }
 
 const char* UIRader::RelationSprite(const PlayerData& own, const PlayerData& other) {
@@ -110,8 +105,8 @@ void UIRader::PlacePlayer(Vec3 point, const ObjectData& player) {
     playerIcon->SetLocalRotation(FromEuler(Vec3(0, 0, 360 - yaw)));
 
     const Vec2 view = rootPanel->Size();
-    const float x = std::max(std::min(-point.x, -view.x / 2), -(_minimapSprX - view.x / 2));
-    const float y = std::max(std::min(-point.y, -view.y / 2), -(_minimapSprY - view.y / 2));
+    const float x = std::max(std::min(-point.x, -view.x / 2), -(minimap_.picture.x - view.x / 2));
+    const float y = std::max(std::min(-point.y, -view.y / 2), -(minimap_.picture.y - view.y / 2));
     radarRoot->SetLocalPosition(Vec3(x, y, 0));
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "ui/hud/maps/map_points.h"
 
 namespace halcyra {
 
@@ -39,12 +40,7 @@ private:
     Ref<Node> opcIcon;
     std::vector<Ref<Sprite>> useIcon_OPC;
 
-    float _minimapSizeX = 0;
-    float _minimapSizeY = 0;
-    float _minimapOffsetX = 0;
-    float _minimapOffsetY = 0;
-    float _minimapSprX = 0;
-    float _minimapSprY = 0;
+    MinimapScale minimap_;
 };
 
 }  // namespace halcyra

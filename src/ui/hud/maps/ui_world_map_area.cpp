@@ -56,18 +56,14 @@ void UIWorldMapArea::SetMap() {
     characterLocation->SetActive(false);
     const Row<TXGameTable::XML_Map> map = SelectedMap();
     if (!map) return;
-    _minimapSizeX = static_cast<float>(map->minimap_size_x);
-    _minimapSizeY = static_cast<float>(map->minimap_size_y);
-    _minimapOffsetX = static_cast<float>(map->minimap_offset_x);
-    _minimapOffsetY = static_cast<float>(map->minimap_offset_y);
+    minimap_.Read(*map);
     const std::string atlas = UIGame::instance ? UIGame::instance->GetAtlas(map->minimapat) : std::string();
     if (!Atlases::instance->Holds(map->minimapat, atlas)) return;
     mapSpr->SetAtlas(atlas);
     mapSpr->SetSprite(map->minimapat);
     const Vec2 size = mapSpr->SpriteSize();
     mapSpr->SetSize(size);
-    _minimapSprX = size.x;
-    _minimapSprY = size.y;
+    minimap_.picture = size;
     PosScale = kViewWidth / size.x;
     // The picture spans 0 to its scaled size, as the points do.
     mapSpr->GetNode().SetLocalTransform(Vec3(size.x * PosScale / 2, size.y * PosScale / 2, 0), kNoRotation,
@@ -91,9 +87,8 @@ void UIWorldMapArea::Update() {
 }
 
 Vec3 UIWorldMapArea::GetCurrPos(float x, float y) const {
-    if (_minimapSizeX == 0 || _minimapSizeY == 0) return Vec3(0);
-    return Vec3((_minimapSprX * x / _minimapSizeX + _minimapOffsetX) * PosScale,
-                (_minimapSprY * y / _minimapSizeY + _minimapOffsetY) * PosScale, 0);
+    const Vec2 pixel = minimap_.PixelOf(x, y) * PosScale;
+    return Vec3(pixel.x, pixel.y, 0);
 }
 
 void UIWorldMapArea::DestroyNpcObj() {

@@ -5,6 +5,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "ui/hud/maps/map_points.h"
 
 namespace halcyra {
 
@@ -45,12 +46,7 @@ private:
     Ref<Node> characterLocation;
     Ref<Sprite> arrow_;
 
-    float _minimapSizeX = 0;
-    float _minimapSizeY = 0;
-    float _minimapOffsetX = 0;
-    float _minimapOffsetY = 0;
-    float _minimapSprX = 0;
-    float _minimapSprY = 0;
+    MinimapScale minimap_;
 };
 
 }  // namespace halcyra

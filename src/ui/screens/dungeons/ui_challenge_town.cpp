@@ -226,12 +226,7 @@ void UIChallengeTown::OnStart() {
 }
 
 Ref<UIPopupItemIcon> UIChallengeTown::OpenSlot(const Ref<Node>& anchor) {
-    const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, anchor);
-    if (!slot) return nullptr;
-    slot->SetLocalPosition({});
-    slot->SetLocalScale(Vec3(1));
-    slot->SetLocalRotation(kNoRotation);
-    return slot->Get<UIPopupItemIcon>();
+    return UIObjectPool::instance->Open<UIPopupItemIcon>(UI_TYPE::POPUPITEMICON, anchor);
 }
 
 void UIChallengeTown::setLimitLevel(int level) {

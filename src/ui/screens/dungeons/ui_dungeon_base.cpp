@@ -6,7 +6,6 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
@@ -20,7 +19,6 @@
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
-#include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
@@ -65,14 +63,18 @@ void UIDungeonBase::OnShow() {
 
 void UIDungeonBase::Init() {
     GetNode().SetActive(true);
+    SelectLastLevel();
+    CollectMonsters([](const XML_Respawn_Data&) { return 0; });
+    SetDungeonInfo();
+}
+
+void UIDungeonBase::SelectLastLevel() {
     for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
     HalcyraManager& game = *HalcyraManager::instance;
     const int tabs = static_cast<int>(LevelBtns.size());
     if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
     currLevel = game.currentDundeonLevel;
     if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
-    CollectMonsters([](const XML_Respawn_Data&) { return 0; });
-    SetDungeonInfo();
 }
 
 void UIDungeonBase::CollectMonsters(const std::function<int(const XML_Respawn_Data&)>& keyOf) {
@@ -128,12 +130,18 @@ std::string UIDungeonBase::MonsterText(const MonsterList& list) {
 
 void UIDungeonBase::ChangeDungeonLevel(const Ref<Node>& tab) {
     if (!tab) return;
-    const int level = ParseNumber<int>(tab->Name()).value_or(currLevel);
-    if (level == currLevel || level < 0 || level >= static_cast<int>(LevelBtns.size())) return;
-    LevelBtns[currLevel]->CheckTab();
-    LevelBtns[level]->CheckTab();
-    currLevel = HalcyraManager::instance->currentDundeonLevel = level;
+    if (!SwitchTab(LevelBtns, currLevel, tab->Name())) return;
+    HalcyraManager::instance->currentDundeonLevel = currLevel;
     SetDungeonInfo();
+}
+
+bool UIDungeonBase::SwitchTab(const std::vector<Ref<UITabBase>>& tabs, int& current, std::string_view name) {
+    const int index = ParseNumber<int>(name).value_or(current);
+    if (index == current || index < 0 || index >= static_cast<int>(tabs.size())) return false;
+    tabs[current]->CheckTab();
+    tabs[index]->CheckTab();
+    current = index;
+    return true;
 }
 
 void UIDungeonBase::EnterDungeon() {
@@ -209,18 +217,11 @@ void UIDungeonBase::ShowRewards(const std::vector<std::pair<int, int>>& items) {
     for (size_t n = 0; n < items.size(); ++n) {
         const auto [index, count] = items[n];
         if (index == 0) continue;
-        auto item = MakeShared<ItemData>(index);
-        item->itemCount = count;
-        const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, ItemIconList);
-        if (!slot) continue;
-        slot->SetLocalPosition({});
-        slot->SetLocalScale(Vec3(1));
-        slot->SetLocalRotation(kNoRotation);
-        if (const Ref<UIPopupItemIcon> icon = slot->Get<UIPopupItemIcon>()) icon->SetIcon(item);
-        slot->SetActive(true);
+        const Ref<UIPopupItemIcon> icon = UIPopupItemIcon::OpenUnder(ItemIconList, index, count);
         const Ref<Label> name = n < itemNameArr.size() ? itemNameArr[n] : nullptr;
-        if (name) name->SetText(item->item_name);
-        if (name) named.emplace_back(slot, name);
+        if (!icon || !name) continue;
+        name->SetText(icon->itemData->item_name);
+        named.emplace_back(&icon->GetNode(), name);
     }
     if (const Ref<Grid> grid = ItemIconList->Get<Grid>()) grid->Reposition();
     // The grid centres however many slots there are, so each name is put under its own.
@@ -231,17 +232,6 @@ void UIDungeonBase::ShowRewards(const std::vector<std::pair<int, int>>& items) {
         place.x += cell->WorldRect().Center().x - name->WorldRect().Center().x;
         name->GetNode().SetPosition(place);
     }
-}
-
-void UIDungeonBase::PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale) {
-    const Ref<Node> effect = UIGameMenu::instance ? UIGameMenu::instance->FindUIEffect("UI_Tab_EFF") : nullptr;
-    if (!effect || !tab) return;
-    effect->SetPosition(tab->Position());
-    const auto parts = effect->Children();
-    if (parts.size() > 0) parts[0]->SetLocalTransform(barPosition, parts[0]->LocalRotation(), barScale);
-    if (parts.size() > 1) parts[1]->SetLocalTransform(kZero, parts[1]->LocalRotation(), glowScale);
-    effect->SetActive(false);
-    effect->SetActive(true);
 }
 
 void UIDungeonBase::UseMap(std::string_view fileName) {

@@ -67,6 +67,11 @@ protected:
     void ShowLevelRow(int power, int level);
     // Items by index and count; an index of 0 leaves its slot empty.
     void ShowRewards(const std::vector<std::pair<int, int>>& items);
+    // Moves the check from the current tab of the row to the one whose name is its number. False, with no change, for
+    // the current tab or a name that is no tab of the row.
+    static bool SwitchTab(const std::vector<Ref<UITabBase>>& tabs, int& current, std::string_view name);
+    // Lights the level tab chosen when the screen was last open, within the tabs there are.
+    void SelectLastLevel();
     // Builds the monster lists of `mapID`, keyed by difficulty and `keyOf(row)`.
     void CollectMonsters(const std::function<int(const TXGameTable::XML_Respawn_Data&)>& keyOf);
     MonsterList* FindList(int difficulty, int key);
@@ -78,8 +83,6 @@ protected:
     virtual bool PassesOwnCheck() { return true; }
     // The mapID of the map row with that file name; unchanged when there is none.
     void UseMap(std::string_view fileName);
-    // Restarts the tab touch effect on the pressed tab, its two parts placed for this screen's tabs.
-    static void PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale);
 
 private:
     bool isInit_ = false;

@@ -3,7 +3,6 @@
 #include "app/halcyra_manager.h"
 #include "base/format.h"
 #include "characters/ai/monster_ai.h"
-#include "data/records/item_data.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "engine/ui/label.h"
@@ -11,7 +10,6 @@
 #include "net/network_send.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/shell/ui_game_menu.h"
-#include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "world/object_manager.h"
 
@@ -244,16 +242,7 @@ void UIDungeon_Result::ShowItems(int clearType, const std::vector<std::pair<int,
     SuccessInfo->SetActive(true);
     if (kItemRow < SuccessObjArray.size()) {
         for (const auto& [index, count] : items) {
-            if (index == 0) continue;
-            auto item = MakeShared<ItemData>(index);
-            item->itemCount = count;
-            const Ref<Node> slot = UIObjectPool::instance->OpenUI(UI_TYPE::POPUPITEMICON, SuccessObjArray[kItemRow]);
-            if (!slot) continue;
-            slot->SetLocalPosition({});
-            slot->SetLocalScale(Vec3(1));
-            slot->SetLocalRotation(kNoRotation);
-            if (const Ref<UIPopupItemIcon> icon = slot->Get<UIPopupItemIcon>()) icon->SetIcon(item);
-            slot->SetActive(true);
+            if (index != 0) UIPopupItemIcon::OpenUnder(SuccessObjArray[kItemRow], index, count);
         }
     }
     Show(SuccessObjArray, kItemRow);

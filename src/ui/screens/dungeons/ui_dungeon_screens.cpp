@@ -4,7 +4,6 @@
 
 #include "app/halcyra_manager.h"
 #include "base/format.h"
-#include "base/numbers.h"
 #include "data/records/character_status.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
@@ -249,12 +248,7 @@ void UIDailyDungeon::Init() {
     ShowDay();
     ShowEntries(Status().day_dungeon_entrance_times);
 
-    for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
-    HalcyraManager& game = *HalcyraManager::instance;
-    const int tabs = static_cast<int>(LevelBtns.size());
-    if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
-    currLevel = game.currentDundeonLevel;
-    if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
+    SelectLastLevel();
     ShowOwnBattlePoint(*currBattlePower);
 
     CollectMonsters([](const TXGameTable::XML_Respawn_Data& row) { return row.dayofweek; });
@@ -290,13 +284,9 @@ void UIDailyDungeon::RewardItemSeting(int day) {
 
 void UIDailyDungeon::ClickDayTab(const Ref<Node>& tab) {
     if (!tab) return;
-    const int index = ParseNumber<int>(tab->Name()).value_or(currDayIndex);
-    if (index == currDayIndex || index < 0 || index >= static_cast<int>(TabArray.size())) return;
-    TabArray[currDayIndex]->CheckTab();
-    TabArray[index]->CheckTab();
-    currDayIndex = index;
+    if (!SwitchTab(TabArray, currDayIndex, tab->Name())) return;
     ShowDay();
-    RewardItemSeting(RowDayOf(index));
+    RewardItemSeting(RowDayOf(currDayIndex));
     SetDungeonInfo();
 }
 
@@ -341,12 +331,7 @@ void UIShadowDungeon::Describe(Type<UIShadowDungeon>& type) {
 void UIShadowDungeon::Init() {
     UseMap("ShadowDundeon");
     ShowEntries(Status().shadow_dungeon_entrance_times);
-    for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
-    HalcyraManager& game = *HalcyraManager::instance;
-    const int tabs = static_cast<int>(LevelBtns.size());
-    if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
-    currLevel = game.currentDundeonLevel;
-    if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
+    SelectLastLevel();
     ShowOwnBattlePoint(*currBattlePower);
 
     for (const Ref<UITabBase>& tab : ClassTabs) tab->NonActive();
@@ -379,11 +364,8 @@ void UIShadowDungeon::RewardItemSeting() {
 }
 
 void UIShadowDungeon::ChangeClass(const std::string& name) {
-    const int index = ParseNumber<int>(name).value_or(currClassType);
-    if (index == currClassType || index < 0 || index >= static_cast<int>(ClassTabs.size())) return;
-    ClassTabs[currClassType]->CheckTab();
-    ClassTabs[index]->CheckTab();
-    currClassType = index;
+    if (!SwitchTab(ClassTabs, currClassType, name)) return;
+    const int index = currClassType;
     SetDungeonInfo();
     if (chBgSpr) {
         chBgSpr->SetSprite(CommonUtil::GetClassPortraitName(index));

@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/screens/items/ui_store_popup_buy_item.h"
-#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {
 namespace {
@@ -213,14 +212,7 @@ void UIStore::OpenItemInfo(Ref<UIStoreItem> item) {
 }
 
 void UIStore::BtnEffectTab(Ref<Node> obj) {
-    const Ref<Node> effect = UIGameMenu::instance ? UIGameMenu::instance->FindUIEffect("UI_Tab_EFF") : nullptr;
-    if (!effect || !obj) return;
-    effect->SetPosition(obj->Position());
-    const auto children = effect->Children();
-    if (children.size() > 0) children[0]->SetLocalTransform({0, 32, 0}, children[0]->LocalRotation(), {0.9f, 1, 1});
-    if (children.size() > 1) children[1]->SetLocalTransform(kZero, children[1]->LocalRotation(), kOne);
-    effect->SetActive(false);
-    effect->SetActive(true);
+    PlayTabEffect(obj, {0, 32, 0}, {0.9f, 1, 1}, kOne);
 }
 
 void UIStore::SwitchDetailAgreement() {

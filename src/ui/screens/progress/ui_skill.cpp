@@ -422,14 +422,7 @@ void UISkill::OnClose() {
 }
 
 void UISkill::BtnEffectTab(Ref<Node> obj) {
-    const Ref<Node> effect = UIGameMenu::instance ? UIGameMenu::instance->FindUIEffect("UI_Tab_EFF") : nullptr;
-    if (!effect || !obj) return;
-    effect->SetPosition(obj->Position());
-    const auto children = effect->Children();
-    if (children.size() > 0) children[0]->SetLocalTransform({0, 31, 0}, children[0]->LocalRotation(), {0.8f, 1, 1});
-    if (children.size() > 1) children[1]->SetLocalTransform(kZero, children[1]->LocalRotation(), kOne);
-    effect->SetActive(false);
-    effect->SetActive(true);
+    PlayTabEffect(obj, {0, 31, 0}, {0.8f, 1, 1}, kOne);
 }
 
 void UISkill::OnClickEquipSkill(Ref<UIActiveSkillItem> item) {

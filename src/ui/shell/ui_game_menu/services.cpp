@@ -105,4 +105,15 @@ void PlayUIEffect(std::string_view name, Ref<Node> obj) {
     if (UIGameMenu::instance) UIGameMenu::instance->PlayUIEffect(name, obj);
 }
 
+void PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 glowScale) {
+    const Ref<Node> effect = UIGameMenu::instance ? UIGameMenu::instance->FindUIEffect("UI_Tab_EFF") : nullptr;
+    if (!effect || !tab) return;
+    effect->SetPosition(tab->Position());
+    const auto parts = effect->Children();
+    if (parts.size() > 0) parts[0]->SetLocalTransform(barPosition, parts[0]->LocalRotation(), barScale);
+    if (parts.size() > 1) parts[1]->SetLocalTransform(kZero, parts[1]->LocalRotation(), glowScale);
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
 }  // namespace halcyra
