@@ -18,6 +18,7 @@ std::string TextOf(const ValueType& type, const void* value) {
         case ValueKind::Text: return *static_cast<const std::string*>(value);
         case ValueKind::Enum: return std::string(type.enumeration->info().NameOf(type.enumeration->get(value)));
         case ValueKind::List: {
+            if (!type.list) throw Error("cannot save a " + type.name());
             const ListOperations& list = *type.list;
             std::vector<std::string> items(list.size(value));
             for (size_t i = 0; i < items.size(); ++i) items[i] = TextOf(*list.element, list.At(value, i));
