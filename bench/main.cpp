@@ -1,0 +1,44 @@
+// Measures the client's speed and prints one "name value" line for each figure, after notes on how they came out.
+
+#include <iostream>
+
+#include "base/error.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "bench/figures.h"
+#include "support/core/logged_errors.h"
+
+namespace {
+
+// The order of the table in docs/speed.md.
+constexpr std::string_view kTableOrder[] = {"crowd_frame_share",   "crowd_growth",      "broadcast_growth",
+                                            "packet_burst_growth", "table_load_vs_xml", "patch_vs_curl",
+                                            "bag_open_frames",     "ui_draw_calls",     "peak_mib",
+                                            "memory_growth"};
+
+}  // namespace
+
+int main() {
+    using namespace halcyra;
+    SetLogLevel(LogLevel::Warning);
+    test::LoggedErrors errors;
+    bench::Figures figures;
+    std::string lines;
+    try {
+        bench::MeasureBroadcast(figures);
+        bench::MeasureTableLoad(figures);
+        bench::MeasureWorld(figures);
+        bench::MeasurePatch(figures);
+        for (const std::string_view name : kTableOrder) lines += fmt::format("{} {:.3f}\n", name, figures.Get(name));
+    } catch (const std::exception& failure) {
+        std::cerr << "halcyra-bench: " << failure.what() << '\n';
+        return 1;
+    }
+    // A figure of a run that went wrong would mislead.
+    if (const std::vector<std::string> logged = errors.Take(); !logged.empty()) {
+        std::cerr << "halcyra-bench: an error was logged: " << Join(logged, "\n") << '\n';
+        return 1;
+    }
+    std::cout << lines;
+    return 0;
+}

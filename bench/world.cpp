@@ -1,0 +1,352 @@
+// The figures of one player in the world: the bag and the HUD, a burst of movement packets, a crowd that fights, and
+// the memory that map changes leave behind.
+#include <malloc.h>
+
+#include "bench/figures.h"
+#include "engine/ui/interface.h"
+#include "net/connector.h"
+#include "net/protocol/packet_ids.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/monsters.h"
+#include "sandbox/features/teleports.h"
+#include "support/driver.h"
+#include "support/enter_world.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "world/object_manager.h"
+
+namespace halcyra::bench {
+namespace {
+
+using sandbox::Actor;
+using sandbox::Npc;
+
+constexpr int kMeadow = 3;
+const Vec3 kMeadowSpot{110, 0, 98};
+constexpr int kHeroLevel = 30;
+constexpr int kBagItems = 200;
+// Weapons, armour and accessories: each takes a slot of its own.
+constexpr int kLastGearIndex = 199;
+
+constexpr int kCrowdPlayers = 100;
+constexpr int kCrowdMonsters = 200;
+constexpr int kCrowdGrowth = 4;
+// The crowd stands beside the hero, well within sight, so that the monsters pick on the crowd.
+constexpr float kCrowdOffset = 16;
+constexpr float kCrowdRadius = 12;
+constexpr int kCrowdMonsterKinds[] = {101, 102, 103, 104, 105};
+constexpr int kRespawnSeconds = 4;
+constexpr float kStrikeReach = 6;
+// One in so many of a player's turns is a strike; the others move.
+constexpr int kStrikeOdds = 3;
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 180;
+
+constexpr int kBurstBodies = 30;
+constexpr int kSmallBurst = 2000;
+constexpr int kLargeBurst = 20000;
+constexpr int kQuietFrames = 20;
+constexpr int kBurstTries = 3;
+
+constexpr int kFewMapChanges = 5;
+constexpr int kManyMapChanges = 50;
+// Teleport rows of the game data: the town, the meadow and the canyon.
+constexpr int kTeleports[] = {1, 3, 5};
+
+int BasicAttackOf(int pcClass) {
+    switch (pcClass) {
+        case PC_EXILESS: return 101;
+        case PC_LANCER: return 201;
+        case PC_GUNNER: return 301;
+        case PC_EDGEWALKER: return 401;
+        default: return 501;
+    }
+}
+
+class WorldBench {
+public:
+    WorldBench() : game_({.skipPatch = true}) {}
+
+    void Enter() {
+        test::EnterWorld(game_, test::Hero{.level = kHeroLevel, .prepare = [this](sandbox::Character& hero) {
+                                               hero.map = kMeadow;
+                                               hero.position = kMeadowSpot;
+                                               FillBag(hero);
+                                           }});
+        Combat().isSteady = true;
+        Monsters().areFrozen = true;
+    }
+
+    void MeasureBag(Figures& figures, const std::filesystem::path& pictures) {
+        const double idle = IdleFrameSeconds();
+        const double firstOpen = TimeBagOpening();
+        game_.Shot(pictures / "bag.png");
+        const size_t drawCalls = Interface::instance->PaintAll().Batches().size();
+        game_.Back();
+        Run(10);
+        const double secondOpen = TimeBagOpening();
+        game_.Back();
+        Run(10);
+        Figures::Note(fmt::format("bag of {} items: first opening {:.1f} ms, second {:.1f} ms; an idle frame {:.2f} ms",
+                                  kBagItems, firstOpen * 1e3, secondOpen * 1e3, idle * 1e3));
+        figures.Add("bag_open_frames", firstOpen / kFrameBudget);
+        figures.Add("ui_draw_calls", static_cast<double>(drawCalls));
+    }
+
+    void MeasurePacketBurst(Figures& figures) {
+        std::vector<int> bodies;
+        for (int body = 0; body < kBurstBodies; ++body) {
+            bodies.push_back(SpawnMonster(kCrowdMonsterKinds[0], Around(CrowdCentre(), kCrowdRadius)).oid);
+        }
+        AwaitBodies(bodies);
+        const double small = TimeBurst(bodies, kSmallBurst);
+        const double large = TimeBurst(bodies, kLargeBurst);
+        for (const int oid : bodies) Remove(oid);
+        Run(10);
+        Figures::Note(fmt::format("movement packets: {:.2f} ms for {}, {:.2f} ms for {}", small * 1e3, kSmallBurst,
+                                  large * 1e3, kLargeBurst));
+        figures.Add("packet_burst_growth", large / small);
+    }
+
+    void MeasureCrowd(Figures& figures) {
+        Monsters().areFrozen = false;
+        ResetPeak();
+        AddCrowd(kCrowdPlayers, kCrowdMonsters);
+        const double frame = CrowdFrameSeconds();
+        const double peak = PeakMiB();
+        AddCrowd(kCrowdPlayers * (kCrowdGrowth - 1), kCrowdMonsters * (kCrowdGrowth - 1));
+        const double grownFrame = CrowdFrameSeconds();
+        Figures::Note(fmt::format("crowd of {} objects: {:.2f} ms a frame, {:.0f} MiB at most; of {}: {:.2f} ms",
+                                  kCrowdPlayers + kCrowdMonsters, frame * 1e3, peak,
+                                  (kCrowdPlayers + kCrowdMonsters) * kCrowdGrowth, grownFrame * 1e3));
+        figures.Add("crowd_frame_share", frame / kFrameBudget);
+        figures.Add("crowd_growth", grownFrame / frame);
+        figures.Add("peak_mib", peak);
+        RemoveCrowd();
+    }
+
+    void MeasureMapChanges(Figures& figures) {
+        Monsters().areFrozen = true;
+        ChangeMaps(kFewMapChanges);
+        const double few = SettledMiB();
+        ChangeMaps(kManyMapChanges - kFewMapChanges);
+        const double many = SettledMiB();
+        Figures::Note(fmt::format("memory after {} map changes: {:.0f} MiB, after {}: {:.0f} MiB", kFewMapChanges, few,
+                                  kManyMapChanges, many));
+        figures.Add("memory_growth", many / few);
+    }
+
+private:
+    // The bag's first kBagItems slots, with the sample gear in turn.
+    void FillBag(sandbox::Character& hero) {
+        sandbox::Inventory& inventory = Server().Get<sandbox::Inventory>();
+        std::vector<int> gear;
+        for (int index = 1; index <= kLastGearIndex; ++index) {
+            try {
+                inventory.RowOf(index);
+                gear.push_back(index);
+            } catch (const Error&) {
+                // Not every index is taken.
+            }
+        }
+        hero.extraBagSlots = std::max(0, kBagItems - inventory.BagSize(hero) + hero.extraBagSlots);
+        for (int item = 0; item < kBagItems; ++item) {
+            sandbox::Item made = inventory.Make(gear[static_cast<size_t>(item) % gear.size()]);
+            made.slot = inventory.FreeSlot(hero);
+            hero.items.push_back(made);
+        }
+    }
+
+    // Main-thread seconds of a frame in which nothing happens.
+    double IdleFrameSeconds() {
+        Run(kQuietFrames);
+        const double before = game_.frameSeconds;
+        Run(kQuietFrames);
+        return (game_.frameSeconds - before) / kQuietFrames;
+    }
+
+    // From the tap on the bag's button until the bag stands complete, less the frames that the tap itself takes.
+    double TimeBagOpening() {
+        const double idle = IdleFrameSeconds();
+        const double before = game_.frameSeconds;
+        const double startedAt = game_.steppedClock.Seconds();
+        game_.Tap("Btn_inventory");
+        game_.WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+        Run(2);
+        const double frames = (game_.steppedClock.Seconds() - startedAt) / test::Player::kFrameSeconds;
+        const double opening = game_.frameSeconds - before - idle * (frames - 1);
+        if (game_.Sees("가방 안내")) game_.Tap("확인");
+        return opening;
+    }
+
+    double TimeBurst(const std::vector<int>& bodies, int packetCount) {
+        double fastest = 1e9;
+        for (int attempt = 0; attempt < kBurstTries; ++attempt) {
+            const double idle = IdleFrameSeconds();
+            sandbox::Player& hero = Hero();
+            for (int packet = 0; packet < packetCount; ++packet) {
+                const Actor& body = *Server().world.Find(bodies[static_cast<size_t>(packet) % bodies.size()]);
+                const Vec3 step = body.position + Vec3(static_cast<float>(packet % 7) * 0.1f, 0, 0);
+                hero.Send(
+                    sandbox::Packet(G2C_NPCMOVE).Int32(body.oid).Short(MF_RUN).Position(step).Facing(body.facing));
+            }
+            game_.Step();
+            if (Connector::Instance()->queueCount < packetCount) throw Error("the burst did not arrive in one frame");
+            fastest = std::min(fastest, game_.lastFrameSeconds - idle);
+            Run(kQuietFrames);
+        }
+        return fastest;
+    }
+
+    void AddCrowd(int players, int monsters) {
+        std::vector<int> added;
+        const Vec3 centre = CrowdCentre();
+        for (int monster = 0; monster < monsters; ++monster) {
+            Npc& npc =
+                SpawnMonster(kCrowdMonsterKinds[monster % std::size(kCrowdMonsterKinds)], Around(centre, kCrowdRadius));
+            npc.respawnSeconds = kRespawnSeconds;
+            crowdMonsters_.push_back(npc.oid);
+            added.push_back(npc.oid);
+        }
+        for (int player = 0; player < players; ++player) {
+            const int number = std::ssize(crowdPlayers_);
+            sandbox::Player& member =
+                Server().AddScriptedPlayer(fmt::format("용병{}", number), number % (PC_SOULEATER + 1));
+            Server().Get<sandbox::Attributes>().SetLevel(member, kHeroLevel);
+            Server().Get<sandbox::Teleports>().Send(member, Hero().zone, Around(centre, kCrowdRadius));
+            crowdPlayers_.push_back(member.oid);
+            added.push_back(member.oid);
+        }
+        AwaitBodies(added);
+    }
+
+    // The mean over kMeasuredFrames, after kWarmUpFrames in which the fight gets going.
+    double CrowdFrameSeconds() {
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) CrowdFrame();
+        const double before = game_.frameSeconds;
+        for (int frame = 0; frame < kMeasuredFrames; ++frame) CrowdFrame();
+        return (game_.frameSeconds - before) / kMeasuredFrames;
+    }
+
+    // Each member of the crowd takes a turn every quarter of a second: it strikes the nearest monster within reach,
+    // or runs somewhere else in the crowd.
+    void CrowdFrame() {
+        const int turn = frame_++ % static_cast<int>(sandbox::GameServer::kTickSeconds / test::Player::kFrameSeconds);
+        for (size_t member = 0; member < crowdPlayers_.size(); ++member) {
+            Actor* actor = Server().world.Find(crowdPlayers_[member]);
+            if (!actor) continue;
+            auto& player = *actor->AsPlayer();
+            player.received.clear();
+            if (static_cast<int>(member % 15) != turn) continue;
+            if (player.IsDead()) {
+                Combat().Revive(player);
+            } else if (const Actor* victim = NearestMonster(player);
+                       victim && Server().random.Int(0, kStrikeOdds) == 0) {
+                Combat().Cast(player, BasicAttackOf(player.character.pcClass), victim->oid);
+            } else if (!player.goal) {
+                player.goal = Around(CrowdCentre(), kCrowdRadius);
+            }
+        }
+        // The hero only looks on.
+        sandbox::Player& hero = Hero();
+        if (hero.IsDead()) Combat().Revive(hero);
+        if (hero.hp < hero.stats[A_MAX_HP] / 2) Server().Get<sandbox::Attributes>().SetHp(hero, hero.stats[A_MAX_HP]);
+        game_.Step();
+    }
+
+    const Actor* NearestMonster(const Actor& player) const {
+        const Actor* nearest = nullptr;
+        float nearestDistance = kStrikeReach;
+        for (const int oid : crowdMonsters_) {
+            const Actor* monster = Server().world.Find(oid);
+            if (!monster || monster->IsDead()) continue;
+            const float distance = player.DistanceTo(monster->position);
+            if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(monster, distance);
+        }
+        return nearest;
+    }
+
+    void RemoveCrowd() {
+        for (const int oid : crowdMonsters_) Remove(oid);
+        for (const int oid : crowdPlayers_) {
+            if (Actor* actor = Server().world.Find(oid)) Server().Leave(*actor->AsPlayer());
+        }
+        crowdMonsters_.clear();
+        crowdPlayers_.clear();
+        Run(30);
+    }
+
+    void ChangeMaps(int changes) {
+        for (int change = 0; change < changes; ++change) {
+            const int teleport = kTeleports[static_cast<size_t>(mapChanges_++) % std::size(kTeleports)];
+            if (!Server().Get<sandbox::Teleports>().Send(Hero(), teleport))
+                throw Error(fmt::format("there is no teleport row {}", teleport));
+            game_.Step(2);
+            test::WaitUntilInWorld(game_);
+            game_.Step(2);
+        }
+    }
+
+    // What the process holds once the allocator has given back what it could.
+    double SettledMiB() {
+        Run(30);
+        malloc_trim(0);
+        return ResidentMiB();
+    }
+
+    Npc& SpawnMonster(int npcIndex, Vec3 place) { return Server().world.Spawn(npcIndex, Hero().zone, place); }
+
+    void Remove(int oid) {
+        if (Actor* actor = Server().world.Find(oid)) Server().world.Remove(*actor);
+    }
+
+    void AwaitBodies(const std::vector<int>& oids) {
+        game_.WaitUntil(
+            [&] {
+                return std::ranges::all_of(oids, [](int oid) {
+                    const Shared<ObjectData> object = ObjectManager::instance->GetObject(oid);
+                    return object && object->isLoadingComplete;
+                });
+            },
+            "the crowd's bodies");
+    }
+
+    Vec3 CrowdCentre() { return kMeadowSpot + Vec3(kCrowdOffset, 0, 0); }
+
+    Vec3 Around(Vec3 centre, float radius) {
+        const Vec2 offset = Server().random.InUnitDisc() * radius;
+        return centre + Vec3(offset.x, 0, offset.y);
+    }
+
+    void Run(int frames) { game_.Step(frames); }
+
+    sandbox::GameServer& Server() const { return const_cast<test::Driver&>(game_).Servers().game; }
+    sandbox::Player& Hero() const {
+        sandbox::Player* hero = Server().sessions.ClientPlayer();
+        if (!hero) throw Error("the client is not in the world");
+        return *hero;
+    }
+    sandbox::Combat& Combat() const { return Server().Get<sandbox::Combat>(); }
+    sandbox::Monsters& Monsters() const { return Server().Get<sandbox::Monsters>(); }
+
+    test::Driver game_;
+    std::vector<int> crowdPlayers_;
+    std::vector<int> crowdMonsters_;
+    int frame_ = 0;
+    int mapChanges_ = 0;
+};
+
+}  // namespace
+
+void MeasureWorld(Figures& figures) {
+    const test::TempDir pictures;
+    WorldBench bench;
+    bench.Enter();
+    bench.MeasureBag(figures, pictures.Path());
+    bench.MeasurePacketBurst(figures);
+    bench.MeasureCrowd(figures);
+    bench.MeasureMapChanges(figures);
+}
+
+}  // namespace halcyra::bench
