@@ -1,7 +1,7 @@
 // The speed figures: each measure runs the client's real code and adds its figures by name.
 #pragma once
 
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,11 +18,13 @@ public:
     // A line about how a figure came out, printed at once.
     static void Note(std::string_view text);
 
+    bool Has(std::string_view name) const { return std::ranges::find(figures_, name, &Entry::first) != figures_.end(); }
     // Throws for a figure that no measure has added.
     double Get(std::string_view name) const;
 
 private:
-    std::vector<std::pair<std::string, double>> figures_;
+    using Entry = std::pair<std::string, double>;
+    std::vector<Entry> figures_;
 };
 
 // Processor time of the calling thread, and the wall clock.

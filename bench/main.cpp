@@ -1,5 +1,7 @@
 // Measures the client's speed and prints one "name value" line for each figure, after notes on how they came out.
+// Names of measures as arguments (broadcast, tables, world, patch) run only those.
 
+#include <algorithm>
 #include <iostream>
 
 #include "base/error.h"
@@ -18,18 +20,25 @@ constexpr std::string_view kTableOrder[] = {"crowd_frame_share",   "crowd_growth
 
 }  // namespace
 
-int main() {
+// Measures of that name only, for profiling one of them; all of them by default.
+bool Chosen(int argc, char** argv, std::string_view measure) {
+    return argc < 2 || std::find(argv + 1, argv + argc, measure) != argv + argc;
+}
+
+int main(int argc, char** argv) {
     using namespace halcyra;
     SetLogLevel(LogLevel::Warning);
     test::LoggedErrors errors;
     bench::Figures figures;
     std::string lines;
     try {
-        bench::MeasureBroadcast(figures);
-        bench::MeasureTableLoad(figures);
-        bench::MeasureWorld(figures);
-        bench::MeasurePatch(figures);
-        for (const std::string_view name : kTableOrder) lines += fmt::format("{} {:.3f}\n", name, figures.Get(name));
+        if (Chosen(argc, argv, "broadcast")) bench::MeasureBroadcast(figures);
+        if (Chosen(argc, argv, "tables")) bench::MeasureTableLoad(figures);
+        if (Chosen(argc, argv, "world")) bench::MeasureWorld(figures);
+        if (Chosen(argc, argv, "patch")) bench::MeasurePatch(figures);
+        for (const std::string_view name : kTableOrder) {
+            if (figures.Has(name)) lines += fmt::format("{} {:.3f}\n", name, figures.Get(name));
+        }
     } catch (const std::exception& failure) {
         std::cerr << "halcyra-bench: " << failure.what() << '\n';
         return 1;

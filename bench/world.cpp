@@ -82,7 +82,9 @@ public:
         const double idle = IdleFrameSeconds();
         const double firstOpen = TimeBagOpening();
         game_.Shot(pictures / "bag.png");
+        const double paintStarted = ThreadSeconds();
         const size_t drawCalls = Interface::instance->PaintAll().Batches().size();
+        const double painting = ThreadSeconds() - paintStarted;
         game_.Back();
         Run(10);
         const double secondOpen = TimeBagOpening();
@@ -90,6 +92,8 @@ public:
         Run(10);
         Figures::Note(fmt::format("bag of {} items: first opening {:.1f} ms, second {:.1f} ms; an idle frame {:.2f} ms",
                                   kBagItems, firstOpen * 1e3, secondOpen * 1e3, idle * 1e3));
+        Figures::Note(
+            fmt::format("the HUD with the bag open: {} draw calls, painted in {:.2f} ms", drawCalls, painting * 1e3));
         figures.Add("bag_open_frames", firstOpen / kFrameBudget);
         figures.Add("ui_draw_calls", static_cast<double>(drawCalls));
     }
@@ -115,11 +119,13 @@ public:
         AddCrowd(kCrowdPlayers, kCrowdMonsters);
         const double frame = CrowdFrameSeconds();
         const double peak = PeakMiB();
+        const size_t seen = ObjectManager::instance->objectList().size();
         AddCrowd(kCrowdPlayers * (kCrowdGrowth - 1), kCrowdMonsters * (kCrowdGrowth - 1));
         const double grownFrame = CrowdFrameSeconds();
-        Figures::Note(fmt::format("crowd of {} objects: {:.2f} ms a frame, {:.0f} MiB at most; of {}: {:.2f} ms",
-                                  kCrowdPlayers + kCrowdMonsters, frame * 1e3, peak,
-                                  (kCrowdPlayers + kCrowdMonsters) * kCrowdGrowth, grownFrame * 1e3));
+        Figures::Note(
+            fmt::format("crowd of {} objects ({} seen): {:.2f} ms a frame, {:.0f} MiB at most; of {}: {:.2f} ms",
+                        kCrowdPlayers + kCrowdMonsters, seen, frame * 1e3, peak,
+                        (kCrowdPlayers + kCrowdMonsters) * kCrowdGrowth, grownFrame * 1e3));
         figures.Add("crowd_frame_share", frame / kFrameBudget);
         figures.Add("crowd_growth", grownFrame / frame);
         figures.Add("peak_mib", peak);
@@ -138,20 +144,17 @@ public:
     }
 
 private:
-    // The bag's first kBagItems slots, with the sample gear in turn.
+    // The starting kit, and the sample gear in turn until the bag holds kBagItems, each in a slot of its own.
     void FillBag(sandbox::Character& hero) {
         sandbox::Inventory& inventory = Server().Get<sandbox::Inventory>();
         std::vector<int> gear;
         for (int index = 1; index <= kLastGearIndex; ++index) {
-            try {
-                inventory.RowOf(index);
-                gear.push_back(index);
-            } catch (const Error&) {
-                // Not every index is taken.
-            }
+            if (Server().Table<XML_Item_Table>().Find(index)) gear.push_back(index);
         }
-        hero.extraBagSlots = std::max(0, kBagItems - inventory.BagSize(hero) + hero.extraBagSlots);
-        for (int item = 0; item < kBagItems; ++item) {
+        const auto inBag = [](const sandbox::Item& item) { return item.inventory == IT_BASE && item.slot > 0; };
+        const int held = static_cast<int>(std::ranges::count_if(hero.items, inBag));
+        hero.extraBagSlots += std::max(0, kBagItems - inventory.BagSize(hero));
+        for (int item = held; item < kBagItems; ++item) {
             sandbox::Item made = inventory.Make(gear[static_cast<size_t>(item) % gear.size()]);
             made.slot = inventory.FreeSlot(hero);
             hero.items.push_back(made);

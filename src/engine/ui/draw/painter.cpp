@@ -3,23 +3,17 @@
 #include <algorithm>
 
 namespace halcyra {
-namespace {
+namespace {}  // namespace
 
-constexpr int kBatchesSearched = 12;
-
-bool Covers(const Painter::Batch& batch, const Rect& area) {
+bool Painter::Covers(const Batch& batch, const Rect& area) {
     if (!batch.bounds.Overlaps(area)) return false;
-    for (size_t i = batch.vertices.size(); i > 0; i -= 4) {
-        Rect quad{batch.vertices[i - 1].position, batch.vertices[i - 1].position};
-        for (size_t corner = i - 4; corner < i - 1; ++corner) {
-            quad = quad.Union({batch.vertices[corner].position, batch.vertices[corner].position});
-        }
-        if (quad.Overlaps(area)) return true;
-    }
-    return false;
+    return std::ranges::any_of(batch.quadBounds, [&](const Rect& quad) { return quad.Overlaps(area); });
 }
 
-}  // namespace
+const std::vector<Painter::Batch>& Painter::Batches() const {
+    if (!std::exchange(isSorted_, true)) std::ranges::stable_sort(batches_, {}, &Batch::depth);
+    return batches_;
+}
 
 void Painter::SetState(const PaintState& state) {
     state_ = state;
@@ -33,20 +27,60 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const Corners& corne
     Corners pixels;
     std::ranges::transform(corners, pixels.begin(),
                            [this](Vec2 corner) { return Vec2(transform_ * Vec4(corner, 0, 1)); });
-    Rect bounds{pixels[0], pixels[0]};
-    for (const Vec2 pixel : pixels) bounds = bounds.Union({pixel, pixel});
-    bounds = bounds.Intersection(clip_);
+    Rect whole{pixels[0], pixels[0]};
+    for (const Vec2 pixel : pixels) whole = whole.Union({pixel, pixel});
+    const Rect bounds = whole.Intersection(clip_);
     if (!texture || alpha <= 0 || bounds.Empty()) return;
 
     // With premultiplied blending, a colour without alpha is added.
     const bool adds = mode == PaintMode::StraightAdditive || mode == PaintMode::PremultipliedAdditive;
     const Vec4 tint(glm::clamp(Vec3(color.ToVec4()), 0.0f, 1.0f) * state_.brightness * alpha, adds ? 0 : alpha);
+    std::array<Vec4, 4> colors;
+    for (size_t i = 0; i < colors.size(); ++i) colors[i] = tint * Vec4(Vec3(i < 2 ? footShade : 1), 1);
+
+    // An upright quadrilateral is cut to its clip here, so that it may share a batch with quadrilaterals of other
+    // clips; only a turned one that crosses its clip keeps it for the driver to cut.
+    const bool isUpright = std::ranges::all_of(pixels, [&](Vec2 pixel) {
+        return (pixel.x == whole.min.x || pixel.x == whole.max.x) && (pixel.y == whole.min.y || pixel.y == whole.max.y);
+    });
+    Corners texels = uvs;
+    if (isUpright && bounds != whole) Cut(pixels, texels, colors, whole, bounds);
+    const Rect& clip = isUpright || bounds == whole ? kUncut : clip_;
+
     Batch& batch =
-        BatchFor(texture, mode == PaintMode::Premultiplied || mode == PaintMode::PremultipliedAdditive, bounds);
+        BatchFor(texture, mode == PaintMode::Premultiplied || mode == PaintMode::PremultipliedAdditive, clip, bounds);
     for (size_t i = 0; i < pixels.size(); ++i) {
-        const Vec4 shade(Vec3(i < 2 ? footShade : 1), 1);
-        batch.vertices.push_back({pixels[i], uvs[i], tint * shade, state_.grey ? 1.0f : 0.0f});
+        batch.vertices.push_back({pixels[i], texels[i], colors[i], state_.grey ? 1.0f : 0.0f});
     }
+    batch.quadBounds.push_back(bounds);
+}
+
+// Each corner moves inside `inside`, and takes what lies there: its texture place and colour blend between the
+// corners of `whole` that they belonged to.
+void Painter::Cut(Corners& pixels, Corners& uvs, std::array<Vec4, 4>& colors, const Rect& whole, const Rect& inside) {
+    const Vec2 size = whole.Size();
+    const auto shareOf = [&](Vec2 pixel) { return (pixel - whole.min) / size; };
+    const Corners shares = {shareOf(pixels[0]), shareOf(pixels[1]), shareOf(pixels[2]), shareOf(pixels[3])};
+    const auto blend = [&](const auto& values, Vec2 share) {
+        auto sum = values[0] * 0.0f;
+        for (size_t i = 0; i < shares.size(); ++i) {
+            const Vec2 weight = glm::mix(Vec2(1) - share, share, shares[i]);
+            sum += values[i] * (weight.x * weight.y);
+        }
+        return sum;
+    };
+    Corners cutPixels;
+    Corners cutUvs;
+    std::array<Vec4, 4> cutColors;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        cutPixels[i] = glm::clamp(pixels[i], inside.min, inside.max);
+        const Vec2 share = shareOf(cutPixels[i]);
+        cutUvs[i] = blend(uvs, share);
+        cutColors[i] = blend(colors, share);
+    }
+    pixels = cutPixels;
+    uvs = cutUvs;
+    colors = cutColors;
 }
 
 void Painter::Image(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uvs, Color color,
@@ -65,17 +99,28 @@ Vec2 Painter::Snap(Vec2 place) const {
     return (glm::floor(origin + place * scale + 0.501f) - origin) / scale;
 }
 
-// A quadrilateral may join an earlier batch as long as nothing drawn after that batch lies beneath it.
-Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, bool isPremultiplied, const Rect& bounds) {
-    int searched = 0;
-    for (auto batch = batches_.rbegin(); batch != batches_.rend() && searched < kBatchesSearched; ++batch, ++searched) {
-        if (batch->texture == texture && batch->isPremultiplied == isPremultiplied && batch->clip == clip_) {
-            batch->bounds = batch->bounds.Union(bounds);
-            return *batch;
-        }
-        if (Covers(*batch, bounds)) break;
+// A quadrilateral goes one depth above every batch of another kind that lies beneath it, and at least as deep as
+// any of its own kind beneath it; there it joins the batch of its kind, if there is one. Batches of one depth never
+// overlap, so that drawing by depth keeps the order wherever it shows. Rows of a grid, each an icon, a frame and a
+// text, so take one batch for each of the three, whatever the number of rows.
+Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, bool isPremultiplied, const Rect& clip,
+                                  const Rect& bounds) {
+    const auto isOfKind = [&](const Batch& batch) {
+        return batch.texture == texture && batch.isPremultiplied == isPremultiplied && batch.clip == clip;
+    };
+    int depth = 0;
+    for (const Batch& batch : batches_) {
+        const int above = batch.depth + (isOfKind(batch) ? 0 : 1);
+        if (above > depth && Covers(batch, bounds)) depth = above;
     }
-    return batches_.emplace_back(Batch{texture, isPremultiplied, clip_, bounds, {}});
+    const auto joined =
+        std::ranges::find_if(batches_, [&](const Batch& batch) { return batch.depth == depth && isOfKind(batch); });
+    isSorted_ = false;
+    if (joined != batches_.end()) {
+        joined->bounds = joined->bounds.Union(bounds);
+        return *joined;
+    }
+    return batches_.emplace_back(Batch{texture, isPremultiplied, clip, bounds, {}, {}, depth});
 }
 
 }  // namespace halcyra
