@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "base/files.h"
-#include "base/random.h"
 #include "bench/figures.h"
 #include "engine/assets/content_layout.h"
 #include "support/core/packed_content.h"
@@ -19,12 +18,13 @@ constexpr std::string_view kDownloadingText = "다운로드중";
 constexpr std::string_view kBundleFolder = "/ORVANE/Release/Android_All/Ver.1/";
 
 // Bytes that do not compress, so that nothing on the way can shrink them.
-std::string Noise(uint64_t size, RandomSource& random) {
+std::string Noise(uint64_t size, uint64_t& state) {
     std::string bytes(size, '\0');
-    for (uint64_t at = 0; at + 8 <= size; at += 8) {
-        const uint64_t word =
-            (static_cast<uint64_t>(random.Int(0, INT32_MAX)) << 32) ^ static_cast<uint64_t>(random.Int(0, INT32_MAX));
-        std::memcpy(bytes.data() + at, &word, sizeof(word));
+    for (uint64_t at = 0; at + sizeof(state) <= size; at += sizeof(state)) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        std::memcpy(bytes.data() + at, &state, sizeof(state));
     }
     return bytes;
 }
@@ -45,10 +45,10 @@ struct LargeVersion {
             total += std::filesystem::file_size(packed.Bundles() / bundle.name);
             names.push_back(bundle.name);
         }
-        RandomSource random(7);
+        uint64_t noise = 7;
         for (int filler = 1; total < kVersionBytes; ++filler) {
             const std::string name = fmt::format("tb_filler_{}.dat", filler);
-            const std::string bytes = Noise(std::min(kFillerBytes, kVersionBytes - total), random);
+            const std::string bytes = Noise(std::min(kFillerBytes, kVersionBytes - total), noise);
             WriteTextFile(large.Bundles() / name, bytes);
             manifest.bundles.push_back({name, ContentHash::Of(bytes)});
             total += bytes.size();
