@@ -36,10 +36,11 @@ constexpr int kCrowdGrowth = 4;
 constexpr float kCrowdOffset = 16;
 constexpr float kCrowdRadius = 12;
 constexpr int kCrowdMonsterKinds[] = {101, 102, 103, 104, 105};
-constexpr int kRespawnSeconds = 4;
 constexpr float kStrikeReach = 6;
 // One in so many of a player's turns is a strike; the others move.
 constexpr int kStrikeOdds = 3;
+// The hero and the meadow's own creatures.
+constexpr size_t kLeftInTheMeadow = 60;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 180;
 
@@ -120,12 +121,20 @@ public:
         const double frame = CrowdFrameSeconds();
         const double peak = PeakMiB();
         const size_t seen = ObjectManager::instance->objectList().size();
+        // The first painting lays out every name plate's text.
+        Interface::instance->PaintAll();
+        const double paintStarted = ThreadSeconds();
+        const size_t drawCalls = Interface::instance->PaintAll().Batches().size();
+        const double painting = ThreadSeconds() - paintStarted;
         AddCrowd(kCrowdPlayers * (kCrowdGrowth - 1), kCrowdMonsters * (kCrowdGrowth - 1));
         const double grownFrame = CrowdFrameSeconds();
         Figures::Note(
             fmt::format("crowd of {} objects ({} seen): {:.2f} ms a frame, {:.0f} MiB at most; of {}: {:.2f} ms",
                         kCrowdPlayers + kCrowdMonsters, seen, frame * 1e3, peak,
                         (kCrowdPlayers + kCrowdMonsters) * kCrowdGrowth, grownFrame * 1e3));
+        Figures::Note(
+            fmt::format("the crowd's interface: {} draw calls, painted in {:.2f} ms, which drawing adds to a frame",
+                        drawCalls, painting * 1e3));
         figures.Add("crowd_frame_share", frame / kFrameBudget);
         figures.Add("crowd_growth", grownFrame / frame);
         figures.Add("peak_mib", peak);
@@ -208,7 +217,6 @@ private:
         for (int monster = 0; monster < monsters; ++monster) {
             Npc& npc =
                 SpawnMonster(kCrowdMonsterKinds[monster % std::size(kCrowdMonsterKinds)], Around(centre, kCrowdRadius));
-            npc.respawnSeconds = kRespawnSeconds;
             crowdMonsters_.push_back(npc.oid);
             added.push_back(npc.oid);
         }
@@ -236,6 +244,7 @@ private:
     // or runs somewhere else in the crowd.
     void CrowdFrame() {
         const int turn = frame_++ % static_cast<int>(sandbox::GameServer::kTickSeconds / test::Player::kFrameSeconds);
+        if (turn == 0) ReplaceTheFallen();
         for (size_t member = 0; member < crowdPlayers_.size(); ++member) {
             Actor* actor = Server().world.Find(crowdPlayers_[member]);
             if (!actor) continue;
@@ -258,6 +267,15 @@ private:
         game_.Step();
     }
 
+    // A monster that has fallen and been buried comes back as another of its kind, somewhere in the crowd.
+    void ReplaceTheFallen() {
+        for (size_t monster = 0; monster < crowdMonsters_.size(); ++monster) {
+            if (Server().world.Find(crowdMonsters_[monster])) continue;
+            const int kind = kCrowdMonsterKinds[monster % std::size(kCrowdMonsterKinds)];
+            crowdMonsters_[monster] = SpawnMonster(kind, Around(CrowdCentre(), kCrowdRadius)).oid;
+        }
+    }
+
     const Actor* NearestMonster(const Actor& player) const {
         const Actor* nearest = nullptr;
         float nearestDistance = kStrikeReach;
@@ -277,7 +295,10 @@ private:
         }
         crowdMonsters_.clear();
         crowdPlayers_.clear();
-        Run(30);
+        // The client keeps what went out of sight for a while, in case it comes back.
+        game_.WaitUntil([] { return ObjectManager::instance->objectList().size() <= kLeftInTheMeadow; },
+                        "the crowd's departure");
+        Run(10);
     }
 
     void ChangeMaps(int changes) {
@@ -346,9 +367,10 @@ void MeasureWorld(Figures& figures) {
     const test::TempDir pictures;
     WorldBench bench;
     bench.Enter();
-    bench.MeasureBag(figures, pictures.Path());
+    // The crowd's peak is taken before anything has been drawn, which loads the driver and the textures.
     bench.MeasurePacketBurst(figures);
     bench.MeasureCrowd(figures);
+    bench.MeasureBag(figures, pictures.Path());
     bench.MeasureMapChanges(figures);
 }
 

@@ -202,5 +202,19 @@ TEST_F(Layouts, RowsOfLayeredWidgetsTakeAsManyBatchesAsARowHoweverManyRowsThereA
     EXPECT_LE(batchesFor(40), 3U);
 }
 
+TEST_F(Layouts, AFlattenedSubtreeCostsThePaintListNoMoreThanAHiddenOne) {
+    const auto itemsWith = [&](std::string_view attribute) {
+        const Ref<Node> node =
+            Show(Format(R"(<Box><Box {0}><Repeat count="50"><Sprite sprite="white" size="10"/></Repeat>
+          </Box><Sprite sprite="white" size="10"/></Box>)",
+                        attribute));
+        const size_t items = Interface::instance->PaintList().size();
+        node->DestroyNow();
+        return items;
+    };
+    EXPECT_EQ(itemsWith(R"(scale="0")"), itemsWith(R"(active="false")"));
+    EXPECT_LT(itemsWith(R"(scale="0")"), itemsWith(R"(scale="1")"));
+}
+
 }  // namespace
 }  // namespace halcyra::test

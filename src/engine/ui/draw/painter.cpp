@@ -1,17 +1,16 @@
 #include "engine/ui/draw/painter.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace halcyra {
 namespace {}  // namespace
 
-bool Painter::Covers(const Batch& batch, const Rect& area) {
-    if (!batch.bounds.Overlaps(area)) return false;
-    return std::ranges::any_of(batch.quadBounds, [&](const Rect& quad) { return quad.Overlaps(area); });
-}
-
 const std::vector<Painter::Batch>& Painter::Batches() const {
-    if (!std::exchange(isSorted_, true)) std::ranges::stable_sort(batches_, {}, &Batch::depth);
+    if (!std::exchange(isSorted_, true)) {
+        std::ranges::stable_sort(batches_, {}, &Batch::depth);
+        isGridStale_ = true;
+    }
     return batches_;
 }
 
@@ -102,25 +101,55 @@ Vec2 Painter::Snap(Vec2 place) const {
 // A quadrilateral goes one depth above every batch of another kind that lies beneath it, and at least as deep as
 // any of its own kind beneath it; there it joins the batch of its kind, if there is one. Batches of one depth never
 // overlap, so that drawing by depth keeps the order wherever it shows. Rows of a grid, each an icon, a frame and a
-// text, so take one batch for each of the three, whatever the number of rows.
+// text, so take one batch for each of the three, whatever the number of rows. Only the quadrilaterals in the cells
+// that this one touches are looked at, so that a crowd of name plates costs what lies near each plate.
 Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, bool isPremultiplied, const Rect& clip,
                                   const Rect& bounds) {
+    if (std::exchange(isGridStale_, false)) Reindex();
     const auto isOfKind = [&](const Batch& batch) {
         return batch.texture == texture && batch.isPremultiplied == isPremultiplied && batch.clip == clip;
     };
     int depth = 0;
-    for (const Batch& batch : batches_) {
-        const int above = batch.depth + (isOfKind(batch) ? 0 : 1);
-        if (above > depth && Covers(batch, bounds)) depth = above;
-    }
-    const auto joined =
+    ForEachCell(bounds, [&](std::vector<Placed>& cell) {
+        for (const Placed& placed : cell) {
+            const Batch& batch = batches_[placed.batch];
+            const int above = batch.depth + (isOfKind(batch) ? 0 : 1);
+            if (above > depth && placed.bounds.Overlaps(bounds)) depth = above;
+        }
+    });
+    auto joined =
         std::ranges::find_if(batches_, [&](const Batch& batch) { return batch.depth == depth && isOfKind(batch); });
     isSorted_ = false;
-    if (joined != batches_.end()) {
-        joined->bounds = joined->bounds.Union(bounds);
-        return *joined;
+    if (joined == batches_.end()) {
+        batches_.push_back(Batch{texture, isPremultiplied, clip, bounds, {}, {}, depth});
+        joined = batches_.end() - 1;
     }
-    return batches_.emplace_back(Batch{texture, isPremultiplied, clip, bounds, {}, {}, depth});
+    joined->bounds = joined->bounds.Union(bounds);
+    const int index = static_cast<int>(joined - batches_.begin());
+    ForEachCell(bounds, [&](std::vector<Placed>& cell) { cell.push_back({bounds, index}); });
+    return *joined;
+}
+
+void Painter::ForEachCell(const Rect& area, const std::function<void(std::vector<Placed>&)>& visit) {
+    if (cells_.empty()) cells_.resize(kGridCells * kGridCells);
+    const auto cellOf = [](Vec2 place) {
+        return glm::clamp(glm::ivec2(glm::floor(place / kCellPixels)), glm::ivec2(0), glm::ivec2(kGridCells - 1));
+    };
+    const glm::ivec2 first = cellOf(area.min);
+    const glm::ivec2 last = cellOf(area.max);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) visit(cells_[static_cast<size_t>(y * kGridCells + x)]);
+    }
+}
+
+// After the batches have been put in the order of drawing, their places in the cells are found anew.
+void Painter::Reindex() {
+    for (std::vector<Placed>& cell : cells_) cell.clear();
+    for (size_t index = 0; index < batches_.size(); ++index) {
+        for (const Rect& quad : batches_[index].quadBounds) {
+            ForEachCell(quad, [&](std::vector<Placed>& cell) { cell.push_back({quad, static_cast<int>(index)}); });
+        }
+    }
 }
 
 }  // namespace halcyra

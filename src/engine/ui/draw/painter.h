@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,9 +73,19 @@ private:
     // Far beyond any window: the clip of batches whose quadrilaterals are cut already.
     static constexpr Rect kUncut{Vec2(-65536), Vec2(65536)};
 
+    // Window pixels are divided into square cells, the last row and column taking whatever lies beyond.
+    static constexpr float kCellPixels = 64;
+    static constexpr int kGridCells = 64;
+    // One quadrilateral in one of the cells it touches.
+    struct Placed {
+        Rect bounds;
+        int batch;
+    };
+
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isPremultiplied, const Rect& clip,
                     const Rect& bounds);
-    static bool Covers(const Batch& batch, const Rect& area);
+    void ForEachCell(const Rect& area, const std::function<void(std::vector<Placed>&)>& visit);
+    void Reindex();
     static void Cut(Corners& pixels, Corners& uvs, std::array<Vec4, 4>& colors, const Rect& whole, const Rect& inside);
 
     Mat4 toPixels_;
@@ -84,6 +95,8 @@ private:
     // In the order of their making until Batches() puts them in the order of drawing.
     mutable std::vector<Batch> batches_;
     mutable bool isSorted_ = true;
+    mutable bool isGridStale_ = false;
+    std::vector<std::vector<Placed>> cells_;
 };
 
 }  // namespace halcyra
