@@ -15,7 +15,8 @@ constexpr int kListeners = 20;
 // Windows of a hundred nodes each; one in ten is hidden, with a listener of its own among its rows.
 constexpr int kWindowSize = 100;
 constexpr int kHiddenEvery = 10;
-constexpr int kBroadcasts = 4000;
+constexpr int kBroadcasts = 20000;
+constexpr int kTries = 3;
 
 class Listener final : public Component {
 public:
@@ -60,11 +61,15 @@ double TimeBroadcast(int nodeCount) {
     engine.RunFrame();
     if (std::ssize(listeners) != kListeners) throw Error("the scene is too small for its listeners");
 
-    const double started = ThreadSeconds();
-    for (int serial = 0; serial < kBroadcasts; ++serial) Broadcast("OnRefresh", 1);
-    const double seconds = (ThreadSeconds() - started) / kBroadcasts;
+    // The fastest of a few runs, since the machine may be busy with other work.
+    double seconds = 1;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const double started = ThreadSeconds();
+        for (int serial = 0; serial < kBroadcasts; ++serial) Broadcast("OnRefresh", 1);
+        seconds = std::min(seconds, (ThreadSeconds() - started) / kBroadcasts);
+    }
     for (const Ref<Listener>& listener : listeners) {
-        if (listener->heard != kBroadcasts) throw Error("a listener missed a broadcast");
+        if (listener->heard != int64_t{kBroadcasts} * kTries) throw Error("a listener missed a broadcast");
     }
     root->DestroyNow();
     engine.RunFrame();

@@ -33,8 +33,8 @@ constexpr int kCrowdPlayers = 100;
 constexpr int kCrowdMonsters = 200;
 constexpr int kCrowdGrowth = 4;
 // The crowd stands beside the hero, well within sight, so that the monsters pick on the crowd.
-constexpr float kCrowdOffset = 16;
-constexpr float kCrowdRadius = 12;
+constexpr float kCrowdOffset = 8;
+constexpr float kCrowdRadius = 11;
 constexpr int kCrowdMonsterKinds[] = {101, 102, 103, 104, 105};
 constexpr float kStrikeReach = 6;
 // One in so many of a player's turns is a strike; the others move.
@@ -79,30 +79,34 @@ public:
         Monsters().areFrozen = true;
     }
 
-    void MeasureBag(Figures& figures, const std::filesystem::path& pictures) {
+    // Drawing stays off: the figure is the main thread's work, and the first picture would load the driver.
+    void MeasureBagOpening(Figures& figures) {
         const double idle = IdleFrameSeconds();
         const double firstOpen = TimeBagOpening();
+        CloseBag();
+        const double secondOpen = TimeBagOpening();
+        CloseBag();
+        Figures::Note(fmt::format("bag of {} items: first opening {:.1f} ms, second {:.1f} ms; an idle frame {:.2f} ms",
+                                  kBagItems, firstOpen * 1e3, secondOpen * 1e3, idle * 1e3));
+        figures.Add("bag_open_frames", firstOpen / kFrameBudget);
+    }
+
+    void MeasureDrawCalls(Figures& figures, const std::filesystem::path& pictures) {
+        TimeBagOpening();
         game_.Shot(pictures / "bag.png");
         const double paintStarted = ThreadSeconds();
         const size_t drawCalls = Interface::instance->PaintAll().Batches().size();
         const double painting = ThreadSeconds() - paintStarted;
-        game_.Back();
-        Run(10);
-        const double secondOpen = TimeBagOpening();
-        game_.Back();
-        Run(10);
-        Figures::Note(fmt::format("bag of {} items: first opening {:.1f} ms, second {:.1f} ms; an idle frame {:.2f} ms",
-                                  kBagItems, firstOpen * 1e3, secondOpen * 1e3, idle * 1e3));
+        CloseBag();
         Figures::Note(
             fmt::format("the HUD with the bag open: {} draw calls, painted in {:.2f} ms", drawCalls, painting * 1e3));
-        figures.Add("bag_open_frames", firstOpen / kFrameBudget);
         figures.Add("ui_draw_calls", static_cast<double>(drawCalls));
     }
 
     void MeasurePacketBurst(Figures& figures) {
         std::vector<int> bodies;
         for (int body = 0; body < kBurstBodies; ++body) {
-            bodies.push_back(SpawnMonster(kCrowdMonsterKinds[0], Around(CrowdCentre(), kCrowdRadius)).oid);
+            bodies.push_back(SpawnMonster(kCrowdMonsterKinds[0], Within(kCrowdRadius)).oid);
         }
         AwaitBodies(bodies);
         const double small = TimeBurst(bodies, kSmallBurst);
@@ -116,6 +120,8 @@ public:
 
     void MeasureCrowd(Figures& figures) {
         Monsters().areFrozen = false;
+        // What the allocator holds on to from earlier measures is no part of the crowd's peak.
+        malloc_trim(0);
         ResetPeak();
         AddCrowd(kCrowdPlayers, kCrowdMonsters);
         const double frame = CrowdFrameSeconds();
@@ -170,6 +176,11 @@ private:
         }
     }
 
+    void CloseBag() {
+        game_.Back();
+        Run(kQuietFrames);
+    }
+
     // Main-thread seconds of a frame in which nothing happens.
     double IdleFrameSeconds() {
         Run(kQuietFrames);
@@ -211,21 +222,25 @@ private:
         return fastest;
     }
 
+    // The newcomers stand around those already there, in a ring as crowded as the disc inside it, so that the crowd
+    // grows by its area and not by its density.
     void AddCrowd(int players, int monsters) {
+        const float inner = crowdRadius_;
+        const int before = std::ssize(crowdPlayers_) + std::ssize(crowdMonsters_);
+        crowdRadius_ = kCrowdRadius * std::sqrt(static_cast<float>(before + players + monsters) /
+                                                static_cast<float>(kCrowdPlayers + kCrowdMonsters));
         std::vector<int> added;
-        const Vec3 centre = CrowdCentre();
         for (int monster = 0; monster < monsters; ++monster) {
-            Npc& npc =
-                SpawnMonster(kCrowdMonsterKinds[monster % std::size(kCrowdMonsterKinds)], Around(centre, kCrowdRadius));
-            crowdMonsters_.push_back(npc.oid);
-            added.push_back(npc.oid);
+            const int kind = kCrowdMonsterKinds[crowdMonsters_.size() % std::size(kCrowdMonsterKinds)];
+            crowdMonsters_.push_back(SpawnMonster(kind, Within(crowdRadius_, inner)).oid);
+            added.push_back(crowdMonsters_.back());
         }
         for (int player = 0; player < players; ++player) {
             const int number = std::ssize(crowdPlayers_);
             sandbox::Player& member =
                 Server().AddScriptedPlayer(fmt::format("용병{}", number), number % (PC_SOULEATER + 1));
             Server().Get<sandbox::Attributes>().SetLevel(member, kHeroLevel);
-            Server().Get<sandbox::Teleports>().Send(member, Hero().zone, Around(centre, kCrowdRadius));
+            Server().Get<sandbox::Teleports>().Send(member, Hero().zone, Within(crowdRadius_, inner));
             crowdPlayers_.push_back(member.oid);
             added.push_back(member.oid);
         }
@@ -257,7 +272,7 @@ private:
                        victim && Server().random.Int(0, kStrikeOdds) == 0) {
                 Combat().Cast(player, BasicAttackOf(player.character.pcClass), victim->oid);
             } else if (!player.goal) {
-                player.goal = Around(CrowdCentre(), kCrowdRadius);
+                player.goal = Within(crowdRadius_);
             }
         }
         // The hero only looks on.
@@ -272,7 +287,7 @@ private:
         for (size_t monster = 0; monster < crowdMonsters_.size(); ++monster) {
             if (Server().world.Find(crowdMonsters_[monster])) continue;
             const int kind = kCrowdMonsterKinds[monster % std::size(kCrowdMonsterKinds)];
-            crowdMonsters_[monster] = SpawnMonster(kind, Around(CrowdCentre(), kCrowdRadius)).oid;
+            crowdMonsters_[monster] = SpawnMonster(kind, Within(crowdRadius_)).oid;
         }
     }
 
@@ -336,11 +351,12 @@ private:
             "the crowd's bodies");
     }
 
-    Vec3 CrowdCentre() { return kMeadowSpot + Vec3(kCrowdOffset, 0, 0); }
-
-    Vec3 Around(Vec3 centre, float radius) {
-        const Vec2 offset = Server().random.InUnitDisc() * radius;
-        return centre + Vec3(offset.x, 0, offset.y);
+    // A place between two distances from the crowd's centre, evenly over that ring.
+    Vec3 Within(float outer, float inner = 0) {
+        const float distance = std::sqrt(glm::mix(inner * inner, outer * outer, Server().random.Float()));
+        const Vec2 way = Server().random.InUnitDisc();
+        const Vec2 offset = glm::length(way) > 0 ? glm::normalize(way) * distance : Vec2(distance, 0);
+        return kMeadowSpot + Vec3(kCrowdOffset, 0, 0) + Vec3(offset.x, 0, offset.y);
     }
 
     void Run(int frames) { game_.Step(frames); }
@@ -357,6 +373,7 @@ private:
     test::Driver game_;
     std::vector<int> crowdPlayers_;
     std::vector<int> crowdMonsters_;
+    float crowdRadius_ = 0;
     int frame_ = 0;
     int mapChanges_ = 0;
 };
@@ -367,10 +384,11 @@ void MeasureWorld(Figures& figures) {
     const test::TempDir pictures;
     WorldBench bench;
     bench.Enter();
-    // The crowd's peak is taken before anything has been drawn, which loads the driver and the textures.
+    bench.MeasureBagOpening(figures);
     bench.MeasurePacketBurst(figures);
+    // The crowd's peak is taken before anything has been drawn, which loads the driver and the textures.
     bench.MeasureCrowd(figures);
-    bench.MeasureBag(figures, pictures.Path());
+    bench.MeasureDrawCalls(figures, pictures.Path());
     bench.MeasureMapChanges(figures);
 }
 
