@@ -32,10 +32,17 @@ int main(int argc, char** argv) {
     bench::Figures figures;
     std::string lines;
     try {
-        if (Chosen(argc, argv, "broadcast")) bench::MeasureBroadcast(figures);
-        if (Chosen(argc, argv, "tables")) bench::MeasureTableLoad(figures);
-        if (Chosen(argc, argv, "world")) bench::MeasureWorld(figures);
-        if (Chosen(argc, argv, "patch")) bench::MeasurePatch(figures);
+        const std::pair<std::string_view, void (*)(bench::Figures&)> measures[] = {
+            {"broadcast", bench::MeasureBroadcast},
+            {"tables", bench::MeasureTableLoad},
+            {"world", bench::MeasureWorld},
+            {"patch", bench::MeasurePatch}};
+        for (const auto& [name, measure] : measures) {
+            if (!Chosen(argc, argv, name)) continue;
+            const double started = bench::WallSeconds();
+            measure(figures);
+            bench::Figures::Note(fmt::format("{} took {:.1f} s", name, bench::WallSeconds() - started));
+        }
         for (const std::string_view name : kTableOrder) {
             if (figures.Has(name)) lines += fmt::format("{} {:.3f}\n", name, figures.Get(name));
         }

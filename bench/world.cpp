@@ -41,8 +41,8 @@ constexpr float kStrikeReach = 6;
 constexpr int kStrikeOdds = 3;
 // The hero and the meadow's own creatures.
 constexpr size_t kLeftInTheMeadow = 60;
-constexpr int kWarmUpFrames = 60;
-constexpr int kMeasuredFrames = 180;
+constexpr int kWarmUpFrames = 30;
+constexpr int kMeasuredFrames = 120;
 
 constexpr int kBurstBodies = 30;
 constexpr int kSmallBurst = 2000;
