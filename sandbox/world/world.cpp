@@ -61,8 +61,17 @@ Player& World::AddPlayer(Character& character) {
 void World::Arrive(Player& player) {
     Depart(player);
     player.isPresent = true;
-    if (populated_.insert(player.zone).second) Populate(player.zone);
-    RefreshSight();
+    if (populated_.insert(player.zone).second) {
+        Populate(player.zone);
+        RefreshSight();
+    } else {
+        // Only what the newcomer sees and who sees the newcomer can have changed.
+        for (const auto& [oid, actor] : actors_) {
+            if (oid == player.oid) continue;
+            Look(player, *actor);
+            if (Player* observer = actor->AsPlayer()) Look(*observer, player);
+        }
+    }
 }
 
 void World::Depart(Player& player) {
@@ -176,13 +185,16 @@ void World::SetState(Actor& actor, uint64_t state, int killer) {
 void World::RefreshSight() {
     for (Player* observer : Players()) {
         for (const auto& [oid, actor] : actors_) {
-            if (oid == observer->oid) continue;
-            if (!IsInSight(*observer, *actor, observer->known.contains(oid))) {
-                Forget(*observer, *actor);
-            } else if (observer->known.insert(oid).second) {
-                observer->Send(CreationPacket(*actor, server_.Seconds()));
-            }
+            if (oid != observer->oid) Look(*observer, *actor);
         }
+    }
+}
+
+void World::Look(Player& observer, Actor& actor) const {
+    if (!IsInSight(observer, actor, observer.known.contains(actor.oid))) {
+        Forget(observer, actor);
+    } else if (observer.known.insert(actor.oid).second) {
+        observer.Send(CreationPacket(actor, server_.Seconds()));
     }
 }
 

@@ -55,6 +55,8 @@ private:
     template <class T>
     T& Add(std::unique_ptr<T> actor);
     void Populate(Zone zone);
+    // Tells the observer's client of the actor, or has it forget the actor, as sight has it.
+    void Look(Player& observer, Actor& actor) const;
     void Forget(Player& observer, Actor& actor) const;
 
     GameServer& server_;

@@ -1,5 +1,7 @@
 #include "support/driver.h"
 
+#include <ctime>
+
 #include "app/resources/resource_manager.h"
 #include "base/xml.h"
 #include "data/loading/table_manager.h"
@@ -33,6 +35,12 @@ std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view te
     return {text.substr(0, blank), Trim(text.substr(blank))};
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::optional<Hero> ParseHero(std::string_view classAndLevel) {
     if (classAndLevel.empty()) return std::nullopt;
     const auto [pcClass, level] = SplitFirstWord(classAndLevel);
@@ -50,7 +58,7 @@ void SetUpBlankRun() {
 Driver::Driver(const DriverOptions& options) : options_(options) {
     ClientOptions client;
     client.folders = UserFolders::Inside(options.dataDir.empty() ? privateDir_.Path() : options.dataDir);
-    client.contentFolder = PackedContent().root;
+    client.contentFolder = options.content.empty() ? PackedContent().root : options.content;
     client.randomSeed = 1;
     if (options.blank) {
         client.firstScene.clear();
@@ -79,7 +87,10 @@ void Driver::Step(int frames) {
             if (sandbox_) sandbox_->Update();
             WaitForTraffic();
         }
+        const double started = ThreadSeconds();
         client_->RunFrame();
+        lastFrameSeconds = ThreadSeconds() - started;
+        frameSeconds += lastFrameSeconds;
     }
 }
 

@@ -24,6 +24,8 @@ struct DriverOptions {
     // Skips the logo and the download: the run begins with the sign-in.
     bool skipPatch = false;
     bool classTree = false;
+    // The content that the sandbox serves and the client starts from; empty takes the packed content.
+    std::filesystem::path content;
 };
 
 class Driver : public Player {
@@ -45,6 +47,9 @@ public:
     sandbox::Sandbox& Servers() { return sandbox_.value(); }
 
     SteppedClock steppedClock;
+    // Main-thread processor time of the client's frames: the last one, and all so far. The sandbox's share is left out.
+    double lastFrameSeconds = 0;
+    double frameSeconds = 0;
 
 private:
     const Clock& GetClock() const;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,8 @@ private:
     void Register(const Manifest::Entry& bundle) const;
     Routine QueueDownload(Manifest::Entry bundle);
     void StartWaitingDownloads();
+    // The first bundle that is neither done nor under way, and whose pause after a failure is over.
+    std::optional<size_t> NextWaitingDownload() const;
     void ShowOverallProgress();
     Routine DownLoadFile(size_t index);
     Routine FollowDownload(dowloadInfo* entry, const HttpRequest* request);

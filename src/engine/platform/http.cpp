@@ -166,8 +166,12 @@ private:
         if (body.size() + size > kMaxBodyBytes) {
             return 0;
         }
-        body.append(data, size);
         transfer.bytesExpected = transfer.AnnouncedLength();
+        // Room for the whole body at once: growing a large one step by step copies it over and over.
+        if (body.empty() && transfer.bytesExpected > 0) {
+            body.reserve(std::min<std::uint64_t>(transfer.bytesExpected, kMaxBodyBytes));
+        }
+        body.append(data, size);
         transfer.bytesReceived = body.size();
         return size;
     }

@@ -24,6 +24,8 @@ int DepthOf(const Node* node) {
 }
 
 void Collect(const Node& node, PaintState state, std::vector<PaintItem>& items) {
+    // Nothing below a node that is flattened shows or can be touched: pools keep their spare rows like that.
+    if (node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
     const Ref<Widget> widget = node.Get<Widget>();
     if (widget) widget->Restyle(state);
     if (state.alpha <= 0 || state.clip.Empty()) return;

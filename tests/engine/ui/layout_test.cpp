@@ -184,5 +184,37 @@ TEST_F(Layouts, ThePictureIsClippedAndKeepsItsOrderInFewBatches) {
     EXPECT_EQ(rightOfCenter(105), Pixel(0, 0, 0, 255));
 }
 
+TEST_F(Layouts, RowsOfLayeredWidgetsTakeAsManyBatchesAsARowHoweverManyRowsThereAre) {
+    // Each row lays a frame, a text over it and a mark over the text; the panel clips the last rows.
+    const auto batchesFor = [&](int rows) {
+        const Ref<Node> node = Show(Format(R"(<Box>
+          <Panel clip="true" size="400 150"><Grid columns="4" cell="100 50"><Repeat count="{0}">
+            <Box size="90 40"><Sprite sprite="frame" size="90 40"/><Label text="${{i}}"/><Sprite sprite="white" size="8"/></Box>
+          </Repeat></Grid></Panel>
+          <Sprite sprite="frame" size="40" position="300 300"/>
+        </Box>)",
+                                           rows));
+        const size_t batches = Interface::instance->PaintAll().Batches().size();
+        node->DestroyNow();
+        return batches;
+    };
+    EXPECT_EQ(batchesFor(40), batchesFor(4));
+    EXPECT_LE(batchesFor(40), 3U);
+}
+
+TEST_F(Layouts, AFlattenedSubtreeCostsThePaintListNoMoreThanAHiddenOne) {
+    const auto itemsWith = [&](std::string_view attribute) {
+        const Ref<Node> node =
+            Show(Format(R"(<Box><Box {0}><Repeat count="50"><Sprite sprite="white" size="10"/></Repeat>
+          </Box><Sprite sprite="white" size="10"/></Box>)",
+                        attribute));
+        const size_t items = Interface::instance->PaintList().size();
+        node->DestroyNow();
+        return items;
+    };
+    EXPECT_EQ(itemsWith(R"(scale="0")"), itemsWith(R"(active="false")"));
+    EXPECT_LT(itemsWith(R"(scale="0")"), itemsWith(R"(scale="1")"));
+}
+
 }  // namespace
 }  // namespace halcyra::test

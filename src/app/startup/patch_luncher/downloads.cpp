@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "app/resources/asset_bundle_manager.h"
 #include "app/startup/patch_luncher.h"
@@ -104,14 +105,20 @@ Routine PatchLuncher::DownloadAll() {
 }
 
 void PatchLuncher::StartWaitingDownloads() {
-    for (size_t index = 0; index < downLoadList.size(); ++index) {
-        dowloadInfo& entry = downLoadList[index];
-        if (entry.isComplete || entry.isRunning || Time::Real() < entry.retryAt) continue;
+    for (std::optional<size_t> index = NextWaitingDownload(); index; index = NextWaitingDownload()) {
         const auto freeSlot = std::ranges::find_if(downloads_, std::logical_not());
         if (freeSlot == downloads_.end()) return;
-        entry.coroutineIndex = static_cast<int>(freeSlot - downloads_.begin()) + 1;
-        *freeSlot = StartRoutine(DownLoadFile(index));
+        downLoadList[*index].coroutineIndex = static_cast<int>(freeSlot - downloads_.begin()) + 1;
+        *freeSlot = StartRoutine(DownLoadFile(*index));
     }
+}
+
+std::optional<size_t> PatchLuncher::NextWaitingDownload() const {
+    for (size_t index = 0; index < downLoadList.size(); ++index) {
+        const dowloadInfo& entry = downLoadList[index];
+        if (!entry.isComplete && !entry.isRunning && Time::Real() >= entry.retryAt) return index;
+    }
+    return std::nullopt;
 }
 
 void PatchLuncher::ShowOverallProgress() {
@@ -137,17 +144,22 @@ void PatchLuncher::ShowOverallProgress() {
     fileDownloadingSlider->SetFillAmount(progress);
 }
 
+// A slot goes on with the next waiting bundle at once, rather than standing idle until the next frame.
 Routine PatchLuncher::DownLoadFile(size_t index) {
-    dowloadInfo& entry = downLoadList[index];
-    entry.isRunning = true;
-    const HttpRequest request = HttpRequest::Get(entry.downLoadFile);
-    co_await FollowDownload(&entry, &request);
+    const int slot = downLoadList[index].coroutineIndex;
+    for (std::optional<size_t> next = index; next && !isStopped_; next = NextWaitingDownload()) {
+        dowloadInfo& entry = downLoadList[*next];
+        entry.coroutineIndex = slot;
+        entry.isRunning = true;
+        const HttpRequest request = HttpRequest::Get(entry.downLoadFile);
+        co_await FollowDownload(&entry, &request);
 
-    entry.isComplete = Store(entry, request);
-    entry.isRunning = false;
-    entry.progress = entry.isComplete ? 1 : 0;
-    entry.downloadedBytes = entry.isComplete ? request.BytesReceived() : 0;
-    entry.retryAt = Time::Real() + kRetrySeconds;
+        entry.isComplete = Store(entry, request);
+        entry.isRunning = false;
+        entry.progress = entry.isComplete ? 1 : 0;
+        entry.downloadedBytes = entry.isComplete ? request.BytesReceived() : 0;
+        entry.retryAt = Time::Real() + kRetrySeconds;
+    }
 }
 
 Routine PatchLuncher::FollowDownload(dowloadInfo* entry, const HttpRequest* request) {

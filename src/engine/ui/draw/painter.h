@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
         Rect clip;                     // Window pixels.
         Rect bounds;                   // Window pixels.
         std::vector<Vertex> vertices;  // Four for each quadrilateral.
+        // Each quadrilateral's bounds, and how many batches of other kinds must be drawn beneath this one.
+        std::vector<Rect> quadBounds;
+        int depth = 0;
     };
 
     // `toPixels` takes layout units to the window.
@@ -62,16 +66,37 @@ public:
     Vec2 Snap(Vec2 place) const;
     bool Shows(const Rect& area) const { return area.Transformed(transform_).Overlaps(clip_); }
 
-    const std::vector<Batch>& Batches() const { return batches_; }
+    // From the back to the front.
+    const std::vector<Batch>& Batches() const;
 
 private:
-    Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isPremultiplied, const Rect& bounds);
+    // Far beyond any window: the clip of batches whose quadrilaterals are cut already.
+    static constexpr Rect kUncut{Vec2(-65536), Vec2(65536)};
+
+    // Window pixels are divided into square cells, the last row and column taking whatever lies beyond.
+    static constexpr float kCellPixels = 64;
+    static constexpr int kGridCells = 64;
+    // One quadrilateral in one of the cells it touches.
+    struct Placed {
+        Rect bounds;
+        int batch;
+    };
+
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool isPremultiplied, const Rect& clip,
+                    const Rect& bounds);
+    void ForEachCell(const Rect& area, const std::function<void(std::vector<Placed>&)>& visit);
+    void Reindex();
+    static void Cut(Corners& pixels, Corners& uvs, std::array<Vec4, 4>& colors, const Rect& whole, const Rect& inside);
 
     Mat4 toPixels_;
     Mat4 transform_{1};
     PaintState state_;
     Rect clip_;
-    std::vector<Batch> batches_;
+    // In the order of their making until Batches() puts them in the order of drawing.
+    mutable std::vector<Batch> batches_;
+    mutable bool isSorted_ = true;
+    mutable bool isGridStale_ = false;
+    std::vector<std::vector<Placed>> cells_;
 };
 
 }  // namespace halcyra

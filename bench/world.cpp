@@ -1,0 +1,395 @@
+// The figures of one player in the world: the bag and the HUD, a burst of movement packets, a crowd that fights, and
+// the memory that map changes leave behind.
+#include <malloc.h>
+
+#include "bench/figures.h"
+#include "engine/ui/interface.h"
+#include "net/connector.h"
+#include "net/protocol/packet_ids.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/monsters.h"
+#include "sandbox/features/teleports.h"
+#include "support/driver.h"
+#include "support/enter_world.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "world/object_manager.h"
+
+namespace halcyra::bench {
+namespace {
+
+using sandbox::Actor;
+using sandbox::Npc;
+
+constexpr int kMeadow = 3;
+const Vec3 kMeadowSpot{110, 0, 98};
+constexpr int kHeroLevel = 30;
+constexpr int kBagItems = 200;
+// Weapons, armour and accessories: each takes a slot of its own.
+constexpr int kLastGearIndex = 199;
+
+constexpr int kCrowdPlayers = 100;
+constexpr int kCrowdMonsters = 200;
+constexpr int kCrowdGrowth = 4;
+// The crowd stands beside the hero, well within sight, so that the monsters pick on the crowd.
+constexpr float kCrowdOffset = 8;
+constexpr float kCrowdRadius = 11;
+constexpr int kCrowdMonsterKinds[] = {101, 102, 103, 104, 105};
+constexpr float kStrikeReach = 6;
+// One in so many of a player's turns is a strike; the others move.
+constexpr int kStrikeOdds = 3;
+// The hero and the meadow's own creatures.
+constexpr size_t kLeftInTheMeadow = 60;
+constexpr int kWarmUpFrames = 30;
+constexpr int kMeasuredFrames = 120;
+
+constexpr int kBurstBodies = 30;
+constexpr int kSmallBurst = 2000;
+constexpr int kLargeBurst = 20000;
+constexpr int kQuietFrames = 20;
+constexpr int kBurstTries = 3;
+
+constexpr int kFewMapChanges = 5;
+constexpr int kManyMapChanges = 50;
+// Teleport rows of the game data: the town, the meadow and the canyon.
+constexpr int kTeleports[] = {1, 3, 5};
+
+int BasicAttackOf(int pcClass) {
+    switch (pcClass) {
+        case PC_EXILESS: return 101;
+        case PC_LANCER: return 201;
+        case PC_GUNNER: return 301;
+        case PC_EDGEWALKER: return 401;
+        default: return 501;
+    }
+}
+
+class WorldBench {
+public:
+    WorldBench() : game_({.skipPatch = true}) {}
+
+    void Enter() {
+        test::EnterWorld(game_, test::Hero{.level = kHeroLevel, .prepare = [this](sandbox::Character& hero) {
+                                               hero.map = kMeadow;
+                                               hero.position = kMeadowSpot;
+                                               FillBag(hero);
+                                           }});
+        Combat().isSteady = true;
+        Monsters().areFrozen = true;
+    }
+
+    // Drawing stays off: the figure is the main thread's work, and the first picture would load the driver.
+    void MeasureBagOpening(Figures& figures) {
+        const double idle = IdleFrameSeconds();
+        const double firstOpen = TimeBagOpening();
+        CloseBag();
+        const double secondOpen = TimeBagOpening();
+        CloseBag();
+        Figures::Note(fmt::format("bag of {} items: first opening {:.1f} ms, second {:.1f} ms; an idle frame {:.2f} ms",
+                                  kBagItems, firstOpen * 1e3, secondOpen * 1e3, idle * 1e3));
+        figures.Add("bag_open_frames", firstOpen / kFrameBudget);
+    }
+
+    void MeasureDrawCalls(Figures& figures, const std::filesystem::path& pictures) {
+        TimeBagOpening();
+        game_.Shot(pictures / "bag.png");
+        const double paintStarted = ThreadSeconds();
+        const size_t drawCalls = Interface::instance->PaintAll().Batches().size();
+        const double painting = ThreadSeconds() - paintStarted;
+        CloseBag();
+        Figures::Note(
+            fmt::format("the HUD with the bag open: {} draw calls, painted in {:.2f} ms", drawCalls, painting * 1e3));
+        figures.Add("ui_draw_calls", static_cast<double>(drawCalls));
+    }
+
+    void MeasurePacketBurst(Figures& figures) {
+        std::vector<int> bodies;
+        for (int body = 0; body < kBurstBodies; ++body) {
+            bodies.push_back(SpawnMonster(kCrowdMonsterKinds[0], Within(kCrowdRadius)).oid);
+        }
+        AwaitBodies(bodies);
+        const double small = TimeBurst(bodies, kSmallBurst);
+        const double large = TimeBurst(bodies, kLargeBurst);
+        for (const int oid : bodies) Remove(oid);
+        Run(10);
+        Figures::Note(fmt::format("movement packets: {:.2f} ms for {}, {:.2f} ms for {}", small * 1e3, kSmallBurst,
+                                  large * 1e3, kLargeBurst));
+        figures.Add("packet_burst_growth", large / small);
+    }
+
+    void MeasureCrowd(Figures& figures) {
+        Monsters().areFrozen = false;
+        // What the allocator holds on to from earlier measures is no part of the crowd's peak.
+        malloc_trim(0);
+        ResetPeak();
+        AddCrowd(kCrowdPlayers, kCrowdMonsters);
+        const double frame = CrowdFrameSeconds();
+        const double peak = PeakMiB();
+        const size_t seen = ObjectManager::instance->objectList().size();
+        // The first painting lays out every name plate's text.
+        Interface::instance->PaintAll();
+        const double paintStarted = ThreadSeconds();
+        const size_t drawCalls = Interface::instance->PaintAll().Batches().size();
+        const double painting = ThreadSeconds() - paintStarted;
+        AddCrowd(kCrowdPlayers * (kCrowdGrowth - 1), kCrowdMonsters * (kCrowdGrowth - 1));
+        const double grownFrame = CrowdFrameSeconds();
+        Figures::Note(
+            fmt::format("crowd of {} objects ({} seen): {:.2f} ms a frame, {:.0f} MiB at most; of {}: {:.2f} ms",
+                        kCrowdPlayers + kCrowdMonsters, seen, frame * 1e3, peak,
+                        (kCrowdPlayers + kCrowdMonsters) * kCrowdGrowth, grownFrame * 1e3));
+        Figures::Note(
+            fmt::format("the crowd's interface: {} draw calls, painted in {:.2f} ms, which drawing adds to a frame",
+                        drawCalls, painting * 1e3));
+        figures.Add("crowd_frame_share", frame / kFrameBudget);
+        figures.Add("crowd_growth", grownFrame / frame);
+        figures.Add("peak_mib", peak);
+        RemoveCrowd();
+    }
+
+    void MeasureMapChanges(Figures& figures) {
+        Monsters().areFrozen = true;
+        ChangeMaps(kFewMapChanges);
+        const double few = SettledMiB();
+        ChangeMaps(kManyMapChanges - kFewMapChanges);
+        const double many = SettledMiB();
+        Figures::Note(fmt::format("memory after {} map changes: {:.0f} MiB, after {}: {:.0f} MiB", kFewMapChanges, few,
+                                  kManyMapChanges, many));
+        figures.Add("memory_growth", many / few);
+    }
+
+private:
+    // The starting kit, and the sample gear in turn until the bag holds kBagItems, each in a slot of its own.
+    void FillBag(sandbox::Character& hero) {
+        sandbox::Inventory& inventory = Server().Get<sandbox::Inventory>();
+        std::vector<int> gear;
+        for (int index = 1; index <= kLastGearIndex; ++index) {
+            if (Server().Table<XML_Item_Table>().Find(index)) gear.push_back(index);
+        }
+        const auto inBag = [](const sandbox::Item& item) { return item.inventory == IT_BASE && item.slot > 0; };
+        const int held = static_cast<int>(std::ranges::count_if(hero.items, inBag));
+        hero.extraBagSlots += std::max(0, kBagItems - inventory.BagSize(hero));
+        for (int item = held; item < kBagItems; ++item) {
+            sandbox::Item made = inventory.Make(gear[static_cast<size_t>(item) % gear.size()]);
+            made.slot = inventory.FreeSlot(hero);
+            hero.items.push_back(made);
+        }
+    }
+
+    void CloseBag() {
+        game_.Back();
+        Run(kQuietFrames);
+    }
+
+    // Main-thread seconds of a frame in which nothing happens.
+    double IdleFrameSeconds() {
+        Run(kQuietFrames);
+        const double before = game_.frameSeconds;
+        Run(kQuietFrames);
+        return (game_.frameSeconds - before) / kQuietFrames;
+    }
+
+    // From the tap on the bag's button until the bag stands complete, less the frames that the tap itself takes.
+    double TimeBagOpening() {
+        const double idle = IdleFrameSeconds();
+        const double before = game_.frameSeconds;
+        const double startedAt = game_.steppedClock.Seconds();
+        game_.Tap("Btn_inventory");
+        game_.WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+        Run(2);
+        const double frames = (game_.steppedClock.Seconds() - startedAt) / test::Player::kFrameSeconds;
+        const double opening = game_.frameSeconds - before - idle * (frames - 1);
+        if (game_.Sees("가방 안내")) game_.Tap("확인");
+        return opening;
+    }
+
+    double TimeBurst(const std::vector<int>& bodies, int packetCount) {
+        double fastest = 1e9;
+        for (int attempt = 0; attempt < kBurstTries; ++attempt) {
+            const double idle = IdleFrameSeconds();
+            sandbox::Player& hero = Hero();
+            for (int packet = 0; packet < packetCount; ++packet) {
+                const Actor& body = *Server().world.Find(bodies[static_cast<size_t>(packet) % bodies.size()]);
+                const Vec3 step = body.position + Vec3(static_cast<float>(packet % 7) * 0.1f, 0, 0);
+                hero.Send(
+                    sandbox::Packet(G2C_NPCMOVE).Int32(body.oid).Short(MF_RUN).Position(step).Facing(body.facing));
+            }
+            game_.Step();
+            if (Connector::Instance()->queueCount < packetCount) throw Error("the burst did not arrive in one frame");
+            fastest = std::min(fastest, game_.lastFrameSeconds - idle);
+            Run(kQuietFrames);
+        }
+        return fastest;
+    }
+
+    // The newcomers stand around those already there, in a ring as crowded as the disc inside it, so that the crowd
+    // grows by its area and not by its density.
+    void AddCrowd(int players, int monsters) {
+        const float inner = crowdRadius_;
+        const int before = std::ssize(crowdPlayers_) + std::ssize(crowdMonsters_);
+        crowdRadius_ = kCrowdRadius * std::sqrt(static_cast<float>(before + players + monsters) /
+                                                static_cast<float>(kCrowdPlayers + kCrowdMonsters));
+        std::vector<int> added;
+        for (int monster = 0; monster < monsters; ++monster) {
+            const int kind = kCrowdMonsterKinds[crowdMonsters_.size() % std::size(kCrowdMonsterKinds)];
+            crowdMonsters_.push_back(SpawnMonster(kind, Within(crowdRadius_, inner)).oid);
+            added.push_back(crowdMonsters_.back());
+        }
+        for (int player = 0; player < players; ++player) {
+            const int number = std::ssize(crowdPlayers_);
+            sandbox::Player& member =
+                Server().AddScriptedPlayer(fmt::format("용병{}", number), number % (PC_SOULEATER + 1));
+            Server().Get<sandbox::Attributes>().SetLevel(member, kHeroLevel);
+            Server().Get<sandbox::Teleports>().Send(member, Hero().zone, Within(crowdRadius_, inner));
+            crowdPlayers_.push_back(member.oid);
+            added.push_back(member.oid);
+        }
+        AwaitBodies(added);
+    }
+
+    // The mean over kMeasuredFrames, after kWarmUpFrames in which the fight gets going.
+    double CrowdFrameSeconds() {
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) CrowdFrame();
+        const double before = game_.frameSeconds;
+        for (int frame = 0; frame < kMeasuredFrames; ++frame) CrowdFrame();
+        return (game_.frameSeconds - before) / kMeasuredFrames;
+    }
+
+    // Each member of the crowd takes a turn every quarter of a second: it strikes the nearest monster within reach,
+    // or runs somewhere else in the crowd.
+    void CrowdFrame() {
+        const int turn = frame_++ % static_cast<int>(sandbox::GameServer::kTickSeconds / test::Player::kFrameSeconds);
+        if (turn == 0) ReplaceTheFallen();
+        for (size_t member = 0; member < crowdPlayers_.size(); ++member) {
+            Actor* actor = Server().world.Find(crowdPlayers_[member]);
+            if (!actor) continue;
+            auto& player = *actor->AsPlayer();
+            player.received.clear();
+            if (static_cast<int>(member % 15) != turn) continue;
+            if (player.IsDead()) {
+                Combat().Revive(player);
+            } else if (const Actor* victim = NearestMonster(player);
+                       victim && Server().random.Int(0, kStrikeOdds) == 0) {
+                Combat().Cast(player, BasicAttackOf(player.character.pcClass), victim->oid);
+            } else if (!player.goal) {
+                player.goal = Within(crowdRadius_);
+            }
+        }
+        // The hero only looks on.
+        sandbox::Player& hero = Hero();
+        if (hero.IsDead()) Combat().Revive(hero);
+        if (hero.hp < hero.stats[A_MAX_HP] / 2) Server().Get<sandbox::Attributes>().SetHp(hero, hero.stats[A_MAX_HP]);
+        game_.Step();
+    }
+
+    // A monster that has fallen and been buried comes back as another of its kind, somewhere in the crowd.
+    void ReplaceTheFallen() {
+        for (size_t monster = 0; monster < crowdMonsters_.size(); ++monster) {
+            if (Server().world.Find(crowdMonsters_[monster])) continue;
+            const int kind = kCrowdMonsterKinds[monster % std::size(kCrowdMonsterKinds)];
+            crowdMonsters_[monster] = SpawnMonster(kind, Within(crowdRadius_)).oid;
+        }
+    }
+
+    const Actor* NearestMonster(const Actor& player) const {
+        const Actor* nearest = nullptr;
+        float nearestDistance = kStrikeReach;
+        for (const int oid : crowdMonsters_) {
+            const Actor* monster = Server().world.Find(oid);
+            if (!monster || monster->IsDead()) continue;
+            const float distance = player.DistanceTo(monster->position);
+            if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(monster, distance);
+        }
+        return nearest;
+    }
+
+    void RemoveCrowd() {
+        for (const int oid : crowdMonsters_) Remove(oid);
+        for (const int oid : crowdPlayers_) {
+            if (Actor* actor = Server().world.Find(oid)) Server().Leave(*actor->AsPlayer());
+        }
+        crowdMonsters_.clear();
+        crowdPlayers_.clear();
+        // The client keeps what went out of sight for a while, in case it comes back.
+        game_.WaitUntil([] { return ObjectManager::instance->objectList().size() <= kLeftInTheMeadow; },
+                        "the crowd's departure");
+        Run(10);
+    }
+
+    void ChangeMaps(int changes) {
+        for (int change = 0; change < changes; ++change) {
+            const int teleport = kTeleports[static_cast<size_t>(mapChanges_++) % std::size(kTeleports)];
+            if (!Server().Get<sandbox::Teleports>().Send(Hero(), teleport))
+                throw Error(fmt::format("there is no teleport row {}", teleport));
+            game_.Step(2);
+            test::WaitUntilInWorld(game_);
+            game_.Step(2);
+        }
+    }
+
+    // What the process holds once the allocator has given back what it could.
+    double SettledMiB() {
+        Run(30);
+        malloc_trim(0);
+        return ResidentMiB();
+    }
+
+    Npc& SpawnMonster(int npcIndex, Vec3 place) { return Server().world.Spawn(npcIndex, Hero().zone, place); }
+
+    void Remove(int oid) {
+        if (Actor* actor = Server().world.Find(oid)) Server().world.Remove(*actor);
+    }
+
+    void AwaitBodies(const std::vector<int>& oids) {
+        game_.WaitUntil(
+            [&] {
+                return std::ranges::all_of(oids, [](int oid) {
+                    const Shared<ObjectData> object = ObjectManager::instance->GetObject(oid);
+                    return object && object->isLoadingComplete;
+                });
+            },
+            "the crowd's bodies");
+    }
+
+    // A place between two distances from the crowd's centre, evenly over that ring.
+    Vec3 Within(float outer, float inner = 0) {
+        const float distance = std::sqrt(glm::mix(inner * inner, outer * outer, Server().random.Float()));
+        const Vec2 way = Server().random.InUnitDisc();
+        const Vec2 offset = glm::length(way) > 0 ? glm::normalize(way) * distance : Vec2(distance, 0);
+        return kMeadowSpot + Vec3(kCrowdOffset, 0, 0) + Vec3(offset.x, 0, offset.y);
+    }
+
+    void Run(int frames) { game_.Step(frames); }
+
+    sandbox::GameServer& Server() const { return const_cast<test::Driver&>(game_).Servers().game; }
+    sandbox::Player& Hero() const {
+        sandbox::Player* hero = Server().sessions.ClientPlayer();
+        if (!hero) throw Error("the client is not in the world");
+        return *hero;
+    }
+    sandbox::Combat& Combat() const { return Server().Get<sandbox::Combat>(); }
+    sandbox::Monsters& Monsters() const { return Server().Get<sandbox::Monsters>(); }
+
+    test::Driver game_;
+    std::vector<int> crowdPlayers_;
+    std::vector<int> crowdMonsters_;
+    float crowdRadius_ = 0;
+    int frame_ = 0;
+    int mapChanges_ = 0;
+};
+
+}  // namespace
+
+void MeasureWorld(Figures& figures) {
+    const test::TempDir pictures;
+    WorldBench bench;
+    bench.Enter();
+    bench.MeasureBagOpening(figures);
+    bench.MeasurePacketBurst(figures);
+    // The crowd's peak is taken before anything has been drawn, which loads the driver and the textures.
+    bench.MeasureCrowd(figures);
+    bench.MeasureDrawCalls(figures, pictures.Path());
+    bench.MeasureMapChanges(figures);
+}
+
+}  // namespace halcyra::bench
