@@ -37,7 +37,7 @@ double Figures::Get(std::string_view name) const {
 }
 
 void Figures::Note(std::string_view text) {
-    std::cout << "# " << text << std::endl;
+    std::cout << "# " << text << '\n' << std::flush;
 }
 
 double ThreadSeconds() {

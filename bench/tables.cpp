@@ -28,7 +28,7 @@ std::string ManyItemRows() {
     const std::regex index(R"(index="\d+")");
     std::string xml = "<root>\n";
     for (int number = 0; number < kRows; ++number) {
-        const std::string row = rows[static_cast<size_t>(number) % rows.size()];
+        const std::string& row = rows[static_cast<size_t>(number) % rows.size()];
         xml += std::regex_replace(row, index, fmt::format("index=\"{}\"", 100000 + number),
                                   std::regex_constants::format_first_only);
         xml += '\n';

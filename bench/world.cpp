@@ -105,6 +105,7 @@ public:
 
     void MeasurePacketBurst(Figures& figures) {
         std::vector<int> bodies;
+        bodies.reserve(kBurstBodies);
         for (int body = 0; body < kBurstBodies; ++body) {
             bodies.push_back(SpawnMonster(kCrowdMonsterKinds[0], Within(kCrowdRadius)).oid);
         }

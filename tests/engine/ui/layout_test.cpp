@@ -117,6 +117,7 @@ TEST_F(Layouts, ASpriteTakesItsNaturalSizeStretchesBetweenItsEdgesFillsAndFlips)
         return corners;
     };
     const auto width = [](const std::vector<Painter::Vertex>& corners) {
+        if (corners.empty()) return 0.0f;
         const auto [least, most] =
             std::ranges::minmax(corners, {}, [](const auto& corner) { return corner.position.x; });
         return most.position.x - least.position.x;

@@ -12,8 +12,8 @@ constexpr float kTenth = 0.1f;
 
 std::optional<Vec2> SpawnCentre(const TXGameTable::XML_SpawnArea& area) {
     if (area.IsRectangle()) {
-        return Vec2(static_cast<float>(area.left + (area.right - area.left) / 2) * kTenth,
-                    static_cast<float>(area.bottom + (area.top - area.bottom) / 2) * kTenth);
+        const auto middle = [](int low, int high) { return static_cast<float>(low + high) / 2 * kTenth; };
+        return Vec2(middle(area.left, area.right), middle(area.bottom, area.top));
     }
     if (area.IsCircle()) {
         return Vec2(static_cast<float>(area.circle_pos_x) * kTenth, static_cast<float>(area.circle_pos_y) * kTenth);

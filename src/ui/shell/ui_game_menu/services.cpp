@@ -110,7 +110,7 @@ void PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 g
     if (!effect || !tab) return;
     effect->SetPosition(tab->Position());
     const auto parts = effect->Children();
-    if (parts.size() > 0) parts[0]->SetLocalTransform(barPosition, parts[0]->LocalRotation(), barScale);
+    if (!parts.empty()) parts[0]->SetLocalTransform(barPosition, parts[0]->LocalRotation(), barScale);
     if (parts.size() > 1) parts[1]->SetLocalTransform(kZero, parts[1]->LocalRotation(), glowScale);
     effect->SetActive(false);
     effect->SetActive(true);
