@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "base/type_name.h"
 #include "data/records/account_manager.h"
+#include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
 #include "data/tables/game_data_table.h"
@@ -27,12 +28,16 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 #include "support/core/logged_errors.h"
 #include "support/core/packed_content.h"
 #include "support/driver.h"
 #include "support/enter_world.h"
+#include "ui/hud/damage_text_type.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
+#include "ui/hud/panels/ui_target_char_status.h"
+#include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
@@ -42,17 +47,21 @@
 #include "ui/screens/items/ui_random_box_guardian_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
+#include "ui/screens/items/ui_store.h"
+#include "ui/screens/progress/ui_destroy_quest.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
+#include "ui/shell/ui_message_box_ingame.h"
 #include "ui/shell/ui_message_box_money.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_message_box_notice.h"
 #include "ui/shell/ui_message_box_string_check.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
+#include "ui/shell/ui_popup_receive.h"
 #include "world/object_manager.h"
 
 namespace halcyra::test {
@@ -275,8 +284,12 @@ void CloseEverything(Driver& game) {
 
 constexpr int kPotionStore = 2;
 constexpr int kMerchant = 3;
+constexpr int kHpPotion = 15001;
+constexpr int kWeaponScroll = 13001;
 constexpr int kShadowMerchant = 31;
 constexpr double kPatientSeconds = 60;
+// Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
+constexpr double kFleetingSeconds = 0.3;
 // A gold dungeon at the pictured level is over well within this.
 constexpr double kDungeonSeconds = 300;
 
@@ -328,6 +341,10 @@ struct Filling {
     Ref<Node> (*open)(Driver& game);
     // Leaves the town as it was, where destroying the screen is not enough.
     void (*putAway)(Driver& game) = nullptr;
+    // For a screen that goes away by itself sooner than the others settle.
+    double settleSeconds = kSettleSeconds;
+    // A row of a pool that the HUD keeps, which goes back to its pool rather than being destroyed.
+    bool isPooled = false;
 };
 
 const Filling kFillings[] = {
@@ -372,6 +389,13 @@ const Filling kFillings[] = {
          UIMessageBox_NonBtn::Open("보상이 우편으로 지급됐습니다.", 5);
          return UIMessageBox_NonBtn::goUIPopWnd;
      }},
+    // A raid boss's call over the HUD, which is gone within a second.
+    {UI_TYPE::INGAMEMSG,
+     [](Driver&) {
+         UIMessageBox_ingame::Open(SystemText(40031), UIGame::instance->raidMsgRoot);
+         return UIMessageBox_ingame::goUIPopWnd;
+     },
+     nullptr, kFleetingSeconds},
     {UI_TYPE::EMERGENCY_MSG,
      [](Driver&) {
          UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버 점검이 시작됩니다. 안전한 곳에서 접속을 종료해 주세요.");
@@ -413,6 +437,68 @@ const Filling kFillings[] = {
          UIGameMenu::instance->OpenItemPopupInfo(worn.front());
          return Shown<UIItemPopupInfo>();
      }},
+    // What came in while the bag was full: the HUD's gift popup, with the items that the delivery held.
+    {UI_TYPE::POPUPITEMRECEIVE,
+     [](Driver&) {
+         UIGame::instance->ClickOpenPopupItemReceive();
+         if (!UIPopupReceive::instance) return Ref<Node>{};
+         for (const auto& [index, count] : {std::pair{kHpPotion, 10}, std::pair{kWeaponScroll, 5}}) {
+             const auto item = MakeShared<ItemData>(index);
+             item->itemCount = count;
+             UIPopupReceive::instance->AddItemData(item);
+         }
+         UIPopupReceive::instance->AddMoney(sandbox::kGold, 5000);
+         UIPopupReceive::instance->SetItemList();
+         return NodeOf(UIPopupReceive::instance);
+     }},
+    // The sheet of another adventurer, built as the answer to the request for one builds it: the sandbox does not
+    // answer that request, so the sheet carries the pictured character's status and worn gear under another name.
+    {UI_TYPE::UITARGETCHARSTATUS,
+     [](Driver&) {
+         const Shared<ObjectData> hero = LocalObject();
+         const Shared<PlayerData> own = ObjectManager::instance->playerData;
+         if (!hero || !own) throw Error("the client is not in the world");
+         auto object = MakeShared<ObjectData>();
+         auto player = MakeShared<PlayerData>();
+         player->objectData = object;
+         object->SetPlayerData(player);
+         object->szName = player->szName = "철벽의가렌";
+         object->status = hero->status;
+         player->charType = own->charType;
+         player->combatPoint = own->combatPoint;
+         player->G_Name = "은빛기사단";
+         for (const Shared<ItemData>& item : own->activeItemList) player->itemList.Set(item->itemUID, item);
+         const Ref<Node> sheet = UIGameMenu::instance->OpenMenu(UI_TYPE::UITARGETCHARSTATUS);
+         if (UITargetCharStatus::instance) UITargetCharStatus::instance->setData(*object);
+         return sheet;
+     }},
+    // The end of a stage of a quest's hunt, with its task from the quest table.
+    {UI_TYPE::DESTROYQUESTRESULT,
+     [](Driver&) {
+         for (const auto& row : GetTable<TXGameTable::XML_Quest2_Table>()->quest) {
+             const auto& tasks = row.Tasks();
+             const auto hunt = std::ranges::find(tasks, TXGameTable::E_TASK_TYPE2::npc_destroy,
+                                                 &TXGameTable::XML_Quest2_Task_Info::task_type);
+             if (hunt == tasks.end()) continue;
+             const auto quest = MakeShared<QuestData>();
+             quest->SetQuestNum(row.index);
+             const Ref<Node> screen = UIObjectPool::instance->OpenUI(UI_TYPE::DESTROYQUESTRESULT, MenuRoot());
+             if (screen) screen->Get<UIDestroyQuestResult>()->OpenResult(*hunt, quest);
+             return screen;
+         }
+         throw Error("no quest has a hunt");
+     }},
+    // Numbers of a fight over the character: a hit taken, a critical one and drained health.
+    {UI_TYPE::DAMAGETEXTITEM,
+     [](Driver&) {
+         const Shared<ObjectData> hero = LocalObject();
+         if (!hero) throw Error("the client is not in the world");
+         UIGame::instance->AddText(hero->nOID, 326, DAMAGETEXTTYPE::NORMAL, true);
+         UIGame::instance->AddText(hero->nOID, 1208, DAMAGETEXTTYPE::CRITICAL, true);
+         UIGame::instance->AddText(hero->nOID, 85, DAMAGETEXTTYPE::HPABSORB, true);
+         return Shown<UIDamageTextItem>();
+     },
+     nullptr, kFleetingSeconds, true},
     {UI_TYPE::PVPRESULT,
      [](Driver&) {
          // The record that the end of a won duel brings.
@@ -427,6 +513,13 @@ const Filling kFillings[] = {
          const Ref<Node> result = UIGameMenu::instance->OpenMenu(UI_TYPE::PVPRESULT);
          if (result) result->Send("SetPvpInfo", info);
          return result;
+     }},
+    // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
+    // with rows.
+    {UI_TYPE::STORE,
+     [](Driver& game) {
+         TapThrough(game, {"Btn_Store", "다이아 상점"});
+         return Shown<UIStore>();
      }},
     {UI_TYPE::UIPOTIONSTORE,
      [](Driver&) {
@@ -510,7 +603,7 @@ void PictureScreens(Album& album) {
             notBuilt.Take();
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
-            game.Wait(kSettleSeconds);
+            game.Wait(filling ? filling->settleSeconds : kSettleSeconds);
             std::vector<std::string> calls = notBuilt.Take();
             std::ranges::sort(calls);
             calls.erase(std::ranges::unique(calls).begin(), calls.end());
@@ -535,7 +628,7 @@ void PictureScreens(Album& album) {
                 filling->putAway(game);
                 game.Step(2);
             }
-            if (screen && !screen->Dying()) screen->DestroyNow();
+            if (screen && !screen->Dying() && !(filling && filling->isPooled)) screen->DestroyNow();
         });
     }
     CloseEverything(game);
