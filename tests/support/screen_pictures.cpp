@@ -290,11 +290,23 @@ constexpr int kShadowMerchant = 31;
 constexpr double kPatientSeconds = 60;
 // Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
 constexpr double kFleetingSeconds = 0.3;
+constexpr double kLevelUpShowSeconds = 3;
 // A gold dungeon at the pictured level is over well within this.
 constexpr double kDungeonSeconds = 300;
 
 Ref<Node> MenuRoot() {
     return UIGameMenu::instance->goMenuRoot;
+}
+
+// The window that was placed last over the world, as the window manager places boxes and shows.
+Ref<Node> Newest() {
+    const Ref<Node> root = MenuRoot();
+    return root->ChildCount() > 0 ? root->Child(root->ChildCount() - 1) : Ref<Node>{};
+}
+
+// Over the world, as the game places the boxes that are no screens.
+Ref<Node> Placed(UI_TYPE type) {
+    return UIObjectPool::instance->OpenUI(type, MenuRoot());
 }
 
 template <class Window>
@@ -499,6 +511,30 @@ const Filling kFillings[] = {
          return Shown<UIDamageTextItem>();
      },
      nullptr, kFleetingSeconds, true},
+    // The back key in the town asks whether to quit.
+    {UI_TYPE::UIQUITBOX,
+     [](Driver& game) {
+         game.Back();
+         game.Step(2);
+         return Newest();
+     }},
+    {UI_TYPE::UIQUEST_BOOSTER_POPUP, [](Driver&) { return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP); }},
+    {UI_TYPE::SERVERCHECKBOX,
+     [](Driver&) {
+         UIGameMenu::instance->OpenServerCheckBox();
+         return Newest();
+     }},
+    {UI_TYPE::SERVERCHECK, [](Driver&) { return Placed(UI_TYPE::SERVERCHECK); }},
+    // Far enough into the show that the circle has filled and the new level's gains are written.
+    {UI_TYPE::UILEVELUPSHOW,
+     [](Driver&) {
+         UIGameMenu::instance->OpenLevelupShow();
+         return Newest();
+     },
+     nullptr, kLevelUpShowSeconds},
+    // The bars over the heads of the characters in the town, which the camera keeps.
+    {UI_TYPE::OBJECTINFOITEM2, [](Driver& game) { return game.Find("ObjectInfoItem2"); }, nullptr, kSettleSeconds,
+     true},
     {UI_TYPE::PVPRESULT,
      [](Driver&) {
          // The record that the end of a won duel brings.
