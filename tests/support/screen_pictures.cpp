@@ -5,24 +5,63 @@
 #include <algorithm>
 #include <mutex>
 
+#include "app/boxes/ui_emegency_message_box.h"
+#include "app/boxes/ui_forced_warnning.h"
+#include "base/checked.h"
 #include "base/error.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "base/type_name.h"
 #include "data/records/account_manager.h"
+#include "data/records/item_data.h"
 #include "data/records/player_data.h"
+#include "data/records/progress_records.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/quest_table.h"
 #include "data/tables/table_set.h"
+#include "data/util/system_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
+#include "modes/dungeons/dungeon_base.h"
+#include "modes/quests/quest_common.h"
+#include "modes/quests/quest_data.h"
+#include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 #include "support/core/logged_errors.h"
 #include "support/core/packed_content.h"
 #include "support/driver.h"
 #include "support/enter_world.h"
+#include "ui/hud/damage_text_type.h"
+#include "ui/hud/maps/ui_message_box_chase.h"
+#include "ui/hud/panels/ui_target_char_status.h"
+#include "ui/hud/ui_damage_text_item.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/dungeons/ui_dungeon_count.h"
+#include "ui/screens/dungeons/ui_dungeon_result.h"
+#include "ui/screens/dungeons/ui_pvp_result.h"
+#include "ui/screens/items/ui_item_popup_info.h"
+#include "ui/screens/items/ui_potion_store.h"
+#include "ui/screens/items/ui_random_box_guardian_result.h"
+#include "ui/screens/items/ui_random_box_result.h"
+#include "ui/screens/items/ui_shadow_store.h"
+#include "ui/screens/items/ui_store.h"
+#include "ui/screens/progress/ui_destroy_quest.h"
+#include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box.h"
+#include "ui/shell/ui_message_box_ingame.h"
+#include "ui/shell/ui_message_box_money.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+#include "ui/shell/ui_message_box_notice.h"
+#include "ui/shell/ui_message_box_string_check.h"
+#include "ui/shell/ui_message_box_two_button.h"
+#include "ui/shell/ui_object_pool.h"
+#include "ui/shell/ui_popup_receive.h"
 #include "world/object_manager.h"
 
 namespace halcyra::test {
@@ -238,6 +277,352 @@ void CloseEverything(Driver& game) {
     game.Step(2);
 }
 
+// --- Screens filled as the game fills them ---
+// A screen that the window manager opens bare shows an empty frame. These open it the way the game does, from the
+// sandbox's answer, the content tables' sample rows or a packet's record, so that its picture shows what a player
+// sees. A screen without one is opened bare.
+
+constexpr int kPotionStore = 2;
+constexpr int kMerchant = 3;
+constexpr int kHpPotion = 15001;
+constexpr int kWeaponScroll = 13001;
+constexpr int kShadowMerchant = 31;
+constexpr double kPatientSeconds = 60;
+// Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
+constexpr double kFleetingSeconds = 0.3;
+constexpr double kLevelUpShowSeconds = 3;
+// A gold dungeon at the pictured level is over well within this.
+constexpr double kDungeonSeconds = 300;
+
+Ref<Node> MenuRoot() {
+    return UIGameMenu::instance->goMenuRoot;
+}
+
+// The window that was placed last over the world, as the window manager places boxes and shows.
+Ref<Node> Newest() {
+    const Ref<Node> root = MenuRoot();
+    return root->ChildCount() > 0 ? root->Child(root->ChildCount() - 1) : Ref<Node>{};
+}
+
+// Over the world, as the game places the boxes that are no screens.
+Ref<Node> Placed(UI_TYPE type) {
+    return UIObjectPool::instance->OpenUI(type, MenuRoot());
+}
+
+template <class Window>
+Ref<Node> NodeOf(const Ref<Window>& window) {
+    return window ? Ref<Node>(&window->GetNode()) : Ref<Node>{};
+}
+
+template <class Window>
+Ref<Node> Shown() {
+    const auto windows = Scenes::FindComponents<Window>();
+    return windows.empty() ? Ref<Node>{} : Ref<Node>(&windows.front()->GetNode());
+}
+
+std::string SystemText(int index) {
+    return CommonUtil::GetSystemStr(index);
+}
+
+// The taps of a player from the HUD to a screen, and the screen once it stands.
+void TapThrough(Driver& game, std::initializer_list<std::string_view> taps) {
+    for (const std::string_view tap : taps) {
+        game.WaitFor(tap);
+        game.Tap(tap);
+    }
+}
+
+Ref<Node> OpenRandomBox(Driver& game, std::string_view goods) {
+    TapThrough(game, {"Btn_Store", "다이아 상점", goods, "Buy"});
+    game.WaitUntil([] { return static_cast<bool>(UIRandomBoxResult::instance); }, "the box's result", kPatientSeconds);
+    return NodeOf(UIRandomBoxResult::instance);
+}
+
+Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
+    UIGameMenu::instance->OpenIngameTutorial(type);
+    // The first step follows the player's yes to the guide.
+    game.WaitFor("확인");
+    game.Tap("확인");
+    game.Wait(kSettleSeconds);
+    game.TapAt({620, 40});
+    return NodeOf(UITutorialBase::instance);
+}
+
+struct Filling {
+    UI_TYPE type;
+    Ref<Node> (*open)(Driver& game);
+    // Leaves the town as it was, where destroying the screen is not enough.
+    void (*putAway)(Driver& game) = nullptr;
+    // For a screen that goes away by itself sooner than the others settle.
+    double settleSeconds = kSettleSeconds;
+    // A row of a pool that the HUD keeps, which goes back to its pool rather than being destroyed.
+    bool isPooled = false;
+};
+
+const Filling kFillings[] = {
+    {UI_TYPE::MSGBOX,
+     [](Driver&) {
+         UIMessageBox::Open(SystemText(20084));
+         return UIMessageBox::goUIPopWnd;
+     }},
+    {UI_TYPE::MSGBOX_TWOBTN,
+     [](Driver&) {
+         UIMessageBox_TwoButton::Open(SystemText(20006), "AnswerYes", {});
+         return UIMessageBox_TwoButton::goUIPopWnd;
+     }},
+    {UI_TYPE::MSGBOX_SMALLTWOBTN,
+     [](Driver&) {
+         UIMessageSmallBox_TwoButton::Open(SystemText(10067), "AnswerYes", "AnswerNo", {});
+         return UIMessageSmallBox_TwoButton::goUIPopWnd;
+     }},
+    {UI_TYPE::MSGBOX_MONEY,
+     [](Driver&) {
+         UIMessageBox_Money::Open(0, Format(SystemText(20030), 30), "x 30", "AnswerYes", {});
+         return UIMessageBox_Money::goUIPopWnd;
+     }},
+    {UI_TYPE::MSGBOX_STRINGCHECK,
+     [](Driver&) {
+         UIMessageBox_StringCheck::Open("길드 해산", "길드를 해산하려면 '해산'을 입력하세요.", "AnswerYes", {}, "해산");
+         return UIMessageBox_StringCheck::goUIPopWnd;
+     }},
+    {UI_TYPE::MSGBOX_NOTICE,
+     [](Driver&) {
+         UIMessageBox_Notice::Open(SystemText(40019));
+         return UIMessageBox_Notice::goUIPopWnd;
+     }},
+    // The world map's way to a townsperson: the box shows only the buttons of that kind of way.
+    {UI_TYPE::MSGBOX_CHASE,
+     [](Driver&) {
+         UIMessageBox_Chase::Open(kMerchant);
+         return UIMessageBox_Chase::goUIPopWnd;
+     }},
+    {UI_TYPE::MSGBOX_NONBTN,
+     [](Driver&) {
+         UIMessageBox_NonBtn::Open("보상이 우편으로 지급됐습니다.", 5);
+         return UIMessageBox_NonBtn::goUIPopWnd;
+     }},
+    // A raid boss's call over the HUD, which is gone within a second.
+    {UI_TYPE::INGAMEMSG,
+     [](Driver&) {
+         UIMessageBox_ingame::Open(SystemText(40031), UIGame::instance->raidMsgRoot);
+         return UIMessageBox_ingame::goUIPopWnd;
+     },
+     nullptr, kFleetingSeconds},
+    {UI_TYPE::EMERGENCY_MSG,
+     [](Driver&) {
+         UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버 점검이 시작됩니다. 안전한 곳에서 접속을 종료해 주세요.");
+         return Shown<UIEmegencyMessageBox>();
+     }},
+    {UI_TYPE::FORCEDWARNNING,
+     [](Driver&) {
+         const Ref<Node> box = UIObjectPool::instance->OpenUI(UI_TYPE::FORCEDWARNNING, MenuRoot());
+         if (box) box->Get<UIForcedWarnning>()->SetForcedType(UIForcedWarnning::FORCED_TYPE::CC_KICK);
+         return box;
+     }},
+    {UI_TYPE::QUEST_REWARD,
+     [](Driver&) {
+         // A level 50 character has finished its quests, so the reward is that of the first quest which has one.
+         const auto& quests = GetTable<TXGameTable::XML_Quest2_Table>()->quest;
+         const auto rewarded = std::ranges::find_if(quests, [](const auto& row) { return !row.reward.empty(); });
+         if (rewarded == quests.end()) throw Error("no quest has a reward");
+         const auto quest = MakeShared<QuestData>();
+         quest->SetQuestNum(rewarded->index);
+         UIGameMenu::instance->OpenQuestReward(quest);
+         return Shown<UIQuestReward>();
+     },
+     // The sample quest is none that the character runs, so only the HUD comes back, as the reward button brings it.
+     [](Driver&) { ShowQuestHud(true); }},
+    {UI_TYPE::SYSTEMGUIDE_REWARD,
+     [](Driver&) {
+         const auto& guides = GetTable<XML_GameData_Table>()->SystemGuides();
+         const auto rewarded =
+             std::ranges::find_if(guides, [](const auto& guide) { return guide.reward_item_index[0] != 0; });
+         if (rewarded == guides.end()) throw Error("no guide has a reward");
+         UIGameMenu::instance->OpenSystemGuideResult(rewarded->index);
+         return NodeOf(UISystemGguideReward::instance);
+     },
+     [](Driver& game) { game.Tap("OK_Btn"); }},
+    {UI_TYPE::ITEMPOPUPINFO,
+     [](Driver&) {
+         const auto& worn = ObjectManager::instance->playerData->activeItemList;
+         if (worn.empty()) throw Error("the character wears nothing");
+         UIGameMenu::instance->OpenItemPopupInfo(worn.front());
+         return Shown<UIItemPopupInfo>();
+     }},
+    // What came in while the bag was full: the HUD's gift popup, with the items that the delivery held.
+    {UI_TYPE::POPUPITEMRECEIVE,
+     [](Driver&) {
+         UIGame::instance->ClickOpenPopupItemReceive();
+         if (!UIPopupReceive::instance) return Ref<Node>{};
+         for (const auto& [index, count] : {std::pair{kHpPotion, 10}, std::pair{kWeaponScroll, 5}}) {
+             const auto item = MakeShared<ItemData>(index);
+             item->itemCount = count;
+             UIPopupReceive::instance->AddItemData(item);
+         }
+         UIPopupReceive::instance->AddMoney(sandbox::kGold, 5000);
+         UIPopupReceive::instance->SetItemList();
+         return NodeOf(UIPopupReceive::instance);
+     }},
+    // The sheet of another adventurer, built as the answer to the request for one builds it: the sandbox does not
+    // answer that request, so the sheet carries the pictured character's status and worn gear under another name.
+    {UI_TYPE::UITARGETCHARSTATUS,
+     [](Driver&) {
+         const Shared<ObjectData> hero = LocalObject();
+         const Shared<PlayerData> own = ObjectManager::instance->playerData;
+         if (!hero || !own) throw Error("the client is not in the world");
+         auto object = MakeShared<ObjectData>();
+         auto player = MakeShared<PlayerData>();
+         player->objectData = object;
+         object->SetPlayerData(player);
+         object->szName = player->szName = "철벽의가렌";
+         object->status = hero->status;
+         player->charType = own->charType;
+         player->combatPoint = own->combatPoint;
+         player->G_Name = "은빛기사단";
+         for (const Shared<ItemData>& item : own->activeItemList) player->itemList.Set(item->itemUID, item);
+         const Ref<Node> sheet = UIGameMenu::instance->OpenMenu(UI_TYPE::UITARGETCHARSTATUS);
+         if (UITargetCharStatus::instance) UITargetCharStatus::instance->setData(*object);
+         return sheet;
+     }},
+    // The end of a stage of a quest's hunt, with its task from the quest table.
+    {UI_TYPE::DESTROYQUESTRESULT,
+     [](Driver&) {
+         for (const auto& row : GetTable<TXGameTable::XML_Quest2_Table>()->quest) {
+             const auto& tasks = row.Tasks();
+             const auto hunt = std::ranges::find(tasks, TXGameTable::E_TASK_TYPE2::npc_destroy,
+                                                 &TXGameTable::XML_Quest2_Task_Info::task_type);
+             if (hunt == tasks.end()) continue;
+             const auto quest = MakeShared<QuestData>();
+             quest->SetQuestNum(row.index);
+             const Ref<Node> screen = UIObjectPool::instance->OpenUI(UI_TYPE::DESTROYQUESTRESULT, MenuRoot());
+             if (screen) screen->Get<UIDestroyQuestResult>()->OpenResult(*hunt, quest);
+             return screen;
+         }
+         throw Error("no quest has a hunt");
+     }},
+    // Numbers of a fight over the character: a hit taken, a critical one and drained health.
+    {UI_TYPE::DAMAGETEXTITEM,
+     [](Driver&) {
+         const Shared<ObjectData> hero = LocalObject();
+         if (!hero) throw Error("the client is not in the world");
+         UIGame::instance->AddText(hero->nOID, 326, DAMAGETEXTTYPE::NORMAL, true);
+         UIGame::instance->AddText(hero->nOID, 1208, DAMAGETEXTTYPE::CRITICAL, true);
+         UIGame::instance->AddText(hero->nOID, 85, DAMAGETEXTTYPE::HPABSORB, true);
+         return Shown<UIDamageTextItem>();
+     },
+     nullptr, kFleetingSeconds, true},
+    // The back key in the town asks whether to quit.
+    {UI_TYPE::UIQUITBOX,
+     [](Driver& game) {
+         game.Back();
+         game.Step(2);
+         return Newest();
+     }},
+    {UI_TYPE::UIQUEST_BOOSTER_POPUP, [](Driver&) { return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP); }},
+    {UI_TYPE::SERVERCHECKBOX,
+     [](Driver&) {
+         UIGameMenu::instance->OpenServerCheckBox();
+         return Newest();
+     }},
+    {UI_TYPE::SERVERCHECK, [](Driver&) { return Placed(UI_TYPE::SERVERCHECK); }},
+    // Far enough into the show that the circle has filled and the new level's gains are written.
+    {UI_TYPE::UILEVELUPSHOW,
+     [](Driver&) {
+         UIGameMenu::instance->OpenLevelupShow();
+         return Newest();
+     },
+     nullptr, kLevelUpShowSeconds},
+    // The bars over the heads of the characters in the town, which the camera keeps.
+    {UI_TYPE::OBJECTINFOITEM2, [](Driver& game) { return game.Find("ObjectInfoItem2"); }, nullptr, kSettleSeconds,
+     true},
+    {UI_TYPE::PVPRESULT,
+     [](Driver&) {
+         // The record that the end of a won duel brings.
+         const auto info = MakeShared<PvpInfo>(PvpInfo{.winCheck = 1,
+                                                       .score = 1030,
+                                                       .daily_score = 30,
+                                                       .rank = 12,
+                                                       .rank_total_count = 480,
+                                                       .tier = 2,
+                                                       .win = 1,
+                                                       .straight_victory = 1});
+         const Ref<Node> result = UIGameMenu::instance->OpenMenu(UI_TYPE::PVPRESULT);
+         if (result) result->Send("SetPvpInfo", info);
+         return result;
+     }},
+    // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
+    // with rows.
+    {UI_TYPE::STORE,
+     [](Driver& game) {
+         TapThrough(game, {"Btn_Store", "다이아 상점"});
+         return Shown<UIStore>();
+     }},
+    {UI_TYPE::UIPOTIONSTORE,
+     [](Driver&) {
+         UIGameMenu::instance->OpenMenu(UI_TYPE::UIPOTIONSTORE);
+         if (UIPotionStore::instance) UIPotionStore::instance->SetStoreIndex(kPotionStore);
+         return NodeOf(UIPotionStore::instance);
+     }},
+    {UI_TYPE::UISHADOWSTORE,
+     [](Driver&) {
+         UIGameMenu::instance->OpenMenu(UI_TYPE::UISHADOWSTORE);
+         if (UIShadowStore::instance) UIShadowStore::instance->SetStoreIndex(kShadowMerchant);
+         return NodeOf(UIShadowStore::instance);
+     }},
+    {UI_TYPE::WAVE_COUNT,
+     [](Driver&) {
+         UIGameMenu::instance->OpenDungeonCounting();
+         if (UIDungeonCount::instance) UIDungeonCount::instance->PlayCounting();
+         return NodeOf(UIDungeonCount::instance);
+     }},
+    {UI_TYPE::TUTORIAL_TRAINING, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::TRAINING, game); }},
+    {UI_TYPE::TUTORIAL_CHALLENGE,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CHALLENGE, game); }},
+    {UI_TYPE::TUTORIAL_BATTLE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BATTLE, game); }},
+    {UI_TYPE::UIRANDOMBOX_RESULT,
+     [](Driver& game) {
+         const Ref<Node> result = OpenRandomBox(game, "장비 상자 10+1");
+         game.WaitFor("모두 열기");
+         game.Tap("모두 열기");
+         game.WaitFor("한 번 더");
+         return result;
+     },
+     [](Driver& game) { game.Tap("닫기"); }},
+    {UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN,
+     [](Driver& game) {
+         const Ref<Node> result = OpenRandomBox(game, "가디언 상자 5개");
+         const auto* stage = dynamic_cast<UIRandomBoxGuadianResult*>(UIRandomBoxResult::instance.Get());
+         if (!stage) throw Error("the guardian box opened the item box's page");
+         game.WaitUntil(
+             [&] {
+                 return !stage->Cards().empty() && std::ranges::all_of(stage->Cards(), [](const auto& card) {
+                     return card && card->isClickReady;
+                 });
+             },
+             "the dealt cards", kPatientSeconds);
+         return result;
+     }},
+    // The result of a gold dungeon that the character has just played, as the player leaves it.
+    {UI_TYPE::UIDUNGEON_RESULT,
+     [](Driver& game) {
+         TapThrough(game, {"Btn_Menu", "Btn_training", "황금 던전", "Btn_Enter"});
+         game.WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the dungeon", kPatientSeconds);
+         game.WaitUntil([&] { return game.Sees("OK_Btn") && static_cast<bool>(Shown<UIDungeon_Result>()); },
+                        "the result", kDungeonSeconds);
+         return Shown<UIDungeon_Result>();
+     },
+     [](Driver& game) {
+         game.Tap("OK_Btn");
+         game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
+         WaitUntilInWorld(game);
+     }},
+};
+
+const Filling* FillingOf(UI_TYPE type) {
+    const auto* found = std::ranges::find(kFillings, type, &Filling::type);
+    return found == std::end(kFillings) ? nullptr : found;
+}
+
 // Every screen id with a template, opened through the window manager in the town. A popup that the screen opens
 // by itself, such as a first-time guide, is pictured over it and then put away.
 void PictureScreens(Album& album) {
@@ -252,9 +637,12 @@ void PictureScreens(Album& album) {
         Attempt(album, name, [&] {
             CloseEverything(game);
             notBuilt.Take();
-            const Ref<Node> screen = UIGameMenu::instance->OpenMenu(type);
-            game.Wait(kSettleSeconds);
-            const std::vector<std::string> calls = notBuilt.Take();
+            const Filling* filling = FillingOf(type);
+            const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
+            game.Wait(filling ? filling->settleSeconds : kSettleSeconds);
+            std::vector<std::string> calls = notBuilt.Take();
+            std::ranges::sort(calls);
+            calls.erase(std::ranges::unique(calls).begin(), calls.end());
             if (!screen) {
                 album.Skip(name, calls.empty() ? "it closed itself as it opened"
                                                : fmt::format("not built yet ({}, {})", path, Join(calls, ", ")));
@@ -272,7 +660,11 @@ void PictureScreens(Album& album) {
                 game.Step(2);
             }
             album.Take(game, name);
-            if (screen && !screen->Dying()) screen->DestroyNow();
+            if (filling && filling->putAway) {
+                filling->putAway(game);
+                game.Step(2);
+            }
+            if (screen && !screen->Dying() && !(filling && filling->isPooled)) screen->DestroyNow();
         });
     }
     CloseEverything(game);
