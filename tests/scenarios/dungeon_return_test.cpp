@@ -2,6 +2,8 @@
 #include "modes/dungeons/dungeon_base.h"
 #include "sandbox/features/dungeons.h"
 #include "support/game_test.h"
+#include "ui/hud/maps/ui_rader.h"
+#include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
@@ -63,6 +65,9 @@ TEST_F(DungeonReturnScenario, LeavingTheResultReopensTheEntryScreenAndItsWayBack
         Back();
         Step(2);
         EXPECT_EQ(Shown(), UI_TYPE::MAIN);
+        const Ref<UIRader> radar = UIGame::instance->GetNode().GetInTree<UIRader>(Node::Search::All);
+        ASSERT_TRUE(radar);
+        EXPECT_TRUE(radar->GetNode().Active()) << "the town's minimap is back";
     }
 }
 

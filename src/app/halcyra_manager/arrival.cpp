@@ -12,6 +12,7 @@
 #include "net/protocol/dungeon_codes.h"
 #include "net/world/network_object_pc.h"
 #include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_world_map.h"
@@ -75,6 +76,13 @@ void HalcyraManager::AnnounceMap(const MapPlan& map) {
 }
 
 void HalcyraManager::WakeInterface(const MapPlan& map) {
+    // The radar switches itself off on a solo instance map, and then hears no broadcast; switched on, it sets itself
+    // up for the new map, and goes off again if that is one too.
+    if (UIGame::instance) {
+        if (const Ref<UIRader> radar = UIGame::instance->GetNode().GetInTree<UIRader>(Node::Search::All)) {
+            radar->GetNode().SetActive(true);
+        }
+    }
     CommonUtil::SendMSG("OnRecvMapInfo");
     if (map.type != "town" && map.type != "outdoor") QuestManager::instance->runningPlayerTask = nullptr;
     QuestManager::instance->resetQuest();
