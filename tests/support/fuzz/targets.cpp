@@ -1,5 +1,7 @@
 #include "support/fuzz/targets.h"
 
+#include <algorithm>
+
 #include "app/startup/server_check.h"
 #include "base/error.h"
 #include "base/format.h"
@@ -8,6 +10,7 @@
 #include "engine/assets/manifest.h"
 #include "engine/ui/text/text_layout.h"
 #include "support/core/paths.h"
+#include "support/fuzz/packet_world.h"
 
 namespace halcyra::test {
 namespace {
@@ -96,13 +99,51 @@ std::vector<Bytes> MarkupSeeds() {
                       "{0:N0} {1:0.##}% {2,-4} {3:yyyy-MM-dd 'x'} {0:X2} {{}}"});
 }
 
+// Packets, each as its id, a 16-bit length with the lower byte first, and the body. An id without a handler stands
+// for the next one that has a handler, so that every byte reaches one; a length past the end takes what is left.
+std::vector<NetMessage> ReadPackets(ByteView input, const std::vector<uint8_t>& handledIds) {
+    constexpr size_t kMostPerInput = 16;
+    constexpr size_t kLargestBody = UINT16_MAX - kFrameHeaderSize;
+    std::vector<NetMessage> packets;
+    size_t offset = 0;
+    while (offset < input.size() && packets.size() < kMostPerInput) {
+        const uint8_t wanted = input[offset++];
+        const auto handled = std::ranges::lower_bound(handledIds, wanted);
+        const uint8_t id = handled == handledIds.end() ? handledIds.front() : *handled;
+        size_t length = 0;
+        for (int shift = 0; shift < 16 && offset < input.size(); shift += 8) length |= size_t{input[offset++]} << shift;
+        length = std::min({length, input.size() - offset, kLargestBody});
+        packets.push_back({id, Bytes(input.begin() + offset, input.begin() + offset + length)});
+        offset += length;
+    }
+    return packets;
+}
+
+void RunPackets(ByteView input) {
+    PacketWorld& world = PacketWorld::Ready();
+    world.Deliver(ReadPackets(input, world.HandledIds()));
+}
+
+// Each handler once with nothing, and once with a body of zeros.
+std::vector<Bytes> PacketSeeds() {
+    constexpr uint8_t kZeros = 32;
+    std::vector<Bytes> inputs;
+    for (const uint8_t id : PacketWorld::Ready().HandledIds()) {
+        inputs.push_back({id, 0, 0});
+        Bytes zeros{id, kZeros, 0};
+        zeros.resize(zeros.size() + kZeros);
+        inputs.push_back(std::move(zeros));
+    }
+    return inputs;
+}
+
 }  // namespace
 
 const std::vector<FuzzTarget>& FuzzTargets() {
     static const std::vector<FuzzTarget> targets{
         {"table", RunTable, TableSeeds},          {"bundle", RunBundle, BundleSeeds},
         {"manifest", RunManifest, ManifestSeeds}, {"status", RunStatus, StatusSeeds},
-        {"markup", RunMarkup, MarkupSeeds},
+        {"markup", RunMarkup, MarkupSeeds},       {"packets", RunPackets, PacketSeeds, PacketWorld::Release},
     };
     return targets;
 }

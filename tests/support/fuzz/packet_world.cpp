@@ -1,0 +1,63 @@
+#include "support/fuzz/packet_world.h"
+
+#include "app/halcyra_manager.h"
+#include "engine/scene/global.h"
+#include "net/connector.h"
+#include "support/enter_world.h"
+#include "ui/shell/ui_game_menu.h"
+#include "world/object_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+// Windows and objects that packets leave behind pile up; a fresh world now and then keeps each input cheap.
+constexpr int kInputsPerWorld = 2000;
+// Enough for a handler's routines to take their first steps, and for the replies to come back.
+constexpr int kFramesPerInput = 2;
+// A packet may send the player to another map; the loading is waited for this long before the world is rebuilt.
+constexpr int kLoadingFrames = 600;
+
+std::unique_ptr<PacketWorld> world;
+
+}  // namespace
+
+PacketWorld& PacketWorld::Ready() {
+    if (world && !world->StandsInWorld()) Release();
+    if (world && ++world->inputsSinceBuilt_ > kInputsPerWorld) Release();
+    if (!world) world.reset(new PacketWorld());
+    return *world;
+}
+
+void PacketWorld::Release() {
+    world.reset();
+    DestroyGlobals();
+}
+
+PacketWorld::PacketWorld() : game_(std::make_unique<Driver>(DriverOptions{.skipPatch = true})) {
+    EnterWorld(*game_, Hero{.level = 30, .hasQuests = true});
+    for (int id = 0; id <= UINT8_MAX; ++id) {
+        if (Connector::Instance()->HasRecvProc(static_cast<uint8_t>(id)))
+            handledIds_.push_back(static_cast<uint8_t>(id));
+    }
+}
+
+void PacketWorld::Deliver(const std::vector<NetMessage>& packets) {
+    for (const NetMessage& message : packets) {
+        sandbox::Packet packet(message.packetType);
+        for (const uint8_t byte : message.packetData) packet.Byte(byte);
+        game_->Servers().game.sessions.SendToAll(packet);
+    }
+    game_->Step(kFramesPerInput);
+    for (int frame = 0; frame < kLoadingFrames && !StandsInWorld() && Connector::Instance()->IsConnected(); ++frame) {
+        game_->Step();
+    }
+}
+
+bool PacketWorld::StandsInWorld() const {
+    const Shared<Connector> connector = Connector::Instance();
+    return connector && connector->IsConnected() && HalcyraManager::instance && HalcyraManager::instance->IsInWorld() &&
+           ObjectManager::instance && ObjectManager::instance->playerData && UIGameMenu::instance &&
+           game_->Servers().game.sessions.ClientPlayer();
+}
+
+}  // namespace halcyra::test

@@ -1,0 +1,33 @@
+// A client that stands in the world, with the window manager and the HUD up, for feeding packets to its handlers.
+// It is built once and built again only when a packet has taken it out of the world.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "net/frame.h"
+#include "support/driver.h"
+
+namespace halcyra::test {
+
+class PacketWorld {
+public:
+    // Builds it on the first call, and again once it has left the world.
+    static PacketWorld& Ready();
+    static void Release();
+
+    // Every id that the client has a handler for, lobby and game alike.
+    const std::vector<uint8_t>& HandledIds() const { return handledIds_; }
+    // Sends them from the server as frames, and runs the frames that take them in.
+    void Deliver(const std::vector<NetMessage>& packets);
+
+private:
+    PacketWorld();
+    bool StandsInWorld() const;
+
+    std::unique_ptr<Driver> game_;
+    std::vector<uint8_t> handledIds_;
+    int inputsSinceBuilt_ = 0;
+};
+
+}  // namespace halcyra::test
