@@ -14,7 +14,7 @@ namespace {
 constexpr int kInputsPerWorld = 2000;
 // Enough for a handler's routines to take their first steps, and for the replies to come back.
 constexpr int kFramesPerInput = 2;
-// A packet may send the player to another map; the loading is waited for this long before the world is rebuilt.
+// How long a map load or a reconnect may take before the world is built anew.
 constexpr int kLoadingFrames = 600;
 
 std::unique_ptr<PacketWorld> world;
@@ -48,9 +48,19 @@ void PacketWorld::Deliver(const std::vector<NetMessage>& packets) {
         game_->Servers().game.sessions.SendToAll(packet);
     }
     game_->Step(kFramesPerInput);
-    for (int frame = 0; frame < kLoadingFrames && !StandsInWorld() && Connector::Instance()->IsConnected(); ++frame) {
-        game_->Step();
-    }
+    if (!StandsInWorld()) ComeBack();
+}
+
+// A packet may send the player to another map, close the connection or take the character away. A reconnect
+// brings the client back far sooner than a new one would take to sign in.
+void PacketWorld::ComeBack() {
+    const auto waitForWorld = [this] {
+        for (int frame = 0; frame < kLoadingFrames && !StandsInWorld(); ++frame) game_->Step();
+    };
+    if (Connector::Instance()->IsConnected()) waitForWorld();
+    if (StandsInWorld() || !HalcyraManager::instance) return;
+    HalcyraManager::instance->StartReconnect();
+    waitForWorld();
 }
 
 bool PacketWorld::StandsInWorld() const {

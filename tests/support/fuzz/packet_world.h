@@ -1,5 +1,5 @@
 // A client that stands in the world, with the window manager and the HUD up, for feeding packets to its handlers.
-// It is built once and built again only when a packet has taken it out of the world.
+// It is built once, and built anew only when a packet has taken it out of the world for good.
 #pragma once
 
 #include <memory>
@@ -24,6 +24,7 @@ public:
 private:
     PacketWorld();
     bool StandsInWorld() const;
+    void ComeBack();
 
     std::unique_ptr<Driver> game_;
     std::vector<uint8_t> handledIds_;
