@@ -3,6 +3,7 @@
 #include "app/halcyra_manager.h"
 #include "engine/scene/global.h"
 #include "net/connector.h"
+#include "sandbox/world/creation_packets.h"
 #include "support/enter_world.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
@@ -39,6 +40,15 @@ PacketWorld::PacketWorld() : game_(std::make_unique<Driver>(DriverOptions{.skipP
         if (Connector::Instance()->HasRecvProc(static_cast<uint8_t>(id)))
             handledIds_.push_back(static_cast<uint8_t>(id));
     }
+}
+
+std::vector<NetMessage> PacketWorld::CreationPackets() const {
+    sandbox::GameServer& server = game_->Servers().game;
+    std::vector<NetMessage> packets;
+    for (sandbox::Actor* actor : server.world.Actors()) {
+        packets.push_back(sandbox::CreationPacket(*actor, server.Seconds()).Message());
+    }
+    return packets;
 }
 
 void PacketWorld::Deliver(const std::vector<NetMessage>& packets) {

@@ -18,6 +18,8 @@ public:
 
     // Every id that the client has a handler for, lobby and game alike.
     const std::vector<uint8_t>& HandledIds() const { return handledIds_; }
+    // What the server would send to bring each of the world's players and NPCs into view.
+    std::vector<NetMessage> CreationPackets() const;
     // Sends them from the server as frames, and runs the frames that take them in.
     void Deliver(const std::vector<NetMessage>& packets);
 

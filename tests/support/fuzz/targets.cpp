@@ -124,16 +124,23 @@ void RunPackets(ByteView input) {
     world.Deliver(ReadPackets(input, world.HandledIds()));
 }
 
-// Each handler once with nothing, and once with a body of zeros.
+Bytes WritePacket(const NetMessage& message) {
+    const size_t length = message.packetData.size();
+    Bytes input{message.packetType, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)};
+    input.insert(input.end(), message.packetData.begin(), message.packetData.end());
+    return input;
+}
+
+// Each handler once with nothing and once with a body of zeros, and the players and NPCs that stand around.
 std::vector<Bytes> PacketSeeds() {
-    constexpr uint8_t kZeros = 32;
+    constexpr size_t kZeros = 32;
+    PacketWorld& world = PacketWorld::Ready();
     std::vector<Bytes> inputs;
-    for (const uint8_t id : PacketWorld::Ready().HandledIds()) {
-        inputs.push_back({id, 0, 0});
-        Bytes zeros{id, kZeros, 0};
-        zeros.resize(zeros.size() + kZeros);
-        inputs.push_back(std::move(zeros));
+    for (const uint8_t id : world.HandledIds()) {
+        inputs.push_back(WritePacket({id, {}}));
+        inputs.push_back(WritePacket({id, Bytes(kZeros)}));
     }
+    for (const NetMessage& creation : world.CreationPackets()) inputs.push_back(WritePacket(creation));
     return inputs;
 }
 
