@@ -1,5 +1,8 @@
 #include "support/fuzz/packet_world.h"
 
+#include <cstdlib>
+#include <tuple>
+
 #include "app/halcyra_manager.h"
 #include "engine/scene/global.h"
 #include "net/connector.h"
@@ -25,7 +28,15 @@ std::unique_ptr<PacketWorld> world;
 PacketWorld& PacketWorld::Ready() {
     if (world && !world->StandsInWorld()) Release();
     if (world && ++world->inputsSinceBuilt_ > kInputsPerWorld) Release();
-    if (!world) world.reset(new PacketWorld());
+    if (!world) {
+        world.reset(new PacketWorld());
+        // The world's sockets must close before the statics that the socket library made along with the first world
+        // are destroyed: handlers registered later run first.
+        static const int releasedAtExit = std::atexit([] {
+            if (world) Release();
+        });
+        std::ignore = releasedAtExit;
+    }
     return *world;
 }
 
