@@ -47,6 +47,7 @@ public:
     int32_t TickCount() const;
 
     void AssignRecvProc(uint8_t id, ProcessCommand handler);
+    bool HasRecvProc(uint8_t id) const { return static_cast<bool>(recvProcs_[id]); }
     // Runs once, right after the next handler of that id that succeeds. It replaces one that is waiting.
     void SetRecvCallback(uint8_t id, ProcessCommandEnd completion);
     // Takes over what the socket side has queued, and answers the pings among it.

@@ -12,6 +12,7 @@ namespace halcyra {
 namespace {
 
 constexpr std::uint64_t kMaxEntryBytes = 512u << 20;
+constexpr std::size_t kReadChunkBytes = 1u << 20;
 constexpr std::uint32_t kFastCompression = 1;
 // 1980-01-01 00:00 in the archive's own date fields.
 constexpr std::uint16_t kFixedDate = (1 << 5) | 1;
@@ -154,11 +155,20 @@ std::optional<AssetFile> Archive::Read(std::string_view path) const {
     if (!entry || zip_stat_index(zip, index, 0, &status) < 0 || status.size > kMaxEntryBytes) {
         throw damaged();
     }
-    AssetFile file{status.name, name_ + ":" + status.name, std::string(status.size, '\0')};
+    AssetFile file{status.name, name_ + ":" + status.name, {}};
+    // The size in the directory is only a claim: the bytes grow as they come out, so that a small damaged bundle
+    // cannot ask for half a gigabyte.
+    while (file.bytes.size() < status.size) {
+        const std::size_t offset = file.bytes.size();
+        const std::size_t wanted = std::min<std::uint64_t>(kReadChunkBytes, status.size - offset);
+        file.bytes.resize(offset + wanted);
+        if (zip_fread(entry.get(), file.bytes.data() + offset, wanted) != static_cast<zip_int64_t>(wanted)) {
+            throw damaged();
+        }
+    }
     // The checksum is only verified by the read that finds the end.
     char beyondEnd = 0;
-    if (zip_fread(entry.get(), file.bytes.data(), status.size) != static_cast<zip_int64_t>(status.size) ||
-        zip_fread(entry.get(), &beyondEnd, 1) != 0) {
+    if (zip_fread(entry.get(), &beyondEnd, 1) != 0) {
         throw damaged();
     }
     if (const char* source = zip_file_get_comment(zip, index, nullptr, ZIP_FL_ENC_RAW); source && *source) {

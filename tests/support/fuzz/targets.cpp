@@ -1,5 +1,7 @@
 #include "support/fuzz/targets.h"
 
+#include <algorithm>
+
 #include "app/startup/server_check.h"
 #include "base/error.h"
 #include "base/format.h"
@@ -8,6 +10,7 @@
 #include "engine/assets/manifest.h"
 #include "engine/ui/text/text_layout.h"
 #include "support/core/paths.h"
+#include "support/fuzz/packet_world.h"
 
 namespace halcyra::test {
 namespace {
@@ -96,13 +99,58 @@ std::vector<Bytes> MarkupSeeds() {
                       "{0:N0} {1:0.##}% {2,-4} {3:yyyy-MM-dd 'x'} {0:X2} {{}}"});
 }
 
+// Packets, each as its id, a 16-bit length with the lower byte first, and the body. An id without a handler stands
+// for the next one that has a handler, so that every byte reaches one; a length past the end takes what is left.
+std::vector<NetMessage> ReadPackets(ByteView input, const std::vector<uint8_t>& handledIds) {
+    constexpr size_t kMostPerInput = 16;
+    constexpr size_t kLargestBody = UINT16_MAX - kFrameHeaderSize;
+    std::vector<NetMessage> packets;
+    size_t offset = 0;
+    while (offset < input.size() && packets.size() < kMostPerInput) {
+        const uint8_t wanted = input[offset++];
+        const auto handled = std::ranges::lower_bound(handledIds, wanted);
+        const uint8_t id = handled == handledIds.end() ? handledIds.front() : *handled;
+        size_t length = 0;
+        for (int shift = 0; shift < 16 && offset < input.size(); shift += 8) length |= size_t{input[offset++]} << shift;
+        length = std::min({length, input.size() - offset, kLargestBody});
+        packets.push_back({id, Bytes(input.begin() + offset, input.begin() + offset + length)});
+        offset += length;
+    }
+    return packets;
+}
+
+void RunPackets(ByteView input) {
+    PacketWorld& world = PacketWorld::Ready();
+    world.Deliver(ReadPackets(input, world.HandledIds()));
+}
+
+Bytes WritePacket(const NetMessage& message) {
+    const size_t length = message.packetData.size();
+    Bytes input{message.packetType, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)};
+    input.insert(input.end(), message.packetData.begin(), message.packetData.end());
+    return input;
+}
+
+// Each handler once with nothing and once with a body of zeros, and the players and NPCs that stand around.
+std::vector<Bytes> PacketSeeds() {
+    constexpr size_t kZeros = 32;
+    PacketWorld& world = PacketWorld::Ready();
+    std::vector<Bytes> inputs;
+    for (const uint8_t id : world.HandledIds()) {
+        inputs.push_back(WritePacket({id, {}}));
+        inputs.push_back(WritePacket({id, Bytes(kZeros)}));
+    }
+    for (const NetMessage& creation : world.CreationPackets()) inputs.push_back(WritePacket(creation));
+    return inputs;
+}
+
 }  // namespace
 
 const std::vector<FuzzTarget>& FuzzTargets() {
     static const std::vector<FuzzTarget> targets{
         {"table", RunTable, TableSeeds},          {"bundle", RunBundle, BundleSeeds},
         {"manifest", RunManifest, ManifestSeeds}, {"status", RunStatus, StatusSeeds},
-        {"markup", RunMarkup, MarkupSeeds},
+        {"markup", RunMarkup, MarkupSeeds},       {"packets", RunPackets, PacketSeeds, PacketWorld::Release},
     };
     return targets;
 }

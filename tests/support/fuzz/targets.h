@@ -14,6 +14,8 @@ struct FuzzTarget {
     void (*run)(ByteView input);
     // Well-formed inputs to start from.
     std::vector<Bytes> (*seeds)();
+    // Drops what the target keeps between inputs; null for one that keeps nothing.
+    void (*release)() = nullptr;
 };
 
 const std::vector<FuzzTarget>& FuzzTargets();
