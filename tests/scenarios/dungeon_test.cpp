@@ -294,5 +294,21 @@ TEST_F(DungeonScenario, AMapThatCarriesItsWavesRunsToItsEnd) {
     EXPECT_TRUE(Dungeons().reports.empty()) << "the waves tell the server nothing";
 }
 
+// A server teleport out of a mode's map into another map of the same scene ends the mode there and then: the new map
+// runs its own content, and no result of the old mode shows up in it.
+TEST_F(DungeonScenario, ATeleportOutOfAModeLeavesTheModeBehind) {
+    EnterWorld({.level = 30});
+    Reach(kRuns[0]);
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    WaitUntilInWorld(*this);
+    TeleportTo(13);
+    WaitUntil([] { return SingleGameManager::instance && SingleGameManager::instance->isStart; }, "the waves", 20);
+    EXPECT_FALSE(DungeonBase::instance) << "the gold dungeon's mode went with its map";
+    Step(120);
+    EXPECT_FALSE(Sees("OK_Btn")) << "no result page of the left mode";
+    EXPECT_TRUE(Dungeons().reports.empty());
+}
+
 }  // namespace
 }  // namespace halcyra::test
