@@ -86,7 +86,7 @@ protected:
 };
 
 const DungeonRun kRuns[] = {
-    {"gold", {"Btn_training", "황금 던전"}, ETCP_DUNGEON_GOLD_PLAY_END, &CharacterStatus::gold_dungeon_entrance_times},
+    {"gold", {"Btn_training", "골드 던전"}, ETCP_DUNGEON_GOLD_PLAY_END, &CharacterStatus::gold_dungeon_entrance_times},
     {"experience",
      {"Btn_training", "경험치 던전"},
      ETCP_DUNGEON_EXP_PLAY_END,
