@@ -19,7 +19,7 @@ struct Return {
 };
 
 const Return kReturns[] = {
-    {"gold", {"Btn_training", "황금 던전"}, {UI_TYPE::GOLDDUNGEON, UI_TYPE::TRAINING, UI_TYPE::MENU}},
+    {"gold", {"Btn_training", "골드 던전"}, {UI_TYPE::GOLDDUNGEON, UI_TYPE::TRAINING, UI_TYPE::MENU}},
     {"shadow", {"Btn_challenge", "Btn_shadow"}, {UI_TYPE::SHADOWDUNGEON, UI_TYPE::CHALLENGE, UI_TYPE::MENU}, true},
 };
 

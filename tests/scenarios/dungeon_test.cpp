@@ -86,7 +86,7 @@ protected:
 };
 
 const DungeonRun kRuns[] = {
-    {"gold", {"Btn_training", "황금 던전"}, ETCP_DUNGEON_GOLD_PLAY_END, &CharacterStatus::gold_dungeon_entrance_times},
+    {"gold", {"Btn_training", "골드 던전"}, ETCP_DUNGEON_GOLD_PLAY_END, &CharacterStatus::gold_dungeon_entrance_times},
     {"experience",
      {"Btn_training", "경험치 던전"},
      ETCP_DUNGEON_EXP_PLAY_END,
@@ -292,6 +292,22 @@ TEST_F(DungeonScenario, AMapThatCarriesItsWavesRunsToItsEnd) {
     EXPECT_TRUE(Network_Send::instance->singleMode());
     EXPECT_FALSE(DungeonBase::instance) << "no table-driven mode runs here";
     EXPECT_TRUE(Dungeons().reports.empty()) << "the waves tell the server nothing";
+}
+
+// A server teleport out of a mode's map into another map of the same scene ends the mode there and then: the new map
+// runs its own content, and no result of the old mode shows up in it.
+TEST_F(DungeonScenario, ATeleportOutOfAModeLeavesTheModeBehind) {
+    EnterWorld({.level = 30});
+    Reach(kRuns[0]);
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    WaitUntilInWorld(*this);
+    TeleportTo(13);
+    WaitUntil([] { return SingleGameManager::instance && SingleGameManager::instance->isStart; }, "the waves", 20);
+    EXPECT_FALSE(DungeonBase::instance) << "the gold dungeon's mode went with its map";
+    Step(120);
+    EXPECT_FALSE(Sees("OK_Btn")) << "no result page of the left mode";
+    EXPECT_TRUE(Dungeons().reports.empty());
 }
 
 }  // namespace

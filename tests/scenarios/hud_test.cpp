@@ -25,8 +25,10 @@
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/hud/ui_world_map.h"
+#include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/social/bwf_manager.h"
 #include "ui/screens/social/chat_manager.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -38,6 +40,7 @@ constexpr int kElder = 1;
 constexpr int kElixir = 15201;
 constexpr int kSilence = 101104;
 constexpr int kHerald = 10;
+constexpr int kShadowMerchant = 31;
 constexpr int kBossMaps = 32;
 constexpr int kTimedMap = 35;
 constexpr int kTimedMapTicket = 11601;
@@ -316,6 +319,35 @@ TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
     EXPECT_EQ(sent, 0);
     EXPECT_TRUE(UIWorldMap::instance);
     EXPECT_FALSE(Sees("ImmediatelyMoveBtn"));
+}
+
+// The shadow-store and world-boss buttons lead from anywhere to the town, in tapping reach of the merchant and the
+// herald.
+TEST_F(HudScenario, TheShadowStoreAndWorldBossButtonsLeadToTheirTownsfolk) {
+    EnterMeadow(30);
+    struct Way {
+        const char* button;
+        int npc;
+    };
+    for (const Way& way : {Way{"Btn_ShadowStore", kShadowMerchant}, Way{"Btn_WorldBoss", kHerald}}) {
+        SCOPED_TRACE(way.button);
+        if (std::string(way.button) == "Btn_WorldBoss")
+            UIGame::instance->GetNode().FindInTree("Btn_WorldBoss")->SetActive(true);
+        Tap(way.button);
+        WaitUntil([] { return LocalPlayer()->nMapID() == 1; }, "the town", 5);
+        WaitUntilInWorld(*this);
+        const sandbox::Npc* npc = Server().world.Nearest(ServerPlayer(), way.npc);
+        ASSERT_TRUE(npc);
+        const Shared<ObjectData> body = AwaitBody(npc->oid);
+        EXPECT_LT(glm::distance(LocalObject()->gameObject->Position(), body->gameObject->Position()), 5.0f);
+        TapCharacter(*body);
+        if (way.npc == kHerald)
+            WaitFor("화룡 카르낙", 1);
+        else
+            WaitUntil([] { return static_cast<bool>(UIShadowStore::instance); }, "the shadow store", 1);
+        UIGameMenu::instance->Close_Window();
+        TeleportTo(3);
+    }
 }
 
 TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatShow) {

@@ -55,6 +55,19 @@ protected:
     static bool IsDim() { return Platform::instance->device->Brightness() < 1 || Window::instance->FrameCap() == 20; }
 };
 
+class Stamps : public GameTest {};
+
+// The lobby's login comes before the game server tells its time: it is stamped by the device's clock, not by none.
+TEST_F(Stamps, TheLoginIsStampedWithTheDaysDate) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("Analytics: Login")) lines.emplace_back(line);
+    });
+    EnterWorld();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr(" TIME=" + Time::LocalNow().ToString("yyyy/MM/dd")));
+}
+
 TEST_F(Session, ATeleportShowsTheLoadingPageAndIsConfirmed) {
     Server().Get<sandbox::Teleports>().Send(ServerPlayer(), kMeadow);
     WaitUntil([] { return UILoadingPage::instance->root->ActiveSelf(); }, "the loading page");

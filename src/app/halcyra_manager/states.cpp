@@ -22,6 +22,8 @@ void HalcyraManager::Describe(Type<HalcyraManager>& type) {
 
 void HalcyraManager::OnCreate() {
     instance = this;
+    // The device's clock stamps what happens before the game server has told its time, such as the lobby's login.
+    systemTime = Time::LocalNow();
 }
 
 void HalcyraManager::OnStart() {

@@ -54,6 +54,7 @@ void XML_Buff_Table::Describe(Type<XML_Buff_Table>& type) {
 }
 
 void XML_Buff_Table::Complete() {
+    WarnOfRepeatedKeys(buff, &XML_Buff::index);
     for (XML_Buff& row : buff) {
         row.buffLevelInfo.Build(row.Levels(), &XML_Buff_level_Info::level);
     }

@@ -77,6 +77,7 @@ struct XML_DummyPlayer_Table : XML_Base {
     std::vector<XML_DummyPlayer> pvpdummy;
 
     Row<XML_DummyPlayer> FindByPid(int pid) const { return FindRow(pvpdummy, &XML_DummyPlayer::pid, pid); }
+    void Complete() override { WarnOfRepeatedKeys(pvpdummy, &XML_DummyPlayer::pid); }
 
     static void Describe(Type<XML_DummyPlayer_Table>& type);
 };

@@ -28,6 +28,8 @@ void XML_GameData_Table::Describe(Type<XML_GameData_Table>& type) {
 }
 
 void XML_GameData_Table::Complete() {
+    WarnOfRepeatedKeys(Teleports(), &XML_GameData_map_teleport::index);
+    WarnOfRepeatedKeys(Levels(), &XML_GameData_level_exp::level);
     eventDataList.clear();
     for (const auto& guide : SystemGuides()) {
         if (guide.event_code == RZ_Network::EVENT_OPEN) eventDataList.emplace_back(&guide);

@@ -35,6 +35,7 @@ struct XML_Dropitem_Table : XML_Base {
     std::vector<XML_Dropitem> drop_item;
 
     Row<XML_Dropitem> Find(int index) const { return FindRow(drop_item, &XML_Dropitem::index, index); }
+    void Complete() override { WarnOfRepeatedKeys(drop_item, &XML_Dropitem::index); }
 
     static void Describe(Type<XML_Dropitem_Table>& type);
 };
@@ -56,6 +57,7 @@ struct XML_Craft_Table : XML_Base {
     std::vector<XML_Craft_Data> craft;
 
     Row<XML_Craft_Data> Find(int index) const { return FindRow(craft, &XML_Craft_Data::index, index); }
+    void Complete() override { WarnOfRepeatedKeys(craft, &XML_Craft_Data::index); }
 
     static void Describe(Type<XML_Craft_Table>& type);
 };
@@ -93,6 +95,7 @@ struct XML_RandomBox_Table : XML_Base {
     std::vector<XML_RandomBox> random_box;
 
     Row<XML_RandomBox> Find(int index) const { return FindRow(random_box, &XML_RandomBox::index, index); }
+    void Complete() override { WarnOfRepeatedKeys(random_box, &XML_RandomBox::index); }
 
     static void Describe(Type<XML_RandomBox_Table>& type);
 };

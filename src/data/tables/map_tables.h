@@ -63,6 +63,7 @@ struct XML_Map_Table : XML_Base {
     std::vector<XML_Map> smap;
 
     Row<XML_Map> Find(int index) const { return FindRow(smap, &XML_Map::index, index); }
+    void Complete() override { WarnOfRepeatedKeys(smap, &XML_Map::index); }
 
     static void Describe(Type<XML_Map_Table>& type);
 };
@@ -82,6 +83,7 @@ struct XML_MapPoint_Table : XML_Base {
     std::vector<XML_MapPoint> tel;
 
     Row<XML_MapPoint> Find(int index) const { return FindRow(tel, &XML_MapPoint::index, index); }
+    void Complete() override { WarnOfRepeatedKeys(tel, &XML_MapPoint::index); }
 
     static void Describe(Type<XML_MapPoint_Table>& type);
 };
@@ -119,6 +121,7 @@ struct XML_Portal_Table : XML_Base {
     std::vector<XML_Portal> portal;
 
     Row<XML_Portal> Find(int index) const { return FindRow(portal, &XML_Portal::index, index); }
+    void Complete() override { WarnOfRepeatedKeys(portal, &XML_Portal::index); }
     Row<XML_Portal> FindByMap(int map) const { return FindRow(portal, &XML_Portal::map, map); }
 
     static void Describe(Type<XML_Portal_Table>& type);

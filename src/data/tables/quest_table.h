@@ -112,6 +112,7 @@ struct XML_Quest2_Table : XML_Base {
     std::vector<XML_Quest2> quest;
 
     Row<XML_Quest2> Find(int index) const { return FindRow(quest, &XML_Quest2::index, index); }
+    void Complete() override { WarnOfRepeatedKeys(quest, &XML_Quest2::index); }
 
     static void Describe(Type<XML_Quest2_Table>& type);
 };

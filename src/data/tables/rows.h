@@ -3,6 +3,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/checked.h"
@@ -22,6 +23,16 @@ const std::vector<T>& HeldRows(const std::vector<Holder>& holders, std::vector<T
 }
 
 void WarnOfRepeatedKey(std::string_view rowClass, int key);
+
+// For the tables that are searched in list order: of two rows with one key only the first can ever be found.
+template <class T, class Column>
+void WarnOfRepeatedKeys(const std::vector<T>& rows, Column keyColumn) {
+    std::unordered_set<int> keys;
+    for (const T& row : rows) {
+        const int key = static_cast<int>(row.*keyColumn);
+        if (!keys.insert(key).second) WarnOfRepeatedKey(TypeName<T>(), key);
+    }
+}
 
 // A lookup over rows that their table owns.
 template <class Key, class T>

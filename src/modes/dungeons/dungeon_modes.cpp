@@ -10,6 +10,7 @@ namespace halcyra {
 HALCYRA_COMPONENT(DungeonModes);
 
 void DungeonModes::OnCreate() {
+    instance = this;
     if (!ObjectManager::instance || !ObjectManager::instance->playerData) return;
     const std::string map = std::to_string(ObjectManager::instance->playerData->nMapID());
     for (Node* mode : GetNode().Children()) mode->SetActive(mode->Name() == map);

@@ -7,6 +7,11 @@
 namespace halcyra {
 
 class DungeonModes : public Component {
+public:
+    // The loaded scene's, if it picks its content by map; a destroyed one tests empty. Another map of this scene
+    // needs the scene loaded again, for the modes are picked only when it is made.
+    static inline Ref<DungeonModes> instance;
+
 private:
     void OnCreate() override;
 };

@@ -5,6 +5,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "engine/scene/node.h"
+#include "modes/dungeons/dungeon_modes.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_recv.h"
 #include "net/network_send.h"
@@ -106,7 +107,10 @@ void Network_Recv::G2C_R_Teleport_Packet(PacketReader& packet) {
     const auto from = GetTable<XML_Map_Table>()->Find(player->nMapID());
     const auto to = GetTable<XML_Map_Table>()->Find(mapIndex);
     if (!to) throw BadPacket(Format("a teleport to the unknown map {0}", mapIndex));
-    const bool isSameScene = from && from->scene == to->scene;
+    // A scene whose content is picked by map (the dungeon modes) is loaded again for another of its maps, or the old
+    // map's mode would run on in the new one.
+    const bool picksByMap = DungeonModes::instance && from && from->index != to->index;
+    const bool isSameScene = from && from->scene == to->scene && !picksByMap;
 
     if (UIRaidSearchingBtn::instance && UIRaidSearchingBtn::instance->isSearching)
         UIRaidSearchingBtn::instance->Close();

@@ -6,6 +6,7 @@
 #include "data/tables/class_table.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/item_table.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/tables/store_table.h"
 #include "data/tables/talk_table.h"
@@ -42,6 +43,16 @@ TEST(TableLookups, ItemsDeriveTheirClassAndTheFirstOfAnIndexWins) {
     EXPECT_EQ(table->Find(3)->userclass, 2);
     EXPECT_FALSE(table->Find(4));
     EXPECT_THAT(log, ElementsAre("Error Add = 2"));
+}
+
+// A table searched in list order can never reach the second row of a key, so loading it says which.
+TEST(TableLookups, ATableSearchedInOrderWarnsOfADoubledKey) {
+    std::vector<std::string> log;
+    const LogListener listener([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+    const auto maps =
+        Completed<XML_Map_Table>(R"(<smap index="1" name="a"/><smap index="3"/><smap index="1" name="b"/>)");
+    EXPECT_EQ(maps->Find(1)->name, "a");
+    EXPECT_THAT(log, ElementsAre("Two rows of TXGameTable::XML_Map have the key 1; the first is used"));
 }
 
 TEST(TableLookups, SkillsIndexTheirLevels) {
