@@ -51,7 +51,7 @@ void CollectArt(const XmlElement& parent, const Definitions& presets, std::vecto
 }
 
 // Fills shelves from the tallest sprite down, and gives the size they take.
-glm::ivec2 Arrange(std::vector<PaintedSprite*>& sprites) {
+glm::ivec2 Arrange(std::vector<PaintedSprite*> sprites) {
     std::ranges::stable_sort(sprites, std::greater(), [](const PaintedSprite* sprite) { return sprite->image.height; });
     const auto cellOf = [](const Image& image) {
         return (glm::ivec2(image.width, image.height) + 3 * kGutter - 1) / kGutter * kGutter;
@@ -63,7 +63,7 @@ glm::ivec2 Arrange(std::vector<PaintedSprite*>& sprites) {
         width = std::max(width, cell.x);
         area += cell.x * cell.y;
     }
-    width = std::max(width, Truncate(std::sqrt(area) * 1.1) / kGutter * kGutter);
+    width = std::max(width, std::min(Truncate(std::sqrt(area) * 1.1) / kGutter * kGutter, kLargestSheet));
 
     glm::ivec2 cursor(0);
     int height = 0;
