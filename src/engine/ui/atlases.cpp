@@ -56,9 +56,15 @@ const SpriteArt* Atlases::ForCharacter(char32_t code) const {
 
 void Atlases::AddSheet(const std::string& path) {
     const XmlElement list = ParseXml(Require(path + ".xml")->bytes, path);
-    SpriteSheet& sheet = sheets_.emplace_back(SpriteSheet{path, list.Require("atlas"), nullptr});
+    SpriteSheet& sheet = sheets_.emplace_back(SpriteSheet{path, nullptr});
+    // A sheet of one atlas may name it once for all its sprites.
+    const std::string sheetAtlas = list.Get("atlas", std::string());
     for (const XmlElement& entry : list.children) {
-        SpriteArt art{entry.Require("name"), &sheet, entry.Require<Vec4>("source"), entry.Require<Vec2>("size"),
+        SpriteArt art{entry.Require("name"),
+                      entry.Has("atlas") ? entry.Require("atlas") : sheetAtlas,
+                      &sheet,
+                      entry.Require<Vec4>("source"),
+                      entry.Require<Vec2>("size"),
                       entry.Get("slice", Insets{})};
         const auto added = sprites_.emplace(art.name, art);
         if (entry.Has("character")) characters_[entry.Require<int>("character")] = &added->second;
@@ -67,7 +73,7 @@ void Atlases::AddSheet(const std::string& path) {
 
 const SpriteArt* Atlases::FindIn(std::string_view name, std::string_view atlas) const {
     for (auto [entry, end] = sprites_.equal_range(name); entry != end; ++entry) {
-        if (atlas.empty() || entry->second.sheet->atlas == atlas) return &entry->second;
+        if (atlas.empty() || entry->second.atlas == atlas) return &entry->second;
     }
     return nullptr;
 }

@@ -20,7 +20,6 @@ struct SpriteSheet {
     const std::shared_ptr<Texture>& GetTexture();
 
     std::string path;
-    std::string atlas;
     std::shared_ptr<Texture> texture;
 };
 
@@ -29,6 +28,8 @@ struct SpriteArt {
     Rect Uvs() const;
 
     std::string name;
+    // Sprites of several atlases may share a sheet.
+    std::string atlas;
     SpriteSheet* sheet = nullptr;
     Vec4 source;   // Left, top, width and height on the sheet.
     Vec2 size;     // The natural size in layout units.

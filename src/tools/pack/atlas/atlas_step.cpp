@@ -1,6 +1,9 @@
-// The packer's step that turns one atlas description into a sheet of sprites and the list of their places.
+// The packer's step that paints the sprites of every atlas description onto a few shared sheets, and lists their
+// places.
 
 #include <algorithm>
+#include <functional>
+#include <future>
 
 #include "engine/ui/definitions.h"
 #include "tools/pack/atlas/artwork.h"
@@ -48,26 +51,26 @@ void CollectArt(const XmlElement& parent, const Definitions& presets, std::vecto
 }
 
 // Fills shelves from the tallest sprite down, and gives the size they take.
-glm::ivec2 Arrange(std::vector<PaintedSprite>& sprites) {
-    std::ranges::stable_sort(sprites, std::greater(), [](const PaintedSprite& sprite) { return sprite.image.height; });
+glm::ivec2 Arrange(std::vector<PaintedSprite*> sprites) {
+    std::ranges::stable_sort(sprites, std::greater(), [](const PaintedSprite* sprite) { return sprite->image.height; });
     const auto cellOf = [](const Image& image) {
         return (glm::ivec2(image.width, image.height) + 3 * kGutter - 1) / kGutter * kGutter;
     };
     int width = 0;
     double area = 0;
-    for (const PaintedSprite& sprite : sprites) {
-        const glm::ivec2 cell = cellOf(sprite.image);
+    for (const PaintedSprite* sprite : sprites) {
+        const glm::ivec2 cell = cellOf(sprite->image);
         width = std::max(width, cell.x);
         area += cell.x * cell.y;
     }
-    width = std::max(width, Truncate(std::sqrt(area) * 1.1) / kGutter * kGutter);
+    width = std::max(width, std::min(Truncate(std::sqrt(area) * 1.1) / kGutter * kGutter, kLargestSheet));
 
     glm::ivec2 cursor(0);
     int height = 0;
-    for (PaintedSprite& sprite : sprites) {
-        const glm::ivec2 cell = cellOf(sprite.image);
+    for (PaintedSprite* sprite : sprites) {
+        const glm::ivec2 cell = cellOf(sprite->image);
         if (cursor.x + cell.x > width) cursor = {0, height};
-        sprite.place = cursor + kGutter;
+        sprite->place = cursor + kGutter;
         cursor.x += cell.x;
         height = std::max(height, cursor.y + cell.y);
     }
@@ -89,7 +92,7 @@ void List(const PaintedSprite& sprite, XmlElement& list) {
     XmlElement entry = sprite.art.Derive("Sprite", sprite.art.attributes);
     entry.Take("density");
     for (const XmlAttribute& attribute : entry.attributes) {
-        constexpr std::string_view kKnown[] = {"name", "size", "slice", "character"};
+        constexpr std::string_view kKnown[] = {"name", "atlas", "size", "slice", "character"};
         if (std::ranges::count(kKnown, attribute.name) == 0) throw entry.Fault("unknown attribute " + attribute.name);
     }
     entry.Set("source",
@@ -100,30 +103,103 @@ void List(const PaintedSprite& sprite, XmlElement& list) {
     }
 }
 
-void PackAtlas(PackJob& job) {
-    const XmlElement description = job.ReadXml();
+// One description's sprites, painted. They stay together on one page, so that a family of screens draws from one
+// texture.
+struct Family {
+    XmlElement description;
+    std::vector<PaintedSprite> sprites;
+};
+
+Family PaintFamily(XmlElement description, const XmlElement& presetDocument) {
     Definitions presets;
     Artist artist;
-    for (const XmlElement& document : {job.ReadXml(job.Option("presets")), description}) {
-        presets.AddFrom(document);
-        artist.AddShapesFrom(document);
+    for (const XmlElement* document : {&presetDocument, static_cast<const XmlElement*>(&description)}) {
+        presets.AddFrom(*document);
+        artist.AddShapesFrom(*document);
     }
     std::vector<XmlElement> arts;
     CollectArt(description, presets, arts);
-    std::vector<PaintedSprite> sprites;
-    sprites.reserve(arts.size());
-    for (const XmlElement& art : arts) sprites.push_back({art, artist.Paint(art)});
-
-    const glm::ivec2 size = Arrange(sprites);
-    if (std::max(size.x, size.y) > kLargestSheet) throw description.Fault("too large for one sheet; split the file");
-    Image sheet(size.x, size.y);
-    XmlElement list = description.Derive("Sheet", {{"atlas", description.Require("name")}});
-    for (const PaintedSprite& sprite : sprites) {
-        Stamp(sprite, sheet);
-        List(sprite, list);
+    Family family{std::move(description), {}};
+    family.sprites.reserve(arts.size());
+    for (XmlElement& art : arts) {
+        Image image = artist.Paint(art);
+        art.Set("atlas", family.description.Require("name"));
+        family.sprites.push_back({std::move(art), std::move(image)});
     }
-    job.Emit(job.AssetPath() + ".bytes", EncodePng(sheet));
-    job.Emit(job.AssetPath() + ".xml", WriteXml(list));
+    return family;
+}
+
+// Paints the descriptions side by side; the first fault found is thrown.
+std::vector<Family> PaintFamilies(std::vector<XmlElement> descriptions, const XmlElement& presets) {
+    std::vector<std::future<Family>> painting;
+    painting.reserve(descriptions.size());
+    for (XmlElement& description : descriptions) {
+        painting.push_back(std::async(std::launch::async, PaintFamily, std::move(description), std::cref(presets)));
+    }
+    std::vector<Family> families;
+    families.reserve(painting.size());
+    for (std::future<Family>& family : painting) families.push_back(family.get());
+    return families;
+}
+
+bool Fits(glm::ivec2 size) {
+    return std::max(size.x, size.y) <= kLargestSheet;
+}
+
+// Fills each page with whole families before starting the next. Families with the same `page` hint share pages,
+// in the order of their first file, so that screens drawn together can be kept apart from the others.
+std::vector<std::vector<PaintedSprite*>> Paginate(std::vector<Family>& families) {
+    std::vector<std::string> hints;
+    for (const Family& family : families) {
+        const std::string hint = family.description.Get("page", std::string());
+        if (std::ranges::count(hints, hint) == 0) hints.push_back(hint);
+    }
+    std::vector<std::vector<PaintedSprite*>> pages;
+    for (const std::string& hint : hints) {
+        std::vector<PaintedSprite*> page;
+        for (Family& family : families) {
+            if (family.description.Get("page", std::string()) != hint) continue;
+            std::vector<PaintedSprite*> alone;
+            for (PaintedSprite& sprite : family.sprites) alone.push_back(&sprite);
+            if (!Fits(Arrange(alone))) throw family.description.Fault("too large for one page; split the file");
+            std::vector<PaintedSprite*> joined = page;
+            joined.insert(joined.end(), alone.begin(), alone.end());
+            if (Fits(Arrange(joined))) {
+                page = std::move(joined);
+            } else {
+                pages.push_back(std::move(page));
+                page = std::move(alone);
+            }
+        }
+        if (!page.empty()) pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+// Every description in the folder goes onto a few shared pages; each sprite's entry names its atlas.
+void PackAtlases(PackJob& job) {
+    constexpr std::string_view kSuffix = ".xml";
+    const XmlElement presets = job.ReadXml(job.Option("presets"));
+    std::vector<XmlElement> descriptions;
+    for (const std::string& source : job.List(job.Source(), kSuffix)) descriptions.push_back(job.ReadXml(source));
+
+    std::vector<Family> families = PaintFamilies(std::move(descriptions), presets);
+    std::string index;
+    int number = 0;
+    for (std::vector<PaintedSprite*>& sprites : Paginate(families)) {
+        const glm::ivec2 size = Arrange(sprites);
+        Image sheet(size.x, size.y);
+        XmlElement list{.name = "Sheet"};
+        for (const PaintedSprite* sprite : sprites) {
+            Stamp(*sprite, sheet);
+            List(*sprite, list);
+        }
+        const std::string path = Format("{0}/Page{1}", job.Rule().to, ++number);
+        job.Emit(path + ".bytes", EncodePng(sheet));
+        job.Emit(path + ".xml", WriteXml(list));
+        index += path + '\n';
+    }
+    job.Emit(job.Rule().to + "/Index.txt", index);
 }
 
 void PackAtlasIndex(PackJob& job) {
@@ -136,7 +212,7 @@ void PackAtlasIndex(PackJob& job) {
     job.Emit(job.Rule().to + "/Index.txt", index);
 }
 
-const PackStep kAtlasStep("atlas", ".xml", PackAtlas);
+const PackStep kAtlasStep("atlas", PackStep::kWholeFolder, PackAtlases);
 const PackStep kIndexStep("atlas-index", PackStep::kWholeFolder, PackAtlasIndex);
 
 }  // namespace
