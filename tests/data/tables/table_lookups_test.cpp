@@ -27,6 +27,7 @@ std::unique_ptr<T> Completed(const std::string& rows) {
 template <class T>
 std::vector<int> Indexes(const std::vector<Row<T>>& rows) {
     std::vector<int> indexes;
+    indexes.reserve(rows.size());
     for (const auto& row : rows) indexes.push_back(row->index);
     return indexes;
 }

@@ -27,7 +27,7 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const Corners& corne
     std::ranges::transform(corners, pixels.begin(),
                            [this](Vec2 corner) { return Vec2(transform_ * Vec4(corner, 0, 1)); });
     Rect whole{pixels[0], pixels[0]};
-    for (const Vec2 pixel : pixels) whole = whole.Union({pixel, pixel});
+    for (const Vec2& pixel : pixels) whole = whole.Union({pixel, pixel});
     const Rect bounds = whole.Intersection(clip_);
     if (!texture || alpha <= 0 || bounds.Empty()) return;
 
@@ -138,7 +138,8 @@ void Painter::ForEachCell(const Rect& area, const std::function<void(std::vector
     const glm::ivec2 first = cellOf(area.min);
     const glm::ivec2 last = cellOf(area.max);
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) visit(cells_[static_cast<size_t>(y * kGridCells + x)]);
+        for (int x = first.x; x <= last.x; ++x)
+            visit(cells_[static_cast<size_t>(y) * size_t{kGridCells} + static_cast<size_t>(x)]);
     }
 }
 

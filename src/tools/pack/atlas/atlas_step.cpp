@@ -160,6 +160,7 @@ std::vector<std::vector<PaintedSprite*>> Paginate(std::vector<Family>& families)
         for (Family& family : families) {
             if (family.description.Get("page", std::string()) != hint) continue;
             std::vector<PaintedSprite*> alone;
+            alone.reserve(family.sprites.size());
             for (PaintedSprite& sprite : family.sprites) alone.push_back(&sprite);
             if (!Fits(Arrange(alone))) throw family.description.Fault("too large for one page; split the file");
             std::vector<PaintedSprite*> joined = page;
