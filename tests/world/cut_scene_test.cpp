@@ -14,11 +14,11 @@ protected:
     // Loads the scene and watches it to its end, on a component that outlives the test's steps.
     void LoadAndWatch(CutSceneInfo info) {
         isDone = false;
-        registry->StartRoutine([](CutScene& scene, CutSceneInfo what, bool& done) -> Routine {
-            co_await scene.Load(std::move(what));
-            co_await scene.Watch();
-            done = true;
-        }(scene, std::move(info), isDone));
+        registry->StartRoutine([](CutScene* scene, CutSceneInfo what, bool* done) -> Routine {
+            co_await scene->Load(std::move(what));
+            co_await scene->Watch();
+            *done = true;
+        }(&scene, std::move(info), &isDone));
     }
 
     CutScene scene;

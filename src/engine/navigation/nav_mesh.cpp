@@ -140,7 +140,7 @@ std::optional<Vec3> NavMesh::Sample(Vec3 point, float maxDistance, NavAreas area
     const float limit = std::min(maxDistance, kFarthest);
     for (float reach = std::min(limit, kEndReach.x);; reach = std::min(limit, reach * 4)) {
         if (const auto place = tiles_->Locate(point, Filter(areas), {reach, reach + kHeightSlack, reach})) {
-            const Vec3 nearest = tiles_->OnGround(place->point);
+            Vec3 nearest = tiles_->OnGround(place->point);
             if (glm::distance(nearest, point) <= reach) return nearest;
         }
         if (!(reach < limit)) return std::nullopt;

@@ -45,7 +45,8 @@ Decal::Decal() : Renderer(shaders::kDecal), layers(LayerMask::Of({"BackGround"})
 }
 
 void Decal::Collect(DrawList& list) {
-    if (!(size > 0 && aspectRatio > 0)) return;
+    const bool hasArea = size > 0 && aspectRatio > 0;
+    if (!hasArea) return;
     if (const Mat4 boxToWorld = BoxToWorld(); boxToWorld != fitted_) Fit(boxToWorld);
     AddItems(list, mesh_, Mat4(1), mesh_.Bounds());
 }

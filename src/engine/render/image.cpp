@@ -43,7 +43,12 @@ Image DecodeImage(std::string_view bytes, std::string_view name) {
         throw Error(fmt::format("{}: damaged image", name));
     }
     Image image(width, height);
-    std::memcpy(image.pixels.data(), decoded.get(), image.pixels.size() * sizeof(Pixel));
+    // GLM's vectors are not trivially copyable, so the bytes are taken a pixel at a time.
+    const stbi_uc* byte = decoded.get();
+    for (Pixel& pixel : image.pixels) {
+        pixel = Pixel(byte[0], byte[1], byte[2], byte[3]);
+        byte += kChannels;
+    }
     return image;
 }
 

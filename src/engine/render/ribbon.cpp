@@ -26,7 +26,7 @@ void Ribbon::AddBand(DrawList& list, const std::vector<Vec3>& worldPoints) {
     std::vector<uint32_t> indices;
     for (uint32_t i = 0; i <= last; ++i) {
         const float share = Fraction(i, last);
-        const Vec3 point = worldPoints[i];
+        const Vec3& point = worldPoints[i];
         const Vec3 along = worldPoints[std::min(i + 1, last)] - worldPoints[std::max(i, 1U) - 1];
         const Vec3 side = Normalized(glm::cross(along, list.viewpoint.eye - point)) * Lerp(width.x, width.y, share);
         const Vec4 tint = Lerp(color, color * endTint, share).ToVec4();
@@ -47,6 +47,7 @@ void LineStrip::Describe(Type<LineStrip>& type) {
 
 void LineStrip::Collect(DrawList& list) {
     std::vector<Vec3> placed;
+    placed.reserve(points.size());
     for (const Vec3& point : points) placed.push_back(inWorld ? point : GetNode().ToWorld(point));
     AddBand(list, placed);
 }
@@ -69,6 +70,7 @@ void Trail::LateUpdate() {
 
 void Trail::Collect(DrawList& list) {
     std::vector<Vec3> places;
+    places.reserve(marks_.size());
     for (const Mark& mark : marks_) places.push_back(mark.place);
     AddBand(list, places);
 }

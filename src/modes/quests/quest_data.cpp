@@ -17,9 +17,6 @@
 namespace halcyra {
 namespace {
 
-using TXGameTable::E_QUEST_TYPE;
-using TXGameTable::E_TASK_TYPE2;
-
 constexpr int kAcceptTalk = 1;
 constexpr int kCompleteTalk = 2;
 // The tutorial screen of guardians is the only one that quests tell apart.

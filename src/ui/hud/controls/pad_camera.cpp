@@ -118,10 +118,12 @@ void UIGamePad::StartAutoZoom(bool isMax) {
 Routine UIGamePad::AutoZoom() {
     const float start = CameraController::instance->distanceScale;
     const float target = isMaxCheck ? MaxZoom : MiddleZoom;
-    for (float seconds = 0; seconds < autoZoomTime; seconds += Time::Delta()) {
+    float seconds = 0;
+    while (seconds < autoZoomTime) {
         CameraController::instance->distanceScale = Lerp(start, target, seconds / autoZoomTime);
         co_await NextFrame();
         if (!HasCamera()) co_return;
+        seconds += Time::Delta();
     }
     CameraController::instance->distanceScale = target;
 }

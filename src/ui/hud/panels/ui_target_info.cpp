@@ -31,7 +31,7 @@ Shared<ObjectData> VisibleTarget() {
     const Ref<CharAnimator> controller = LocalController();
     if (!controller) return {};
     const Shared<ObjectData> picked = controller->userSelectTargetData();
-    const Shared<ObjectData> target = picked ? picked : controller->targetData();
+    Shared<ObjectData> target = picked ? picked : controller->targetData();
     if (!target || !target->HasState(CGSF_HIDDEN)) return target;
     if (picked) {
         controller->SetUserSelectTargetData(nullptr);
