@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "sandbox/feature.h"
 #include "sandbox/sandbox.h"
 #include "support/core/packed_content.h"
@@ -13,7 +15,8 @@ namespace halcyra::sandbox {
 class SandboxTest : public testing::Test {
 protected:
     void RunFor(double seconds) {
-        for (double left = seconds; left > 0; left -= kStepSeconds) {
+        const auto steps = static_cast<int>(std::ceil(seconds / kStepSeconds));
+        for (int step = 0; step < steps; ++step) {
             clock.Advance(kStepSeconds);
             box.Update();
         }

@@ -171,7 +171,9 @@ TEST_F(SandboxSession, CharactersAndFeatureRecordsOutlastLaunches) {
         first.game.Leave(player);
     }
     // A launch that never opens the diary must not lose it.
-    Sandbox{options, clock};
+    {
+        const Sandbox unopened(options, clock);
+    }
 
     Sandbox third(options, clock);
     Character& character = *third.roster.Find("용사");

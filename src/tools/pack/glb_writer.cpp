@@ -157,6 +157,7 @@ private:
     void AddSkin() {
         const Mat4 mirror = glm::scale(Mat4(1), {-1, 1, 1});
         std::vector<Mat4> inverseBinds;
+        inverseBinds.reserve(model_.joints.size());
         for (int joint : model_.joints) inverseBinds.push_back(mirror * glm::inverse(ToModelSpace(joint)) * mirror);
         const size_t accessor = AddAccessor(inverseBinds, kFloat, "MAT4", kNoTarget);
         Append("skins", {{"joints", model_.joints}, {"inverseBindMatrices", accessor}});
@@ -166,11 +167,13 @@ private:
         using enum AnimationChannel::Property;
         if (channel.property == Rotation) {
             std::vector<Vec4> rotations;
+            rotations.reserve(channel.values.size());
             for (const Vec4& q : channel.values) rotations.push_back(Mirrored(Quat(q.w, q.x, q.y, q.z)));
             return AddAccessor(rotations, kFloat, "VEC4", kNoTarget);
         }
         std::vector<Vec3> vectors;
-        for (const Vec3 v : channel.values) vectors.push_back(channel.property == Position ? Mirrored(v) : v);
+        vectors.reserve(channel.values.size());
+        for (const Vec3& v : channel.values) vectors.push_back(channel.property == Position ? Mirrored(v) : v);
         return AddAccessor(vectors, kFloat, "VEC3", kNoTarget);
     }
 

@@ -162,6 +162,7 @@ void ObjectData::BeginSpecialEffect(const BuffInfo& buff) {
             AddBuffState(BSF_CLOAKING);
             if (const auto controller = PlayerController(*this)) controller->StartCloaking();
             return;
+        default: return;  // Other effects change nothing of the body.
     }
 }
 
@@ -190,6 +191,7 @@ void ObjectData::EndSpecialEffect(const BuffInfo& buff) {
             RemoveBuffState(BSF_CLOAKING);
             if (const auto controller = PlayerController(*this)) controller->FinishCloaking();
             return;
+        default: return;  // Other effects change nothing of the body.
     }
 }
 

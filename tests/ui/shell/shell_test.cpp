@@ -67,6 +67,7 @@ protected:
         texts.erase(pathOf(UI_TYPE::INVENTORY));
 
         std::vector<AssetFile> files;
+        files.reserve(texts.size());
         for (const auto& [path, text] : texts) files.push_back({path, path, text});
         WriteTextFile(folder / "tb_ui.dat", Archive::Write(files));
         RegisterBundle("tb_ui.dat", folder / "tb_ui.dat");

@@ -63,6 +63,7 @@ void Show(const std::vector<Ref<Node>>& rows, int row) {
 template <class Rows>
 std::vector<std::pair<int, int>> ItemsOf(const Rows& row) {
     std::vector<std::pair<int, int>> items;
+    items.reserve(row.reward_item_index.size());
     for (size_t i = 0; i < row.reward_item_index.size(); ++i)
         items.emplace_back(row.reward_item_index[i], row.reward_item_num[i]);
     return items;
