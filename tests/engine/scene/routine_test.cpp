@@ -25,14 +25,14 @@ Routine NoteAfter(Wait wait, std::string entry) {
 }
 
 // Counts its steps, and does `act` in the second.
-Routine Count(int& steps, std::function<void()> act) {
-    ++steps;
+Routine Count(int* steps, std::function<void()> act) {
+    ++*steps;
     co_await NextFrame();
     act();
-    ++steps;
+    ++*steps;
     co_await Until([] { return true; });
     co_await NextFrame();
-    ++steps;
+    ++*steps;
 }
 
 TEST_F(Routines, WaitsEndInTheRightFrame) {
@@ -81,7 +81,7 @@ TEST_F(Routines, StopFromOutsideAtOnceAndFromInsideAtTheNextWait) {
             Probe& probe = *MakeOwner();
             int steps = 0;
             RoutineHandle handle;
-            handle = probe.StartRoutine("count", Count(steps, [&] { inside ? test.stop(probe, handle) : void(); }));
+            handle = probe.StartRoutine("count", Count(&steps, [&] { inside ? test.stop(probe, handle) : void(); }));
             if (!inside) test.stop(probe, handle);
             Step(3);
             EXPECT_EQ(steps, !test.stops ? 3 : inside ? 2 : 1);
@@ -90,9 +90,9 @@ TEST_F(Routines, StopFromOutsideAtOnceAndFromInsideAtTheNextWait) {
     }
 }
 
-Routine Parent(Probe& owner, bool childOnItsOwn) {
+Routine Parent(Probe* owner, bool childOnItsOwn) {
     if (childOnItsOwn) {
-        co_await owner.StartRoutine(NoteAfter(NextFrame(), "child"));
+        co_await owner->StartRoutine(NoteAfter(NextFrame(), "child"));
     } else {
         co_await NoteAfter(NextFrame(), "child");
     }
@@ -101,11 +101,11 @@ Routine Parent(Probe& owner, bool childOnItsOwn) {
 
 TEST_F(Routines, OnlyAChildStartedOnItsOwnOutlivesItsParent) {
     for (const bool onItsOwn : {false, true}) {
-        owner->StartRoutine(Parent(*owner, onItsOwn));
+        owner->StartRoutine(Parent(owner.Get(), onItsOwn));
         Step();
         EXPECT_EQ(Probe::Journal(), "child parent");
 
-        owner->StartRoutine(Parent(*owner, onItsOwn)).Stop();
+        owner->StartRoutine(Parent(owner.Get(), onItsOwn)).Stop();
         Step();
         EXPECT_EQ(Probe::Journal(), onItsOwn ? "child" : "");
     }
@@ -119,7 +119,7 @@ Routine Await(Routine child) {
 TEST_F(Routines, AFailureEndsTheWholeRoutineAndIsLoggedByName) {
     LoggedErrors errors;
     int steps = 0;
-    const RoutineHandle routine = owner->StartRoutine("load", Await(Count(steps, [] { throw Error("broken"); })));
+    const RoutineHandle routine = owner->StartRoutine("load", Await(Count(&steps, [] { throw Error("broken"); })));
     Step(3);
     EXPECT_FALSE(routine);
     EXPECT_EQ(Probe::Journal(), "");

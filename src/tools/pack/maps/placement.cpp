@@ -20,7 +20,7 @@ public:
 
     // One at `at`, or one at each of `points`.
     void Place(const XmlElement& element) {
-        for (const Vec2 point :
+        for (const Vec2& point :
              element.Has("at") ? std::vector{element.Require<Vec2>("at")} : ReadGroundPoints(element)) {
             placed.push_back(Pick(element, point, element.Get("yaw", 0.0f)));
         }
@@ -31,10 +31,13 @@ public:
         const std::vector<Vec2> points = ReadGroundPoints(element);
         for (size_t i = 1; i < points.size(); ++i) {
             const Vec2 along = points[i] - points[i - 1];
-            const float count = std::max(1.0f, std::round(glm::length(along) / element.Require<float>("step")));
+            const int count =
+                std::max(1, static_cast<int>(std::lround(glm::length(along) / element.Require<float>("step"))));
             const float yaw = std::atan2(-along.y, along.x) * kRadiansToDegrees + element.Get("yaw", 0.0f);
-            for (float n = 0.5f; n < count; ++n)
-                placed.push_back(Pick(element, points[i - 1] + along * (n / count), yaw));
+            for (int n = 0; n < count; ++n) {
+                const float middle = (static_cast<float>(n) + 0.5f) / static_cast<float>(count);
+                placed.push_back(Pick(element, points[i - 1] + along * middle, yaw));
+            }
         }
     }
 
