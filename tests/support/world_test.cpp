@@ -45,7 +45,7 @@ void WorldTest::UseSampleContent() {
 void WorldTest::LayGround() {
     std::vector<Vec3> corners;
     for (const auto& [center, half] : {std::pair{kZero, 15.0f}, {kIsland, 2.0f}}) {
-        for (const Vec2 corner : {Vec2(-1, -1), {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}) {
+        for (const Vec2& corner : {Vec2(-1, -1), {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}) {
             corners.push_back(center + Vec3(corner.x, 0, corner.y) * half);
         }
     }

@@ -119,8 +119,10 @@ private:
     void CloseInteriors(rcCompactHeightfield& open) const {
         for (int index = 0; index < open.width * open.height; ++index) {
             const rcCompactCell& cell = open.cells[index];
-            const float x = open.bmin[0] + (float(index % open.width) + 0.5f) * open.cs;
-            const float z = open.bmin[2] + (float(index / open.width) + 0.5f) * open.cs;
+            const int column = index % open.width;
+            const int row = index / open.width;
+            const float x = open.bmin[0] + (float(column) + 0.5f) * open.cs;
+            const float z = open.bmin[2] + (float(row) + 0.5f) * open.cs;
             for (unsigned span = cell.index; span < unsigned(cell.index + cell.count); ++span) {
                 const float y = open.bmin[1] + float(open.spans[span].y) * open.ch + settings_.maxStep;
                 const auto ceiling = blockers_->Intersect({x, y, z}, {x, std::max(y, most_.y) + 1, z});

@@ -129,7 +129,10 @@ void Sprite::PaintSector(Painter& painter, const SpriteArt& art, const Rect& uvs
     const auto onRim = round_ ? OnCircle : OnSquare;
     const float way = fill_ == FillDirection::Clockwise ? 1 : -1;
     const PaintMode mode = additive_ ? PaintMode::PremultipliedAdditive : PaintMode::Premultiplied;
-    for (float turn = 0; turn < amount_; turn += step) {
+    // The step is a power of two, so the pieces meet exactly.
+    const int pieces = amount_ > 0 ? static_cast<int>(std::ceil(amount_ / step)) : 0;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const float turn = static_cast<float>(piece) * step;
         const Vec2 from = onRim(way * turn);
         const Vec2 to = onRim(way * std::min(turn + step, amount_));
         const auto triangleIn = [&](const Rect& rect) {

@@ -117,7 +117,10 @@ void PathFinder::MakePath() {
         const float length = Distance(from, to);
         if (length <= 0) continue;
         carried += length;
-        for (; carried > 0; carried -= kArrowSpacing) PlaceArrow(Lerp(from, to, carried / length), previous);
+        while (carried > 0) {
+            PlaceArrow(Lerp(from, to, carried / length), previous);
+            carried -= kArrowSpacing;
+        }
     }
 }
 

@@ -165,6 +165,7 @@ Shared<PlayerData> RecordFor(int type, int pid) {
 void ReadWornItems(PacketReader& packet, PlayerData& player) {
     const int count = packet.ReadByte();
     std::vector<ItemRecord> records;
+    records.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) records.push_back(ItemRecord::Read(packet, ItemRecord::Sockets::Present));
     player.activeItemList.clear();
     for (const ItemRecord& record : records) {
@@ -351,6 +352,7 @@ void TargetSheet(PacketReader& packet) {
     ReadStats(packet, object->status);
     const int items = packet.ReadByte();
     std::vector<ItemRecord> records;
+    records.reserve(static_cast<size_t>(items));
     for (int i = 0; i < items; ++i) records.push_back(ItemRecord::Read(packet, ItemRecord::Sockets::Present));
     const int skills = packet.ReadByte();
     for (int i = 0; i < skills; ++i) {

@@ -105,6 +105,7 @@ Solid BoxSolid(Vec3 size, Vec2 taper) {
 
 Solid LatheSolid(const std::vector<Vec2>& profile, int sides, float arcDegrees) {
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (const Vec2& point : profile) {
         rings.push_back(MakeRing({0, point.y, 0}, {point.x, 0, 0}, {0, 0, point.x}, sides, arcDegrees));
     }
@@ -150,7 +151,7 @@ Solid SlabSolid(const std::vector<Vec2>& outline, float centerThickness, float e
     Vec2 center{0};
     float area = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 next = outline[(i + 1) % outline.size()];
+        const Vec2& next = outline[(i + 1) % outline.size()];
         center += outline[i] / float(outline.size());
         area += outline[i].x * next.y - next.x * outline[i].y;
     }

@@ -10,7 +10,7 @@
 #include "support/driver.h"
 #include "support/screen_pictures.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace halcyra;
 
     test::DriverOptions options;
@@ -54,4 +54,7 @@ int main(int argc, char** argv) {
         std::cerr << step << ": " << failure.what() << '\n';
         return 1;
     }
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
 }

@@ -85,6 +85,7 @@ TEST_F(ArenaScreens, TheRankingPopupShowsMedalsForSharedTopRanks) {
     const auto rows = window->rankPopup->GetAllInTree<UIBattleRankItem>();
     ASSERT_EQ(rows.size(), 5u);  // the own row is pinned on top as well
     std::vector<std::string> shown;
+    shown.reserve(rows.size());
     for (const auto& row : rows) {
         shown.push_back(row->rankSpr->GetNode().ActiveSelf() ? row->rankSpr->SpriteName() : row->rankLabel->Text());
     }

@@ -60,7 +60,7 @@ void CharEvents::Update() {
     for (auto entry = delayEffectList_.begin(); entry != delayEffectList_.end(); ++entry) {
         entry->record.delayTime -= Time::Delta();
         if (entry->record.delayTime > 0) continue;
-        const EffectData due = *entry;
+        const EffectData due = std::move(*entry);
         delayEffectList_.erase(entry);
         Spawn(due);
         return;
