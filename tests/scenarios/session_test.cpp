@@ -175,10 +175,9 @@ TEST_F(Session, AKickShowsOnlyItsWarning) {
 
 // Any other reason only ends the connection; the unanswered pings then offer the reconnect.
 TEST_F(Session, AnOrdinaryCloseLeadsToTheReconnectBox) {
-    ServerPlayer().Send(sandbox::Packet(G2C_CLOSE).Byte(CC_NORMAL));
-    WaitFor("재접속", 100);
+    ServerPlayer().Send(sandbox::Packet(G2C_CLOSE).Byte(CC_SAMEUSER));
+    WaitFor("재접속", 15);
     EXPECT_FALSE(Sees("운영자에 의해"));
-    Servers().ComeBack();
     Reconnect();
 }
 
