@@ -1,4 +1,5 @@
 // The dungeons that the client plays by itself, from the menu to the result and back.
+#include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
@@ -308,6 +309,27 @@ TEST_F(DungeonScenario, ATeleportOutOfAModeLeavesTheModeBehind) {
     Step(120);
     EXPECT_FALSE(Sees("OK_Btn")) << "no result page of the left mode";
     EXPECT_TRUE(Dungeons().reports.empty());
+}
+
+// The server numbers its objects apart from the monsters that a map places: when it gives the own character an id
+// that a placed monster holds, the monster stays a monster.
+TEST_F(DungeonScenario, APlacedMonsterKeepsItsPartWhenTheServerGivesItsIdToTheCharacter) {
+    EnterWorld({.level = 30});
+    Network_Send::instance->C2G_Teleport(13, true);
+    WaitUntil([] { return SingleGameManager::instance && SingleGameManager::instance->isStart; }, "the waves", 20);
+    WaitUntilInWorld(*this);
+    const Ref<Node> slime = Scenes::FindNode("Waves/Slimes/Slime_Right");
+    ASSERT_TRUE(slime);
+    const Shared<ObjectData> monster = slime->Get<CharAnimator>()->objData;
+
+    sandbox::Packet load(G2C_R_LOAD);
+    load.Int32(monster->nOID).Int32(LocalPlayer()->nPID).Byte(13);
+    ServerPlayer().Send(load.Position(ServerPlayer().position).Facing(ServerPlayer().facing));
+    WaitUntil([&] { return LocalPlayer()->nOID == monster->nOID; }, "the new id");
+    EXPECT_EQ(monster->nPID, 0);
+    EXPECT_NE(LocalObject(), monster);
+    Tap("AUTO");
+    Wait(20);  // the slimes fight back
 }
 
 }  // namespace

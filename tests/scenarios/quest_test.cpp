@@ -5,6 +5,7 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "modes/quests/world_tasks.h"
+#include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/quests.h"
 #include "support/game_test.h"
@@ -153,6 +154,16 @@ TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
     WaitUntil([] { return QuestOf(kHerbQuest)->isSendComplete; }, "the windmill hill", 120);
     const Vec3 at = LocalObject()->Position();
     EXPECT_LT(CommonUtil::Distance2D(at, {64, at.y, 112}), 2.1f);
+}
+
+// The server may report a running quest as complete at any time; the tracker row starts the completion while it
+// draws, and that may rebuild the list under it.
+TEST_F(QuestScenario, AQuestReportedCompleteWhileTrackedGoesOnToItsCompletion) {
+    EnterAsNewcomer();
+    sandbox::Packet load = sandbox::Packet(G2C_QUEST).Byte(QP_LOAD).Byte(1);
+    ServerPlayer().Send(load.Int32(kFirstQuest).Int32(0).Byte(1).Int32(0).Byte(0));
+    WaitUntil([] { return QuestOf(kFirstQuest) && QuestOf(kFirstQuest)->isComplete; }, "the completion");
+    WaitFor("Letterbox");  // the completion talk
 }
 
 }  // namespace

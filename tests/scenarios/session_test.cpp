@@ -186,6 +186,14 @@ TEST_F(Session, AKickShowsOnlyItsWarning) {
     EXPECT_TRUE(Engine::Current().Quitting());
 }
 
+// Any other reason only ends the connection; the unanswered pings then offer the reconnect.
+TEST_F(Session, AnOrdinaryCloseLeadsToTheReconnectBox) {
+    ServerPlayer().Send(sandbox::Packet(G2C_CLOSE).Byte(CC_SAMEUSER));
+    WaitFor("재접속", 15);
+    EXPECT_FALSE(Sees("운영자에 의해"));
+    Reconnect();
+}
+
 TEST_F(Session, OnlyAWholeSlideOrALostConnectionEndsTheSleep) {
     FallAsleep();
     const Vec2 knob = Find("Knob")->Position();

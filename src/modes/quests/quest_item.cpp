@@ -94,8 +94,10 @@ void QuestItem::resetQuestInfo() {
         _currentValue = task->CurValue();
         _restValue = true;
     }
-    if (std::exchange(_reset, false)) DrawHeading();
+    const bool startsCompletion = std::exchange(_reset, false) && DrawHeading();
     if (std::exchange(_restValue, false)) DrawTask();
+    // Last: the completion may finish the quest at once, and the list then rebuilds itself without this row.
+    if (startsCompletion) ClickQuest();
 }
 
 // --- Taps ---
@@ -132,24 +134,27 @@ void QuestItem::ShowBoosterIcon() {
     boostericon->SetActive(!belowLimit);
 }
 
-void QuestItem::DrawHeading() {
+// Says whether the row should now start the quest's completion, which it does once.
+bool QuestItem::DrawHeading() {
     const auto& row = _questData->questInfo;
+    bool startsCompletion = false;
     if (_questData->isComplete) {
         clearIcon->SetActive(true);
         qusetProgress->SetActive(false);
         questType->SetText("");
-        if (!std::exchange(sendQuestComplete, true)) ClickQuest();
+        startsCompletion = !std::exchange(sendQuestComplete, true);
     } else {
         clearIcon->SetActive(false);
         qusetProgress->SetActive(true);
         if (row) ShowKind(*questType, row->quest_type);
     }
-    if (!row) return;
+    if (!row) return startsCompletion;
     std::string name;
     const std::string_view color = PlayerLevel() < row->lv ? kBelowLevelColor : kLevelColor;
     if (LocalObject()) name = Format("{0}[Lv.{1}][-]", color, row->lv);
     name += Format("{0}{1}[-]", color, ObjectManager::instance->getText(row->namestring));
     questNameLabel->SetText(name);
+    return startsCompletion;
 }
 
 void QuestItem::DrawTask() {

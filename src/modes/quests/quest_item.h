@@ -46,7 +46,7 @@ private:
     void Update() override;
 
     void ShowBoosterIcon();
-    void DrawHeading();
+    bool DrawHeading();
     void DrawTask();
     void RefreshBooster();
 

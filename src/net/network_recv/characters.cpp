@@ -94,7 +94,9 @@ void NoteMap(PlayerData& player, int mapId) {
 Shared<ObjectData> RegisterOwnObject(const Shared<PlayerData>& player, const Entry& entry) {
     ObjectManager& registry = *ObjectManager::instance;
     Shared<ObjectData> object = registry.playerData ? registry.GetObject(registry.playerData->nOID) : nullptr;
-    if (!object) object = MakeShared<ObjectData>();
+    // Only the character's own object is taken over: a monster that the map placed may hold an id that the server
+    // gives out later.
+    if (!object || object->nPID != entry.characterId) object = MakeShared<ObjectData>();
     object->isNetworkObject = true;
     object->nOID = entry.objectId;
     object->nPID = entry.characterId;

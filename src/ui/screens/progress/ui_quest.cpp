@@ -67,10 +67,13 @@ void UIQuest::SetQuestList() {
     QuestList->GetNode().DestroyChildrenNow();
     curQuestItem_ = nullptr;
     systemGuideItem = nullptr;
+    const int rebuild = ++rebuilds_;
     for (const Shared<QuestData>& quest : QuestManager::instance->runningQuestInfo.Values()) {
         const auto row = UIObjectPool::instance->Open<QuestItem>(UI_TYPE::QUESTITEM, QuestList->GetNode());
         if (!row) continue;
         row->SetQuestData(quest);
+        // The rebuild that this row set off has drawn the list as it now stands.
+        if (rebuild != rebuilds_) return;
         curQuestItem_ = row;
     }
     if (const int guide = ObjectManager::instance->GetSystemguideStep(kGuideUnderWay); guide != 0) {

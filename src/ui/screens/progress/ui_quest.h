@@ -51,6 +51,8 @@ private:
     void MakeGuideEntry(int guideIndex);
 
     Ref<QuestItem> curQuestItem_;
+    // Counts the rebuilds: a row that finishes its quest while it is bound rebuilds the list from within.
+    int rebuilds_ = 0;
 };
 
 // How long the quest booster lasts, and what it doubles.
