@@ -63,7 +63,8 @@ Ref<Timeline> CutScene::FindDirector() {
         director_ = node ? node->Get<Timeline>() : nullptr;
     } else {
         for (const Ref<Node>& root : Scenes::Roots(path_)) {
-            if ((director_ = root->GetInTree<Timeline>())) break;
+            director_ = root->GetInTree<Timeline>();
+            if (director_) break;
         }
     }
     if (!director_) {

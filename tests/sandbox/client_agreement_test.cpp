@@ -1,4 +1,6 @@
 // Feeds what the sandbox sends to the client's own handlers, which were written apart from it.
+#include <cmath>
+
 #include "data/loading/table_manager.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/combat.h"
@@ -20,7 +22,8 @@ protected:
     }
 
     void Play(double seconds) {
-        for (double played = 0; played < seconds; played += kFrameSeconds) {
+        const auto frames = static_cast<int>(std::ceil(seconds / kFrameSeconds));
+        for (int frame = 0; frame < frames; ++frame) {
             box.Update();
             Step();
         }

@@ -29,7 +29,7 @@ protected:
         Tap("Btn_Battle");
         WaitUntil(
             [] {
-                return DungeonBattleSolo::instance && DungeonBase::instance->isGameEnd == false &&
+                return DungeonBattleSolo::instance && !DungeonBase::instance->isGameEnd &&
                        static_cast<bool>(ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID));
             },
             "the opponent's copy", 30);

@@ -132,6 +132,7 @@ TEST_F(PresentationScenario, ACloakIsHalfClearToItsWearerAndComesOff) {
     const std::vector<Ref<SkinnedMesh>> meshes = LocalObject()->gameObject->GetAllInTree<SkinnedMesh>();
     ASSERT_FALSE(meshes.empty());
     std::vector<std::string> worn;
+    worn.reserve(meshes.size());
     for (const Ref<SkinnedMesh>& mesh : meshes) worn.emplace_back(mesh->SharedMaterial()->GetShader().name);
 
     Give(kCloak);

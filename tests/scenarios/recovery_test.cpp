@@ -76,6 +76,7 @@ public:
         std::vector<std::string> environment{variable};
         for (char** each = environ; *each; ++each) environment.emplace_back(*each);
         std::vector<char*> variables;
+        variables.reserve(environment.size() + 1);
         for (std::string& each : environment) variables.push_back(each.data());
         variables.push_back(nullptr);
         std::string program = "/proc/self/exe";
@@ -96,7 +97,9 @@ public:
         char* line = nullptr;
         size_t capacity = 0;
         std::optional<std::string> found;
-        while (!found && getline(&line, &capacity, output_) > 0) {
+        // A pipe has no file position, so the stream's position rules do not apply to it.
+        while (!found && !std::feof(output_) &&
+               getline(&line, &capacity, output_) > 0) {  // NOLINT(clang-analyzer-unix.Stream)
             const std::string_view text = Trim(line);
             if (text.starts_with(word)) found = std::string(Trim(text.substr(word.size())));
         }
@@ -214,6 +217,7 @@ TEST_F(Recovery, DamagedAndHalfWrittenBundlesAreFetchedAgain) {
     std::vector<Manifest::Entry> bundles = PackedManifest().bundles;
     std::erase_if(bundles, [](const Manifest::Entry& bundle) { return !bundle.name.starts_with("tb_"); });
     std::vector<fs::path> files;
+    files.reserve(bundles.size());
     for (const Manifest::Entry& bundle : bundles)
         files.push_back(Assets::instance->Cache().PathOf(bundle.name, bundle.hash));
     game.reset();

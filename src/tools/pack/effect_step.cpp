@@ -22,7 +22,7 @@ void PackEffect(PackJob& job, const std::string& folder, XmlElement effect) {
     if (const auto seconds = effect.Take("seconds")) effect.Set("delay", *seconds);
     for (const std::string& name : SplitWords(effect.Require("name"))) {
         effect.Set("name", name);
-        job.Emit(job.Rule().to + "/" + folder + "/" + name + ".prefab", WriteXml(effect));
+        job.Emit(fmt::format("{}/{}/{}.prefab", job.Rule().to, folder, name), WriteXml(effect));
     }
 }
 

@@ -8,7 +8,7 @@
 
 using namespace halcyra;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     PackRequest request;
     CLI::App app("Packs the content sources into bundles, a manifest and the built-in resources.");
     app.add_option("content", request.contentFolder, "The folder of sources")
@@ -17,15 +17,13 @@ int main(int argc, char** argv) {
     app.add_option("output", request.outputFolder, "The folder to fill")->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        request.generator = FingerprintOf("/proc/self", "exe");
-        const PackSummary summary = PackContent(request);
-        if (summary.jobsRun > 0 || summary.bundlesWritten > 0) {
-            fmt::print("Packed {} sources into {} bundles.\n", summary.jobsRun, summary.bundlesWritten);
-        }
-        return 0;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return 1;
+    request.generator = FingerprintOf("/proc/self", "exe");
+    const PackSummary summary = PackContent(request);
+    if (summary.jobsRun > 0 || summary.bundlesWritten > 0) {
+        fmt::print("Packed {} sources into {} bundles.\n", summary.jobsRun, summary.bundlesWritten);
     }
+    return 0;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
 }

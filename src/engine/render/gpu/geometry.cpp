@@ -26,7 +26,9 @@ GpuGeometry::GpuGeometry(std::span<const VertexAttribute> layout, size_t stride)
         const GLenum type = attribute.format == VertexAttribute::Format::Float ? GL_FLOAT : GL_UNSIGNED_BYTE;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.count, type, attribute.format == VertexAttribute::Format::UnitByte,
-                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+                              static_cast<GLsizei>(stride),
+                              // GL takes offsets into the bound buffer as pointers.
+                              reinterpret_cast<const void*>(attribute.offset));  // NOLINT(performance-no-int-to-ptr)
     }
 }
 
@@ -42,7 +44,7 @@ void GpuGeometry::Upload(std::span<const std::byte> vertices, std::span<const ui
 void GpuGeometry::Draw(size_t firstIndex, size_t indexCount) const {
     glBindVertexArray(array_.Id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace halcyra
