@@ -49,7 +49,10 @@ bool GameServer::Update() {
     if (Seconds() >= nextTickAt_) {
         // Ticks that a jump of the clock has skipped are not made up for.
         nextTickAt_ = std::max(nextTickAt_, Seconds() - kTickSeconds / 2) + kTickSeconds;
-        for (const auto& [name, feature] : features_) Guarded([&] { feature->OnTick(); });
+        // Every feature is made with the server, so none is empty.
+        for (const auto& [name, feature] : features_) {
+            Guarded([&] { feature->OnTick(); });  // NOLINT(clang-analyzer-core.CallAndMessage)
+        }
         world.RefreshSight();
         sessions.PingWhenDue();
     }

@@ -237,7 +237,8 @@ Routine WaveDungeon::RunningBossDirection(std::string bundleName, std::string sc
         co_await NextFrame();
         Ref<Timeline> director;
         for (const Ref<Node>& root : Scenes::Roots(path)) {
-            if ((director = root->GetInTree<Timeline>())) break;
+            director = root->GetInTree<Timeline>();
+            if (director) break;
         }
         if (director) {
             if (const Ref<Node> parent = director->GetNode().Parent(); parent && !fromBundle)

@@ -131,8 +131,9 @@ TEST_F(TableFiles, SurvivesEveryCutAndEveryChangedByte) {
             damaged[i] ^= flip;
             try {
                 EXPECT_LE(dynamic_cast<XML_GameTalk_Table&>(*ReadBinaryTable(damaged)).talk.size(), 2u);
-            } catch (const Error&) {
-                // As good an outcome as a changed value.
+            } catch (const Error& refusal) {
+                // As good an outcome as a changed value, as long as it says what is wrong.
+                EXPECT_STRNE(refusal.what(), "");
             }
         }
     }

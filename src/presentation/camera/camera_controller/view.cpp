@@ -143,9 +143,11 @@ Routine CameraController::RunZoom(Zoom zoom) {
 Routine CameraController::EaseZoomTo(float scale, float seconds) {
     isCameraZoom = true;
     Switch(motionBlur, true);
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < seconds) {
         distanceScale = Lerp(scale, distanceScale, std::cos(elapsed / seconds * kPi / 2));
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     distanceScale = scale;
     Switch(motionBlur, false);

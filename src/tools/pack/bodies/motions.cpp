@@ -91,6 +91,7 @@ std::string OtherSide(std::string name) {
 
 std::vector<AnimationClip> Motions::Bake(const std::vector<GlbNode>& nodes, float scale) const {
     std::vector<AnimationClip> clips;
+    clips.reserve(motions_.size());
     for (const auto& [name, motion] : motions_) clips.push_back(BakeMotion(*motion, nodes, scale));
     return clips;
 }
