@@ -82,7 +82,11 @@ void ParticleEmitter::Simulate(float seconds) {
         // The same seed each time, so that rising times show one continuous motion.
         emitter->cloud_.Clear();
         emitter->cloud_.Begin(emitter->seed_);
-        for (float left = seconds; left > 0; left -= kSimulationStep) emitter->Advance(std::min(left, kSimulationStep));
+        float left = seconds;
+        while (left > 0) {
+            emitter->Advance(std::min(left, kSimulationStep));
+            left -= kSimulationStep;
+        }
         emitter->isPaused_ = true;
     }
 }

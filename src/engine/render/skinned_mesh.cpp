@@ -27,6 +27,7 @@ std::shared_ptr<Mesh> SkinnedMesh::Bake() const {
     if (!mesh) return baked;
     const Mat4 toNode = glm::inverse(Compose(GetNode().Position(), GetNode().Rotation(), kOne));
     std::vector<Mat4> joints;
+    joints.reserve(mesh->JointBounds().size());
     for (size_t joint = 0; joint < mesh->JointBounds().size(); ++joint) joints.push_back(toNode * JointMatrix(joint));
 
     std::vector<Vertex> vertices;

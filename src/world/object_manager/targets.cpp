@@ -115,11 +115,11 @@ Shared<ObjectData> Nearest(const ObjectManager& registry, const ObjectData& sear
 
 // The target that the player picked by hand, or else the one to strike back at.
 Shared<ObjectData> PresetTarget(CharAnimator& controller) {
-    const Shared<ObjectData> picked = controller.userSelectTargetData();
+    Shared<ObjectData> picked = controller.userSelectTargetData();
     if (picked && !picked->isDead()) return picked;
     if (!controller.isActiveAuto() || LocalPlayer()->CounterAttack != 1) return {};
 
-    const Shared<ObjectData> attacker = controller.counterTargetData();
+    Shared<ObjectData> attacker = controller.counterTargetData();
     if (!attacker || !attacker->isDead()) return attacker;
     controller.SetCounterTargetData(nullptr);
     return {};

@@ -43,7 +43,7 @@ Region::Region(const XmlElement& element) : roughness_(element.Get("rough", 0.0f
         radius_ = element.Require<float>("radius");
     }
     low_ = high_ = line_.front();
-    for (const Vec2 point : line_) {
+    for (const Vec2& point : line_) {
         low_ = glm::min(low_, point - radius_);
         high_ = glm::max(high_, point + radius_);
     }
