@@ -45,7 +45,7 @@ Mesh::~Mesh() = default;
 
 std::shared_ptr<Mesh> Mesh::MakeQuad() {
     std::vector<Vertex> corners;
-    for (const glm::vec2 uv : {glm::vec2(0, 0), {0, 1}, {1, 1}, {1, 0}}) {
+    for (const glm::vec2& uv : {glm::vec2(0, 0), {0, 1}, {1, 1}, {1, 0}}) {
         corners.push_back({.position = {uv - 0.5f, 0}, .normal = {0, 0, -1}, .uv = uv});
     }
     auto quad = std::make_shared<Mesh>();

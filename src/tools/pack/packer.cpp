@@ -92,7 +92,7 @@ private:
             identity += "\n" + part;
         }
         for (const auto& [name, value] : rule.options) {
-            identity += "\n" + name + "=" + value;
+            identity += fmt::format("\n{}={}", name, value);
         }
         return Digest(identity);
     }
@@ -135,7 +135,7 @@ private:
         }
         std::vector<AssetFile> entries{{std::string(kInputsEntry), "", ""}};
         for (const auto& [source, fingerprint] : job.Inputs()) {
-            entries.front().bytes += fingerprint + " " + source + "\n";
+            entries.front().bytes += fmt::format("{} {}\n", fingerprint, source);
         }
         for (auto& [bundle, assets] : job.Outputs()) {
             for (AssetFile& asset : assets) {

@@ -6,7 +6,7 @@
 
 using namespace halcyra;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::string> tableNames;
     for (const TableKind& kind : AllTables()) tableNames.emplace_back(kind.fileName);
 
@@ -19,15 +19,14 @@ int main(int argc, char** argv) {
     app.add_option("--only", only, "Convert this one table, without symbols")->check(CLI::IsMember(tableNames));
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        XML_Convert converter(xmlFolder.empty() ? dataFolder / "Table/XML" : xmlFolder, dataFolder / "Table/Byte");
-        if (only.empty()) {
-            converter.TestXML();
-        } else {
-            converter.XmlToByte(*FindRow(AllTables(), &TableKind::fileName, only));
-        }
-    } catch (const std::exception& error) {
-        LogError("{}", error.what());
-        return 1;
+    XML_Convert converter(xmlFolder.empty() ? dataFolder / "Table/XML" : xmlFolder, dataFolder / "Table/Byte");
+    if (only.empty()) {
+        converter.TestXML();
+    } else {
+        converter.XmlToByte(*FindRow(AllTables(), &TableKind::fileName, only));
     }
+    return 0;
+} catch (const std::exception& error) {
+    LogError("{}", error.what());
+    return 1;
 }

@@ -106,9 +106,11 @@ Routine UILevelupShow::FillCircle() {
     co_await Seconds(kOpeningPause);
     PlayUISound("UI_new_levelup");
     LevelLabel->SetText(std::to_string(PlayerLevel() - 1));
-    for (float filled = 0; filled < 1; filled += Time::Delta()) {
+    float filled = 0;
+    while (filled < 1) {
         circleSpr->SetFillAmount(filled);
         co_await NextFrame();
+        filled += Time::Delta();
     }
     circleSpr->SetFillAmount(1);
     LevelLabel->SetText(std::to_string(PlayerLevel()));

@@ -97,7 +97,9 @@ void UIWorldMapPointItem::SetCastleObjInfo(Row<TXGameTable::XML_GameData_castle_
 void UIWorldMapPointItem::SetSize() {
     const Vec2 size = iconSpr->SpriteSize();
     iconSpr->SetSize(size);
-    nameLabel->GetNode().SetLocalPosition(Vec3(0, static_cast<float>(static_cast<int>(size.y) / 2), 0));
+    // Half the icon's height in whole pixels, so that the name sits on a pixel.
+    const int half = static_cast<int>(size.y) / 2;
+    nameLabel->GetNode().SetLocalPosition(Vec3(0, static_cast<float>(half), 0));
 }
 
 void UIWorldMapPointItem::ClickIcon() {
