@@ -147,7 +147,8 @@ private:
         float roll = server.random.Float(0, total);
         for (const auto& entry : box.Entries()) {
             if (entry.fix != 0) continue;
-            if ((roll -= entry.prob) <= 0) return &entry;
+            roll -= entry.prob;
+            if (roll <= 0) return &entry;
         }
         return nullptr;
     }

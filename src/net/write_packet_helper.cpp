@@ -60,10 +60,11 @@ WritePacketHelper& WritePacketHelper::Add(std::string_view format, std::initiali
     const Value* next = values.begin();
     for (const char code : format.substr(0, format.find('\0'))) {
         if (code == ' ') continue;
-        if (next == values.end() || !AddValue(code, *next++)) {
+        if (next == values.end() || !AddValue(code, *next)) {
             fault_ = "its values do not match its format";
             break;
         }
+        ++next;
     }
     return *this;
 }

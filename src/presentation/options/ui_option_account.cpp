@@ -40,7 +40,7 @@ int SecondsLeft(float seconds) {
 }
 
 void ShowPlatformMark(const std::vector<Ref<Node>>& marks, bool isSignedIn) {
-    if (marks.size() > 0 && marks[0]) marks[0]->SetActive(!isSignedIn);
+    if (!marks.empty() && marks[0]) marks[0]->SetActive(!isSignedIn);
     if (marks.size() > 1 && marks[1]) marks[1]->SetActive(isSignedIn);
 }
 

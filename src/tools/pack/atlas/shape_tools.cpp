@@ -113,7 +113,7 @@ std::vector<float> ShapeField::DistancesTo(bool shape) const {
             nearest[at(pixel)] = pixel;
             return;
         }
-        for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(1, 1), glm::ivec2(0, 1), glm::ivec2(-1, 1)}) {
+        for (const glm::ivec2& step : {glm::ivec2(1, 0), glm::ivec2(1, 1), glm::ivec2(0, 1), glm::ivec2(-1, 1)}) {
             const glm::ivec2 other = glm::clamp(pixel - step * way, glm::ivec2(0), size_ - 1);
             if (distances[at(other)] == kFar) {
                 continue;
@@ -182,7 +182,7 @@ ShapeField ShapeTools::Rasterize(const Outline& outline, glm::ivec2 size) {
     std::vector<FT_Vector> points;
     std::vector<std::remove_pointer_t<decltype(FT_Outline::contours)>> ends;
     for (const Outline::Contour& contour : outline.Contours()) {
-        for (const glm::vec2 point : contour) {
+        for (const glm::vec2& point : contour) {
             points.push_back({std::lround((point.x + ShapeField::kRim) * kSubpixels),
                               std::lround((size.y - point.y - ShapeField::kRim) * kSubpixels)});
         }
