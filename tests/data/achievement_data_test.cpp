@@ -1,7 +1,7 @@
 #include "data/records/achievement_data.h"
 
+#include "modes/achievements/client_achievement_manager.h"
 #include "support/wire_test.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 
 namespace halcyra::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
-#include "ui/screens/social/chat_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "data/records/achievement_data.h"
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/network_send.h"
 #include "support/wire_test.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra::test {

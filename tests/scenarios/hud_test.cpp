@@ -27,8 +27,8 @@
 #include "ui/hud/ui_world_map.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/social/bwf_manager.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "data/tables/store_table.h"
 #include "data/util/battle_points.h"
+#include "data/util/item_kinds.h"
 #include "engine/ui/input.h"
 #include "engine/ui/sprite.h"
 #include "net/protocol/item_protocol.h"
@@ -12,7 +13,6 @@
 #include "support/core/paths.h"
 #include "support/game_test.h"
 #include "ui/screens/items/bag/ui_inven_sell_item.h"
-#include "ui/screens/items/item_kinds.h"
 #include "ui/screens/items/pages/item_page.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/ui_costume.h"

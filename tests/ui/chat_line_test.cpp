@@ -5,9 +5,9 @@
 #include "support/screen_test.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/social/bwf_manager.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/screens/social/ui_bottom_chat.h"
 #include "ui/screens/social/ui_chat_text_list.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "presentation/options/option_manager.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_potion_slot.h"
-#include "ui/screens/items/shop_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra {
 namespace {

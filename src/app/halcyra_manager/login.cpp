@@ -8,6 +8,7 @@
 #include "data/records/account_manager.h"
 #include "data/util/battle_points.h"
 #include "engine/platform/platform.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "modes/char_light_mgr.h"
 #include "modes/quests/quest_manager.h"
 #include "net/connector.h"
@@ -17,13 +18,12 @@
 #include "presentation/effects/effect_pool.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/items/shop_manager.h"
-#include "ui/screens/progress/client_achievement_manager.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/screens/social/ui_ingame_party.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

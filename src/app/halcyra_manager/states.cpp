@@ -7,9 +7,9 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/string_tables.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/network_send.h"
 #include "presentation/options/option_manager.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

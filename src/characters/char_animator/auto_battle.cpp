@@ -9,8 +9,8 @@
 #include "presentation/options/option_manager.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/social/chat_manager.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

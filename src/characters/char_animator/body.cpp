@@ -4,13 +4,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "modes/quests/quest_manager.h"
 #include "net/world/network_object_npc.h"
 #include "net/world/network_object_pc.h"
 #include "presentation/effects/char_events.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

@@ -9,7 +9,7 @@
 #include "data/tables/guardian_table.h"
 #include "net/world/network_object_pc.h"
 #include "ui/hud/controls/ui_game_pad.h"
-#include "ui/screens/social/chat_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

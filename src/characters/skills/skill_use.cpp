@@ -12,8 +12,8 @@
 #include "presentation/effects/char_events.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
-#include "ui/screens/social/chat_manager.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

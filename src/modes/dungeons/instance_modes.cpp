@@ -9,10 +9,10 @@
 #include "data/tables/game_tables.h"
 #include "data/util/messages.h"
 #include "engine/ui/label.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/network_send.h"
 #include "net/protocol/dungeon_codes.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 

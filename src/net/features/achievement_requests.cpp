@@ -1,8 +1,8 @@
 #include "data/records/achievement_data.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/features/request_fields.h"
 #include "net/network_send.h"
 #include "net/protocol/progress_protocols.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 
 namespace halcyra {
 namespace {

@@ -17,11 +17,11 @@
 #include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guild/ui_guild_revenge_list.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
 #include "ui/shell/ui_message_box_ingame.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

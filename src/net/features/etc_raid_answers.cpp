@@ -2,12 +2,12 @@
 #include "base/log.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "modes/dungeons/raid_dungeon.h"
 #include "net/features/etc_answers.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {

@@ -1,7 +1,7 @@
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/features/request_fields.h"
 #include "net/network_send.h"
 #include "net/protocol/social_protocols.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 
 namespace halcyra {
 namespace {

@@ -4,10 +4,10 @@
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/progress_protocols.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
-#include "ui/screens/items/shop_manager.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra {
 namespace {

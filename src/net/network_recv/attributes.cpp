@@ -3,6 +3,7 @@
 #include "app/halcyra_manager.h"
 #include "data/tables/class_table.h"
 #include "data/tables/game_tables.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
 #include "net/network_send.h"
 #include "net/packet_reader.h"
@@ -11,7 +12,6 @@
 #include "ui/hud/panels/ui_my_char_status.h"
 #include "ui/hud/panels/ui_player_info.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "ui/screens/social/ui_party_manager.h"
 #include "world/object_manager.h"
 

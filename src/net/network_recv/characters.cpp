@@ -5,10 +5,10 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/util/messages.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
 #include "net/packet_reader.h"
 #include "ui/hud/controls/ui_game_pad.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 

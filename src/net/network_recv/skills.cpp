@@ -3,13 +3,13 @@
 #include "data/tables/game_tables.h"
 #include "data/util/messages.h"
 #include "data/util/system_text.h"
+#include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
 #include "net/packet_reader.h"
 #include "net/protocol/world_protocols.h"
 #include "net/world/skill_execution.h"
 #include "net/world/world_packets.h"
 #include "ui/hud/controls/ui_game_pad.h"
-#include "ui/screens/progress/client_achievement_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra {

@@ -11,9 +11,9 @@
 #include "presentation/effects/char_events.h"
 #include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

@@ -16,11 +16,11 @@
 #include "presentation/effects/effect_pool.h"
 #include "ui/hud/panels/ui_my_char_status.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_message_box_ingame.h"
 #include "world/asset_path.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/social/chat_manager.h"
 #include "world/loot/item_drop_item.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

@@ -10,10 +10,10 @@
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/cut_scene.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

@@ -6,12 +6,12 @@
 #include "net/protocol/store_codes.h"
 #include "support/guardian_stage.h"
 #include "support/screen_test.h"
-#include "ui/screens/items/shop_manager.h"
 #include "ui/screens/items/store_manager.h"
 #include "ui/screens/items/ui_random_box_guardian_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_store_item.h"
 #include "ui/shell/ui_object_pool.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra::test {
 namespace {

@@ -1,6 +1,7 @@
 #include "data/records/record_list.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
+#include "data/util/item_kinds.h"
 #include "engine/render/orbit_rig.h"
 #include "modes/quests/quest_manager.h"
 #include "net/features/item_answers.h"
@@ -8,7 +9,6 @@
 #include "presentation/camera/free_lock_game_camera.h"
 #include "ui/hud/controls/ui_signature_slot.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/items/item_kinds.h"
 #include "world/avatar/outfit.h"
 #include "world/object_manager.h"
 

@@ -15,8 +15,8 @@
 #include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
-#include "ui/screens/social/chat_manager.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

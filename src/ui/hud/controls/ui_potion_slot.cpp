@@ -9,9 +9,9 @@
 #include "presentation/effects/char_events.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/items/ui_store.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

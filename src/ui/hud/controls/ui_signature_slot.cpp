@@ -5,8 +5,8 @@
 #include "data/tables/skill_table.h"
 #include "engine/ui/sprite.h"
 #include "ui/hud/hud_helpers.h"
-#include "ui/screens/social/chat_manager.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

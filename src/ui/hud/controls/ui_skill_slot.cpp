@@ -12,9 +12,9 @@
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

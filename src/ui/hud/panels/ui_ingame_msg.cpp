@@ -12,8 +12,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "presentation/sound/sound_manager.h"
-#include "ui/screens/social/chat_manager.h"
 #include "world/guild/castle_records.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

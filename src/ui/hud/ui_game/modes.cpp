@@ -4,9 +4,9 @@
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guild/ui_castle_ingame.h"
-#include "ui/screens/social/chat_manager.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

@@ -13,11 +13,11 @@
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
-#include "ui/screens/items/shop_manager.h"
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra {
 namespace {

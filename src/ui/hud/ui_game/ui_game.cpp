@@ -17,12 +17,12 @@
 #include "ui/hud/controls/ui_signature_slot.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
-#include "ui/screens/items/shop_manager.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/social/ui_pk_warning.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra {
 namespace {

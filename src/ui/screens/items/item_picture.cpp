@@ -1,9 +1,9 @@
 #include "ui/screens/items/item_picture.h"
 
 #include "data/util/display_names.h"
+#include "data/util/item_kinds.h"
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
-#include "ui/screens/items/item_kinds.h"
 
 namespace halcyra {
 namespace {

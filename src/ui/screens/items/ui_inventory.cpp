@@ -1,6 +1,7 @@
 #include "ui/screens/items/ui_inventory.h"
 
 #include "app/halcyra_manager.h"
+#include "data/util/item_kinds.h"
 #include "data/util/messages.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
@@ -13,7 +14,6 @@
 #include "ui/screens/items/bag/ui_inventory_bundle_sell_page.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/bag/ui_inventory_status.h"
-#include "ui/screens/items/item_kinds.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/shell/ui_game_menu.h"

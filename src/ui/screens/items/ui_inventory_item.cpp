@@ -1,8 +1,8 @@
 #include "ui/screens/items/ui_inventory_item.h"
 
+#include "data/util/item_kinds.h"
 #include "engine/ui/label.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
-#include "ui/screens/items/item_kinds.h"
 #include "ui/screens/items/item_picture.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/ui_costume.h"

@@ -1,9 +1,9 @@
 #include "ui/screens/items/ui_item_icon.h"
 
 #include "data/tables/item_table.h"
+#include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
-#include "ui/screens/items/item_kinds.h"
 #include "ui/screens/items/item_picture.h"
 
 namespace halcyra {

@@ -9,9 +9,9 @@
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
-#include "ui/screens/social/trade_manager.h"
 #include "ui/screens/social/ui_trade.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/social/trade_manager.h"
 
 namespace halcyra {
 namespace {

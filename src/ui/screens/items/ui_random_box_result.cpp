@@ -16,12 +16,12 @@
 #include "presentation/effects/auto_destroy.h"
 #include "presentation/effects/effect_pool.h"
 #include "ui/screens/common/purse.h"
-#include "ui/screens/items/shop_manager.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/halcyra_manager.h"
 #include "engine/ui/label.h"
-#include "ui/screens/items/shop_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra {
 

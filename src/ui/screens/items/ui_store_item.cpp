@@ -8,13 +8,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
-#include "ui/screens/items/shop_manager.h"
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/items/ui_event_store.h"
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra {
 namespace {

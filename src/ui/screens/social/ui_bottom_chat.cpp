@@ -3,8 +3,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/screens/social/ui_chat_text_list.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 

@@ -19,11 +19,11 @@
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
-#include "ui/screens/social/chat_manager.h"
 #include "ui/screens/social/ui_party_recall_msg_box.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "data/records/player_data.h"
-#include "ui/screens/items/item_kinds.h"
+#include "data/util/item_kinds.h"
 
 namespace halcyra {
 

@@ -1,4 +1,4 @@
-#include "ui/screens/items/item_kinds.h"
+#include "data/util/item_kinds.h"
 
 #include "data/tables/game_tables.h"
 #include "data/tables/guardian_table.h"

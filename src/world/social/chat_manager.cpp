@@ -1,4 +1,4 @@
-#include "ui/screens/social/chat_manager.h"
+#include "world/social/chat_manager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,12 +16,12 @@
 #include "presentation/options/option_manager.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
-#include "ui/screens/social/trade_manager.h"
 #include "ui/screens/social/ui_bottom_chat.h"
 #include "ui/screens/social/ui_chat.h"
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/screens/social/ui_trade.h"
 #include "world/object_manager.h"
+#include "world/social/trade_manager.h"
 
 namespace halcyra {
 

@@ -1,4 +1,4 @@
-#include "ui/screens/items/shop_manager.h"
+#include "world/shop/shop_manager.h"
 
 #include <algorithm>
 
