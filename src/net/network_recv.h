@@ -80,9 +80,6 @@ public:
     void G2C_R_Rune_Packet(PacketReader& packet);
     void G2C_R_Etc_Count_Packet(PacketReader& packet);
 
-    // Tells the screens that show money, after it has changed.
-    static void OnRecvMoney();
-
 private:
     uint8_t loginLog_ = 0;
     uint8_t lobbyResult_ = 0;

@@ -33,15 +33,4 @@ void RefreshSignatureWeapon(PlayerData& player, const ItemData& weapon);
 void Drop(PacketReader& packet);
 void RandomBoxResult(PacketReader& packet, bool isFromStore);
 
-// --- Telling the open screens (item_answers/notices.cpp) ---
-
-void MarkTabAsNew(INVEN_TAB_TYPE tab);
-// Sends "OnRecvChangeItem".
-void AnnounceChange(int64_t itemUID);
-// For the screens that count tickets and guardian pieces.
-void AnnounceStackChange(const ItemData& item);
-void AnnounceCardChange();
-void AnnounceRemovalToBlacksmith(INVEN_TAB_TYPE tab, int64_t itemUID);
-void RefreshRunes();
-
 }  // namespace halcyra::ItemAnswers

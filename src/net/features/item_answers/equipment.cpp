@@ -4,11 +4,10 @@
 #include "data/util/item_kinds.h"
 #include "engine/render/orbit_rig.h"
 #include "modes/quests/quest_manager.h"
+#include "net/features/item_announcements.h"
 #include "net/features/item_answers.h"
 #include "net/packet_reader.h"
 #include "presentation/camera/free_lock_game_camera.h"
-#include "ui/hud/controls/ui_signature_slot.h"
-#include "ui/hud/ui_game.h"
 #include "world/avatar/outfit.h"
 #include "world/object_manager.h"
 
@@ -104,9 +103,7 @@ void RefreshSignatureWeapon(PlayerData& player, const ItemData& weapon) {
     player.signature_uid = skill ? weapon.itemUID : 0;
     player.signature_index = skill ? weapon.Skill_Index : 0;
     player.signature_level = skill ? weapon.Skill_level : 0;
-    if (UIGame::instance && UIGame::instance->sigSkillSlot) {
-        UIGame::instance->sigSkillSlot->OnRecvActiveWeaponChange(weapon.itemUID);
-    }
+    ItemAnnouncements::SignatureWeaponChanged(weapon.itemUID);
 }
 
 }  // namespace halcyra::ItemAnswers

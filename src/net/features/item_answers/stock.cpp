@@ -6,19 +6,13 @@
 #include "data/tables/item_table.h"
 #include "data/util/item_kinds.h"
 #include "data/util/item_rules.h"
+#include "data/util/messages.h"
 #include "modes/achievements/client_achievement_manager.h"
+#include "net/features/item_announcements.h"
 #include "net/features/item_answers.h"
 #include "net/features/item_record.h"
-#include "net/network_recv.h"
 #include "net/network_send.h"
 #include "net/packet_reader.h"
-#include "presentation/options/option_manager.h"
-#include "ui/hud/controls/ui_game_pad.h"
-#include "ui/hud/controls/ui_potion_slot.h"
-#include "ui/hud/ui_game.h"
-#include "ui/screens/guardians/ui_guardian_store.h"
-#include "ui/screens/items/ui_costume.h"
-#include "ui/screens/items/ui_inventory.h"
 #include "ui/shell/ui_money_box.h"
 #include "world/object_manager.h"
 
@@ -26,10 +20,6 @@ namespace halcyra::ItemAnswers {
 namespace {
 
 using enum ItemRecord::Sockets;
-
-// The pad has two buttons for each kind of potion.
-constexpr int kFirstHpSlot = 0;
-constexpr int kFirstMpSlot = 2;
 
 void Report(ACHIEVEMENT_TYPE type, int needIndex, int value = 1) {
     ClientAchievementManager::instance->CheckAchieveMentList(type, needIndex, value);
@@ -49,42 +39,22 @@ void ReportUse(const ItemData& item) {
     Report(ACHIEVEMENT_TYPE::ITEM_TYPE_USING, AchievementKindOf(item));
 }
 
-bool IsBagShown() {
-    return UIInventory::instance && UIInventory::instance->Shown();
-}
-
 void OfferAsPotion(PlayerData& player, const Shared<ItemData>& item) {
     if (!IsPotion(*item) || !item->item_Effect) return;
     if (!item->item_Effect->iut_potion_hp_pt.empty()) player.SetHpPotionItem(item);
     if (!item->item_Effect->iut_potion_mp_pt.empty()) player.SetMpPotionItem(item);
 }
 
-void PickNextPotions() {
-    const auto options = OptionManager::instance;
-    options->SetHpPotionGradeOption(options->GetSystemOption(OptionManager::HPPOTIONGRADEOPTION));
-    options->SetMpPotionGradeOption(options->GetSystemOption(OptionManager::MPPOTIONGRADEOPTION));
-}
-
-void RefreshPotionSlots(int firstSlot) {
-    if (!UIGamePad::instance) return;
-    const auto& slots = UIGamePad::instance->potionSlot;
-    for (const int slot : {firstSlot, firstSlot + 1}) {
-        if (InRange(slots, slot)) slots[slot]->RefreshSlotCount();
-    }
-}
-
 // In single mode no server applies a potion.
 void Drink(const XML_Item_Effect& effect) {
     const Shared<ObjectData> drinker = Network_Send::instance->singleMode() ? LocalObject() : nullptr;
+    if (!drinker) return;
+    CharacterStatus& status = drinker->status;
     if (const auto health = FirstRow(effect.iut_potion_hp_pt)) {
-        RefreshPotionSlots(kFirstHpSlot);
-        if (drinker)
-            drinker->status.cur_hp = std::min(drinker->status.cur_hp + health->value[0], drinker->status.max_hp());
+        status.cur_hp = std::min(status.cur_hp + health->value[0], status.max_hp());
     }
     if (const auto mana = FirstRow(effect.iut_potion_mp_pt)) {
-        RefreshPotionSlots(kFirstMpSlot);
-        if (drinker)
-            drinker->status.cur_mp = std::min(drinker->status.cur_mp + mana->value[0], drinker->status.max_mp());
+        status.cur_mp = std::min(status.cur_mp + mana->value[0], status.max_mp());
     }
 }
 
@@ -121,14 +91,9 @@ Shared<ItemData> FindOrAddItem(PlayerData& player, int64_t itemUID, bool marksAs
     return item;
 }
 
-void AnnounceArrival(const ItemData& item) {
+void ReportArrival(const ItemData& item) {
     Report(ACHIEVEMENT_TYPE::ITEM_INSERT_GRADE, item.grade);
     ReportGain(item);
-    if (item.maintype != INVEN_TAB_TYPE::COSTUME) {
-        MarkTabAsNew(BagTabOf(item));
-    } else if (UIGame::instance) {
-        UIGame::instance->UIMenuNewInfo(UI_TYPE::COSTUME, true, true);
-    }
 }
 
 struct CountChange {
@@ -137,28 +102,28 @@ struct CountChange {
     int before = 0;
 };
 
-void AnnounceItemCount(PlayerData& player, const Shared<ItemData>& item, const CountChange& change) {
-    AnnounceStackChange(*item);
-    if (IsBagShown()) UIInventory::instance->ChangeItemData(item);
+// The change broadcast follows the potion binding, and the new mark waits until the bag has drawn the stack.
+void ApplyItemCount(PlayerData& player, const Shared<ItemData>& item, const CountChange& change) {
+    ItemAnnouncements::StackCountChanged(item);
     OfferAsPotion(player, item);
-    AnnounceChange(item->itemUID);
+    CommonUtil::SendMSGObject("OnRecvChangeItem", item->itemUID);
     if (change.isGain) {
         ReportGain(*item);
         if (change.cause == DLL_ITEM_MONSTER_DROP) ObjectManager::instance->GetDropItem(item->itemUID);
         item->IsNewItem = true;
-        MarkTabAsNew(item->maintype);
+        ItemAnnouncements::StackGained(*item);
     } else {
         if (item->item_Effect) Drink(*item->item_Effect);
+        ItemAnnouncements::StackUsed(*item);
         ReportUse(*item);
         Report(ACHIEVEMENT_TYPE::MONEY_MINUS, item->index(), change.before - item->itemCount);
     }
-    RefreshRunes();
 }
 
-void AnnounceMoneyCount(PlayerData& player, const ItemData& money, const CountChange& change) {
-    Network_Recv::OnRecvMoney();
-    if (UIMoney_Box::instance) UIMoney_Box::instance->OnRecvMoney();
+void ApplyMoneyCount(PlayerData& player, const ItemData& money, const CountChange& change) {
     UpdatePvpGrade(player, money);
+    ItemAnnouncements::OnRecvMoney();
+    if (UIMoney_Box::instance) UIMoney_Box::instance->OnRecvMoney();
     const int gain = money.itemCount - change.before;
     if (change.isGain && gain > 0) Report(ACHIEVEMENT_TYPE::MONEY_PLUS, money.index(), gain);
     if (!change.isGain && gain < 0) Report(ACHIEVEMENT_TYPE::MONEY_MINUS, money.index(), -gain);
@@ -204,12 +169,9 @@ void Insert(PacketReader& packet) {
     Relocate(*player, item);
     if (cause == DLL_ITEM_MONSTER_DROP) ObjectManager::instance->GetDropItem(item->itemUID);
     OfferAsPotion(*player, item);
-    if (isMoney) Network_Recv::OnRecvMoney();
-    if (UIInventory::instance) UIInventory::instance->RefrestUIEquip();
-    if (item->maintype == INVEN_TAB_TYPE::COSTUME && UICostume::instance)
-        UICostume::instance->RefreshItem(item->itemUID);
-    if (cause != DLL_ITEM_MOVE) AnnounceArrival(*item);
-    RefreshRunes();
+    const bool isMove = cause == DLL_ITEM_MOVE;
+    if (!isMove) ReportArrival(*item);
+    ItemAnnouncements::Arrived(*item, isMove);
 }
 
 void Delete(PacketReader& packet) {
@@ -227,12 +189,7 @@ void Delete(PacketReader& packet) {
     player->itemList.Remove(itemUID);
     player->RemoveBaseSlot(itemUID);
 
-    if (UIInventory::instance) UIInventory::instance->RemoveItemData(itemUID);
-    AnnounceRemovalToBlacksmith(tab, itemUID);
-    AnnounceStackChange(*item);
-    if (IsPotion(*item)) PickNextPotions();
-    if (IsGuardianCard(*item)) AnnounceCardChange();
-    Network_Recv::OnRecvMoney();
+    ItemAnnouncements::Removed(*item, tab, itemUID);
     if (item->itemCount > 0) Report(ACHIEVEMENT_TYPE::MONEY_MINUS, item->index(), item->itemCount);
     ReportUse(*item);
 }
@@ -244,10 +201,7 @@ void ResizeBag(PacketReader& packet) {
     if (!player) return;
     player->MY_INVENTORY_COUNT = HalcyraManager::instance->gameData.inventory_default_num + extraSlots;
     if (resizesTable) player->itemBaseSlot.resize(std::max(player->MY_INVENTORY_COUNT, 0));
-
-    if (IsBagShown()) UIInventory::instance->UpdateUIInvenCount(0);
-    if (UICostume::instance) UICostume::instance->UpdateUIInvenCount(0);
-    if (UIGuardianStore::instance) UIGuardianStore::instance->UpdateUIInvenCount();
+    ItemAnnouncements::BagResized();
 }
 
 void ChangeCount(PacketReader& packet, ITEM_PROTOCOL code) {
@@ -267,9 +221,9 @@ void ChangeCount(PacketReader& packet, ITEM_PROTOCOL code) {
     item->SetInventory(inventory);
     item->slotNum = slot;
     if (owned) {
-        AnnounceItemCount(*player, item, change);
+        ApplyItemCount(*player, item, change);
     } else {
-        AnnounceMoneyCount(*player, *item, change);
+        ApplyMoneyCount(*player, *item, change);
     }
 }
 
@@ -282,9 +236,7 @@ void UpdateInfo(PacketReader& packet) {
     record.ApplyTo(*item);
 
     if (item->itemUID == player->signature_uid) player->signature_level = item->Skill_level;
-    if (item->maintype == INVEN_TAB_TYPE::COSTUME && UICostume::instance)
-        UICostume::instance->RefreshItem(item->itemUID);
-    if (IsGuardianCard(*item)) AnnounceCardChange();
+    ItemAnnouncements::Rewritten(*item);
 }
 
 void Lock(PacketReader& packet) {
@@ -300,8 +252,7 @@ void Lock(PacketReader& packet) {
     item->slotNum = slot;
     item->favorite = favorite;
     item->itemBit = bits;
-    if (UIInventory::instance) UIInventory::instance->RefreshLock(itemUID);
-    if (UICostume::instance) UICostume::instance->RefreshLock(itemUID);
+    ItemAnnouncements::LockChanged(itemUID);
 }
 
 void Bind(PacketReader& packet) {
@@ -317,8 +268,8 @@ void Bind(PacketReader& packet) {
         item->slotNum = slot;
         item->itemBit = bits;
     }
-    AnnounceChange(itemUID);
-    if (item && IsBagShown()) UIInventory::instance->ChangeItemData(item);
+    CommonUtil::SendMSGObject("OnRecvChangeItem", itemUID);
+    if (item) ItemAnnouncements::BindChanged(item);
 }
 
 }  // namespace halcyra::ItemAnswers
