@@ -51,6 +51,21 @@ struct LevelMember : BaseMember {
     int Exp = 0;
 };
 
+// One row of the ranking window's level and battle-point rankings, as the server sends it.
+struct RankInfoLevel {
+    int R_Rank = 0;
+    int R_PID = 0;
+    std::string R_Name;
+    uint8_t R_Class = 0;
+    uint8_t R_Level = 0;
+    int R_Exp = 0;
+    int R_CombatPoint = 0;
+    int R_GID = 0;
+    int R_GRank = 0;
+    std::string R_GuildName;
+    int R_GuildMark = 0;
+};
+
 class GuildMember : public BaseMember {
 public:
     int Login() const { return login_; }

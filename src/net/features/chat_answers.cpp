@@ -12,14 +12,11 @@
 #include "data/util/item_rules.h"
 #include "data/util/messages.h"
 #include "data/util/system_text.h"
+#include "net/features/chat_announcements.h"
 #include "net/network_recv.h"
 #include "net/packet_reader.h"
-#include "ui/hud/panels/ui_ingame_msg.h"
-#include "ui/hud/ui_game.h"
-#include "ui/screens/guild/ui_guild_revenge_list.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
-#include "ui/shell/ui_message_box_ingame.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
 
@@ -42,9 +39,7 @@ void ChatLine(const std::string& text) {
     ChatManager::instance->RecvChat(CT_SYSTEM, "System", text, false, true);
 }
 
-void NoticeLine(const std::string& text, bool isSystem = false) {
-    if (UIIngameMsg::instance) UIIngameMsg::instance->AddSystemMsg(text, isSystem);
-}
+using ChatAnnouncements::NoticeLine;
 
 Row<XML_Item> FindItem(int index) {
     const auto table = GetTable<TXGameTable::XML_Item_Table>();
@@ -65,7 +60,7 @@ void ShowChatLine(const XML_SystemString& row, PacketReader& packet) {
         case 12005: return ChatLine(row.path);
         case 12006:
             ChatLine(row.path);
-            if (UIGuildRevengeList::instance) CommonUtil::OpenWarningMsg(row.index);
+            ChatAnnouncements::RevengeReported(row.index);
             return;
         case 30002:
         case 30003: {
@@ -98,14 +93,9 @@ void ShowToast(const XML_SystemString& row, PacketReader& packet) {
 void ShowBossNotice(PacketReader& packet) {
     const Row<XML_Npc> npc = FindNpc(packet.ReadInt32());
     if (!npc) return;
-    if (npc->guildraid_msg.empty()) {
-        if (UIIngameMsg::instance) UIIngameMsg::instance->AddSystemMsg(npc->index);
-        return;
-    }
+    if (npc->guildraid_msg.empty()) return ChatAnnouncements::BossArrived(npc->index);
     const Shared<PlayerData> player = LocalPlayer();
-    if (player && player->isGuildRaid && UIGame::instance) {
-        UIMessageBox_ingame::Open(npc->guildraid_msg, UIGame::instance->raidMsgRoot);
-    }
+    if (player && player->isGuildRaid) ChatAnnouncements::GuildRaidBossLine(npc->guildraid_msg);
 }
 
 void ShowItemNotice(const XML_SystemString& row, PacketReader& packet) {

@@ -12,11 +12,10 @@
 #include "data/tables/game_tables.h"
 #include "data/util/messages.h"
 #include "modes/achievements/client_achievement_manager.h"
+#include "net/features/etc_announcements.h"
 #include "net/features/etc_answers.h"
 #include "net/network_send.h"
-#include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
-#include "ui/shell/ui_popup_receive.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -136,10 +135,7 @@ void EndDuel(PacketReader& packet) {
     info->winCheck = winCheck;
     const Ref<Node> result = UIGameMenu::instance ? UIGameMenu::instance->OpenMenu(UI_TYPE::PVPRESULT) : nullptr;
     if (result) {
-        if (UIGame::instance) {
-            UIGame::instance->isPvpRefreshClick = false;
-            UIGame::instance->pvpRefreshDelay = 0;
-        }
+        EtcAnnouncements::DuelResultShown();
         result->Send("SetPvpInfo", info);
         if (ObjectManager::instance && ObjectManager::instance->playerData)
             ObjectManager::instance->playerData->playerListByPVP.clear();
@@ -156,19 +152,6 @@ void UpdateStanding(PacketReader& packet) {
     CommonUtil::SendMSG("OnRecvPVPInfo");
 }
 
-// The popup is reached through the HUD; without either there is nothing to show the items in.
-void ShowItems(const std::vector<std::pair<int, int>>& items) {
-    if (!UIGame::instance) return;
-    UIGame::instance->ClickOpenPopupItemReceive();
-    if (!UIPopupReceive::instance) return;
-    for (const auto& [index, count] : items) {
-        auto item = MakeShared<ItemData>(index);
-        item->itemCount = count;
-        UIPopupReceive::instance->AddItemData(item);
-    }
-    UIPopupReceive::instance->SetItemList();
-}
-
 void ReceiveTierReward(PacketReader& packet) {
     const int tier = packet.ReadByte();
     for (const auto& row : GetTable<XML_GameData_Table>()->PvpTiers()) {
@@ -177,7 +160,7 @@ void ReceiveTierReward(PacketReader& packet) {
         for (size_t i = 0; i < row.reward_item_index.size(); ++i) {
             if (row.reward_item_index[i] != 0) items.emplace_back(row.reward_item_index[i], row.reward_item_num[i]);
         }
-        return ShowItems(items);
+        return EtcAnnouncements::RewardItemsArrived(items);
     }
 }
 
@@ -187,7 +170,8 @@ void ReceiveTierReward(PacketReader& packet) {
 void ShowMopUp(PacketReader& packet) {
     const int floor = packet.ReadInt32();
     for (const auto& row : GetTable<XML_GameData_Table>()->InfinityTowerFloors()) {
-        if (row.index == floor) return ShowItems({{row.mopup_item_index_1, row.mopup_item_num_1}});
+        if (row.index == floor)
+            return EtcAnnouncements::RewardItemsArrived({{row.mopup_item_index_1, row.mopup_item_num_1}});
     }
     LogWarning("No tower floor {} to mop up", floor);
 }

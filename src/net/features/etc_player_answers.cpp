@@ -1,19 +1,14 @@
 // The etc answers that change a player's state: skill points, facing, achievement grade, costume, guild and lost
 // experience.
 #include "data/util/system_text.h"
+#include "net/features/etc_announcements.h"
 #include "net/features/etc_answers.h"
-#include "ui/hud/controls/ui_message_box_revival.h"
-#include "ui/hud/ui_game.h"
-#include "ui/screens/items/ui_costume.h"
-#include "ui/screens/progress/ui_achievement.h"
-#include "ui/screens/progress/ui_skill.h"
 #include "world/avatar/outfit.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
 namespace {
 
-constexpr int kExpRecoveredText = 20221;
 constexpr std::string_view kCostume = "isc_costume";
 constexpr std::string_view kWeaponCostume = "isc_weapon_costume";
 
@@ -27,7 +22,7 @@ void UpdateSkillPoints(PacketReader& packet) {
     const int points = packet.ReadShort();
     if (!object) return;
     object->status.skill_point = points;
-    if (object->IsLocalPlayer() && UISkill::instance) UISkill::instance->OnRecvSkillPoint();
+    if (object->IsLocalPlayer()) EtcAnnouncements::SkillPointsChanged();
 }
 
 void TurnObject(PacketReader& packet) {
@@ -42,10 +37,10 @@ void UpdateAchievementGrade(PacketReader& packet) {
     const int exp = packet.ReadInt32();
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
-    if (player->achievement_level < grade && UIGame::instance) UIGame::CreateGradeUp(grade);
+    const bool isUp = player->achievement_level < grade;
     player->achievement_level = grade;
     player->achievement_exp = exp;
-    if (UIAchievement::instance) UIAchievement::instance->RefresgGradelevel();
+    EtcAnnouncements::AchievementGradeChanged(grade, isUp);
 }
 
 void UpdateGuild(PacketReader& packet) {
@@ -67,8 +62,8 @@ void UpdateLostExp(PacketReader& packet) {
     if (!object->IsLocalPlayer()) return;
     if (lost != 0) {
         object->isChangeDecExp = true;
-    } else if (lostBefore > 0 && !UIMessageBox_Revival::instance && object->status.exp > 0) {
-        CommonUtil::OpenWarningMsg(kExpRecoveredText, lostBefore, false);
+    } else if (lostBefore > 0 && object->status.exp > 0) {
+        EtcAnnouncements::LostExpRecovered(lostBefore);
     }
 }
 
@@ -102,7 +97,7 @@ void UpdateGenderBits(PacketReader& packet) {
     if (!player) return;
     const bool wasHidden = player->charType.HidesCostume();
     player->charType.byGander = bits;
-    if (object->IsLocalPlayer() && UICostume::instance) UICostume::instance->refreshcoustumeicon();
+    if (object->IsLocalPlayer()) EtcAnnouncements::CostumeLookChanged();
     if (player->charType.HidesCostume() != wasHidden) ChangeCostume(player, object->gameObject);
 }
 

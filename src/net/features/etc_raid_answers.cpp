@@ -4,10 +4,8 @@
 #include "data/tables/game_tables.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "modes/dungeons/raid_dungeon.h"
+#include "net/features/etc_announcements.h"
 #include "net/features/etc_answers.h"
-#include "ui/hud/panels/ui_time_counter.h"
-#include "ui/hud/ui_game.h"
-#include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {
@@ -20,18 +18,12 @@ constexpr int kFailedRaid = 0;
 constexpr int kRaidEntered = 9;
 
 void MatchingStarted(PacketReader& packet) {
-    const int raidIndex = packet.ReadByte();
-    if (UIGame::instance) UIGame::instance->OnRaid_MatchStart(raidIndex);
+    EtcAnnouncements::RaidMatchingStarted(packet.ReadByte());
 }
 
 void MatchingLeft(PacketReader& packet) {
     packet.ReadByte();
-    if (UIGame::instance) {
-        UIGame::instance->SetActive(true);
-        UIGame::instance->SingleDungeonEnd();
-        UIGame::instance->isPlayRaid = false;
-    }
-    if (UITimeCounter::instance) UITimeCounter::instance->CloseCount();
+    EtcAnnouncements::RaidLeft();
     LogInfo("Raid Leave...!!! ");
 }
 
@@ -40,11 +32,7 @@ void RaidStarted(PacketReader& packet) {
     const auto table = GetTable<XML_GameData_Table>();
     const Row<XML_GameData_raid_dungeonData> raid =
         table ? FindRow(table->RaidDungeons(), &XML_GameData_raid_dungeonData::index, raidIndex) : nullptr;
-    if (raid) {
-        if (UITimeCounter::instance) UITimeCounter::instance->StartRaidCount(raid->limit_play_time, raidIndex);
-        if (UIGame::instance) UIGame::instance->SetAutoBtn(false);
-    }
-    if (UIGame::instance) UIGame::instance->isPlayRaid = true;
+    EtcAnnouncements::RaidStarted(raidIndex, raid ? raid->limit_play_time : 0);
     ClientAchievementManager::instance->CheckAchieveMentList(ACHIEVEMENT_TYPE::DUNGEON_ENTER, kRaidEntered, 1);
 }
 
@@ -67,7 +55,7 @@ void TriggerExecuted(PacketReader& packet) {
 void MatchingState(PacketReader& packet) {
     packet.ReadByte();
     const int members = packet.ReadInt32();
-    if (UIRaidSearchingBtn::instance) UIRaidSearchingBtn::instance->currMemberCount = members;
+    EtcAnnouncements::RaidMatchingCount(members);
 }
 
 const EtcAnswers kAnswers{

@@ -5,12 +5,9 @@
 #include "data/tables/char_tables.h"
 #include "data/tables/game_tables.h"
 #include "data/util/messages.h"
+#include "net/features/etc_announcements.h"
 #include "net/features/etc_answers.h"
 #include "net/features/item_record.h"
-#include "ui/hud/panels/ui_target_char_status.h"
-#include "ui/screens/dungeons/ui_battle_solo.h"
-#include "ui/screens/dungeons/ui_rank.h"
-#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -251,7 +248,7 @@ void ArenaOpponents(PacketReader& packet) {
         }
         if (local && !FindIn(local->playerListByPVP, entry.pid)) local->playerListByPVP.push_back(player);
     }
-    if (UIBattleSolo::instance) UIBattleSolo::instance->OnRecvPlayerListByPVP();
+    EtcAnnouncements::ArenaOpponentsListed();
 }
 
 struct ClassKit {
@@ -329,7 +326,7 @@ void HonorOpponents(PacketReader& packet) {
     }
     std::ranges::reverse(floors);
     CommonUtil::SendMSGObject("OnRecvPlayerListByHONOR");
-    if (UIRank::instance) UIRank::instance->SetPowerRankList();
+    EtcAnnouncements::PowerRankingChanged();
 }
 
 // --- A target's character sheet ---
@@ -368,9 +365,7 @@ void TargetSheet(PacketReader& packet) {
         record.ApplyTo(*item);
         player->itemList.Set(item->itemUID, item);
     }
-    if (!UIGameMenu::instance) return;
-    UIGameMenu::instance->OpenMenu(UI_TYPE::UITARGETCHARSTATUS);
-    if (UITargetCharStatus::instance) UITargetCharStatus::instance->setData(*object);
+    EtcAnnouncements::TargetSheetArrived(*object);
 }
 
 // --- Rankings ---
@@ -395,7 +390,7 @@ void ArenaRanking(PacketReader& packet) {
         ranking.Add(entry.pid, player);
     }
     CommonUtil::SendMSGObject("OnRecvPvPRankInfo");
-    if (UIRank::instance) UIRank::instance->SetPvpRankList();
+    EtcAnnouncements::ArenaRankingChanged();
 }
 
 void LevelRanking(PacketReader& packet) {
@@ -416,13 +411,13 @@ void LevelRanking(PacketReader& packet) {
         ObjectManager::instance->MyLevelRanking = ownRank;
         ObjectManager::instance->LevelRankingList = std::move(members);
     }
-    if (UIRank::instance) UIRank::instance->SetLevelRankList();
+    EtcAnnouncements::LevelRankingChanged();
 }
 
-std::vector<UIRank::RankInfoLevel> ReadWindowRows(PacketReader& packet) {
+std::vector<RankInfoLevel> ReadWindowRows(PacketReader& packet) {
     packet.ReadInt32();
-    std::vector<UIRank::RankInfoLevel> rows(packet.ReadByte());
-    for (UIRank::RankInfoLevel& row : rows) {
+    std::vector<RankInfoLevel> rows(packet.ReadByte());
+    for (RankInfoLevel& row : rows) {
         row.R_Rank = packet.ReadInt32();
         row.R_PID = packet.ReadInt32();
         row.R_Name = packet.ReadString();
@@ -439,17 +434,11 @@ std::vector<UIRank::RankInfoLevel> ReadWindowRows(PacketReader& packet) {
 }
 
 void WindowLevelRanking(PacketReader& packet) {
-    std::vector<UIRank::RankInfoLevel> rows = ReadWindowRows(packet);
-    if (!UIRank::instance) return;
-    std::ranges::move(rows, std::back_inserter(UIRank::instance->levelRankList));
-    UIRank::instance->SetLevelRankList();
+    EtcAnnouncements::LevelRankPage(ReadWindowRows(packet));
 }
 
 void WindowPowerRanking(PacketReader& packet) {
-    std::vector<UIRank::RankInfoLevel> rows = ReadWindowRows(packet);
-    if (!UIRank::instance) return;
-    std::ranges::move(rows, std::back_inserter(UIRank::instance->powerRankList));
-    UIRank::instance->SetPowerRankList();
+    EtcAnnouncements::PowerRankPage(ReadWindowRows(packet));
 }
 
 const EtcAnswers kAnswers{

@@ -1,3 +1,4 @@
+#include "net/features/etc_announcements.h"
 #include "net/features/request_fields.h"
 #include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
@@ -41,7 +42,7 @@ void Network_Send::C2G_Guild_Purge(int Target_PID) {
 }
 
 void Network_Send::C2G_Guild_Enter_Raid(int guild_raid_index) {
-    if (Refuse(IsSearchingForRaid(), kSearchingForRaidText)) return;
+    if (Refuse(EtcAnnouncements::IsSearchingForRaid(), kSearchingForRaidText)) return;
     Request(C2G_GUILD, GP_ENTER_GUILD_RAID).Int32(guild_raid_index).Send();
 }
 

@@ -1,5 +1,6 @@
 #include "app/halcyra_manager.h"
 #include "data/records/player_data.h"
+#include "net/features/etc_announcements.h"
 #include "net/features/request_fields.h"
 #include "net/network_send.h"
 #include "net/protocol/social_protocols.h"
@@ -27,7 +28,7 @@ void StartPartyTeleportCoolDown() {
 }  // namespace
 
 void Network_Send::C2G_Party_Invite(std::string_view name) {
-    if (Refuse(IsSearchingForRaid(), kSearchingForRaidText)) return;
+    if (Refuse(EtcAnnouncements::IsSearchingForRaid(), kSearchingForRaidText)) return;
     if (Refuse(GuildManager::instance->isPlayingCastle && !IsGuildMate(name), kSiegeInviteText)) return;
     Request(C2G_PARTY, PP_INVITE).String(name).Send();
 }

@@ -6,16 +6,12 @@
 #include "data/util/messages.h"
 #include "engine/platform/platform.h"
 #include "modes/quests/quest_manager.h"
+#include "net/features/quest_announcements.h"
 #include "net/network_recv.h"
 #include "net/network_send.h"
 #include "net/packet_reader.h"
 #include "net/protocol/progress_protocols.h"
 #include "net/protocol/session_codes.h"
-#include "ui/hud/game_talk_ui.h"
-#include "ui/screens/progress/ui_quest.h"
-#include "ui/screens/progress/ui_quest_reward.h"
-#include "ui/screens/progress/ui_tutorial_base.h"
-#include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "world/object_manager.h"
 
@@ -73,24 +69,13 @@ bool IsEventGuide(int index) {
     return std::ranges::any_of(events, [index](const auto& row) { return row && row->index == index; });
 }
 
-void OpenTutorial(int index) {
-    if (UIGameMenu::instance) UIGameMenu::instance->OpenIngameTutorial(index);
-}
-
-bool TalkOrRewardIsUp() {
-    const bool isTalking =
-        GameTalkUI::instance && GameTalkUI::instance->cinemaRoot && GameTalkUI::instance->cinemaRoot->ActiveSelf();
-    return isTalking || UIQuestReward::instance;
-}
-
 void LoadGuide(int index, int state) {
     auto& guides = ObjectManager::instance->SystemGuideList;
     if (guides.Contains(index)) return;
     guides.Add(index, state);
     const auto guide = FindGuide(index);
-    if (state == kGuideUnderWay && !UITutorialBase::instance && guide && guide->event_code != EVENT_OPEN &&
-        guide->restart == kOpensTutorial) {
-        OpenTutorial(index);
+    if (state == kGuideUnderWay && guide && guide->event_code != EVENT_OPEN && guide->restart == kOpensTutorial) {
+        QuestAnnouncements::GuideResumed(index);
     }
 }
 
@@ -102,9 +87,7 @@ void InsertGuide(int index, int state) {
         Network_Send::instance->C2G_SYSTEM_GUIDE_COMPLETE(guide->index);
         return;
     }
-    if (TalkOrRewardIsUp()) return;
-    if (UIQuest::instance) UIQuest::instance->AddGuide();
-    if (guide->restart == kOpensTutorial || guide->restart == kReopensTutorial) OpenTutorial(index);
+    QuestAnnouncements::GuideStarted(index, guide->restart == kOpensTutorial || guide->restart == kReopensTutorial);
 }
 
 void RewardGuide(int index, int state) {
@@ -114,11 +97,7 @@ void RewardGuide(int index, int state) {
         UIMessageBox_NonBtn::Open("보상이 우편으로 지급됐습니다.", kMailedRewardSeconds);
         return;
     }
-    if (!UIQuest::instance) return;
-    if (const Ref<SystemGuideItem> entry = UIQuest::instance->systemGuideItem;
-        entry && entry->systemGuideIndex() == index) {
-        entry->SetSystemGuideIndex(0);
-    }
+    QuestAnnouncements::GuideRewarded(index);
 }
 
 }  // namespace
@@ -155,7 +134,7 @@ void Network_Recv::G2C_R_Quest_Packet(PacketReader& packet) {
 void Network_Recv::G2C_R_System_Guide(PacketReader& packet) {
     const auto code = static_cast<SYSTEM_GUIDE_PROTOCOL>(packet.ReadByte());
     if (code == SGP_LOAD_COMPLETE) {
-        if (UIQuest::instance) UIQuest::instance->AddGuide();
+        QuestAnnouncements::GuideListChanged();
         if (ObjectManager::instance) ObjectManager::instance->RefreshLevelEvent();
         return;
     }

@@ -1,9 +1,9 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "net/features/quest_announcements.h"
 #include "net/features/request_fields.h"
 #include "net/network_send.h"
 #include "net/protocol/progress_protocols.h"
-#include "ui/screens/progress/ui_quest.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
@@ -24,8 +24,8 @@ void ResumeGuide(int index) {
     if (!guide) return;
     if (guide->restart == kRestartsTutorial) {
         if (UIGameMenu::instance) UIGameMenu::instance->OpenIngameTutorial(index);
-    } else if (UIQuest::instance) {
-        UIQuest::instance->AddGuide();
+    } else {
+        QuestAnnouncements::GuideListChanged();
     }
 }
 

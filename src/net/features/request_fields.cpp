@@ -2,7 +2,6 @@
 
 #include "data/util/system_text.h"
 #include "net/network_send.h"
-#include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra {
@@ -33,10 +32,6 @@ Request& Request::CountedStacks(const ItemList& items) {
 bool Refuse(bool condition, int warningText) {
     if (condition) CommonUtil::OpenWarningMsg(warningText);
     return condition;
-}
-
-bool IsSearchingForRaid() {
-    return UIRaidSearchingBtn::instance && UIRaidSearchingBtn::instance->isSearching;
 }
 
 void RequestTradeTax() {

@@ -24,7 +24,6 @@ public:
 // Shows the warning when the condition holds, and hands the condition back.
 bool Refuse(bool condition, int warningText);
 
-bool IsSearchingForRaid();
 // Asks for the tax on trades while it is unknown.
 void RequestTradeTax();
 

@@ -1,11 +1,9 @@
 // The etc answers of the stores, and the usage counters of their own family.
+#include "net/features/etc_announcements.h"
 #include "net/features/etc_answers.h"
 #include "net/network_recv.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/progress_protocols.h"
-#include "ui/screens/guardians/ui_guardian_store.h"
-#include "ui/screens/items/ui_shadow_store.h"
-#include "ui/screens/items/ui_store.h"
 #include "world/object_manager.h"
 #include "world/shop/shop_manager.h"
 
@@ -20,9 +18,7 @@ void UpdateBuyLimit(PacketReader& packet) {
     item.BuyTime = packet.ReadLong();
     item.BuyNumber = packet.ReadInt32();
     ShopManager::instance->OnRecvShopBuyLimitInfo(updateType, item);
-    if (UIStoreWindowBase::instance) UIStoreWindowBase::instance->RefreshShopItem(item.GoodsIndex);
-    if (UIShadowStore::instance) UIShadowStore::instance->RefreshShopItem(item.GoodsIndex);
-    if (UIGuardianStore::instance) UIGuardianStore::instance->RefreshShopItem(item.GoodsIndex);
+    EtcAnnouncements::BuyLimitChanged(item.GoodsIndex);
 }
 
 const EtcAnswers kAnswers{{ETCP_SHOP_BUY_LIMIT_INFO, &UpdateBuyLimit}};

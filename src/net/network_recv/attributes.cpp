@@ -5,14 +5,10 @@
 #include "data/tables/game_tables.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
+#include "net/network_recv/world_announcements.h"
 #include "net/network_send.h"
 #include "net/packet_reader.h"
 #include "net/world/world_packets.h"
-#include "ui/hud/controls/ui_game_pad.h"
-#include "ui/hud/panels/ui_my_char_status.h"
-#include "ui/hud/panels/ui_player_info.h"
-#include "ui/hud/ui_game.h"
-#include "ui/screens/social/ui_party_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -247,12 +243,12 @@ void UpdateMp(ObjectData& object, int mp) {
 }
 
 void UpdateExp(ObjectData& object, int exp) {
-    if (object.IsLocalPlayer() && exp > object.status.exp && UIGame::instance)
-        UIGame::instance->AddExpLabel(exp - object.status.exp);
-    object.status.exp = exp;
+    const int gain = exp - std::exchange(object.status.exp, exp);
+    if (object.IsLocalPlayer() && gain > 0) WorldAnnouncements::ExpGained(gain);
 }
 
-void UnlockFeatures(int level) {
+// Returns the HUD menu that the level opens.
+std::optional<UI_TYPE> UnlockFeatures(int level) {
     struct Unlock {
         int level;
         int guide;
@@ -262,9 +258,9 @@ void UnlockFeatures(int level) {
         {3, 1, {}}, {5, 2, {}}, {10, 10, UI_TYPE::TRAINING}, {15, 11, UI_TYPE::CHALLENGE}, {40, 0, UI_TYPE::BATTLE},
     };
     const auto unlock = std::ranges::find(kUnlocks, level, &Unlock::level);
-    if (unlock == std::end(kUnlocks)) return;
+    if (unlock == std::end(kUnlocks)) return {};
     if (unlock->guide != 0) Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(unlock->guide);
-    if (unlock->menu && UIGame::instance) UIGame::instance->UIMenuNewInfo(*unlock->menu, true, true);
+    return unlock->menu;
 }
 
 void UpdateLevel(ObjectData& object, int level) {
@@ -272,17 +268,14 @@ void UpdateLevel(ObjectData& object, int level) {
     if (!object.IsLocalPlayer()) return;
 
     ReportProgress("LevelUp", "LEVEL", level);
-    if (UIGame::instance) UIGame::instance->SkillCheck(true);
-    UnlockFeatures(level);
+    const std::optional<UI_TYPE> unlockedMenu = UnlockFeatures(level);
     ClientAchievementManager::instance->CheckAchieveMentList(ACHIEVEMENT_TYPE::CH_LEVEL, level, 1);
-    if (UIPartyManager::instance) UIPartyManager::instance->OnRecvPartyInfo();
+    WorldAnnouncements::LevelChanged(unlockedMenu);
 }
 
 void RefreshPlayerViews(ObjectData& object, bool changedPower) {
     object.UIUpdateSTATUS();
-    if (changedPower && UIPlayerInfo::instance) UIPlayerInfo::instance->OnRecvPlayerPower();
-    if (UIGamePad::instance) UIGamePad::instance->UpdatePotion();
-    if (UIMyCharStatus::instance) UIMyCharStatus::instance->RefreshStatus();
+    WorldAnnouncements::StatusChanged(changedPower);
 }
 
 }  // namespace
@@ -305,7 +298,7 @@ void Network_Recv::G2C_R_Attribute_Packet(PacketReader& packet) {
     if (!object) return;
 
     ResetRunSpeed(*object, *player);
-    if (UIPlayerInfo::instance) UIPlayerInfo::instance->OnRecvPlayerPower();
+    WorldAnnouncements::PowerChanged();
     if (HalcyraManager::instance) HalcyraManager::instance->isStartPacketRecv = true;
 }
 

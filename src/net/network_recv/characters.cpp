@@ -7,8 +7,8 @@
 #include "data/util/messages.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
+#include "net/network_recv/world_announcements.h"
 #include "net/packet_reader.h"
-#include "ui/hud/controls/ui_game_pad.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 
@@ -151,7 +151,7 @@ void Network_Recv::G2C_MyPcInfo_Packet(PacketReader& packet) {
         registry.AddPlayer(character->nPID, character);
     }
     CommonUtil::SendMSG("OnRecvPlayerSlot");
-    if (UIGamePad::instance) UIGamePad::instance->OnRecvChangeGuardian();
+    WorldAnnouncements::GuardianChanged();
     HalcyraManager::instance->StartClientPingCheck();
 }
 

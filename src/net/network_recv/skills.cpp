@@ -5,11 +5,11 @@
 #include "data/util/system_text.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
+#include "net/network_recv/world_announcements.h"
 #include "net/packet_reader.h"
 #include "net/protocol/world_protocols.h"
 #include "net/world/skill_execution.h"
 #include "net/world/world_packets.h"
-#include "ui/hud/controls/ui_game_pad.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -41,8 +41,8 @@ void ReadLearnedSkill(PacketReader& packet, SKILL_PROTOCOL code) {
 void DeleteSkill(int index) {
     if (!BookOwner().ActiveSkillList.Remove(index)) {
         BookOwner().RemovePassiveSkill(index);
-    } else if (UIGamePad::instance) {
-        UIGamePad::instance->OnRecvSkillInfo(index);
+    } else {
+        WorldAnnouncements::SkillRemoved(index);
     }
 }
 
@@ -56,7 +56,7 @@ void ResetSkill(int index) {
 
 void CompleteBook() {
     HalcyraManager::LoadUsedSkill();
-    if (UIGamePad::instance) UIGamePad::instance->OnRecvSkillSlot();
+    WorldAnnouncements::SkillBookLoaded();
 }
 
 void ReadExecution(PacketReader& packet, SKILL_PROTOCOL code) {

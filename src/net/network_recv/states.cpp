@@ -4,13 +4,13 @@
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "modes/dungeons/raid_dungeon.h"
+#include "net/features/chat_announcements.h"
 #include "net/network_recv.h"
+#include "net/network_recv/world_announcements.h"
 #include "net/packet_reader.h"
 #include "net/protocol/world_protocols.h"
 #include "net/world/world_packets.h"
 #include "presentation/effects/char_events.h"
-#include "ui/hud/panels/ui_ingame_msg.h"
-#include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -26,8 +26,8 @@ void ShowVisibility(ObjectData& object, bool isHidden) {
     if (!object.IsLocalPlayer()) {
         if (const Ref<CharEvents> events = object.animator->charEvent()) events->HideObj(isHidden);
         object.ShowCompanions(!isHidden);
-    } else if (LocalPlayer()->adminType >= A_OBSERVER && UIGame::instance && UIGame::instance->GmLabel) {
-        UIGame::instance->GmLabel->SetText(isHidden ? "GM 투명상태" : "GM 일반상태");
+    } else if (LocalPlayer()->adminType >= A_OBSERVER) {
+        WorldAnnouncements::GmVisibilityChanged(isHidden);
     }
 }
 
@@ -61,9 +61,8 @@ void ReadBuffAddition(PacketReader& packet) {
     if (!object) return;
 
     buff.AddTo(*object);
-    if (buff.buffIndex == kPkPenaltyBuff && object->IsLocalPlayer() && UIIngameMsg::instance) {
-        UIIngameMsg::instance->AddSystemMsg(Format("PK 디버프 [ff0000]LV.{0}[-]이 적용 되었습니다.", buff.buffLevel),
-                                            true);
+    if (buff.buffIndex == kPkPenaltyBuff && object->IsLocalPlayer()) {
+        ChatAnnouncements::NoticeLine(Format("PK 디버프 [ff0000]LV.{0}[-]이 적용 되었습니다.", buff.buffLevel), true);
     }
 }
 
@@ -84,9 +83,7 @@ void ReadDotTick(PacketReader& packet) {
 
     const Shared<ObjectData> local = LocalObject();
     const bool concernsPlayer = local && (oid == local->nOID || attackerOID == local->nOID);
-    if (concernsPlayer && ObjectManager::instance->GetObject(oid) && UIGame::instance) {
-        UIGame::instance->AddText(oid, damage, DAMAGETEXTTYPE::DOT, true);
-    }
+    if (concernsPlayer && ObjectManager::instance->GetObject(oid)) WorldAnnouncements::DotTick(oid, damage);
 }
 
 }  // namespace

@@ -8,45 +8,15 @@
 #include "modes/dungeons/dungeon_modes.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_recv.h"
+#include "net/network_recv/world_announcements.h"
 #include "net/network_send.h"
 #include "net/packet_reader.h"
 #include "net/world/network_object_pc.h"
-#include "ui/hud/panels/ui_time_counter.h"
-#include "ui/hud/ui_game.h"
-#include "ui/screens/dungeons/ui_raid_searching_btn.h"
-#include "ui/shell/ui_game_menu.h"
-#include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 #include "world/terrain.h"
 
 namespace halcyra {
 namespace {
-
-void ShowQuestParts(const UIGame& hud) {
-    for (const Ref<Node>& part : hud.arrSingleHideUI) {
-        if (part && Contains(part->Name(), "Quest")) part->SetActive(true);
-    }
-}
-
-void FitHudToMap(UIGame& hud, const XML_Map& map) {
-    const std::string& kind = map.map_sub_type;
-    if (kind == "mst_raid_dungeon" || kind == "mst_quest") {
-        hud.SingleDungeonStart();
-        if (hud.minimapRoot) hud.minimapRoot->SetActive(true);
-        if (kind == "mst_quest") ShowQuestParts(hud);
-    } else if (kind == "mst_guild_raid_dungeon") {
-        hud.SingleDungeonStart();
-        if (hud.guildRaidBtnRoot) hud.guildRaidBtnRoot->SetActive(true);
-        if (UITimeCounter::instance) UITimeCounter::instance->StartGuildRaidCount();
-    } else if (kind == "mst_castle") {
-        hud.OpenCastleUI(GuildManager::kCastleID);
-        hud.ReleaseAutoBtn();
-    } else if (map.world_boss != 0) {
-        hud.OpenWorldBossUI();
-    } else {
-        hud.SingleDungeonEnd();
-    }
-}
 
 void FitPlayerToMap(PlayerData& player, const XML_Map& map) {
     player.rageCurrent = 0;
@@ -84,15 +54,6 @@ void ArriveInSameScene(const PlayerData& player, const XML_Map& map) {
     if (object.animator && object.animator->networkObjectPC) object.animator->networkObjectPC->isPause = false;
 }
 
-// A result that sends the player out of an instance leaves the way back in the history with no screen shown; the
-// next map load reopens it, so a teleport that loads another map keeps it.
-void CloseScreensKeepingTheWayBack(UIGameMenu& menu, bool isSameScene) {
-    const bool isWayBack = menu.uilist.empty() && !menu.uiTypeList.empty() && !isSameScene;
-    std::vector<UI_TYPE> wayBack = menu.uiTypeList;
-    menu.Close_Window();
-    if (isWayBack) menu.uiTypeList = std::move(wayBack);
-}
-
 }  // namespace
 
 void Network_Recv::G2C_R_Teleport_Packet(PacketReader& packet) {
@@ -112,25 +73,20 @@ void Network_Recv::G2C_R_Teleport_Packet(PacketReader& packet) {
     const bool picksByMap = DungeonModes::instance && from && from->index != to->index;
     const bool isSameScene = from && from->scene == to->scene && !picksByMap;
 
-    if (UIRaidSearchingBtn::instance && UIRaidSearchingBtn::instance->isSearching)
-        UIRaidSearchingBtn::instance->Close();
+    WorldAnnouncements::TeleportBegins();
     player->channel = channel;
     player->objectData->orgPos.pos = position;
     player->objectData->orgPos.setAngle(facing);
     FitPlayerToMap(*player, *to);
 
-    const Ref<UIGame> hud = UIGame::instance;
-    if (hud) FitHudToMap(*hud, *to);
-    if (hud && !isSameScene) hud->SetAutoBtn(false);
+    WorldAnnouncements::HudFitsMap(*to, isSameScene);
     if (isSameScene) ArriveInSameScene(*player, *to);
 
     // In this order: a teleport to another scene starts loading the player's map at once.
     player->SetMapID(mapIndex);
     if (HalcyraManager::instance) HalcyraManager::instance->SetTeleport(!isSameScene);
 
-    if (hud && isSameScene) hud->LoadMapLabel(to);
-    if (UIGameMenu::instance) CloseScreensKeepingTheWayBack(*UIGameMenu::instance, isSameScene);
-    if (hud) hud->ClearText();
+    WorldAnnouncements::Teleported(*to, isSameScene);
 }
 
 }  // namespace halcyra

@@ -10,9 +10,9 @@
 #include "data/util/system_text.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/node.h"
+#include "net/features/chat_announcements.h"
 #include "net/network_send.h"
 #include "presentation/effects/target_line_render.h"
-#include "ui/hud/panels/ui_ingame_msg.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -66,10 +66,10 @@ void DragWithinLeash(const ObjectData& caster, Node& player) {
 }
 
 void TellBuffResisted(const XML_Buff& buff) {
-    if (buff.svr_msg == 1 || buff.buff_by_type != E_BUFF_TYPE::bbt_skill || !UIIngameMsg::instance) return;
+    if (buff.svr_msg == 1 || buff.buff_by_type != E_BUFF_TYPE::bbt_skill) return;
     const auto skill = GetTable<XML_Skill_Table>()->Find(buff.buff_by_index);
     const std::string text = skill ? CommonUtil::GetSystemStr(kBuffResistedText, skill->name_string) : "";
-    if (!text.empty()) UIIngameMsg::instance->AddSystemMsg(text, true);
+    if (!text.empty()) ChatAnnouncements::NoticeLine(text, true);
 }
 
 // Returns whether the buff took.

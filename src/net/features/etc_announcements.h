@@ -1,0 +1,62 @@
+// What the etc family's answers tell the screens and the HUD once the records hold the change: player state, the
+// party raid, the arena and towers, and the rankings.
+//
+// Bodies: ui/announcements/etc_announcements.cpp.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "data/records/members.h"
+
+namespace halcyra {
+class ObjectData;
+}
+
+namespace halcyra::EtcAnnouncements {
+
+// --- The local player ---
+
+void SkillPointsChanged();
+// `isUp` when the grade rose, which the HUD celebrates.
+void AchievementGradeChanged(int grade, bool isUp);
+// Lost experience came back; told unless the revival box, which shows it itself, is open.
+void LostExpRecovered(int recovered);
+// The hidden-costume bits changed.
+void CostumeLookChanged();
+
+// --- The party raid ---
+
+void RaidMatchingStarted(int raidIndex);
+void RaidMatchingCount(int members);
+void RaidLeft();
+// `limitSeconds` is 0 when the raid has no row, and then no clock runs.
+void RaidStarted(int raidIndex, int limitSeconds);
+// Asked, not told: the matching button holds whether the player waits for a raid, which refuses some requests.
+bool IsSearchingForRaid();
+
+// --- The arena ---
+
+// The duel's result screen has opened; the HUD may ask for opponents again.
+void DuelResultShown();
+// Items that a reward brought, shown in the HUD's receive popup.
+void RewardItemsArrived(const std::vector<std::pair<int, int>>& itemsAndCounts);
+void ArenaOpponentsListed();
+
+// --- The stores ---
+
+// The count of a goods bought against its limit changed; the open stores redraw its row.
+void BuyLimitChanged(int goodsIndex);
+
+// --- Rankings and sheets ---
+
+void ArenaRankingChanged();
+void LevelRankingChanged();
+void PowerRankingChanged();
+// A page of the ranking window's lists, to be added after the pages it holds.
+void LevelRankPage(std::vector<RankInfoLevel> rows);
+void PowerRankPage(std::vector<RankInfoLevel> rows);
+// Another player's character sheet arrived; it opens.
+void TargetSheetArrived(const ObjectData& target);
+
+}  // namespace halcyra::EtcAnnouncements

@@ -1,0 +1,138 @@
+// The screens and the HUD that hear of the etc answers.
+#include "net/features/etc_announcements.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/log.h"
+#include "data/records/item_data.h"
+#include "data/util/system_text.h"
+#include "ui/hud/controls/ui_message_box_revival.h"
+#include "ui/hud/panels/ui_target_char_status.h"
+#include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/dungeons/ui_battle_solo.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/screens/dungeons/ui_rank.h"
+#include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/items/ui_costume.h"
+#include "ui/screens/items/ui_shadow_store.h"
+#include "ui/screens/items/ui_store.h"
+#include "ui/screens/progress/ui_achievement.h"
+#include "ui/screens/progress/ui_skill.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_popup_receive.h"
+
+namespace halcyra::EtcAnnouncements {
+namespace {
+
+constexpr int kExpRecoveredText = 20221;
+
+}  // namespace
+
+void SkillPointsChanged() {
+    if (UISkill::instance) UISkill::instance->OnRecvSkillPoint();
+}
+
+void AchievementGradeChanged(int grade, bool isUp) {
+    if (isUp && UIGame::instance) UIGame::CreateGradeUp(grade);
+    if (UIAchievement::instance) UIAchievement::instance->RefresgGradelevel();
+}
+
+void LostExpRecovered(int recovered) {
+    if (!UIMessageBox_Revival::instance) CommonUtil::OpenWarningMsg(kExpRecoveredText, recovered, false);
+}
+
+void CostumeLookChanged() {
+    if (UICostume::instance) UICostume::instance->refreshcoustumeicon();
+}
+
+void RaidMatchingStarted(int raidIndex) {
+    if (UIGame::instance) UIGame::instance->OnRaid_MatchStart(raidIndex);
+}
+
+void RaidMatchingCount(int members) {
+    if (UIRaidSearchingBtn::instance) UIRaidSearchingBtn::instance->currMemberCount = members;
+}
+
+void RaidLeft() {
+    if (UIGame::instance) {
+        UIGame::instance->SetActive(true);
+        UIGame::instance->SingleDungeonEnd();
+        UIGame::instance->isPlayRaid = false;
+    }
+    if (UITimeCounter::instance) UITimeCounter::instance->CloseCount();
+}
+
+void RaidStarted(int raidIndex, int limitSeconds) {
+    if (limitSeconds > 0) {
+        if (UITimeCounter::instance) UITimeCounter::instance->StartRaidCount(limitSeconds, raidIndex);
+        if (UIGame::instance) UIGame::instance->SetAutoBtn(false);
+    }
+    if (UIGame::instance) UIGame::instance->isPlayRaid = true;
+}
+
+bool IsSearchingForRaid() {
+    return UIRaidSearchingBtn::instance && UIRaidSearchingBtn::instance->isSearching;
+}
+
+void DuelResultShown() {
+    if (!UIGame::instance) return;
+    UIGame::instance->isPvpRefreshClick = false;
+    UIGame::instance->pvpRefreshDelay = 0;
+}
+
+// The popup is reached through the HUD; without either there is nothing to show the items in.
+void RewardItemsArrived(const std::vector<std::pair<int, int>>& itemsAndCounts) {
+    if (!UIGame::instance) return;
+    UIGame::instance->ClickOpenPopupItemReceive();
+    if (!UIPopupReceive::instance) return;
+    for (const auto& [index, count] : itemsAndCounts) {
+        auto item = MakeShared<ItemData>(index);
+        item->itemCount = count;
+        UIPopupReceive::instance->AddItemData(item);
+    }
+    UIPopupReceive::instance->SetItemList();
+}
+
+void ArenaOpponentsListed() {
+    if (UIBattleSolo::instance) UIBattleSolo::instance->OnRecvPlayerListByPVP();
+}
+
+void BuyLimitChanged(int goodsIndex) {
+    if (UIStoreWindowBase::instance) UIStoreWindowBase::instance->RefreshShopItem(goodsIndex);
+    if (UIShadowStore::instance) UIShadowStore::instance->RefreshShopItem(goodsIndex);
+    if (UIGuardianStore::instance) UIGuardianStore::instance->RefreshShopItem(goodsIndex);
+}
+
+void ArenaRankingChanged() {
+    if (UIRank::instance) UIRank::instance->SetPvpRankList();
+}
+
+void LevelRankingChanged() {
+    if (UIRank::instance) UIRank::instance->SetLevelRankList();
+}
+
+void PowerRankingChanged() {
+    if (UIRank::instance) UIRank::instance->SetPowerRankList();
+}
+
+void LevelRankPage(std::vector<RankInfoLevel> rows) {
+    if (!UIRank::instance) return;
+    std::ranges::move(rows, std::back_inserter(UIRank::instance->levelRankList));
+    UIRank::instance->SetLevelRankList();
+}
+
+void PowerRankPage(std::vector<RankInfoLevel> rows) {
+    if (!UIRank::instance) return;
+    std::ranges::move(rows, std::back_inserter(UIRank::instance->powerRankList));
+    UIRank::instance->SetPowerRankList();
+}
+
+void TargetSheetArrived(const ObjectData& target) {
+    if (!UIGameMenu::instance) return;
+    UIGameMenu::instance->OpenMenu(UI_TYPE::UITARGETCHARSTATUS);
+    if (UITargetCharStatus::instance) UITargetCharStatus::instance->setData(target);
+}
+
+}  // namespace halcyra::EtcAnnouncements
