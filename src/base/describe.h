@@ -53,6 +53,9 @@ struct MethodInfo {
 
     std::string name;
     bool takesArgument = false;
+    // The type that the argument is asked for as; numbers, flags and enums all convert to one another.
+    std::string parameterType;
+    bool takesNumber = false;
     ptrdiff_t offset = 0;
     Storage method{};
     void (*invoke)(const MethodInfo& info, void* object, const Argument& argument) = nullptr;
@@ -94,6 +97,10 @@ template <class Result>
 struct CallResult {
     static void Take(auto& /*object*/, std::string_view /*method*/, Result&& /*result*/) {}
 };
+
+// The kinds of value that an Argument converts between.
+template <class V>
+inline constexpr bool IsNumberLike = std::is_arithmetic_v<V> || std::is_enum_v<V>;
 
 template <class T>
 class Type {
@@ -160,6 +167,8 @@ private:
             }
         };
         info_.AddMethod(name, {.takesArgument = sizeof...(Parameter) == 1,
+                               .parameterType = (std::string() + ... + TypeName<std::remove_cvref_t<Parameter>>()),
+                               .takesNumber = (false || ... || IsNumberLike<std::remove_cvref_t<Parameter>>),
                                .method = std::bit_cast<MethodInfo::Storage>(method),
                                .invoke = invoke});
     }

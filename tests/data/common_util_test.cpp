@@ -11,8 +11,10 @@ namespace {
 
 using CommonUtilTest = WorldTest;
 
-struct Listener : Component {
-    static void Describe(Type<Listener>& type) { type.Method("OnRecv", &Listener::OnRecv); }
+const Message<int> kOnRecv{"OnRecv"};
+
+struct BusListener : Component {
+    static void Describe(Type<BusListener>& type) { type.Method("OnRecv", &BusListener::OnRecv); }
     void OnRecv(int value) {
         total += value;
         if (victim) victim->DestroyNow();
@@ -21,24 +23,25 @@ struct Listener : Component {
     int total = 0;
     Ref<Node> victim;
 };
+HALCYRA_COMPONENT(BusListener);
 
 TEST_F(CommonUtilTest, RegisteredChannelReachesEachNodeOnceAndSurvivesChanges) {
-    const auto first = Node::Create("first")->Add<Listener>();
+    const auto first = Node::Create("first")->Add<BusListener>();
     const auto doomed = Node::Create("doomed");
-    const auto bystander = Node::Create("bystander")->Add<Listener>();
-    doomed->Add<Listener>();
+    const auto bystander = Node::Create("bystander")->Add<BusListener>();
+    doomed->Add<BusListener>();
     first->victim = doomed;
-    CommonUtil::AddSendMSGObject("OnRecv", first->GetNode());
-    CommonUtil::AddSendMSGObject("OnRecv", first->GetNode());
-    CommonUtil::AddSendMSGObject("OnRecv", doomed);
+    CommonUtil::AddSendMSGObject(kOnRecv, first->GetNode());
+    CommonUtil::AddSendMSGObject(kOnRecv, first->GetNode());
+    CommonUtil::AddSendMSGObject(kOnRecv, doomed);
 
-    CommonUtil::SendMSGObject("OnRecv", 5);
+    CommonUtil::SendMSGObject(kOnRecv, 5);
     EXPECT_EQ(first->total, 5);
     EXPECT_EQ(bystander->total, 0);
 
-    CommonUtil::RemoveSendMSGObject("OnRecv", first->GetNode());
-    CommonUtil::SendMSGObject("OnRecv", 5);
-    CommonUtil::SendMSG("OnRecv", 1);
+    CommonUtil::RemoveSendMSGObject(kOnRecv, first->GetNode());
+    CommonUtil::SendMSGObject(kOnRecv, 5);
+    CommonUtil::SendMSG(kOnRecv, 1);
     EXPECT_EQ(first->total, 6);
     EXPECT_EQ(bystander->total, 1);
 }

@@ -3,7 +3,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/char_tables.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "net/network_send.h"
 #include "support/wire_test.h"
 
@@ -60,7 +60,7 @@ TEST_F(DungeonBattleSoloTest, BeatingTheOpponentReportsAWinOnce) {
     RunFor(1.5);
     EXPECT_TRUE(arena->isGameEnd);
     EXPECT_TRUE(Sent(Result(true, *arena)));
-    CommonUtil::SendMSG("OnRecvPlayerDead");
+    CommonUtil::SendMSG(Messages::OnRecvPlayerDead);
     EXPECT_TRUE(Sent(""));
 }
 
@@ -75,7 +75,7 @@ TEST_F(DungeonBattleSoloTest, TheClockRunningOutLosesAndTakesTheCopyAway) {
 
 TEST_F(DungeonBattleSoloTest, DyingReportsTheLossAtOnce) {
     const Ref<DungeonBattleSolo> arena = Enter();
-    CommonUtil::SendMSG("OnRecvPlayerDead");
+    CommonUtil::SendMSG(Messages::OnRecvPlayerDead);
     EXPECT_TRUE(Sent(Result(false, *arena)));
     arena->CheckGameEnd();
     RunFor(1.5);

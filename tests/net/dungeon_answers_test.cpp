@@ -1,6 +1,6 @@
 // The etc answers of the instance modes: entry counts, the arena's result and the tower floors.
 #include "data/records/player_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "net/network_send.h"
 #include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
@@ -23,7 +23,7 @@ protected:
     DungeonAnswers() {
         game->gameData.elite_dungeon_count = 3;
         listener = Node::Create("listener")->Add<DungeonInfoListener>();
-        CommonUtil::AddSendMSGObject("OnRecvDungeonInfo", listener->GetNode());
+        CommonUtil::AddSendMSGObject(Messages::OnRecvDungeonInfo, listener->GetNode());
     }
 
     Shared<PlayerData> local = AddLocalPlayer();

@@ -4,7 +4,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/scene/scenes.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
@@ -193,7 +193,7 @@ TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
     WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime - 5; }, "the fight");
     Dungeons().reports.clear();
     LocalObject()->status.cur_hp = 0;
-    CommonUtil::SendMSG("OnRecvPlayerDead");
+    CommonUtil::SendMSG(Messages::OnRecvPlayerDead);
     WaitUntil([this] { return !Dungeons().reports.empty(); }, "the death report");
     ASSERT_EQ(Dungeons().reports.size(), 1u);
     EXPECT_FALSE(Dungeons().reports[0].cleared);

@@ -6,7 +6,7 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "app/loading/ui_loading_page.h"
 #include "app/sign_in_manager.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
@@ -247,7 +247,7 @@ TEST_F(Session, ANameThatWasRefusedDoesNotLaterEnterTheWorld) {
     Tap("ConfirmName");
     Step(2);
     // What the handler of the server's system message does with the refusal.
-    CommonUtil::SendMSG("OnRecvCreateFail", CommonUtil::GetSystemStr(1));
+    CommonUtil::SendMSG(Messages::OnRecvCreateFail, CommonUtil::GetSystemStr(1));
     WaitFor("이미 사용 중");
     for (const char* step : {"확인", "Back", "Back", "Second", "캐릭터 삭제", "TypedName"}) Tap(step);
     Type("Second");

@@ -1,7 +1,7 @@
 // The skill screen, played by taps: learning, raising and resetting skills, and the pad's slots.
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/ui/label.h"
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
@@ -56,7 +56,7 @@ TEST_F(SkillScenario, ASkillIsRaisedResetAndAPassiveOneLearned) {
         return row.index != skill && row.class_type == LocalPlayer()->charType.byClass;
     });
     ASSERT_NE(other, GetTable<XML_Skill_Table>()->skill.end());
-    CommonUtil::SendMSGObject("OnRecvSkillInfo", other->index);
+    CommonUtil::SendMSGObject(Messages::OnRecvSkillInfo, other->index);
     Step();
     EXPECT_EQ(Find("SkillName")->Get<Label>()->Text(), GetTable<XML_Skill_Table>()->Find(skill)->name_string);
     EXPECT_EQ(UISkill::instance->selectSkillIndex(), skill);

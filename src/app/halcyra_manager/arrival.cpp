@@ -4,7 +4,7 @@
 #include "app/halcyra_manager/map_plan.h"
 #include "base/numbers.h"
 #include "characters/char_animator.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_manager.h"
@@ -64,7 +64,7 @@ bool AnyLeft(std::initializer_list<EntranceCount> counts) {
 }  // namespace
 
 void HalcyraManager::AnnounceMap(const MapPlan& map) {
-    CommonUtil::SendMSG("OnRecvMapName", map.name);
+    CommonUtil::SendMSG(Messages::OnRecvMapName, map.name);
     if (UIGame::instance) {
         if (UIGame::instance->mapName) UIGame::instance->mapName->SetColor(kDangerousMapColor);
         if (const Shared<ObjectData> object = LocalObject(); object && object->animator) {
@@ -83,7 +83,7 @@ void HalcyraManager::WakeInterface(const MapPlan& map) {
             radar->GetNode().SetActive(true);
         }
     }
-    CommonUtil::SendMSG("OnRecvMapInfo");
+    CommonUtil::SendMSG(Messages::OnRecvMapInfo);
     if (map.type != "town" && map.type != "outdoor") QuestManager::instance->runningPlayerTask = nullptr;
     QuestManager::instance->resetQuest();
     if (UIGame::instance) UIGame::instance->SetActive(true);

@@ -5,7 +5,7 @@
 #include "characters/skills/skill_rows.h"
 #include "characters/walking.h"
 #include "data/tables/class_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
@@ -233,7 +233,7 @@ Routine MonsterAI::RemoveCorpse() {
     obstacle_->SetEnabled(false);
     co_await Seconds(kCorpseSeconds);
     const int oid = objectData->nOID;
-    CommonUtil::SendMSG("OnRecvDeadObject", oid);
+    CommonUtil::SendMSG(Messages::OnRecvDeadObject, oid);
     ObjectManager::instance->RemoveObject(oid);
 }
 

@@ -4,7 +4,7 @@
 
 #include "characters/behaviours/state_owner.h"
 #include "characters/char_animator.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/effects/char_events.h"
 #include "world/object_manager.h"
@@ -85,7 +85,7 @@ void MotionEventState::OnUpdate(Animator& animator, const StatePlayback& state) 
 
     while (IsSingleMode && !hitTimeList_.empty() && hitTimeList_.front() <= playTime) {
         hitTimeList_.pop_front();
-        CommonUtil::SendMSG("OnRecvSkillHit", skillNum);
+        CommonUtil::SendMSG(Messages::OnRecvSkillHit, skillNum);
     }
     LandHits(hitTimeList_, playTime, false, HitSkill());
     LandHits(hitTimeSingleList_, playTime, true, HitSkill());

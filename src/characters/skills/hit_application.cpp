@@ -6,7 +6,7 @@
 #include "characters/skill_event_info.h"
 #include "characters/skills/skill_rows.h"
 #include "data/tables/buff_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/scene/game_time.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
@@ -55,7 +55,7 @@ void ShowChain(const std::vector<int>& targets) {
 void DieInSingleMode(ObjectData& object) {
     if (!object.isDead()) {
         if (IsLocal(object)) {
-            CommonUtil::SendMSG("OnRecvPlayerDead");
+            CommonUtil::SendMSG(Messages::OnRecvPlayerDead);
         } else if (const Ref<DungeonBase> dungeon = DungeonBase::instance) {
             dungeon->OnRecvMonsterDead(object.nOID);
             if (dungeon) dungeon->OnRecvMonsterDead();

@@ -5,7 +5,7 @@
 #include "characters/pk_rules.h"
 #include "characters/skills/skill_rows.h"
 #include "characters/walking.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "net/network_send.h"
 #include "net/world/network_object_pc.h"
@@ -229,7 +229,7 @@ Ref<Animator> CharAnimator::SkillUse::ChoosePerformer() {
     if (skill_.guardian_skill == 0 || !player || !player->guardianObject) return owner_.animator;
 
     if (isSelf_) StartGuardianCoolDown(*player, skill_.index);
-    if (TutorialManager::instance) CommonUtil::SendMSG("OnRecvGuardianRunSkill");
+    if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvGuardianRunSkill);
     owner_.isUsePad = true;
     const Ref<GuardianAI> guardian = player->guardianAi();
     return guardian ? guardian->anim() : owner_.animator;

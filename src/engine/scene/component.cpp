@@ -63,6 +63,12 @@ const ComponentType* FindComponentType(std::string_view name) {
     return found == RegisteredTypes().end() ? nullptr : found->second;
 }
 
+std::vector<const ComponentType*> RegisteredComponentTypes() {
+    std::vector<const ComponentType*> types;
+    for (const auto& [name, type] : RegisteredTypes()) types.push_back(type);
+    return types;
+}
+
 bool RegisterComponentType(std::string_view name, const ComponentType& type) noexcept {
     return RegisteredTypes().emplace(name, &type).second;
 }

@@ -123,6 +123,8 @@ struct CallResult<Routine> {
 
 // Null for a name that no class has registered.
 const ComponentType* FindComponentType(std::string_view name);
+// Every registered class, by name.
+std::vector<const ComponentType*> RegisteredComponentTypes();
 bool RegisterComponentType(std::string_view name, const ComponentType& type) noexcept;
 
 }  // namespace halcyra

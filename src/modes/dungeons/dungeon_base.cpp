@@ -3,7 +3,7 @@
 #include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "net/network_send.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
@@ -95,7 +95,7 @@ void DungeonBase::OnDestroy() {
 
 Routine DungeonBase::RunningDungeonStart() {
     while (HalcyraManager::instance && !HalcyraManager::instance->checkStart()) co_await NextFrame();
-    CommonUtil::SendMSG("SingleDungeonStart");
+    CommonUtil::SendMSG(Messages::SingleDungeonStart);
     DungeonInitStart();
     co_await RunningGameReady();
     DungeonInitEnd();

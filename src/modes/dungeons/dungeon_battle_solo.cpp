@@ -10,7 +10,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/sprite.h"
@@ -111,8 +111,8 @@ void DungeonBattleSolo::Describe(Type<DungeonBattleSolo>& type) {
 // --- Hooks ---
 
 void DungeonBattleSolo::OnCreate() {
-    CommonUtil::AddSendMSGObject("RecvLoadingDoneObjectData", &GetNode());
-    CommonUtil::AddSendMSGObject("OnRecvPlayerInfo_PVP", &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::RecvLoadingDoneObjectData, &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvPlayerInfo_PVP, &GetNode());
     DungeonBase::OnCreate();
 }
 
@@ -129,8 +129,8 @@ void DungeonBattleSolo::OnStart() {
 }
 
 void DungeonBattleSolo::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject("RecvLoadingDoneObjectData", &GetNode());
-    CommonUtil::RemoveSendMSGObject("OnRecvPlayerInfo_PVP", &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::RecvLoadingDoneObjectData, &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvPlayerInfo_PVP, &GetNode());
     DungeonBase::OnDestroy();
 }
 

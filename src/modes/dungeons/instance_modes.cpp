@@ -7,7 +7,7 @@
 #include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/ui/label.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/network_send.h"
@@ -40,7 +40,6 @@ struct InstanceModeRules {
 namespace {
 
 constexpr int kHighestRealPlayer = 100000000;
-constexpr std::string_view kHonorAnswer = "OnRecvPlayerInfo_HONNOR";
 
 template <class Row>
 int LimitOf(const std::vector<Row>& rows, int Row::* key, int value) {
@@ -377,12 +376,12 @@ Routine FreeFightTower::RunningNextWaveDirection() {
 }
 
 void FreeFightTower::OnCreate() {
-    CommonUtil::AddSendMSGObject(kHonorAnswer, &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvPlayerInfo_HONNOR, &GetNode());
     InstanceMode::OnCreate();
 }
 
 void FreeFightTower::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject(kHonorAnswer, &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvPlayerInfo_HONNOR, &GetNode());
     InstanceMode::OnDestroy();
 }
 

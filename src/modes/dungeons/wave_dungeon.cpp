@@ -7,7 +7,7 @@
 #include "data/tables/char_tables.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/navigation/navigation.h"
@@ -137,12 +137,12 @@ void WaveDungeon::DungeonInitEnd() {
 // --- Hooks ---
 
 void WaveDungeon::OnCreate() {
-    CommonUtil::AddSendMSGObject("RecvLoadingDoneObjectData", &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::RecvLoadingDoneObjectData, &GetNode());
     DungeonBase::OnCreate();
 }
 
 void WaveDungeon::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject("RecvLoadingDoneObjectData", &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::RecvLoadingDoneObjectData, &GetNode());
     DungeonBase::OnDestroy();
     if (UIGame::instance) UIGame::instance->SingleDungeonEnd();
 }

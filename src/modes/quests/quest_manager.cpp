@@ -6,7 +6,7 @@
 #include "data/records/connect_reward_data.h"
 #include "data/tables/achievement_table.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "modes/autoplay/path_finder.h"
 #include "modes/quests/quest_common.h"
@@ -209,7 +209,7 @@ bool QuestManager::CheckSaveQuestData() {
     const Shared<QuestData> saved = SaveQuestData;
     NextQuestCheck(saved);
     RemoveQuest(saved);
-    CommonUtil::SendMSG("SetQuestList");
+    CommonUtil::SendMSG(Messages::SetQuestList);
     SaveQuestData = nullptr;
     return true;
 }

@@ -10,7 +10,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/user_input.h"
@@ -148,9 +148,9 @@ Routine TutorialManager::RunScene() {
     while (true) {
         if (routineScene_ == SCENE_END) co_return;
         if (_currentScene != routineScene_) {
-            CommonUtil::SendMSG("OnRecvSceneClose", static_cast<int>(routineScene_));
+            CommonUtil::SendMSG(Messages::OnRecvSceneClose, static_cast<int>(routineScene_));
             routineScene_ = _currentScene;
-            CommonUtil::SendMSG("OnRecvSceneOpen", static_cast<int>(routineScene_));
+            CommonUtil::SendMSG(Messages::OnRecvSceneOpen, static_cast<int>(routineScene_));
             co_await EnterScene(routineScene_);
         }
         const TUTORIAL_SCENE before = _currentScene;
@@ -502,7 +502,7 @@ void TutorialManager::OnRecvSceneStart(int sceneNum) {
             break;
         case 5:
             ClearGuide();
-            CommonUtil::SendMSG("OnRecvCloseIndoor", 5);
+            CommonUtil::SendMSG(Messages::OnRecvCloseIndoor, 5);
             StartCutScene(kMara);
             break;
         case 6:
@@ -511,7 +511,7 @@ void TutorialManager::OnRecvSceneStart(int sceneNum) {
             break;
         case 7:
             ClearGuide();
-            CommonUtil::SendMSG("OnRecvCombineGudian", false);
+            CommonUtil::SendMSG(Messages::OnRecvCombineGudian, false);
             if (const Shared<ObjectData> own = LocalObject()) own->MakeModel(own->bodyFilePath, true);
             if (const Shared<PlayerData> player = LocalPlayer()) player->MakeGuardian();
             break;
@@ -650,7 +650,9 @@ void TutorialTrigger::OnShow() {
 void TutorialTrigger::OnVolumeEnter(Collider& /*other*/) {
     if (isCheck) return;
     isCheck = true;
-    CommonUtil::SendMSG(FunctionName, SceneNumber);
+    const MessageDeclaration* message = FindDeclaredMessage(FunctionName);
+    if (!message) return LogError("The trigger {} names the undeclared message '{}'", GetNode().Name(), FunctionName);
+    CommonUtil::SendMSG(*message, SceneNumber);
 }
 
 }  // namespace halcyra

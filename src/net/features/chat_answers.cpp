@@ -10,7 +10,7 @@
 #include "data/tables/string_tables.h"
 #include "data/util/display_names.h"
 #include "data/util/item_rules.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "net/features/chat_announcements.h"
 #include "net/network_recv.h"
@@ -197,7 +197,7 @@ void Network_Recv::G2C_R_SystemMessage_Packet(PacketReader& packet) {
         case kNoticeLine: return ShowNoticeLine(*row, packet);
         default: break;
     }
-    if (row->index == 1) return CommonUtil::SendMSG("OnRecvCreateFail", row->path);
+    if (row->index == 1) return CommonUtil::SendMSG(Messages::OnRecvCreateFail, row->path);
     if (row->index == 30105 && UI_CharSelectScene::instance) {
         UIMessageBox::Open(row->path, UI_CharSelectScene::instance->GetNode().Parent());
     }

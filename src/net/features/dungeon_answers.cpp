@@ -10,7 +10,7 @@
 #include "data/tables/achievement_table.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/features/etc_announcements.h"
 #include "net/features/etc_answers.h"
@@ -59,7 +59,7 @@ void UpdateEntranceTimes(PacketReader& packet) {
     const Shared<ObjectData> object = ObjectManager::instance ? ObjectManager::instance->GetObject(oid) : nullptr;
     if (!object) return;
     if (kind < static_cast<int>(kEntranceCounts.size())) (object->status.*kEntranceCounts[kind]).Set(count);
-    CommonUtil::SendMSGObject("OnRecvDungeonInfo");
+    CommonUtil::SendMSGObject(Messages::OnRecvDungeonInfo);
 }
 
 void UpdateEntranceResets(PacketReader& packet) {
@@ -70,7 +70,7 @@ void UpdateEntranceResets(PacketReader& packet) {
     if (!object) return;
     if (kind < static_cast<int>(kEntranceResets.size())) object->status.*kEntranceResets[kind] = count;
     if (kind == kRaidKind) LogDebug("RAID_COUNT == {}", count);
-    CommonUtil::SendMSGObject("OnRecvDungeonInfo");
+    CommonUtil::SendMSGObject(Messages::OnRecvDungeonInfo);
 }
 
 // --- Starts and ends of the runs ---
@@ -149,7 +149,7 @@ void EndDuel(PacketReader& packet) {
 void UpdateStanding(PacketReader& packet) {
     const PvpInfo info = ReadStanding(packet);
     if (const Shared<ObjectData> player = LocalPlayer()) StoreStanding(player->status, info);
-    CommonUtil::SendMSG("OnRecvPVPInfo");
+    CommonUtil::SendMSG(Messages::OnRecvPVPInfo);
 }
 
 void ReceiveTierReward(PacketReader& packet) {
@@ -180,7 +180,7 @@ template <int CharacterStatus::* Floor>
 void UpdateFloor(PacketReader& packet) {
     const int floor = packet.ReadInt32();
     if (const Shared<ObjectData> player = LocalPlayer()) player->status.*Floor = floor;
-    CommonUtil::SendMSG("OnRecvResetFloor");
+    CommonUtil::SendMSG(Messages::OnRecvResetFloor);
 }
 
 const EtcAnswers kAnswers{

@@ -4,7 +4,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/char_tables.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "net/features/etc_announcements.h"
 #include "net/features/etc_answers.h"
 #include "net/features/item_record.h"
@@ -194,8 +194,8 @@ void PlayerRecord(PacketReader& packet) {
         const int level = packet.ReadByte();
         player->AddToMySkillList(index, level);
     }
-    if (type == RPAIT_PVP) CommonUtil::SendMSGObject("OnRecvPlayerInfo_PVP", player);
-    if (type == RPAIT_INFINITY_HONNOR) CommonUtil::SendMSGObject("OnRecvPlayerInfo_HONNOR", player);
+    if (type == RPAIT_PVP) CommonUtil::SendMSGObject(Messages::OnRecvPlayerInfo_PVP, player);
+    if (type == RPAIT_INFINITY_HONNOR) CommonUtil::SendMSGObject(Messages::OnRecvPlayerInfo_HONNOR, player);
 }
 
 // --- Opponent lists ---
@@ -325,7 +325,7 @@ void HonorOpponents(PacketReader& packet) {
         floors.push_back(MakeHonorFloor(*row, k < real.size() ? real[k].Get() : nullptr));
     }
     std::ranges::reverse(floors);
-    CommonUtil::SendMSGObject("OnRecvPlayerListByHONOR");
+    CommonUtil::SendMSGObject(Messages::OnRecvPlayerListByHONOR);
     EtcAnnouncements::PowerRankingChanged();
 }
 
@@ -389,7 +389,7 @@ void ArenaRanking(PacketReader& packet) {
         ranking.Remove(entry.pid);
         ranking.Add(entry.pid, player);
     }
-    CommonUtil::SendMSGObject("OnRecvPvPRankInfo");
+    CommonUtil::SendMSGObject(Messages::OnRecvPvPRankInfo);
     EtcAnnouncements::ArenaRankingChanged();
 }
 

@@ -3,7 +3,7 @@
 #include "data/records/account_manager.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/platform/platform.h"
 #include "modes/quests/quest_manager.h"
 #include "net/features/quest_announcements.h"
@@ -93,7 +93,7 @@ void InsertGuide(int index, int state) {
 void RewardGuide(int index, int state) {
     ObjectManager::instance->SystemGuideList.Set(index, state);
     if (IsEventGuide(index)) {
-        CommonUtil::SendMSGObject("Refresh");
+        CommonUtil::SendMSGObject(Messages::Refresh);
         UIMessageBox_NonBtn::Open("보상이 우편으로 지급됐습니다.", kMailedRewardSeconds);
         return;
     }

@@ -4,7 +4,7 @@
 #include "data/tables/char_tables.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
 #include "net/network_recv/world_announcements.h"
@@ -150,7 +150,7 @@ void Network_Recv::G2C_MyPcInfo_Packet(PacketReader& packet) {
         }
         registry.AddPlayer(character->nPID, character);
     }
-    CommonUtil::SendMSG("OnRecvPlayerSlot");
+    CommonUtil::SendMSG(Messages::OnRecvPlayerSlot);
     WorldAnnouncements::GuardianChanged();
     HalcyraManager::instance->StartClientPingCheck();
 }

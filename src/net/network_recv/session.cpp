@@ -3,7 +3,7 @@
 #include "app/server_select/ui_server_select_mobile.h"
 #include "base/log.h"
 #include "data/records/account_manager.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/platform/platform.h"
 #include "net/connector.h"
@@ -58,7 +58,7 @@ void Network_Recv::L2C_R_EnterLobby_Packet(PacketReader& packet) {
     account.gameserverList = std::move(servers);
     Platform::instance->analytics->SetUserId(std::to_string(userUID));
     SendAccountEvent("Login");
-    CommonUtil::SendMSG("OnRecvServerList");
+    CommonUtil::SendMSG(Messages::OnRecvServerList);
     HalcyraManager::instance->callback_LoginLobby();
 }
 

@@ -1,7 +1,7 @@
 #include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/network_recv.h"
@@ -30,7 +30,7 @@ void ReadLearnedSkill(PacketReader& packet, SKILL_PROTOCOL code) {
         return;
     }
     BookOwner().UpdateMySkill(index, level);
-    CommonUtil::SendMSGObject("OnRecvSkillInfo", index);
+    CommonUtil::SendMSGObject(Messages::OnRecvSkillInfo, index);
     if (code != SP_LEVEL_UP) return;
 
     ReportProgress("SkillUp", "SKILL", index);
@@ -51,7 +51,7 @@ void ResetSkill(int index) {
     if (skill && skill->_default == XML_Skill::kPassive) BookOwner().RemovePassiveSkill(index);
     if (skill && skill->_default == XML_Skill::kActive) BookOwner().UpdateMySkill(index, 1);
     CommonUtil::OpenWarningMsg(kSkillResetText);
-    CommonUtil::SendMSGObject("OnRecvSkillInfo", index);
+    CommonUtil::SendMSGObject(Messages::OnRecvSkillInfo, index);
 }
 
 void CompleteBook() {

@@ -5,7 +5,7 @@
 
 #include "data/tables/item_table.h"
 #include "data/util/item_kinds.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "presentation/options/option_manager.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_potion_slot.h"
@@ -133,7 +133,7 @@ void OnRecvMoney() {
     if (UIDungeon::instance) UIDungeon::instance->OnRecvMoney();
     if (UIDungeon_Window::instance) UIDungeon_Window::instance->OnRecvMoney();
     if (UIFriendManager::instance) UIFriendManager::instance->OnRecvMoney();
-    CommonUtil::SendMSGObject("OnRecvMoney");
+    CommonUtil::SendMSGObject(Messages::OnRecvMoney);
 }
 
 void Arrived(const ItemData& item, bool isMove) {

@@ -8,7 +8,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/talk_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/audio/sound_source.h"
 #include "engine/platform/user_input.h"
 #include "engine/scene/scenes.h"
@@ -228,7 +228,7 @@ void GameTalkUI::EndTalk() {
     runTalk = nullptr;
     if (_talkIndex == -1) return;
     const int index = std::exchange(_talkIndex, -1);
-    CommonUtil::SendMSG("OnRecvCompleteTalk", index);
+    CommonUtil::SendMSG(Messages::OnRecvCompleteTalk, index);
 }
 
 void GameTalkUI::StopVoice() {

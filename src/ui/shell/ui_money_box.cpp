@@ -3,7 +3,7 @@
 #include "data/records/guild_data.h"
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "ui/screens/items/ui_store.h"
@@ -54,11 +54,11 @@ void UIMoney_Box::Describe(Type<UIMoney_Box>& type) {
 
 void UIMoney_Box::OnShow() {
     OnRecvMoney();
-    CommonUtil::AddSendMSGObject("OnRecvMoney", GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvMoney, GetNode());
 }
 
 void UIMoney_Box::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject("OnRecvMoney", GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvMoney, GetNode());
 }
 
 void UIMoney_Box::OnRecvMoney() {

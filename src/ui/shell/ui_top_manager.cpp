@@ -3,7 +3,7 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/tables/map_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -51,7 +51,7 @@ void UITopManager::OnClose() {
     CloseItemStateShown();
     UIGameMenu::instance->Close_Window();
     PlayUISound("UI_Menu_02");
-    CommonUtil::SendMSG("SaveVolumeToDevice");
+    CommonUtil::SendMSG(Messages::SaveVolumeToDevice);
 }
 
 void UITopManager::ClickBackBtn() {
@@ -60,7 +60,7 @@ void UITopManager::ClickBackBtn() {
     } else {
         UIGameMenu::instance->Goto_BackMenu();
     }
-    CommonUtil::SendMSG("SaveVolumeToDevice");
+    CommonUtil::SendMSG(Messages::SaveVolumeToDevice);
 }
 
 void UITopManager::OpenForumGuide() {

@@ -7,7 +7,7 @@
 #include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "engine/animation/animator.h"
 #include "presentation/effects/char_events.h"
@@ -180,7 +180,7 @@ void CompleteScreenCopy(const Shared<PlayerData>& player, const Node& model) {
         item.playerData = player;
         item.EquipItem(player->gameObject, player->activeItemList, true, true);
     }
-    CommonUtil::SendMSG("RecvLoadingDoneHighPlayer", player);
+    CommonUtil::SendMSG(Messages::RecvLoadingDoneHighPlayer, player);
 }
 
 }  // namespace

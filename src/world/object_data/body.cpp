@@ -5,7 +5,7 @@
 #include "data/records/record_list.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "engine/physics/collider.h"
 #include "net/world/network_object_npc.h"
@@ -213,7 +213,7 @@ void ObjectData::CompleteGameObject(Ref<Node> model) {
 
     if (playerData() && !isChangeEffect) DressPlayer(*model);
     if (IsLocalPlayer() && FreeLockGameCamera::instance) FreeLockGameCamera::instance->SetLookAt(topSocket);
-    CommonUtil::SendMSGObject("RecvLoadingDoneObjectData", nOID);
+    CommonUtil::SendMSGObject(Messages::RecvLoadingDoneObjectData, nOID);
     // A receiver may have removed the object.
     if (!animator) return;
 
@@ -233,7 +233,7 @@ void ObjectData::DressPlayer(const Node& model) {
     animator->playerData = player;
     for (const Shared<ItemData>& item : player->activeItemList)
         item->EquipItem(gameObject, player->activeItemList, false, false);
-    if (nPID == ObjectManager::instance->playerUID) CommonUtil::SendMSG("RecvLoadingDonePlayer");
+    if (nPID == ObjectManager::instance->playerUID) CommonUtil::SendMSG(Messages::RecvLoadingDonePlayer);
 }
 
 void ObjectData::ShowCompanions(bool show) {

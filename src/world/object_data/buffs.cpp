@@ -5,7 +5,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/util/attributes.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
@@ -267,7 +267,7 @@ void ObjectData::TakeDotDamage(int damage) {
     if (status.cur_hp > 0 || isDead()) return;
 
     if (IsLocalPlayer()) {
-        CommonUtil::SendMSG("OnRecvPlayerDead");
+        CommonUtil::SendMSG(Messages::OnRecvPlayerDead);
     } else {
         if (DungeonBase::instance) DungeonBase::instance->OnRecvMonsterDead(nOID);
         if (DungeonBase::instance) DungeonBase::instance->OnRecvMonsterDead();

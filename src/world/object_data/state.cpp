@@ -1,6 +1,6 @@
 #include "base/log.h"
 #include "characters/char_animator.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/scene/node.h"
 #include "ui/hud/ui_game.h"
 #include "world/object_data.h"
@@ -70,7 +70,7 @@ void ObjectData::Damage(const DamageInfo& hit, bool isElement) {
         const bool missedSiegeObject = castleObjectType != COI_NONE && (hit.flag & DF_MISS);
         if (ConcernsLocalPlayer(hit) && !missedSiegeObject) UIGame::instance->ShowDamage(hit);
     } else if (ObjectManager::instance && ObjectManager::instance->isSingleMode) {
-        CommonUtil::SendMSG("OnRecvHitDamage", hit.damage);
+        CommonUtil::SendMSG(Messages::OnRecvHitDamage, hit.damage);
     }
 }
 

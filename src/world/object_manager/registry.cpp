@@ -2,7 +2,7 @@
 #include "base/text.h"
 #include "characters/char_animator.h"
 #include "data/tables/string_tables.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "net/network_send.h"
@@ -17,7 +17,6 @@ namespace halcyra {
 namespace {
 
 constexpr float kRemovalDelaySeconds = 2;
-constexpr std::string_view kBodyLoaded = "RecvLoadingDoneObjectData";
 
 void DestroyBody(const ObjectData& data) {
     // Bars and markers belong to the HUD, which takes them back once it finds their object gone.
@@ -48,19 +47,19 @@ bool IsSinglePlay() {
 HALCYRA_COMPONENT(ObjectManager);
 
 void ObjectManager::Describe(Type<ObjectManager>& type) {
-    type.Method(kBodyLoaded, &ObjectManager::RecvLoadingDoneObjectData);
+    type.Method(Messages::RecvLoadingDoneObjectData.Name(), &ObjectManager::RecvLoadingDoneObjectData);
 }
 
 void ObjectManager::OnCreate() {
     instance = this;
-    CommonUtil::AddSendMSGObject(kBodyLoaded, GetNode());
+    CommonUtil::AddSendMSGObject(Messages::RecvLoadingDoneObjectData, GetNode());
     GetNode().KeepAcrossScenes();
 }
 
 void ObjectManager::OnDestroy() {
     // The application is ending with a character in play.
     if (playerData) HalcyraManager::SaveUsedSkill();
-    CommonUtil::RemoveSendMSGObject(kBodyLoaded, GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::RecvLoadingDoneObjectData, GetNode());
 }
 
 Shared<ObjectData> ObjectManager::playerObject() const {

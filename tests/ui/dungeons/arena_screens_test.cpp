@@ -1,6 +1,6 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -101,7 +101,7 @@ TEST_F(ArenaScreens, EachRankingPassOfThePopupStartsAfresh) {
     Step(2);
     registry->pvpRankList = {};
     Rank(8, 1, 1000);
-    CommonUtil::SendMSGObject("OnRecvPvPRankInfo");
+    CommonUtil::SendMSGObject(Messages::OnRecvPvPRankInfo);
     const auto rows = window->rankPopup->GetAllInTree<UIBattleRankItem>();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_TRUE(rows[0]->rankSpr->GetNode().ActiveSelf());

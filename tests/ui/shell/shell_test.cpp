@@ -1,6 +1,6 @@
 #include "base/error.h"
 #include "data/records/item_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/assets/archive.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -225,7 +225,7 @@ TEST_F(Shell, TheCurrencyBarFollowsTheMoney) {
     player->MoneyList = {gold};
     menu->OpenMenu(UI_TYPE::MAIL);
     gold->itemCount = 1234567;
-    CommonUtil::SendMSGObject("OnRecvMoney");
+    CommonUtil::SendMSGObject(Messages::OnRecvMoney);
     EXPECT_THAT(Texts(), ElementsAre("MAIL", "1,234,567", "0", "0"));
 }
 

@@ -6,7 +6,7 @@
 #include "data/tables/item_table.h"
 #include "data/util/item_kinds.h"
 #include "data/util/item_rules.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/features/item_announcements.h"
 #include "net/features/item_answers.h"
@@ -106,7 +106,7 @@ struct CountChange {
 void ApplyItemCount(PlayerData& player, const Shared<ItemData>& item, const CountChange& change) {
     ItemAnnouncements::StackCountChanged(item);
     OfferAsPotion(player, item);
-    CommonUtil::SendMSGObject("OnRecvChangeItem", item->itemUID);
+    CommonUtil::SendMSGObject(Messages::OnRecvChangeItem, item->itemUID);
     if (change.isGain) {
         ReportGain(*item);
         if (change.cause == DLL_ITEM_MONSTER_DROP) ObjectManager::instance->GetDropItem(item->itemUID);
@@ -268,7 +268,7 @@ void Bind(PacketReader& packet) {
         item->slotNum = slot;
         item->itemBit = bits;
     }
-    CommonUtil::SendMSGObject("OnRecvChangeItem", itemUID);
+    CommonUtil::SendMSGObject(Messages::OnRecvChangeItem, itemUID);
     if (item) ItemAnnouncements::BindChanged(item);
 }
 

@@ -5,7 +5,7 @@
 #include "data/records/guardian_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/tween.h"
 #include "modes/tutorial/tutorial_manager.h"
@@ -92,7 +92,7 @@ void UIGamePad::Describe(Type<UIGamePad>& type) {
 void UIGamePad::OnCreate() {
     instance = this;
     guardianSlotEffect->SetActive(false);
-    CommonUtil::AddSendMSGObject("OnRecvSkillInfo", GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvSkillInfo, GetNode());
 }
 
 // Here the slots have set themselves up.

@@ -8,7 +8,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "data/util/battle_points.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/ui/grid.h"
@@ -48,11 +48,11 @@ void UIBattleRank::Describe(Type<UIBattleRank>& type) {
 }
 
 void UIBattleRank::OnCreate() {
-    CommonUtil::AddSendMSGObject("OnRecvPvPRankInfo", &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvPvPRankInfo, &GetNode());
 }
 
 void UIBattleRank::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject("OnRecvPvPRankInfo", &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvPvPRankInfo, &GetNode());
 }
 
 void UIBattleRank::OnShow() {

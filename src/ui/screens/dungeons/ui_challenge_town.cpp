@@ -14,7 +14,7 @@
 #include "data/tables/spawn_tables.h"
 #include "data/util/battle_points.h"
 #include "data/util/display_names.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/platform/settings.h"
@@ -35,8 +35,6 @@ namespace {
 using TXGameTable::XML_GameData_Table;
 using E_TOWER_TYPE = UIChallengeTown::E_TOWER_TYPE;
 
-constexpr std::string_view kDungeonInfo = "OnRecvDungeonInfo";
-constexpr std::string_view kHonorList = "OnRecvPlayerListByHONOR";
 constexpr int kHonorMap = 106;
 constexpr std::string_view kTicket = "isc_infinity_tower_dungeon_mop_up_ticket";
 // The column jumps to the floor reached, and glides after a drag.
@@ -124,7 +122,7 @@ void UIChallenge::Describe(Type<UIChallenge>& type) {
 }
 
 void UIChallenge::OnCreate() {
-    CommonUtil::AddSendMSGObject(kDungeonInfo, &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
 }
 
 void UIChallenge::OnStart() {
@@ -132,7 +130,7 @@ void UIChallenge::OnStart() {
 }
 
 void UIChallenge::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject(kDungeonInfo, &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
 }
 
 void UIChallenge::OnRecvDungeonInfo() {
@@ -200,13 +198,13 @@ int UIChallengeTown::maxFloor() const {
 
 void UIChallengeTown::OnCreate() {
     instance = this;
-    CommonUtil::AddSendMSGObject(kDungeonInfo, &GetNode());
-    CommonUtil::AddSendMSGObject(kHonorList, &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvPlayerListByHONOR, &GetNode());
 }
 
 void UIChallengeTown::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject(kDungeonInfo, &GetNode());
-    CommonUtil::RemoveSendMSGObject(kHonorList, &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvPlayerListByHONOR, &GetNode());
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -370,7 +368,7 @@ void UIChallengeTown::OnClickMopup() {
 }
 
 void UIChallengeTown::OnClickCurrenFloor() {
-    CommonUtil::SendMSG("OnRecvResetFloor");
+    CommonUtil::SendMSG(Messages::OnRecvResetFloor);
 }
 
 // --- The floor list ---
@@ -449,7 +447,7 @@ void UITowerList::OnFinished() {
     }
     if (!center) return;
     for (const Ref<UITowerItem>& row : arrFloor) {
-        if (row && &row->GetNode() == center.Get()) CommonUtil::SendMSG("OnRecvChallengeFloor", row->floor());
+        if (row && &row->GetNode() == center.Get()) CommonUtil::SendMSG(Messages::OnRecvChallengeFloor, row->floor());
     }
 }
 

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "net/network_send.h"
@@ -159,11 +159,11 @@ void UIDungeon_Window::Describe(Type<UIDungeon_Window>& type) {
 
 void UIDungeon_Window::OnCreate() {
     instance = this;
-    CommonUtil::AddSendMSGObject("OnRecvDungeonInfo", &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
 }
 
 void UIDungeon_Window::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject("OnRecvDungeonInfo", &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
 }
 
 void UIDungeon_Window::OnShow() {

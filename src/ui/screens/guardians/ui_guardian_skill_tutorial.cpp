@@ -1,7 +1,7 @@
 #include "ui/screens/guardians/ui_guardian_skill_tutorial.h"
 
 #include "data/records/player_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_data.h"
@@ -28,7 +28,7 @@ void UIGuardianSkillTutorial::StartTutorial() {
 }
 
 void UIGuardianSkillTutorial::OnClickGuarianSkill() {
-    CommonUtil::SendMSG("OnRecvCombineGudian", true);
+    CommonUtil::SendMSG(Messages::OnRecvCombineGudian, true);
     if (const Shared<PlayerData> player = LocalPlayer()) {
         if (const Ref<Node> guardian = std::exchange(player->guardianObject, {})) guardian->Destroy();
     }

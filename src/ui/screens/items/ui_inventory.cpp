@@ -2,7 +2,7 @@
 
 #include "app/halcyra_manager.h"
 #include "data/util/item_kinds.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -171,7 +171,7 @@ void UIInventory::RefreshItemList() {
 // --- Taps ---
 
 void UIInventory::ClickTab(Ref<Node> obj) {
-    if (TutorialManager::instance) CommonUtil::SendMSG("OnRecvClickItemTab");
+    if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvClickItemTab);
     if (!SwitchTab(_itemTabArray, _tabStatusNum, obj->Name())) return;
     SetUIInvenItemList();
     _uiBundleSellPage->ClickClose();
@@ -243,7 +243,7 @@ void UIInventory::OnClose() {
 // --- For its pages and popups ---
 
 void UIInventory::OpenItemInfo(const Shared<ItemData>& data) {
-    if (TutorialManager::instance) CommonUtil::SendMSG("OnRecvOpenItemInfo");
+    if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvOpenItemInfo);
     itemInfoPage->SetInfo(data);
 }
 

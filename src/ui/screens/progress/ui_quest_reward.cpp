@@ -5,7 +5,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
@@ -103,7 +103,7 @@ void UIQuestReward::ClickReward() {
     } else if (_quest) {
         quests.NextQuestCheck(_quest);
         quests.RemoveQuest(_quest);
-        CommonUtil::SendMSG("SetQuestList");
+        CommonUtil::SendMSG(Messages::SetQuestList);
     }
     ShowQuestHud(true);
     GetNode().Destroy();

@@ -6,7 +6,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/button.h"
@@ -127,11 +127,11 @@ void UIActiveSkillItem::Describe(Type<UIActiveSkillItem>& type) {
 }
 
 void UIActiveSkillItem::OnCreate() {
-    CommonUtil::AddSendMSGObject("OnRecvSkillInfo", &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvSkillInfo, &GetNode());
 }
 
 void UIActiveSkillItem::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject("OnRecvSkillInfo", &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvSkillInfo, &GetNode());
 }
 
 int UIActiveSkillItem::skillIndex() {
@@ -261,7 +261,7 @@ void UISkill::Describe(Type<UISkill>& type) {
 
 void UISkill::OnCreate() {
     instance = this;
-    CommonUtil::AddSendMSGObject("OnRecvSkillInfo", &GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvSkillInfo, &GetNode());
 }
 
 void UISkill::OnShow() {
@@ -282,7 +282,7 @@ void UISkill::OnShow() {
 
 void UISkill::OnDestroy() {
     if (UIGame::instance) UIGame::instance->SkillCheck(false);
-    CommonUtil::RemoveSendMSGObject("OnRecvSkillInfo", &GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvSkillInfo, &GetNode());
 }
 
 // --- Redrawing ---
@@ -608,7 +608,7 @@ Routine UISkill::EquipDirectionRoutine(Ref<Node> btn) {
     }
     SetSlotsChoosing(arrSkillSlot, nullptr);
     HalcyraManager::SaveUsedSkill();
-    CommonUtil::SendMSG("OnRecvSkillSlot");
+    CommonUtil::SendMSG(Messages::OnRecvSkillSlot);
     if (!chosen) co_return;
     chosen->EquipTween();
     co_await Seconds(TweenSeconds(chosen));
@@ -623,7 +623,7 @@ Routine UISkill::RealeaseDirectionRoutine(int slotnum) {
     player->UseSkillList[slotnum] = 0;
     HalcyraManager::SaveUsedSkill();
     co_await Seconds(TweenSeconds(slot));
-    CommonUtil::SendMSG("OnRecvSkillSlot");
+    CommonUtil::SendMSG(Messages::OnRecvSkillSlot);
     // The slot's tweens grow the whole button.
     slot->GetNode().SetLocalScale(kOne);
     if (slot->iconSpr) {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "data/records/player_data.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/platform/user_input.h"
@@ -124,7 +124,7 @@ void UIGameMenu::Update() {
 Ref<Node> UIGameMenu::OpenMenu(UI_TYPE type) {
     if (UILevelupShow::instance) UILevelupShow::instance->EndShow();
     if (CheckUIType(type)) return {};
-    if (TutorialManager::instance) CommonUtil::SendMSG("OnRecvOpenMenu", type);
+    if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvOpenMenu, type);
     if (type == UI_TYPE::MAIN) {
         Close_Window();
         return {};
@@ -172,7 +172,7 @@ void UIGameMenu::Goto_BackMenu() {
 
 void UIGameMenu::Close_Window() {
     if (UIGame::instance && UIGame::instance->Black_BG) UIGame::instance->Black_BG->SetActive(false);
-    if (TutorialManager::instance) CommonUtil::SendMSG("OnRecvCloseMenu");
+    if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvCloseMenu);
     // The list is emptied first, because a screen may answer "Close" by closing everything.
     for (const UILISTINFO& entry : std::exchange(uilist, {})) CloseScreen(entry.obj);
     uiTypeList.clear();

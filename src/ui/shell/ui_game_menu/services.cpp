@@ -2,7 +2,7 @@
 
 #include "app/resources/resource_manager.h"
 #include "characters/char_animator.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/nodes.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
@@ -48,7 +48,7 @@ void UIGameMenu::RefreshRecommendList() {
 
 void UIGameMenu::CheckRecommendCoolTime() {
     isRecommendListCoolTime = false;
-    CommonUtil::SendMSG("OnRecvRecommendCoolTime");
+    CommonUtil::SendMSG(Messages::OnRecvRecommendCoolTime);
 }
 
 void UIGameMenu::StartTelCasting(const std::string& FunctionName, Ref<Node> goReceiver) {

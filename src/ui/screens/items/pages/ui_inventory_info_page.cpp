@@ -4,7 +4,7 @@
 #include "data/tables/item_table.h"
 #include "data/tables/loot_tables.h"
 #include "data/util/item_kinds.h"
-#include "data/util/messages.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -91,7 +91,7 @@ void UIInventoryInfoPage::SetInfo(const Shared<ItemData>& itemData) {
 void UIInventoryInfoPage::EquipItem() {
     if (TutorialManager::instance) {
         data->slotNum = SN_CHEST;
-        CommonUtil::SendMSG("OnRecvItemEquip", data->itemUID);
+        CommonUtil::SendMSG(Messages::OnRecvItemEquip, data->itemUID);
     } else if (data->IsWorn()) {
         if (data->slotType != ITEM_EQUIP_SLOT::WEAPON) Unequip();
     } else if (data->maintype == INVEN_TAB_TYPE::GENERAL) {
