@@ -7,6 +7,7 @@
 #include "app/client.h"
 #include "base/log.h"
 #include "engine/assets/content_layout.h"
+#include "engine/platform/window.h"
 
 int main(int argc, char** argv) try {
     using namespace halcyra;
@@ -32,15 +33,20 @@ int main(int argc, char** argv) try {
         if (!lobby.empty()) options.config.lobbyOverride = lobby;
         if (isClassTree) options.config.classTreeScreen = true;
         options.folders = dataFolder.empty() ? UserFolders::FromXdgEnvironment() : UserFolders::Inside(dataFolder);
+        // First, so that a failure to start leaves its reason in the log.
+        std::error_code shownByTheLog;
+        std::filesystem::create_directories(options.folders.data, shownByTheLog);
+        AlsoLogToFile(options.folders.data / "halcyra.log");
         options.contentFolder = ContentLayout::BesideProgram().root;
         options.randomSeed = std::random_device()();
         const SystemClock clock;
         Client client(options, clock);
-        AlsoLogToFile(options.folders.data / "halcyra.log");
         client.Run();
         return 0;
     } catch (const std::exception& failure) {
         LogError("{}", failure.what());
+        // A player who started the game from a menu sees no standard error.
+        Window::ShowFailure("Halcyra", fmt::format("게임을 시작하지 못했습니다.\n\n{}", failure.what()));
         return 1;
     }
 } catch (const std::exception& failure) {

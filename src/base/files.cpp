@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,12 +15,16 @@ namespace halcyra {
 namespace {
 
 [[noreturn]] void ThrowLastFailure(const std::filesystem::path& file) {
-    throw Error::In(file.string(), std::generic_category().message(errno));
+    throw FileError(file, errno);
 }
+
+constexpr mode_t kEveryone = 0666;
+constexpr mode_t kOwnerOnly = 0600;
 
 class Descriptor {
 public:
-    Descriptor(const std::filesystem::path& file, int flags) : number_(open(file.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const std::filesystem::path& file, int flags, mode_t mode = kEveryone)
+        : number_(open(file.c_str(), flags | O_CLOEXEC, mode)) {}
     ~Descriptor() {
         if (number_ >= 0) close(number_);
     }
@@ -32,9 +37,11 @@ private:
     int number_;
 };
 
-bool WriteAndFlush(const std::filesystem::path& file, ByteView content) {
-    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+bool WriteAndFlush(const std::filesystem::path& file, ByteView content, mode_t mode) {
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC, mode);
     if (output.Number() < 0) return false;
+    // A copy left aside by an earlier death keeps its own mode through O_TRUNC.
+    if (mode == kOwnerOnly && fchmod(output.Number(), mode) != 0) return false;
     while (!content.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(write(output.Number(), content.data(), content.size()));
         if (written < 0) return false;
@@ -44,6 +51,13 @@ bool WriteAndFlush(const std::filesystem::path& file, ByteView content) {
 }
 
 }  // namespace
+
+FileError::FileError(const std::filesystem::path& file, int code)
+    : Error(Error::In(file.string(), std::generic_category().message(code))), file(file), code(code) {}
+
+bool FileError::IsOutOfSpace() const {
+    return code == ENOSPC || code == EDQUOT;
+}
 
 Bytes ReadFile(const std::filesystem::path& file) {
     const Descriptor input(file, O_RDONLY);
@@ -61,11 +75,12 @@ std::string ReadTextFile(const std::filesystem::path& file) {
     return std::string(AsText(ReadFile(file)));
 }
 
-void WriteFile(const std::filesystem::path& file, ByteView content) {
+void WriteFile(const std::filesystem::path& file, ByteView content, FileReaders readers) {
     std::error_code ignored;  // A folder that could not be made shows when the file is opened.
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::string aside = fmt::format("{}.{}.tmp", file.string(), gettid());
-    if (!WriteAndFlush(aside, content) || rename(aside.c_str(), file.c_str()) != 0) {
+    const mode_t mode = readers == FileReaders::OwnerOnly ? kOwnerOnly : kEveryone;
+    if (!WriteAndFlush(aside, content, mode) || rename(aside.c_str(), file.c_str()) != 0) {
         const int failure = errno;
         unlink(aside.c_str());
         errno = failure;
@@ -73,8 +88,8 @@ void WriteFile(const std::filesystem::path& file, ByteView content) {
     }
 }
 
-void WriteTextFile(const std::filesystem::path& file, std::string_view content) {
-    WriteFile(file, AsBytes(content));
+void WriteTextFile(const std::filesystem::path& file, std::string_view content, FileReaders readers) {
+    WriteFile(file, AsBytes(content), readers);
 }
 
 }  // namespace halcyra

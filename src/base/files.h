@@ -1,4 +1,4 @@
-// Whole-file reading and writing. Failures throw an Error that names the file.
+// Whole-file reading and writing. Failures throw a FileError that names the file.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,23 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
+
 namespace halcyra {
+
+// A file that could not be read or written, with the system's reason.
+class FileError : public Error {
+public:
+    FileError(const std::filesystem::path& file, int code);
+
+    // The disk, or the owner's share of it, has no room left.
+    bool IsOutOfSpace() const;
+
+    std::filesystem::path file;
+    int code;
+};
+
+enum class FileReaders { Everyone, OwnerOnly };
 
 using Bytes = std::vector<uint8_t>;
 using ByteView = std::span<const uint8_t>;
@@ -26,7 +42,8 @@ std::string ReadTextFile(const std::filesystem::path& file);
 
 // Writes aside and renames, so the file holds the old content or the new whenever the process dies.
 // Missing folders are made.
-void WriteFile(const std::filesystem::path& file, ByteView content);
-void WriteTextFile(const std::filesystem::path& file, std::string_view content);
+void WriteFile(const std::filesystem::path& file, ByteView content, FileReaders readers = FileReaders::Everyone);
+void WriteTextFile(const std::filesystem::path& file, std::string_view content,
+                   FileReaders readers = FileReaders::Everyone);
 
 }  // namespace halcyra

@@ -191,7 +191,7 @@ TEST_F(SandboxSession, ServesTheStatusAndTheBundlesAsScripted) {
     ClientConfig config;
     box.Configure(config);
     const auto fetch = [&](const std::string& path, auto start) {
-        HttpRequest request = start(config.contentServer + path);
+        HttpRequest request = start(config.contentServer + path, {});
         WaitForTraffic();
         return request;
     };

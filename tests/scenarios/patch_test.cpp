@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/resources/asset_bundle_manager.h"
 #include "base/files.h"
@@ -116,6 +117,30 @@ TEST_F(PatchTest, EachObstacleStopsAtItsBox) {
     EXPECT_TRUE(Engine::Current().Quitting());
 }
 
+TEST_F(PatchTest, TheErrorBoxTriesTheManifestAgain) {
+    Launch([](WebScript& web) { web.failures["Android"] = 1; });
+    game->WaitFor("ErrorBox");
+    game->Tap("확인");
+    game->WaitFor("ConsentBox");
+}
+
+TEST_F(PatchTest, ABundleThatNeverArrivesWholeIsTriedAFewTimesAndThenThePlayerIsAsked) {
+    Launch([](WebScript& web) { web.corruptions[kTables] = 1000; });
+    Consent();
+    game->WaitFor("ErrorBox");
+    EXPECT_TRUE(game->Sees(kTables));
+    const auto tries = [&] { return std::ranges::count(Downloads(), kTables); };
+    const auto asked = tries();
+    EXPECT_EQ(asked, 4);
+    game->Wait(30);
+    EXPECT_EQ(tries(), asked) << "nothing is fetched while the box stands";
+
+    game->Servers().web.Steer([](WebScript& web) { web.corruptions.clear(); });
+    game->Tap("확인");
+    WaitForPatchToEnd();
+    EXPECT_EQ(tries(), asked + 1);
+}
+
 TEST_F(PatchTest, OnlyTheWholeOfficeAddressPassesMaintenance) {
     for (const auto& [address, box] : {std::pair{"10.0.0.12", "MaintenanceBox"}, {"10.0.0.1\r\n", "ConsentBox"}}) {
         Launch([&](WebScript& web) {
@@ -135,9 +160,23 @@ TEST_F(PatchTest, ACacheThatCannotBeWrittenOrReadBackStopsAtABox) {
     const std::filesystem::path tables = AssetBundleManager::bundles->Get(kTables)->file;
     WriteTextFile(tables.parent_path(), "a file in place of the folder");
     game->Tap("Download");
-    game->WaitFor("공간이 부족합니다");
-
+    game->WaitFor("CriticalBox");
+    EXPECT_TRUE(game->Sees("쓸 수 없습니다"));
+    EXPECT_TRUE(game->Sees(tables.parent_path().string()));
+    EXPECT_FALSE(game->Sees("공간이 부족합니다"));
     std::filesystem::remove(tables.parent_path());
+
+    // A full disk, as the kernel's always-full device stands for one: the bundle is written aside first, by the
+    // thread that runs the frames, which is this one.
+    Launch();
+    game->WaitFor("ConsentBox");
+    std::filesystem::create_directories(tables.parent_path());
+    std::filesystem::create_symlink("/dev/full", fmt::format("{}.{}.tmp", tables.string(), gettid()));
+    game->Tap("Download");
+    game->WaitFor("CriticalBox");
+    EXPECT_TRUE(game->Sees("공간이 부족합니다(필요 디스크 용량"));
+    EXPECT_FALSE(game->Sees("용량0MB"));
+    std::filesystem::remove_all(tables.parent_path());
     Launch();
     Consent();
     game->WaitFor("데이터 로딩 중");

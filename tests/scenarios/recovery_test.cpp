@@ -1,4 +1,5 @@
-// A client that dies in the middle of its work, or finds its cache damaged, comes back by itself at the next launch.
+// A client that dies in the middle of its work, or finds its cache or its settings damaged, comes back by itself at the
+// next launch.
 //
 // A death is real: the test starts this program again as a child that plays one of the child tests below on a
 // shared folder, and the child is killed with SIGKILL at the chosen moment.
@@ -21,6 +22,7 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/settings.h"
 #include "support/core/packed_content.h"
+#include "support/core/paths.h"
 #include "support/driver.h"
 #include "support/enter_world.h"
 
@@ -286,6 +288,69 @@ TEST_F(Recovery, AClientKilledWhileWritingSettingsKeepsEveryFinishedWrite) {
     }
     Launch(true);
     EnterWorld(*game);
+}
+
+TEST_F(Recovery, ADamagedOrEmptiedSettingsStoreKeepsTheGuestAndTellsThePlayer) {
+    Launch();
+    PatchAndEnter();
+    const std::string account = AccountManager::instance->userID;
+    ASSERT_FALSE(account.empty());
+    game.reset();
+
+    struct Damage {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool isTold;
+    };
+    const std::vector<Damage> damages{
+        {"halved", [](const fs::path& store) { fs::resize_file(store, fs::file_size(store) / 2); }, true},
+        {"garbled", [](const fs::path& store) { WriteTextFile(store, std::string(8192, '?')); }, true},
+        // Nothing is left to set aside.
+        {"emptied", [](const fs::path& store) { fs::resize_file(store, 0); }, false},
+    };
+    const fs::path store = folder.Path() / "settings.db";
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        damage.make(store);
+        Launch();
+        if (damage.isTold) {
+            game->WaitFor("SettingsBox");
+            EXPECT_TRUE(game->Sees("settings.db.damaged"));
+            game->Tap("확인");
+        }
+        WaitForPatchToEnd(*game);
+        EnterWorld(*game);
+        EXPECT_EQ(AccountManager::instance->userID, account) << "the player stays who they were";
+        game.reset();
+    }
+    EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "settings.db.damaged.2")) << "a second damage keeps the first one's file";
+}
+
+// The program itself, with no display: a failure before the first frame leaves its reason in the log.
+TEST(StartUp, AStoreThatCannotBeOpenedEndsTheRunWithItsReasonInTheLog) {
+    const TempDir folder;
+    fs::create_directories(folder / "settings.db");
+    std::string program = (BuildDir() / "bin" / "halcyra").string();
+    std::string option = "--data-dir";
+    std::string dataDir = folder.Path().string();
+    char* arguments[] = {program.data(), option.data(), dataDir.data(), nullptr};
+    std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** each = environ; *each; ++each) {
+        const std::string_view variable = *each;
+        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=") &&
+            !variable.starts_with("SDL_"))
+            environment.emplace_back(variable);
+    }
+    std::vector<char*> variables;
+    for (std::string& each : environment) variables.push_back(each.data());
+    variables.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, variables.data()), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_THAT(ReadTextFile(folder / "halcyra.log"), testing::HasSubstr("settings.db"));
 }
 
 }  // namespace

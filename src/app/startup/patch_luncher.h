@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/date_time.h"
 #include "engine/assets/manifest.h"
 #include "engine/scene/component.h"
 
@@ -26,6 +27,7 @@ public:
     void OnClickQuit();
     void OnClickReStart();
     void OnClickMoveStore();
+    void OnClickSettingsNotice();
 
     static std::string UriToLocal(std::string_view uri);
 
@@ -45,13 +47,17 @@ private:
         uint64_t downloadedBytes = 0;
         int coroutineIndex = 0;  // its slot, from 1
         double retryAt = 0;      // real time
+        int failures = 0;        // in a row
     };
 
     void OnCreate() override;
     void OnStart() override;
 
-    // The steps of the patch. One that cannot go on shows its box and calls Stop.
+    // The steps of the patch. One that cannot go on shows its box and calls Stop; the error box's 확인 runs the
+    // stopped step again.
     Routine VersionCheck();
+    Routine RunSteps(size_t first);
+    Routine TellOfDamagedSettings();
     Routine CheckVersions();
     Routine CheckFiles();
     Routine AskForConsent();
@@ -69,12 +75,15 @@ private:
     Routine DownLoadFile(size_t index);
     Routine FollowDownload(dowloadInfo* entry, const HttpRequest* request);
     bool Store(const dowloadInfo& entry, const HttpRequest& request);
+    void CountFailure(dowloadInfo& entry);
+    int64_t RemainingBytes() const;
     void ShowSlotProgress(int slot, float progress);
 
     void Stop(Ref<Node> box);
     void StopWithCriticalError(std::string_view message);
     void StopWithManifestError(const std::string& errorText);
     void StopForLackOfSpace(int64_t neededBytes);
+    void StopWithDownloadError(const dowloadInfo& entry);
 
     Ref<Label> versionLabel;
     Ref<Label> patchStep;
@@ -92,6 +101,8 @@ private:
     Ref<Label> errorMessageLabel;
     Ref<Node> criticalErrorBox;
     Ref<Label> criticalErrorMessageLabel;
+    Ref<Node> settingsBox;
+    Ref<Label> settingsMessageLabel;
 
     // The content base address in use.
     std::string url;
@@ -100,6 +111,10 @@ private:
     int64_t totalSize_ = 0;
     bool continueDownLoad_ = false;
     bool isStopped_ = false;
+    size_t currentStep_ = 0;
+    // Set when the download phase first starts.
+    std::optional<DateTime> downloadStart_;
+    bool isFirstDownload_ = false;
 };
 
 }  // namespace halcyra

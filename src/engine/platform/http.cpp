@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -16,7 +18,6 @@ namespace halcyra {
 namespace {
 
 constexpr long kConnectSeconds = 15;
-constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
 constexpr int kFirstErrorStatus = 400;
@@ -64,7 +65,8 @@ private:
 
 class HttpRequest::Transfer {
 public:
-    Transfer(Method method, std::string address) : method_(method), address_(std::move(address)) {
+    Transfer(Method method, std::string address, const HttpLimits& limits = {})
+        : method_(method), address_(std::move(address)), limits_(limits) {
         Transfers::Get().Count(+1);
         multi_ = curl_multi_init();
         worker_ = std::thread([this] {
@@ -120,7 +122,10 @@ private:
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(limits_.stallSeconds)));
+        curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+        curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         // A proxy from the environment could not reach this machine's loopback.
@@ -146,7 +151,10 @@ private:
         if (const std::int64_t length = AnnouncedLength(); length >= 0) {
             answer_.contentLength = length;
         }
-        if (code != CURLE_OK) {
+        if (isOverdue_) {
+            answer_.isNetworkError = true;
+            answer_.errorText = fmt::format("The transfer took longer than {:.0f} seconds", Deadline());
+        } else if (code != CURLE_OK) {
             answer_.isNetworkError = true;
             answer_.errorText = curl_easy_strerror(code);
         } else if (status >= kFirstErrorStatus) {
@@ -158,6 +166,21 @@ private:
         curl_off_t length = -1;
         curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         return length;
+    }
+
+    // The overall deadline, which grows with the length that the server announced.
+    double Deadline() const {
+        return limits_.overallSeconds +
+               static_cast<double>(std::max<std::int64_t>(bytesExpected, 0)) / limits_.bytesPerSecond;
+    }
+
+    static int OnProgress(void* context, curl_off_t /*downloadTotal*/, curl_off_t /*downloadNow*/,
+                          curl_off_t /*uploadTotal*/, curl_off_t /*uploadNow*/) {
+        Transfer& transfer = *static_cast<Transfer*>(context);
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer.started_).count();
+        transfer.isOverdue_ = elapsed > transfer.Deadline();
+        return transfer.isOverdue_ ? 1 : 0;
     }
 
     static std::size_t OnData(char* data, std::size_t /*one*/, std::size_t size, void* context) {
@@ -178,6 +201,9 @@ private:
 
     Method method_;
     std::string address_;
+    HttpLimits limits_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    bool isOverdue_ = false;
     Answer answer_;
     std::atomic<bool> isCancelled_ = false;
     CURLM* multi_ = nullptr;
@@ -190,12 +216,12 @@ HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
 HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
-HttpRequest HttpRequest::Get(std::string url) {
-    return HttpRequest(std::make_unique<Transfer>(Method::Get, std::move(url)));
+HttpRequest HttpRequest::Get(std::string url, const HttpLimits& limits) {
+    return HttpRequest(std::make_unique<Transfer>(Method::Get, std::move(url), limits));
 }
 
-HttpRequest HttpRequest::Head(std::string url) {
-    return HttpRequest(std::make_unique<Transfer>(Method::Head, std::move(url)));
+HttpRequest HttpRequest::Head(std::string url, const HttpLimits& limits) {
+    return HttpRequest(std::make_unique<Transfer>(Method::Head, std::move(url), limits));
 }
 
 HttpRequest HttpRequest::GetUrlOrFile(std::string urlOrPath) {

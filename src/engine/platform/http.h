@@ -10,11 +10,20 @@
 
 namespace halcyra {
 
+// How long a request may go on. It ends as a network error when less than a byte a second has come for
+// `stallSeconds`, or when it has run for `overallSeconds` plus a second for every `bytesPerSecond` bytes that the
+// server announced, so that a large body on a slow line still arrives and a trickling one does not go on for ever.
+struct HttpLimits {
+    double stallSeconds = 30;
+    double overallSeconds = 60;
+    double bytesPerSecond = 64 * 1024;
+};
+
 class HttpRequest {
 public:
     // These start at once, for http and https only; any other address ends as a network error.
-    static HttpRequest Get(std::string url);
-    static HttpRequest Head(std::string url);
+    static HttpRequest Get(std::string url, const HttpLimits& limits = {});
+    static HttpRequest Head(std::string url, const HttpLimits& limits = {});
     // As Get, but a plain path or a file:// address reads that file. Not for addresses that came from outside.
     static HttpRequest GetUrlOrFile(std::string urlOrPath);
 

@@ -14,8 +14,9 @@ std::string KeptRandomId(std::string_view settingsKey) {
     if (id.empty()) {
         std::random_device random;
         while (id.size() < kLength) id += kDigits[random() % kDigits.size()];
-        Settings::instance->SetString(settingsKey, id);
     }
+    // Also copies an id that an earlier version kept in the store alone.
+    Settings::instance->SetIdentity(settingsKey, id);
     return id;
 }
 

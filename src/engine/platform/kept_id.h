@@ -1,4 +1,4 @@
-// Identifiers that are drawn once and then kept in the settings.
+// Identifiers that are drawn once and then kept in the settings, with the identity's second copy.
 #pragma once
 
 #include <string>

@@ -14,7 +14,7 @@ void AccountService::SignInAsGuest(Done done) {
     constexpr std::string_view kCreatedKey = "platform.guest.created";
     const DateTime now = Time::LocalNow();
     const DateTime created = DateTime::Parse(Settings::instance->GetString(kCreatedKey)).value_or(now);
-    Settings::instance->SetString(kCreatedKey, created.ToString());
+    Settings::instance->SetIdentity(kCreatedKey, created.ToString());
     done(Account{KeptRandomId("platform.guest"), created, now});
 }
 

@@ -112,6 +112,10 @@ void Window::Open(const std::string& title, Mode mode) {
     native_ = std::move(native);
 }
 
+bool Window::ShowFailure(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void Window::ResizeWithinDesktop(glm::ivec2 size) {
     constexpr float kLargestShare = 0.9f;
     SDL_Rect desktop;

@@ -22,6 +22,8 @@ public:
 
     // Throws an Error when the system offers no OpenGL ES 3.
     void Open(const std::string& title, Mode mode);
+    // A box of the system's own, which needs no open window; false when the system has none to show.
+    static bool ShowFailure(const std::string& title, const std::string& text);
     bool IsOpen() const { return native_ != nullptr; }
 
     // In pixels.

@@ -1,5 +1,6 @@
 #include "engine/platform/http.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -69,6 +70,17 @@ TEST(Http, ReportsProgressAndIsCancelledByDestruction) {
         EXPECT_EQ(request.Progress(), 0.25f);
     }
     EXPECT_TRUE(WaitForHttpTraffic({}));
+}
+
+TEST(Http, ARequestThatGoesOnTooLongEndsAsANetworkError) {
+    // A body that keeps coming too slowly for its length, as one that stalls after a few bytes does too.
+    const CannedServer trickling("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nha", /*closes=*/false);
+    const auto started = std::chrono::steady_clock::now();
+    const HttpRequest request =
+        Finished(HttpRequest::Get(trickling.Url(), {.overallSeconds = 0.2, .bytesPerSecond = 1e9}));
+    EXPECT_TRUE(request.IsNetworkError());
+    EXPECT_THAT(request.ErrorText(), testing::HasSubstr("took longer"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "well before the stall floor";
 }
 
 TEST(Http, ReadsLocalFilesOnlyWhenAskedTo) {

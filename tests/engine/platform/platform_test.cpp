@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include "base/describe.h"
+#include "base/files.h"
 #include "engine/platform/settings.h"
 #include "support/core/engine_test.h"
 #include "support/core/failures.h"
@@ -36,6 +37,27 @@ TEST_F(PlatformTest, AGuestKeepsItsIdForAsLongAsTheSettingsLast) {
     const std::string first = guestIn("one");
     EXPECT_NE(guestIn("two"), first);
     EXPECT_EQ(guestIn("one"), first);
+}
+
+TEST_F(PlatformTest, AGuestKeepsItsIdWhenTheStoreIsDamagedOrEmptied) {
+    const TempDir folder;
+    const std::filesystem::path store = folder / "settings.db";
+    const auto guest = [&] {
+        Settings::instance->Open(store);
+        std::string id;
+        Platform::instance->accounts->SignInAsGuest([&](const auto& account) { id = account.value().userId; });
+        return id;
+    };
+    const std::string first = guest();
+    for (const auto& damage : std::vector<std::function<void()>>{
+             [&] { std::filesystem::resize_file(store, 0); },
+             [&] { WriteTextFile(store, "not a store"); },
+             [&] { std::filesystem::remove(store); },
+         }) {
+        Settings::instance->Open(folder / "elsewhere.db");
+        damage();
+        EXPECT_EQ(guest(), first);
+    }
 }
 
 TEST(Browser, OpensOnlyWebAddresses) {

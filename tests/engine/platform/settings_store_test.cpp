@@ -1,8 +1,11 @@
 #include "engine/platform/settings_store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "support/core/failures.h"
 #include "support/core/paths.h"
@@ -61,9 +64,84 @@ TEST_F(SettingsStoreTest, AKilledProcessLosesNothingThatItHadStored) {
     for (int round = 0; round < finished; ++round) ASSERT_EQ(store->GetInt(std::to_string(round), -1), round);
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileIsAnErrorThatNamesIt) {
-    WriteTextFile(file, std::string(4096, 'x'));
-    EXPECT_TRUE(Contains(ErrorOf([&] { Open(); }), file.string()));
+// A file of another program that SQLite reads without complaint.
+void WriteForeignDatabase(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE settings (id INTEGER, name TEXT); INSERT INTO settings VALUES (1, 'x');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndWhatCanBeReadGoesOn) {
+    struct Damage {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool keepsSome;
+    };
+    const std::vector<Damage> damages{
+        {"halved",
+         [](const auto& damaged) { std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) / 2); },
+         true},
+        {"garbled",
+         [](const auto& damaged) {
+             Bytes bytes = ReadFile(damaged);
+             for (size_t at = bytes.size() / 3; at < bytes.size(); at += 7) bytes[at] ^= 0xa5;
+             WriteFile(damaged, bytes);
+         },
+         true},
+        {"not a database", [](const auto& damaged) { WriteTextFile(damaged, std::string(4096, 'x')); }, false},
+        {"another program's", WriteForeignDatabase, false},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        file = folder / damage.what / "settings.db";
+        {
+            const auto store = Open();
+            for (int key = 0; key < 400; ++key) store->SetString(fmt::format("key{:03}", key), std::string(100, 'v'));
+        }
+        damage.make(file);
+        const Bytes damaged = ReadFile(file);
+
+        std::vector<std::string> warnings;
+        const LogListener listener([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        auto store = Open();
+        ASSERT_FALSE(store->SetAside().empty());
+        EXPECT_EQ(store->SetAside().parent_path(), file.parent_path());
+        EXPECT_EQ(ReadFile(store->SetAside()), damaged) << "the damaged file is kept as it was";
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(store->SetAside().string())));
+        EXPECT_EQ(store->Has("key000"), damage.keepsSome);
+        const bool keptSome = store->Has("key000");
+
+        store->SetInt("after", 1);
+        store = Open();
+        EXPECT_TRUE(store->SetAside().empty());
+        EXPECT_EQ(store->GetInt("after"), 1);
+        EXPECT_EQ(store->Has("key000"), keptSome);
+    }
+}
+
+TEST_F(SettingsStoreTest, OnlyTheOwnerCanReadTheStoreAndItsCompanions) {
+    Open()->SetString("made", "by an earlier version");
+    std::filesystem::permissions(file, std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    const auto store = Open();
+    store->SetString("written", "while open");
+    store->SetIdentity("platform.guest", "a secret");
+    std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(file.parent_path()), {});
+    EXPECT_GE(files.size(), 3u) << "the store, its write-ahead log and the copy of the identity";
+    for (const std::filesystem::path& each : files) {
+        const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+        EXPECT_EQ(std::filesystem::status(each).permissions() & others, std::filesystem::perms::none) << each;
+    }
+}
+
+TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsAnErrorThatNamesIt) {
+    WriteTextFile(file.parent_path(), "a file where the folder should be");
+    EXPECT_TRUE(Contains(ErrorOf([&] { Open(); }), file.parent_path().string()));
 }
 
 }  // namespace

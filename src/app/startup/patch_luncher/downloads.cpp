@@ -4,6 +4,7 @@
 #include "app/resources/asset_bundle_manager.h"
 #include "app/startup/patch_luncher.h"
 #include "base/error.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/http.h"
@@ -15,6 +16,10 @@ namespace halcyra {
 namespace {
 
 constexpr float kRetrySeconds = 2;
+// Failures of one bundle in a row before the player is asked, so that a bundle that never arrives whole is not
+// fetched for ever.
+constexpr int kMostFailures = 4;
+constexpr std::string_view kCacheNotWritable = "데이터를 저장할 수 없습니다.\n{0} 폴더에 쓸 수 없습니다.";
 constexpr float kSpeedIntervalSeconds = 1;
 // Far beyond any bundle, and small enough that announced sizes cannot overflow their sum.
 constexpr int64_t kLargestSize = int64_t{1} << 40;
@@ -45,6 +50,8 @@ std::string PatchLuncher::UriToLocal(std::string_view uri) {
 
 Routine PatchLuncher::CheckFiles() {
     patchStep->SetText("파일 체크 중");
+    downLoadList.clear();
+    totalSize_ = 0;
     const HttpRequest request = HttpRequest::Get(url + std::string(Manifest::kBundleName));
     co_await Until([&] { return request.IsDone(); });
     if (request.Failed()) co_return StopWithManifestError(request.ErrorText());
@@ -90,9 +97,12 @@ Routine PatchLuncher::AskForConsent() {
 }
 
 Routine PatchLuncher::DownloadAll() {
-    const DateTime start = Time::LocalNow();
-    const bool isFirstDownload = Assets::instance->Cache().OccupiedSpace() == 0;
-    if (isFirstDownload) Report("FirstDownload", "Google");
+    if (!downloadStart_) {
+        downloadStart_ = Time::LocalNow();
+        isFirstDownload_ = Assets::instance->Cache().OccupiedSpace() == 0;
+        if (isFirstDownload_) Report("FirstDownload", "Google");
+    }
+    for (dowloadInfo& entry : downLoadList) entry.failures = 0;
     patchStep->SetText("다운로드중");
 
     while (!std::ranges::all_of(downLoadList, &dowloadInfo::isComplete)) {
@@ -101,7 +111,7 @@ Routine PatchLuncher::DownloadAll() {
         if (isStopped_) co_return;
         ShowOverallProgress();
     }
-    if (isFirstDownload) Report("FirstDownloadResult", SpanText(Time::LocalNow() - start));
+    if (isFirstDownload_) Report("FirstDownloadResult", SpanText(Time::LocalNow() - *downloadStart_));
 }
 
 void PatchLuncher::StartWaitingDownloads() {
@@ -159,7 +169,14 @@ Routine PatchLuncher::DownLoadFile(size_t index) {
         entry.progress = entry.isComplete ? 1 : 0;
         entry.downloadedBytes = entry.isComplete ? request.BytesReceived() : 0;
         entry.retryAt = Time::Real() + kRetrySeconds;
+        if (!entry.isComplete) CountFailure(entry);
     }
+}
+
+void PatchLuncher::CountFailure(dowloadInfo& entry) {
+    // A box of its own has already stopped the patch.
+    if (isStopped_) return;
+    if (++entry.failures >= kMostFailures) StopWithDownloadError(entry);
 }
 
 Routine PatchLuncher::FollowDownload(dowloadInfo* entry, const HttpRequest* request) {
@@ -192,15 +209,28 @@ bool PatchLuncher::Store(const dowloadInfo& entry, const HttpRequest& request) {
         Report("NetworkError", Format("{0} does not match its hash", entry.downLoadAsset));
         return false;
     }
+    // Fetching it again would not make room for it, nor make the folder writable.
     try {
         Assets::instance->Cache().Store(entry.downLoadAsset, entry.downLoadFileHash, request.Body());
         return true;
-    } catch (const Error& failure) {
-        // Fetching it again would not make room for it.
+    } catch (const FileError& failure) {
         LogWarning("{}", failure.what());
-        StopForLackOfSpace(std::max<int64_t>(totalSize_, std::ssize(request.Body())));
+        if (failure.IsOutOfSpace()) {
+            StopForLackOfSpace(std::max(RemainingBytes(), std::ssize(request.Body())));
+        } else {
+            StopWithCriticalError(Format(kCacheNotWritable, failure.file.parent_path().string()));
+        }
         return false;
     }
+}
+
+// What is still to be stored, at least a megabyte, so that the box never asks for 0 MB.
+int64_t PatchLuncher::RemainingBytes() const {
+    int64_t stored = 0;
+    for (const dowloadInfo& entry : downLoadList) {
+        if (entry.isComplete) stored += static_cast<int64_t>(entry.downloadedBytes);
+    }
+    return std::max(totalSize_ - stored, kMegabyte);
 }
 
 void PatchLuncher::ShowSlotProgress(int slot, float progress) {

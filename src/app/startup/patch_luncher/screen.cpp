@@ -3,6 +3,7 @@
 #include "app/startup/server_check.h"
 #include "data/loading/table_manager.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr std::string_view kNetworkTrouble = "네트워크가 원할하지 않습니다.";
 constexpr std::string_view kLoadTrouble = "게임 데이터를 불러오지 못했습니다.";
+constexpr std::string_view kSettingsSetAside =
+    "설정 파일이 손상되어 {0}(으)로 따로 보관했습니다.\n읽을 수 있던 설정과 계정으로 계속합니다.";
+constexpr std::string_view kDownloadTrouble = "{0}을(를) 받지 못했습니다.\n확인을 누르면 다시 받습니다.";
+
+using Step = Routine (PatchLuncher::*)();
 
 }  // namespace
 
@@ -37,14 +43,17 @@ void PatchLuncher::Describe(Type<PatchLuncher>& type) {
     type.Field("errorMessageLabel", &PatchLuncher::errorMessageLabel);
     type.Field("criticalErrorBox", &PatchLuncher::criticalErrorBox);
     type.Field("criticalErrorMessageLabel", &PatchLuncher::criticalErrorMessageLabel);
+    type.Field("settingsBox", &PatchLuncher::settingsBox);
+    type.Field("settingsMessageLabel", &PatchLuncher::settingsMessageLabel);
     type.Method("OnClickDownload", &PatchLuncher::OnClickDownload);
     type.Method("OnClickQuit", &PatchLuncher::OnClickQuit);
     type.Method("OnClickReStart", &PatchLuncher::OnClickReStart);
     type.Method("OnClickMoveStore", &PatchLuncher::OnClickMoveStore);
+    type.Method("OnClickSettingsNotice", &PatchLuncher::OnClickSettingsNotice);
 }
 
 void PatchLuncher::OnCreate() {
-    for (const Ref<Node>& box : {msgBox, versionMsgBox, serverCheckBox, errorBox, criticalErrorBox})
+    for (const Ref<Node>& box : {msgBox, versionMsgBox, serverCheckBox, errorBox, criticalErrorBox, settingsBox})
         box->SetActive(false);
 }
 
@@ -65,8 +74,12 @@ void PatchLuncher::OnClickQuit() {
     Engine::Current().Quit();
 }
 
+// The error box stands for a step that can be tried again: the manifest, or a bundle that kept failing.
 void PatchLuncher::OnClickReStart() {
     errorBox->SetActive(false);
+    if (!isStopped_) return;
+    isStopped_ = false;
+    StartRoutine(RunSteps(currentStep_));
 }
 
 void PatchLuncher::OnClickMoveStore() {
@@ -76,12 +89,33 @@ void PatchLuncher::OnClickMoveStore() {
     Platform::instance->browser->Open(Platform::instance->config.storePage);
 }
 
+void PatchLuncher::OnClickSettingsNotice() {
+    settingsBox->SetActive(false);
+}
+
 Routine PatchLuncher::VersionCheck() {
     versionLabel->SetText("Ver " + Platform::instance->applicationVersion);
-    for (const auto step : {&PatchLuncher::CheckVersions, &PatchLuncher::CheckFiles, &PatchLuncher::AskForConsent,
-                            &PatchLuncher::DownloadAll, &PatchLuncher::LoadData, &PatchLuncher::OpenMainScene}) {
-        if (!isStopped_) co_await (this->*step)();
+    co_await RunSteps(0);
+}
+
+Routine PatchLuncher::RunSteps(size_t first) {
+    static constexpr std::array<Step, 7> kSteps{
+        &PatchLuncher::TellOfDamagedSettings, &PatchLuncher::CheckVersions, &PatchLuncher::CheckFiles,
+        &PatchLuncher::AskForConsent,         &PatchLuncher::DownloadAll,   &PatchLuncher::LoadData,
+        &PatchLuncher::OpenMainScene};
+    for (currentStep_ = first; currentStep_ < kSteps.size(); ++currentStep_) {
+        co_await (this->*kSteps[currentStep_])();
+        if (isStopped_) co_return;
     }
+}
+
+// The store has gone on with what it could read; the player learns why some choices are gone.
+Routine PatchLuncher::TellOfDamagedSettings() {
+    const std::filesystem::path& setAside = Settings::instance->SetAside();
+    if (setAside.empty()) co_return;
+    settingsMessageLabel->SetText(Format(kSettingsSetAside, setAside.filename().string()));
+    settingsBox->SetActive(true);
+    co_await While([this] { return settingsBox->ActiveSelf(); });
 }
 
 Routine PatchLuncher::CheckVersions() {
@@ -155,6 +189,11 @@ void PatchLuncher::StopWithManifestError(const std::string& errorText) {
 
 void PatchLuncher::StopForLackOfSpace(int64_t neededBytes) {
     StopWithCriticalError(Format("공간이 부족합니다(필요 디스크 용량{0}MB)", neededBytes / kMegabyte));
+}
+
+void PatchLuncher::StopWithDownloadError(const dowloadInfo& entry) {
+    errorMessageLabel->SetText(Format(kDownloadTrouble, entry.downLoadAsset));
+    Stop(errorBox);
 }
 
 }  // namespace halcyra
