@@ -46,6 +46,7 @@ bool GameServer::Update() {
     const auto events = sessions.network.Poll();
     for (const FrameServer::Event& event : events) Guarded([&] { sessions.Receive(event); });
     RunDueActions();
+    sessions.FloodWhenDue();
     if (Seconds() >= nextTickAt_) {
         // Ticks that a jump of the clock has skipped are not made up for.
         nextTickAt_ = std::max(nextTickAt_, Seconds() - kTickSeconds / 2) + kTickSeconds;

@@ -148,6 +148,15 @@ void Sessions::PingWhenDue() {
     SendToAll(Packet(G2C_PING).Byte(++pingCount_));
 }
 
+void Sessions::FloodWhenDue() {
+    if (flood.framesEachUpdate <= 0) return;
+    Bytes frames;
+    frames.reserve(flood.frame.size() * static_cast<size_t>(flood.framesEachUpdate));
+    for (int copy = 0; copy < flood.framesEachUpdate; ++copy)
+        frames.insert(frames.end(), flood.frame.begin(), flood.frame.end());
+    for (const auto& [link, session] : sessions_) network.Send(link, frames);
+}
+
 Player* Sessions::ClientPlayer() const {
     Player* newest = nullptr;
     for (const auto& [link, session] : sessions_) {

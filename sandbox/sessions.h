@@ -22,6 +22,7 @@ public:
 
     void Receive(const FrameServer::Event& event);
     void PingWhenDue();
+    void FloodWhenDue();
 
     // The player of the newest client that is in the world; null when there is none.
     Player* ClientPlayer() const;
@@ -35,6 +36,12 @@ public:
     ANSWER signInAnswer = ANS_OK;
     // Keeps the connections open, but takes nothing in and sends nothing out.
     bool isSilent = false;
+    // A hostile server: at each update, that many copies of the frame go to every client.
+    struct Flood {
+        Bytes frame;
+        int framesEachUpdate = 0;
+    };
+    Flood flood;
     // The latest requests of all clients, oldest first. Pings and sign-ins are left out.
     std::deque<NetMessage> requests;
     int pingsAnswered = 0;

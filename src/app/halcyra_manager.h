@@ -164,6 +164,7 @@ private:
     static void callback_ConnectLobby();
     static void SendLobbyLogin();
     void callback_ConnectGame();
+    Routine AwaitCharacterList();
     void callback_G2C_CharacterList();
     void callback_G2C_NewCharacter();
     void callback_G2C_ReCharacterList();
@@ -222,6 +223,7 @@ private:
 
     RoutineHandle ClientPingCheckRoutine_;
     RoutineHandle currReconnectRoutine_;
+    RoutineHandle loginWaitRoutine_;
     bool isReConnectWait_ = false;
 
     bool isSleepMode_ = false;

@@ -39,6 +39,12 @@ private:
     void OnConnect() override { Network_Recv::OnConnectGameServer(*this); }
 };
 
+// A server that sends faster than the client handles, or that holds back what the client sends, is cut off before
+// the client holds more than this. A map that loads holds packets back for a few seconds, well within it.
+constexpr size_t kMaxWaitingBytes = 8u << 20;
+constexpr size_t kMaxWaitingFrames = 65536;
+constexpr uint64_t kMaxUnsentBytes = 1u << 20;
+
 bool IsPing(uint8_t id) {
     return id == G2C_PING || id == G2C_R_PING;
 }
@@ -115,14 +121,22 @@ void Connector::FinishConnect() {
 
 void Connector::DoSend(ByteView frame) {
     const std::scoped_lock lock(thisLock_);
-    if (isConnected_) tcpClient_->Send(frame);
+    if (!isConnected_) return;
+    if (tcpClient_->UnsentBytes() > kMaxUnsentBytes) return CutOff("the server takes in nothing of what is sent");
+    tcpClient_->Send(frame);
 }
 
 void Connector::DoRead(ByteView bytes) {
     const std::scoped_lock lock(thisLock_);
     if (!isConnected_) return;
     readBuffer_.Append(bytes);
-    while (auto message = readBuffer_.Next()) qRecvPacket_.push_back(std::move(*message));
+    while (auto message = readBuffer_.Next()) {
+        const Waiting waiting = socketSideWaiting_ + mainSideWaiting_;
+        if (waiting.bytes > kMaxWaitingBytes || waiting.frames >= kMaxWaitingFrames)
+            return CutOff("the server sends faster than the client can handle");
+        socketSideWaiting_.Add(*message);
+        qRecvPacket_.push_back(std::move(*message));
+    }
     if (readBuffer_.IsBroken()) OnStreamEnd("a frame is shorter than its header");
 }
 
@@ -134,6 +148,12 @@ void Connector::OnStreamEnd(const std::string& error) {
     }
     isLossPending_ = isConnected_;
     CloseSocket();
+}
+
+void Connector::CutOff(const std::string& why) {
+    const std::scoped_lock lock(thisLock_);
+    if (isConnected_) tcpClient_->Abort();
+    OnStreamEnd(why);
 }
 
 void Connector::CloseSocket() {
@@ -150,6 +170,7 @@ void Connector::Disconnect() {
 void Connector::ClearPacketQueue() {
     const std::scoped_lock lock(thisLock_);
     qRecvPacket_.clear();
+    socketSideWaiting_ = {};
 }
 
 void Connector::AssignRecvProc(uint8_t id, ProcessCommand handler) {
@@ -163,6 +184,8 @@ void Connector::SetRecvCallback(uint8_t id, ProcessCommandEnd completion) {
 void Connector::UpdateRecvProcs() {
     std::unique_lock lock(thisLock_);
     std::deque<NetMessage> arrived = std::exchange(qRecvPacket_, {});
+    // Until it is published below, the socket side counts what it handed over as still its own.
+    mainSideWaiting_ = mainSideWaiting_ + std::exchange(socketSideWaiting_, {});
     const bool isLost = std::exchange(isLossPending_, false);
     lock.unlock();
 
@@ -179,6 +202,7 @@ void Connector::UpdateRecvProcs() {
             qRecvExcutePacket_.push_back(std::move(message));
         }
     }
+    PublishWaiting();
 }
 
 void Connector::ExcuteRecvProcs() {
@@ -188,10 +212,19 @@ void Connector::ExcuteRecvProcs() {
         const NetMessage message = std::move(qRecvExcutePacket_.front());
         qRecvExcutePacket_.pop_front();
         Engine::Current().RunPendingStarts();
-        if (!RunHandler(message)) return;
+        if (!RunHandler(message)) continue;
         if (const ProcessCommandEnd completion = std::exchange(recvCallback_[message.packetType], nullptr))
             completion();
     }
+    PublishWaiting();
+}
+
+void Connector::PublishWaiting() {
+    Waiting waiting;
+    for (const NetMessage& message : qRecvExcutePacket_) waiting.Add(message);
+    max_WaitingBytes = std::max(max_WaitingBytes, waiting.bytes);
+    const std::scoped_lock lock(thisLock_);
+    mainSideWaiting_ = waiting;
 }
 
 bool Connector::RunHandler(const NetMessage& message) {

@@ -52,7 +52,7 @@ public:
     void SetRecvCallback(uint8_t id, ProcessCommandEnd completion);
     // Takes over what the socket side has queued, and answers the pings among it.
     void UpdateRecvProcs();
-    // Handles the other packets in order. After a handler that fails, the rest wait for the next call.
+    // Handles the other packets in order. A handler that fails costs its own packet and its completion only.
     void ExcuteRecvProcs();
     // Forgets the packets that have not been taken over yet.
     void ClearPacketQueue();
@@ -65,6 +65,8 @@ public:
     // The size of the latest pass over a queue, and the most that ever arrived between two frames.
     int queueCount = 0;
     int max_RecvCount = 0;
+    // The most that the waiting packets ever held, in bytes.
+    size_t max_WaitingBytes = 0;
 
 protected:
     // On the socket thread, before anything else can be sent.
@@ -75,11 +77,28 @@ protected:
 private:
     static constexpr size_t c_RecvProcs = 256;
 
+    // What the packets waiting in both queues hold. Each costs its body and about this much besides.
+    struct Waiting {
+        static constexpr size_t kBytesEach = 64;
+        size_t bytes = 0;
+        size_t frames = 0;
+
+        void Add(const NetMessage& message) {
+            bytes += message.packetData.size() + kBytesEach;
+            ++frames;
+        }
+        Waiting operator+(const Waiting& other) const { return {bytes + other.bytes, frames + other.frames}; }
+    };
+
     static void MakeCurrent(const Shared<Connector>& connector);
     void FinishConnect();
     void DoRead(ByteView bytes);
     void OnStreamEnd(const std::string& error);
+    // Ends the connection as a broken stream, without waiting for what is still to be sent.
+    void CutOff(const std::string& why);
     void CloseSocket();
+    // Tells the socket side what the main thread's queue holds.
+    void PublishWaiting();
     bool RunHandler(const NetMessage& message);
 
     const Clock& clock_;
@@ -93,6 +112,9 @@ private:
     std::string debugMsg_;
     FrameCutter readBuffer_;
     std::deque<NetMessage> qRecvPacket_;
+    Waiting socketSideWaiting_;
+    // As the main thread last published it.
+    Waiting mainSideWaiting_;
 
     // Main thread only.
     std::deque<NetMessage> qRecvExcutePacket_;

@@ -44,6 +44,8 @@ protected:
         UseSampleContent();
         player = AddLocalPlayer();
         player->itemBaseSlot.assign(10, 0);
+        game->gameData.inventory_default_num = 100;
+        game->gameData.inventory_max_num = 200;
     }
 
     Shared<ItemData> Own(int index, int64_t uid, int inventory, int slot) {
@@ -96,6 +98,18 @@ TEST_F(ItemAnswers, TheBagSizeComesBeforeItsSlotsAndAResizeKeepsTheirContents) {
     Receive(G2C_ITEM, "06 01" + Short(5));
     ASSERT_EQ(player->itemBaseSlot.size(), static_cast<size_t>(usual + 5));
     EXPECT_EQ(player->itemBaseSlot[1], 1);
+}
+
+TEST_F(ItemAnswers, ABagLargerThanTheTableAllowsIsRefused) {
+    const GameDataInfo& limits = HalcyraManager::instance->gameData;
+    const int mostExtra = limits.inventory_max_num - limits.inventory_default_num;
+    Receive(G2C_ITEM, "06 01" + Short(mostExtra));
+    EXPECT_EQ(player->MY_INVENTORY_COUNT, limits.inventory_max_num);
+    for (const int extra : {mostExtra + 1, 65535}) {
+        Receive(G2C_ITEM, "06 01" + Short(extra));
+        EXPECT_EQ(player->MY_INVENTORY_COUNT, limits.inventory_max_num) << extra;
+        EXPECT_EQ(player->itemBaseSlot.size(), static_cast<size_t>(limits.inventory_max_num)) << extra;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/boxes/ui_forced_warnning.h"
 #include "app/boxes/ui_reconnect_box.h"
 #include "app/loading/ui_loading_page.h"
 #include "app/sign_in_manager.h"
@@ -184,6 +185,15 @@ TEST_F(Session, AKickShowsOnlyItsWarning) {
     EXPECT_TRUE(Sees("운영자에 의해"));
     Tap("게임 종료");
     EXPECT_TRUE(Engine::Current().Quitting());
+}
+
+TEST_F(Session, ClosesThatComeTogetherShowOneWarning) {
+    for (const CLOSE_CONNECT reason : {CC_KICK, CC_OVERPOPULATION, CC_KICK}) {
+        ServerPlayer().Send(sandbox::Packet(G2C_CLOSE).Byte(reason));
+    }
+    Wait(1);
+    EXPECT_EQ(Scenes::FindComponents<UIForcedWarnning>().size(), 1u);
+    EXPECT_TRUE(Sees("운영자에 의해")) << "the first reason is the one shown";
 }
 
 // Any other reason only ends the connection; the unanswered pings then offer the reconnect.

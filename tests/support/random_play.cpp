@@ -10,6 +10,7 @@
 #include "app/halcyra_manager.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "engine/platform/user_input.h"
 #include "engine/platform/window.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_time.h"
@@ -36,6 +37,8 @@ constexpr double kFaultChanceBetween = 0.04;
 // At home in the world the hero walks that far in that time, in one of four directions.
 constexpr double kWalkSeconds = 0.7;
 constexpr float kWalkedDistance = 0.3f;
+// How long each step of the way to a field may take to come within reach.
+constexpr int kFieldStepFrames = 60;
 
 // The keys of the controls: walking, attack, the skill slots, the potions, the signature skill, and the chat line.
 const std::vector<Key> kMoveKeys = {Key{'W'}, Key{'A'}, Key{'S'}, Key{'D'}, Key::Up, Key::Down, Key::Left, Key::Right};
@@ -44,7 +47,37 @@ const std::vector<Key> kPressKeys = {Key::Space, Key{'1'}, Key{'2'}, Key{'3'}, K
 // Words that buttons which close or confirm carry in their names or texts; tried first on the way home.
 const std::vector<std::string_view> kWayOutWords = {"close", "back", "exit", "cancel", "no",     "ok",      "confirm",
                                                     "확인",  "닫기", "취소", "재접속", "나가기", "돌아가기"};
-const std::vector<std::string> kTypedTexts = {"모험가", "abc", "12345", "", "용사용사용사용사용사용사", "' or 1=1 --"};
+// What a careless or hostile player types: plain words, far too much, markup, format braces, control characters,
+// bytes that are no UTF-8 (an input method or a paste can hand those over), and letters beyond 16 bits.
+const std::vector<std::string> kTypedTexts = {
+    "모험가",
+    "abc",
+    "12345",
+    "",
+    "용사용사용사용사용사용사",
+    "' or 1=1 --",
+    std::string(600, 'W'),
+    [] {
+        std::string many;
+        for (int count = 0; count < 300; ++count) many += "가";
+        return many;
+    }(),
+    "[ff0000]빨강[-] [Lv.30] [url=x]link[/url] [[ ]]",
+    "[sprite=icon_menu][b]",
+    "{0} {1:N0} {0:D2} {99999999999} {",
+    "}{0:0.##}{-1}%s%n%x",
+    "\t\n\r\x01\x1b\x7f" + std::string("\0tail", 5),
+    "\xff\xfe\xc3 a\x80"
+    "b \xed\xa0\x80 \xf4\x90\x80\x80",
+    "😀👍🏽 \u202e뒤집기",
+};
+// Hangul as an input method composes it: each step replaces the unfinished syllable, and the last one commits.
+const std::vector<std::string> kComposedSteps = {"ㅎ", "하", "한", "한ㄱ", "한그", "한글"};
+// The way, from the start, to a field of every state: the coupon field in the world, the name of a new character.
+const std::vector<std::vector<const char*>> kWaysToAField = {
+    {"TopMenu/Btn_Menu", "Btn_option", "계정", "Support/Coupon"},
+    {"NewCharacter", "다음", "캐릭터 생성"},
+};
 
 std::optional<double> Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -82,11 +115,33 @@ bool LooksLikeAWayOut(const Widget& widget) {
     });
 }
 
+// Typed text for the trail: control characters and stray bytes as codes, and not too long.
+std::string Printable(std::string_view text) {
+    constexpr size_t kShown = 40;
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7f;
+    std::string shown;
+    for (const char each : text.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(each);
+        shown += byte < kFirstPrintable || byte == kDelete ? fmt::format("\\x{:02x}", byte) : std::string(1, each);
+    }
+    return text.size() > kShown ? shown + "..." : shown;
+}
+
 Vec2 ScreenSize() {
     return Canvas::FromPixels(Vec2(Window::instance->Size())) - Canvas::FromPixels({0, 0});
 }
 
 }  // namespace
+
+// A frame of 64,007 bytes whose handler refuses it: a teleport to a map that does not exist.
+Bytes FailingFrame() {
+    constexpr uint16_t kLength = 64007;
+    constexpr uint8_t kNoMap = 250;
+    Bytes frame = {kLength & 255, kLength >> 8, G2C_TELEPORT, kNoMap};
+    frame.resize(kLength);
+    return frame;
+}
 
 RandomPlayOptions RandomPlayOptions::FromEnvironment(RandomPlayOptions defaults) {
     if (const auto seconds = Environment("HALCYRA_PLAY_SECONDS")) defaults.gameSeconds = *seconds;
@@ -124,6 +179,7 @@ void RandomPlay::Run() {
     }
     EndFault();
     Escape();
+    if (counts_.texts == 0) Fail("nothing was typed in the whole run");
 }
 
 void RandomPlay::Launch(bool isFull) {
@@ -200,11 +256,64 @@ void RandomPlay::DragSomething() {
 }
 
 void RandomPlay::TypeSomething() {
-    if (!Interface::instance->Focused()) return TapSomething();
-    const std::string& text = Pick(kTypedTexts);
-    Note(fmt::format("type \"{}\"", text));
+    if (!Interface::instance->Focused() && !FocusAField()) return TapSomething();
     ++counts_.texts;
-    game_->Type(text);
+    if (Chance(0.2)) {
+        Note("compose Hangul");
+        for (const std::string& step : kComposedSteps) {
+            UserInput::instance->Post(TextEvent{step, true});
+            game_->Step();
+        }
+        UserInput::instance->Post(TextEvent{kComposedSteps.back()});
+        game_->Step();
+    } else {
+        const std::string& text = Pick(kTypedTexts);
+        Note(fmt::format("type \"{}\"", Printable(text)));
+        game_->Type(text);
+    }
+    // Most fields do something with Enter, and a player often presses it.
+    if (Chance(0.5) && Interface::instance->Focused()) {
+        Note("press Enter in the field");
+        game_->Press(Key::Enter);
+    }
+}
+
+bool RandomPlay::FocusAField() {
+    if (!TapAField()) {
+        FollowAWayToAField();
+        if (!TapAField()) return false;
+    }
+    return static_cast<bool>(Interface::instance->Focused());
+}
+
+bool RandomPlay::TapAField() {
+    std::vector<Target> fields = Reachable();
+    std::erase_if(fields, [](const Target& target) { return !target.widget->GetNode().Get<Input>(); });
+    if (fields.empty()) return false;
+    const Target& field = Pick(fields);
+    Note("tap the field " + Describe(*field.widget));
+    ++counts_.taps;
+    game_->TapAt(field.place);
+    return true;
+}
+
+// From the deepest step that is within reach to the end of its way, each step given a moment to come within reach.
+void RandomPlay::FollowAWayToAField() {
+    for (const std::vector<const char*>& way : kWaysToAField) {
+        auto step = std::find_if(way.rbegin(), way.rend(), [&](const char* each) { return game_->CanReach(each); });
+        if (step == way.rend()) continue;
+        for (auto next = step.base() - 1; next != way.end(); ++next) {
+            for (int frame = 0; frame < kFieldStepFrames && !game_->CanReach(*next); ++frame) game_->Step();
+            const std::optional<Vec2> place = game_->PlaceToTap(*next);
+            if (!place) return;
+            Note(fmt::format("head for a field: tap {}", *next));
+            ++counts_.taps;
+            game_->TapAt(*place);
+        }
+        // The field itself may still be opening.
+        game_->Wait(kEscapePause);
+        return;
+    }
 }
 
 void RandomPlay::TapTowardsTheWorld() {
@@ -244,11 +353,17 @@ void RandomPlay::StartFault() {
         servers.game.sessions.Kick(Chance(0.5) ? CC_KICK : CC_SAMEUSER);
         return;
     }
-    if (roll < 0.65) {
+    if (roll < 0.55) {
+        // Either few enough that the client keeps up, or so many that it has to cut the server off.
+        const int frames = Chance(0.5) ? 2 : 200;
+        Note(fmt::format("fault: the game server floods the client with {} bad frames a frame", frames));
+        fault_ = Fault::Flood;
+        servers.game.sessions.flood = {FailingFrame(), frames};
+    } else if (roll < 0.7) {
         Note("fault: the lobby and the game server go down");
         fault_ = Fault::Down;
         servers.GoDown();
-    } else if (roll < 0.85) {
+    } else if (roll < 0.87) {
         Note("fault: the game server falls silent");
         fault_ = Fault::Silent;
         servers.game.sessions.isSilent = true;
@@ -267,6 +382,7 @@ void RandomPlay::EndFault() {
         case Fault::Drop: return;
         case Fault::Down: servers.ComeBack(); break;
         case Fault::Silent: servers.game.sessions.isSilent = false; break;
+        case Fault::Flood: servers.game.sessions.flood = {}; break;
         case Fault::WebDown: servers.web.Start(); break;
     }
     Note("the servers are well again");

@@ -22,6 +22,9 @@
 
 namespace halcyra::test {
 
+// A frame of 64,007 bytes, from a hostile game server, whose handler refuses it.
+Bytes FailingFrame();
+
 struct RandomPlayOptions {
     uint64_t seed = 1;
     // Of the stepped clock, summed over relaunches.
@@ -63,7 +66,7 @@ public:
     const RandomPlayCounts& Counts() const { return counts_; }
 
 private:
-    enum class Fault { None, Drop, Down, Silent, WebDown };
+    enum class Fault { None, Drop, Down, Silent, WebDown, Flood };
 
     // A full launch starts at the logo and goes through the patch.
     void Launch(bool isFull);
@@ -73,7 +76,11 @@ private:
     void TapAnywhere();
     void PressKeys();
     void DragSomething();
+    // Into a field, which it first taps, or else heads for.
     void TypeSomething();
+    bool FocusAField();
+    bool TapAField();
+    void FollowAWayToAField();
     void TapTowardsTheWorld();
 
     void FaultWhenDue();

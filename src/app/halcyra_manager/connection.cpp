@@ -111,6 +111,8 @@ void HalcyraManager::OpenForcedWarnning(UIForcedWarnning::FORCED_TYPE type) {
     // The pings would go unanswered, and put a second box over this one.
     StopClientPingCheck();
     StopSleepMode();
+    // Closes that come together are one end of the game: the first reason is the one told.
+    if (UIForcedWarnning::instance) return;
     if (const Ref<Node> box = OpenBox(UI_TYPE::FORCEDWARNNING)) {
         box->Get<UIForcedWarnning>()->SetForcedType(type);
     } else {

@@ -3,6 +3,7 @@
 #include "app/halcyra_manager.h"
 #include "app/resources/asset_bundle_manager.h"
 #include "app/server_select/ui_server_select.h"
+#include "app/server_select/ui_server_select_mobile.h"
 #include "app/sign_in_manager.h"
 #include "base/log.h"
 #include "data/records/account_manager.h"
@@ -27,6 +28,9 @@
 
 namespace halcyra {
 namespace {
+
+// As long as the pings are given before a connection counts as lost.
+constexpr float kLoginSeconds = 10;
 
 void ReportCharacter(std::string_view event, const PlayerData& player) {
     SendAccountEvent(event, {{"PID", std::to_string(player.nPID)}, {"NICKNAME", player.szName}});
@@ -63,6 +67,19 @@ void HalcyraManager::SendGameLogin() {
 void HalcyraManager::callback_ConnectGame() {
     NetworkManager::instance->SendProtocol(C2G_LOGIN_EX, false, [this] { callback_G2C_CharacterList(); }, G2C_MYPCINFO);
     DebugMsg("Connect Game Server!!");
+    loginWaitRoutine_.Stop();
+    loginWaitRoutine_ = StartRoutine(AwaitCharacterList());
+}
+
+// The client pings only once the list has come, so a server that never answers the login, or sends a list that
+// cannot be read, would leave the title standing with no way on.
+Routine HalcyraManager::AwaitCharacterList() {
+    co_await RealSeconds(kLoginSeconds);
+    const Ref<UIServerSelect_mobile> screen = UIServerSelect_mobile::instance;
+    // A refusal has given the connect button back.
+    if (currentState_ != E_STATE_SERVERSELECT || !screen || screen->connectPage->ActiveSelf()) co_return;
+    LogWarning("The game server did not answer the login");
+    OpenForcedWarnning(UIForcedWarnning::FORCED_TYPE::CHARSELECTDISCONNECT);
 }
 
 void HalcyraManager::callback_G2C_CharacterList() {

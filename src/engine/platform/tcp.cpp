@@ -9,6 +9,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -37,6 +38,7 @@ enum class Phase { Idle, Connecting, Open, Closing, Closed };
 struct Progress {
     Phase phase = Phase::Idle;
     std::uint64_t bytesSent = 0;
+    std::uint64_t bytesWritten = 0;
     std::uint64_t bytesReported = 0;
 };
 
@@ -188,7 +190,8 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
         if (writing.empty()) {
             return isClosing ? Finish("") : void();
         }
-        asio::async_write(socket, asio::buffer(writing), [self = shared_from_this()](std::error_code error, auto) {
+        asio::async_write(socket, asio::buffer(writing), [self = shared_from_this()](std::error_code error, auto n) {
+            self->thread.Update([&] { self->progress->bytesWritten += n; });
             self->writing.clear();
             // After a failed write the reader still delivers what has arrived, and then reports the end.
             if (!error) {
@@ -198,7 +201,7 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
     }
 
     void BeginClose() {
-        if (!isStreaming) {
+        if (!isStreaming || isAborting) {
             return Finish("");
         }
         linger.expires_after(kLinger);
@@ -246,6 +249,7 @@ struct TcpConnection::State : std::enable_shared_from_this<State> {
     int remotePort = 0;
     bool awaitsAccept = false;
     bool isStreaming = false;
+    std::atomic<bool> isAborting = false;
 
     std::shared_ptr<Progress> progress = std::make_shared<Progress>();
     std::shared_ptr<Progress> peer;
@@ -303,6 +307,16 @@ void TcpConnection::Close() {
             state_->Post(&State::BeginClose);
         }
     });
+}
+
+void TcpConnection::Abort() {
+    state_->isAborting = true;
+    Close();
+}
+
+std::uint64_t TcpConnection::UnsentBytes() const {
+    const std::scoped_lock lock(state_->thread.mutex);
+    return state_->progress->bytesSent - state_->progress->bytesWritten;
 }
 
 struct TcpListener::State : std::enable_shared_from_this<State> {

@@ -37,6 +37,10 @@ public:
     void Send(std::span<const std::uint8_t> bytes);
     // What was sent before is still delivered. The `closed` event is not raised.
     void Close();
+    // Closes at once, and drops what has not left yet. The `closed` event is not raised.
+    void Abort();
+    // Bytes given to Send that the system has not taken yet.
+    std::uint64_t UnsentBytes() const;
 
 private:
     std::shared_ptr<State> state_;

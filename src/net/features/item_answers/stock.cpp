@@ -199,7 +199,12 @@ void ResizeBag(PacketReader& packet) {
     const int extraSlots = packet.ReadShort();
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
-    player->MY_INVENTORY_COUNT = HalcyraManager::instance->gameData.inventory_default_num + extraSlots;
+    const GameDataInfo& limits = HalcyraManager::instance->gameData;
+    const int slots = limits.inventory_default_num + extraSlots;
+    if (slots > limits.inventory_max_num)
+        throw BadPacket(
+            Format("a bag of {0} slots, beyond the {1} that the table allows", slots, limits.inventory_max_num));
+    player->MY_INVENTORY_COUNT = slots;
     if (resizesTable) player->itemBaseSlot.resize(std::max(player->MY_INVENTORY_COUNT, 0));
     ItemAnnouncements::BagResized();
 }
