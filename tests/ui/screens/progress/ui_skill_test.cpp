@@ -1,7 +1,6 @@
 #include "ui/screens/progress/ui_skill.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
-#include "data/util/messages.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/screen_test.h"
@@ -44,14 +43,28 @@ protected:
         player->ActiveSkillList.Set(active.index, info);
     }
 
-    Caption CaptionOf(const XML_Skill& skill) const {
+    Ref<UIActiveSkillItem> RowOf(const XML_Skill& skill) const {
         const auto rows = screen->GetAllInTree<UIActiveSkillItem>(Node::Search::All);
         const auto row = std::ranges::find(rows, std::to_string(skill.index),
                                            [](const Ref<UIActiveSkillItem>& each) { return each->GetNode().Name(); });
-        if (row == rows.end()) return {"no row"};
-        const Ref<Node> button = (*row)->activeBtn;
+        return row == rows.end() ? nullptr : *row;
+    }
+
+    Caption CaptionOf(const XML_Skill& skill) const {
+        const Ref<UIActiveSkillItem> row = RowOf(skill);
+        if (!row) return {"no row"};
+        const Ref<Node> button = row->activeBtn;
         return {button->GetInTree<Label>(Node::Search::All)->Text(), button->Get<Sprite>()->SpriteName(),
                 button->Get<Widget>()->IsTouchable()};
+    }
+
+    // What the skill answers and the slot changes tell every row.
+    void TellSkill(const XML_Skill& skill) {
+        for (const auto& row : screen->GetAllInTree<UIActiveSkillItem>(Node::Search::All))
+            row->OnRecvSkillInfo(skill.index);
+    }
+    void TellSlots() {
+        for (const auto& row : screen->GetAllInTree<UIActiveSkillItem>(Node::Search::All)) row->OnRecvSkillSlot();
     }
 
     void Open() {
@@ -79,16 +92,16 @@ TEST_F(SkillScreenTest, ARowsButtonSaysWhatItsSkillAllowsAndSaysItAgainWhenTheSl
     EXPECT_EQ(CaptionOf(*passives[0]), (Caption{"습득", "btn_gray2", false}));
     EXPECT_EQ(CaptionOf(*passives[1]), (Caption{"미습득", "btn_yellow2", false}));
     player->PassiveSkillList.Set(passives[1]->index, passives[1]->max_level);
-    CommonUtil::SendMSGObject("OnRecvSkillInfo", passives[1]->index);
+    TellSkill(*passives[1]);
     EXPECT_EQ(CaptionOf(*passives[1]), (Caption{"마스터", "btn_gray2", false}));
 
     // The slots' news redraws the captions only: a skill learned meanwhile still waits for its own news to be usable.
     player->UseSkillList[0] = 0;
     Know(unknown);
-    CommonUtil::SendMSG("OnRecvSkillSlot");
+    TellSlots();
     EXPECT_EQ(CaptionOf(equipped), (Caption{"장착", "btn_gray2", true}));
     EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", false}));
-    CommonUtil::SendMSGObject("OnRecvSkillInfo", unknown.index);
+    TellSkill(unknown);
     EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", true}));
 }
 
