@@ -17,6 +17,7 @@
 #include "ui/shell/ui_message_box_two_button.h"
 #include "ui/shell/ui_popup_receive.h"
 #include "world/guild/guild_manager.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -161,7 +162,7 @@ void UIGame::ClickMiniMap() {
 void UIGame::OpenPvp() {
     const auto constants = GetTable<XML_GameData_Table>()->FindConstant("gct_general_1");
     const int neededLevel = constants ? constants->Value(kPvpLevelColumn) : 0;
-    if (LocalObject() && LocalObject()->status.level < neededLevel) {
+    if (MyCharacter::Status() && MyCharacter::Level() < neededLevel) {
         CommonUtil::OpenWarningMsg(kLevelNeededText, neededLevel, false);
     } else {
         Open(UI_TYPE::PVPLIST);
