@@ -131,6 +131,13 @@ void UI_CharCostume::createNewCharacter() {
     }
 }
 
+// A notice may stand over the name box, which stands over the page.
+void UI_CharCostume::GoBack() {
+    if (msgWindow->ActiveSelf()) return OnClickMsgClose();
+    if (nickNameWindow->ActiveSelf()) return closeNickNameWindow();
+    OnClickBack();
+}
+
 void UI_CharCostume::OnClickBack() {
     if (UI_CharSelectScene::instance) UI_CharSelectScene::instance->OnClickCreatePage();
 }

@@ -15,6 +15,7 @@ class Toggle;
 
 class UI_CharCostume : public UI_CharPage {
 public:
+    void GoBack() override;
     static void Describe(Type<UI_CharCostume>& type);
 
 private:

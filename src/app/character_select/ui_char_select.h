@@ -17,6 +17,8 @@ class UI_CharSelect : public UI_CharPage {
 public:
     static void Describe(Type<UI_CharSelect>& type);
 
+    void GoBack() override;
+
 private:
     void OnShow() override;
     void Update() override;
