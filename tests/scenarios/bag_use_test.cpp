@@ -1,5 +1,7 @@
 // Using what the bag holds, and selling from a stack that shrinks meanwhile, played by taps.
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
 
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
@@ -31,8 +33,8 @@ struct UseCase {
     Outcome outcome;
 };
 
-// Every item of the sample content whose page offers "사용". Potions have no such button, and guardian cards are
-// registered by their own direction.
+// Every item of the sample content whose page offers "사용". Potions have no such button; guardian cards offer
+// "각인", which the guardian answers will complete.
 constexpr UseCase kUses[] = {
     {11001, Outcome::BoxOpened},
     {11002, Outcome::GuardianBoxOpened},
@@ -192,12 +194,6 @@ TEST_F(BagUse, EveryUsableItemEndsInItsResult) {
         WaitUntil([&] { return !Sees(kCannotUseText); }, "the toast gone", 10);
     }
 }
-
-}  // namespace
-}  // namespace halcyra::test
-
-namespace halcyra::test {
-namespace {
 
 // The player's health falls, and the pad drinks a potion of the stack that the sell popup holds.
 TEST_F(BagUse, ASaleSendsWhatTheStackHoldsAndARefusalIsTold) {
