@@ -131,7 +131,6 @@ void UI_CharCostume::createNewCharacter() {
     }
 }
 
-// A notice may stand over the name box, which stands over the page.
 void UI_CharCostume::GoBack() {
     if (msgWindow->ActiveSelf()) return OnClickMsgClose();
     if (nickNameWindow->ActiveSelf()) return closeNickNameWindow();

@@ -15,8 +15,10 @@ class Toggle;
 
 class UI_CharCostume : public UI_CharPage {
 public:
-    void GoBack() override;
     static void Describe(Type<UI_CharCostume>& type);
+
+    // The notice, then the name box, then back to the classes.
+    void GoBack() override;
 
 private:
     void OnShow() override;

@@ -18,10 +18,11 @@ struct XML_Skill_Effect;
 
 class UI_CharCreate : public UI_CharPage {
 public:
-    void GoBack() override { OnClickBack(); }
     enum CLASSTYPE : int { NONE = -1, EXILESS, LANCER, EDGEWORKER, GUNNER, SOULEATER };
 
     static void Describe(Type<UI_CharCreate>& type);
+
+    void GoBack() override { OnClickBack(); }
 
     int selectCharType() const { return currClass_; }
 
