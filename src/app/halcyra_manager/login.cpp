@@ -83,6 +83,7 @@ Routine HalcyraManager::AwaitCharacterList() {
 }
 
 void HalcyraManager::callback_G2C_CharacterList() {
+    loginWaitRoutine_.Stop();
     SetCurrentState(E_STATE_CHARSELECT);
     StartRoutine(LoadCharSelect());
 }
@@ -157,6 +158,7 @@ void HalcyraManager::callback_G2C_ReCharacterList() {
 }
 
 void HalcyraManager::LogOut() {
+    loginWaitRoutine_.Stop();
     if (const Shared<Connector> connector = Connector::Instance()) connector->Disconnect();
     StopClientPingCheck();
     if (SignInManager::instance) SignInManager::instance->LogOut();
