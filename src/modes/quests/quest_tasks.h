@@ -68,17 +68,21 @@ public:
     std::string toString() const override;
 };
 
+// Opens the screen where the row's dungeon is entered.
 class QuestTaskDungeonClear : public QuestTaskBase {
 public:
     bool DungeonClear(int mapID) override;
     std::string toString() const override { return ""; }
+    Routine RunTask() override;
 };
 
+// Tells, when auto-play runs it, the level that it waits for.
 class QuestTaskLevelUP : public QuestTaskBase {
 public:
     void OnUpdate() override;
     bool LevelUP(int lv) override;
     std::string toString() const override { return ""; }
+    Routine RunTask() override;
 };
 
 // Walks to the NPC and takes something from it with the collect motion.
