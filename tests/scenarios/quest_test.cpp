@@ -7,6 +7,7 @@
 #include "modes/quests/world_tasks.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/quests.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_levelup_show.h"
@@ -134,10 +135,19 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons again");
     WaitFor("토벌 성공");
     EXPECT_EQ(stage->CurValue(), 3) << "the hero's own blows count";
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
     Tap("돌아가기");
     WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");
     EXPECT_TRUE(Sees("마을로의 귀환"));
+    // The reward and the next quest are the server's: the stage was the client's, the town is not.
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(QuestOf(kHerbQuest)); }, "the next quest");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold + 3000);
+    WaitFor("빛나는 약초 채집");
+    WaitUntilInWorld(*this);
+    TapTracker();
+    WaitUntil([] { return LocalPlayer()->nMapID() == kMeadow; }, "the meadow", 120);
 }
 
 TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {

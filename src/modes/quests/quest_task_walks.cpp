@@ -1,5 +1,7 @@
 // How auto-play takes the character to a task's target, and what it does there.
 #include "characters/char_animator.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
 #include "data/util/system_text.h"
 #include "engine/timeline/timeline.h"
 #include "modes/autoplay/path_finder.h"
@@ -208,6 +210,36 @@ Routine QuestNpcItemGain::RunTask() {
     if (!BeginWalk(row.npc, row.map_id, kAnyArea)) co_return;
     co_await WalkUntilArrival(shared_from_this());
     if (const Ref<CharAnimator> player = QuestPlayer()) player->CollectItem(-1);
+}
+
+// --- Item use and item equip ---
+
+namespace {
+
+// "{0}은(는) 화면의 물약 버튼을 눌러 사용합니다."
+constexpr int kPotionButtonText = 10002;
+constexpr std::string_view kPotionSlots[] = {"st_hppotion", "st_mppotion"};
+
+// Nothing walks to an item: the row opens the bag, where the item is used or worn.
+Routine OpenBag(bool isDone) {
+    if (!isDone && UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::INVENTORY);
+    co_return;
+}
+
+}  // namespace
+
+// A potion is drunk from its button on the HUD, not from the bag.
+Routine QuestTaskItemUse::RunTask() {
+    const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(_type);
+    if (complete || !item || std::ranges::find(kPotionSlots, item->slot_type) == std::end(kPotionSlots)) {
+        return OpenBag(complete);
+    }
+    CommonUtil::OpenWarningMsg(kPotionButtonText, item->name, false);
+    return OpenBag(true);
+}
+
+Routine QuestTaskItemEquip::RunTask() {
+    return OpenBag(complete);
 }
 
 // --- Dungeon clear ---

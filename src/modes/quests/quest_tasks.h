@@ -42,10 +42,12 @@ public:
     Routine RunComplete() override;
 };
 
+// Opens the bag, where the item is used, or tells of the potion button.
 class QuestTaskItemUse : public QuestTaskBase {
 public:
     bool ItemUse(int itemID) override;
     std::string toString() const override;
+    Routine RunTask() override;
 };
 
 // Walks to the NPC, hands the item over with the collect motion, and plays the movie once.
@@ -62,10 +64,12 @@ public:
     bool isCreate = false;
 };
 
+// Opens the bag, where the item is worn.
 class QuestTaskItemEquip : public QuestTaskBase {
 public:
     bool itemEquip(int itemID) override;
     std::string toString() const override;
+    Routine RunTask() override;
 };
 
 // Opens the screen where the row's dungeon is entered.
