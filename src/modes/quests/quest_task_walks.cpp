@@ -21,7 +21,12 @@ constexpr int kAnyArea = 0;
 // "{0}레벨부터 이용할 수 있습니다.", the words of the window manager's level gates.
 constexpr int kLevelGateText = 10001;
 
-// Where a dungeon's run is chosen: its hub, whose level gate says when the player is too low, and its entry screen.
+// "{0}은(는) 화면의 물약 버튼을 눌러 사용합니다."
+constexpr int kPotionButtonText = 10002;
+constexpr std::string_view kPotionSlots[] = {"st_hppotion", "st_mppotion"};
+
+// Where a dungeon's run is chosen, by the number that its mode reports when it is cleared: its hub, whose level gate
+// says when the player is too low, and its entry screen.
 struct DungeonScreens {
     int dungeon;
     UI_TYPE hub;
@@ -34,6 +39,11 @@ constexpr DungeonScreens kDungeonScreens[] = {
     {11, UI_TYPE::CHALLENGE, UI_TYPE::ELITEDUNGEON}, {12, UI_TYPE::CHALLENGE, UI_TYPE::SHADOWDUNGEON},
     {10, UI_TYPE::BATTLE, UI_TYPE::BATTLE},
 };
+
+// Nothing walks to an item: its step opens the bag, where the item is used or worn.
+void OpenBag() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::INVENTORY);
+}
 
 void AimGuide(Vec3 position) {
     if (PathFinder::instance) PathFinder::instance->SetTarget(position);
@@ -214,32 +224,20 @@ Routine QuestNpcItemGain::RunTask() {
 
 // --- Item use and item equip ---
 
-namespace {
-
-// "{0}은(는) 화면의 물약 버튼을 눌러 사용합니다."
-constexpr int kPotionButtonText = 10002;
-constexpr std::string_view kPotionSlots[] = {"st_hppotion", "st_mppotion"};
-
-// Nothing walks to an item: the row opens the bag, where the item is used or worn.
-Routine OpenBag(bool isDone) {
-    if (!isDone && UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::INVENTORY);
-    co_return;
-}
-
-}  // namespace
-
-// A potion is drunk from its button on the HUD, not from the bag.
+// A potion is drunk from its button on the HUD; other items are used from the bag.
 Routine QuestTaskItemUse::RunTask() {
+    if (complete) co_return;
     const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(_type);
-    if (complete || !item || std::ranges::find(kPotionSlots, item->slot_type) == std::end(kPotionSlots)) {
-        return OpenBag(complete);
+    if (item && std::ranges::find(kPotionSlots, item->slot_type) != std::end(kPotionSlots)) {
+        CommonUtil::OpenWarningMsg(kPotionButtonText, item->name, false);
+    } else {
+        OpenBag();
     }
-    CommonUtil::OpenWarningMsg(kPotionButtonText, item->name, false);
-    return OpenBag(true);
 }
 
 Routine QuestTaskItemEquip::RunTask() {
-    return OpenBag(complete);
+    if (!complete) OpenBag();
+    co_return;
 }
 
 // --- Dungeon clear ---
