@@ -1,6 +1,9 @@
 // The HUD and its controls, played by taps and keys.
 #include "app/halcyra_manager.h"
+#include "base/format.h"
 #include "characters/char_animator.h"
+#include "data/tables/class_table.h"
+#include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -96,6 +99,12 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
 
     WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 3);
     WaitFor("물리 공격력 : ", 2);
+    // The class's own health at the two levels, as the character has it before its gear.
+    const auto classes = GetTable<XML_ClassDataTable>();
+    const int pcClass = LocalPlayer()->charType.byClass;
+    EXPECT_TRUE(
+        Sees(Format("HP : {0} ▶ {1}", classes->getStatus(pcClass, 1).max_hp, classes->getStatus(pcClass, 2).max_hp)))
+        << Join(Texts(), " | ");
     EXPECT_TRUE(Sees("Black_BG"));
     WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 4);
     EXPECT_FALSE(Sees("Black_BG"));
@@ -173,6 +182,9 @@ TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     const Shared<ObjectData> priest = SpawnAhead(kPriest);
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
     TapCharacter(*priest);
+    // A townsperson is no foe to aim at.
+    EXPECT_FALSE(LocalObject()->animator->userSelectTargetData());
+    EXPECT_FALSE(Sees("Lv.1 사제 세실"));
     Tap("경험치 복구");
     WaitFor("경험치 65을(를) 복구했습니다.", 1);
     EXPECT_EQ(LocalObject()->status.exp, 500);

@@ -80,13 +80,16 @@ void UILevelupShow::OnDestroy() {
 void UILevelupShow::ShowLevelupText() {
     if (!LocalObject()) return;
     const auto classes = GetTable<XML_ClassDataTable>();
-    const auto before = classes->getClassLevelInfo(LocalPlayer()->charType.byClass, PlayerLevel() - 1);
-    const auto after = classes->getClassLevelInfo(LocalPlayer()->charType.byClass, PlayerLevel());
-    if (!before || !after) return;
+    const int pcClass = LocalPlayer()->charType.byClass;
+    const int level = PlayerLevel();
+    if (!classes->getClassLevelInfo(pcClass, level - 1) || !classes->getClassLevelInfo(pcClass, level)) return;
+    // A level's row holds what the level adds to the class; the show compares what the class has at each level.
+    const XML_ClassData before = classes->getStatus(pcClass, level - 1);
+    const XML_ClassData after = classes->getStatus(pcClass, level);
 
     for (size_t i = 0; i < std::size(kComparisons); ++i) {
         const auto& [upper, lower] = kComparisons[i];
-        StatLabels.at(i)->SetText(Compare(upper, *before, *after) + "\n" + Compare(lower, *before, *after));
+        StatLabels.at(i)->SetText(Compare(upper, before, after) + "\n" + Compare(lower, before, after));
     }
     textObj->SetActive(true);
     RestartTweens(effect);

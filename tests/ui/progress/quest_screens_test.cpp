@@ -161,7 +161,7 @@ TEST_F(QuestScreensTest, TheStageQuestionShowsTheRecommendedLevelInItsColour) {
 }
 
 TEST_F(QuestScreensTest, TheStageResultShowsWhetherTheTaskIsDone) {
-    const Shared<QuestData> quest = Quest(kThirdQuest, 4);
+    const Shared<QuestData> quest = Quest(kThirdQuest, 2);
     const Ref<UIDestroyQuestResult> result = Open<UIDestroyQuestResult>(UI_TYPE::DESTROYQUESTRESULT);
     result->OpenResult(*quest->getTask()->taskInfo, quest);
     EXPECT_TRUE(result->failObj->ActiveSelf());

@@ -17,6 +17,8 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "net/network_send.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -148,6 +150,15 @@ void UIDungeonBase::EnterDungeon() {
     const Shared<PlayerData> player = ObjectManager::instance->playerData;
     if (player && player->List_PartyMembers.size() >= 2) Network_Send::instance->C2G_Party_Leave();
     UIGameMenu::instance->Close_Window();
+}
+
+void UIDungeonBase::EnterWhenUncovered() {
+    StartRoutine(EnterAfterCovers());
+}
+
+Routine UIDungeonBase::EnterAfterCovers() {
+    while (UITutorialBase::instance || UISystemGguideReward::instance) co_await NextFrame();
+    EnterDungeon();
 }
 
 // --- Checks ---

@@ -11,6 +11,8 @@ public:
     static void Describe(Type<UITrainingTutorial>& type);
 
     void StartTutorial() override;
+    // The entry button that the last step points at: the tap there is the player's entry too.
+    void EnterDungeon();
 };
 
 class UIChallengeTutorial : public UITutorialBase {

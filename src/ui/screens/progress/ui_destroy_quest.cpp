@@ -123,6 +123,10 @@ void UIDestroyQuestResult::LeaveStage() {
         send.SetSingleMode(false);
         send.C2G_Teleport_Quest(taskInfo.map_id, body->Position(), quest ? quest->questNum() : 0,
                                 quest ? quest->step() : 0);
+        // The quest teleport turns single mode on, as it must on the way in. The way out leads to a map that the
+        // server plays, and the completion answered before the map has changed would otherwise reward the quest and
+        // take up the next one on the client alone.
+        send.SetSingleMode(false);
         body->SetGState(body->serverState);
         if (body->animator && body->animator->animator) body->animator->animator->SetBool("IsDead", false);
         send.C2G_Request_Attribute_Packet();
