@@ -182,9 +182,6 @@ TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     const Shared<ObjectData> priest = SpawnAhead(kPriest);
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
     TapCharacter(*priest);
-    // A townsperson is no foe to aim at.
-    EXPECT_FALSE(LocalObject()->animator->userSelectTargetData());
-    EXPECT_FALSE(Sees("Lv.1 사제 세실"));
     Tap("경험치 복구");
     WaitFor("경험치 65을(를) 복구했습니다.", 1);
     EXPECT_EQ(LocalObject()->status.exp, 500);

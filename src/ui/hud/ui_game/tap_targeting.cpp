@@ -101,8 +101,7 @@ void UIGame::_CheckTargetInfo() {
 
     const float distance = Distance(tapped->Position(), LocalObject()->Position());
     if (LocalObject()->HasBuffState(BSF_BLIND) && distance > kBlindReach) return;
-    // A townsperson serves and talks; it is no foe, and the target panel and its ring would show it as one.
-    if (!tapped->isNPC) LocalController()->SetUserSelectTargetData(tapped);
+    LocalController()->SetUserSelectTargetData(tapped);
     OnClose_PartyButton();
 
     // A player's `charID` is no NPC index.
