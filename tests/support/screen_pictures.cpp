@@ -48,7 +48,7 @@
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
-#include "ui/screens/progress/ui_destroy_quest.h"
+#include "ui/screens/progress/ui_destroy_quest_result.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
