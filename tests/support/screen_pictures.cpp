@@ -44,7 +44,7 @@
 #include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
-#include "ui/screens/items/ui_random_box_guardian_result.h"
+#include "ui/screens/items/ui_random_box_guadian_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
