@@ -6,7 +6,6 @@
 namespace halcyra {
 
 HALCYRA_COMPONENT(UIPopupBase);
-HALCYRA_COMPONENT(UIBase);
 
 void UIPopupBase::Describe(Type<UIPopupBase>& type) {
     type.Base<TouchEffects<>>();

@@ -1,4 +1,4 @@
-// The bases of windows: a popup that the back action hides, and a screen with a step counter.
+// The base of a popup that the back action hides.
 #pragma once
 
 #include "engine/scene/action.h"
@@ -23,11 +23,6 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
-};
-
-class UIBase : public TouchEffects<> {
-public:
-    int m_Step = 0;
 };
 
 }  // namespace halcyra
