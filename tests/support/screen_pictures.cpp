@@ -427,7 +427,8 @@ const Filling kFillings[] = {
          if (rewarded == quests.end()) throw Error("no quest has a reward");
          const auto quest = MakeShared<QuestData>();
          quest->SetQuestNum(rewarded->index);
-         UIGameMenu::instance->OpenQuestReward(quest);
+         if (const auto reward = UIGameMenu::instance->Open<UIQuestReward>(UI_TYPE::QUEST_REWARD))
+             reward->SetQuest(quest);
          return Shown<UIQuestReward>();
      },
      // The sample quest is none that the character runs, so only the HUD comes back, as the reward button brings it.
@@ -446,7 +447,8 @@ const Filling kFillings[] = {
      [](Driver&) {
          const auto& worn = ObjectManager::instance->playerData->activeItemList;
          if (worn.empty()) throw Error("the character wears nothing");
-         UIGameMenu::instance->OpenItemPopupInfo(worn.front());
+         if (const auto info = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO))
+             info->SetInfo(worn.front());
          return Shown<UIItemPopupInfo>();
      }},
     // What came in while the bag was full: the HUD's gift popup, with the items that the delivery held.
@@ -521,7 +523,7 @@ const Filling kFillings[] = {
     {UI_TYPE::UIQUEST_BOOSTER_POPUP, [](Driver&) { return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP); }},
     {UI_TYPE::SERVERCHECKBOX,
      [](Driver&) {
-         UIGameMenu::instance->OpenServerCheckBox();
+         UIGameMenu::instance->Open(UI_TYPE::SERVERCHECKBOX);
          return Newest();
      }},
     {UI_TYPE::SERVERCHECK, [](Driver&) { return Placed(UI_TYPE::SERVERCHECK); }},
@@ -571,7 +573,7 @@ const Filling kFillings[] = {
      }},
     {UI_TYPE::WAVE_COUNT,
      [](Driver&) {
-         UIGameMenu::instance->OpenDungeonCounting();
+         UIGameMenu::instance->Open(UI_TYPE::WAVE_COUNT);
          if (UIDungeonCount::instance) UIDungeonCount::instance->PlayCounting();
          return NodeOf(UIDungeonCount::instance);
      }},

@@ -14,6 +14,7 @@
 #include "net/network_send.h"
 #include "ui/screens/progress/client_achievement_manager.h"
 #include "ui/screens/progress/ui_quest.h"
+#include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
@@ -93,7 +94,8 @@ void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool re
             RemoveQuest(quest);
             ShowQuestHud(true);
         } else if (UIGameMenu::instance) {
-            UIGameMenu::instance->OpenQuestReward(quest);
+            if (const auto reward = UIGameMenu::instance->Open<UIQuestReward>(UI_TYPE::QUEST_REWARD))
+                reward->SetQuest(quest);
         }
     }
 

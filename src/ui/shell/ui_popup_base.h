@@ -16,9 +16,14 @@ public:
     // Hides only the popup, as the back action does.
     void Hide() { SetActive(false); }
 
+    // While true the back action does nothing, as long as the popup is shown: a popup that only its own buttons may
+    // close says so in its template, one that holds back only for a while overrides this.
+    virtual bool HoldsBack() const { return holdsBack; }
+
     Action DisableHandler;
     // Keeps it off the popup stack.
     bool notEnable = false;
+    bool holdsBack = false;
 
 protected:
     void OnShow() override;
