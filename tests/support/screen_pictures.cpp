@@ -60,6 +60,7 @@
 #include "ui/shell/ui_message_box_notice.h"
 #include "ui/shell/ui_message_box_string_check.h"
 #include "ui/shell/ui_message_box_two_button.h"
+#include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_receive.h"
 #include "world/object_manager.h"
