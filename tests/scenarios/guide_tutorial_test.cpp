@@ -7,7 +7,7 @@
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_levelup_show.h"
-#include "ui/screens/dungeons/ui_dungeon_tutorials.h"
+#include "ui/screens/dungeons/ui_training_tutorial.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/shell/ui_game_menu.h"
 

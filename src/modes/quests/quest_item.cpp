@@ -10,7 +10,7 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/progress/ui_quest.h"
+#include "ui/screens/progress/ui_quest_booster_popup.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_buff.h"
