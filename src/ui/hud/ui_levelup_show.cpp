@@ -44,10 +44,6 @@ void DarkenHud(bool isDark) {
     if (UIGame::instance && UIGame::instance->Black_BG) UIGame::instance->Black_BG->SetActive(isDark);
 }
 
-int PlayerLevel() {
-    return MyCharacter::Level();
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(UILevelupShow);
@@ -81,7 +77,7 @@ void UILevelupShow::ShowLevelupText() {
     if (!LocalObject()) return;
     const auto classes = GetTable<XML_ClassDataTable>();
     const int pcClass = LocalPlayer()->charType.byClass;
-    const int level = PlayerLevel();
+    const int level = MyCharacter::Level();
     if (!classes->getClassLevelInfo(pcClass, level - 1) || !classes->getClassLevelInfo(pcClass, level)) return;
     // A level's row holds what the level adds to the class; the show compares what the class has at each level.
     const XML_ClassData before = classes->getStatus(pcClass, level - 1);
@@ -109,7 +105,7 @@ void UILevelupShow::EndShow() {
 Routine UILevelupShow::FillCircle() {
     co_await Seconds(kOpeningPause);
     PlayUISound("UI_new_levelup");
-    LevelLabel->SetText(std::to_string(PlayerLevel() - 1));
+    LevelLabel->SetText(std::to_string(MyCharacter::Level() - 1));
     float filled = 0;
     while (filled < 1) {
         circleSpr->SetFillAmount(filled);
@@ -117,7 +113,7 @@ Routine UILevelupShow::FillCircle() {
         filled += Time::Delta();
     }
     circleSpr->SetFillAmount(1);
-    LevelLabel->SetText(std::to_string(PlayerLevel()));
+    LevelLabel->SetText(std::to_string(MyCharacter::Level()));
 }
 
 }  // namespace halcyra

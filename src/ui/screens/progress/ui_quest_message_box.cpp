@@ -10,6 +10,7 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -62,7 +63,7 @@ void UIQuestMessageBox::FillText() {
     const std::string name = ObjectManager::instance->getText(row->namestring);
     const std::string question = CommonUtil::GetSystemStr(kEnterQuestion, name);
     if (question.empty()) return;
-    const std::string_view color = PlayerLevel() < row->lv ? kBelowLevelColor : kLevelColor;
+    const std::string_view color = MyCharacter::Level() < row->lv ? kBelowLevelColor : kLevelColor;
     textLabel->SetText(Format("권장 {0}Lv.{1}[-]\n{2}", color, row->lv, question));
 }
 
