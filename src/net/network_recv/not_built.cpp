@@ -24,10 +24,6 @@ void Network_Recv::G2C_R_Item_Craft(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_Achievement(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_Pk(PacketReader&) {
     NotBuilt();
 }
