@@ -28,10 +28,6 @@ void Network_Recv::G2C_Pk(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_ATTENDANCE_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_Guild(PacketReader&) {
     NotBuilt();
 }
@@ -41,10 +37,6 @@ void Network_Recv::G2C_R_PK_Revenge_Packet(PacketReader&) {
 }
 
 void Network_Recv::G2C_R_Castle_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Rune_Packet(PacketReader&) {
     NotBuilt();
 }
 
