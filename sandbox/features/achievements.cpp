@@ -222,12 +222,12 @@ private:
         if (!IsMission(*row)) RaiseGrade(player, step->complete_exp);
     }
 
-    // The grade rises each time its experience is full.
+    // The grade rises each time the experience of the next one is full, as the achievement screen shows it.
     void RaiseGrade(Player& player, int exp) const {
         Standing& standing = player.character.standing;
         standing.achievementExp += exp;
         for (const auto& grade : Table<XML_GameData_Table>().AchievementLevels()) {
-            if (grade.level != standing.achievementLevel || grade.exp <= 0 || standing.achievementExp < grade.exp)
+            if (grade.level != standing.achievementLevel + 1 || grade.exp <= 0 || standing.achievementExp < grade.exp)
                 continue;
             standing.achievementExp -= grade.exp;
             ++standing.achievementLevel;

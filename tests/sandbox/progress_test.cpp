@@ -12,7 +12,7 @@ using test::Hex;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kSlimeHunter = 2;  // main: 3 slimes, then 10; 100 grade experience a step
+constexpr int kSlimeHunter = 2;  // main: 3 slimes, then 10; 200 grade experience, then 100
 constexpr int kDailySlimes = 101;
 constexpr int kDailyHunt = 102;
 constexpr int kHuntingQuest = 301;
@@ -55,7 +55,7 @@ TEST_F(SandboxProgress, AStepIsCountedWithinItsGoalCompletedPaidOnceAndFollowedB
     EXPECT_THAT(Answers(), ElementsAre(Hex("05 02000000 01 01000000 03000000 01 00"),
                                        Hex("06 02000000 01 01000000 03000000 01 01")));
     EXPECT_EQ(Inventory::Count(hero->character, kGems), gems + 10);
-    EXPECT_EQ(hero->character.standing.achievementLevel, 2) << "100 experience fills the first grade";
+    EXPECT_EQ(hero->character.standing.achievementLevel, 2) << "200 experience reach the second grade";
     EXPECT_THAT(Take(*hero, G2C_ETC), ElementsAre(Hex("3e 02000000 00000000")));
 
     Report(AP_UPDATE_STEP, kSlimeHunter, 2, 3);
