@@ -60,7 +60,6 @@ inline const Message<std::string> OnRecvCreateFail{"OnRecvCreateFail"};
 // A quest was finished or rewarded.
 inline const Message<> SetQuestList{"SetQuestList"};
 inline const Message<> SingleDungeonStart{"SingleDungeonStart"};
-inline const Message<> OnRecvPVPInfo{"OnRecvPVPInfo"};
 // A skill slot changed.
 inline const Message<> OnRecvSkillSlot{"OnRecvSkillSlot"};
 // The tower's floor list stopped on a floor.
