@@ -11,7 +11,7 @@
 #include "net/protocol/object_codes.h"
 
 namespace halcyra {
-struct CharacterStatus;
+class CharacterStatus;
 }
 
 namespace halcyra::MyCharacter {

@@ -605,7 +605,7 @@ const Filling kFillings[] = {
     // The result of a gold dungeon that the character has just played, as the player leaves it.
     {UI_TYPE::UIDUNGEON_RESULT,
      [](Driver& game) {
-         TapThrough(game, {"Btn_Menu", "Btn_training", "황금 던전", "Btn_Enter"});
+         TapThrough(game, {"Btn_Menu", "Btn_training", "골드 던전", "Btn_Enter"});
          game.WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the dungeon", kPatientSeconds);
          game.WaitUntil([&] { return game.Sees("OK_Btn") && static_cast<bool>(Shown<UIDungeon_Result>()); },
                         "the result", kDungeonSeconds);

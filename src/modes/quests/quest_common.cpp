@@ -4,6 +4,7 @@
 #include "net/network_send.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/ui_game.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -21,8 +22,7 @@ bool InSingleMode() {
 }
 
 int PlayerLevel() {
-    const Shared<ObjectData> player = LocalObject();
-    return player ? player->status.level : 0;
+    return MyCharacter::Level();
 }
 
 }  // namespace halcyra

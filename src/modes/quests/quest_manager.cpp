@@ -15,6 +15,7 @@
 #include "net/network_send.h"
 #include "ui/screens/progress/ui_quest.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -97,7 +98,7 @@ void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool re
         }
     }
 
-    if (const Shared<ObjectData> player = LocalObject()) levelUP(player->status.level);
+    if (MyCharacter::Status()) levelUP(MyCharacter::Level());
     if (const Shared<PlayerData> player = LocalPlayer()) moveMap(player->nMapID());
     OpenConnectRewardOnce();
 

@@ -7,6 +7,7 @@
 #include "engine/scene/game_time.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -123,7 +124,7 @@ bool QuestTaskDungeonClear::DungeonClear(int mapID) {
 // --- Level ---
 
 void QuestTaskLevelUP::OnUpdate() {
-    if (const Shared<ObjectData> player = LocalObject()) QuestManager::instance->levelUP(player->status.level);
+    if (MyCharacter::Status()) QuestManager::instance->levelUP(MyCharacter::Level());
 }
 
 bool QuestTaskLevelUP::LevelUP(int lv) {

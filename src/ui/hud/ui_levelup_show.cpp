@@ -10,6 +10,7 @@
 #include "engine/ui/tween.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -44,7 +45,7 @@ void DarkenHud(bool isDark) {
 }
 
 int PlayerLevel() {
-    return LocalObject() ? LocalObject()->status.level : 1;
+    return MyCharacter::Level();
 }
 
 }  // namespace

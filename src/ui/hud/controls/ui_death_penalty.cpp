@@ -9,6 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -53,9 +54,10 @@ void UIDeathPenalty::OnCreate() {
 }
 
 void UIDeathPenalty::onclickRequestBtn() {
-    if (!cost || LocalObject()->status.dec_exp_value <= 0) return;
+    const CharacterStatus* status = MyCharacter::Status();
+    if (!cost || !status || status->dec_exp_value <= 0) return;
     const bool isForGold = cur_recovery_type == kForGold;
-    if (std::cmp_less(LocalPlayer()->GetMyMoney(isForGold ? IMT_GOLD : IMT_DIAMOND_RED), *cost)) {
+    if (std::cmp_less(MyCharacter::Money(isForGold ? IMT_GOLD : IMT_DIAMOND_RED), *cost)) {
         return CommonUtil::OpenWarningMsg(isForGold ? kNoGoldText : kNoDiamondsText);
     }
     Network_Send::instance->C2G_Request_Etc_Recovery_Dec_Exp(cur_recovery_type);

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "net/network_send.h"
 #include "world/guild/guild_manager.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -114,7 +115,7 @@ void UIMessageBox_Revival::ClickCastleSafeZoneRevival() {
 }
 
 void UIMessageBox_Revival::ClickCashRevival() {
-    if (std::cmp_less(LocalPlayer()->GetMyMoney(IMT_DIAMOND_RED), cash_cost)) {
+    if (std::cmp_less(MyCharacter::Money(IMT_DIAMOND_RED), cash_cost)) {
         return CommonUtil::OpenWarningMsg(kNoDiamondsText);
     }
     if (Network_Send::instance->singleMode()) {

@@ -13,6 +13,7 @@
 #include "ui/hud/hud_helpers.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
 
@@ -36,7 +37,8 @@ void Refuse(int text) {
 }
 
 float ReducedCoolTime(float seconds) {
-    const int reduction = std::max(LocalObject()->status.skill_cooltime_dec(), 0);
+    const CharacterStatus* status = MyCharacter::Status();
+    const int reduction = std::max(status ? status->skill_cooltime_dec() : 0, 0);
     return seconds * (1 - static_cast<float>(reduction) / kFullRate);
 }
 
@@ -140,7 +142,7 @@ void UISkillSlot::PlayTweens(float fromScale, float toScale) {
 
 void UISkillSlot::ShowEmpty() {
     ShowIcon(" ");
-    const int pcClass = LocalPlayer() ? LocalPlayer()->charType.byClass : -1;
+    const int pcClass = MyCharacter::Class();
     if (InRange(kEmptySprites, pcClass)) iconSpr->SetSprite(kEmptySprites[pcClass]);
 }
 

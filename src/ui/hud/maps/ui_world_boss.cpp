@@ -14,6 +14,7 @@
 #include "net/network_send.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -122,8 +123,7 @@ bool UIWorldBoss::timeCheck() const {
 }
 
 bool UIWorldBoss::levelCheck(const TXGameTable::XML_Map& map) const {
-    const Shared<ObjectData> self = LocalObject();
-    const int level = self ? self->status.level : 0;
+    const int level = MyCharacter::Level();
     return level >= map.world_boss_min_level && (map.world_boss_max_level == 0 || level <= map.world_boss_max_level);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/hud/maps/ui_world_map_area.h"
 #include "ui/hud/maps/ui_world_map_point_item.h"
 #include "ui/hud/maps/ui_world_map_rows.h"
+#include "ui/screens/common/tab_switcher.h"
 #include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
@@ -178,8 +179,7 @@ void UIWorldMap::SettingMap() {
         SetWorldmapChapter(1);
     }
     SetList();
-    for (const Ref<UITabBase>& tab : mapInfoTabArray) tab->NonActive();
-    mapInfoTabArray.at(kNpcTab)->Active();
+    SelectTab(mapInfoTabArray, kNpcTab);
     curindex = kNpcTab;
     SetTablist();
     SetTitleTabs();
@@ -415,12 +415,7 @@ void UIWorldMap::SetTablist() {
 }
 
 void UIWorldMap::ClickMapTabInfo(const std::string& num) {
-    const std::optional<int> index = ParseNumber(num);
-    if (!index || *index == curindex || *index < 0 || *index >= static_cast<int>(mapInfoTabArray.size())) return;
-    mapInfoTabArray.at(static_cast<size_t>(curindex))->CheckTab();
-    mapInfoTabArray.at(static_cast<size_t>(*index))->CheckTab();
-    curindex = *index;
-    SetTablist();
+    if (SwitchTab(mapInfoTabArray, curindex, num)) SetTablist();
 }
 
 void UIWorldMap::SetclickPoint(Row<XML_Respawn_Npc> respNpcData) {

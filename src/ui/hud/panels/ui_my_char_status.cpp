@@ -3,6 +3,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -63,8 +64,9 @@ void UIMyCharStatus::OnCreate() {
 }
 
 void UIMyCharStatus::RefreshStatus() {
-    if (!LocalObject()) return;
-    for (const StatLine& line : LinesOf(LocalObject()->status)) {
+    const CharacterStatus* status = MyCharacter::Status();
+    if (!status) return;
+    for (const StatLine& line : LinesOf(*status)) {
         const Ref<Label> label = GetNode().FindInTree(line.name)->Find("Value")->Get<Label>();
         label->SetText(CommonUtil::ConvertValueStringFormat(line.value, line.format));
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/panels/ui_buff_item.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -51,7 +52,7 @@ void UIPlayerInfo::Update() {
     const CharacterStatus& status = player->status;
     ShowLevel(status.level);
     OnRecvPlayerPower();
-    userClassSpr->SetSprite(ClassIconName(LocalPlayer()->charType.byClass));
+    userClassSpr->SetSprite(ClassIconName(MyCharacter::Class()));
     hp_.Show(player->isDead() ? 0 : status.cur_hp, status.max_hp());
     mp_.Show(status.cur_mp, status.max_mp());
     if (std::exchange(player->isChangeBuff, false)) ShowBuffs();

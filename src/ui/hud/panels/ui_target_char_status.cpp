@@ -5,7 +5,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/shell/ui_game_menu.h"
-#include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
@@ -47,9 +46,8 @@ void UITargetCharStatus::setData(const ObjectData& data) {
     battlepointLabel->SetText(ConvertValueStringFormat(player->combatPoint));
     guildnameLabel->SetText(player->G_Name);
     charicon->SetSprite(GuildManager::InfoClassIconName(player->charType.byClass));
-    for (const Shared<ItemData>& item : player->itemList.Values()) {
-        UIObjectPool::instance->Open<UIPopupItemIcon>(UI_TYPE::POPUPITEMICON, itemGrid->GetNode())->SetIcon(item);
-    }
+    itemIcons.Show(player->itemList.Values(),
+                   [](UIPopupItemIcon& icon, const Shared<ItemData>& item) { icon.SetIcon(item); });
     itemGrid->RepositionAndRewind();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/screens/common/row_list.h"
 
 namespace halcyra {
 
@@ -9,6 +10,7 @@ class Grid;
 class Label;
 class ObjectData;
 class Sprite;
+class UIPopupItemIcon;
 
 class UITargetCharStatus : public Component {
 public:
@@ -34,6 +36,7 @@ private:
     Ref<Label> mac_label;
     Ref<Label> mp_label;
     Ref<Grid> itemGrid;
+    RowList<UIPopupItemIcon> itemIcons{UI_TYPE::POPUPITEMICON, itemGrid};
     Ref<Sprite> charicon;
 };
 

@@ -2,7 +2,6 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/util/system_text.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
@@ -13,10 +12,12 @@
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/shell/outside_services.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "ui/shell/ui_popup_receive.h"
 #include "world/guild/guild_manager.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -161,7 +162,7 @@ void UIGame::ClickMiniMap() {
 void UIGame::OpenPvp() {
     const auto constants = GetTable<XML_GameData_Table>()->FindConstant("gct_general_1");
     const int neededLevel = constants ? constants->Value(kPvpLevelColumn) : 0;
-    if (LocalObject() && LocalObject()->status.level < neededLevel) {
+    if (MyCharacter::Status() && MyCharacter::Level() < neededLevel) {
         CommonUtil::OpenWarningMsg(kLevelNeededText, neededLevel, false);
     } else {
         Open(UI_TYPE::PVPLIST);
@@ -230,8 +231,7 @@ void UIGame::changeCameraOption() {
 }
 
 void UIGame::ClickForum() {
-    Platform::instance->forum->PlaceWidget(true, kForumHeightPercent);
-    Platform::instance->forum->OpenHome();
+    CommonUtil::OpenForumHome(true, kForumHeightPercent);
 }
 
 void UIGame::ClickSideArrow() {

@@ -11,6 +11,7 @@
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -73,8 +74,8 @@ void UIGame::UIMenuNewInfo(UI_TYPE type, bool check, bool effect) {
 }
 
 void UIGame::SkillCheck(bool isEffect) {
-    if (!LocalObject()) return;
-    const bool hasNews = CanLearnSomething(*LocalPlayer(), LocalObject()->status.level);
+    if (!MyCharacter::Status()) return;
+    const bool hasNews = CanLearnSomething(*LocalPlayer(), MyCharacter::Level());
     UIMenuNewInfo(UI_TYPE::SKILL, hasNews, hasNews && isEffect);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/records/guild_data.h"
 #include "data/util/system_text.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -34,7 +35,7 @@ bool WarnIf(bool condition, int text) {
 }
 
 int64_t Owned(ITEM_MONEY_TYPE currency) {
-    return LocalPlayer() ? static_cast<int64_t>(LocalPlayer()->GetMyMoney(currency)) : 0;
+    return static_cast<int64_t>(MyCharacter::Money(currency));
 }
 
 bool RefuseWithoutFunds(int GuildData::* fund, int64_t price, int shortageText) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/grid.h"
@@ -17,7 +19,8 @@
 namespace halcyra {
 
 // Rows that are not needed wait, hidden, behind the others, so drawing a row must set everything that it shows.
-// The grid is laid out only when its owner asks.
+// Every row that is shown stands at its place in the grid unmoved, unturned and unscaled, and carries the name that it
+// was given, or else its template's. The grid is laid out only when its owner asks.
 template <class RowType>
 class RowList {
 public:
@@ -29,27 +32,50 @@ public:
     // One row for each entry. `draw` is a method of the row, or takes the row and the entry.
     template <class Entries, class Draw>
     void Show(const Entries& entries, Draw draw) {
+        Show(entries, draw, [](const auto&) { return std::string(); });
+    }
+
+    // The same, with each row named by `nameOf(entry)`, for screens that find their rows by name.
+    template <class Entries, class Draw, class NameOf>
+    void Show(const Entries& entries, Draw draw, NameOf nameOf) {
         size_t used = 0;
         for (const auto& entry : entries) {
-            if (used == rows_.size() && !Add()) break;
+            const std::string name(std::invoke(nameOf, entry));
+            if (used < rows_.size()) {
+                Place(*rows_[used], name);
+            } else if (!Add(name)) {
+                break;
+            }
             std::invoke(draw, *rows_[used++], entry);
         }
         KeepFirst(used);
     }
 
-    // One more row at the end, for the caller to draw. Empty when the template is missing.
-    Ref<RowType> Add() {
+    // One more row at the end, for the caller to draw, named `name` or else as its template names it. Empty when the
+    // template is missing.
+    Ref<RowType> Add(std::string_view name = {}) {
         Ref<RowType> row;
         if (spare_.empty()) {
             row = UIObjectPool::instance->Open<RowType>(template_, grid_->GetNode());
+            if (row && templateName_.empty()) templateName_ = row->GetNode().Name();
         } else {
             row = spare_.back();
             spare_.pop_back();
             row->GetNode().SetSiblingIndex(static_cast<int>(rows_.size()));
             row->SetActive(true);
         }
-        if (row) rows_.push_back(row);
+        if (!row) return row;
+        Place(*row, name);
+        rows_.push_back(row);
         return row;
+    }
+
+    // Moves a shown row to the top of the list, as the first child of the grid.
+    void MoveToFront(const Ref<RowType>& row) {
+        const auto found = std::ranges::find(rows_, row);
+        if (found == rows_.end()) return;
+        std::rotate(rows_.begin(), found, found + 1);
+        row->GetNode().SetSiblingIndex(0);
     }
 
     void Remove(Ref<RowType> row) {
@@ -91,10 +117,19 @@ private:
         row->SetActive(false);
     }
 
+    // A row that was shown before may have been renamed, or moved by its tweens or its screen.
+    void Place(RowType& row, std::string_view name) const {
+        Node& node = row.GetNode();
+        const std::string_view wanted = name.empty() ? std::string_view(templateName_) : name;
+        if (node.Name() != wanted) node.SetName(std::string(wanted));
+        node.SetLocalTransform(kZero, kNoRotation, kOne);
+    }
+
     UI_TYPE template_;
     const Ref<Grid>& grid_;
     std::vector<Ref<RowType>> rows_;
     std::vector<Ref<RowType>> spare_;
+    std::string templateName_;
 };
 
 }  // namespace halcyra

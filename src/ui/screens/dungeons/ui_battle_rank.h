@@ -1,8 +1,8 @@
-// The arena window's two popups: the top of the arena ranking with the own row pinned on top, and the reward of
-// every tier with the claim of the granted one.
+// The arena window's ranking popup: the top of the arena ranking, with the own row pinned on top as well.
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/screens/common/row_list.h"
 
 namespace halcyra {
 
@@ -11,9 +11,7 @@ class Label;
 class PlayerData;
 class ScaleTween;
 class Sprite;
-namespace TXGameTable {
-struct XML_GameData_pvpv_tier_infoData;
-}
+class UIBattleRankItem;
 
 class UIBattleRank : public Component {
 public:
@@ -31,6 +29,8 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnDestroy() override;
+
+    RowList<UIBattleRankItem> rows{UI_TYPE::BATTLERANKITEM, rankList};
 };
 
 class UIBattleRankItem : public Component {
@@ -51,33 +51,6 @@ private:
     void ShowMedal(int rank);
 
     Shared<PlayerData> player_;
-};
-
-class UIBattleReward : public Component {
-public:
-    static void Describe(Type<UIBattleReward>& type);
-
-    void OnRecvPvPReward();
-    void OnClickReward();
-    void OnClickClose() { SetActive(false); }
-
-    Ref<Grid> rewardList;
-    Ref<Node> rewardBtn;
-    Ref<ScaleTween> tweenScale;
-
-private:
-    void OnShow() override;
-};
-
-class UIBattleRewardItem : public Component {
-public:
-    static void Describe(Type<UIBattleRewardItem>& type);
-
-    void SetData(const TXGameTable::XML_GameData_pvpv_tier_infoData* data);
-
-    Ref<Label> rankLabel;
-    Ref<Sprite> rewardItemSpr1, rewardItemSpr2, rewardItemSpr3;
-    Ref<Label> rewardItemLabel1, rewardItemLabel2, rewardItemLabel3;
 };
 
 }  // namespace halcyra

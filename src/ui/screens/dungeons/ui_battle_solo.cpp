@@ -18,7 +18,6 @@
 #include "ui/screens/dungeons/dungeon_battle_solo_player.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
-#include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
 
@@ -123,15 +122,14 @@ void UIBattleSolo::Update() {
 }
 
 void UIBattleSolo::OnRecvPlayerListByPVP() {
-    playerList->GetNode().DestroyChildrenNow();
+    opponentRows.Clear();
     CountCompetitionRanks();
     const Shared<PlayerData> local = LocalPlayer();
     if (!local) return;
     const auto ranking = ObjectManager::instance ? ObjectManager::instance->getPvPRank() : ObjectManager::Players{};
     for (size_t p = 0; p < local->playerListByPVP.size(); ++p) {
         const Shared<PlayerData>& opponent = local->playerListByPVP[p];
-        const auto row =
-            UIObjectPool::instance->Open<DungeonBattleSolo_Player>(UI_TYPE::BATTLEPLAYERITEM, playerList->GetNode());
+        const Ref<DungeonBattleSolo_Player> row = opponentRows.Add();
         if (!row) break;
         opponent->grade = GradeAt(p);
         row->SetPlayer(opponent);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "ui/screens/common/row_list.h"
 
 namespace halcyra {
 
+class DungeonBattleSolo_Player;
 class Grid;
 class Label;
 class UITabBase;
@@ -69,6 +71,8 @@ private:
     void SetUpBuffBoxes();
     void ShowBuffTooltip(int box);
     void CountCompetitionRanks();
+
+    RowList<DungeonBattleSolo_Player> opponentRows{UI_TYPE::BATTLEPLAYERITEM, playerList};
 };
 
 }  // namespace halcyra

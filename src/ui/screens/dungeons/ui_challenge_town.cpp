@@ -27,6 +27,7 @@
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_item_icon.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -230,8 +231,7 @@ Ref<UIPopupItemIcon> UIChallengeTown::OpenSlot(const Ref<Node>& anchor) {
 void UIChallengeTown::setLimitLevel(int level) {
     limitLevel_ = level;
     if (!levelLabel) return;
-    const Shared<ObjectData> me = Me();
-    const int own = me ? me->status.level : 0;
+    const int own = MyCharacter::Level();
     const char* color = level == own ? "[FFFFFFFF]" : level > own ? "[FF0000FF]" : "[00FF00FF]";
     levelLabel->SetText(Format("입장 {0}Lv.{1}[-]", color, level));
 }

@@ -11,6 +11,7 @@
 #include "net/network_send.h"
 #include "ui/screens/dungeons/ui_dungeon_window.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -25,11 +26,6 @@ const ItemList& Money() {
     return ObjectManager::instance && ObjectManager::instance->playerData
                ? ObjectManager::instance->playerData->MoneyList
                : none;
-}
-
-CharacterStatus* Status() {
-    const Shared<ObjectData> me = ObjectManager::instance ? ObjectManager::instance->playerObject() : nullptr;
-    return me ? &me->status : nullptr;
 }
 
 }  // namespace
@@ -125,7 +121,7 @@ struct Counters {
 };
 
 Counters CountersOf(UIDungeon::UI_DUNGEON_TYPE type) {
-    const CharacterStatus* status = Status();
+    const CharacterStatus* status = MyCharacter::Status();
     const GameDataInfo& data = HalcyraManager::instance->gameData;
     if (!status) return {};
     switch (type) {

@@ -13,6 +13,7 @@
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 constexpr float kStreakDigitGap = 39;
 constexpr std::string_view kDigitSprite = "image_numfont_";
-
-const CharacterStatus* OwnStatus() {
-    const Shared<ObjectData> own = ObjectManager::instance ? ObjectManager::instance->playerObject() : nullptr;
-    return own ? &own->status : nullptr;
-}
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void UIPvpResult::SetPvpInfo(Shared<PvpInfo> info) {
         return;
     }
     TitleLabel->SetText("승리");
-    if (const CharacterStatus* before = OwnStatus()) {
+    if (const CharacterStatus* before = MyCharacter::Status()) {
         if (before->pvp_rank < info->rank) {
             ChangeRankLabel->SetActive(true);
             ChangeRankLabel->SetText(Format("{0:N0}", info->rank - before->pvp_rank));

@@ -8,6 +8,7 @@
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/ui_store_popup_buy_item.h"
 #include "world/avatar/outfit.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -137,7 +138,7 @@ void UICostume::SetIteminfo() {
 }
 
 void UICostume::SetStoreItemList() {
-    storeitemList.Show(CostumeGoodsFor(LocalPlayer()->charType.byClass),
+    storeitemList.Show(CostumeGoodsFor(MyCharacter::Class()),
                        [](UIStoreItem& row, Row<XML_Store_Goods> goods) { row.SetData(goods, true); });
     for (const Shared<ItemData>& costume : OwnedCostumes()) MarkGoods(costume->index(), kOwnedText);
     for (const Shared<MailData>& mail : LocalPlayer()->MailList) MarkGoods(mail->ItemIndex, kInMailboxText);

@@ -3,8 +3,8 @@
 #include "base/numbers.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/rows.h"
+#include "data/util/nodes.h"
 #include "data/util/system_text.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -19,8 +19,6 @@ using TXGameTable::XML_Store_Store;
 constexpr int kMainStoreGoods = 0;
 // What the main store sends with its purchases.
 constexpr int kMainStoreIndex = 1;
-constexpr int kSubTabTextBase = 1100;
-constexpr int kSubTabTextStep = 100;
 
 Row<XML_Store_Store> StoreAt(int position) {
     return RowAt(GetTable<XML_Store_Table>()->store, position);
@@ -42,109 +40,6 @@ void OpenGoodsPopup(const UIStoreItem& row, const Ref<UIStore_PopupBuyItem>& sin
     const Ref<UIStore_PopupBuyItem>& popup = row.isSetItem ? set : single;
     popup->Open();
     popup->OpenItemInfo(row.goods_data, row.isSetItem, storeIndex);
-}
-
-// --- A tab window ---
-
-HALCYRA_COMPONENT(UIStoreWindowBase);
-
-void UIStoreWindowBase::Describe(Type<UIStoreWindowBase>& type) {
-    type.Field("mainCategoryIndex", &UIStoreWindowBase::mainCategoryIndex);
-    type.Field("categoryGrid", &UIStoreWindowBase::categoryGrid);
-    type.Method("ChangeCategory", &UIStoreWindowBase::ChangeCategory);
-}
-
-void UIStoreWindowBase::AddGoodsData(Row<XML_Store_Goods> goods) {
-    const auto held = std::ranges::find(GoodsList, goods->sub_category, &ShopGoods::sub_category);
-    if (held != GoodsList.end()) return held->goodsList.push_back(goods);
-
-    GoodsList.push_back({goods->sub_category, {goods}});
-    const Ref<Node> tab = Instantiate(store->orginSubTab, categoryGrid->GetNode());
-    tab->SetLocalTransform(kZero, kNoRotation, kOne);
-    tab->SetName(std::to_string(goods->sub_category - 1));
-    tab->SetActive(true);
-    const int text = kSubTabTextBase + kSubTabTextStep * mainCategoryIndex + goods->sub_category;
-    if (const Ref<Node> label = tab->Find("Label")) {
-        if (const auto caption = label->Get<Label>()) caption->SetText(CommonUtil::GetSystemStr(text));
-    }
-    categoryArray.push_back(tab->Get<UITabBase>());
-}
-
-void UIStoreWindowBase::ChangeCategory(const std::string& name) {
-    const int index = ParseNumber<int>(name).value_or(currCategroyIndex);
-    if (index == currCategroyIndex) return;
-    // The tabs are named by sub-category, which need not be their order.
-    const auto flip = [&](int number) {
-        const auto tab = std::ranges::find_if(categoryArray, [&](const Ref<UITabBase>& each) {
-            return each->GetNode().Name() == std::to_string(number);
-        });
-        if (tab != categoryArray.end()) (*tab)->CheckTab();
-    };
-    flip(currCategroyIndex);
-    currCategroyIndex = index;
-    flip(index);
-    SetList(index);
-}
-
-void UIStoreWindowBase::RefreshShopItem(int GoodsIndex) {
-    if (const auto row = store->rows.Find(&UIStoreItem::GoodsIndex, GoodsIndex)) row->RefreshData();
-}
-
-void UIStoreWindowBase::OnRecvProductList(const std::map<int, std::string>& prices) {
-    if (!IsCashWindow() || instance != this) return;
-    store->rows.Clear();
-    const auto first = StoreAt(0);
-    for (const auto& [goodsIndex, price] : prices) {
-        const auto goods = first ? FindRow(first->Goods(), &XML_Store_Goods::index, goodsIndex) : nullptr;
-        if (!goods || goods->sub_category != subCategory) continue;
-        const Ref<UIStoreItem> row = store->rows.Add();
-        if (!row) break;
-        row->SetData(goods, false);
-        row->SetPriceText(price);
-    }
-    store->ShowEmpty(store->rows.empty());
-    store->grid_list->RepositionAndRewind();
-}
-
-void UIStoreWindowBase::OnShow() {
-    if (!store) return;
-    instance = this;
-    categoryGrid->Reposition();
-    if (categoryArray.empty()) {
-        store->rows.Clear();
-        store->ShowEmpty(true);
-        return;
-    }
-    for (const Ref<UITabBase>& tab : categoryArray) tab->NonActive();
-    categoryArray.front()->Active();
-    currCategroyIndex = 0;
-    SetList(0);
-}
-
-void UIStoreWindowBase::OnHide() {
-    if (instance == this) instance = nullptr;
-    if (store) store->rows.Clear();
-}
-
-void UIStoreWindowBase::SetList(int index) {
-    subCategory = index + 1;
-    const auto goods = std::ranges::find(GoodsList, subCategory, &ShopGoods::sub_category);
-    store->rows.Clear();
-    store->ShowEmpty(false);
-    if (IsCashWindow()) return RequestProducts();
-    if (goods == GoodsList.end()) return;
-    store->rows.Show(goods->goodsList, &DrawRow);
-    store->grid_list->RepositionAndRewind();
-}
-
-// The answer may come at once or later; either way only a window that is still shown takes it.
-void UIStoreWindowBase::RequestProducts() {
-    Platform::instance->purchases->RequestProducts([self = Ref<UIStoreWindowBase>(this)](const auto& products) {
-        if (!self) return;
-        std::map<int, std::string> prices;
-        for (const Purchases::Product& product : products) prices.emplace(product.goodsIndex, product.priceText);
-        self->OnRecvProductList(prices);
-    });
 }
 
 // --- The screen ---
@@ -235,12 +130,43 @@ void UIStore::SelectTab(Ref<Node> goBtn) {
     grid_list->Reposition();
 }
 
+void UIStore::ClearList() {
+    rows.Clear();
+}
+
+// --- What the tab windows show ---
+
+void UIStore::ShowGoods(const std::vector<Row<XML_Store_Goods>>& goods) {
+    rows.Show(goods, &DrawRow);
+    grid_list->RepositionAndRewind();
+}
+
+void UIStore::ShowProducts(const std::vector<std::pair<Row<XML_Store_Goods>, std::string>>& products) {
+    rows.Show(products, [](UIStoreItem& row, const std::pair<Row<XML_Store_Goods>, std::string>& product) {
+        row.SetData(product.first, false);
+        row.SetPriceText(product.second);
+    });
+    ShowEmpty(rows.empty());
+    grid_list->RepositionAndRewind();
+}
+
+void UIStore::RefreshGoods(int goodsIndex) {
+    if (const auto row = rows.Find(&UIStoreItem::GoodsIndex, goodsIndex)) row->RefreshData();
+}
+
 void UIStore::ShowEmpty(bool isEmpty) {
     emptyLabel->SetActive(isEmpty);
 }
 
-void UIStore::ClearList() {
-    rows.Clear();
+Ref<UITabBase> UIStore::AddSubTab(Grid& grid, int number, std::string_view caption) {
+    const Ref<Node> tab = Instantiate(orginSubTab, grid.GetNode());
+    CommonUtil::InitTransform(tab);
+    tab->SetName(std::to_string(number));
+    tab->SetActive(true);
+    if (const Ref<Node> label = tab->Find("Label")) {
+        if (const auto text = label->Get<Label>()) text->SetText(caption);
+    }
+    return tab->Get<UITabBase>();
 }
 
 }  // namespace halcyra

@@ -1,14 +1,16 @@
 // The store screen: a tab window for each way of paying, the goods of each kind in its sub-tabs, and the buy popups.
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/tables/store_table.h"
 #include "ui/screens/common/row_list.h"
 #include "ui/screens/common/tab_switcher.h"
 #include "ui/screens/items/ui_store_item.h"
+#include "ui/screens/items/ui_store_window_base.h"
 #include "ui/shell/touch_effects.h"
 
 namespace halcyra {
@@ -16,46 +18,8 @@ namespace halcyra {
 class Grid;
 class Label;
 class ScrollView;
-class UIStore;
 class UIStore_PopupBuyItem;
 class UIStore_PopupCostume;
-
-// The goods of one sub-category of a tab window.
-struct ShopGoods {
-    int sub_category = 0;
-    std::vector<Row<TXGameTable::XML_Store_Goods>> goodsList;
-};
-
-// One tab window. Its goods are those of its main category; the cash window lists what the platform store sells.
-class UIStoreWindowBase : public Component {
-public:
-    static inline Ref<UIStoreWindowBase> instance;
-
-    static void Describe(Type<UIStoreWindowBase>& type);
-
-    void AddGoodsData(Row<TXGameTable::XML_Store_Goods> goods);
-    void ChangeCategory(const std::string& name);
-    void RefreshShopItem(int GoodsIndex);
-    // The platform store's answer, by goods index.
-    void OnRecvProductList(const std::map<int, std::string>& prices);
-
-    int mainCategoryIndex = 0;
-    Ref<UIStore> store;
-    std::vector<ShopGoods> GoodsList;
-    Tabs categoryArray;
-    int currCategroyIndex = 0;
-    int subCategory = 1;
-
-private:
-    void OnShow() override;
-    void OnHide() override;
-
-    void SetList(int index);
-    void RequestProducts();
-    bool IsCashWindow() const { return mainCategoryIndex == 0; }
-
-    Ref<Grid> categoryGrid;
-};
 
 class UIStore : public TouchEffects<> {
 public:
@@ -73,16 +37,23 @@ public:
     void SwitchDetailAgreement();
     void SelectTab(Ref<Node> goBtn);
     void ClearList();
+
+    // --- What the tab windows show in the screen's goods grid ---
+
+    // Rows of goods, from the top of the grid.
+    void ShowGoods(const std::vector<Row<TXGameTable::XML_Store_Goods>>& goods);
+    // Rows of goods with the platform store's price texts; the empty note when there is none.
+    void ShowProducts(const std::vector<std::pair<Row<TXGameTable::XML_Store_Goods>, std::string>>& products);
+    // Redraws the limits of the shown row of that goods, if one is shown.
+    void RefreshGoods(int goodsIndex);
     // Says that nothing is on sale, which is all that a platform without products can say.
     void ShowEmpty(bool isEmpty);
+    // A sub-category tab made from the screen's template of one, at the end of `grid`.
+    Ref<UITabBase> AddSubTab(Grid& grid, int number, std::string_view caption);
 
     Tabs ShopTabArray;
     std::vector<Ref<UIStoreWindowBase>> storeWindowArray;
     int currTabInfo = CASH;
-    Ref<Grid> grid_list;
-    Ref<ScrollView> scrollView;
-    RowList<UIStoreItem> rows{UI_TYPE::STOREITEM, grid_list};
-    Ref<Node> orginSubTab;
     Ref<UIStore_PopupBuyItem> ui_buyitem;
     Ref<UIStore_PopupBuyItem> ui_buySetitem;
     Ref<UIStore_PopupCostume> ui_popupCostume;
@@ -100,6 +71,11 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+
+    Ref<Grid> grid_list;
+    Ref<ScrollView> scrollView;
+    RowList<UIStoreItem> rows{UI_TYPE::STOREITEM, grid_list};
+    Ref<Node> orginSubTab;
 };
 
 // A row's goods go to the popup that suits them: the costume popup, the set popup or the single one.

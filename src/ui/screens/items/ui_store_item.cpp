@@ -13,6 +13,7 @@
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 #include "world/shop/shop_manager.h"
 
@@ -152,8 +153,9 @@ void UIStoreItem::ClickItem() {
     if (!goods_data) return;
     const XML_Store_Goods& goods = *goods_data;
     if (goods.store_type == kMainStoreGoods) {
-        const Shared<ObjectData> me = LocalObject();
-        if (me && me->status.level < goods.level) return CommonUtil::OpenWarningMsg(kLevelTooLowText);
+        if (MyCharacter::Status() && MyCharacter::Level() < goods.level) {
+            return CommonUtil::OpenWarningMsg(kLevelTooLowText);
+        }
     } else if (LacksGuildLevel(goods)) {
         return CommonUtil::OpenWarningMsg(kGuildLevelTooLowText, goods.guild_level, false);
     }

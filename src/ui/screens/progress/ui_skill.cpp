@@ -1,5 +1,8 @@
 #include "ui/screens/progress/ui_skill.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/halcyra_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -22,7 +25,7 @@
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
-#include "ui/shell/ui_object_pool.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -55,21 +58,34 @@ Row<XML_Skill> SkillRow(int index) {
     return GetTable<XML_Skill_Table>()->Find(index);
 }
 
-const CharacterStatus* MyStatus() {
-    const Shared<ObjectData> me = LocalObject();
-    return me ? &me->status : nullptr;
-}
-
-int MyLevel() {
-    return MyStatus() ? MyStatus()->level : 0;
-}
-
 int MySkillPoints() {
-    return MyStatus() ? MyStatus()->skill_point : 0;
+    const CharacterStatus* status = MyCharacter::Status();
+    return status ? status->skill_point : 0;
 }
 
-int64_t MyMoney(ITEM_MONEY_TYPE currency) {
-    return LocalPlayer() ? static_cast<int64_t>(LocalPlayer()->GetMyMoney(currency)) : 0;
+// The level of a skill that the player has learned: an active one by its active list, any other by its passive list.
+std::optional<int> LearnedLevel(const XML_Skill& skill, const PlayerData& player) {
+    if (skill._default == XML_Skill::kActive) {
+        const Shared<PlayerData::ActiveSkillInfo>* known = player.ActiveSkillList.Find(skill.index);
+        return known ? std::optional((*known)->level) : std::nullopt;
+    }
+    const int* level = player.PassiveSkillList.Find(skill.index);
+    return level ? std::optional(*level) : std::nullopt;
+}
+
+struct Caption {
+    std::string_view text;
+    std::string_view sprite;
+};
+
+// What a row's button says: how far a learned passive skill has come, whether a known active skill is equipped, or
+// that the skill is still to be learned.
+Caption CaptionOf(const XML_Skill& skill, const PlayerData& player) {
+    const std::optional<int> level = LearnedLevel(skill, player);
+    if (!level) return {"미습득", "btn_yellow2"};
+    if (skill._default != XML_Skill::kActive) return {*level < skill.max_level ? "습득" : "마스터", "btn_gray2"};
+    const bool isEquipped = player.isEquipSkill(skill.index);
+    return {isEquipped ? "장착해제" : "장착", isEquipped ? "btn_yellow2" : "btn_gray2"};
 }
 
 std::string EffectText(Row<XML_Level_Info> level) {
@@ -150,24 +166,17 @@ void UIActiveSkillItem::SetSkill() {
     if (!skill) return;
     skillIcon->SetSprite(skill->icon_name);
     skillName->SetText(skill->name_string);
+    isActive = skill->_default == XML_Skill::kActive;
+    autoLockToggle->SetActive(isActive);
     const Shared<PlayerData> player = LocalPlayer();
-    if (skill->_default != XML_Skill::kActive) {
-        autoLockToggle->SetActive(false);
-        if (!player) return;
-        const int* level = player->PassiveSkillList.Find(skill->index);
-        if (!level) return DrawUnlearned();
-        skillLevel->SetText(Format("Lv.{0}", *level));
-        return DrawButton(*level < skill->max_level ? "습득" : "마스터", "btn_gray2", false);
-    }
-    autoLockToggle->SetActive(true);
-    isActive = true;
     if (!player) return;
-    const Shared<PlayerData::ActiveSkillInfo>* known = player->ActiveSkillList.Find(skill->index);
-    if (!known) return DrawUnlearned();
-    autoLockToggle->SetOn(Settings::instance->GetInt(AutoLockKey(skill->index)) != 0);
-    skillLevel->SetText(Format("Lv.{0}", (*known)->level));
-    const bool isEquipped = player->isEquipSkill(skill->index);
-    DrawButton(isEquipped ? "장착해제" : "장착", isEquipped ? "btn_yellow2" : "btn_gray2", true);
+    const std::optional<int> level = LearnedLevel(*skill, *player);
+    // Only a known active skill can be equipped, or locked out of auto battle.
+    const bool isUsable = isActive && level;
+    if (isUsable) autoLockToggle->SetOn(Settings::instance->GetInt(AutoLockKey(skill->index)) != 0);
+    skillLevel->SetText(Format("Lv.{0}", level.value_or(0)));
+    DrawCaption(*skill, *player);
+    activeBtn->Get<Widget>()->SetTouchable(isUsable);
 }
 
 void UIActiveSkillItem::OnRecvSkillInfo(int index) {
@@ -177,19 +186,7 @@ void UIActiveSkillItem::OnRecvSkillInfo(int index) {
 void UIActiveSkillItem::OnRecvSkillSlot() {
     const auto skill = SkillRow(skillIndex());
     const Shared<PlayerData> player = LocalPlayer();
-    if (!skill || !player) return;
-    const auto caption = [&](std::string_view text, std::string_view sprite) {
-        activeBtnLabel->SetText(text);
-        activeBtn->Get<Sprite>()->SetSprite(sprite);
-    };
-    if (const int* level = player->PassiveSkillList.Find(skill->index); level && !isActive) {
-        return caption(*level < skill->max_level ? "습득" : "마스터", "btn_gray2");
-    }
-    if (isActive && player->ActiveSkillList.Find(skill->index)) {
-        const bool isEquipped = player->isEquipSkill(skill->index);
-        return caption(isEquipped ? "장착해제" : "장착", isEquipped ? "btn_yellow2" : "btn_gray2");
-    }
-    caption("미습득", "btn_yellow2");
+    if (skill && player) DrawCaption(*skill, *player);
 }
 
 void UIActiveSkillItem::clickitem() {
@@ -204,15 +201,10 @@ void UIActiveSkillItem::OnChangeSkillLock(bool val) {
     (*known)->autoLock = val;
 }
 
-void UIActiveSkillItem::DrawButton(std::string_view text, std::string_view sprite, bool usable) {
+void UIActiveSkillItem::DrawCaption(const XML_Skill& skill, const PlayerData& player) {
+    const auto [text, sprite] = CaptionOf(skill, player);
     activeBtnLabel->SetText(text);
     activeBtn->Get<Sprite>()->SetSprite(sprite);
-    activeBtn->Get<Widget>()->SetTouchable(usable);
-}
-
-void UIActiveSkillItem::DrawUnlearned() {
-    skillLevel->SetText("Lv.0");
-    DrawButton("미습득", "btn_yellow2", false);
 }
 
 // --- The screen ---
@@ -268,7 +260,7 @@ void UISkill::OnShow() {
     if (isShown_) return;
     isShown_ = true;
     effectObj->SetActive(false);
-    activeRoot->GetNode().DestroyChildrenNow();
+    activeRows.Clear();
     for (const Ref<UITabBase>& tab : skillTabs) tab->Active();
     _SetMySkillList();
     OnRecvSkillPoint();
@@ -310,28 +302,21 @@ void UISkill::OnRecvSkillSlot() {
 
 void UISkill::changeSkillTab(const std::string& name) {
     const int tab = ParseNumber<int>(name).value_or(currTab);
-    if (tab == currTab || (tab != kActiveTab && tab != kPassiveTab)) return;
-    if (tab == kPassiveTab && MyLevel() < kPassiveTabLevel) {
+    if (tab == kPassiveTab && currTab != kPassiveTab && MyCharacter::Level() < kPassiveTabLevel) {
         const std::string text = ReplaceAll(CommonUtil::GetSystemStr(kLevelGateText), "#n", "\n");
         UIMessageBox_NonBtn::Open(ReplaceAll(text, "{0}", std::to_string(kPassiveTabLevel)), kToastSeconds);
         return;
     }
-    if (currTab >= 0) At(skillTabs, currTab)->CheckTab();
-    At(skillTabs, tab)->CheckTab();
-    currTab = tab;
+    if (!SwitchTab(skillTabs, currTab, tab)) return;
     CloseSlotChoice();
     if (tab == kPassiveTab && GuideIsOpen(kPassiveGuide) && UIGameMenu::instance) {
         UIGameMenu::instance->OpenIngameTutorial(kPassiveGuide);
     }
-    const Ref<Grid>& root = tab == kActiveTab ? activeRoot : passiveRoot;
-    root->RepositionAndRewind();
-    std::vector<Ref<UIActiveSkillItem>> rows;
-    for (Node* child : root->GetNode().Children()) {
-        if (const auto row = child->Get<UIActiveSkillItem>()) rows.push_back(row);
-    }
-    for (const auto& row : rows) row->selectObj->SetActive(false);
-    if (rows.empty()) return;
-    changeActiveSelect(rows.front());
+    const bool isActiveTab = tab == kActiveTab;
+    (isActiveTab ? activeRoot : passiveRoot)->RepositionAndRewind();
+    const RowList<UIActiveSkillItem>& rows = isActiveTab ? activeRows : passiveRows;
+    for (const Ref<UIActiveSkillItem>& row : rows) row->selectObj->SetActive(false);
+    if (!rows.empty()) changeActiveSelect(rows[0]);
 }
 
 void UISkill::changeActiveSelect(Ref<UIActiveSkillItem> item) {
@@ -400,7 +385,7 @@ void UISkill::SkillInit() {
     const int* passive = player->PassiveSkillList.Find(skill->index);
     const int level = active ? (*active)->level : passive ? *passive : 0;
     const int64_t cost = active ? int64_t{level} * (level - 1) : int64_t{level} * level;
-    if (MyMoney(IMT_DIAMOND_RED) < cost) return CommonUtil::OpenWarningMsg(kNoDiamondsText);
+    if (std::cmp_less(MyCharacter::Money(IMT_DIAMOND_RED), cost)) return CommonUtil::OpenWarningMsg(kNoDiamondsText);
     Network_Send::instance->C2G_SKILL_INIT(_selectSkillIndex);
     CloseInitPopup();
 }
@@ -448,32 +433,32 @@ void UISkill::OnClickSave(Ref<Node> btn) {
 // --- Steps ---
 
 void UISkill::_SetMySkillList() {
-    if (!LocalPlayer()) return;
-    FillList(activeRoot, XML_Skill::kActive);
-    FillList(passiveRoot, XML_Skill::kPassive);
+    if (!MyCharacter::Exists()) return;
+    FillList(activeRows, XML_Skill::kActive);
+    FillList(passiveRows, XML_Skill::kPassive);
     activeRoot->RepositionAndRewind();
 }
 
-void UISkill::FillList(const Ref<Grid>& root, int kind) {
-    root->GetNode().DestroyChildrenNow();
-    const int myClass = LocalPlayer()->charType.byClass;
+// Rows are named by their skill's index.
+void UISkill::FillList(RowList<UIActiveSkillItem>& rows, int kind) {
+    const int myClass = MyCharacter::Class();
+    std::vector<const XML_Skill*> skills;
     for (const XML_Skill& skill : GetTable<XML_Skill_Table>()->skill) {
-        if (skill.class_type != myClass || skill._default != kind) continue;
-        const auto row = UIObjectPool::instance->Open<UIActiveSkillItem>(UI_TYPE::ACTIVESKILLITEM, root->GetNode());
-        if (!row) return;
-        row->GetNode().SetLocalTransform(kZero, kNoRotation, kOne);
-        row->GetNode().SetName(std::to_string(skill.index));
-        row->SetSkillIndex(skill.index);
-        const Ref<Widget> button = row->activeBtn->Get<Widget>();
+        if (skill.class_type == myClass && skill._default == kind) skills.push_back(&skill);
+    }
+    const auto draw = [&](UIActiveSkillItem& row, const XML_Skill* skill) {
+        row.SetSkillIndex(skill->index);
+        const Ref<Widget> button = row.activeBtn->Get<Widget>();
         if (kind == XML_Skill::kActive) {
-            button->onClick.Set(row, [self = Ref<UISkill>(this), row] {
-                if (self) self->OnClickEquipSkill(row);
+            button->onClick.Set(&row, [self = Ref<UISkill>(this), item = Ref<UIActiveSkillItem>(&row)] {
+                if (self) self->OnClickEquipSkill(item);
             });
         } else {
             button->onClick.Clear();
         }
-    }
-    root->Reposition();
+    };
+    rows.Show(skills, draw, [](const XML_Skill* skill) { return std::to_string(skill->index); });
+    (kind == XML_Skill::kActive ? activeRoot : passiveRoot)->Reposition();
 }
 
 void UISkill::DrawDetail(const XML_Skill& skill) {
@@ -487,7 +472,7 @@ void UISkill::DrawDetail(const XML_Skill& skill) {
         skillInsertLevel->SetText("");
         skillUPLabel->SetText("레벨업");
     } else if (first) {
-        const char* levelColor = MyLevel() < first->cond_player_level_for_learn ? kRed : kBlue;
+        const char* levelColor = MyCharacter::Level() < first->cond_player_level_for_learn ? kRed : kBlue;
         const char* pointColor = MySkillPoints() < first->cond_skill_point_for_learn ? kRed : kGreen;
         skillInsertLevel->SetText(Format("{0}습득레벨{1}[-] {2}스킬포인트: {3}[-]", levelColor,
                                          first->cond_player_level_for_learn, pointColor,
@@ -504,7 +489,8 @@ void UISkill::DrawDetail(const XML_Skill& skill) {
                                 : "");
     int gold = 0;
     if (skill._default == XML_Skill::kActive) {
-        const float decrease = static_cast<float>(MyStatus() ? MyStatus()->skill_cooltime_dec() : 0) / -10000.0f;
+        const CharacterStatus* status = MyCharacter::Status();
+        const float decrease = static_cast<float>(status ? status->skill_cooltime_dec() : 0) / -10000.0f;
         const float coolTime = static_cast<float>(skill.cool_time) + static_cast<float>(skill.cool_time) * decrease;
         skillInsertLevel->SetText(Format("쿨타임 {0:D}초", static_cast<int>(coolTime)));
         gold = level < rowCount ? DrawNextLevel(skill, level) : (ClearNextLevel(), 0);
@@ -521,16 +507,16 @@ int UISkill::DrawNextLevel(const XML_Skill& skill, int level) {
     nextArrow->SetActive(true);
     nextSkillLevel->SetText(Format("Lv. {0:D}", level + 1));
     nextSkillDesc->SetText(EffectText(next));
-    if (!LocalPlayer()) return next->cond_gold_for_learn;
+    if (!MyCharacter::Exists()) return next->cond_gold_for_learn;
     skillUPBtn->SetActive(true);
-    const bool lacksLevel = MyLevel() < next->cond_player_level_for_learn;
+    const bool lacksLevel = MyCharacter::Level() < next->cond_player_level_for_learn;
     const bool lacksPoints = MySkillPoints() < next->cond_skill_point_for_learn;
     skillUP_Con->SetText(Format("{0}강화조건[-] {1}레벨:{2:D}[-]  {3}스킬포인트:{4:D}[-]", kGreen,
                                 lacksLevel ? kRed : kBlue, next->cond_player_level_for_learn,
                                 lacksPoints ? kRed : kGreen, next->cond_skill_point_for_learn));
     if (lacksLevel) Warn(kLevelText);
     if (lacksPoints) Warn(kSkillPointText);
-    if (MyMoney(IMT_GOLD) < next->cond_gold_for_learn) Warn(kGoldText);
+    if (std::cmp_less(MyCharacter::Money(IMT_GOLD), next->cond_gold_for_learn)) Warn(kGoldText);
     return next->cond_gold_for_learn;
 }
 
@@ -551,9 +537,9 @@ int UISkill::DrawFirstLearn(const XML_Skill& skill) {
             warninMsg += CommonUtil::GetSystemStr(kPrerequisiteText, siblingRow ? siblingRow->name_string : "") + "\n";
         }
     }
-    if (first && MyLevel() < first->cond_player_level_for_learn) Warn(kLevelText);
+    if (first && MyCharacter::Level() < first->cond_player_level_for_learn) Warn(kLevelText);
     if (first && MySkillPoints() < first->cond_skill_point_for_learn) Warn(kSkillPointText);
-    if (MyMoney(IMT_GOLD) < gold) Warn(kGoldText);
+    if (std::cmp_less(MyCharacter::Money(IMT_GOLD), gold)) Warn(kGoldText);
     return gold;
 }
 
@@ -583,13 +569,9 @@ void UISkill::CloseSlotChoice() {
 
 std::pair<int, bool> UISkill::LevelOf(const XML_Skill& skill) const {
     const Shared<PlayerData> player = LocalPlayer();
-    if (!player) return {1, false};
-    if (skill._default == XML_Skill::kActive) {
-        if (const auto* known = player->ActiveSkillList.Find(skill.index)) return {(*known)->level, true};
-    } else if (skill._default == XML_Skill::kPassive) {
-        if (const int* level = player->PassiveSkillList.Find(skill.index)) return {*level, true};
-    }
-    return {1, false};
+    const bool isListed = skill._default == XML_Skill::kActive || skill._default == XML_Skill::kPassive;
+    const std::optional<int> level = player && isListed ? LearnedLevel(skill, *player) : std::nullopt;
+    return {level.value_or(1), level.has_value()};
 }
 
 // A skill stands in one slot only: choosing another slot takes it out of the old one.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "ui/screens/common/row_list.h"
 #include "ui/screens/common/tab_switcher.h"
 #include "ui/shell/touch_effects.h"
 
@@ -13,6 +14,7 @@ namespace halcyra {
 
 class Grid;
 class Label;
+class PlayerData;
 class Sprite;
 class Toggle;
 class UISkillSlot;
@@ -43,8 +45,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void DrawButton(std::string_view text, std::string_view sprite, bool usable);
-    void DrawUnlearned();
+    void DrawCaption(const TXGameTable::XML_Skill& skill, const PlayerData& player);
 
     Ref<Label> skillName;
     Ref<Label> skillLevel;
@@ -90,7 +91,7 @@ private:
     void OnDestroy() override;
 
     void _SetMySkillList();
-    void FillList(const Ref<Grid>& root, int kind);
+    void FillList(RowList<UIActiveSkillItem>& rows, int kind);
     void DrawDetail(const TXGameTable::XML_Skill& skill);
     int DrawNextLevel(const TXGameTable::XML_Skill& skill, int level);
     int DrawFirstLearn(const TXGameTable::XML_Skill& skill);
@@ -121,6 +122,8 @@ private:
 
     Ref<Grid> activeRoot;
     Ref<Grid> passiveRoot;
+    RowList<UIActiveSkillItem> activeRows{UI_TYPE::ACTIVESKILLITEM, activeRoot};
+    RowList<UIActiveSkillItem> passiveRows{UI_TYPE::ACTIVESKILLITEM, passiveRoot};
     Tabs skillTabs;
     std::vector<Ref<UISkillSlot>> arrSkillSlot;
     Ref<Node> equipEffect;

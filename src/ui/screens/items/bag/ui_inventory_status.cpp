@@ -5,6 +5,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -92,10 +93,10 @@ void UIInventory_Status::OnHide() {
 }
 
 void UIInventory_Status::UIUpdateName() {
-    if (!LocalObject()) return;
+    if (!MyCharacter::Status()) return;
     const PlayerData& player = *LocalPlayer();
-    label_Name_Level->SetText(Format("Lv.{0} {1} [{2}]", LocalObject()->status.level, player.szName,
-                                     CommonUtil::GetClassName(player.charType.byClass)));
+    label_Name_Level->SetText(Format("Lv.{0} {1} [{2}]", MyCharacter::Level(), player.szName,
+                                     CommonUtil::GetClassName(MyCharacter::Class())));
 }
 
 void UIInventory_Status::UIUpdateBattlPoint() {
@@ -103,10 +104,11 @@ void UIInventory_Status::UIUpdateBattlPoint() {
 }
 
 void UIInventory_Status::UIUpdateStatus() {
-    if (!LocalObject()) return;
+    const CharacterStatus* status = MyCharacter::Status();
+    if (!status) return;
     for (const Ref<Label>& label : statLabels) {
         const auto line = FindRow(kStatLines, &StatLine::label, label->GetNode().Name());
-        label->SetText(CommonUtil::ConvertValueStringFormat(line->read(LocalObject()->status), line->format));
+        label->SetText(CommonUtil::ConvertValueStringFormat(line->read(*status), line->format));
     }
 }
 

@@ -1,0 +1,109 @@
+#include "ui/screens/progress/ui_skill.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/skill_table.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "support/screen_test.h"
+
+namespace halcyra::test {
+namespace {
+
+using TXGameTable::XML_Skill;
+
+constexpr int kClass = 1;
+
+struct Caption {
+    std::string text;
+    std::string sprite;
+    bool isTouchable = false;
+    bool operator==(const Caption&) const = default;
+};
+
+void PrintTo(const Caption& caption, std::ostream* out) {
+    *out << caption.text << " " << caption.sprite << (caption.isTouchable ? " touchable" : "");
+}
+
+class SkillScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        player->charType.byClass = kClass;
+        player->objectData->status.level = 30;
+        for (const XML_Skill& skill : GetTable<XML_Skill_Table>()->skill) {
+            if (skill.class_type != kClass) continue;
+            if (skill._default == XML_Skill::kActive) actives.push_back(&skill);
+            if (skill._default == XML_Skill::kPassive) passives.push_back(&skill);
+        }
+        ASSERT_GE(actives.size(), 2u);
+        ASSERT_GE(passives.size(), 2u);
+    }
+
+    void Know(const XML_Skill& active) {
+        auto info = MakeShared<PlayerData::ActiveSkillInfo>();
+        info->level = 1;
+        player->ActiveSkillList.Set(active.index, info);
+    }
+
+    Ref<UIActiveSkillItem> RowOf(const XML_Skill& skill) const {
+        const auto rows = screen->GetAllInTree<UIActiveSkillItem>(Node::Search::All);
+        const auto row = std::ranges::find(rows, std::to_string(skill.index),
+                                           [](const Ref<UIActiveSkillItem>& each) { return each->GetNode().Name(); });
+        return row == rows.end() ? nullptr : *row;
+    }
+
+    Caption CaptionOf(const XML_Skill& skill) const {
+        const Ref<UIActiveSkillItem> row = RowOf(skill);
+        if (!row) return {"no row"};
+        const Ref<Node> button = row->activeBtn;
+        return {button->GetInTree<Label>(Node::Search::All)->Text(), button->Get<Sprite>()->SpriteName(),
+                button->Get<Widget>()->IsTouchable()};
+    }
+
+    // What the skill answers and the slot changes tell every row.
+    void TellSkill(const XML_Skill& skill) {
+        for (const auto& row : screen->GetAllInTree<UIActiveSkillItem>(Node::Search::All))
+            row->OnRecvSkillInfo(skill.index);
+    }
+    void TellSlots() {
+        for (const auto& row : screen->GetAllInTree<UIActiveSkillItem>(Node::Search::All)) row->OnRecvSkillSlot();
+    }
+
+    void Open() {
+        screen = menu->OpenMenu(UI_TYPE::SKILL);
+        Step(2);
+        ASSERT_TRUE(screen);
+    }
+
+    std::vector<const XML_Skill*> actives;
+    std::vector<const XML_Skill*> passives;
+    Ref<Node> screen;
+};
+
+// The rows draw their buttons when they are made, and again, without their levels, when the slots change.
+TEST_F(SkillScreenTest, ARowsButtonSaysWhatItsSkillAllowsAndSaysItAgainWhenTheSlotsChange) {
+    const XML_Skill& equipped = *actives[0];
+    const XML_Skill& unknown = *actives[1];
+    Know(equipped);
+    player->UseSkillList[0] = equipped.index;
+    player->PassiveSkillList.Set(passives[0]->index, passives[0]->max_level - 1);
+    Open();
+
+    EXPECT_EQ(CaptionOf(equipped), (Caption{"장착해제", "btn_yellow2", true}));
+    EXPECT_EQ(CaptionOf(unknown), (Caption{"미습득", "btn_yellow2", false}));
+    EXPECT_EQ(CaptionOf(*passives[0]), (Caption{"습득", "btn_gray2", false}));
+    EXPECT_EQ(CaptionOf(*passives[1]), (Caption{"미습득", "btn_yellow2", false}));
+    player->PassiveSkillList.Set(passives[1]->index, passives[1]->max_level);
+    TellSkill(*passives[1]);
+    EXPECT_EQ(CaptionOf(*passives[1]), (Caption{"마스터", "btn_gray2", false}));
+
+    // The slots' news redraws the captions only: a skill learned meanwhile still waits for its own news to be usable.
+    player->UseSkillList[0] = 0;
+    Know(unknown);
+    TellSlots();
+    EXPECT_EQ(CaptionOf(equipped), (Caption{"장착", "btn_gray2", true}));
+    EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", false}));
+    TellSkill(unknown);
+    EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", true}));
+}
+
+}  // namespace
+}  // namespace halcyra::test
