@@ -2,9 +2,12 @@
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
 #include "engine/ui/label.h"
+#include "net/protocol/packet_ids.h"
+#include "net/protocol/social_protocols.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
 #include "support/game_test.h"
+#include "ui/screens/social/ui_friend_manager.h"
 #include "ui/screens/social/ui_mail.h"
 #include "world/object_manager.h"
 
@@ -14,6 +17,7 @@ namespace {
 constexpr int kHeroEssence = 10227;
 constexpr int kGold = 14001;
 constexpr int kTrainingSword = 13;
+constexpr int kFriendCoin = 14005;
 
 class SocialScenario : public GameTest {
 protected:
@@ -33,6 +37,19 @@ protected:
         auto& inventory = Server().Get<sandbox::Inventory>();
         while (inventory.FreeSlot(ServerPlayer().character) != 0) inventory.Give(ServerPlayer(), kTrainingSword);
         Step(3);
+    }
+
+    void OpenFriends() {
+        Tap("Btn_Menu");
+        Tap("친구");
+        WaitFor("친구 목록");
+    }
+
+    // The scripted player, who accepts at once, becomes a friend.
+    void Befriend(const std::string& name) {
+        Scripted(name);
+        Server().Handle(ServerPlayer(), sandbox::Packet(C2G_FRIEND).Byte(FP_REQUEST_NAME).String(name));
+        WaitUntil([&] { return LocalPlayer()->CheckMyFriend(Server().roster.Find(name)->pid); }, name);
     }
 
     size_t MailsHeld() { return LocalPlayer()->MailList.size(); }
@@ -84,6 +101,80 @@ TEST_F(SocialScenario, AFullBagRefusesAnItemButNotMoney) {
     WaitFor("남은 우편 1개");
     EXPECT_EQ(Owned(kGold), goldBefore + 500);
     EXPECT_EQ(MailsHeld(), 1u);
+}
+
+TEST_F(SocialScenario, AFriendIsFoundAskedAcceptedGivenPointsAndDeleted) {
+    const sandbox::Player& dawn = Scripted("새벽총성");
+    Tap("Btn_Menu");
+    Tap("친구");
+    WaitFor("친구 목록");
+
+    Tap("추천 친구");
+    Tap("Search");
+    Type("새벽총성");
+    Tap("Btn_Search");
+    WaitUntil([] { return UIFriendManager::instance->searchResult->ActiveSelf(); }, "the search result");
+    Tap(UIFriendManager::instance->searchResult->GetNode().Find("Buttons/Btn_Request"));
+    // The scripted player says yes at once and sends points with a gift.
+    WaitUntil([] { return LocalPlayer()->FriendList.size() == 1; }, "the new friend");
+    EXPECT_FALSE(UIFriendManager::instance->searchResult->ActiveSelf());
+    EXPECT_EQ(LocalPlayer()->FriendList[0]->PID, dawn.character.pid);
+
+    Tap("친구 목록");
+    WaitFor("접속중");
+    EXPECT_TRUE(Sees("1/30명"));
+    Tap("모두 보내기");
+    Step(3);
+    Wait(1.1);
+    Tap("모두 받기");
+    WaitUntil([&] { return Owned(kFriendCoin) > 0; }, "the friend coins");
+    EXPECT_EQ(LocalPlayer()->FriendList[0]->PointSend, FPS_SEND_1);
+    EXPECT_EQ(LocalPlayer()->FriendList[0]->PointRecv, FPS_RECV_0);
+
+    // The toasts of the bulk actions pass first.
+    Wait(5);
+    Tap("삭제");
+    WaitFor("새벽총성님을 친구 목록에서 삭제하시겠습니까?");
+    Tap("YES_Btn");
+    WaitUntil([] { return LocalPlayer()->FriendList.empty(); }, "the friend's deletion");
+    EXPECT_TRUE(UIFriendManager::instance->rows.empty());
+}
+
+TEST_F(SocialScenario, TheDeleteQuestionKeepsTheFriendItWasAskedFor) {
+    Befriend("바람의창");
+    Befriend("새벽총성");
+    OpenFriends();
+    Wait(5);
+    ASSERT_EQ(UIFriendManager::instance->rows[0]->listData.Name, "바람의창");
+    Tap(UIFriendManager::instance->rows[0]->GetNode().Find("Buttons/Btn_Delete"));
+    WaitFor("바람의창님을 친구 목록에서 삭제하시겠습니까?");
+
+    // The first friend leaves the game, so the list is sorted and drawn again under the question.
+    Server().Leave(Scripted("바람의창"));
+    WaitUntil([] { return UIFriendManager::instance->rows[0]->listData.Name == "새벽총성"; }, "the new order");
+    Tap("YES_Btn");
+    WaitUntil([] { return LocalPlayer()->FriendList.size() == 1; }, "the deletion");
+    EXPECT_EQ(LocalPlayer()->FriendList[0]->Name, "새벽총성");
+}
+
+TEST_F(SocialScenario, ABulkActionRepeatedBeforeItsAnswersActsOnlyOnTheRowsLeft) {
+    for (const std::string name : {"바람의창", "새벽총성"}) {
+        Server().Handle(Scripted(name),
+                        sandbox::Packet(C2G_FRIEND).Byte(FP_REQUEST_NAME).String(ServerPlayer().character.name));
+    }
+    WaitUntil([] { return LocalPlayer()->FriendRecvList.size() == 2; }, "the requests");
+    int accepts = 0;
+    Server().Route(C2G_FRIEND, FP_ACCEPT, [&](sandbox::Player&, PacketReader&) { ++accepts; });
+    OpenFriends();
+    Tap("받은 요청");
+    WaitFor("모두 수락");
+    Wait(5);
+    Tap("모두 수락");
+    Wait(1.5);
+    Tap("모두 수락");
+    Step(3);
+    EXPECT_EQ(accepts, 2) << "the second tap finds no rows to ask again";
+    EXPECT_TRUE(UIFriendManager::instance->rows.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "net/protocol/object_codes.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
@@ -85,22 +86,28 @@ void UIFriendCharacterItemInfo::Init(int tab, const FriendMember& member) {
     ChIconSpr->SetSprite(Format("party_character{0:D2}", member.Class + 1));
     ChIconSpr->SetColor(kWhite);
 
+    ShowButtons(tab);
+    if (tab != FRIEND_TABINFO_LIST) return;
+    NickNameLabel->GetNode().SetLocalPosition(kNamePlaceOnFriendTab);
+    member.isConnect ? RecvFriendLogin() : RecvFriendLogout(member.LogoutTime);
+    RecvFriendShipSendState(member.PointSend);
+    RecvFriendShipRecvState(member.PointRecv);
+}
+
+void UIFriendCharacterItemInfo::ShowButtons(int tab) {
     switch (tab) {
         case FRIEND_TABINFO_LIST:
             for (const Entry entry : {kParty, kGivePoints, kDelete, kCollectPoints}) ShowButton(entry);
-            NickNameLabel->GetNode().SetLocalPosition(kNamePlaceOnFriendTab);
-            member.isConnect ? RecvFriendLogin() : RecvFriendLogout(member.LogoutTime);
-            RecvFriendShipSendState(member.PointSend);
-            RecvFriendShipRecvState(member.PointRecv);
-            return;
+            break;
         case FRIEND_TABINFO_RECV:
             ShowButton(kAccept);
             ShowButton(kRefuse);
-            return;
-        case FRIEND_TABINFO_REQUEST: return ShowButton(kWithdraw);
-        case FRIEND_TABINFO_RECOMMEND: return ShowButton(kRequest);
-        default: return;
+            break;
+        case FRIEND_TABINFO_REQUEST: ShowButton(kWithdraw); break;
+        case FRIEND_TABINFO_RECOMMEND: ShowButton(kRequest); break;
+        default: break;
     }
+    if (const Ref<Node> buttons = GetNode().Find("Buttons")) buttons->Get<Widget>()->Reflow();
 }
 
 void UIFriendCharacterItemInfo::RecvFriendLogin() {

@@ -54,6 +54,7 @@ public:
     std::vector<Ref<Button>> btnArray;
 
 private:
+    void ShowButtons(int tab);
     void ShowButton(Entry entry);
     void SetPointSprite(Entry entry, bool isLit);
     Ref<Button> ButtonAt(Entry entry) const;

@@ -29,6 +29,8 @@ constexpr std::string_view kNewMark = "NewRecvImage";
 constexpr std::string_view kBulkButtons = "BulkButtons";
 constexpr std::string_view kLit = "btn_yellow2";
 constexpr std::string_view kUnlit = "btn_gray2";
+// The search result's row and the gap below it.
+constexpr float kSearchRowRoom = 96;
 
 enum Message : int {
     kNotFound = 20004,
@@ -90,6 +92,7 @@ void UIFriendManager::Describe(Type<UIFriendManager>& type) {
     type.Method("ClickTab", &UIFriendManager::ClickTab);
     type.Method("ClickRefreshRecommendList", &UIFriendManager::ClickRefreshRecommendList);
     type.Method("SendSearchNickName", &UIFriendManager::SendSearchNickName);
+    type.Method("ClickSearch", &UIFriendManager::ClickSearch);
     type.Method("OnChangeChat", &UIFriendManager::OnChangeChat);
     type.Method("AllSend", &UIFriendManager::AllSend);
     type.Method("AllRecv", &UIFriendManager::AllRecv);
@@ -120,6 +123,8 @@ void UIFriendManager::OnCreate() {
 }
 
 void UIFriendManager::OnStart() {
+    listHome_ = scrollView->GetNode().LocalPosition();
+    listSize_ = scrollView->Size();
     OnRecvMoney();
     for (const Ref<UITabBase>& tab : tabs) tab->NonActive();
     ShowTab(true);
@@ -163,6 +168,10 @@ void UIFriendManager::SendSearchNickName(const std::string& name) {
     if (name.empty()) return CommonUtil::OpenWarningMsg(kEmptyName);
     if (name == player->szName) return CommonUtil::OpenWarningMsg(kOwnName);
     Network_Send::instance->C2G_Friend_NickNameSearch(name);
+}
+
+void UIFriendManager::ClickSearch() {
+    SendSearchNickName(inputText->Text());
 }
 
 void UIFriendManager::OnChangeChat(const std::string& text) {
@@ -261,7 +270,7 @@ void UIFriendManager::ClickDelete(Ref<UIFriendCharacterItemInfo> row) {
 
 void UIFriendManager::SearchResultInit() {
     if (currTabIndex != FRIEND_TABINFO_RECOMMEND) return;
-    searchResult->SetActive(false);
+    SearchSeting(false);
     Refresh();
 }
 
@@ -339,7 +348,7 @@ void UIFriendManager::OnRecvSearchNickName(const FriendMember& member) {
     if (!player) return;
     if (player->CheckMyFriend(member.PID)) return CommonUtil::OpenWarningMsg(kAlreadyFriend);
     searchResult->Init(FRIEND_TABINFO_RECOMMEND, member);
-    searchResult->SetActive(true);
+    SearchSeting(true);
     Refresh();
 }
 
@@ -391,9 +400,16 @@ void UIFriendManager::ShowTab(bool isFirstShow) {
     FillTab();
 }
 
+void UIFriendManager::SearchSeting(bool isShown) {
+    searchResult->SetActive(isShown);
+    const float room = isShown ? kSearchRowRoom : 0;
+    scrollView->GetNode().SetLocalPosition(listHome_ - Vec3(0, room / 2, 0));
+    scrollView->SetSize(listSize_ - Vec2(0, room));
+}
+
 void UIFriendManager::FillTab() {
     allCoolTime = 0;
-    searchResult->SetActive(false);
+    SearchSeting(false);
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
     if (currTabIndex == FRIEND_TABINFO_RECOMMEND && player->FriendRecommendList.empty()) {

@@ -32,6 +32,8 @@ public:
     void ClickTab(Ref<Node> tabObject);
     void ClickRefreshRecommendList(bool msgoff);
     void SendSearchNickName(const std::string& name);
+    // The search button, for the name in the input.
+    void ClickSearch();
     void OnChangeChat(const std::string& text);
     void AllSend();
     void AllRecv();
@@ -85,12 +87,17 @@ public:
     float allCoolTime = 0;
 
 private:
+    Vec3 listHome_{0};
+    Vec2 listSize_{0};
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     void Update() override;
 
     void ShowTab(bool isFirstShow);
+    // Makes room above the list for the search result, or gives it back.
+    void SearchSeting(bool isShown);
     void FillTab();
     void SetList(int tab, const std::vector<Shared<FriendMember>>& list);
     void Refresh();
