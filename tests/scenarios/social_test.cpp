@@ -1,15 +1,23 @@
 // Chat, friends and mail, played by taps and typing against the sandbox's scripted players.
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "net/protocol/packet_ids.h"
 #include "net/protocol/social_protocols.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
+#include "support/core/paths.h"
 #include "support/game_test.h"
+#include "ui/screens/items/pages/item_page.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/social/ui_chat.h"
+#include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/screens/social/ui_friend_manager.h"
 #include "ui/screens/social/ui_mail.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -52,6 +60,37 @@ protected:
         WaitUntil([&] { return LocalPlayer()->CheckMyFriend(Server().roster.Find(name)->pid); }, name);
     }
 
+    void OpenChat() {
+        Tap("Btn_Chat");
+        WaitUntil([] { return UIChat::instance && UIChat::instance->isChat; }, "the chat window");
+    }
+
+    void Say(std::string_view text) {
+        Tap("Write/Input");
+        Type(text);
+        Tap("Btn_Send");
+        Step(3);
+    }
+
+    static std::string ChatShown() {
+        std::string all;
+        for (const std::string& line : UIChat::instance->textList->Paragraphs()) all += line + "\n";
+        return all;
+    }
+
+    // Taps the chat list where a link whose address begins so is drawn.
+    void TapLink(std::string_view address) {
+        const Ref<UIChatTextList> list = UIChat::instance->textList;
+        const Rect rect = list->WorldRect();
+        for (float y = 0.01F; y < 1; y += 0.01F) {
+            for (float x = 0.01F; x < 1; x += 0.01F) {
+                const Vec2 place = rect.At({x, y});
+                if (list->LinkAt(place).starts_with(address)) return TapAt(place);
+            }
+        }
+        FAIL() << "no link to " << address;
+    }
+
     size_t MailsHeld() { return LocalPlayer()->MailList.size(); }
 
     // The receive button of the row that describes its attachment so.
@@ -62,6 +101,97 @@ protected:
         FAIL() << "no row holds " << attachment;
     }
 };
+
+TEST_F(SocialScenario, ChatGoesOutOnEachChannelAndAScriptedPlayerWhispersBack) {
+    Scripted("바람의창");
+    OpenChat();
+    Tap("Tabs/0");
+    Say("안녕하세요 바보.");
+    WaitUntil([] { return ChatShown().find("안녕하세요 *") != std::string::npos; }, "the masked local line");
+
+    // "/w", a name and a word choose the whisper target; the word is not sent.
+    Tap("Write/Input");
+    Type("/w 바람의창 안녕");
+    EXPECT_EQ(ChatManager::instance->currChatType, CT_WISPER);
+    EXPECT_EQ(UIChat::instance->TargetLabel->Text(), "바람의창: ");
+    EXPECT_EQ(UIChat::instance->inputText->Text(), "");
+    Say("반가워요");
+    WaitUntil([] { return ChatShown().find("(From.)[url=NAME:바람의창]") != std::string::npos; }, "the whisper back");
+    EXPECT_NE(ChatShown().find("(To.)[url=NAME:바람의창]바람의창[/url]:  반가워요"), std::string::npos);
+
+    // The name in a line chooses the whisper target.
+    Tap("Write/Input");
+    Type("/w 새벽총성 잠깐 ");
+    EXPECT_EQ(UIChat::instance->TargetLabel->Text(), "새벽총성: ");
+    TapLink("NAME:바람의창");
+    EXPECT_EQ(UIChat::instance->TargetLabel->Text(), "바람의창: ");
+    EXPECT_EQ(ChatManager::instance->WisperTarget->Name, "바람의창");
+
+    // The all-server channel costs gold and waits between lines.
+    Tap("Tabs/2");
+    Say("첫 줄");
+    WaitUntil([] { return ChatShown().find("[전체] ") != std::string::npos; }, "the all-server line");
+    Say("둘째 줄");
+    EXPECT_EQ(UIChat::instance->inputText->Text(), "둘째 줄") << "the refused line stays in the input";
+    EXPECT_EQ(ChatShown().find("둘째 줄"), std::string::npos);
+
+    // Party chat alone is refused with a box; the guild tab without a guild with a toast.
+    Tap("Tabs/5");
+    Say("파티 구해요");
+    WaitFor("파티에 가입해야 파티 채팅을 할 수 있습니다.");
+    Tap("확인");
+    Tap("Tabs/7");
+    WaitFor("길드에 가입해야 길드 채팅을 할 수 있습니다.");
+    EXPECT_EQ(ChatManager::instance->currChatType, CT_PARTY);
+}
+
+TEST_F(SocialScenario, ASharedItemGoesOutAsALinkThatOpensTheItemsPage) {
+    Tap("Btn_inventory");
+    WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+    if (Sees("가방 안내")) Tap("확인");
+    Tap("Equipment/Weapon/Worn/UIInventoryItem");
+    const Shared<ItemData> weapon = UIInventory::instance->itemInfoSource->data;
+    Tap("Share");
+    WaitUntil([] { return static_cast<bool>(UIChat::instance); }, "the chat window");
+    EXPECT_EQ(UIChat::instance->inputText->Text(), "[" + weapon->item_name + "]");
+
+    Tap("Tabs/0");
+    Tap("Btn_Send");
+    const std::string link = "[url=itemIndex:" + std::to_string(weapon->index()) + ":";
+    WaitUntil([&] { return ChatShown().find(link) != std::string::npos; }, "the shared link");
+    TapLink("itemIndex:" + std::to_string(weapon->index()) + ":");
+    WaitUntil([] { return static_cast<bool>(UIGameMenu::instance->GetNode().FindInTree("UIItemPopupInfo")); },
+              "the item's page");
+}
+
+TEST(SocialScenarios, ViewFiltersAndMacrosOutliveARestart) {
+    const TempDir folder;
+    std::optional<Driver> game(std::in_place, DriverOptions{.dataDir = folder.Path(), .skipPatch = true});
+    EnterWorld(*game, Hero{.level = 30});
+    game->Tap("Btn_Chat");
+    game->WaitUntil([] { return static_cast<bool>(UIChat::instance); }, "the chat window");
+    game->Tap("Tabs/0");
+    game->Tap("보기 설정");
+    game->Tap(UIChat::instance->chatViewPopup->FindInTree("0"));
+    game->Tap("Btn_ViewOk");
+    EXPECT_EQ(ChatManager::instance->currChatOptionList,
+              (std::vector<uint8_t>{CT_WISPER, CT_GUILD, CT_PARTY, CT_SIGHT, CT_ALL}));
+    game->Tap("Macro1");
+    game->Type(" 여러분");
+
+    game.reset();
+    game.emplace(DriverOptions{.dataDir = folder.Path(), .skipPatch = true});
+    EnterWorld(*game, Hero{.level = 30});
+    game->Tap("Btn_Chat");
+    game->WaitUntil([] { return static_cast<bool>(UIChat::instance); }, "the chat window");
+    EXPECT_EQ(UIChat::instance->macroList[0]->Text(), "안녕하세요 여러분");
+    game->Tap("Tabs/0");
+    EXPECT_EQ(UIChat::instance->viewFlags[0], 0) << "system lines stay hidden on the local tab";
+    EXPECT_EQ(ChatManager::instance->currChatOptionList,
+              (std::vector<uint8_t>{CT_WISPER, CT_GUILD, CT_PARTY, CT_SIGHT, CT_ALL}));
+    game->Tap("Tabs/5");
+    EXPECT_EQ(UIChat::instance->viewFlags[0], 1) << "and shown on the others";
+}
 
 TEST_F(SocialScenario, MailIsReceivedAndItsAttachmentTaken) {
     Post("선물입니다", kHeroEssence, 3);

@@ -4,9 +4,13 @@
 #include <charconv>
 
 #include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
 #include "data/tables/string_tables.h"
+#include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/game_time.h"
@@ -20,6 +24,7 @@
 #include "ui/screens/social/ui_chat.h"
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/screens/social/ui_trade.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 #include "world/social/trade_manager.h"
 
@@ -33,6 +38,12 @@ namespace {
 constexpr std::string_view kLineEnd = " [-][FF]";
 constexpr std::string_view kKillLine = "RAID_KILL";
 constexpr float kNoticeGuardSeconds = 1;
+constexpr std::string_view kPlayerLink = "NAME:";
+constexpr std::string_view kItemLink = "itemIndex:";
+constexpr std::string_view kOwnItemLink = "itemUID:";
+// The key and the index; or the key and all fifteen values.
+constexpr size_t kShortItemLinkParts = 2;
+constexpr size_t kFullItemLinkParts = 16;
 
 std::vector<std::string> SplitAtBlanks(const std::string& text) {
     std::vector<std::string> parts;
@@ -239,8 +250,68 @@ void ChatManager::Clear() {
     guardianStoreMsg.clear();
 }
 
-void ChatManager::ClickLabel(Ref<Label> /*label*/) {
-    NotBuilt();
+// --- Links ---
+
+void ChatManager::ClickLabel(Ref<Label> label) {
+    if (!label) return;
+    const std::string address = label->LinkUnderPointer();
+    if (address.find(kPlayerLink) != std::string::npos) return ClickPlayerLink(address);
+    if (address.find(kItemLink) != std::string::npos) return ClickItemLink(address);
+    if (address.find(kOwnItemLink) != std::string::npos) return ClickOwnItemLink(address);
+}
+
+void ChatManager::ClickPlayerLink(const std::string& address) {
+    const std::vector<std::string> parts = Split(address, ':');
+    if (parts.size() < 2 || parts[1].empty()) return;
+    if (!UIChat::instance && UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::CHAT);
+    if (!UIChat::instance) return;
+    UIChat::instance->ClickTab(CT_WISPER);
+    UIChat::instance->SetWisperTarget({.PID = 0, .Name = parts[1], .isConnect = true});
+}
+
+// Another player's link may be damaged or made up: only an index of the item table with no values, or with all of
+// them and each a number of its field's type, opens a page.
+void ChatManager::ClickItemLink(const std::string& address) {
+    const std::vector<std::string> parts = Split(address, ':');
+    if (parts.size() != kShortItemLinkParts && parts.size() != kFullItemLinkParts) return;
+    const auto index = ParseNumber<int>(parts[1]);
+    const auto table = GetTable<TXGameTable::XML_Item_Table>();
+    if (!index || !table || !table->Find(*index)) return;
+    auto item = MakeShared<ItemData>(*index);
+    item->itemUID = -1;
+    if (parts.size() == kFullItemLinkParts && !ReadRolledValues(parts, *item)) return;
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenItemPopupInfo(item);
+}
+
+void ChatManager::ClickOwnItemLink(const std::string& address) {
+    const std::vector<std::string> parts = Split(address, ':');
+    const auto uid = parts.size() >= 2 ? ParseNumber<int64_t>(parts[1]) : std::nullopt;
+    const Shared<ItemData> item = uid ? FindOwnedItem(*uid) : nullptr;
+    if (item && UIGameMenu::instance) UIGameMenu::instance->OpenItemPopupInfo(item);
+}
+
+bool ChatManager::ReadRolledValues(const std::vector<std::string>& parts, ItemData& item) {
+    size_t next = 2;
+    bool isRead = true;
+    const auto byte = [&] {
+        const auto value = ParseNumber<uint8_t>(parts[next++]);
+        isRead = isRead && value;
+        return value.value_or(0);
+    };
+    const auto int32 = [&] {
+        const auto value = ParseNumber<int>(parts[next++]);
+        isRead = isRead && value;
+        return value.value_or(0);
+    };
+    item.itemLevel = byte();
+    item.itemEnchat_Level = byte();
+    for (ItemOption& option : item.options) {
+        option.attr = byte();
+        option.value = int32();
+    }
+    item.Skill_Index = int32();
+    item.Skill_level = byte();
+    return isRead;
 }
 
 // --- Rebuilding the lists ---

@@ -13,6 +13,7 @@
 
 namespace halcyra {
 
+class ItemData;
 class Label;
 class UIChatTextList;
 
@@ -67,6 +68,12 @@ public:
 private:
     void Init() override;
     void Update() override;
+
+    void ClickPlayerLink(const std::string& address);
+    void ClickItemLink(const std::string& address);
+    void ClickOwnItemLink(const std::string& address);
+    // False when a value is no number of its field's type.
+    static bool ReadRolledValues(const std::vector<std::string>& parts, ItemData& item);
 
     std::string FormatWhisper(const std::string& name, const std::string& text) const;
     void ReadKillLine(const std::string& text) const;
