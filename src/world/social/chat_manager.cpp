@@ -253,8 +253,11 @@ void ChatManager::Clear() {
 // --- Links ---
 
 void ChatManager::ClickLabel(Ref<Label> label) {
-    if (!label) return;
-    const std::string address = label->LinkUnderPointer();
+    if (label) ClickLink(label->LinkUnderPointer());
+}
+
+// The tests are for pieces of the address, in this order, so an address with "NAME:" is always a player's.
+void ChatManager::ClickLink(const std::string& address) {
     if (address.find(kPlayerLink) != std::string::npos) return ClickPlayerLink(address);
     if (address.find(kItemLink) != std::string::npos) return ClickItemLink(address);
     if (address.find(kOwnItemLink) != std::string::npos) return ClickOwnItemLink(address);
@@ -317,22 +320,22 @@ bool ChatManager::ReadRolledValues(const std::vector<std::string>& parts, ItemDa
 // --- Rebuilding the lists ---
 
 // Walks from the newest line back, putting each chosen one at the top, so that the list reads oldest first.
-template <class Choose>
-void ChatManager::RebuildList(UIChatTextList& list, Choose choose, bool allowsOneMore, bool addsEmpty) const {
-    const int limit = list.Limit();
+// `insert` puts a line at the top of its list.
+template <class Choose, class Insert>
+void ChatManager::RebuildList(int limit, Choose choose, Insert insert, bool allowsOneMore, bool addsEmpty) const {
     int n = 0;
     for (auto line = chatList_.rbegin(); line != chatList_.rend(); ++line) {
         if (!choose(*line)) continue;
         const bool isOldest = std::next(line) == chatList_.rend();
         if (allowsOneMore) {
-            if (n >= limit) return list.ReverseAdd(line->msg, true);
+            if (n >= limit) return insert(line->msg, true);
             ++n;
         } else if (++n >= limit) {
-            return list.ReverseAdd(line->msg, true);
+            return insert(line->msg, true);
         }
-        list.ReverseAdd(line->msg, isOldest);
+        insert(line->msg, isOldest);
     }
-    if (addsEmpty) list.ReverseAdd("", true);
+    if (addsEmpty) insert("", true);
 }
 
 void ChatManager::ChangeTab(int type, bool isResetOption) {
@@ -341,12 +344,15 @@ void ChatManager::ChangeTab(int type, bool isResetOption) {
     list.Clear();
     if (isResetOption) currChatOptionList = UIChat::instance->TabOptions(currChatType);
     if (chatList_.empty()) return;
+    const auto insert = [](const std::string& text, bool updateVisible) {
+        UIChat::instance->OnRecvChat(text, true, updateVisible);
+    };
     if (type == CT_ALL) {
         const auto choose = [](const ChatData& line) { return line.type != CT_SYSTEM || line.isServerMsg; };
-        return RebuildList(list, choose, true, false);
+        return RebuildList(list.Limit(), choose, insert, true, false);
     }
     const auto choose = [&](const ChatData& line) { return line.type == type || IsShown(line.type); };
-    RebuildList(list, choose, false, true);
+    RebuildList(list.Limit(), choose, insert, false, true);
 }
 
 void ChatManager::ChangeChatOption(const std::vector<uint8_t>& optionList) {
@@ -355,7 +361,10 @@ void ChatManager::ChangeChatOption(const std::vector<uint8_t>& optionList) {
     UIChatTextList& list = *UIChat::instance->textList;
     list.Clear();
     if (!chatList_.empty()) {
-        RebuildList(list, [&](const ChatData& line) { return IsShown(line.type); }, false, true);
+        const auto insert = [](const std::string& text, bool updateVisible) {
+            UIChat::instance->OnRecvChat(text, true, updateVisible);
+        };
+        RebuildList(list.Limit(), [&](const ChatData& line) { return IsShown(line.type); }, insert, false, true);
     }
     RebuildBottomChat();
 }
@@ -365,7 +374,10 @@ void ChatManager::RebuildBottomChat() {
     UIChatTextList& list = *UIBottomChat::isInstance->textList;
     list.Clear();
     if (chatList_.empty()) return;
-    RebuildList(list, [&](const ChatData& line) { return IsShown(line.type); }, false, true);
+    const auto insert = [](const std::string& text, bool updateVisible) {
+        UIBottomChat::isInstance->OnRecvChat(text, true, updateVisible);
+    };
+    RebuildList(list.Limit(), [&](const ChatData& line) { return IsShown(line.type); }, insert, false, true);
 }
 
 }  // namespace halcyra

@@ -46,6 +46,9 @@ public:
     void ChangeChatOption(const std::vector<uint8_t>& optionList);
     void RebuildBottomChat();
     void ClickLabel(Ref<Label> label);
+    // What a tap on a link of that address does: a player's becomes the whisper target, an item's opens its page.
+    // Anything else does nothing.
+    void ClickLink(const std::string& address);
 
     // The party's kill line, which shares a kill with the raid and with the party's quests.
     static std::string KillLine(int monsterIndex, int senderID, int deadID);
@@ -82,8 +85,8 @@ private:
     void Push(const std::string& text, bool isReverse, bool updateVisible) const;
     Routine CoSystemMsg(int index);
 
-    template <class Choose>
-    void RebuildList(UIChatTextList& list, Choose choose, bool allowsOneMore, bool addsEmpty) const;
+    template <class Choose, class Insert>
+    void RebuildList(int limit, Choose choose, Insert insert, bool allowsOneMore, bool addsEmpty) const;
 
     std::vector<ChatData> chatList_;
     std::array<int, kChannelCount> nCountArray{};
