@@ -9,7 +9,7 @@
 #include "sandbox/features/mail.h"
 #include "support/core/paths.h"
 #include "support/game_test.h"
-#include "ui/screens/items/pages/item_page.h"
+#include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/social/ui_chat.h"
 #include "ui/screens/social/ui_chat_text_list.h"

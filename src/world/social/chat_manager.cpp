@@ -20,6 +20,7 @@
 #include "presentation/options/option_manager.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/social/ui_bottom_chat.h"
 #include "ui/screens/social/ui_chat.h"
 #include "ui/screens/social/ui_chat_text_list.h"
@@ -283,14 +284,19 @@ void ChatManager::ClickItemLink(const std::string& address) {
     auto item = MakeShared<ItemData>(*index);
     item->itemUID = -1;
     if (parts.size() == kFullItemLinkParts && !ReadRolledValues(parts, *item)) return;
-    if (UIGameMenu::instance) UIGameMenu::instance->OpenItemPopupInfo(item);
+    OpenItemPage(item);
 }
 
 void ChatManager::ClickOwnItemLink(const std::string& address) {
     const std::vector<std::string> parts = Split(address, ':');
     const auto uid = parts.size() >= 2 ? ParseNumber<int64_t>(parts[1]) : std::nullopt;
     const Shared<ItemData> item = uid ? FindOwnedItem(*uid) : nullptr;
-    if (item && UIGameMenu::instance) UIGameMenu::instance->OpenItemPopupInfo(item);
+    if (item) OpenItemPage(item);
+}
+
+void ChatManager::OpenItemPage(const Shared<ItemData>& item) {
+    if (!UIGameMenu::instance) return;
+    if (const auto page = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) page->SetInfo(item);
 }
 
 bool ChatManager::ReadRolledValues(const std::vector<std::string>& parts, ItemData& item) {

@@ -75,6 +75,7 @@ private:
     void ClickPlayerLink(const std::string& address);
     void ClickItemLink(const std::string& address);
     void ClickOwnItemLink(const std::string& address);
+    static void OpenItemPage(const Shared<ItemData>& item);
     // False when a value is no number of its field's type.
     static bool ReadRolledValues(const std::vector<std::string>& parts, ItemData& item);
 

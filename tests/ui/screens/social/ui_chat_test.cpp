@@ -1,9 +1,9 @@
 // The chat window, its links and its whisper-target popup, without a server.
+#include "ui/screens/social/ui_chat.h"
 #include "data/records/player_data.h"
 #include "data/util/message_names.h"
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
-#include "ui/screens/social/ui_chat.h"
 #include "ui/screens/social/ui_chat_popup_select_target.h"
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/shell/ui_game_menu.h"

@@ -1,9 +1,9 @@
 // The mailbox window without a server: its rows, their texts and the limit of rows for arriving mail.
+#include "ui/screens/social/ui_mail.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
-#include "ui/screens/social/ui_mail.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
