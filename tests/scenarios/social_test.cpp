@@ -197,6 +197,7 @@ TEST_F(SocialScenario, MailIsReceivedAndItsAttachmentTaken) {
     Post("선물입니다", kHeroEssence, 3);
     Post("골드 선물", kGold, 1500000);
     ASSERT_EQ(MailsHeld(), 2u);
+    EXPECT_TRUE(Find("Btn_mail/new")->ActiveSelf()) << "the mail button says that mail came";
 
     Tap("Btn_mail");
     WaitFor("남은 우편 2개");
@@ -249,6 +250,7 @@ TEST_F(SocialScenario, AFriendIsFoundAskedAcceptedGivenPointsAndDeleted) {
     WaitUntil([] { return LocalPlayer()->FriendList.size() == 1; }, "the new friend");
     EXPECT_FALSE(UIFriendManager::instance->searchResult->ActiveSelf());
     EXPECT_EQ(LocalPlayer()->FriendList[0]->PID, dawn.character.pid);
+    WaitUntil([this] { return MailsHeld() == 1; }, "the new friend's gift");
 
     Tap("친구 목록");
     WaitFor("접속중");

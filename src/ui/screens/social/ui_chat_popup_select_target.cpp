@@ -55,6 +55,8 @@ void UIChatPopupSelectTarget::Describe(Type<UIChatPopupSelectTarget>& type) {
     type.Base<UIPopupBase>();
     type.Field("tabArray", &UIChatPopupSelectTarget::tabArray);
     type.Field("inputBox", &UIChatPopupSelectTarget::inputBox);
+    type.Field("searchRow", &UIChatPopupSelectTarget::searchRow);
+    type.Field("hintLabel", &UIChatPopupSelectTarget::hintLabel);
     type.Field("CurrList", &UIChatPopupSelectTarget::CurrList);
     type.Field("SearchResult", &UIChatPopupSelectTarget::SearchResult);
     type.Method("ClickTab", &UIChatPopupSelectTarget::ClickTab);
@@ -137,7 +139,8 @@ void UIChatPopupSelectTarget::OnRecvFriendLogout() {
 void UIChatPopupSelectTarget::Fill() {
     const Shared<PlayerData> player = LocalPlayer();
     if (!ObjectManager::instance || !player) return;
-    inputBox->SetActive(currTab == kSearch);
+    searchRow->SetActive(currTab == kSearch);
+    hintLabel->SetActive(currTab != kSearch);
     const auto draw = [](UIChatWisperListItem& row, const auto& member) { row.SetData(*member); };
     switch (currTab) {
         case kFriends: rows.Show(player->FriendList, draw); break;

@@ -48,6 +48,9 @@ public:
     Tabs tabArray;
     int currTab = kFriends;
     Ref<Input> inputBox;
+    // The search field's row, shown on the search tab in place of the hint.
+    Ref<Node> searchRow;
+    Ref<Node> hintLabel;
     Ref<Grid> CurrList;
     RowList<UIChatWisperListItem> rows{UI_TYPE::CHATWISPERLISTITEM, CurrList};
     Ref<UIChatWisperListItem> SearchResult;
