@@ -1,9 +1,12 @@
 // The chat window, its links and its whisper-target popup, without a server.
 #include "ui/screens/social/ui_chat.h"
+#include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/util/message_names.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
+#include "ui/screens/social/ui_chat_popup_emoticon.h"
 #include "ui/screens/social/ui_chat_popup_select_target.h"
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/shell/ui_game_menu.h"
@@ -126,6 +129,20 @@ TEST_F(ChatWindowTest, TheWhisperTargetIsACopyAndALoginRefillsOnlyTheFriendTab) 
     EXPECT_TRUE(popup->rows.empty()) << "the guild tab keeps its rows";
     popup->ClickTab(popup->tabArray[UIChatPopupSelectTarget::kFriends]->GetNode());
     EXPECT_EQ(popup->rows.size(), 1u);
+}
+
+TEST_F(ChatWindowTest, AnEmoticonGoesAtTheEndOfTheInputAsItsCharacter) {
+    const Ref<UIChat> window = Open();
+    window->ChangChatType(CT_SIGHT);
+    window->OnChangeChat("안녕");
+    window->OpenPopup("EmoticonPopup");
+    Step();
+    const Ref<Node> popup = window->GetNode().FindInTree("EmoticonPopup");
+    ASSERT_TRUE(popup->FindInTree("1009"));
+    EXPECT_FALSE(popup->FindInTree("969"));
+    popup->Get<UIChatPopupEmoticon>()->ClickEmoticon("976");
+    EXPECT_EQ(window->inputText->Text(), "안녕[ffffff]" + ToUtf8(std::u32string(1, U'\u03D0')) + "[-]");
+    EXPECT_FALSE(popup->ActiveSelf());
 }
 
 }  // namespace
