@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/util/message_names.h"
+#include "engine/platform/user_input.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
@@ -143,6 +144,28 @@ TEST_F(ChatWindowTest, AnEmoticonGoesAtTheEndOfTheInputAsItsCharacter) {
     popup->Get<UIChatPopupEmoticon>()->ClickEmoticon("976");
     EXPECT_EQ(window->inputText->Text(), "안녕[ffffff]" + ToUtf8(std::u32string(1, U'\u03D0')) + "[-]");
     EXPECT_FALSE(popup->ActiveSelf());
+}
+
+TEST_F(ChatWindowTest, TheInputComposesHangulTakesAPasteAndCountsUtf16Units) {
+    const Ref<UIChat> window = Open();
+    window->ChangChatType(CT_SIGHT);
+    Tap(window->inputText->GetNode());
+    for (const char* syllable : {"ㅎ", "하", "한"}) {
+        UserInput::instance->Post(TextEvent{syllable, true});
+        Step();
+        EXPECT_EQ(window->inputText->Text(), "") << "a syllable in the making is not yet text";
+        EXPECT_NE(window->inputText->GetLabel()->Text().find(syllable), std::string::npos) << "but it shows";
+    }
+    UserInput::instance->Post(TextEvent{"한"});
+    Step();
+    EXPECT_EQ(window->inputText->Text(), "한");
+
+    // A paste arrives whole; past the limit of 60 units the rest is dropped, and a character beyond the basic plane
+    // counts twice.
+    UserInput::instance->Post(TextEvent{std::string(57, 'a') + "\U0001F600\U0001F600"});
+    Step();
+    EXPECT_EQ(window->inputText->Text(), "한" + std::string(57, 'a') + "\U0001F600");
+    EXPECT_EQ(ToUtf16(window->inputText->Text()).size(), 60u);
 }
 
 }  // namespace
