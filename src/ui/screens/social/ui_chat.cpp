@@ -17,6 +17,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text/markup.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "presentation/options/option_manager.h"
 #include "ui/screens/social/bwf_manager.h"
@@ -244,6 +245,8 @@ void UIChat::SetWisperTarget(const BaseMember& targetInfo) {
     WisperTarget = target;
     ClosePopup(std::string(kSelectTargetPopup));
     TargetLabel->SetText(target.Name + ": ");
+    TargetLabel->SetActive(true);
+    ReflowInputRow();
 }
 
 // --- The input ---
@@ -440,6 +443,7 @@ void UIChat::ShowControls() {
     settingBtn->SetActive(canWrite && channel != CT_ALL && channel != CT_WISPER);
     selectTargetBtn->SetActive(channel == CT_WISPER);
     if (emoticonObj) emoticonObj->SetActive(canWrite);
+    ReflowInputRow();
 }
 
 void UIChat::ShowNewMarks() {
@@ -471,6 +475,15 @@ void UIChat::SetInput(const std::string& text) {
 
 void UIChat::ClearTarget() {
     TargetLabel->SetText("");
+    TargetLabel->SetActive(false);
+    ReflowInputRow();
+}
+
+// The input takes the room that the hidden controls leave.
+void UIChat::ReflowInputRow() {
+    if (const Ref<Node> row = inputText->GetNode().Parent()) {
+        if (const auto widget = row->Get<Widget>()) widget->Reflow();
+    }
 }
 
 void UIChat::SystemLine(int index, const std::string& argument) {

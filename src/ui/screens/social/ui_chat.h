@@ -118,6 +118,7 @@ private:
     void SelectTabOf(int chatType);
     void SetInput(const std::string& text);
     void ClearTarget();
+    void ReflowInputRow();
     // A refusal of the all-server channel is a line in chat.
     void SystemLine(int index, const std::string& argument = {});
     std::optional<std::string> ChannelText(const std::string& msg);
