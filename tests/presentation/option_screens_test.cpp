@@ -9,7 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "presentation/options/option_manager.h"
 #include "presentation/options/ui_option_account.h"
-#include "presentation/options/ui_option_pages.h"
+#include "presentation/options/ui_option_sound.h"
 #include "presentation/sound/sound_manager.h"
 #include "support/screen_test.h"
 #include "ui/shell/ui_tab_base.h"

@@ -1,6 +1,6 @@
 #include "presentation/options/ui_option_account.h"
 
-#include "presentation/options/ui_option_pages.h"
+#include "presentation/options/ui_option_sound.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "presentation/options/ui_option_pages.h"
+#include "presentation/options/ui_option_sound.h"
 
 #include <algorithm>
 
