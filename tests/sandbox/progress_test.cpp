@@ -15,6 +15,7 @@ using testing::IsEmpty;
 constexpr int kSlimeHunter = 2;  // main: 3 slimes, then 10; 200 grade experience, then 100
 constexpr int kDailySlimes = 101;
 constexpr int kDailyHunt = 102;
+constexpr int kDailyFirst = 103;
 constexpr int kHuntingQuest = 301;
 constexpr int kGems = 14003;
 
@@ -72,13 +73,15 @@ TEST_F(SandboxProgress, AHuntingQuestTakesTheDrawnStepAndTheDaysMissionsEndWithT
     EXPECT_THAT(Answers(), ElementsAre(Hex("02 2d010000 02 01000000 01000000 00 00"),
                                        Hex("03 2d010000 02 02000000 01000000 00 00")));
 
-    // Both daily missions done: the bonus is paid once.
+    // Every daily mission done: the bonus is paid once.
     Report(AP_UPDATE_VALUE, kDailySlimes, 1, 2);
     Report(AP_COMPLETE, kDailySlimes, 1, 2);
     game.Handle(*hero, Packet(C2G_ACHIEVEMENT).Byte(AP_REWARD_DAILY_ALL_COMPLETE).Byte(1).Byte(2));
-    EXPECT_EQ(hero->character.standing.allClearRewardTaken[0], 0) << "one is left";
+    EXPECT_EQ(hero->character.standing.allClearRewardTaken[0], 0) << "two are left";
     Report(AP_UPDATE_VALUE, kDailyHunt, 1, 3);
     Report(AP_COMPLETE, kDailyHunt, 1, 3);
+    Report(AP_UPDATE_VALUE, kDailyFirst, 1, 1);
+    Report(AP_COMPLETE, kDailyFirst, 1, 1);
     Answers();
     for (int claim = 0; claim < 2; ++claim) {
         game.Handle(*hero, Packet(C2G_ACHIEVEMENT).Byte(AP_REWARD_DAILY_ALL_COMPLETE).Byte(2).Byte(2));

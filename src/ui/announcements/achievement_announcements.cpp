@@ -3,6 +3,8 @@
 
 #include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_achievement.h"
+#include "ui/screens/progress/ui_quest_hunt.h"
+#include "ui/screens/progress/ui_quest_sub_menu.h"
 #include "ui/shell/ui_type.h"
 
 namespace halcyra::AchievementAnnouncements {
@@ -18,6 +20,17 @@ constexpr int kRewardTaken = 2;
 void RefreshAchievement(int index, uint8_t mainType, int refreshType) {
     if (mainType == kMainAchievement && UIAchievement::instance)
         UIAchievement::instance->RefreshData(index, refreshType);
+}
+
+void RefreshMissionList(int index, uint8_t mainType, int refreshType) {
+    if (mainType != kMainAchievement && UIQuestSubMenu::instance)
+        UIQuestSubMenu::instance->RefreshData(index, refreshType);
+}
+
+// The mission list, and the hunting page that shows the same kind of record.
+void RefreshMissions(int index, uint8_t mainType, int refreshType) {
+    RefreshMissionList(index, mainType, refreshType);
+    if (mainType != kMainAchievement && UIQuestHunt::instance) UIQuestHunt::instance->Refresh(index);
 }
 
 void MarkNews(UI_TYPE menu) {
@@ -36,27 +49,40 @@ void ListLoaded() {
 
 void Inserted(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kValuesChanged);
+    RefreshMissionList(index, mainType, kValuesChanged);
 }
 
 void ValueChanged(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kValuesChanged);
+    RefreshMissions(index, mainType, kValuesChanged);
 }
 
 void StepChanged(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kValuesChanged);
+    RefreshMissionList(index, mainType, kValuesChanged);
 }
 
 void Completed(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kStepCompleted);
+    RefreshMissions(index, mainType, kStepCompleted);
     MarkNews(mainType == kMainAchievement ? UI_TYPE::ACHIEVEMENT : UI_TYPE::QUEST);
 }
 
 void Rewarded(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kRewardTaken);
+    if (mainType == kMainAchievement) return;
+    if (UIQuestSubMenu::instance && UIQuestSubMenu::instance->ActiveSelf())
+        UIQuestSubMenu::instance->RefreshData(index, kRewardTaken);
+    if (UIQuestHunt::instance && UIQuestHunt::instance->ActiveSelf()) {
+        UIQuestHunt::instance->Refresh(index);
+        UIQuestHunt::instance->openRewardResult(index);
+        UIQuestHunt::instance->checknewinfo();
+    }
 }
 
 void Reset(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kValuesChanged);
+    RefreshMissionList(index, mainType, kValuesChanged);
 }
 
 }  // namespace halcyra::AchievementAnnouncements
