@@ -188,7 +188,8 @@ void UIAchievement::RefreshData(int index, int refreshType) {
 
 void UIAchievement::RefresgGradelevel() {
     const int grade = Player() ? Player()->achievement_level : 0;
-    for (const Ref<UIAchievementGradeItem>& row : gradeItemList) row->activeSpr->SetActive(row->infoLevel == grade);
+    // The marker stands on the grades that the player does not hold, as when the rows were drawn.
+    for (const Ref<UIAchievementGradeItem>& row : gradeItemList) row->ShowMarker();
     RefreshGrade();
     if (categoryTabs.empty()) return;
     categoryTabs[GRADE]->currCount = grade;

@@ -87,7 +87,17 @@ void UIAchievementListItem::SetData(const UIAchievementData& data) {
     uiachieveData = data;
     const Row<XML_Achievement> row = GetTable<XML_Achievement_Table>()->Find(data.index());
     const Row<XML_Achievement_Step_info> step = row ? row->FindStep(data.step) : nullptr;
-    if (!step) return;
+    // A step that the table lacks leaves the row blank rather than showing what it showed before.
+    if (!step) {
+        titleLabel->SetText("");
+        descLabel->SetText("");
+        achieveType = 0;
+        maxCount = 0;
+        SetCurrCount(0);
+        completeObj->SetActive(false);
+        for (const Ref<UIPopupItemIcon>& icon : itemIconArr) icon->SetActive(false);
+        return;
+    }
     titleLabel->SetText(step->name);
     descLabel->SetText(step->desc);
     achieveType = row->achievement_type;

@@ -3,6 +3,7 @@
 
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/achievements/client_achievement_manager.h"
@@ -99,6 +100,23 @@ TEST_F(AchievementScreen, TheGradeHeaderShowsTheExperienceTowardsTheNextGradeAnd
     player->achievement_level = 5;
     screen = OpenScreen();
     EXPECT_TRUE(Sees("Lv.5 0 / 0(0%)"));
+
+    // A grade answer leaves the marker on every grade but the player's, as the rows were drawn.
+    player->achievement_level = 4;
+    screen->RefresgGradelevel();
+    EXPECT_TRUE(Sees("Lv.4 75 / 500(15%)"));
+    for (const Node* row : screen->GradeGrid->GetNode().Children()) {
+        const auto grade = row->Get<UIAchievementGradeItem>();
+        EXPECT_EQ(grade->activeSpr->ActiveSelf(), grade->infoLevel != 4) << grade->infoLevel;
+    }
+}
+
+TEST_F(AchievementScreen, AStepThatTheTableLacksLeavesItsRowBlank) {
+    Give(7, 0, false, false);
+    OpenScreen();
+    Tap("전투");
+    EXPECT_TRUE(Sees("0 / 0"));
+    EXPECT_FALSE(Sees("슬라임 퇴치 1"));
 }
 
 TEST_F(AchievementScreen, TheGradeUpPopupClosesOnlyAfterAMomentAndAGradeWithoutARowHidesIt) {
