@@ -1,6 +1,8 @@
 // Attendance: a day of the month calendar and of the week calendar may be claimed once a day, in turn, and the
 // time connected today pays its rewards one after the other. Days begin at four in the morning; the calendars begin
 // again with their month and week, the connection rewards with their day.
+#include "sandbox/features/attendance.h"
+
 #include <map>
 #include <string>
 
@@ -19,6 +21,10 @@ using TXGameTable::XML_GameData_Table;
 constexpr int kMonthDays = 28;
 constexpr int kWeekDays = 7;
 constexpr double kDayStartHours = 4;
+
+DateTime DayOf(DateTime now) {
+    return now.AddHours(-kDayStartHours).Date();
+}
 
 struct Calendar {
     std::string period;     // the month or week it counts in
@@ -74,7 +80,7 @@ public:
 private:
     static AttendanceLog& LogOf(Player& player) { return player.character.records.Get<AttendanceLog>(); }
 
-    DateTime Today() const { return server.Now().AddHours(-kDayStartHours).Date(); }
+    DateTime Today() const { return DayOf(server.Now()); }
 
     // Starts the calendars and the connection time that a new month, week or day ends.
     void Begin(AttendanceLog& log) const {
@@ -161,4 +167,23 @@ private:
 const Registration<Attendance> kAttendance;
 
 }  // namespace
+
+void GiveConnectionTime(const GameServer& server, Character& character, int seconds) {
+    AttendanceLog& log = character.records.Get<AttendanceLog>();
+    log.connectionDay = DayOf(server.Now()).ToString("yyyy-MM-dd");
+    log.secondsBefore = seconds;
+}
+
+int MonthDaysClaimed(Character& character) {
+    return character.records.Get<AttendanceLog>().month.claims;
+}
+
+int WeekDaysClaimed(Character& character) {
+    return character.records.Get<AttendanceLog>().week.claims;
+}
+
+int ConnectionRewardsClaimed(Character& character) {
+    return character.records.Get<AttendanceLog>().connectionClaims;
+}
+
 }  // namespace halcyra::sandbox

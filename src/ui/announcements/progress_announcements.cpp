@@ -1,16 +1,15 @@
 // The screens that hear of the attendance and rune answers.
 #include "net/features/progress_announcements.h"
 
-#include "ui/screens/blacksmith/ui_direction_page_base.h"
+#include "ui/screens/progress/ui_connect_reward.h"
 
 namespace halcyra::ProgressAnnouncements {
 
-// The reward centre that shows the tracks draws them from the attendance state when it opens.
-void AttendanceChanged(ATTENDANCE_TYPE /*type*/) {}
-
-// A show of another kind that is open takes nothing; the rune screen opens its result itself once it is there.
-void RuneRaised(int /*runeIndex*/, int /*runeLevel*/, bool /*isSuccess*/) {
-    if (UIDirectionPageBase::instance) return;
+void AttendanceChanged(ATTENDANCE_TYPE type) {
+    if (UIConnectReward::instance) UIConnectReward::instance->checkEffect(type);
 }
+
+// Neither the rune screen nor the show of a raise is there yet, so nothing shows the result.
+void RuneRaised(int /*runeIndex*/, int /*runeLevel*/, bool /*isSuccess*/) {}
 
 }  // namespace halcyra::ProgressAnnouncements
