@@ -11,6 +11,7 @@ public:
     static inline Ref<UIBlackSmith_Decomposition> instance;
 
     void RefreshCurItemList(int64_t /*itemuid*/) { NotBuilt(); }
+    void ClearSendList() { NotBuilt(); }
 
     int curTabNum = 0;
 };

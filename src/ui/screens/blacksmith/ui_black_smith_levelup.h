@@ -19,6 +19,7 @@ public:
     void InsideItemLevelUp(const Shared<ItemData>& /*item*/) { NotBuilt(); }
     void AddSourceItem(const Ref<UIBlackSmith_Item>& /*row*/) { NotBuilt(); }
     void AddResourceItem(const Ref<UIBlackSmith_Item>& /*row*/) { NotBuilt(); }
+    void RecvData(int64_t /*id*/, uint8_t /*level*/, int /*exp*/) { NotBuilt(); }
 
     int tabStatusNum = 0;
     bool MODE_LEVELUP = false;

@@ -10,6 +10,8 @@ public:
     static inline Ref<UIBlackSmith_PopupOptionEffect> instance;
 
     RoutineHandle currRoutine;
+    // The answer to a change of options has come.
+    bool isRecv = false;
 };
 
 }  // namespace halcyra
