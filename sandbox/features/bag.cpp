@@ -11,6 +11,16 @@ namespace {
 
 const Registration<Bag> kBag;
 
+// Rows of the system-string table that say why a request was refused.
+constexpr int kWornText = 6302;
+constexpr int kCannotUseText = 6305;
+constexpr int kTooManyText = 6306;
+constexpr int kLockedText = 20085;
+
+void Refuse(Player& player, int text) {
+    player.Send(Packet(G2C_MESSAGE).Int32(text));
+}
+
 // The first worn slot of an item's kind; SN_BASE for one that cannot be worn.
 int SlotOf(const XML_Item& row) {
     return ParseEnum<SLOT_NUMBER>(ReplaceAll(row.slot_type, "st_", "sn_")).value_or(SN_BASE);
@@ -103,7 +113,8 @@ void Bag::UseItem(Player& player, PacketReader& request) {
     const int64_t uid = item->uid;
     const XML_Item& row = Get<Inventory>().RowOf(item->index);
     const auto use = uses_.find(row.sub_type);
-    if (use == uses_.end() || !use->second(player, row)) return;
+    if (use == uses_.end()) return Refuse(player, kCannotUseText);
+    if (!use->second(player, row)) return;
     if (Item* used = Inventory::Find(player.character, uid)) Get<Inventory>().Consume(player, *used, 1);
 }
 
@@ -123,17 +134,28 @@ bool Bag::TakeElixir(Player& player, const XML_Item& elixir) {
     return true;
 }
 
+// What can be sold is sold; the last refusal is told.
 void Bag::Sell(Player& player, PacketReader& request) {
     int proceeds = 0;
+    int refusal = 0;
     for (int entries = request.ReadByte(); entries > 0; --entries) {
         Item* item = Inventory::ReadReference(player, request);
         const int count = request.ReadInt32();
-        if (!item || item->inventory != IT_BASE || (item->bits & IB_LOCKED) || count < 1 || count > item->count)
+        if (const int reason = SaleRefusal(item, count)) {
+            refusal = reason;
             continue;
+        }
         proceeds += count * Get<Inventory>().RowOf(item->index).sell_price;
         Get<Inventory>().Consume(player, *item, count);
     }
     if (proceeds > 0) Get<Inventory>().Give(player, kGold, proceeds, DLL_ITEM_SELL);
+    if (refusal != 0) Refuse(player, refusal);
+}
+
+int Bag::SaleRefusal(const Item* item, int count) {
+    if (!item || count < 1 || count > item->count) return kTooManyText;
+    if (item->inventory != IT_BASE) return kWornText;
+    return (item->bits & IB_LOCKED) ? kLockedText : 0;
 }
 
 void Bag::Lock(Player& player, PacketReader& request) {

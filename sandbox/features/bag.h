@@ -23,6 +23,8 @@ private:
     void Extend(Player& player, PacketReader& request);
     void ShowCostume(Player& player, PacketReader& request);
 
+    // The system string that says why, or 0 when the sale may go ahead.
+    static int SaleRefusal(const Item* item, int count);
     void PutOn(Player& player, Item& item, int slot);
     void TakeOff(Player& player, Item& item, int bagSlot);
     bool Drink(Player& player, const XML_Item& potion);

@@ -5,6 +5,7 @@
 #include "data/tables/store_table.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_protocol.h"
+#include "sandbox/features/bag.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/web_server.h"
 
@@ -58,6 +59,11 @@ public:
 
     void Connect() override {
         server.web.AddRoute("/shop/coupon/", [this](const WebServer::Query& query) { return RedeemCoupon(query); });
+        Get<Bag>().AddUse("isc_random_box_item", [this](Player& player, const XML_Item& box) {
+            const auto effect = FirstRow(FirstRow(box.use_effect)->iut_random_box);
+            return effect && OpenBox(player, effect->random_box_index, effect->random_box_get_count,
+                                     IP_USE_ITEM_RANDOM_BOX_RESULT, DLL_ITEM_USE);
+        });
     }
 
     void OnLoad(Player& player) override {
@@ -79,7 +85,8 @@ private:
         const int currency = inventory.CurrencyOf(goods->payment_type);
         if (currency == 0 || !inventory.Take(player, currency, goods->price)) return;
         if (goods->random_box_index != 0) {
-            OpenBox(player, *goods);
+            OpenBox(player, goods->random_box_index, goods->random_box_get_count, IP_BUY_STORE_RANDOM_BOX_RESULT,
+                    DLL_ITEM_BUY_STORE);
         } else {
             for (const XML_Store_Item& item : goods->Items())
                 inventory.Give(player, item.item_index, item.num, DLL_ITEM_BUY_STORE);
@@ -121,24 +128,26 @@ private:
         SendLimit(player, 2, *last);
     }
 
-    // Every drawn item goes into the bag, and the list of them to the result window.
-    void OpenBox(Player& player, const XML_Store_Goods& goods) {
-        const auto box = Table<XML_RandomBox_Table>().Find(goods.random_box_index);
-        if (!box) return;
+    // Every drawn item goes into the bag, and the list of them to the result window, whether the box was bought
+    // or used from the bag. False for a box that the table lacks.
+    bool OpenBox(Player& player, int boxIndex, int draws, ITEM_PROTOCOL answerCode, DB_LLOG cause) {
+        const auto box = Table<XML_RandomBox_Table>().Find(boxIndex);
+        if (!box) return false;
         std::vector<std::pair<int, int>> drawn;
         for (const auto& entry : box->Entries()) {
             if (entry.fix != 0) drawn.emplace_back(entry.item_index, entry.item_num);
         }
-        for (int i = 0; i < goods.random_box_get_count; ++i) {
+        for (int i = 0; i < draws; ++i) {
             if (const auto entry = DrawEntry(*box)) drawn.emplace_back(entry->item_index, entry->item_num);
         }
         Packet answer(G2C_ITEM);
-        answer.Byte(IP_BUY_STORE_RANDOM_BOX_RESULT).Short(drawn.size());
+        answer.Byte(answerCode).Short(drawn.size());
         for (const auto& [index, count] : drawn) {
-            const Item* given = Get<Inventory>().Give(player, index, count, DLL_ITEM_BUY_STORE);
+            const Item* given = Get<Inventory>().Give(player, index, count, cause);
             answer.Int32(index).Int32(count).Long(given ? given->uid : 0);
         }
         player.Send(answer);
+        return true;
     }
 
     Row<TXGameTable::XML_RandomBoxItemInfo> DrawEntry(const TXGameTable::XML_RandomBox& box) {

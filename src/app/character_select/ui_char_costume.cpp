@@ -131,6 +131,12 @@ void UI_CharCostume::createNewCharacter() {
     }
 }
 
+void UI_CharCostume::GoBack() {
+    if (msgWindow->ActiveSelf()) return OnClickMsgClose();
+    if (nickNameWindow->ActiveSelf()) return closeNickNameWindow();
+    OnClickBack();
+}
+
 void UI_CharCostume::OnClickBack() {
     if (UI_CharSelectScene::instance) UI_CharSelectScene::instance->OnClickCreatePage();
 }

@@ -17,6 +17,9 @@ class UI_CharCostume : public UI_CharPage {
 public:
     static void Describe(Type<UI_CharCostume>& type);
 
+    // The notice, then the name box, then back to the classes.
+    void GoBack() override;
+
 private:
     void OnShow() override;
     void Update() override;

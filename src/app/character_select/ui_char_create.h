@@ -22,6 +22,8 @@ public:
 
     static void Describe(Type<UI_CharCreate>& type);
 
+    void GoBack() override { OnClickBack(); }
+
     int selectCharType() const { return currClass_; }
 
 private:

@@ -14,6 +14,9 @@ public:
     // Message boxes forbid the turning while they are open.
     static void SetActiveInput(bool isAllowed);
 
+    // What the back key does on this page: the topmost of its popups closes, else its own back button acts.
+    virtual void GoBack() {}
+
     E_PAGE_TYPE page_type = E_PAGE_TYPE::E_NONE;
 
 protected:

@@ -10,7 +10,6 @@
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/animation/animator.h"
-#include "engine/platform/user_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -64,7 +63,12 @@ void UI_CharSelect::OnShow() {
 
 void UI_CharSelect::Update() {
     if (isPress_) TurnByDrag();
-    if (UserInput::instance->WasPressed(Key::Escape)) OnClickDeleteCharClose();
+}
+
+void UI_CharSelect::GoBack() {
+    if (deleteNotice->ActiveSelf()) return OnClickDelNoticeClose();
+    if (deletePopup->ActiveSelf()) return OnClickDeleteCharClose();
+    ReserverSelect();
 }
 
 void UI_CharSelect::OnRecvPlayerSlot() {

@@ -17,6 +17,9 @@ class UI_CharSelect : public UI_CharPage {
 public:
     static void Describe(Type<UI_CharSelect>& type);
 
+    // The delete notice, then the delete box, then back to the server select.
+    void GoBack() override;
+
 private:
     void OnShow() override;
     void Update() override;

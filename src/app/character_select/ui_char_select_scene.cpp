@@ -1,5 +1,6 @@
 #include "app/character_select/ui_char_select_scene.h"
 
+#include "app/back_key.h"
 #include "app/character_select/ui_char_create.h"
 #include "app/resources/asset_bundle_manager.h"
 #include "data/util/nodes.h"
@@ -31,6 +32,13 @@ void UI_CharSelectScene::Describe(Type<UI_CharSelectScene>& type) {
 void UI_CharSelectScene::OnStart() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_BGM(kMusic, false);
     OnClickSelectPage();
+}
+
+void UI_CharSelectScene::Update() {
+    if (!BackKey::WasPressed()) return;
+    for (const Ref<UI_CharPage>& page : std::vector(arrPage)) {
+        if (page && page->GetNode().ActiveSelf()) return page->GoBack();
+    }
 }
 
 void UI_CharSelectScene::OnClickCreatePage() {

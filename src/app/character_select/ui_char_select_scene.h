@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
+    void Update() override;
 
     Ref<UI_CharPage> FindPage(UI_CharPage::E_PAGE_TYPE type) const;
     void ShowPages(UI_CharPage::E_PAGE_TYPE type);

@@ -54,6 +54,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void GoBack();
 
     // --- The list (list.cpp) ---
 

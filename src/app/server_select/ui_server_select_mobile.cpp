@@ -1,5 +1,6 @@
 #include "app/server_select/ui_server_select_mobile.h"
 
+#include "app/back_key.h"
 #include "app/halcyra_manager.h"
 #include "base/format.h"
 #include "base/numbers.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "net/connect_info.h"
 #include "net/network_recv.h"
+#include "ui/shell/ui_object_pool.h"
 
 namespace halcyra {
 namespace {
@@ -82,6 +84,10 @@ void UIServerSelect_mobile::OnStart() {
     }
 }
 
+void UIServerSelect_mobile::Update() {
+    if (BackKey::WasPressed()) GoBack();
+}
+
 void UIServerSelect_mobile::OnRecvServerList() {
     selectServerLabel->SetText("");
     connectPage->SetActive(true);
@@ -139,6 +145,11 @@ void UIServerSelect_mobile::ShowServerState(std::string_view text) {
     serverStateLabel->SetText(text);
     // The label is on that page, and the player needs its button to try again.
     connectPage->SetActive(true);
+}
+
+void UIServerSelect_mobile::GoBack() {
+    if (serverSelectPage->ActiveSelf()) return OnClickServerSelectClose();
+    UIObjectPool::instance->OpenUI(UI_TYPE::UIQUITBOX, GetNode());
 }
 
 void UIServerSelect_mobile::ReadLobbyAddress() {

@@ -34,6 +34,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
     void OnRecvServerList();
 
     void OnClickGoogleLogin() { StartLogin(SignInManager::E_LOGIN_TYPE::E_GOOGLE); }
@@ -47,6 +48,8 @@ private:
     void ChangeUserID(const std::string& text) { userID = text; }
     void ChangePort(const std::string& text);
 
+    // The back key: the server list closes; with nothing to close, the player is asked whether to quit.
+    void GoBack();
     void ReadLobbyAddress();
     void ShowSignInChoice();
     void StartLogin(SignInManager::E_LOGIN_TYPE loginType);

@@ -47,12 +47,14 @@ void PushMessaging::SetRegistersAtStart(bool registers) {
     Settings::instance->SetInt(kPushKey, registers ? 1 : 0);
 }
 
-void Forum::OpenHome() {
+bool Forum::OpenHome() {
     LogWarning("The forum is unavailable on this platform");
+    return false;
 }
 
-void Forum::OpenArticle(int number) {
+bool Forum::OpenArticle(int number) {
     LogWarning("The forum is unavailable on this platform (article {})", number);
+    return false;
 }
 
 std::string Device::UniqueId() const {

@@ -41,13 +41,14 @@ public:
     virtual void Buy(const Product& /*product*/, std::function<void(bool isPaid)> done) { done(false); }
 };
 
-// The community forum's widget, which only says in the log that it is unavailable.
+// The community forum's widget. There is none here: the pages answer false, so that the caller can tell the player.
 class Forum {
 public:
     virtual ~Forum() = default;
     virtual void PlaceWidget(bool /*onLeftEdge*/, int /*heightPercent*/) {}
-    virtual void OpenHome();
-    virtual void OpenArticle(int number);
+    // True when the page is shown.
+    virtual bool OpenHome();
+    virtual bool OpenArticle(int number);
 };
 
 enum class Reachability { None, MobileData, LocalNetwork };
@@ -70,7 +71,7 @@ private:
 class Browser {
 public:
     virtual ~Browser() = default;
-    // Anything but an http or https address is refused, with a warning.
+    // Anything but an http or https address is refused, with a warning. True when the page is shown.
     bool Open(const std::string& url);
 
 protected:

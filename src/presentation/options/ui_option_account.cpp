@@ -22,6 +22,7 @@
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
 #include "ui/screens/items/store_manager.h"
+#include "ui/shell/outside_services.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
 
@@ -67,7 +68,7 @@ std::string HelpAddress() {
 }
 
 void OpenPolicy(const char* path) {
-    Platform::instance->browser->Open(Platform::instance->config.policyServer + path);
+    CommonUtil::OpenWebPage(Platform::instance->config.policyServer + path);
 }
 
 }  // namespace
@@ -215,7 +216,7 @@ void UIOption_Account::OpenCouponPopup() {
 }
 
 void UIOption_Account::OpenCSPage() {
-    Platform::instance->browser->Open(HelpAddress());
+    CommonUtil::OpenWebPage(HelpAddress());
 }
 
 void UIOption_Account::OpenAccessTerms() {
@@ -227,8 +228,7 @@ void UIOption_Account::OpenPrivacyPolicy() {
 }
 
 void UIOption_Account::OpenForum() {
-    Platform::instance->forum->PlaceWidget(false, kForumWidgetHeightPercent);
-    Platform::instance->forum->OpenHome();
+    CommonUtil::OpenForumHome(false, kForumWidgetHeightPercent);
 }
 
 void UIOption_Account::SetGamePushOption() {

@@ -212,6 +212,7 @@ void UIOption_Sound::Describe(Type<UIOption_Sound>& type) {
 void UIOption_Sound::Open() {
     UIOptionBase::Open();
     if (!SoundManager::instance) return;
+    isShown_ = true;
     SoundManager::instance->LoadVolumeFromDeviec();
     for (int c = 0; c < DEF_SOUND_TYPE; ++c) {
         SoundManager::Channel& channel = ChannelOf(c);
@@ -223,6 +224,13 @@ void UIOption_Sound::Open() {
         MoveSlider(c, ChannelOf(c).uiVolume);
         ShowVolume(c, ChannelOf(c).uiVolume);
     }
+}
+
+// Another page, the title bar, the back key or a closing of every screen: whichever way the page is left, what it
+// changed is kept, since opening it again reads the stored settings.
+void UIOption_Sound::OnHide() {
+    if (!std::exchange(isShown_, false) || !SoundManager::instance) return;
+    SoundManager::instance->SaveVolumeToDevice();
 }
 
 void UIOption_Sound::ChangeVolume_Base(float value) {

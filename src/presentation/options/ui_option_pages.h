@@ -87,12 +87,16 @@ public:
 
 private:
     void OnCreate() override { instance = this; }
+    void OnHide() override;
     void ShowVolume(int channel, float value);
     void MoveSlider(int channel, float value);
     void ShowMute(int channel, bool isMuted);
     // The channel's slider goes to 0 and the channel is silenced; for effects and voices.
     void SwitchOff(int channel);
     void SwitchOn(int channel);
+
+    // Opened as the window's page, and not left since.
+    bool isShown_ = false;
 };
 
 class UIOption_System : public UIOptionBase {

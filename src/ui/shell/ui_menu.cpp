@@ -7,11 +7,11 @@
 #include "data/tables/game_tables.h"
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_quest.h"
+#include "ui/shell/outside_services.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/guild/guild_manager.h"
 
@@ -169,8 +169,7 @@ void UIMenu::OnClose() {
 }
 
 void UIMenu::OnClickForum() {
-    Platform::instance->forum->PlaceWidget(false, kForumHeightPercent);
-    Platform::instance->forum->OpenHome();
+    CommonUtil::OpenForumHome(false, kForumHeightPercent);
 }
 
 void UIMenu::Open(UI_TYPE screen) {

@@ -4,11 +4,11 @@
 #include "data/records/player_data.h"
 #include "data/tables/map_tables.h"
 #include "data/util/message_names.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/hud/ui_world_map.h"
 #include "ui/screens/items/ui_inventory.h"
+#include "ui/shell/outside_services.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
@@ -64,7 +64,7 @@ void UITopManager::ClickBackBtn() {
 }
 
 void UITopManager::OpenForumGuide() {
-    if (forumPageNum != 0) Platform::instance->forum->OpenArticle(forumPageNum);
+    if (forumPageNum != 0) CommonUtil::OpenForumArticle(forumPageNum);
 }
 
 void UITopManager::CloseItemStateShown() {

@@ -1,3 +1,4 @@
+#include "app/back_key.h"
 #include "app/button_sound.h"
 #include "app/class_tree/ui_character_select.h"
 #include "app/class_tree/ui_class_item.h"
@@ -140,6 +141,13 @@ void UICharacterSelect::OnStart() {
 void UICharacterSelect::Update() {
     panel_create02->SetAlpha(std::min(panel_create02->Alpha() + kFadeStep, 1.0f));
     if (selectCharObj_) gestures_.Step(*selectCharObj_, *selectCamera, startCameraPos_);
+    if (BackKey::WasPressed()) GoBack();
+}
+
+// The back key closes the delete question, else the create pop-up, as their own buttons do.
+void UICharacterSelect::GoBack() {
+    if (deletePopup->ActiveSelf()) return ClickDeleteNo();
+    if (goCharacter_Create01->ActiveSelf() || goCharacter_Create02->ActiveSelf()) ClickCancel();
 }
 
 void UICharacterSelect::ClickSelectCharacter(int slot) {

@@ -2,7 +2,6 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/util/system_text.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
@@ -13,6 +12,7 @@
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/shell/outside_services.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "ui/shell/ui_popup_receive.h"
@@ -231,8 +231,7 @@ void UIGame::changeCameraOption() {
 }
 
 void UIGame::ClickForum() {
-    Platform::instance->forum->PlaceWidget(true, kForumHeightPercent);
-    Platform::instance->forum->OpenHome();
+    CommonUtil::OpenForumHome(true, kForumHeightPercent);
 }
 
 void UIGame::ClickSideArrow() {

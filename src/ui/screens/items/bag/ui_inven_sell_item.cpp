@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "data/util/display_names.h"
+#include "data/util/item_kinds.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -62,6 +63,8 @@ void UIInvenSellItem::ClickCountBtn(const std::string& name) {
 }
 
 void UIInvenSellItem::ClickSellOK() {
+    // The stack may have shrunk since the count was chosen, as when the pad drinks a potion of it.
+    if (_selectItemData) ChooseCount(std::min<int64_t>(m_nCount, HeldCount()), Source::Code);
     if (!_selectItemData || m_nCount == 0) return ClickClose();
     if (_selectItemData->sellPrice > 0 && RefuseGoldOverflow(Total())) return;
     const Shared<ItemData> item = std::exchange(_selectItemData, nullptr);
@@ -72,6 +75,13 @@ void UIInvenSellItem::ClickSellOK() {
         UIGuardianBookManager::instance->CloseItemInfo();
     }
     ClickClose();
+}
+
+// Nothing, once the item has left the bag.
+int UIInvenSellItem::HeldCount() const {
+    const Shared<ItemData> held = FindOwnedItem(_selectItemData->itemUID);
+    if (!held) return 0;
+    return held->maintype == INVEN_TAB_TYPE::GENERAL ? held->itemCount : 1;
 }
 
 void UIInvenSellItem::ChooseCount(int64_t wanted, Source source) {

@@ -30,6 +30,8 @@ private:
     // Limits the count, and shows it in the controls that it did not come from.
     void ChooseCount(int64_t wanted, Source source);
     int64_t Total() const { return int64_t{m_nCount} * _selectItemData->sellPrice; }
+    // What the bag holds of the item now.
+    int HeldCount() const;
 
     Ref<Node> goBundleSellUI;
     Ref<Label> label_name;
