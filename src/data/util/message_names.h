@@ -21,7 +21,7 @@ namespace halcyra::Messages {
 // The player's currencies changed.
 inline const Message<> OnRecvMoney{"OnRecvMoney"};
 // An owned item changed: its unique id.
-inline const Message<int64_t> OnRecvChangeItem{"OnRecvChangeItem", Unreceived::Awaits("UIBlackSmith_Item")};
+inline const Message<int64_t> OnRecvChangeItem{"OnRecvChangeItem"};
 // A skill was learned or its level changed: its index.
 inline const Message<int> OnRecvSkillInfo{"OnRecvSkillInfo"};
 // A world object's model finished loading: its object id.
