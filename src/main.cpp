@@ -29,14 +29,14 @@ int main(int argc, char** argv) try {
 
     try {
         ClientOptions options;
-        if (!configFile.empty()) options.config = ClientConfig::Load(configFile);
-        if (!lobby.empty()) options.config.lobbyOverride = lobby;
-        if (isClassTree) options.config.classTreeScreen = true;
         options.folders = dataFolder.empty() ? UserFolders::FromXdgEnvironment() : UserFolders::Inside(dataFolder);
         // First, so that a failure to start leaves its reason in the log.
         std::error_code shownByTheLog;
         std::filesystem::create_directories(options.folders.data, shownByTheLog);
         AlsoLogToFile(options.folders.data / "halcyra.log");
+        if (!configFile.empty()) options.config = ClientConfig::Load(configFile);
+        if (!lobby.empty()) options.config.lobbyOverride = lobby;
+        if (isClassTree) options.config.classTreeScreen = true;
         options.contentFolder = ContentLayout::BesideProgram().root;
         options.randomSeed = std::random_device()();
         const SystemClock clock;

@@ -204,9 +204,25 @@ void Combat::Kill(Actor& victim, Actor* killer) {
 }
 
 void Combat::Revive(Actor& actor) {
+    if (Player* player = actor.AsPlayer()) player->character.isDead = false;
     world.SetState(actor, actor.state & ~CGSF_DEAD);
     Get<Attributes>().SetHp(actor, actor.stats[A_MAX_HP]);
     Get<Attributes>().SetMp(actor, actor.stats[A_MAX_MP]);
+}
+
+void Combat::OnLoad(Player& player) {
+    if (!player.character.isDead) return;
+    player.state |= CGSF_DEAD;
+    player.hp = 0;
+}
+
+// A death without a killer, which the client applies at once and answers with the revival box.
+void Combat::OnStart(Player& player) {
+    if (player.IsDead()) world.SetState(player, player.state);
+}
+
+void Combat::OnDeath(Actor& victim, Actor* /*killer*/) {
+    if (Player* player = victim.AsPlayer()) player->character.isDead = true;
 }
 
 void Combat::ChooseTarget(Player& player, PacketReader& request) {

@@ -21,6 +21,10 @@ public:
     // Seconds by which the results of the players' skills come late.
     double answerDelay = 0;
 
+    void OnLoad(Player& player) override;
+    void OnStart(Player& player) override;
+    void OnDeath(Actor& victim, Actor* killer) override;
+
 private:
     class Execution;
 

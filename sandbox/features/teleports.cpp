@@ -4,6 +4,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
 #include "net/protocol/etc_protocol.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
 
 namespace halcyra::sandbox {
@@ -33,6 +34,12 @@ bool Teleports::Send(Player& player, int teleportIndex) {
 }
 
 void Teleports::Send(Player& player, Zone zone, Vec3 position, float facing) {
+    // A run that the client fought by itself leaves its wounds, and a fall there, behind: the player would come back
+    // hurt beside the monsters that it left.
+    if (server.IsSinglePlay(player.zone) && !server.IsSinglePlay(zone) && !player.IsDead()) {
+        Get<Attributes>().SetHp(player, player.stats[A_MAX_HP]);
+        Get<Attributes>().SetMp(player, player.stats[A_MAX_MP]);
+    }
     if (server.IsSinglePlay(zone)) zone.copy = player.character.pid;
     world.Depart(player);
     player.zone = zone;

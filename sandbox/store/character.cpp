@@ -72,6 +72,7 @@ void Character::Describe(Type<Character>& type) {
     type.Field("exp", &Character::exp);
     type.Field("skillPoints", &Character::skillPoints);
     type.Field("map", &Character::map);
+    type.Field("isDead", &Character::isDead);
     type.Field("position", &Character::position);
     type.Field("facing", &Character::facing);
     type.Field("lastLogin", &Character::lastLogin);

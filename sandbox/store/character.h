@@ -112,6 +112,8 @@ struct Character {
     int skillPoints = 0;
     // The last place outside an instance.
     int map = 0;
+    // A character that left dead comes back dead where it fell, and its death is not paid again.
+    bool isDead = false;
     Vec3 position{0};
     float facing = 0;
     int64_t lastLogin = 0;

@@ -165,6 +165,7 @@ private:
     static void SendLobbyLogin();
     void callback_ConnectGame();
     Routine AwaitCharacterList();
+    Routine AwaitEntry();
     void callback_G2C_CharacterList();
     void callback_G2C_NewCharacter();
     void callback_G2C_ReCharacterList();
@@ -223,7 +224,8 @@ private:
 
     RoutineHandle ClientPingCheckRoutine_;
     RoutineHandle currReconnectRoutine_;
-    RoutineHandle loginWaitRoutine_;
+    // Waits for the answer to the login or to the character's entry.
+    RoutineHandle answerWaitRoutine_;
     bool isReConnectWait_ = false;
 
     bool isSleepMode_ = false;

@@ -52,7 +52,8 @@ public:
     void SetRecvCallback(uint8_t id, ProcessCommandEnd completion);
     // Takes over what the socket side has queued, and answers the pings among it.
     void UpdateRecvProcs();
-    // Handles the other packets in order. A handler that fails costs its own packet and its completion only.
+    // Handles the other packets in order. A handler that fails costs its own packet only; a completion waits on for
+    // the next handler of its id that succeeds.
     void ExcuteRecvProcs();
     // Forgets the packets that have not been taken over yet.
     void ClearPacketQueue();

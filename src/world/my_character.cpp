@@ -28,4 +28,10 @@ uint64_t Money(ITEM_MONEY_TYPE currency) {
     return player ? player->GetMyMoney(currency) : 0;
 }
 
+const ItemList& Currencies() {
+    static const ItemList none;
+    const Shared<PlayerData> player = LocalPlayer();
+    return player ? player->MoneyList : none;
+}
+
 }  // namespace halcyra::MyCharacter

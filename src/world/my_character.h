@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "data/records/game_types.h"
+#include "data/records/item_data.h"
 #include "net/protocol/object_codes.h"
 
 namespace halcyra {
@@ -22,5 +23,7 @@ RZ_Network::PC_CLASS Class();
 // Null when there is no character.
 const CharacterStatus* Status();
 uint64_t Money(ITEM_MONEY_TYPE currency);
+// The currency records as the server sent them, for screens that show them all.
+const ItemList& Currencies();
 
 }  // namespace halcyra::MyCharacter

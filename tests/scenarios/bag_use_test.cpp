@@ -14,7 +14,7 @@
 #include "support/guardian_stage.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/items/ui_inventory_item.h"
-#include "ui/screens/items/ui_random_box_guardian_result.h"
+#include "ui/screens/items/ui_random_box_guadian_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 
 namespace halcyra::test {

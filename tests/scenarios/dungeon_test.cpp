@@ -16,7 +16,7 @@
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
-#include "ui/screens/dungeons/ui_dungeon_screens.h"
+#include "ui/screens/dungeons/ui_dungeon_entry.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_tab_base.h"
 
@@ -212,7 +212,7 @@ TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
     Open(UI_TYPE::DAYDUNGEON);
     WaitFor("Btn_Enter");
     const int today = (HalcyraManager::instance->serverDay() + 6) % 7;
-    const Ref<UIDailyDungeon> daily = Scenes::FindComponents<UIDailyDungeon>().front();
+    const Ref<UIDungeonEntry> daily = Scenes::FindComponents<UIDungeonEntry>().front();
     Tap(&daily->TabArray[(today + 1) % 7]->GetNode());
     Tap("Btn_Enter");
     EXPECT_TRUE(Sees("오늘의 요일 던전에만 입장할 수 있습니다."));

@@ -1,11 +1,13 @@
 // The tutorials that the beginner missions open over the training ground, the challenge hub and the arena, played by
 // taps from the mission to its reward.
+#include "engine/ui/widget.h"
+#include "modes/dungeons/dungeon_base.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_levelup_show.h"
-#include "ui/screens/dungeons/ui_dungeon_tutorials.h"
+#include "ui/screens/dungeons/ui_training_tutorial.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -72,6 +74,25 @@ TEST_F(GuideTutorialScenario, TheTrainingGuideOpensAtItsLevelAndLeadsToTheGoldDu
     EXPECT_FALSE(UITutorialBase::instance);
     EXPECT_EQ(gold, sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold));
     EXPECT_EQ(Shown(), UI_TYPE::GOLDDUNGEON) << "the player goes on from where the tutorial left";
+}
+
+// The last step points at the entry button; a tap on it enters the dungeon, as the player meant.
+TEST_F(GuideTutorialScenario, TheEntryThatTheTrainingGuidePointsAtEntersAtTheFirstTap) {
+    EnterWorld({.level = 9});
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
+    AwaitTutorialAfterLevelUp();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    EXPECT_EQ(Shown(), UI_TYPE::GOLDDUNGEON);
+    // The finger goes where the player sees the button, whatever the tutorial lays over it.
+    TapAt(Find("Btn_Enter")->Get<Widget>()->WorldRect().Center());
+    // The reward is told before the run begins.
+    TakeReward();
+    WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the gold dungeon", 20);
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_EQ(LocalObject()->status.gold_dungeon_entrance_times.Remaining(), 2);
 }
 
 TEST_F(GuideTutorialScenario, TheChallengeGuideWalksTheHubAndClosesIt) {

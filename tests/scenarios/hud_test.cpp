@@ -1,6 +1,9 @@
 // The HUD and its controls, played by taps and keys.
 #include "app/halcyra_manager.h"
+#include "base/format.h"
 #include "characters/char_animator.h"
+#include "data/tables/class_table.h"
+#include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -96,6 +99,12 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
 
     WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 3);
     WaitFor("물리 공격력 : ", 2);
+    // The class's own health at the two levels, as the character has it before its gear.
+    const auto classes = GetTable<XML_ClassDataTable>();
+    const int pcClass = LocalPlayer()->charType.byClass;
+    EXPECT_TRUE(
+        Sees(Format("HP : {0} ▶ {1}", classes->getStatus(pcClass, 1).max_hp, classes->getStatus(pcClass, 2).max_hp)))
+        << Join(Texts(), " | ");
     EXPECT_TRUE(Sees("Black_BG"));
     WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 4);
     EXPECT_FALSE(Sees("Black_BG"));

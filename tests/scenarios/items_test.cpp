@@ -15,6 +15,7 @@
 #include "ui/screens/items/bag/ui_inven_sell_item.h"
 #include "ui/screens/items/pages/item_page.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
+#include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/items/ui_inventory.h"
 

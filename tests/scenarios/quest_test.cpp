@@ -7,9 +7,13 @@
 #include "modes/quests/world_tasks.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/quests.h"
 #include "support/game_test.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
 namespace halcyra::test {
@@ -19,8 +23,11 @@ constexpr int kFirstQuest = 1;
 constexpr int kSecondQuest = 2;
 constexpr int kMeadow = 3;
 constexpr int kThirdQuest = 3;
-constexpr int kStageStep = 4;
+constexpr int kStageStep = 2;
 constexpr int kHerbQuest = 4;
+constexpr int kTrialQuest = 5;
+constexpr int kLevelStep = 1;
+constexpr int kDungeonStep = 2;
 constexpr int kTown = 1;
 constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
@@ -128,10 +135,19 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons again");
     WaitFor("토벌 성공");
     EXPECT_EQ(stage->CurValue(), 3) << "the hero's own blows count";
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
     Tap("돌아가기");
     WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");
     EXPECT_TRUE(Sees("마을로의 귀환"));
+    // The reward and the next quest are the server's: the stage was the client's, the town is not.
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(QuestOf(kHerbQuest)); }, "the next quest");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold + 3000);
+    WaitFor("빛나는 약초 채집");
+    WaitUntilInWorld(*this);
+    TapTracker();
+    WaitUntil([] { return LocalPlayer()->nMapID() == kMeadow; }, "the meadow", 120);
 }
 
 TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
@@ -154,6 +170,38 @@ TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
     WaitUntil([] { return QuestOf(kHerbQuest)->isSendComplete; }, "the windmill hill", 120);
     const Vec3 at = LocalObject()->Position();
     EXPECT_LT(CommonUtil::Distance2D(at, {64, at.y, 112}), 2.1f);
+}
+
+// A step that no walk leads to says, when its row is tapped, what it waits for; a dungeon's step opens its entry.
+TEST_F(QuestScenario, ARowThatCannotLeadAnywhereYetSaysWhy) {
+    EnterWorld({.level = 6, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    sandbox::GiveQuest(hero, kTrialQuest, kLevelStep);
+                }});
+    WaitFor("10레벨 달성");
+    TapTracker();
+    WaitFor("10레벨부터 이용할 수 있습니다.", 2);
+
+    sandbox::Packet step = sandbox::Packet(G2C_QUEST).Byte(QP_UPDATE).Int32(ServerPlayer().oid).Byte(1);
+    ServerPlayer().Send(step.Int32(kTrialQuest).Int32(kDungeonStep).Byte(0).Int32(0).Byte(0));
+    WaitFor("황금의 묘실 클리어");
+    Step(60);
+    TapTracker();
+    WaitFor("10레벨부터 이용할 수 있습니다.", 2);
+    EXPECT_TRUE(UIGameMenu::instance->uilist.empty());
+
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
+    WaitUntil([] { return LocalObject()->status.level == 10; }, "the level");
+    // The training guide of the new level comes first; the player skips it.
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the training guide", 10);
+    WaitFor("취소");
+    Tap("취소");
+    Step(2);
+    TapAt({620, 40});
+    WaitUntil([] { return !UITutorialBase::instance && !UILevelupShow::instance; }, "the guide and the show to end",
+              10);
+    TapTracker();
+    WaitFor("Btn_Enter", 2);
+    EXPECT_EQ(UIGameMenu::instance->uilist.back().type, UI_TYPE::GOLDDUNGEON);
 }
 
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it

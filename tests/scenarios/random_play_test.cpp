@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/boxes/ui_reconnect_box.h"
+#include "app/halcyra_manager.h"
 #include "engine/scene/engine.h"
 #include "net/connector.h"
 #include "support/game_test.h"
@@ -113,6 +114,18 @@ TEST(SilentLogin, EndsInTheBoxOfALostConnection) {
         game.Tap("게임 종료");
         EXPECT_TRUE(Engine::Current().Quitting());
     }
+}
+
+// The wait ends with the list: a player who logs out soon after it came is asked nothing.
+TEST(SilentLogin, AnAnsweredLoginLeavesNoBoxBehind) {
+    Driver game({.skipPatch = true});
+    ReachConnectPage(game);
+    game.Tap("Connect/ConnectButton");
+    game.WaitFor("게임 시작");
+    HalcyraManager::instance->LogOut();
+    game.WaitFor("Guest");
+    game.Wait(12);
+    EXPECT_FALSE(game.Sees("서버와의 연결이 끊어졌습니다"));
 }
 
 }  // namespace

@@ -283,5 +283,22 @@ TEST_F(Session, LoggingOutAndChangingServerBothLeadBackIn) {
     EXPECT_EQ(ServerPlayer().oid, LocalObject()->nOID);
 }
 
+// The start button waits for the character's entry. A request lost in a short outage, after which the pings are
+// answered again, ends in the box of a lost connection rather than on a start button that stays off.
+TEST_F(Session, AnEntryThatIsNeverAnsweredEndsInTheBoxOfALostConnection) {
+    Flow().LogOut();
+    WaitFor("Guest");
+    ReachConnectPage(*this);
+    Tap("ConnectButton");
+    WaitFor("게임 시작");
+    Server().sessions.isSilent = true;
+    Tap("게임 시작");
+    Wait(1);
+    Server().sessions.isSilent = false;
+    Wait(5);
+    EXPECT_FALSE(Sees("서버와의 연결이 끊어졌습니다")) << "a slow server gets its time";
+    WaitFor("서버와의 연결이 끊어졌습니다", 10);
+}
+
 }  // namespace
 }  // namespace halcyra::test

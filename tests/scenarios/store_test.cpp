@@ -7,7 +7,7 @@
 #include "sandbox/web_server.h"
 #include "scenarios/field_scenario.h"
 #include "support/guardian_stage.h"
-#include "ui/screens/items/ui_random_box_guardian_result.h"
+#include "ui/screens/items/ui_random_box_guadian_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"

@@ -3,7 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/model_view.h"
-#include "ui/screens/items/ui_random_box_guardian_result.h"
+#include "ui/screens/items/ui_random_box_guadian_result.h"
 
 namespace halcyra::test {
 

@@ -44,11 +44,11 @@
 #include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
-#include "ui/screens/items/ui_random_box_guardian_result.h"
+#include "ui/screens/items/ui_random_box_guadian_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
-#include "ui/screens/progress/ui_destroy_quest.h"
+#include "ui/screens/progress/ui_destroy_quest_result.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -60,6 +60,7 @@
 #include "ui/shell/ui_message_box_notice.h"
 #include "ui/shell/ui_message_box_string_check.h"
 #include "ui/shell/ui_message_box_two_button.h"
+#include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_receive.h"
 #include "world/object_manager.h"
@@ -427,7 +428,8 @@ const Filling kFillings[] = {
          if (rewarded == quests.end()) throw Error("no quest has a reward");
          const auto quest = MakeShared<QuestData>();
          quest->SetQuestNum(rewarded->index);
-         UIGameMenu::instance->OpenQuestReward(quest);
+         if (const auto reward = UIGameMenu::instance->Open<UIQuestReward>(UI_TYPE::QUEST_REWARD))
+             reward->SetQuest(quest);
          return Shown<UIQuestReward>();
      },
      // The sample quest is none that the character runs, so only the HUD comes back, as the reward button brings it.
@@ -446,7 +448,8 @@ const Filling kFillings[] = {
      [](Driver&) {
          const auto& worn = ObjectManager::instance->playerData->activeItemList;
          if (worn.empty()) throw Error("the character wears nothing");
-         UIGameMenu::instance->OpenItemPopupInfo(worn.front());
+         if (const auto info = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO))
+             info->SetInfo(worn.front());
          return Shown<UIItemPopupInfo>();
      }},
     // What came in while the bag was full: the HUD's gift popup, with the items that the delivery held.
@@ -521,7 +524,7 @@ const Filling kFillings[] = {
     {UI_TYPE::UIQUEST_BOOSTER_POPUP, [](Driver&) { return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP); }},
     {UI_TYPE::SERVERCHECKBOX,
      [](Driver&) {
-         UIGameMenu::instance->OpenServerCheckBox();
+         UIGameMenu::instance->Open(UI_TYPE::SERVERCHECKBOX);
          return Newest();
      }},
     {UI_TYPE::SERVERCHECK, [](Driver&) { return Placed(UI_TYPE::SERVERCHECK); }},
@@ -571,7 +574,7 @@ const Filling kFillings[] = {
      }},
     {UI_TYPE::WAVE_COUNT,
      [](Driver&) {
-         UIGameMenu::instance->OpenDungeonCounting();
+         UIGameMenu::instance->Open(UI_TYPE::WAVE_COUNT);
          if (UIDungeonCount::instance) UIDungeonCount::instance->PlayCounting();
          return NodeOf(UIDungeonCount::instance);
      }},

@@ -49,7 +49,7 @@ Ref<Node> OpenBox(UI_TYPE type) {
 // Says why the player may not go on.
 void OpenGateBox(const ServerStatus& status) {
     if (UIGameMenu::instance) {
-        UIGameMenu::instance->OpenServerCheckBox();
+        UIGameMenu::instance->Open(UI_TYPE::SERVERCHECKBOX);
     } else {
         OpenBox(UI_TYPE::SERVERCHECK);
     }

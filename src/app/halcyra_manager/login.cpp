@@ -67,8 +67,8 @@ void HalcyraManager::SendGameLogin() {
 void HalcyraManager::callback_ConnectGame() {
     NetworkManager::instance->SendProtocol(C2G_LOGIN_EX, false, [this] { callback_G2C_CharacterList(); }, G2C_MYPCINFO);
     DebugMsg("Connect Game Server!!");
-    loginWaitRoutine_.Stop();
-    loginWaitRoutine_ = StartRoutine(AwaitCharacterList());
+    answerWaitRoutine_.Stop();
+    answerWaitRoutine_ = StartRoutine(AwaitCharacterList());
 }
 
 // The client pings only once the list has come, so a server that never answers the login, or sends a list that
@@ -83,6 +83,7 @@ Routine HalcyraManager::AwaitCharacterList() {
 }
 
 void HalcyraManager::callback_G2C_CharacterList() {
+    answerWaitRoutine_.Stop();
     SetCurrentState(E_STATE_CHARSELECT);
     StartRoutine(LoadCharSelect());
 }
@@ -133,9 +134,20 @@ void HalcyraManager::SendDeleteChar(int pID) {
 
 void HalcyraManager::SendGameEnter() {
     Network_Send::instance->C2G_LoadPc_Packet();
+    // The start button stays off until the character enters, so a request lost in an outage would leave no way on.
+    instance->answerWaitRoutine_.Stop();
+    instance->answerWaitRoutine_ = instance->StartRoutine(instance->AwaitEntry());
+}
+
+Routine HalcyraManager::AwaitEntry() {
+    co_await RealSeconds(kLoginSeconds);
+    if (currentState_ != E_STATE_CHARSELECT) co_return;
+    LogWarning("The game server did not answer the character's entry");
+    OpenForcedWarnning(UIForcedWarnning::FORCED_TYPE::CHARSELECTDISCONNECT);
 }
 
 void HalcyraManager::callback_EnterGame() {
+    answerWaitRoutine_.Stop();
     DebugMsg("Recv Enter GameMap");
     SetCurrentState(E_STATE_MAINGAME);
 }
@@ -157,6 +169,7 @@ void HalcyraManager::callback_G2C_ReCharacterList() {
 }
 
 void HalcyraManager::LogOut() {
+    answerWaitRoutine_.Stop();
     if (const Shared<Connector> connector = Connector::Instance()) connector->Disconnect();
     StopClientPingCheck();
     if (SignInManager::instance) SignInManager::instance->LogOut();

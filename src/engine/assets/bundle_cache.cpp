@@ -48,12 +48,13 @@ void BundleCache::RemoveOtherVersions(std::string_view name, ContentHash kept) {
     }
 }
 
-std::uint64_t BundleCache::FreeSpace() const {
+std::optional<std::uint64_t> BundleCache::FreeSpace() const {
     std::error_code error;
     fs::create_directories(folder_, error);
+    if (error) return std::nullopt;
     const fs::space_info disk = fs::space(folder_, error);
-    const std::uint64_t onDisk = error ? 0 : disk.available;
-    return limit_ ? std::min(onDisk, *limit_ - std::min(*limit_, OccupiedSpace())) : onDisk;
+    if (error) return std::nullopt;
+    return limit_ ? std::min(disk.available, *limit_ - std::min(*limit_, OccupiedSpace())) : disk.available;
 }
 
 std::uint64_t BundleCache::OccupiedSpace() const {

@@ -24,7 +24,9 @@ public:
     void Store(std::string_view name, ContentHash hash, std::string_view bytes);
     void RemoveOtherVersions(std::string_view name, ContentHash kept);
 
-    std::uint64_t FreeSpace() const;
+    const std::filesystem::path& Folder() const { return folder_; }
+    // Empty when the folder can be neither made nor measured, which is no lack of space.
+    std::optional<std::uint64_t> FreeSpace() const;
     std::uint64_t OccupiedSpace() const;
 
 private:

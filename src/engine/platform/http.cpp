@@ -22,6 +22,8 @@ constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
 constexpr int kFirstErrorStatus = 400;
 constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 30;
+// Bodies beyond this still arrive, but they get no more time than one of this length.
+constexpr std::int64_t kMaxDeadlineBytes = std::int64_t{64} << 20;
 constexpr const char* kWebProtocols = "http,https";
 
 enum class Method { Get, Head, ReadFile };
@@ -168,10 +170,11 @@ private:
         return length;
     }
 
-    // The overall deadline, which grows with the length that the server announced.
+    // The overall deadline, which grows with the length that the server announced. Only so much of it counts, so that
+    // an announced length of a terabyte cannot put the deadline off for ever.
     double Deadline() const {
-        return limits_.overallSeconds +
-               static_cast<double>(std::max<std::int64_t>(bytesExpected, 0)) / limits_.bytesPerSecond;
+        const auto counted = std::clamp<std::int64_t>(bytesExpected, 0, kMaxDeadlineBytes);
+        return limits_.overallSeconds + static_cast<double>(counted) / limits_.bytesPerSecond;
     }
 
     static int OnProgress(void* context, curl_off_t /*downloadTotal*/, curl_off_t /*downloadNow*/,

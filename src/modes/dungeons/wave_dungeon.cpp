@@ -153,7 +153,7 @@ Routine WaveDungeon::RunningDirection() {
     isGameReady_ = false;
     isGameLoading_ = true;
     SetPad(false);
-    if (UIGameMenu::instance) UIGameMenu::instance->OpenDungeonCounting();
+    if (UIGameMenu::instance) UIGameMenu::instance->Open(UI_TYPE::WAVE_COUNT);
     if (UIDungeonCount::instance) {
         UIDungeonCount::instance->PlayCounting();
         while (UIDungeonCount::instance) co_await NextFrame();
@@ -258,7 +258,7 @@ Routine WaveDungeon::RunningBossDirection(std::string bundleName, std::string sc
 
 Routine WaveDungeon::RunningStartMark() {
     SetPad(false);
-    if (UIGameMenu::instance) UIGameMenu::instance->OpenDungeonCounting();
+    if (UIGameMenu::instance) UIGameMenu::instance->Open(UI_TYPE::WAVE_COUNT);
     if (const Ref<UIDungeonCount> count = UIDungeonCount::instance) {
         count->PlayStart();
         while (count && !count->isComplete) co_await NextFrame();

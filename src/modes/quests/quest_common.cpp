@@ -4,7 +4,6 @@
 #include "net/network_send.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/ui_game.h"
-#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -19,10 +18,6 @@ Ref<CharAnimator> QuestPlayer() {
 
 bool InSingleMode() {
     return Network_Send::instance->singleMode();
-}
-
-int PlayerLevel() {
-    return MyCharacter::Level();
 }
 
 }  // namespace halcyra

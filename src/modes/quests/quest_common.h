@@ -13,7 +13,5 @@ void ShowQuestHud(bool isShown);
 Ref<CharAnimator> QuestPlayer();
 // The client plays quests by itself while it runs a dungeon.
 bool InSingleMode();
-// The own player's level, or 0 outside the world.
-int PlayerLevel();
 
 }  // namespace halcyra

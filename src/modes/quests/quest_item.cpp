@@ -10,9 +10,10 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/progress/ui_quest.h"
+#include "ui/screens/progress/ui_quest_booster_popup.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
+#include "world/my_character.h"
 #include "world/object_buff.h"
 #include "world/object_manager.h"
 
@@ -130,7 +131,7 @@ void QuestItem::ClickBoostericon() {
 void QuestItem::ShowBoosterIcon() {
     if (!boostericon) return;
     const bool belowLimit = HalcyraManager::instance && LocalObject() &&
-                            PlayerLevel() < HalcyraManager::instance->gameData.questBossterLevelLimit;
+                            MyCharacter::Level() < HalcyraManager::instance->gameData.questBossterLevelLimit;
     boostericon->SetActive(!belowLimit);
 }
 
@@ -150,7 +151,7 @@ bool QuestItem::DrawHeading() {
     }
     if (!row) return startsCompletion;
     std::string name;
-    const std::string_view color = PlayerLevel() < row->lv ? kBelowLevelColor : kLevelColor;
+    const std::string_view color = MyCharacter::Level() < row->lv ? kBelowLevelColor : kLevelColor;
     if (LocalObject()) name = Format("{0}[Lv.{1}][-]", color, row->lv);
     name += Format("{0}{1}[-]", color, ObjectManager::instance->getText(row->namestring));
     questNameLabel->SetText(name);

@@ -14,6 +14,7 @@
 #include "modes/quests/quest_task_base.h"
 #include "net/network_send.h"
 #include "ui/screens/progress/ui_quest.h"
+#include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
@@ -94,7 +95,8 @@ void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool re
             RemoveQuest(quest);
             ShowQuestHud(true);
         } else if (UIGameMenu::instance) {
-            UIGameMenu::instance->OpenQuestReward(quest);
+            if (const auto reward = UIGameMenu::instance->Open<UIQuestReward>(UI_TYPE::QUEST_REWARD))
+                reward->SetQuest(quest);
         }
     }
 

@@ -1,10 +1,14 @@
 // How auto-play takes the character to a task's target, and what it does there.
 #include "characters/char_animator.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "data/util/system_text.h"
 #include "engine/timeline/timeline.h"
 #include "modes/autoplay/path_finder.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_tasks.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/cut_scene.h"
 #include "world/object_manager.h"
 
@@ -14,6 +18,32 @@ namespace {
 // A kill task whose row names no map fights where the player stands.
 constexpr int kNoMap = -1;
 constexpr int kAnyArea = 0;
+// "{0}레벨부터 이용할 수 있습니다.", the words of the window manager's level gates.
+constexpr int kLevelGateText = 10001;
+
+// "{0}은(는) 화면의 물약 버튼을 눌러 사용합니다."
+constexpr int kPotionButtonText = 10002;
+constexpr std::string_view kPotionSlots[] = {"st_hppotion", "st_mppotion"};
+
+// Where a dungeon's run is chosen, by the number that its mode reports when it is cleared: its hub, whose level gate
+// says when the player is too low, and its entry screen.
+struct DungeonScreens {
+    int dungeon;
+    UI_TYPE hub;
+    UI_TYPE entry;
+};
+constexpr DungeonScreens kDungeonScreens[] = {
+    {3, UI_TYPE::TRAINING, UI_TYPE::GOLDDUNGEON},    {5, UI_TYPE::TRAINING, UI_TYPE::EXPDUNGEON},
+    {6, UI_TYPE::TRAINING, UI_TYPE::DAYDUNGEON},     {13, UI_TYPE::TRAINING, UI_TYPE::EQUIPDUNGEON},
+    {8, UI_TYPE::CHALLENGE, UI_TYPE::INFINITYTOWER}, {9, UI_TYPE::CHALLENGE, UI_TYPE::FREEFIGHTTOWER},
+    {11, UI_TYPE::CHALLENGE, UI_TYPE::ELITEDUNGEON}, {12, UI_TYPE::CHALLENGE, UI_TYPE::SHADOWDUNGEON},
+    {10, UI_TYPE::BATTLE, UI_TYPE::BATTLE},
+};
+
+// Nothing walks to an item: its step opens the bag, where the item is used or worn.
+void OpenBag() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::INVENTORY);
+}
 
 void AimGuide(Vec3 position) {
     if (PathFinder::instance) PathFinder::instance->SetTarget(position);
@@ -190,6 +220,43 @@ Routine QuestNpcItemGain::RunTask() {
     if (!BeginWalk(row.npc, row.map_id, kAnyArea)) co_return;
     co_await WalkUntilArrival(shared_from_this());
     if (const Ref<CharAnimator> player = QuestPlayer()) player->CollectItem(-1);
+}
+
+// --- Item use and item equip ---
+
+// A potion is drunk from its button on the HUD; other items are used from the bag.
+Routine QuestTaskItemUse::RunTask() {
+    if (complete) co_return;
+    const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(_type);
+    if (item && std::ranges::find(kPotionSlots, item->slot_type) != std::end(kPotionSlots)) {
+        CommonUtil::OpenWarningMsg(kPotionButtonText, item->name, false);
+    } else {
+        OpenBag();
+    }
+}
+
+Routine QuestTaskItemEquip::RunTask() {
+    if (!complete) OpenBag();
+    co_return;
+}
+
+// --- Dungeon clear ---
+
+// No walk leads into a dungeon: the row opens the screen where its run is chosen, and the hub's level gate tells a
+// player who is too low when it opens.
+Routine QuestTaskDungeonClear::RunTask() {
+    const auto* screens = std::ranges::find(kDungeonScreens, _type, &DungeonScreens::dungeon);
+    if (complete || screens == std::end(kDungeonScreens) || !UIGameMenu::instance) co_return;
+    if (!UIGameMenu::instance->OpenMenu(screens->hub) || screens->entry == screens->hub) co_return;
+    UIGameMenu::instance->OpenMenu(screens->entry);
+}
+
+// --- Level ---
+
+// Nothing leads to a level; the row says which one the quest waits for.
+Routine QuestTaskLevelUP::RunTask() {
+    if (!complete && taskInfo) CommonUtil::OpenWarningMsg(kLevelGateText, MaxValue(), false);
+    co_return;
 }
 
 }  // namespace halcyra

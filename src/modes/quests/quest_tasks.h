@@ -42,10 +42,12 @@ public:
     Routine RunComplete() override;
 };
 
+// Opens the bag, where the item is used, or tells of the potion button.
 class QuestTaskItemUse : public QuestTaskBase {
 public:
     bool ItemUse(int itemID) override;
     std::string toString() const override;
+    Routine RunTask() override;
 };
 
 // Walks to the NPC, hands the item over with the collect motion, and plays the movie once.
@@ -62,23 +64,29 @@ public:
     bool isCreate = false;
 };
 
+// Opens the bag, where the item is worn.
 class QuestTaskItemEquip : public QuestTaskBase {
 public:
     bool itemEquip(int itemID) override;
     std::string toString() const override;
+    Routine RunTask() override;
 };
 
+// Opens the screen where the row's dungeon is entered.
 class QuestTaskDungeonClear : public QuestTaskBase {
 public:
     bool DungeonClear(int mapID) override;
     std::string toString() const override { return ""; }
+    Routine RunTask() override;
 };
 
+// Tells, when auto-play runs it, the level that it waits for.
 class QuestTaskLevelUP : public QuestTaskBase {
 public:
     void OnUpdate() override;
     bool LevelUP(int lv) override;
     std::string toString() const override { return ""; }
+    Routine RunTask() override;
 };
 
 // Walks to the NPC and takes something from it with the collect motion.

@@ -44,10 +44,6 @@ void DarkenHud(bool isDark) {
     if (UIGame::instance && UIGame::instance->Black_BG) UIGame::instance->Black_BG->SetActive(isDark);
 }
 
-int PlayerLevel() {
-    return MyCharacter::Level();
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(UILevelupShow);
@@ -80,13 +76,16 @@ void UILevelupShow::OnDestroy() {
 void UILevelupShow::ShowLevelupText() {
     if (!LocalObject()) return;
     const auto classes = GetTable<XML_ClassDataTable>();
-    const auto before = classes->getClassLevelInfo(LocalPlayer()->charType.byClass, PlayerLevel() - 1);
-    const auto after = classes->getClassLevelInfo(LocalPlayer()->charType.byClass, PlayerLevel());
-    if (!before || !after) return;
+    const int pcClass = LocalPlayer()->charType.byClass;
+    const int level = MyCharacter::Level();
+    if (!classes->getClassLevelInfo(pcClass, level - 1) || !classes->getClassLevelInfo(pcClass, level)) return;
+    // A level's row holds what the level adds to the class; the show compares what the class has at each level.
+    const XML_ClassData before = classes->getStatus(pcClass, level - 1);
+    const XML_ClassData after = classes->getStatus(pcClass, level);
 
     for (size_t i = 0; i < std::size(kComparisons); ++i) {
         const auto& [upper, lower] = kComparisons[i];
-        StatLabels.at(i)->SetText(Compare(upper, *before, *after) + "\n" + Compare(lower, *before, *after));
+        StatLabels.at(i)->SetText(Compare(upper, before, after) + "\n" + Compare(lower, before, after));
     }
     textObj->SetActive(true);
     RestartTweens(effect);
@@ -106,7 +105,7 @@ void UILevelupShow::EndShow() {
 Routine UILevelupShow::FillCircle() {
     co_await Seconds(kOpeningPause);
     PlayUISound("UI_new_levelup");
-    LevelLabel->SetText(std::to_string(PlayerLevel() - 1));
+    LevelLabel->SetText(std::to_string(MyCharacter::Level() - 1));
     float filled = 0;
     while (filled < 1) {
         circleSpr->SetFillAmount(filled);
@@ -114,7 +113,7 @@ Routine UILevelupShow::FillCircle() {
         filled += Time::Delta();
     }
     circleSpr->SetFillAmount(1);
-    LevelLabel->SetText(std::to_string(PlayerLevel()));
+    LevelLabel->SetText(std::to_string(MyCharacter::Level()));
 }
 
 }  // namespace halcyra

@@ -13,16 +13,7 @@
 
 namespace halcyra {
 
-class ItemData;
-class QuestData;
 class SoundSource;
-class UIBlackSmith;
-class UIBlackSmith_Item;
-class UIInventory;
-class UIPartyManager;
-class UIRaid;
-class UISkill;
-class UIStore;
 struct SoundClip;
 
 class UIGameMenu : public Component {
@@ -92,16 +83,19 @@ public:
     static bool checkOpenUiMainCamera(UI_TYPE type);
 
     const UILISTINFO* GetUIListMember(UI_TYPE type) const;
-    Ref<UIInventory> GetUIInventory() const;
-    Ref<UIStore> GetUIStore() const;
-    Ref<UIRaid> GetUIRaid() const;
-    Ref<UIPartyManager> GetUIParty() const;
-    Ref<UIBlackSmith> GetUIBlackSmith() const;
-    Ref<UISkill> GetUISkillWindow() const;
+    // The shown screen of that class; empty when there is none.
+    template <class Screen>
+    Ref<Screen> Find() const {
+        for (const UILISTINFO& entry : uilist) {
+            if (const Ref<Screen> screen = entry.obj ? entry.obj->Get<Screen>() : nullptr) return screen;
+        }
+        return {};
+    }
 
     // --- Popups ---
 
-    // Lets the back action hide the node. Does nothing while there is no window manager.
+    // Lets the back action hide the node. Does nothing while there is no window manager. A popup that the back action
+    // must leave alone says so itself (`UIPopupBase::HoldsBack`).
     static void PushPopup(Ref<Node> popup);
     // The same, and its opening tweens play again.
     void AddPopupWindow(Ref<Node> popup);
@@ -110,14 +104,22 @@ public:
 
     // --- Windows over the screen ---
 
-    void OpenItemPopupInfo(int itemIndex);
-    void OpenItemPopupInfo(const Shared<ItemData>& data);
-    void OpenItemPopupInfo(const Ref<UIBlackSmith_Item>& blacksmithitem);
+    // The one way to open a window over the screen: it is made from the template of that id, and the caller hands it
+    // its data. Empty, with a line in the log, when there is no template.
+    //
+    //     if (const auto reward = UIGameMenu::instance->Open<UIQuestReward>(UI_TYPE::QUEST_REWARD))
+    //         reward->SetQuest(quest);
+    Ref<Node> Open(UI_TYPE type) const;
+    // Empty too when the template's root has no such component.
+    template <class Window>
+    Ref<Window> Open(UI_TYPE type) const {
+        const Ref<Node> window = Open(type);
+        return window ? window->Get<Window>() : nullptr;
+    }
+
+    // These open a window with steps of their own around it.
     void OpenEventPakage();
     void OpenLevelupShow();
-    void WarningBossMsg();
-    void OpenDungeonCounting();
-    void OpenQuestReward(const Shared<QuestData>& questData);
     void OpenDungeonResult();
     // Three seconds from now.
     void OpenRaidResult(int raidindex);
@@ -125,7 +127,6 @@ public:
     void OpenPartRecallMsgBox(int LeaderOID);
     void OpenEmergencyMsg(const std::string& Msg);
     void openRevival();
-    void OpenServerCheckBox();
     void OpenSleepModeUI();
     // For `randomBoxIndex`, which it uses up.
     void OpenRandomBoxResult();
@@ -179,12 +180,6 @@ private:
     // False when no popup is shown.
     bool HideTopPopup();
     void GoBackOneScreen();
-    template <class Screen>
-    Ref<Screen> FindScreen() const;
-
-    Ref<Node> Place(UI_TYPE type) const;
-    template <class Window>
-    Ref<Window> Place(UI_TYPE type) const;
     void StartOpenReward();
     Routine openRaidResultRoutine(int raidindex);
 

@@ -5,37 +5,12 @@
 
 namespace halcyra {
 
-class Widget;
-
 // The back action does not reach it.
 class UIMessageBox_Notice : public UIMessageBoxBase {
 public:
     static inline Ref<Node> goUIPopWnd;
 
     static void Open(const std::string& strText, Ref<Node> goRoot = {});
-};
-
-// A part of a template that is transparent, except for three seconds after it is given a text.
-class UIMessageBox_Notice_sample : public Component {
-public:
-    static inline Ref<UIMessageBox_Notice_sample> instance;
-
-    const std::string& noticeText() const { return noticeText_; }
-    void SetNoticeText(const std::string& text);
-
-private:
-    static constexpr float kShowSeconds = 3;
-
-    void OnCreate() override { instance = this; }
-    void OnStart() override;
-    void Update() override;
-
-    void SetAlpha(float alpha) const;
-
-    std::vector<Ref<Widget>> widgets;
-    Ref<Label> noticeLabel;
-    std::string noticeText_;
-    float noticeTime = kShowSeconds;
 };
 
 }  // namespace halcyra

@@ -6,12 +6,8 @@ namespace halcyra {
 namespace {
 
 using Kind = UIMessageBox_TwoButton::TwoButtonType;
+using Captions = UIMessageBox_TwoButton::Captions;
 
-struct Captions {
-    Kind kind;
-    std::string_view yes;
-    std::string_view no;
-};
 // The other kinds keep the template's.
 constexpr Captions kCaptions[] = {
     {Kind::OK, "확인", "취소"},           {Kind::ACCEPT, "수락", "거절"},
@@ -19,15 +15,9 @@ constexpr Captions kCaptions[] = {
     {Kind::GUILD_INVITE, "초대", "취소"}, {Kind::ITEM_VESTED, "예(아이템귀속)", "취소"},
 };
 
-const Captions* CaptionsOf(Kind kind) {
-    const auto* captions = std::ranges::find(kCaptions, kind, &Captions::kind);
-    return captions != std::end(kCaptions) ? captions : nullptr;
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(UIMessageBox_TwoButton);
-HALCYRA_COMPONENT(UIMessageSmallBox_TwoButton);
 
 void UIMessageBox_TwoButton::Open(const std::string& strText, const std::string& FunctionName, Ref<Node> goReceiver,
                                   TwoButtonType type, const std::string& title) {
@@ -38,15 +28,9 @@ void UIMessageBox_TwoButton::Open(const std::string& strText, const std::string&
     if (const Captions* captions = CaptionsOf(type)) box->SetCaptions(captions->yes, captions->no);
 }
 
-void UIMessageSmallBox_TwoButton::Open(const std::string& strText, const std::string& OkFunctionName,
-                                       const std::string& CancelFunctionName, Ref<Node> goReceiver,
-                                       TwoButtonType type) {
-    const auto box = Create<UIMessageSmallBox_TwoButton>(UI_TYPE::MSGBOX_SMALLTWOBTN, strText);
-    if (!box) return;
-    box->Ask(OkFunctionName, goReceiver);
-    box->strCancelFunctionName = CancelFunctionName;
-    const Captions* captions = CaptionsOf(type == TwoButtonType::ACCEPT ? Kind::ACCEPT : Kind::OK);
-    box->SetCaptions(captions->yes, captions->no);
+const Captions* UIMessageBox_TwoButton::CaptionsOf(TwoButtonType type) {
+    const auto* captions = std::ranges::find(kCaptions, type, &Captions::kind);
+    return captions != std::end(kCaptions) ? captions : nullptr;
 }
 
 }  // namespace halcyra

@@ -1,5 +1,7 @@
-// The boxes that ask a question with two buttons.
+// The box that asks a question with two buttons.
 #pragma once
+
+#include <string_view>
 
 #include "ui/shell/ui_message_box_base.h"
 
@@ -21,27 +23,19 @@ public:
         ITEM_VESTED,
     };
 
+    // The words of the two buttons for a kind; the kinds without them keep the template's.
+    struct Captions {
+        TwoButtonType kind;
+        std::string_view yes;
+        std::string_view no;
+    };
+
     static inline Ref<Node> goUIPopWnd;
 
     static void Open(const std::string& strText, const std::string& FunctionName, Ref<Node> goReceiver,
                      TwoButtonType type = TwoButtonType::OK, const std::string& title = {});
-};
-
-// Has a message for NO too. The back action sends neither.
-class UIMessageSmallBox_TwoButton : public UIQuestionBox {
-public:
-    enum class TwoButtonType { OK, ACCEPT };
-
-    static inline Ref<Node> goUIPopWnd;
-
-    static void Open(const std::string& strText, const std::string& OkFunctionName,
-                     const std::string& CancelFunctionName, Ref<Node> goReceiver,
-                     TwoButtonType type = TwoButtonType::OK);
-
-    void AnswerNo() override { Answer(strCancelFunctionName); }
-
-private:
-    std::string strCancelFunctionName;
+    // Null for a kind that keeps the template's captions.
+    static const Captions* CaptionsOf(TwoButtonType type);
 };
 
 }  // namespace halcyra

@@ -6,12 +6,12 @@
 namespace halcyra {
 
 HALCYRA_COMPONENT(UIPopupBase);
-HALCYRA_COMPONENT(UIBase);
 
 void UIPopupBase::Describe(Type<UIPopupBase>& type) {
     type.Base<TouchEffects<>>();
     type.Field("DisableHandler", &UIPopupBase::DisableHandler);
     type.Field("notEnable", &UIPopupBase::notEnable);
+    type.Field("holdsBack", &UIPopupBase::holdsBack);
     type.Method("CloseWindow", &UIPopupBase::CloseWindow);
     type.Method("Hide", &UIPopupBase::Hide);
 }

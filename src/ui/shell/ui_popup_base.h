@@ -1,4 +1,4 @@
-// The bases of windows: a popup that the back action hides, and a screen with a step counter.
+// The base of a popup that the back action hides.
 #pragma once
 
 #include "engine/scene/action.h"
@@ -16,18 +16,18 @@ public:
     // Hides only the popup, as the back action does.
     void Hide() { SetActive(false); }
 
+    // While true the back action does nothing, as long as the popup is shown: a popup that only its own buttons may
+    // close says so in its template, one that holds back only for a while overrides this.
+    virtual bool HoldsBack() const { return holdsBack; }
+
     Action DisableHandler;
     // Keeps it off the popup stack.
     bool notEnable = false;
+    bool holdsBack = false;
 
 protected:
     void OnShow() override;
     void OnHide() override;
-};
-
-class UIBase : public TouchEffects<> {
-public:
-    int m_Step = 0;
 };
 
 }  // namespace halcyra

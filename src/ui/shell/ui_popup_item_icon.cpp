@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/items/item_picture.h"
+#include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
 
@@ -57,8 +58,8 @@ void UIPopupItemIcon::SetIcon(const XML_Item& tableData) {
 }
 
 void UIPopupItemIcon::ClickIcon() {
-    if (itemData && GetTable<XML_Item_Table>()->Find(itemData->index()))
-        UIGameMenu::instance->OpenItemPopupInfo(itemData);
+    if (!itemData || !GetTable<XML_Item_Table>()->Find(itemData->index())) return;
+    if (const auto info = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) info->SetInfo(itemData);
 }
 
 void UIPopupItemIcon::ShowNumbers(const ItemData& item) {

@@ -68,7 +68,7 @@ void UITopManager::OpenForumGuide() {
 }
 
 void UITopManager::CloseItemStateShown() {
-    if (!UIGameMenu::instance->GetUIInventory() || !LocalPlayer()) return;
+    if (!UIGameMenu::instance->Find<UIInventory>() || !LocalPlayer()) return;
     for (const Shared<ItemData>& item : LocalPlayer()->itemList.Values()) {
         if (item->maintype != INVEN_TAB_TYPE::COSTUME) item->IsNewItem = false;
     }

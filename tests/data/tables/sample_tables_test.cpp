@@ -12,9 +12,11 @@
 #include "data/tables/loot_tables.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
+#include "data/tables/quest_table.h"
 #include "data/tables/skill_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/tables/table_set.h"
+#include "data/tables/talk_table.h"
 #include "support/core/paths.h"
 
 namespace halcyra::test {
@@ -101,6 +103,28 @@ TEST_F(SampleReferences, LeadToRowsThatExist) {
     }
     for (const auto& teleport : tables.Get<XML_GameData_Table>()->Teleports()) {
         Expect<XML_Map_Table>(teleport.map, "teleport", teleport.index);
+    }
+}
+
+// A quest's accept talk is spoken by the NPC who gives it, and its completion talk by the one the last task goes to.
+TEST_F(SampleReferences, QuestTalksAreSpokenWhereThePlayerStands) {
+    constexpr int kAcceptTalk = 1;
+    constexpr int kCompletionTalk = 2;
+    const auto npcs = tables.Get<XML_Npc_Table>();
+    const auto talks = tables.Get<XML_GameTalk_Table>();
+    for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
+        for (const auto& talk : quest.Talks()) {
+            if (talk.task_order != kAcceptTalk && talk.task_order != kCompletionTalk) continue;
+            const int npc = talk.task_order == kAcceptTalk ? quest.npc_id_accept : quest.Tasks().back().npc;
+            const auto speaker = npcs->Find(npc);
+            ASSERT_TRUE(speaker) << "quest " << quest.index;
+            for (const auto& line : talks->SceneLines(talk.talk_start)) {
+                // The player may answer.
+                if (line->npc_name == "플레이어") continue;
+                EXPECT_EQ(line->npc_name, speaker->name) << "quest " << quest.index << ", talk " << talk.talk_start;
+            }
+            EXPECT_FALSE(talks->SceneLines(talk.talk_start).empty()) << "quest " << quest.index;
+        }
     }
 }
 

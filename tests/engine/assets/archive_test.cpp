@@ -79,6 +79,13 @@ TEST_F(BundleCacheTest, RemovingOtherVersionsFreesTheirSpace) {
     EXPECT_EQ(cache.FreeSpace(), 4u);
 }
 
+TEST_F(BundleCacheTest, AFolderThatCannotBeMadeHasNoFreeSpaceToTell) {
+    const std::filesystem::path blocker = folder.Path() / "file";
+    WriteTextFile(blocker, "x");
+    cache.SetFolder(blocker / "cache");
+    EXPECT_EQ(cache.FreeSpace(), std::nullopt);
+}
+
 TEST_F(BundleCacheTest, AKilledProcessLeavesTheStoredBundleWhole) {
     const std::string bytes(4 << 20, 'b');
     const ContentHash hash = ContentHash::Of(bytes);

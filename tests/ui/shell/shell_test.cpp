@@ -17,7 +17,9 @@
 #include "ui/shell/ui_message_box_notice.h"
 #include "ui/shell/ui_message_box_string_check.h"
 #include "ui/shell/ui_message_box_two_button.h"
+#include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
+#include "ui/shell/ui_popup_base.h"
 #include "ui/shell/ui_popup_receive.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
@@ -103,6 +105,42 @@ TEST_F(Shell, BackUnwindsPopupsThenTheHistoryThenAsksToQuit) {
     EXPECT_TRUE(Sees("QUIT"));
     Back();
     EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// A window over the screen is opened by its id and handed its data by the caller; a screen is found by its class.
+TEST_F(Shell, OneWayOpensAWindowAndFindsAShownScreen) {
+    EXPECT_FALSE(menu->Find<UIMenu>());
+    menu->OpenMenu(UI_TYPE::MENU);
+    const Ref<UIMenu> shown = menu->Find<UIMenu>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(&shown->GetNode(), menu->GetUIListMember(UI_TYPE::MENU)->obj.Get());
+
+    const Ref<UIPopupBase> quit = menu->Open<UIPopupBase>(UI_TYPE::UIQUITBOX);
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->GetNode().Parent().Get(), menu->goMenuRoot.Get());
+    EXPECT_TRUE(Sees("QUIT"));
+    EXPECT_TRUE(menu->Find<UIMenu>()) << "a window over the screen leaves the screen";
+    EXPECT_FALSE(menu->Open<UIMenu>(UI_TYPE::MAIL)) << "not the class of that template";
+
+    menu->Close_Window();
+    EXPECT_FALSE(menu->Find<UIMenu>());
+}
+
+// The back action leaves a popup alone while it says so, and neither goes back a screen meanwhile.
+TEST_F(Shell, APopupThatHoldsBackStaysUntilItLetsGo) {
+    menu->OpenMenu(UI_TYPE::MAIL);
+    const Ref<UIPopupBase> popup = menu->Open<UIPopupBase>(UI_TYPE::UIQUITBOX);
+    ASSERT_TRUE(popup);
+    popup->holdsBack = true;
+    Back();
+    Back();
+    EXPECT_TRUE(Sees("QUIT"));
+    EXPECT_TRUE(Sees("MAIL"));
+
+    popup->holdsBack = false;
+    Back();
+    EXPECT_FALSE(Sees("QUIT"));
+    EXPECT_TRUE(Sees("MAIL"));
 }
 
 TEST_F(Shell, LevelGatesRefuseWithAToast) {

@@ -89,8 +89,10 @@ Routine PatchLuncher::QueueDownload(Manifest::Entry bundle) {
 
 Routine PatchLuncher::AskForConsent() {
     if (totalSize_ == 0) co_return;
-    if (Assets::instance->Cache().FreeSpace() < static_cast<uint64_t>(totalSize_))
-        co_return StopForLackOfSpace(totalSize_);
+    const BundleCache& cache = Assets::instance->Cache();
+    const std::optional<uint64_t> freeSpace = cache.FreeSpace();
+    if (!freeSpace) co_return StopWithCriticalError(Format(kCacheNotWritable, cache.Folder().string()));
+    if (*freeSpace < static_cast<uint64_t>(totalSize_)) co_return StopForLackOfSpace(totalSize_);
     msgLabel->SetText(Format("{0}MB", totalSize_ / kMegabyte));
     msgBox->SetActive(true);
     co_await Until([this] { return continueDownLoad_; });

@@ -1,7 +1,7 @@
 // The base of the screens that show how full the bag is, and sell more slots.
 #pragma once
 
-#include "ui/shell/ui_popup_base.h"
+#include "ui/shell/ui_base.h"
 
 namespace halcyra {
 

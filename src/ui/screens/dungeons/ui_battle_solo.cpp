@@ -57,22 +57,7 @@ PVP_OPPONENT_GRADE GradeAt(size_t position) {
 
 }  // namespace
 
-HALCYRA_COMPONENT(UIBattle);
 HALCYRA_COMPONENT(UIBattleSolo);
-
-void UIBattle::Describe(Type<UIBattle>& type) {
-    type.Field("pvpCount", &UIBattle::pvpCount);
-    type.Method("OpenSolo", &UIBattle::OpenSolo);
-}
-
-void UIBattle::OnStart() {
-    if (const Shared<PlayerData> player = LocalPlayer())
-        pvpCount->SetText(player->objectData->status.ToStringPVPCount());
-}
-
-void UIBattle::OpenSolo() {
-    if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::BATTLE_SOLO);
-}
 
 void UIBattleSolo::Describe(Type<UIBattleSolo>& type) {
     type.Field("classLabel", &UIBattleSolo::classLabel);

@@ -1,5 +1,5 @@
-// The arena: the battle hub with the entries left, and the solo arena window with the own record, the offered
-// opponents, the buffs to take into the next duel and the ranking and reward popups.
+// The solo arena window: the own record, the offered opponents, the buffs to take into the next duel and the ranking
+// and reward popups.
 #pragma once
 
 #include <array>
@@ -14,20 +14,6 @@ class DungeonBattleSolo_Player;
 class Grid;
 class Label;
 class UITabBase;
-
-class UIBattle : public Component {
-public:
-    static inline Ref<UIBattle> instance;
-    static void Describe(Type<UIBattle>& type);
-
-    void OpenSolo();
-
-    Ref<Label> pvpCount;
-
-private:
-    void OnCreate() override { instance = this; }
-    void OnStart() override;
-};
 
 class UIBattleSolo : public Component {
 public:

@@ -101,68 +101,10 @@ std::string Colored(bool isWarning, std::string_view text) {
 
 }  // namespace
 
-HALCYRA_COMPONENT(UIChallenge);
 HALCYRA_COMPONENT(UIChallengeTown);
 HALCYRA_COMPONENT(UITowerItem);
 HALCYRA_COMPONENT(UITowerList);
 HALCYRA_COMPONENT(UITowerBack);
-
-// --- The hub ---
-
-void UIChallenge::Describe(Type<UIChallenge>& type) {
-    type.Base<TouchEffects<>>();
-    type.Field("infinity_towerLabel", &UIChallenge::infinity_towerLabel);
-    type.Field("infinity_honorLabel", &UIChallenge::infinity_honorLabel);
-    type.Field("eliteLabel", &UIChallenge::eliteLabel);
-    type.Field("shadowLabel", &UIChallenge::shadowLabel);
-    type.Method("OnRecvDungeonInfo", &UIChallenge::OnRecvDungeonInfo);
-    type.Method("OpenInfinitytower", &UIChallenge::OpenInfinitytower);
-    type.Method("OpenFreeFightTower", &UIChallenge::OpenFreeFightTower);
-    type.Method("OpenEliteDungeon", &UIChallenge::OpenEliteDungeon);
-    type.Method("OpenShadowDungeon", &UIChallenge::OpenShadowDungeon);
-}
-
-void UIChallenge::OnCreate() {
-    CommonUtil::AddSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
-}
-
-void UIChallenge::OnStart() {
-    OnRecvDungeonInfo();
-}
-
-void UIChallenge::OnDestroy() {
-    CommonUtil::RemoveSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
-}
-
-void UIChallenge::OnRecvDungeonInfo() {
-    const Shared<ObjectData> me = Me();
-    if (!me) return;
-    const auto show = [](Label& label, const EntranceCount& used) {
-        label.SetText(Format("{0}/{1}", used.Remaining(), used.Limit()));
-    };
-    show(*infinity_towerLabel, me->status.infinity_tower_dungeon_entrance_times);
-    show(*infinity_honorLabel, me->status.infinity_honor_dungeon_entrance_times);
-    show(*eliteLabel, me->status.elite_dungeon_entrance_times);
-    show(*shadowLabel, me->status.shadow_dungeon_entrance_times);
-}
-
-void UIChallenge::OpenInfinitytower() {
-    UIGameMenu::instance->OpenMenu(UI_TYPE::INFINITYTOWER);
-}
-
-void UIChallenge::OpenFreeFightTower() {
-    UIGameMenu::instance->OpenMenu(UI_TYPE::FREEFIGHTTOWER);
-}
-
-void UIChallenge::OpenEliteDungeon() {
-    UIGameMenu::instance->OpenMenu(UI_TYPE::ELITEDUNGEON);
-}
-
-void UIChallenge::OpenShadowDungeon() {
-    UIGameMenu::instance->OpenMenu(UI_TYPE::SHADOWDUNGEON);
-}
-
-// --- The tower window ---
 
 void UIChallengeTown::Describe(Type<UIChallengeTown>& type) {
     type.Base<TouchEffects<>>();

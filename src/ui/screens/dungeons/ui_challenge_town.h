@@ -1,4 +1,4 @@
-// The challenge hub, and the window that serves both towers: one floor at a time, the floor that its list centres.
+// The window that serves both towers: one floor at a time, the floor that its list centres.
 #pragma once
 
 #include <vector>
@@ -12,28 +12,6 @@ class Label;
 class Sprite;
 class ScrollView;
 class UIPopupItemIcon;
-
-// Lists the towers and the elite and shadow dungeons with the entries left.
-class UIChallenge : public TouchEffects<> {
-public:
-    static void Describe(Type<UIChallenge>& type);
-
-    void OnRecvDungeonInfo();
-    void OpenInfinitytower();
-    void OpenFreeFightTower();
-    void OpenEliteDungeon();
-    void OpenShadowDungeon();
-
-    Ref<Label> infinity_towerLabel;
-    Ref<Label> infinity_honorLabel;
-    Ref<Label> eliteLabel;
-    Ref<Label> shadowLabel;
-
-private:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
-};
 
 class UIChallengeTown : public TouchEffects<> {
 public:

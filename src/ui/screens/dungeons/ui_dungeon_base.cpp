@@ -17,10 +17,13 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "net/network_send.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "ui/shell/ui_tab_base.h"
+#include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -150,6 +153,15 @@ void UIDungeonBase::EnterDungeon() {
     UIGameMenu::instance->Close_Window();
 }
 
+void UIDungeonBase::EnterWhenUncovered() {
+    StartRoutine(EnterAfterCovers());
+}
+
+Routine UIDungeonBase::EnterAfterCovers() {
+    while (UITutorialBase::instance || UISystemGguideReward::instance) co_await NextFrame();
+    EnterDungeon();
+}
+
 // --- Checks ---
 
 bool UIDungeonBase::isCheckDead() const {
@@ -159,8 +171,7 @@ bool UIDungeonBase::isCheckDead() const {
 }
 
 bool UIDungeonBase::isCheckLevel() const {
-    const Shared<ObjectData> player = ObjectManager::instance->playerObject();
-    if (player && player->status.level >= limitLevel_) return true;
+    if (MyCharacter::Status() && MyCharacter::Level() >= limitLevel_) return true;
     std::string text = ReplaceAll(CommonUtil::GetSystemStr(kLevelText), "#n", "\n");
     UIMessageBox_NonBtn::Open(ReplaceAll(text, "{0}", std::to_string(limitLevel_)), kLevelTextSeconds);
     return false;
@@ -184,8 +195,7 @@ bool UIDungeonBase::PassesChecks(const EntranceCount& used) {
 void UIDungeonBase::setLimitLevel(int level) {
     limitLevel_ = level;
     if (!levelLabel) return;
-    const Shared<ObjectData> player = ObjectManager::instance->playerObject();
-    const int own = player ? player->status.level : 0;
+    const int own = MyCharacter::Level();
     const char* color = level == own ? "[FFFFFFFF]" : level > own ? "[FF0000FF]" : "[00FF00FF]";
     levelLabel->SetText(Format("입장 {0}Lv.{1}[-]", color, level));
 }

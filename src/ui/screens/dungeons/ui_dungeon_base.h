@@ -33,6 +33,9 @@ public:
     virtual void InfoSeting(int /*level*/) {}
     // The last step of every entry: leaving a party and closing the windows.
     virtual void EnterDungeon();
+    // Enters once no tutorial and no guide reward lies over the screen: a tutorial that points at the entry button
+    // passes the tap on, and its reward is told first.
+    void EnterWhenUncovered();
     virtual void SetDungeonInfo();
 
     bool isCheckDead() const;
@@ -85,6 +88,8 @@ protected:
     void UseMap(std::string_view fileName);
 
 private:
+    Routine EnterAfterCovers();
+
     bool isInit_ = false;
     int limitLevel_ = 0;
 };

@@ -2,11 +2,9 @@
 
 #include "data/tables/game_tables.h"
 #include "engine/ui/grid.h"
-#include "ui/screens/items/ui_event_store.h"
-#include "ui/screens/items/ui_potion_store.h"
-#include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
 #include "ui/screens/items/ui_store_popup_buy_item.h"
+#include "ui/screens/items/ui_store_popup_costume.h"
 
 namespace halcyra {
 
@@ -45,32 +43,6 @@ void NpcStore::ListAll() {
     std::vector<int> positions(store->Goods().size());
     std::iota(positions.begin(), positions.end(), 0);
     List(positions);
-}
-
-// --- The three shops ---
-
-HALCYRA_COMPONENT(UIPotionStore);
-
-void UIPotionStore::Describe(Type<UIPotionStore>& type) {
-    type.Base<NpcStore>();
-    type.Field("timeLabel", &UIPotionStore::timeLabel).Optional();
-}
-
-void UIPotionStore::SetStoreIndex(int storeIndex) {
-    store_index = storeIndex;
-    if (storeIndex != 0) ListAll();
-}
-
-HALCYRA_COMPONENT(UIEventStore);
-
-void UIEventStore::Describe(Type<UIEventStore>& type) {
-    type.Base<NpcStore>();
-    type.Field("store_index", &UIEventStore::store_index);
-}
-
-void UIEventStore::OnCreate() {
-    instance = this;
-    ListAll();
 }
 
 }  // namespace halcyra

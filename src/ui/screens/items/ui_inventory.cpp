@@ -16,6 +16,7 @@
 #include "ui/screens/items/bag/ui_inventory_status.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
+#include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 

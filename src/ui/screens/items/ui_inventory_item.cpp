@@ -5,6 +5,7 @@
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/items/item_picture.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
+#include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/items/ui_inventory.h"
 

@@ -9,7 +9,6 @@
 namespace halcyra {
 
 HALCYRA_COMPONENT(UIItemIcon);
-HALCYRA_COMPONENT(UICostumeIcon);
 
 void UIItemIcon::Describe(Type<UIItemIcon>& type) {
     type.Field("IconSpr", &UIItemIcon::IconSpr);
@@ -56,19 +55,6 @@ void UIItemIcon::ShowMarks(const ItemData& item) {
     if (!lockicon) return;
     lockicon->SetActive(static_cast<bool>(FindOwnedItem(item.itemUID)));
     lockicon->SetSprite(LockSpriteOf(item));
-}
-
-void UICostumeIcon::Describe(Type<UICostumeIcon>& type) {
-    type.Base<UIItemIcon>();
-    type.Field("equipicon", &UICostumeIcon::equipicon);
-    type.Field("checkicon", &UICostumeIcon::checkicon);
-    type.Method("clickitem", &UICostumeIcon::clickitem);
-}
-
-void UICostumeIcon::SetItemData(const Shared<ItemData>& data, std::string_view atlas) {
-    UIItemIcon::SetItemData(data, atlas);
-    equipicon->SetActive(data->IsWorn());
-    checkicon->SetActive(false);
 }
 
 }  // namespace halcyra

@@ -40,17 +40,4 @@ private:
     void ShowMarks(const ItemData& item);
 };
 
-// Also marks a costume that is worn.
-class UICostumeIcon : public UIItemIcon {
-public:
-    static void Describe(Type<UICostumeIcon>& type);
-
-    using UIItemIcon::SetItemData;
-    void SetItemData(const Shared<ItemData>& data, std::string_view atlas = {}) override;
-    void clickitem() {}
-
-    Ref<Node> equipicon;
-    Ref<Node> checkicon;
-};
-
 }  // namespace halcyra

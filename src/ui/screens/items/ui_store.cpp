@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/screens/items/ui_store_popup_buy_item.h"
+#include "ui/screens/items/ui_store_popup_costume.h"
 
 namespace halcyra {
 namespace {

@@ -28,7 +28,6 @@ constexpr int kMasterOnlyGoods = 2;
 constexpr int kPkGradeText = 20041;
 constexpr int kSalesText = 12;
 constexpr float kSalesSeconds = 2.5f;
-constexpr int kMainStore = 1;
 constexpr std::string_view kCash = "payt_cash";
 constexpr std::string_view kMileage = "isc_mileage";
 // Goods of these items are bought without the sales word.
@@ -84,8 +83,6 @@ bool SendGoodsPurchase(const XML_Store_Goods& goods, int storeIndex, bool always
     Network_Send::instance->C2G_ITEMBUY_SHOP_Packet(0, storeIndex, goods.index, 1);
     return true;
 }
-
-// --- The buy popup ---
 
 HALCYRA_COMPONENT(UIStore_PopupBuyItem);
 
@@ -178,55 +175,6 @@ void UIStore_PopupBuyItem::ShowSetContents(const XML_Store_Goods& goods) {
 void UIStore_PopupBuyItem::ShowMileage(int amount) {
     mileageLabel->SetActive(true);
     mileageLabel->SetText(CommonUtil::ConvertValueStringFormat(amount) + " 적립");
-}
-
-// --- The costume popup ---
-
-HALCYRA_COMPONENT(UIStore_PopupCostume);
-
-void UIStore_PopupCostume::Describe(Type<UIStore_PopupCostume>& type) {
-    type.Base<UIPopupBase>();
-    type.Field("charPos", &UIStore_PopupCostume::charPos);
-    type.Field("itemIcon", &UIStore_PopupCostume::itemIcon);
-    type.Field("nameLabel", &UIStore_PopupCostume::nameLabel);
-    type.Field("descLabel", &UIStore_PopupCostume::descLabel);
-    type.Field("moneyIcon", &UIStore_PopupCostume::moneyIcon);
-    type.Field("moneyLabel", &UIStore_PopupCostume::moneyLabel);
-    type.Method("ClickOk", &UIStore_PopupCostume::ClickOk);
-    type.Method("ClickCancel", &UIStore_PopupCostume::ClickCancel);
-    type.Method("ClickPad", &UIStore_PopupCostume::ClickPad);
-}
-
-void UIStore_PopupCostume::OpenItemInfo(Row<XML_Store_Goods> goodsData) {
-    SetActive(true);
-    m_goods = goodsData;
-    if (!goodsData) return;
-    itemIcon->SetSprite(goodsData->icon);
-    nameLabel->SetText(GoodsText(goodsData->name));
-    descLabel->SetText(GoodsText(goodsData->desc));
-    moneyIcon->SetSprite(CommonUtil::GetPriceIconName(goodsData->payment_type));
-    moneyLabel->SetText(PriceText(*goodsData, false));
-    ShowModel(goodsData->costume_path);
-}
-
-void UIStore_PopupCostume::ClickOk() {
-    if (m_goods && SendGoodsPurchase(*m_goods, kMainStore, true)) Hide();
-}
-
-void UIStore_PopupCostume::OnHide() {
-    UIPopupBase::OnHide();
-    if (!ActiveSelf() && CostumeModelObj) CostumeModelObj->DestroyNow();
-}
-
-// A model that does not load leaves the one shown before.
-void UIStore_PopupCostume::ShowModel(const std::string& path) {
-    const Ref<Node> model = ResourceManager::instance->Load(path);
-    if (!model) return;
-    if (CostumeModelObj) CostumeModelObj->DestroyNow();
-    charPos->SetLocalRotation(kNoRotation);
-    CostumeModelObj = Instantiate(model, charPos);
-    CostumeModelObj->SetLocalTransform(kZero, kNoRotation, kOne);
-    CostumeModelObj->SetLayerOfTree(Layer("UI_Char"));
 }
 
 }  // namespace halcyra

@@ -1,4 +1,4 @@
-// The popups that buy a row of goods: one for single goods and sets, one that shows a costume on a figure.
+// The popup that buys a row of goods, single goods or a set, and the checks that every purchase of goods goes through.
 #pragma once
 
 #include "data/tables/store_table.h"
@@ -37,30 +37,6 @@ private:
     Ref<Node> gameMoneywarningLabel;
     Ref<Label> mileageLabel;
     Ref<Node> uiBtnItemBuy;
-};
-
-class UIStore_PopupCostume : public UIPopupBase {
-public:
-    static void Describe(Type<UIStore_PopupCostume>& type);
-
-    void OpenItemInfo(Row<TXGameTable::XML_Store_Goods> goodsData);
-    void ClickOk();
-    void ClickCancel() { Hide(); }
-    void ClickPad() {}
-
-    Row<TXGameTable::XML_Store_Goods> m_goods;
-
-private:
-    void OnHide() override;
-    void ShowModel(const std::string& path);
-
-    Ref<Node> charPos;
-    Ref<Node> CostumeModelObj;
-    Ref<Sprite> itemIcon;
-    Ref<Label> nameLabel;
-    Ref<Label> descLabel;
-    Ref<Sprite> moneyIcon;
-    Ref<Label> moneyLabel;
 };
 
 // The checks and the request that every purchase of goods goes through once the player has said yes: the money, the

@@ -8,7 +8,6 @@ namespace halcyra {
 class Grid;
 class Label;
 class QuestItem;
-class Sprite;
 
 // The guide that the player has accepted and not finished.
 class SystemGuideItem : public Component {
@@ -53,24 +52,6 @@ private:
     Ref<QuestItem> curQuestItem_;
     // Counts the rebuilds: a row that finishes its quest while it is bound rebuilds the list from within.
     int rebuilds_ = 0;
-};
-
-// How long the quest booster lasts, and what it doubles.
-class UIQuestBoosterPopup : public Component {
-public:
-    static inline Ref<UIQuestBoosterPopup> instance;
-    static void Describe(Type<UIQuestBoosterPopup>& type);
-
-    void Close();
-
-    Ref<Sprite> gauge;
-    Ref<Label> timeLabel;
-    Ref<Label> valuelabel;
-
-private:
-    void OnCreate() override;
-    void OnHide() override;
-    void Update() override;
 };
 
 }  // namespace halcyra

@@ -3,6 +3,8 @@
 
 #include "base/checked.h"
 #include "engine/scene/component.h"
+#include "ui/screens/common/row_list.h"
+#include "ui/screens/items/ui_item_icon.h"
 
 namespace halcyra {
 
@@ -32,9 +34,11 @@ private:
     void OnStart() override;
     void OnHide() override;
 
-    void AddItem(int itemIndex, int count);
+    void ShowItem(UIItemIcon& icon, const std::pair<int, int>& item) const;
 
     Shared<QuestData> _quest;
+    // Gold is paid as money and has no icon.
+    RowList<UIItemIcon> itemRows{UI_TYPE::ITEMICON, ItemIconGrid};
 };
 
 }  // namespace halcyra

@@ -17,7 +17,7 @@
 #include "ui/hud/game_talk_ui.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
-#include "ui/shell/ui_message_box_two_button.h"
+#include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_manager.h"
 

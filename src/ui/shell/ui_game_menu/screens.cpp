@@ -11,19 +11,14 @@
 #include "presentation/camera/free_lock_game_camera.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
-#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
-#include "ui/screens/blacksmith/ui_black_smith_popup_option_effect.h"
-#include "ui/screens/dungeons/ui_raid.h"
-#include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/items/ui_random_box_result.h"
-#include "ui/screens/items/ui_store.h"
-#include "ui/screens/progress/ui_skill.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
-#include "ui/screens/social/ui_party_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_object_pool.h"
+#include "ui/shell/ui_popup_base.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -164,7 +159,7 @@ void UIGameMenu::LoadingComPleteOpenUi() {
 void UIGameMenu::Goto_BackMenu() {
     if (IsBackBlocked() || HideTopPopup()) return;
     if (uilist.empty()) {
-        Place(UI_TYPE::UIQUITBOX);
+        Open(UI_TYPE::UIQUITBOX);
     } else {
         GoBackOneScreen();
     }
@@ -187,38 +182,6 @@ bool UIGameMenu::checkOpenUiMainCamera(UI_TYPE type) {
 
 const UIGameMenu::UILISTINFO* UIGameMenu::GetUIListMember(UI_TYPE type) const {
     return FindRow(uilist, &UILISTINFO::type, type).Get();
-}
-
-template <class Screen>
-Ref<Screen> UIGameMenu::FindScreen() const {
-    for (const UILISTINFO& entry : uilist) {
-        if (entry.obj && entry.obj->Get<Screen>()) return entry.obj->Get<Screen>();
-    }
-    return {};
-}
-
-Ref<UIInventory> UIGameMenu::GetUIInventory() const {
-    return FindScreen<UIInventory>();
-}
-
-Ref<UIStore> UIGameMenu::GetUIStore() const {
-    return FindScreen<UIStore>();
-}
-
-Ref<UIRaid> UIGameMenu::GetUIRaid() const {
-    return FindScreen<UIRaid>();
-}
-
-Ref<UIPartyManager> UIGameMenu::GetUIParty() const {
-    return FindScreen<UIPartyManager>();
-}
-
-Ref<UIBlackSmith> UIGameMenu::GetUIBlackSmith() const {
-    return FindScreen<UIBlackSmith>();
-}
-
-Ref<UISkill> UIGameMenu::GetUISkillWindow() const {
-    return FindScreen<UISkill>();
 }
 
 void UIGameMenu::PushPopup(Ref<Node> popup) {
@@ -259,7 +222,11 @@ bool UIGameMenu::HideTopPopup() {
     const auto isShown = [](const Ref<Node>& popup) { return popup && popup->Active() && !popup->Dying(); };
     const auto top = std::find_if(uiPopupObjList.rbegin(), uiPopupObjList.rend(), isShown);
     if (top == uiPopupObjList.rend()) return false;
-    if (UIBlackSmith_PopupOptionEffect::instance && UIBlackSmith_PopupOptionEffect::instance->currRoutine) return true;
+    const auto holdsBack = [&](const Ref<Node>& popup) {
+        const Ref<UIPopupBase> base = isShown(popup) ? popup->Get<UIPopupBase>() : nullptr;
+        return base && base->HoldsBack();
+    };
+    if (std::ranges::any_of(uiPopupObjList, holdsBack)) return true;
     const Ref<Node> popup = *top;
     uiPopupObjList.erase(std::next(top).base());
     popup->SetActive(false);

@@ -13,10 +13,8 @@
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
-#include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/progress/ui_connect_reward.h"
-#include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/screens/social/ui_party_recall_msg_box.h"
@@ -57,51 +55,22 @@ constexpr DirectionPage kDirectionPages[] = {
 
 }  // namespace
 
-Ref<Node> UIGameMenu::Place(UI_TYPE type) const {
+Ref<Node> UIGameMenu::Open(UI_TYPE type) const {
     return UIObjectPool::instance->OpenUI(type, goMenuRoot);
 }
 
-template <class Window>
-Ref<Window> UIGameMenu::Place(UI_TYPE type) const {
-    return UIObjectPool::instance->Open<Window>(type, goMenuRoot);
-}
-
-void UIGameMenu::OpenItemPopupInfo(int itemIndex) {
-    if (const auto popup = Place<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) popup->SetInfo(itemIndex);
-}
-
-void UIGameMenu::OpenItemPopupInfo(const Shared<ItemData>& data) {
-    if (const auto popup = Place<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) popup->SetInfo(data);
-}
-
-void UIGameMenu::OpenItemPopupInfo(const Ref<UIBlackSmith_Item>& blacksmithitem) {
-    if (const auto popup = Place<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) popup->SetBlackSmithItemInfo(blacksmithitem);
-}
-
 void UIGameMenu::OpenEventPakage() {
-    if (const Ref<Node> window = Place(UI_TYPE::OPENEVENT)) window->SetLocalScale(kReducedScale);
+    if (const Ref<Node> window = Open(UI_TYPE::OPENEVENT)) window->SetLocalScale(kReducedScale);
 }
 
 void UIGameMenu::OpenLevelupShow() {
     Close_Window();
     if (UILevelupShow::instance) UILevelupShow::instance->GetNode().DestroyNow();
-    if (const Ref<Node> window = Place(UI_TYPE::UILEVELUPSHOW)) window->SetLocalScale(kReducedScale);
-}
-
-void UIGameMenu::WarningBossMsg() {
-    Place(UI_TYPE::BOSS_APPEAR);
-}
-
-void UIGameMenu::OpenDungeonCounting() {
-    Place(UI_TYPE::WAVE_COUNT);
-}
-
-void UIGameMenu::OpenQuestReward(const Shared<QuestData>& questData) {
-    if (const auto window = Place<UIQuestReward>(UI_TYPE::QUEST_REWARD)) window->SetQuest(questData);
+    if (const Ref<Node> window = Open(UI_TYPE::UILEVELUPSHOW)) window->SetLocalScale(kReducedScale);
 }
 
 void UIGameMenu::OpenDungeonResult() {
-    PushPopup(Place(UI_TYPE::UIDUNGEON_RESULT));
+    PushPopup(Open(UI_TYPE::UIDUNGEON_RESULT));
 }
 
 void UIGameMenu::OpenRaidResult(int raidindex) {
@@ -110,7 +79,7 @@ void UIGameMenu::OpenRaidResult(int raidindex) {
 
 Routine UIGameMenu::openRaidResultRoutine(int raidindex) {
     co_await Seconds(kRaidResultDelay);
-    PushPopup(Place(UI_TYPE::UIRAID_RESULT));
+    PushPopup(Open(UI_TYPE::UIRAID_RESULT));
     if (UIRaid_Result::instance) UIRaid_Result::instance->SetRaidIndex(raidindex);
 }
 
@@ -121,7 +90,7 @@ void UIGameMenu::OpenSystemGuideResult(int systemIndex) {
     // Only the window shows the HUD again.
     if (!UIObjectPool::instance->CanOpen(UI_TYPE::SYSTEMGUIDE_REWARD)) return;
     if (UIGame::instance) UIGame::instance->SetActive(false);
-    Place<UISystemGguideReward>(UI_TYPE::SYSTEMGUIDE_REWARD)->SetSystemguideIndex(systemIndex);
+    Open<UISystemGguideReward>(UI_TYPE::SYSTEMGUIDE_REWARD)->SetSystemguideIndex(systemIndex);
 }
 
 void UIGameMenu::OpenPartRecallMsgBox(int LeaderOID) {
@@ -130,27 +99,23 @@ void UIGameMenu::OpenPartRecallMsgBox(int LeaderOID) {
     const auto leader =
         std::ranges::find_if(members, [&](const auto& member) { return member->Member_OID == LeaderOID; });
     if (leader == members.end()) return;
-    if (const auto box = Place<UIPartyRecallMsgBox>(UI_TYPE::PARTY_RECALLMSG))
+    if (const auto box = Open<UIPartyRecallMsgBox>(UI_TYPE::PARTY_RECALLMSG))
         box->SetLeaderName((*leader)->Member_Name);
 }
 
 void UIGameMenu::OpenEmergencyMsg(const std::string& Msg) {
     ChatManager::instance->RecvChat(CT_SIGHT, "", Msg, true, false);
-    if (const auto box = Place<UIEmegencyMessageBox>(UI_TYPE::EMERGENCY_MSG)) box->SetMsg(Msg);
+    if (const auto box = Open<UIEmegencyMessageBox>(UI_TYPE::EMERGENCY_MSG)) box->SetMsg(Msg);
 }
 
 void UIGameMenu::openRevival() {
     const bool isTeleporting = LocalPlayer() && LocalPlayer()->isTelRevival;
-    if (!UIReconnectBox::instance && !isTeleporting && !UISleepMode::instance) Place(UI_TYPE::REVIVAL_MSG);
-}
-
-void UIGameMenu::OpenServerCheckBox() {
-    Place(UI_TYPE::SERVERCHECKBOX);
+    if (!UIReconnectBox::instance && !isTeleporting && !UISleepMode::instance) Open(UI_TYPE::REVIVAL_MSG);
 }
 
 void UIGameMenu::OpenSleepModeUI() {
     Close_Window();
-    Place(UI_TYPE::SLEEPMODE);
+    Open(UI_TYPE::SLEEPMODE);
 }
 
 void UIGameMenu::OpenRandomBoxResult() {
@@ -159,7 +124,7 @@ void UIGameMenu::OpenRandomBoxResult() {
     if (box->direct == kItemBox || box->direct == kGuardianBox) {
         const UI_TYPE type =
             box->direct == kItemBox ? UI_TYPE::UIRANDOMBOX_RESULT : UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN;
-        if (const auto result = Place<UIRandomBoxResult>(type)) result->SetRandomBoxIndex(randomBoxIndex);
+        if (const auto result = Open<UIRandomBoxResult>(type)) result->SetRandomBoxIndex(randomBoxIndex);
     }
     randomBoxIndex = 0;
 }
@@ -169,7 +134,7 @@ void UIGameMenu::OpenUIDirection(DIRECTIONTYPE type) {
     if (wanted == std::end(kDirectionPages)) return;
     const Ref<UIDirectionPageBase>& page = UIDirectionPageBase::instance;
     if (page && page->Description().Name() != wanted->pageClass) page->Close();
-    if (!page) Place(wanted->window);
+    if (!page) Open(wanted->window);
     if (page) page->InitDirction();
 }
 
@@ -182,7 +147,7 @@ void UIGameMenu::OpenIngameTutorial(int systemguideIndex) {
 void UIGameMenu::OpenIngameTutorial(TUTORIAL_TYPE type) {
     if (type >= TUTORIAL_TYPE::SKILL && type <= TUTORIAL_TYPE::RUNE) {
         const int page = static_cast<int>(type) - static_cast<int>(TUTORIAL_TYPE::SKILL);
-        Place(static_cast<UI_TYPE>(static_cast<int>(UI_TYPE::TUTORIAL_SKILL) + page));
+        Open(static_cast<UI_TYPE>(static_cast<int>(UI_TYPE::TUTORIAL_SKILL) + page));
     }
     if (UITutorialBase::instance) UITutorialBase::instance->StartTutorial();
 }

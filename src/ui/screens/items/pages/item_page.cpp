@@ -20,7 +20,6 @@
 namespace halcyra {
 namespace {
 
-constexpr int kWeaponStaysOnText = 6303;
 constexpr const char* LevelUpTabNum = "0";
 constexpr const char* EnchantTabNum = "1";
 
@@ -39,8 +38,6 @@ std::string ChatLinkOf(const ItemData& item) {
 }
 
 }  // namespace
-
-HALCYRA_COMPONENT(UIItemInfoSource);
 
 void ItemPage::Describe(Type<ItemPage>& type) {
     type.Base<ItemSheet>();
@@ -138,28 +135,6 @@ void ItemPage::ShowMainButton() {
     } else {
         equipBtnLabel->SetText(data->maintype == INVEN_TAB_TYPE::GENERAL ? "사용" : "장착");
     }
-}
-
-void UIItemInfoSource::EquipItem() {
-    if (data->IsWorn() && data->slotType == ITEM_EQUIP_SLOT::WEAPON) {
-        CommonUtil::OpenWarningMsg(kWeaponStaysOnText);
-    } else if (data->IsWorn()) {
-        Unequip();
-    } else if (data->maintype == INVEN_TAB_TYPE::GENERAL) {
-        PlayUISound("UI_ItemUes_02");
-        SendUse(*data);
-        ClickClose();
-    } else {
-        Equip(data->maintype == INVEN_TAB_TYPE::COSTUME ? SN_COSTUME : EquipmentSlot());
-    }
-}
-
-// A worn item need not be of the kind that the bag lists.
-void UIItemInfoSource::OpenBlackSmith() {
-    if (UIInventory::instance && IsEquipment(*data)) {
-        UIInventory::instance->_tabStatusNum = static_cast<int>(data->maintype);
-    }
-    ItemPage::OpenBlackSmith();
 }
 
 }  // namespace halcyra

@@ -44,11 +44,4 @@ private:
     Ref<Label> label_battle_title;
 };
 
-// The page of a worn item, which the bag opens beside the detail page of a listed one.
-class UIItemInfoSource : public ItemPage {
-public:
-    void EquipItem() override;
-    void OpenBlackSmith() override;
-};
-
 }  // namespace halcyra

@@ -15,6 +15,7 @@
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/items/bag/ui_inven_sell_item.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/shell/ui_game_menu.h"

@@ -1,4 +1,4 @@
-// The rows of the world map's lists of drops and of the map's own buffs.
+// A row of the world map's list of drops.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -18,13 +18,6 @@ private:
     Ref<UIPopupItemIcon> itemicon;
     Ref<Label> nameLabel;
     Ref<Node> bossObj;
-};
-
-class UIWorldMapMapBuffItem : public Component {
-public:
-    static void Describe(Type<UIWorldMapMapBuffItem>& type);
-
-    Ref<Label> buffLabel;
 };
 
 }  // namespace halcyra

@@ -1,13 +1,7 @@
-#include "ui/screens/progress/ui_destroy_quest.h"
+#include "ui/screens/progress/ui_destroy_quest_result.h"
 
-#include "base/format.h"
 #include "characters/char_animator.h"
-#include "data/tables/game_tables.h"
-#include "data/util/system_text.h"
-#include "engine/ui/label.h"
-#include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
-#include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
@@ -16,63 +10,8 @@
 #include "world/object_manager.h"
 
 namespace halcyra {
-namespace {
 
-constexpr int kEnterQuestion = 20064;
-constexpr std::string_view kBelowLevelColor = "[F90D0D]";
-constexpr std::string_view kLevelColor = "[00F616]";
-
-}  // namespace
-
-HALCYRA_COMPONENT(UIQuestMessageBox);
 HALCYRA_COMPONENT(UIDestroyQuestResult);
-
-// --- The question ---
-
-void UIQuestMessageBox::Describe(Type<UIQuestMessageBox>& type) {
-    type.Base<TouchEffects<>>();
-    type.Field("textLabel", &UIQuestMessageBox::textLabel);
-    type.Method("ClickOk", &UIQuestMessageBox::ClickOk);
-    type.Method("ClickCancel", &UIQuestMessageBox::ClickCancel);
-}
-
-void UIQuestMessageBox::OnStart() {
-    if (UIGameMenu::instance) UIGameMenu::instance->AddPopupWindow(GetNode());
-    isClickOk = false;
-    if (!GetTable<TXGameTable::XML_Quest2_Table>()->Find(QuestManager::instance->currQuestIndex)) {
-        SetActive(false);
-        return;
-    }
-    FillText();
-}
-
-void UIQuestMessageBox::Update() {
-    if (const Shared<ObjectData> player = LocalObject(); player && player->isDead()) ClickCancel();
-}
-
-void UIQuestMessageBox::OnHide() {
-    GetNode().Destroy();
-}
-
-void UIQuestMessageBox::ClickOk() {
-    isClickOk = true;
-}
-
-void UIQuestMessageBox::ClickCancel() {
-    if (const Ref<CharAnimator> player = QuestPlayer()) player->StopQuest();
-    SetActive(false);
-}
-
-void UIQuestMessageBox::FillText() {
-    const auto row = GetTable<TXGameTable::XML_Quest2_Table>()->Find(QuestManager::instance->currQuestIndex);
-    const std::string name = ObjectManager::instance->getText(row->namestring);
-    const std::string question = CommonUtil::GetSystemStr(kEnterQuestion, name);
-    if (question.empty()) return;
-    const std::string_view color = PlayerLevel() < row->lv ? kBelowLevelColor : kLevelColor;
-    textLabel->SetText(Format("권장 {0}Lv.{1}[-]\n{2}", color, row->lv, question));
-}
-
-// --- The result ---
 
 void UIDestroyQuestResult::Describe(Type<UIDestroyQuestResult>& type) {
     type.Field("successObj", &UIDestroyQuestResult::successObj);
@@ -123,6 +62,10 @@ void UIDestroyQuestResult::LeaveStage() {
         send.SetSingleMode(false);
         send.C2G_Teleport_Quest(taskInfo.map_id, body->Position(), quest ? quest->questNum() : 0,
                                 quest ? quest->step() : 0);
+        // The quest teleport turns single mode on, as it must on the way in. The way out leads to a map that the
+        // server plays, and the completion answered before the map has changed would otherwise reward the quest and
+        // take up the next one on the client alone.
+        send.SetSingleMode(false);
         body->SetGState(body->serverState);
         if (body->animator && body->animator->animator) body->animator->animator->SetBool("IsDead", false);
         send.C2G_Request_Attribute_Packet();

@@ -1,4 +1,4 @@
-#include "ui/screens/items/ui_random_box_guardian_result.h"
+#include "ui/screens/items/ui_random_box_guadian_result.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/maps/ui_world_map_rows.h"
+#include "ui/hud/maps/ui_world_map_dropitem_list_item.h"
 
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
@@ -8,7 +8,6 @@
 namespace halcyra {
 
 HALCYRA_COMPONENT(UIWorldMapDropitemListItem);
-HALCYRA_COMPONENT(UIWorldMapMapBuffItem);
 
 void UIWorldMapDropitemListItem::Describe(Type<UIWorldMapDropitemListItem>& type) {
     type.Field("itemicon", &UIWorldMapDropitemListItem::itemicon);
@@ -21,10 +20,6 @@ void UIWorldMapDropitemListItem::setData(int itemindex, bool isBoss) {
     const auto items = GetTable<TXGameTable::XML_Item_Table>();
     if (const auto item = items ? items->Find(itemindex) : nullptr) nameLabel->SetText(item->name);
     if (bossObj) bossObj->SetActive(isBoss);
-}
-
-void UIWorldMapMapBuffItem::Describe(Type<UIWorldMapMapBuffItem>& type) {
-    type.Field("buffLabel", &UIWorldMapMapBuffItem::buffLabel);
 }
 
 }  // namespace halcyra

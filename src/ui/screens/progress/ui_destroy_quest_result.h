@@ -1,34 +1,13 @@
-// The two screens around a destroy stage: the question whether to enter it, and the result that leads back out.
+// The result of a destroy stage, which leads back out to the field.
 #pragma once
 
 #include "base/checked.h"
 #include "data/tables/quest_table.h"
 #include "engine/scene/component.h"
-#include "ui/shell/touch_effects.h"
 
 namespace halcyra {
 
-class Label;
 class QuestData;
-
-// The stage's task waits until the player confirms, or until the box is gone.
-class UIQuestMessageBox : public TouchEffects<> {
-public:
-    static void Describe(Type<UIQuestMessageBox>& type);
-
-    void ClickOk();
-    void ClickCancel();
-
-    Ref<Label> textLabel;
-    bool isClickOk = false;
-
-private:
-    void OnStart() override;
-    void Update() override;
-    void OnHide() override;
-
-    void FillText();
-};
 
 // Closing it is the only way back from the stage to the field.
 class UIDestroyQuestResult : public Component {

@@ -1,0 +1,7 @@
+#include "ui/shell/ui_base.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIBase);
+
+}  // namespace halcyra

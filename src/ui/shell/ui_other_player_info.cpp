@@ -1,0 +1,7 @@
+#include "ui/shell/ui_other_player_info.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIOtherPlayerInfo);
+
+}  // namespace halcyra

@@ -1,0 +1,73 @@
+// The row of a running quest in the quest list.
+#include <gtest/gtest.h>
+
+#include "characters/char_animator.h"
+#include "data/tables/buff_table.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "modes/quests/quest_task_base.h"
+#include "support/quest_screen_test.h"
+
+namespace halcyra::test {
+namespace {
+
+TEST_F(QuestScreenTest, ATrackerRowShowsTheKindTheLevelAndTheTask) {
+    SetLevel(2);
+    const Shared<QuestData> quest = Quest(kSecondQuest);
+    const Ref<QuestItem> row = Row(quest);
+    EXPECT_EQ(row->questType->Text(), "[메인]");
+    EXPECT_EQ(row->questNameLabel->Text(), "[FF1212][Lv.3][-][FF1212]협곡의 광부[-]");
+    EXPECT_EQ(row->qusetTaskLabel->Text(), "무기 장착하기");
+    EXPECT_EQ(row->questTaskCountLabel->Text(), "0/1");
+
+    SetLevel(3);
+    EXPECT_EQ(Row(quest)->questNameLabel->Text(), "[7CD1FD][Lv.3][-][7CD1FD]협곡의 광부[-]");
+
+    quest->getTask()->SetCurValue(1);
+    Step();
+    EXPECT_EQ(row->questTaskCountLabel->Text(), "1/1") << "the row follows the value by itself";
+}
+
+TEST_F(QuestScreenTest, TheBoosterShowsItsTimeLeftInMinutesAndSeconds) {
+    UseTable<TXGameTable::XML_Buff_Table>(R"(<buff index="7" special_effect="11" buff_by_type="bbt_item">
+        <buff_level><level level="1" buff_time="300" quest_count="2"/></buff_level></buff>)");
+    game->gameData.questBossterLevelLimit = 5;
+    SetLevel(10);
+    const Ref<QuestItem> row = Row(Quest(kFirstQuest));
+    Step();
+    EXPECT_EQ(row->boosteronofficon->SpriteName(), "icon_questbooster");
+    player->objectData->AddBuff(7, 125.9f, 1);
+    Step();
+    EXPECT_EQ(row->boosterLabel->Text(), "적용 시간 02 : 05");
+    EXPECT_EQ(row->boosteronofficon->SpriteName(), "icon_questbooster_on");
+
+    SetLevel(4);
+    Step();
+    EXPECT_FALSE(row->boostericon->GetNode().ActiveSelf()) << "below the level of boosters";
+}
+
+TEST_F(QuestScreenTest, ACompletedQuestIsMarkedAndGoesOnToItsRewardOnce) {
+    const Shared<QuestData> quest = Quest(kFirstQuest, 4);
+    const Ref<QuestItem> row = Row(quest);
+    quest->isComplete = true;
+    Step();
+    EXPECT_TRUE(row->clearIcon->ActiveSelf());
+    EXPECT_FALSE(row->qusetProgress->ActiveSelf());
+    EXPECT_EQ(row->qusetTaskLabel->Text(), "정찰병 리아에게 보고 완료");
+    const Ref<CharAnimator> controller = player->objectData->animator;
+    EXPECT_EQ(controller->runQuestComplete, quest) << "the complete direction";
+
+    controller->StopQuest();
+    Step(2);
+    EXPECT_FALSE(controller->runQuestComplete) << "only once for each row";
+}
+
+TEST_F(QuestScreenTest, TappingARowWhileDeadOpensTheRevivalInstead) {
+    const Ref<QuestItem> row = Row(Quest(kFirstQuest));
+    player->objectData->SetGState(CGSF_DEAD);
+    row->ClickQuest();
+    EXPECT_FALSE(QuestManager::instance->currentQuest());
+}
+
+}  // namespace
+}  // namespace halcyra::test

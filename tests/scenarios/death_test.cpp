@@ -1,0 +1,90 @@
+// A death is paid once: a character that left the game dead comes back dead, and a run lost in a dungeon leaves its
+// wounds behind.
+#include <optional>
+
+#include "modes/dungeons/dungeon_base.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/dungeons.h"
+#include "support/core/paths.h"
+#include "support/game_test.h"
+#include "ui/hud/controls/ui_message_box_revival.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kMeadow = 3;
+constexpr int kTown = 1;
+// The middle of the wolves' ground in the meadow, where they find a hero at once.
+constexpr Vec3 kWolvesGround{44, 0, 78};
+constexpr Vec3 kMeadowCamp{110, 0, 98};
+
+sandbox::Player& ServerPlayerOf(Driver& game) {
+    sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+    if (!player) throw Error("the client is not in the world");
+    return *player;
+}
+
+TEST(DeathAcrossLaunches, AHeroThatLeftDeadComesBackDeadAndPaysForItsDeathOnce) {
+    TempDir folder;
+    const Hero hero{.level = 3, .prepare = [](sandbox::Character& character) {
+                        character.exp = 300;
+                        character.map = kMeadow;
+                        character.position = kWolvesGround;
+                    }};
+    std::optional<Driver> game(std::in_place, DriverOptions{.dataDir = folder.Path(), .skipPatch = true});
+    EnterWorld(*game, hero);
+    game->WaitUntil([] { return LocalObject()->isDead(); }, "the wolves to win", 120);
+    const int expAfterDeath = ServerPlayerOf(*game).character.exp;
+    ASSERT_LT(expAfterDeath, 300) << "the death cost experience";
+
+    // The player quits while dead, and launches the game again.
+    game.reset();
+    game.emplace(DriverOptions{.dataDir = folder.Path(), .skipPatch = true});
+    EnterWorld(*game, hero);
+    EXPECT_TRUE(LocalObject()->isDead());
+    EXPECT_TRUE(ServerPlayerOf(*game).IsDead());
+    game->WaitFor("마을에서 부활", 5);
+    // The wolves stand round the body, and leave it alone.
+    game->Wait(10);
+    EXPECT_EQ(ServerPlayerOf(*game).character.exp, expAfterDeath);
+
+    game->Tap("마을에서 부활");
+    game->WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the town");
+    WaitUntilInWorld(*game);
+    game->WaitUntil([] { return !LocalObject()->isDead(); }, "the revival", 5);
+    EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
+    EXPECT_EQ(ServerPlayerOf(*game).character.exp, expAfterDeath);
+}
+
+class DungeonDeathScenario : public GameTest {};
+
+// The hero went in hurt from the meadow's fights and lost the run; it comes out whole where it went in.
+TEST_F(DungeonDeathScenario, ARunLostInADungeonLeavesItsWoundsBehind) {
+    EnterWorld({.level = 12, .prepare = [](sandbox::Character& character) {
+                    character.map = kMeadow;
+                    character.position = kMeadowCamp;
+                }});
+    Server().Get<sandbox::Attributes>().SetHp(ServerPlayer(), 29);
+    WaitUntil([] { return LocalObject()->status.cur_hp == 29; }, "the wounds");
+    Tap("Btn_Menu");
+    for (const char* tap : {"Btn_training", "골드 던전", "Btn_Enter"}) {
+        WaitFor(tap);
+        Tap(tap);
+    }
+    WaitUntil([] { return DungeonBase::instance && DungeonBase::instance->limitTime > 0; }, "the dungeon", 20);
+    // The clock runs out.
+    WaitUntil([] { return DungeonBase::instance->playTime < DungeonBase::instance->limitTime; }, "the clock");
+    DungeonBase::instance->playTime = 0.5f;
+    WaitFor("OK_Btn", 60);
+    Tap("OK_Btn");
+    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+    WaitUntilInWorld(*this);
+    Step(10);
+    EXPECT_EQ(LocalPlayer()->nMapID(), kMeadow);
+    EXPECT_FALSE(LocalObject()->isDead());
+    EXPECT_EQ(ServerPlayer().hp, ServerPlayer().stats[A_MAX_HP]);
+    EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,149 @@
+// The main quest of the sample, followed by a new character from its first quest to its last, by taps as a player
+// makes them: on the quest's row in the tracker, on what the quest puts before the player, and on the bag and the
+// controls where a step asks for them.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "characters/char_animator.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/quest_table.h"
+#include "modes/dungeons/dungeon_base.h"
+#include "modes/quests/quest_data.h"
+#include "modes/quests/quest_manager.h"
+#include "modes/quests/quest_task_base.h"
+#include "support/game_test.h"
+#include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/controls/ui_potion_slot.h"
+#include "ui/hud/ui_levelup_show.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kLastQuest = 5;
+// Auto-play walks and fights in its own time; these bound one step of it.
+constexpr double kStepSeconds = 300;
+constexpr double kPatienceSeconds = 30;
+
+class MainQuestScenario : public GameTest {
+protected:
+    static Shared<QuestData> MainQuest() { return QuestManager::instance->currMainQuestData(); }
+    static int QuestNumber() { return MainQuest() ? MainQuest()->questNum() : 0; }
+    static int QuestStep() { return MainQuest() ? MainQuest()->step() : -1; }
+
+    // What the game puts before the player is answered the way a player answers it; false when nothing was.
+    bool AnswerWhatIsShown() {
+        if (UIInventory::instance && !CanReach("확인")) {
+            WorkInTheBag();
+            return true;
+        }
+        // The row of a potion's step says where it is drunk.
+        if (Sees("물약 버튼을 눌러 사용합니다.")) {
+            Wait(2);
+            Tap(UIGamePad::instance->potionSlot[0]->GetNode());
+            Step(5);
+            return true;
+        }
+        if (CanReach("Letterbox") && MainQuest()) heard_[MainQuest()->questNum()] += Join(Texts(), " ");
+        for (const char* answer : {"Letterbox", "보상 받기", "입장", "돌아가기", "OK_Btn", "확인", "마을에서 부활"}) {
+            if (CanReach(answer)) {
+                Tap(answer);
+                Step(5);
+                return true;
+            }
+        }
+        // A tutorial's steps go on at a tap on its shade.
+        if (UITutorialBase::instance) {
+            TapAt({620, 40});
+            Step(5);
+            return true;
+        }
+        return false;
+    }
+
+    // The row of an item's step opened the bag: the player wears the better gear, and closes it.
+    void WorkInTheBag() {
+        Tap("itemTab/1");
+        Tap("자동 장착");
+        Step(5);
+        if (CanReach("YES_Btn")) Tap("YES_Btn");
+        Wait(1);
+        Back();
+        Step(5);
+    }
+
+    // Taps the row at each new step, and again whenever nothing else asks for the player and the character stands
+    // idle, until `done`.
+    void FollowTheRow(const std::function<bool()>& done, std::string_view what) {
+        double end = Time::Real() + kStepSeconds;
+        std::pair<int, int> step;
+        while (!done()) {
+            if (const std::pair now{QuestNumber(), QuestStep()}; now != step) {
+                step = now;
+                end = Time::Real() + kStepSeconds;
+                visited_.insert(now);
+            }
+            if (Time::Real() > end) {
+                const Vec3 at = LocalObject()->Position();
+                throw Error(fmt::format(
+                    "{} did not come about: quest {} stays at step {}, with the player at {:.1f}, {:.1f} "
+                    "on map {}; the screen shows: {}",
+                    what, QuestNumber(), QuestStep(), at.x, at.z, LocalPlayer()->nMapID(), Join(Texts(), " | ")));
+            }
+            if (AnswerWhatIsShown()) continue;
+            const std::pair shown{QuestNumber(), QuestStep()};
+            // A player taps again what seems to have come to nothing.
+            const bool isDue = shown != tapped_ || !IsBusy() || Time::Real() - tappedAt_ > kPatienceSeconds;
+            // The level-up show ends by itself.
+            if (isDue && !UILevelupShow::instance && CanReach("QuestList/QuestItem")) {
+                Tap("QuestList/QuestItem");
+                tapped_ = shown;
+                tappedAt_ = Time::Real();
+            }
+            Wait(1);
+        }
+    }
+
+    // The character walks, fights, gathers or is in a run of its own.
+    static bool IsBusy() {
+        const Ref<CharAnimator> player = LocalObject()->animator;
+        return DungeonBase::instance ||
+               (player && (player->isMoveTarget() || player->isActiveAuto() || player->runQuestTask ||
+                           player->runQuestAccept || player->runQuestComplete));
+    }
+
+    // Each quest's steps that the row showed, and what its talks said.
+    std::set<std::pair<int, int>> visited_;
+    std::map<int, std::string> heard_;
+
+private:
+    std::pair<int, int> tapped_;
+    double tappedAt_ = 0;
+};
+
+TEST_F(MainQuestScenario, ANewCharacterFollowsItsMainQuestByTapsToTheLastQuest) {
+    // Made on the screens, it comes in through the opening.
+    test::EnterWorld(*this, std::nullopt);
+    FollowTheRow([] { return QuestNumber() == kLastQuest && MainQuest()->isComplete; }, "the last quest's end");
+    FollowTheRow([] { return !MainQuest(); }, "the last reward");
+
+    for (int quest = 1; quest <= kLastQuest; ++quest) {
+        const auto row = GetTable<TXGameTable::XML_Quest2_Table>()->Find(quest);
+        const auto& tasks = row->Tasks();
+        for (int step = 1; step <= static_cast<int>(tasks.size()); ++step) {
+            // A level that the rewards have reached already passes its step at once.
+            if (tasks[step - 1].task_type == TXGameTable::E_TASK_TYPE2::pc_LV) continue;
+            EXPECT_TRUE(visited_.contains({quest, step})) << "quest " << quest << ", step " << step;
+        }
+    }
+    // The first quest ends with the scout, who speaks her own lines.
+    EXPECT_THAT(heard_[1], testing::HasSubstr("협곡 쪽 소식이 있어요."));
+    EXPECT_GE(LocalObject()->status.level, 10);
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,47 @@
+// The fixture for tests of the quest screens and rows: the sample quests, with none accepted.
+#pragma once
+
+#include "data/tables/game_tables.h"
+#include "data/tables/string_tables.h"
+#include "modes/quests/quest_data.h"
+#include "modes/quests/quest_item.h"
+#include "modes/quests/quest_manager.h"
+#include "support/screen_test.h"
+#include "ui/shell/ui_object_pool.h"
+
+namespace halcyra::test {
+
+constexpr int kFirstQuest = 1;   // a main quest of level 1
+constexpr int kSecondQuest = 2;  // level 3; a gold item of 2,000 and two other items
+constexpr int kThirdQuest = 3;   // level 5, ending in a destroy stage
+
+class QuestScreenTest : public ScreenTest {
+protected:
+    QuestScreenTest() {
+        registry->SetStringData(GetTable<TXGameTable::XML_String_Table>()->str);
+        QuestManager::instance->RemoveAll();
+    }
+
+    static Shared<QuestData> Quest(int index, int step = 1) {
+        auto quest = MakeShared<QuestData>();
+        quest->SetQuestNum(index);
+        quest->isAccept = true;
+        quest->SetStep(step);
+        return quest;
+    }
+
+    void SetLevel(int level) { player->objectData->status.level = level; }
+
+    Ref<QuestItem> Row(const Shared<QuestData>& quest) {
+        const auto row = UIObjectPool::instance->Open<QuestItem>(UI_TYPE::QUESTITEM, menu->goMenuRoot);
+        row->SetQuestData(quest);
+        return row;
+    }
+
+    template <class Screen>
+    Ref<Screen> Open(UI_TYPE type) {
+        return UIObjectPool::instance->Open<Screen>(type, menu->goMenuRoot);
+    }
+};
+
+}  // namespace halcyra::test

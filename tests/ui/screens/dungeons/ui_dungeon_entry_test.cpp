@@ -1,0 +1,109 @@
+// The entry screen of the dungeons with levels, one class for six dungeons.
+#include <gtest/gtest.h>
+
+#include "app/halcyra_manager.h"
+#include "data/records/character_status.h"
+#include "data/records/item_data.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/spawn_tables.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
+#include "ui/screens/dungeons/ui_dungeon_entry.h"
+#include "ui/shell/ui_popup_item_icon.h"
+#include "ui/shell/ui_tab_base.h"
+
+namespace halcyra::test {
+namespace {
+
+class DungeonEntry : public ScreenTest {
+protected:
+    DungeonEntry() { player->objectData->status.level = 30; }
+
+    Ref<UIDungeonEntry> Open(UI_TYPE type) {
+        const Ref<Node> screen = menu->OpenMenu(type);
+        Step(2);
+        return screen ? screen->Get<UIDungeonEntry>() : nullptr;
+    }
+};
+
+// Each dungeon reads its own map, entry counter and level rows.
+TEST_F(DungeonEntry, EachDungeonShowsItsOwnMapEntriesAndLevelRow) {
+    struct Case {
+        UI_TYPE screen;
+        EntranceCount CharacterStatus::* entries;
+        int GameDataInfo::* limit;
+        int map;
+        // The item of the first reward slot; 0 for a dungeon that has no slots.
+        int firstReward;
+    };
+    const Case cases[] = {
+        {UI_TYPE::GOLDDUNGEON, &CharacterStatus::gold_dungeon_entrance_times, &GameDataInfo::gold_dungeon_defalut_count,
+         101, 0},
+        {UI_TYPE::EXPDUNGEON, &CharacterStatus::exp_dungeon_entrance_times, &GameDataInfo::exp_dungeon_defalut_count,
+         102, 0},
+        {UI_TYPE::DAYDUNGEON, &CharacterStatus::day_dungeon_entrance_times, &GameDataInfo::day_dungeon_defalut_count,
+         103, 14003},
+        {UI_TYPE::EQUIPDUNGEON, &CharacterStatus::equip_dungeon_entrance_times,
+         &GameDataInfo::equip_dungeon_defalut_count, 110, 26},
+        {UI_TYPE::ELITEDUNGEON, &CharacterStatus::elite_dungeon_entrance_times, &GameDataInfo::elite_dungeon_count, 108,
+         14003},
+        {UI_TYPE::SHADOWDUNGEON, &CharacterStatus::shadow_dungeon_entrance_times, &GameDataInfo::shadow_dungeon_count,
+         109, 14007},
+    };
+    int used = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.screen));
+        game->gameData.*test.limit = 7;
+        (player->objectData->status.*test.entries).Set(++used);
+        game->currentDundeonLevel = 2;
+        const Ref<UIDungeonEntry> screen = Open(test.screen);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->mapID, test.map);
+        EXPECT_EQ(screen->DungeonCountLabel->Text(), Format("던전 입장 ( {0} / 7 )", 7 - used));
+        EXPECT_EQ(screen->limitLevel(), 30);
+        const auto& slots = screen->ItemIconList->Children();
+        const Ref<UIPopupItemIcon> first = slots.empty() ? nullptr : slots.front()->Get<UIPopupItemIcon>();
+        EXPECT_EQ(first ? first->itemData->index() : 0, test.firstReward);
+        menu->Close_Window();
+        Step();
+    }
+}
+
+// A class whose monsters are not listed at a level still gets that level's entry gate.
+TEST_F(DungeonEntry, TheShadowLevelGateFollowsTheLevelWhereAClassHasNoMonsters) {
+    // The sample layout lists every class; this one lists none for the gunner.
+    auto& layout = const_cast<TXGameTable::XML_Respawn_mapData&>(
+        *GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(109));
+    std::erase_if(layout.resp, [](const TXGameTable::XML_Respawn_Data& row) { return row.classtype == 3; });
+    const Ref<UIDungeonEntry> screen = Open(UI_TYPE::SHADOWDUNGEON);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->limitLevel(), 10);
+    screen->ChangeClass("3");
+    screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
+    EXPECT_EQ(screen->limitLevel(), 30);
+    EXPECT_TRUE(Sees("Lv.10 묘지 거미")) << "the list of another class stays";
+}
+
+// A weekday whose monsters are not listed at a level still gets that level's entry gate and rewards, so that no level
+// is entered behind the gate of another.
+TEST_F(DungeonEntry, TheWeekdayLevelGateFollowsTheLevelWhereADayHasNoMonsters) {
+    // Wednesday lists only the easy level's monsters here.
+    auto& layout = const_cast<TXGameTable::XML_Respawn_mapData&>(
+        *GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(103));
+    std::erase_if(layout.resp,
+                  [](const TXGameTable::XML_Respawn_Data& row) { return row.dayofweek == 3 && row.difficulty > 0; });
+    game->currentDundeonLevel = 0;
+    const Ref<UIDungeonEntry> screen = Open(UI_TYPE::DAYDUNGEON);
+    ASSERT_TRUE(screen);
+    constexpr int kWednesdayTab = 2;
+    screen->ClickDayTab(&screen->TabArray[kWednesdayTab]->GetNode());
+    ASSERT_EQ(screen->currDayIndex, kWednesdayTab);
+    EXPECT_TRUE(Sees("수요일"));
+    ASSERT_EQ(screen->limitLevel(), 10);
+    screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
+    EXPECT_EQ(screen->limitLevel(), 30);
+    EXPECT_EQ(screen->currBattlePower->Text().find("[FF0000FF]"), 0u) << "the hard level asks for 7000";
+}
+
+}  // namespace
+}  // namespace halcyra::test

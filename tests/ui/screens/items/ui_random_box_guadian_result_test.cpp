@@ -1,0 +1,150 @@
+// The guardian box's window of cards.
+#include <algorithm>
+
+#include "data/records/item_data.h"
+#include "engine/render/environment.h"
+#include "engine/scene/scenes.h"
+#include "support/guardian_stage.h"
+#include "support/screen_test.h"
+#include "ui/screens/items/ui_random_box_guadian_result.h"
+
+namespace halcyra::test {
+namespace {
+
+// The guardian box's cards, with no server: the window is filled as the item answers fill it.
+class GuardianBoxTest : public ScreenTest {
+protected:
+    static constexpr int kGuardianBox = 2;
+    static constexpr int kGoatCard = 12011;
+    static constexpr int kSpiritCard = 12055;
+    static constexpr int kNotACard = 13001;
+    static constexpr int kDrakeCard = 12085;  // grade 5, with a cinema
+    static constexpr int kGuardianBoxGoods = 1104;
+
+    UIRandomBoxGuadianResult& Open(int awaited) {
+        menu->randomBoxIndex = kGuardianBox;
+        menu->OpenRandomBoxResult();
+        auto* window = dynamic_cast<UIRandomBoxGuadianResult*>(UIRandomBoxResult::instance.Get());
+        EXPECT_TRUE(window) << "a guardian box opens the stage";
+        if (awaited > 1) {
+            window->overItemCount = awaited;
+            window->StartWait();
+        }
+        Step();
+        return *window;
+    }
+
+    void Deliver(UIRandomBoxGuadianResult& window, std::initializer_list<int> items) {
+        for (const int item : items) window.AddItem(MakeShared<ItemData>(item));
+        window.itemComplte();
+        window.StartDirection();
+    }
+
+    bool AllOpen(const UIRandomBoxGuadianResult& window) {
+        return std::ranges::all_of(window.Cards(), [](const auto& card) { return card->isOpenCardEnd; });
+    }
+};
+
+TEST_F(GuardianBoxTest, CardsAreDealtOnlyWhenTheLastAwaitedOneIsInHighestGradeFirst) {
+    UIRandomBoxGuadianResult& window = Open(2);
+    Deliver(window, {kGoatCard});
+    Step();
+    EXPECT_TRUE(window.Cards().empty()) << "one card is still awaited";
+    Deliver(window, {kSpiritCard});
+    Step();
+    ASSERT_EQ(window.Cards().size(), 2U);
+    EXPECT_EQ(window.Cards()[0]->guardianIndex(), 55) << "the grade-2 spirit comes before the grade-1 goat";
+    EXPECT_EQ(window.Cards()[1]->guardianIndex(), 11);
+}
+
+TEST_F(GuardianBoxTest, ATimeOutAndACardWithoutAGuardianStillEndWithTheCloseButton) {
+    UIRandomBoxGuadianResult& window = Open(3);
+    Deliver(window, {kGoatCard, kNotACard});
+    Wait(UIRandomBoxResult::kWaitSeconds + 1);
+    EXPECT_TRUE(Sees("접속이 원활하지 않습니다."));
+    ASSERT_EQ(window.Cards().size(), 2U) << "what did come is dealt";
+    WaitFor("모두 열기");
+    Back();
+    Step();
+    EXPECT_TRUE(UIRandomBoxResult::instance) << "the back key waits for the cards";
+
+    Tap("모두 열기");
+    WaitUntil([&] { return AllOpen(window); }, "the open cards");
+    EXPECT_TRUE(window.Cards()[0]->loadGuardian) << "the goat stands where its card was";
+    EXPECT_FALSE(window.Cards()[1]->loadGuardian);
+    WaitFor("닫기");
+    Tap("닫기");
+    Step(2);
+    EXPECT_FALSE(UIRandomBoxResult::instance);
+}
+
+TEST_F(GuardianBoxTest, ARefusedReBuyKeepsTheCardsAndTheWayOut) {
+    // A copy on purpose: the stage changes the atmosphere, and this is what it must come back to.
+    const Atmosphere before = *Environment::instance;  // NOLINT(performance-unnecessary-copy-initialization)
+    UIRandomBoxGuadianResult& window = Open(1);
+    EXPECT_EQ(Environment::instance->ambientColor, kBlack) << "the stage is lit by its own light";
+    window.isStoreRandom = true;
+    menu->StoreRandomItemIndex = kGuardianBoxGoods;
+    Deliver(window, {kGoatCard});
+    WaitFor("모두 열기");
+    Tap("모두 열기");
+    WaitFor("한 번 더");
+    Tap("Rebuy");
+    Step(2);
+    EXPECT_TRUE(Sees("레드 다이아가 부족합니다."));
+    EXPECT_EQ(window.Cards().size(), 1U);
+    EXPECT_TRUE(window.Cards()[0]->loadGuardian);
+    Tap("닫기");
+    Step(2);
+    EXPECT_FALSE(UIRandomBoxResult::instance);
+    EXPECT_EQ(Environment::instance->ambientColor, before.ambientColor) << "the world's light comes back";
+}
+
+TEST_F(GuardianBoxTest, ACardIsBroughtCloseAndOpenedByTapsAndASecondCardWaits) {
+    UIRandomBoxGuadianResult& window = Open(2);
+    Deliver(window, {kGoatCard, kSpiritCard});
+    WaitUntil([&] { return std::ranges::all_of(window.Cards(), [](const auto& card) { return card->isClickReady; }); },
+              "the dealt cards");
+    const Ref<UIGuardianResultItem> spirit = window.Cards()[0];
+    const Ref<UIGuardianResultItem> goat = window.Cards()[1];
+    const Vec2 goatPlace = CardPlace(window, *goat);
+    TapAt(CardPlace(window, *spirit));
+    WaitUntil([&] { return spirit->isSelectCard; }, "the close-up");
+    TapAt(goatPlace);
+    Step(2);
+    EXPECT_FALSE(goat->isSelectCard) << "one close-up at a time";
+    EXPECT_FALSE(Sees("모두 열기"));
+
+    TapAt(CardPlace(window, *spirit));
+    WaitFor("돌아가기");
+    EXPECT_TRUE(spirit->isOpenCardEnd);
+    EXPECT_FALSE(Sees("닫기")) << "the goat is still face down";
+    Tap("돌아가기");
+    WaitFor("모두 열기");
+    EXPECT_FALSE(window.IsCloseUp());
+    EXPECT_TRUE(Sees("정령 피오 카드")) << "the spirit's icon has turned";
+}
+
+TEST_F(GuardianBoxTest, ATopCardOpenedCloseUpPlaysItsCinemaThenItsGuardianFadesIn) {
+    UIRandomBoxGuadianResult& window = Open(1);
+    Deliver(window, {kDrakeCard});
+    const Ref<UIGuardianResultItem> drake = window.Cards().front();
+    WaitUntil([&] { return drake->isClickReady; }, "the dealt card");
+    TapAt(CardPlace(window, *drake));
+    WaitUntil([&] { return drake->isSelectCard; }, "the close-up");
+    TapAt(CardPlace(window, *drake));
+    Step(3);
+    EXPECT_TRUE(drake->specialEffet->Active()) << "a top grade opens with its special effect";
+    WaitFor("비룡 이그니스");
+    EXPECT_FALSE(drake->loadGuardian) << "the guardian comes after its cinema";
+    WaitUntil([&] { return static_cast<bool>(drake->loadGuardian); }, "the drake");
+    EXPECT_FALSE(Scenes::IsLoaded("Guardian_Drake_Cinema")) << "the cinema's scene is gone";
+    EXPECT_FALSE(drake->isOpenCardEnd) << "the guardian fades in";
+    WaitFor("돌아가기");
+    EXPECT_FALSE(Sees("비룡 이그니스"));
+    Tap("돌아가기");
+    WaitFor("닫기");
+}
+
+}  // namespace
+}  // namespace halcyra::test

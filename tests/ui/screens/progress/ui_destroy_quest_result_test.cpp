@@ -1,0 +1,23 @@
+// The result of a destroy stage.
+#include <gtest/gtest.h>
+
+#include "modes/quests/quest_task_base.h"
+#include "support/quest_screen_test.h"
+#include "ui/screens/progress/ui_destroy_quest_result.h"
+
+namespace halcyra::test {
+namespace {
+
+TEST_F(QuestScreenTest, TheStageResultShowsWhetherTheTaskIsDone) {
+    const Shared<QuestData> quest = Quest(kThirdQuest, 2);
+    const Ref<UIDestroyQuestResult> result = Open<UIDestroyQuestResult>(UI_TYPE::DESTROYQUESTRESULT);
+    result->OpenResult(*quest->getTask()->taskInfo, quest);
+    EXPECT_TRUE(result->failObj->ActiveSelf());
+    EXPECT_FALSE(result->successObj->ActiveSelf());
+    quest->getTask()->SetCurValue(3);
+    result->OpenResult(*quest->getTask()->taskInfo, quest);
+    EXPECT_TRUE(result->successObj->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace halcyra::test

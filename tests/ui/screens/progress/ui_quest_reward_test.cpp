@@ -1,0 +1,43 @@
+// The screen that hands over a quest's reward.
+#include <gtest/gtest.h>
+
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "support/quest_screen_test.h"
+#include "ui/screens/progress/ui_quest_reward.h"
+
+namespace halcyra::test {
+namespace {
+
+TEST_F(QuestScreenTest, TheRewardScreenShowsGoldAsMoneyAndOtherItemsAsIcons) {
+    const Ref<UIQuestReward> screen = Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
+    screen->SetQuest(Quest(kSecondQuest));
+    EXPECT_EQ(screen->questNameLabel->Text(), "협곡의 광부");
+    EXPECT_EQ(screen->expLabel->Text(), "800");
+    EXPECT_EQ(screen->moneyLabel->Text(), "2,000");
+    ASSERT_EQ(screen->ItemIconGrid->GetNode().ChildCount(), 2);
+    const Node* first = screen->ItemIconGrid->GetNode().Children().front();
+    const int childrenOfAnIcon = first->ChildCount();
+
+    screen->resetInfo();
+    ASSERT_EQ(screen->ItemIconGrid->GetNode().ChildCount(), 2) << "filled again, the icons are reused";
+    for (Node* icon : screen->ItemIconGrid->GetNode().Children()) {
+        EXPECT_EQ(icon->ChildCount(), childrenOfAnIcon) << "each keeps one effect";
+    }
+}
+
+TEST_F(QuestScreenTest, ConfirmingTheRewardFinishesTheQuest) {
+    QuestManager& quests = *QuestManager::instance;
+    quests.UpdateQuest(kFirstQuest, true, true, false, 4, 1);
+    Step();
+    const Shared<QuestData> quest = quests.FindQuest(kFirstQuest);
+    quests.SetCurrentQuest(quest);
+    const Ref<UIQuestReward> screen = Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
+    screen->SetQuest(quest);
+    screen->ClickReward();
+    EXPECT_FALSE(quests.FindQuest(kFirstQuest));
+    EXPECT_FALSE(quests.currentQuest());
+}
+
+}  // namespace
+}  // namespace halcyra::test
