@@ -1,4 +1,5 @@
 // The workshop, played by taps from the menu against the sandbox.
+#include "data/util/battle_points.h"
 #include "engine/ui/label.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/inventory.h"
@@ -6,6 +7,9 @@
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+#include "ui/screens/blacksmith/ui_black_smith_levelup.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/items/ui_inventory_item.h"
 
 namespace halcyra::test {
 namespace {
@@ -48,6 +52,7 @@ protected:
 TEST_F(WorkshopScenario, AnEnchantWithTwoStacksAndProtectionPlaysItsDirectionAndShowsItsResult) {
     EnterWithGear();
     OpenWorkshop();
+    Tap("Tabs/1");
     Tap("Item_9001");
     Tap("Item_9002");
     Tap("Item_9003");
@@ -85,6 +90,62 @@ TEST_F(WorkshopScenario, AnEnchantWithTwoStacksAndProtectionPlaysItsDirectionAnd
     EXPECT_EQ(LocalPlayer()->itemList.Get(kSwordUID)->itemEnchat_Level, 7);
     EXPECT_FALSE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
     EXPECT_FALSE(Sees("Item_9001"));
+}
+
+TEST_F(WorkshopScenario, AWornWeaponSentFromTheBagIsLevelledToItsCapByAGradeBundleAndCountedStones) {
+    constexpr int kTrainingSword = 13;  // grade 1: 100 experience a level; 50 experience and 100 gold as material
+    constexpr int kFloatStone = 13031;  // 200 experience and 100 gold
+    int64_t weaponUID = 0;
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [&](sandbox::Character& character) {
+                    for (const sandbox::Item& item : character.items) {
+                        if (item.inventory == IT_WEAR && item.slot == SN_WEAPON) weaponUID = item.uid;
+                    }
+                    int slot = kFirstFreeSlot;
+                    for (const int64_t uid : {9021, 9022}) {
+                        character.items.push_back({.uid = uid, .index = kTrainingSword, .slot = slot++});
+                    }
+                    character.items.push_back({.uid = 9023, .index = kFloatStone, .count = 20, .slot = slot++});
+                }});
+    const Shared<ItemData> weapon = LocalPlayer()->itemList.Get(weaponUID);
+    ASSERT_TRUE(weapon);
+    const uint64_t battlePoint = CommonUtil::GetItemBattlePoint(*weapon);
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+
+    Tap("Btn_Menu");
+    Tap("Btn_inventory");
+    WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+    if (Sees("가방 안내")) Tap("확인");
+    const auto slot = std::ranges::find_if(UIInventory::instance->_uiitemList, [&](const Ref<UIInventoryItem>& shown) {
+        return shown->data && shown->data->itemUID == weaponUID;
+    });
+    ASSERT_NE(slot, UIInventory::instance->_uiitemList.end());
+    Tap((*slot)->GetNode());
+    Tap("Grow");
+    WaitUntil([] { return UIBlackSmith_Levelup::instance && UIBlackSmith_Levelup::instance->MODE_LEVELUP; },
+              "the weapon in the level-up tab");
+
+    Tap("BundleButton");
+    Tap("GradeChecks/0");
+    Tap("선택");
+    EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 2u);
+    Tap("Item_9023");
+    Tap("CountSteps/2");
+    EXPECT_EQ(UIBlackSmith_Levelup::instance->m_nStoneCount, 14);
+    Tap("확인");
+    EXPECT_TRUE(Sees("Lv.30 / 30"));
+
+    Tap("LevelUpButton");
+    EXPECT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    WaitFor("레벨업 결과");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_EQ(weapon->itemLevel, 30);
+    EXPECT_EQ(ServerItem(weaponUID)->level, 30);
+    EXPECT_GT(CommonUtil::GetItemBattlePoint(*weapon), battlePoint);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 1600);
+    EXPECT_EQ(ServerItem(9023)->count, 6);
+    // At its cap the weapon is let go, and no longer listed.
+    EXPECT_FALSE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
+    EXPECT_FALSE(Sees(Format("Item_{0}", weaponUID)));
 }
 
 }  // namespace
