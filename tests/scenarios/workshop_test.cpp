@@ -10,6 +10,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/items/ui_inventory_item.h"
+#include "ui/shell/ui_popup_receive.h"
 
 namespace halcyra::test {
 namespace {
@@ -146,6 +147,33 @@ TEST_F(WorkshopScenario, AWornWeaponSentFromTheBagIsLevelledToItsCapByAGradeBund
     // At its cap the weapon is let go, and no longer listed.
     EXPECT_FALSE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
     EXPECT_FALSE(Sees(Format("Item_{0}", weaponUID)));
+}
+
+TEST_F(WorkshopScenario, TwoDecomposedItemsGiveWhatTheTableSays) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9031, .index = 17, .slot = kFirstFreeSlot});      // grade 5
+                    character.items.push_back({.uid = 9032, .index = 18, .slot = kFirstFreeSlot + 1});  // grade 6
+                }});
+    OpenWorkshop();
+    Tap("Tabs/7");
+    Tap("Item_9031");
+    Tap("Item_9032");
+    EXPECT_TRUE(Sees("[거친 가이아의 조각] 을 1~5개 획득 할 수 있습니다."));
+    EXPECT_TRUE(Sees("[정제된 가이아의 조각] 을 1~6개 획득 할 수 있습니다."));
+    EXPECT_TRUE(Sees("7,000"));
+    // A tick taken back from the send list, and given again.
+    Tap("Sent_9031");
+    EXPECT_FALSE(Sees("Sent_9031"));
+    Tap("Item_9031");
+
+    Tap("DecomposeButton");
+    WaitUntil([] { return static_cast<bool>(UIPopupReceive::instance); }, "what the decomposition gave");
+    ASSERT_EQ(UIPopupReceive::instance->itemList.size(), 2u);
+    EXPECT_EQ(UIPopupReceive::instance->itemList[0]->itemCount, 5);
+    EXPECT_EQ(UIPopupReceive::instance->itemList[1]->itemCount, 6);
+    EXPECT_FALSE(Sees("Item_9031"));
+    EXPECT_FALSE(Sees("Sent_9032"));
+    EXPECT_EQ(ServerItem(9032), nullptr);
 }
 
 }  // namespace
