@@ -176,5 +176,27 @@ TEST_F(WorkshopScenario, TwoDecomposedItemsGiveWhatTheTableSays) {
     EXPECT_EQ(ServerItem(9032), nullptr);
 }
 
+TEST_F(WorkshopScenario, TwoCappedItemsComposeIntoTheNextGrade) {
+    EnterWorld(
+        {.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+             for (const int64_t uid : {9041, 9042}) {
+                 character.items.push_back(
+                     {.uid = uid, .index = kSword, .slot = kFirstFreeSlot + static_cast<int>(uid - 9041), .level = 30});
+             }
+         }});
+    Server().luck = sandbox::Luck::Always;
+    OpenWorkshop();
+    Tap("Tabs/3");
+    Tap("Item_9041");
+    EXPECT_TRUE(Sees("성공 확률 : 80%"));
+    Tap("Item_9042");
+    Tap("ComposeButton");
+    WaitUntil(IsPlaying, "the compose direction");
+    WaitFor("합성 성공");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9041)->index(), kSword + 1);
+    EXPECT_FALSE(LocalPlayer()->itemList.Contains(9042));
+}
+
 }  // namespace
 }  // namespace halcyra::test
