@@ -198,5 +198,28 @@ TEST_F(WorkshopScenario, TwoCappedItemsComposeIntoTheNextGrade) {
     EXPECT_FALSE(LocalPlayer()->itemList.Contains(9042));
 }
 
+TEST_F(WorkshopScenario, AFreshItemInheritsTheLevelAndEnchantOfItsMaterial) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9051, .index = kSword, .slot = kFirstFreeSlot});
+                    character.items.push_back(
+                        {.uid = 9052, .index = kSword, .slot = kFirstFreeSlot + 1, .level = 10, .enchant = 2});
+                    character.items.push_back({.uid = 9053, .index = 13055, .count = 3, .slot = kFirstFreeSlot + 2});
+                }});
+    OpenWorkshop();
+    Tap("Tabs/9");
+    Tap("Item_9051");
+    Tap("Item_9052");
+    EXPECT_TRUE(Sees("3 / 1"));
+    // A fresh item asks for no confirmation.
+    Tap("InheritButton");
+    WaitUntil(IsPlaying, "the inheritance direction");
+    WaitFor("계승 결과");
+    const Shared<ItemData> inherited = LocalPlayer()->itemList.Get(9051);
+    EXPECT_EQ(inherited->itemLevel, 10);
+    EXPECT_EQ(inherited->itemEnchat_Level, 2);
+    EXPECT_FALSE(LocalPlayer()->itemList.Contains(9052));
+    EXPECT_EQ(ServerItem(9053)->count, 2);
+}
+
 }  // namespace
 }  // namespace halcyra::test

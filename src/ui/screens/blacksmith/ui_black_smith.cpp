@@ -6,6 +6,7 @@
 #include "data/records/player_data.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/ui/widget.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith_compose.h"
 #include "ui/screens/blacksmith/ui_black_smith_decomposition.h"
@@ -69,6 +70,10 @@ void UIBlackSmith::UIInit() {
         if (InRange(panels_, tab->tabNumber)) panels_[tab->tabNumber] = tab;
     }
     for (const Ref<UITabBase>& button : tabBtns) button->NonActive();
+    // The buttons of tabs that this workshop lacks are hidden, and leave no gap.
+    if (!tabBtns.empty()) {
+        if (const Ref<Widget> column = tabBtns.front()->GetNode().Parent()->Get<Widget>()) column->Reflow();
+    }
     // The level-up tab, or the first that this workshop has.
     const auto first = std::ranges::find_if(panels_, [](const Ref<UIBlackSmithTab>& tab) { return bool(tab); });
     _tabStatusNum =

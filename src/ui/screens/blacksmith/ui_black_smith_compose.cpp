@@ -166,7 +166,9 @@ void UIBlackSmith_Compose::Release_SrcItem() {
     SetUISourceitemList();
 }
 
+// A press while the last request waits would send it again and rewind its direction.
 void UIBlackSmith_Compose::OnRequest_Compose() {
+    if (UIBlackSmith::instance && UIBlackSmith::instance->isPlayDirection) return;
     if (MyCharacter::Money(IMT_GOLD) < static_cast<uint64_t>(std::max(m_NeedCost, 0))) {
         return CommonUtil::OpenWarningMsg(kTooLittleGoldText);
     }
@@ -210,10 +212,11 @@ void UIBlackSmith_Compose::ShowResult(int64_t itemUID, bool isSuccess) {
     goResult->SetActive(true);
     resultTweenScale->SetEnabled(true);
     resultTweenScale->Restart();
+    // Said whether or not the item is still held, so that no earlier result's text stays.
+    label_result_state->SetText(isSuccess ? "합성 성공" : "합성 실패");
+    for (const Ref<Node>& effect : arrResultSuccedEffect) effect->SetActive(isSuccess);
     const Shared<PlayerData> player = LocalPlayer();
     if (const Shared<ItemData> item = player ? player->itemList.Get(itemUID) : nullptr) {
-        label_result_state->SetText(isSuccess ? "합성 성공" : "합성 실패");
-        for (const Ref<Node>& effect : arrResultSuccedEffect) effect->SetActive(isSuccess);
         label_result_name->SetText(item->item_name);
         spr_result_current_itemGrade->SetSprite(
             CommonUtil::GetItemGradeCommonAtlas(isSuccess ? item->grade - 1 : item->grade));

@@ -7,7 +7,9 @@
 #include "engine/ui/label.h"
 #include "support/wire_test.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_compose.h"
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+#include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
@@ -222,6 +224,42 @@ TEST_F(WorkshopTabs, AnEnchantSendsTheSmallStackFirstAndKeepsItsItemUntilTheResu
     UIBlackSmith_Enchant::instance->EnchantOK(6, 7);
     EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
     EXPECT_FALSE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
+}
+
+TEST_F(WorkshopTabs, ASecondComposeWhileTheFirstWaitsSendsNothingAndEveryResultSaysItsOwnState) {
+    for (const int64_t uid : {1, 2}) Own(uid, kSword)->itemLevel = 30;
+    OpenWorkshop("3");
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Compose::instance->OnRequest_Compose();
+    // The compose guide is reported as reached when the main item is chosen.
+    EXPECT_TRUE(Sent("0800 21 02 07000000 1a00 18 3c" + Reference(1) + Reference(2)));
+    UIBlackSmith_Compose::instance->OnRequest_Compose();
+    EXPECT_TRUE(Sent(""));
+
+    UIBlackSmith_Compose::instance->ComposeOK(1, 0);
+    // A failure for an item that is no longer held still says so.
+    UIBlackSmith_Compose::instance->ComposeFail(99, 0);
+    const Ref<Node> result = UIBlackSmith_Compose::instance->GetNode().FindInTree("Result");
+    bool saysFailure = false;
+    for (const Ref<Label>& label : result->GetAllInTree<Label>()) saysFailure |= label->Text() == "합성 실패";
+    EXPECT_TRUE(saysFailure);
+}
+
+TEST_F(WorkshopTabs, AnInheritanceWithoutAMaterialIsRefusedAndAFreeOneSendsAnEmptyScrollEntry) {
+    Own(1, kSword);
+    Own(2, kSword)->itemLevel = 5;
+    Own(3, 13055, 4);
+    OpenWorkshop("9");
+    UIBlackSmith_Inheritance::instance->ClickInheritance();
+    EXPECT_EQ(Warning(), TextOf(6002));
+    EXPECT_TRUE(Sent(""));
+
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Inheritance::instance->costScrollCount = 0;
+    UIBlackSmith_Inheritance::instance->ClickInheritance();
+    EXPECT_TRUE(Sent("2a00 18 3a" + Reference(1) + Reference(2) + "01" + Reference(3) + "00000000"));
 }
 
 TEST_F(WorkshopTabs, TheStoneCountKeepsWithinNothingAndTheMostThatHelps) {
