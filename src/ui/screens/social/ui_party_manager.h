@@ -11,6 +11,8 @@ public:
     static inline Ref<UIPartyManager> instance;
 
     void OnRecvPartyInfo() { NotBuilt(); }
+    // A friend was removed; the friend tab drops the row.
+    void OnRecvFriendDelete(int /*pid*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra
