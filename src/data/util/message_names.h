@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/checked.h"
 #include "data/records/members.h"
@@ -12,8 +13,9 @@
 #include "ui/shell/ui_type.h"
 
 namespace halcyra {
+class ItemData;
 class PlayerData;
-}
+}  // namespace halcyra
 
 namespace halcyra::Messages {
 
@@ -76,6 +78,8 @@ inline const Message<> SingleDungeonStart{"SingleDungeonStart"};
 inline const Message<> OnRecvSkillSlot{"OnRecvSkillSlot"};
 // The tower's floor list stopped on a floor.
 inline const Message<int> OnRecvChallengeFloor{"OnRecvChallengeFloor"};
+// The workshop's sort popup closed: the list it was given, in the order chosen. The shown tab lays it out.
+inline const Message<std::vector<Shared<ItemData>>> SetUIRefreshList{"SetUIRefreshList"};
 
 // --- The intro tutorial ---
 

@@ -13,6 +13,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
+#include "ui/screens/blacksmith/ui_black_smith_sort.h"
 #include "ui/screens/blacksmith/workshop_tab.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
@@ -52,6 +53,7 @@ HALCYRA_COMPONENT(UIBlackSmith);
 void UIBlackSmith::Describe(Type<UIBlackSmith>& type) {
     type.Field("tabBtns", &UIBlackSmith::tabBtns);
     type.Field("HideObjRoot", &UIBlackSmith::HideObjRoot);
+    type.Field("_uiSort", &UIBlackSmith::_uiSort);
     type.Field("uiLevelup", &UIBlackSmith::uiLevelup).Optional();
     type.Field("uiEnchant", &UIBlackSmith::uiEnchant).Optional();
     type.Field("uiCompose", &UIBlackSmith::uiCompose).Optional();
@@ -63,6 +65,7 @@ void UIBlackSmith::Describe(Type<UIBlackSmith>& type) {
     type.Method("ClickBack", &UIBlackSmith::ClickBack);
     type.Method("OnClose", &UIBlackSmith::OnClose);
     type.Method("BtnEffectTab", &UIBlackSmith::BtnEffectTab);
+    type.Method("CloseSort", &UIBlackSmith::CloseSort);
 }
 
 void UIBlackSmith::UIInit() {
@@ -137,6 +140,10 @@ void UIBlackSmith::OnClose() {
 
 void UIBlackSmith::BtnEffectTab(Ref<Node> obj) {
     PlayTabEffect(obj, Vec3(0, 44, 0), Vec3(0.35f, 1, 1), Vec3(0.4f, 1, 0.4f));
+}
+
+void UIBlackSmith::CloseSort() {
+    _uiSort->ClickClose();
 }
 
 // The tab opens empty, then takes the handed-over item when its rule holds; the item is looked up again each time.

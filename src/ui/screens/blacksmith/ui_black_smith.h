@@ -23,6 +23,7 @@ class UIBlackSmith_Decomposition;
 class UIBlackSmith_Enchant;
 class UIBlackSmith_Inheritance;
 class UIBlackSmith_Levelup;
+class UIBlackSmith_Sort;
 
 class UIBlackSmith : public Component {
 public:
@@ -45,6 +46,8 @@ public:
     void ClickBack();
     void OnClose();
     void BtnEffectTab(Ref<Node> obj);
+    // Applies the sort popup's choice.
+    void CloseSort();
 
     bool isPlayDirection = false;
     int _tabStatusNum = 0;
@@ -52,6 +55,7 @@ public:
     int tabNum = 0;
     Tabs tabBtns;
     Ref<Node> HideObjRoot;
+    Ref<UIBlackSmith_Sort> _uiSort;
 
     Ref<UIBlackSmith_Levelup> uiLevelup;
     Ref<UIBlackSmith_Enchant> uiEnchant;

@@ -43,6 +43,7 @@ private:
     bool HasMainItem() const override { return MODE_COMPOSE; }
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData& item) const override;
+    bool IsPicked(const ItemData& item) const override { return m_raw_data && m_raw_data->itemUID == item.itemUID; }
     void ShowGrades(bool hasMaterial);
     void ShowResult(int64_t itemUID, bool isSuccess);
 

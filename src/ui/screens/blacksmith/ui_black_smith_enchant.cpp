@@ -297,6 +297,11 @@ bool UIBlackSmith_Enchant::IsMaterial(const ItemData& item) const {
     return main && item.maintype == INVEN_TAB_TYPE::GENERAL && IsScrollFor(item.sub_type, main->maintype);
 }
 
+bool UIBlackSmith_Enchant::IsPicked(const ItemData& item) const {
+    return std::ranges::any_of(temp_list_scroll,
+                               [&](const Shared<ItemData>& copy) { return copy->itemUID == item.itemUID; });
+}
+
 Shared<ItemData> UIBlackSmith_Enchant::MainItem() const {
     return m_uiSource ? m_uiSource->data : nullptr;
 }

@@ -55,6 +55,7 @@ private:
     bool HasMainItem() const override { return m_IsEnchant; }
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData& item) const override;
+    bool IsPicked(const ItemData& item) const override;
 
     Shared<ItemData> MainItem() const;
     void UpdateSaveStone();

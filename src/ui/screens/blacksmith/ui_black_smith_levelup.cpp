@@ -166,6 +166,11 @@ void UIBlackSmith_Levelup::ClickRow(const Ref<UIBlackSmith_Item>& row) {
     AddResourceItem(row);
 }
 
+void UIBlackSmith_Levelup::ClickSort() {
+    Release_AllRawItems();
+    UIBlackSmithTab::ClickSort();
+}
+
 void UIBlackSmith_Levelup::AddSourceItem(const Ref<UIBlackSmith_Item>& row) {
     row->m_IsBaseItem = true;
     row->SetSelect(true);

@@ -28,6 +28,8 @@ public:
     void UIInit() override;
     void Open() override;
     void ClickRow(const Ref<UIBlackSmith_Item>& row) override;
+    // The materials are let go first: the new order has no marks.
+    void ClickSort() override;
 
     void InsideItemLevelUp(const Shared<ItemData>& data) { InsideItem(data); }
     void AddSourceItem(const Ref<UIBlackSmith_Item>& row);

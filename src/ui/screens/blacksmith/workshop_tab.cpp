@@ -12,6 +12,8 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_sort.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -31,6 +33,8 @@ void UIBlackSmithTab::Describe(Type<UIBlackSmithTab>& type) {
     type.Field("leftIconParticle", &UIBlackSmithTab::leftIconParticle).Optional();
     type.Field("rightIconParticle", &UIBlackSmithTab::rightIconParticle).Optional();
     type.Method("ClickTab", &UIBlackSmithTab::ClickTab);
+    type.Method("ClickSort", &UIBlackSmithTab::ClickSort);
+    type.Method("SetUIRefreshList", &UIBlackSmithTab::SetUIRefreshList);
 }
 
 void UIBlackSmithTab::Open() {
@@ -145,8 +149,12 @@ void UIBlackSmithTab::ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlac
         }
     }
     CommonUtil::ItemListSort(itemdata_list, 0);
-    // Named by the item, so that a row can be found again whatever the order.
-    shown.Show(
+    Lay(shown);
+}
+
+// Named by the item, so that a row can be found again whatever the order.
+void UIBlackSmithTab::Lay(RowList<UIBlackSmith_Item>& rows) {
+    rows.Show(
         itemdata_list,
         [](UIBlackSmith_Item& row, const Shared<ItemData>& item) {
             row.Clear();
@@ -154,6 +162,21 @@ void UIBlackSmithTab::ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlac
         },
         [](const Shared<ItemData>& item) { return Format("Item_{0}", item->itemUID); });
     itemListGrid->RepositionAndRewind();
+}
+
+void UIBlackSmithTab::ClickSort() {
+    if (UIBlackSmith::instance && UIBlackSmith::instance->_uiSort) UIBlackSmith::instance->_uiSort->Open(itemdata_list);
+}
+
+// Only the rows of the list on show are laid out, and the picks are marked again by their items.
+void UIBlackSmithTab::SetUIRefreshList(const ItemList& list_after_sort) {
+    if (!Shown()) return;
+    itemdata_list = list_after_sort;
+    RowList<UIBlackSmith_Item>& rows = ShownRows();
+    Lay(rows);
+    for (const Ref<UIBlackSmith_Item>& row : rows) {
+        if (row->data && IsPicked(*row->data)) row->SetSelect(true);
+    }
 }
 
 Routine UIBlackSmithTab::DelayPlay() {

@@ -43,6 +43,11 @@ public:
     // The answer's lead-in: the left particles, then the right ones, then the open direction plays.
     void StartDelayPlay();
 
+    // Opens the workshop's sort popup on the list that is shown.
+    virtual void ClickSort();
+    // The sort popup's broadcast: the shown tab lays its list out again in that order.
+    void SetUIRefreshList(const ItemList& list_after_sort);
+
     // Its number among the workshop's tabs, 0 to 9.
     int tabNumber = 0;
     int tabStatusNum = 0;
@@ -57,6 +62,8 @@ protected:
     virtual bool IsMaterial(const ItemData& item) const = 0;
     // After the type tab changed; the candidates are then listed again.
     virtual void OnTypeTab() {}
+    // Whether the item of a material row is picked already, so that a new layout marks it again.
+    virtual bool IsPicked(const ItemData& /*item*/) const { return false; }
 
     // The main stats of an item at one level and enchant, then at the next ones: with `breaksDown` also as the base
     // value and the bonus. Lines beyond the item's stats are emptied, and their next values hidden.
@@ -91,6 +98,7 @@ protected:
 
 private:
     void ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlackSmith_Item>& hidden, bool isMaterial);
+    void Lay(RowList<UIBlackSmith_Item>& rows);
     Routine DelayPlay();
 };
 

@@ -5,12 +5,14 @@
 #include "data/util/system_text.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "support/wire_test.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_compose.h"
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
+#include "ui/screens/blacksmith/ui_black_smith_sort.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 
@@ -260,6 +262,49 @@ TEST_F(WorkshopTabs, AnInheritanceWithoutAMaterialIsRefusedAndAFreeOneSendsAnEmp
     UIBlackSmith_Inheritance::instance->costScrollCount = 0;
     UIBlackSmith_Inheritance::instance->ClickInheritance();
     EXPECT_TRUE(Sent("2a00 18 3a" + Reference(1) + Reference(2) + "01" + Reference(3) + "00000000"));
+}
+
+TEST_F(WorkshopTabs, ASortKeepsThePickedStacksMarkedSoThatNoneIsPickedTwice) {
+    Own(1, kSword);
+    Own(2, kScroll, 2);
+    Own(3, kScroll, 3);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    const Ref<UIBlackSmith_Sort> sort = UIBlackSmith::instance->_uiSort;
+    UIBlackSmith_Enchant::instance->ClickSort();
+    sort->GetNode().FindInTree("3")->Get<Toggle>()->SetOn(true);
+    sort->ClickClose();
+    Step();
+    TapRow(2);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->temp_list_scroll.empty());
+}
+
+TEST_F(WorkshopTabs, TheSortPutsHighValuesFirstOrLastAndNamesAlwaysRising) {
+    const auto item = [&](int64_t uid, int level, std::string name) {
+        auto made = Own(uid, kSword);
+        made->itemLevel = static_cast<uint8_t>(level);
+        made->item_name = std::move(name);
+        return made;
+    };
+    const ItemList items{item(1, 29, "나"), item(2, 30, "다"), item(3, 29, "가")};
+    OpenWorkshop("1");
+    const Ref<UIBlackSmith_Sort> sort = UIBlackSmith::instance->_uiSort;
+    const auto order = [&](bool rising) {
+        sort->Open(items);
+        if (rising) sort->OnClickDesc();
+        sort->GetNode().FindInTree("2")->Get<Toggle>()->SetOn(true);
+        sort->ClickClose();
+        std::vector<int64_t> uids;
+        for (const Shared<ItemData>& sorted : sort->m_list) uids.push_back(sorted->itemUID);
+        return uids;
+    };
+    EXPECT_EQ(order(false), (std::vector<int64_t>{2, 3, 1}));
+    EXPECT_EQ(order(true), (std::vector<int64_t>{3, 1, 2}));
+    // The key stays for the next opening; the direction does not.
+    sort->Open(items);
+    EXPECT_EQ(sort->m_nSortType, 2);
+    EXPECT_EQ(sort->m_nAscendingType, 0);
 }
 
 TEST_F(WorkshopTabs, TheStoneCountKeepsWithinNothingAndTheMostThatHelps) {
