@@ -209,6 +209,8 @@ void UIBlackSmith_Compose::ShowGrades(bool hasMaterial) {
 
 // The record carries its new grade already: the server sends it before the answer.
 void UIBlackSmith_Compose::ShowResult(int64_t itemUID, bool isSuccess) {
+    // Without a direction nothing else would unlock the workshop.
+    if (UIBlackSmith::instance) UIBlackSmith::instance->isPlayDirection = false;
     goResult->SetActive(true);
     resultTweenScale->SetEnabled(true);
     resultTweenScale->Restart();

@@ -259,8 +259,10 @@ void UIBlackSmith_Enchant::OnEnchant_Request() {
     Network_Send::instance->C2G_Item_Enchant_Request(kind, *main, list_maprh, list_scroll, m_nScrollListCount);
 }
 
+// Without a direction nothing else would unlock the workshop.
 void UIBlackSmith_Enchant::EnchantOK(uint8_t before, uint8_t enchantLevel) {
     isRecv = true;
+    if (UIBlackSmith::instance) UIBlackSmith::instance->isPlayDirection = false;
     HideParticles();
     resultTweenScale->SetEnabled(true);
     resultTweenScale->Restart();

@@ -185,6 +185,8 @@ void UIBlackSmith_Inheritance::RequestInheritance() {
 
 void UIBlackSmith_Inheritance::OpenResult(int64_t itemuid) {
     isRecv = true;
+    // Without a direction nothing else would unlock the workshop.
+    if (UIBlackSmith::instance) UIBlackSmith::instance->isPlayDirection = false;
     blocObj->SetActive(false);
     goResult->SetActive(true);
     RemoveResourceItem();

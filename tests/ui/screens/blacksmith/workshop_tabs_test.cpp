@@ -6,7 +6,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_compose.h"
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
@@ -305,6 +307,30 @@ TEST_F(WorkshopTabs, TheSortPutsHighValuesFirstOrLastAndNamesAlwaysRising) {
     sort->Open(items);
     EXPECT_EQ(sort->m_nSortType, 2);
     EXPECT_EQ(sort->m_nAscendingType, 0);
+}
+
+TEST_F(WorkshopTabs, AnAnswerWithoutItsDirectionStillUnlocksTheWorkshop) {
+    Own(1, kSword)->itemEnchat_Level = 6;
+    Own(2, kScroll, 5);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    ASSERT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    // The reconnect box, for one, takes the page away.
+    UIDirectionPageBase::instance->Close();
+    Receive(G2C_ITEM, "13 01000000" + Reference(1) + "07 00");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
+}
+
+TEST_F(WorkshopTabs, AnItemLeavingTheBagWithNoMainItemChosenListsTheCandidates) {
+    Own(1, kSword);
+    OpenWorkshop("1");
+    Own(2, kSword);
+    UIBlackSmith_Enchant::instance->SetUIRawsitemList();
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Item_2"));
+    EXPECT_EQ(UIBlackSmith_Enchant::instance->itemdata_list.size(), 2u);
 }
 
 TEST_F(WorkshopTabs, TheStoneCountKeepsWithinNothingAndTheMostThatHelps) {
