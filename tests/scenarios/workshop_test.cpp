@@ -34,7 +34,7 @@ protected:
                         };
                         give(kSwordUID, kSword, 1)->enchant = 6;
                         give(kSmallStackUID, kScroll, 1);
-                        give(kLargeStackUID, kScroll, 3);
+                        give(kLargeStackUID, kScroll, 7);
                         give(9004, kProtection, 3);
                     }});
     }
@@ -68,9 +68,11 @@ TEST_F(WorkshopScenario, AnEnchantWithTwoStacksAndProtectionPlaysItsDirectionAnd
     Step(2);
     EXPECT_TRUE(UIBlackSmith::instance);
     EXPECT_TRUE(UIBlackSmith::instance->isPlayDirection);
-    const size_t listed = UIBlackSmith_Enchant::instance->itemdata_list.size();
-    UIBlackSmith_Enchant::instance->ClickRow(UIBlackSmith_Enchant::instance->m_uiSource);
-    EXPECT_EQ(UIBlackSmith_Enchant::instance->itemdata_list.size(), listed);
+    UIBlackSmith::instance->ClickTab("0");
+    EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 1);
+    const size_t picked = UIBlackSmith_Enchant::instance->temp_list_scroll.size();
+    Find("Item_9003")->Get<UIBlackSmith_Item>()->ClickItem();
+    EXPECT_EQ(UIBlackSmith_Enchant::instance->temp_list_scroll.size(), picked);
     Tap("Skip");
     WaitFor("강화실패");
     EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
@@ -78,16 +80,24 @@ TEST_F(WorkshopScenario, AnEnchantWithTwoStacksAndProtectionPlaysItsDirectionAnd
     EXPECT_EQ(ServerItem(9004), nullptr);
     // One scroll from each stack, the smaller first.
     EXPECT_EQ(ServerItem(kSmallStackUID), nullptr);
-    EXPECT_EQ(ServerItem(kLargeStackUID)->count, 2);
+    EXPECT_EQ(ServerItem(kLargeStackUID)->count, 6);
     Tap("확인");
 
-    // The item stays chosen; a success watched to its end reaches the highest level, and the item leaves the list.
-    Server().luck = sandbox::Luck::Always;
-    Tap("Item_9003");
+    // The item stays chosen. Without protection a failure costs a level; it is watched to its end.
+    const auto enchant = [&](sandbox::Luck luck, std::string_view result) {
+        Server().luck = luck;
+        Tap("Item_9003");
+        Tap("EnchantButton");
+        WaitUntil(IsPlaying, "the enchant direction");
+        WaitFor(result);
+        Tap("확인");
+    };
     Tap("Protect");  // no stones are left: the switch goes off
-    Tap("EnchantButton");
-    WaitUntil(IsPlaying, "the enchant direction");
-    WaitFor("강화성공");
+    enchant(sandbox::Luck::Never, "강화실패");
+    EXPECT_EQ(LocalPlayer()->itemList.Get(kSwordUID)->itemEnchat_Level, 5);
+    // Successes up to the highest level, where the item leaves the list.
+    enchant(sandbox::Luck::Always, "강화성공");
+    enchant(sandbox::Luck::Always, "강화성공");
     EXPECT_EQ(LocalPlayer()->itemList.Get(kSwordUID)->itemEnchat_Level, 7);
     EXPECT_FALSE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
     EXPECT_FALSE(Sees("Item_9001"));
