@@ -1,10 +1,10 @@
-// The workshop's upgrades: enchant, level-up, compose, decomposition and inheritance. Each checks what a server would
-// and answers nothing to a request that fails; outcomes are drawn with the server's luck. The records that change go
-// out before the answers that carry no record of their own.
+#include "sandbox/features/workshop.h"
+
 #include <algorithm>
 #include <map>
 
 #include "data/tables/game_data_table.h"
+#include "data/tables/skill_table.h"
 #include "data/util/item_rules.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/attributes.h"
@@ -24,11 +24,7 @@ constexpr int kEssences = 10227;
 // The enchant rates are in millionths.
 constexpr int kEnchantRateToChance = 100;
 
-// A stack of a material list, by the place that the client named.
-struct Entry {
-    int64_t uid = 0;
-    int count = 0;
-};
+using Entry = Workshop::Entry;
 
 std::vector<Entry> ReadEntries(PacketReader& request, int count) {
     std::vector<Entry> entries;
@@ -69,41 +65,80 @@ Packet& WithReference(Packet& packet, const Item& item) {
     return packet.Long(item.uid).Byte(item.inventory).Short(item.slot);
 }
 
-class Workshop final : public Feature {
-public:
-    explicit Workshop(GameServer& gameServer) : Feature(gameServer) {
-        for (const int code : {IP_ENCHANT, IP_ENCHANT_BLESS, IP_ENCHANT_ANCIENT}) {
-            server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
-                Enchant(player, request, static_cast<ITEM_PROTOCOL>(code));
-            });
-        }
-        On(C2G_ITEM, IP_LEVEL_UP, &Workshop::LevelUp);
-        On(C2G_ITEM, IP_COMPOUND_2, &Workshop::Compose);
-        On(C2G_ITEM, IP_DECOMPOSITION_ITEM, &Workshop::Decompose);
-        On(C2G_ITEM, IP_INHERITANCE, &Workshop::Inherit);
-    }
+std::string FamilyOf(const XML_Item& row) {
+    if (row.main_type == "ic_Armor") return "armor";
+    return row.main_type == "ic_Accessory" ? "accessory" : "weapon";
+}
 
-private:
-    void Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code);
-    void LevelUp(Player& player, PacketReader& request);
-    void Compose(Player& player, PacketReader& request);
-    void Decompose(Player& player, PacketReader& request);
-    void Inherit(Player& player, PacketReader& request);
-
-    const XML_Item& RowOf(const Item& item) const { return Get<Inventory>().RowOf(item.index); }
-    Row<XML_GameData_item_grade_infoData> GradeOf(const Item& item) const;
-    Row<XML_GameData_item_enchant_infoData> EnchantRow(int enchantLevel) const;
-    int LevelCap(const Item& item) const;
-
-    // Whether every entry names a stack that holds its count, and that satisfies `fits`, counting a stack named
-    // twice once with both counts.
-    template <class Fits>
-    bool AreHeld(Player& player, const std::vector<Entry>& entries, Fits fits) const;
-    void Spend(Player& player, const std::vector<Entry>& entries);
-    void Remove(Player& player, int64_t uid);
-};
+std::string ScrollKind(const XML_Item& row, ITEM_PROTOCOL code) {
+    const std::string kind = "isc_" + FamilyOf(row) + "_enchant_scroll";
+    if (code == IP_ENCHANT_BLESS) return kind + "_bless";
+    return code == IP_ENCHANT_ANCIENT ? kind + "_ancient" : kind;
+}
 
 const Registration<Workshop> kWorkshop;
+
+struct Kit {
+    int index;
+    int count;
+};
+constexpr Kit kWorkshopKit[] = {
+    {103, 1},     // a helmet of the third grade
+    {13011, 5},   // blessed weapon scrolls
+    {13021, 3},   // ancient weapon scrolls
+    {13052, 10},  // protection stones
+    {13031, 50},  // weapon float stones
+    {13055, 5},   // inheritance scrolls
+};
+constexpr int kSkilledWeaponLevel = 3;
+
+}  // namespace
+
+Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
+    for (const int code : {IP_ENCHANT, IP_ENCHANT_BLESS, IP_ENCHANT_ANCIENT}) {
+        server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
+            Enchant(player, request, static_cast<ITEM_PROTOCOL>(code));
+        });
+    }
+    On(C2G_ITEM, IP_LEVEL_UP, &Workshop::LevelUp);
+    On(C2G_ITEM, IP_COMPOUND_2, &Workshop::Compose);
+    On(C2G_ITEM, IP_DECOMPOSITION_ITEM, &Workshop::Decompose);
+    On(C2G_ITEM, IP_INHERITANCE, &Workshop::Inherit);
+}
+
+Item Workshop::Plain(int index, int count) const {
+    return Item{.uid = server.roster.NewId(), .index = index, .count = count};
+}
+
+// Two weapons of each grade of the character's class, one bound and one whose signature skill has grown, and the
+// materials of each upgrade. They take free bag places after the starting bag.
+void Workshop::OnCreate(Character& character) {
+    if (!givesKit) return;
+    const Inventory& inventory = Get<Inventory>();
+    const auto place = [&](Item item) {
+        item.slot = inventory.FreeSlot(character);
+        if (item.slot != 0) character.items.push_back(item);
+    };
+    const auto signature = FindRow(Table<XML_Skill_Table>().skill, [&](const XML_Skill& skill) {
+        return skill._default == XML_Skill::kRage && skill.class_type == character.pcClass;
+    });
+    for (int grade = 1; grade <= kHero; ++grade) {
+        const auto weapon = FindRow(Table<XML_Item_Table>().item, [&](const XML_Item& row) {
+            return row.main_type == "ic_Weapon" && row.userclass == character.pcClass && row.grade == grade;
+        });
+        if (!weapon) continue;
+        Item bound = Plain(weapon->index);
+        bound.bits = IB_VESTED;
+        place(bound);
+        Item skilled = Plain(weapon->index);
+        if (signature) {
+            skilled.skill = signature->index;
+            skilled.skillLevel = kSkilledWeaponLevel;
+        }
+        place(skilled);
+    }
+    for (const auto [index, count] : kWorkshopKit) place(Plain(index, count));
+}
 
 Row<XML_GameData_item_grade_infoData> Workshop::GradeOf(const Item& item) const {
     const XML_Item& row = RowOf(item);
@@ -146,17 +181,6 @@ void Workshop::Remove(Player& player, int64_t uid) {
 }
 
 // The family word of the scrolls and stones that fit an item: "weapon", "armor" or "accessory".
-std::string FamilyOf(const XML_Item& row) {
-    if (row.main_type == "ic_Armor") return "armor";
-    return row.main_type == "ic_Accessory" ? "accessory" : "weapon";
-}
-
-std::string ScrollKind(const XML_Item& row, ITEM_PROTOCOL code) {
-    const std::string kind = "isc_" + FamilyOf(row) + "_enchant_scroll";
-    if (code == IP_ENCHANT_BLESS) return kind + "_bless";
-    return code == IP_ENCHANT_ANCIENT ? kind + "_ancient" : kind;
-}
-
 void Workshop::Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
     request.ReadByte();  // the item's kind, which its row tells as well
     const Item* target = Inventory::ReadReference(player, request);
@@ -332,5 +356,4 @@ void Workshop::Inherit(Player& player, PacketReader& request) {
     if (IsWorn(item)) Get<Attributes>().Refresh(player);
 }
 
-}  // namespace
 }  // namespace halcyra::sandbox

@@ -1,5 +1,6 @@
 // The sandbox's workshop: what each upgrade checks, costs and changes, the luck that steers it, and the order in
 // which the changed records and the answers go out.
+#include "sandbox/features/workshop.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/sandbox_fixture.h"
@@ -46,7 +47,13 @@ protected:
     Item* Find(int64_t uid) { return Inventory::Find(hero.character, uid); }
     int Gold() const { return Inventory::Count(hero.character, kGold); }
 
-    Player& hero = game.AddScriptedPlayer("Hero", PC_LANCER);
+    // Without the kit of new characters, so that the bag holds only the starting gear and what a test gives.
+    static GameServer& WithoutKit(GameServer& server) {
+        server.Get<Workshop>().givesKit = false;
+        return server;
+    }
+
+    Player& hero = WithoutKit(game).AddScriptedPlayer("Hero", PC_LANCER);
 };
 
 TEST_F(SandboxWorkshop, AnEnchantFailsDownwardsUnlessProtected) {
@@ -148,6 +155,26 @@ TEST_F(SandboxWorkshop, DecompositionAndInheritancePayAndHandOver) {
     EXPECT_EQ(Find(uid)->level, 10);
     EXPECT_EQ(Find(uid)->enchant, 2);
     EXPECT_THAT(Answers(), ElementsAre(IP_MINUSNUM, IP_MINUSNUM, IP_DELETE, IP_UPDATE_INFO, IP_INHERITANCE));
+}
+
+class SandboxWorkshopKit : public SandboxTest {};
+
+TEST_F(SandboxWorkshopKit, ANewCharacterGetsTwoWeaponsOfEachGradeAndTheMaterials) {
+    const Character& character = game.AddScriptedPlayer("Smith", PC_LANCER).character;
+    for (int grade = 1; grade <= 6; ++grade) {
+        std::vector<const Item*> weapons;
+        for (const Item& item : character.items) {
+            const XML_Item& row = game.Get<Inventory>().RowOf(item.index);
+            if (row.main_type == "ic_Weapon" && row.grade == grade && item.inventory == IT_BASE)
+                weapons.push_back(&item);
+        }
+        ASSERT_GE(weapons.size(), 2u) << grade;
+        EXPECT_TRUE(std::ranges::any_of(weapons, [](const Item* item) { return (item->bits & IB_VESTED) != 0; }));
+        EXPECT_TRUE(std::ranges::any_of(weapons, [](const Item* item) { return item->skillLevel == 3; }));
+    }
+    for (const int index : {kProtection, kFloatStone, kInheritance, 13011, 13021}) {
+        EXPECT_GT(Inventory::Count(character, index), 0) << index;
+    }
 }
 
 }  // namespace

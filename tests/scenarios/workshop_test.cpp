@@ -1,4 +1,5 @@
 // The workshop, played by taps from the menu against the sandbox.
+#include "sandbox/features/workshop.h"
 #include "data/util/battle_points.h"
 #include "engine/ui/label.h"
 #include "net/protocol/item_protocol.h"
@@ -25,6 +26,9 @@ constexpr int kFirstFreeSlot = 60;
 
 class WorkshopScenario : public GameTest {
 protected:
+    // Each test gives what it uses.
+    WorkshopScenario() { Server().Get<sandbox::Workshop>().givesKit = false; }
+
     void EnterWithGear() {
         EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
                         int slot = kFirstFreeSlot;
