@@ -1,6 +1,7 @@
 #include "ui/screens/social/ui_friend_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/numbers.h"
 #include "data/records/player_data.h"
@@ -86,6 +87,7 @@ void UIFriendManager::Describe(Type<UIFriendManager>& type) {
     type.Field("waitCountLabel", &UIFriendManager::waitCountLabel);
     type.Field("friendShipCountLabel", &UIFriendManager::friendShipCountLabel);
     type.Field("RecommendLabel", &UIFriendManager::RecommendLabel);
+    type.Field("emptyLabel", &UIFriendManager::emptyLabel).Optional();
     type.Field("inputText", &UIFriendManager::inputText);
     type.Field("searchResult", &UIFriendManager::searchResult);
     type.Field("RefreshRecommendListBtn", &UIFriendManager::RefreshRecommendListBtn);
@@ -146,7 +148,7 @@ void UIFriendManager::Update() {
 void UIFriendManager::ClickTab(Ref<Node> tabObject) {
     if (!tabObject) return ShowTab(false);
     if (!SwitchTab(tabs, currTabIndex, tabObject->Name())) return;
-    FillTab();
+    EnterTab();
 }
 
 void UIFriendManager::ClickRefreshRecommendList(bool msgoff) {
@@ -397,7 +399,7 @@ void UIFriendManager::ShowTab(bool isFirstShow) {
         if (!player->FriendRecvList.empty()) ShowNewMark(FRIEND_TABINFO_RECV, true);
         if (!player->FriendRequestList.empty()) ShowNewMark(FRIEND_TABINFO_REQUEST, true);
     }
-    FillTab();
+    EnterTab();
 }
 
 void UIFriendManager::SearchSeting(bool isShown) {
@@ -407,7 +409,8 @@ void UIFriendManager::SearchSeting(bool isShown) {
     scrollView->SetSize(listSize_ - Vec2(0, room));
 }
 
-void UIFriendManager::FillTab() {
+// Entering a tab frees the bulk actions and drops a search result; an empty recommendation list is asked for.
+void UIFriendManager::EnterTab() {
     allCoolTime = 0;
     SearchSeting(false);
     const Shared<PlayerData> player = LocalPlayer();
@@ -415,6 +418,13 @@ void UIFriendManager::FillTab() {
     if (currTabIndex == FRIEND_TABINFO_RECOMMEND && player->FriendRecommendList.empty()) {
         ClickRefreshRecommendList(true);
     }
+    FillTab();
+}
+
+// A refill, as on a login or an answer, redraws the list and leaves the cool-down and the search result alone.
+void UIFriendManager::FillTab() {
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player) return;
     SetList(currTabIndex, ListOf(*player, currTabIndex));
 }
 
@@ -425,12 +435,23 @@ void UIFriendManager::SetList(int tab, const Members& list) {
     FriendShipCount->SetActive(tab == FRIEND_TABINFO_LIST);
     WaitCount->SetActive(tab == FRIEND_TABINFO_RECV || tab == FRIEND_TABINFO_REQUEST);
     RecommendLabel->SetActive(tab == FRIEND_TABINFO_RECOMMEND);
+    ShowEmpty(tab, list.empty());
     if (tab == FRIEND_TABINFO_RECOMMEND) {
         if (UIGameMenu::instance && !UIGameMenu::instance->isRecommendListCoolTime) OnRecvRecommendCoolTime();
     } else {
         ShowNewMark(tab, false);
     }
     Refresh();
+}
+
+// An empty tab says what would stand in it rather than leave the frame bare.
+void UIFriendManager::ShowEmpty(int tab, bool isEmpty) {
+    static constexpr std::array<std::string_view, 4> kEmptyTexts{
+        "아직 친구가 없습니다. 캐릭터 이름으로 찾아 친구 요청을 보내 보세요.", "받은 친구 요청이 없습니다.",
+        "보낸 친구 요청이 없습니다.", "지금은 추천할 친구가 없습니다."};
+    if (!emptyLabel) return;
+    emptyLabel->SetActive(isEmpty && InRange(kEmptyTexts, tab));
+    if (InRange(kEmptyTexts, tab)) emptyLabel->SetText(std::string(kEmptyTexts[tab]));
 }
 
 void UIFriendManager::Refresh() {
