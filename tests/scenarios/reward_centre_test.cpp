@@ -2,7 +2,9 @@
 #include "data/records/connect_reward_data.h"
 #include "sandbox/features/attendance.h"
 #include "support/game_test.h"
+#include "ui/screens/items/ui_store.h"
 #include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/screens/progress/ui_open_event_package.h"
 
 namespace halcyra::test {
 namespace {
@@ -79,6 +81,19 @@ TEST_F(RewardCentreScenario, ItOpensOnceADayAndEachTrackIsClaimedFromIt) {
     WaitUntilInWorld(*this);
     WaitUntil([] { return ConnectRewardData::instance->monthRewardInfoList.at(1).IsPending(); }, "the second day");
     EXPECT_FALSE(ConnectRewardData::instance->GetOneDayShow());
+}
+
+TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToTheStoresTab) {
+    ConnectRewardData::instance->isOpenEventPage = true;
+    EnterForTheDay();
+    WaitUntil([] { return static_cast<bool>(Scenes::FindComponent<UIOpenEventPackage>()); }, "the event notice");
+    EXPECT_FALSE(IsOpen());
+    Tap("상점 가기");
+    WaitUntil([] { return static_cast<bool>(UIStore::instance); }, "the store");
+    Step(2);
+    EXPECT_EQ(UIStore::instance->currTabInfo, UIStore::DIA) << "the notice's tab";
+    EXPECT_FALSE(Scenes::FindComponent<UIOpenEventPackage>());
+    EXPECT_FALSE(IsOpen());
 }
 
 }  // namespace
