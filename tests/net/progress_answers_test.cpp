@@ -1,6 +1,7 @@
 #include "data/records/connect_reward_data.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
+#include "net/network_send.h"
 #include "support/wire_test.h"
 
 namespace halcyra::test {
@@ -47,6 +48,23 @@ TEST_F(ProgressAnswers, RunesAreKeptByIndexAndALevelUpResultChangesNoRune) {
     EXPECT_EQ(player->RuneDataList[0]->index(), 5);
     EXPECT_EQ(player->RuneDataList[0]->level, 3);
     EXPECT_EQ(player->RuneDataList[1]->index(), 6);
+}
+
+TEST_F(ProgressAnswers, ARuneRaiseGoesWithItsStacksUpToWhatAFrameHolds) {
+    ItemList stacks;
+    for (int stack = 0; stack < 67; ++stack) {
+        auto item = MakeShared<ItemData>(13091);
+        item->itemUID = stack + 1;
+        item->itemCount = 1;
+        stacks.push_back(item);
+    }
+    Network_Send::instance->C2G_Request_Rune_Level_Up(1, 2, {stacks.front()});
+    EXPECT_TRUE(Sent("1c00 29 03 01000000 02000000 01 0100000000000000 01 0000 01000000"));
+    Network_Send::instance->C2G_Request_Rune_Level_Up(1, 2, stacks);
+    EXPECT_FALSE(Sent("")) << "67 stacks fit";
+    stacks.push_back(stacks.front());
+    Network_Send::instance->C2G_Request_Rune_Level_Up(1, 2, stacks);
+    EXPECT_TRUE(Sent("")) << "68 would not";
 }
 
 }  // namespace

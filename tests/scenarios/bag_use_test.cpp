@@ -72,6 +72,7 @@ constexpr UseCase kUses[] = {
     {13071, Outcome::Refused},
     {13072, Outcome::Refused},
     {13073, Outcome::Refused},
+    {13091, Outcome::Refused},
     // Last, since it leaves the town and the bag.
     {13082, Outcome::Used},
 };

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "data/records/achievement_data.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "net/features/request_fields.h"
@@ -73,6 +74,13 @@ void Network_Send::C2G_ATTENDANCE(int type, int count, int reward) {
 }
 
 void Network_Send::C2G_Request_Rune_Level_Up(int rune_index, int nextlevel, const ItemList& itemList) {
+    // A count byte and a frame of 1024 bytes hold 67 stacks of 15 bytes behind the rune's numbers; a longer list would
+    // be cut, so none of it goes.
+    constexpr size_t kMaxStacks = 67;
+    if (itemList.size() > kMaxStacks) {
+        LogWarning("A rune's raise names {} stacks, more than a request holds", itemList.size());
+        return;
+    }
     Request request(C2G_RUNE, RUNEP_LEVEL_UP);
     request.Int32(rune_index).Int32(nextlevel);
     request.CountedStacks(itemList).Send();

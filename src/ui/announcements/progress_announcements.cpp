@@ -1,7 +1,9 @@
 // The screens that hear of the attendance and rune answers.
 #include "net/features/progress_announcements.h"
 
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/screens/progress/ui_rune.h"
 
 namespace halcyra::ProgressAnnouncements {
 
@@ -9,7 +11,11 @@ void AttendanceChanged(ATTENDANCE_TYPE type) {
     if (UIConnectReward::instance) UIConnectReward::instance->checkEffect(type);
 }
 
-// Neither the rune screen nor the show of a raise is there yet, so nothing shows the result.
-void RuneRaised(int /*runeIndex*/, int /*runeLevel*/, bool /*isSuccess*/) {}
+// A show of the raise would end in the result; a show of another kind takes nothing. There is no show of a rune's
+// raise yet, so the rune screen shows the result at once.
+void RuneRaised(int runeIndex, int runeLevel, bool isSuccess) {
+    if (UIDirectionPageBase::instance) return;
+    if (UIRune::instance) UIRune::instance->OpenEnchantResult(runeIndex, runeLevel, isSuccess ? 1 : 0);
+}
 
 }  // namespace halcyra::ProgressAnnouncements

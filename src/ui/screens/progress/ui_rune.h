@@ -1,19 +1,95 @@
-// The rune screen.
+// The rune screen: the runes of four types, a tab for each, and the raise of the chosen rune by one level for gold
+// and rune stones with the chance of its row, with a check before and the result after.
 #pragma once
 
-#include "base/log.h"
-#include "engine/scene/component.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/checked.h"
+#include "data/records/item_data.h"
+#include "data/tables/game_data_table.h"
+#include "ui/screens/progress/ui_rune_icon.h"
+#include "ui/shell/ui_tab_base.h"
 
 namespace halcyra {
+
+class Label;
+class Sprite;
 
 class UIRune : public Component {
 public:
     static inline Ref<UIRune> instance;
+    static void Describe(Type<UIRune>& type);
 
-    void RefreshTabLabels() { NotBuilt(); }
-    void RefreshTypeNeedCount() { NotBuilt(); }
-    void setRuneInfo(int /*runeIndex*/) { NotBuilt(); }
-    void RefreshRuneicon() { NotBuilt(); }
+    static constexpr int kTypeCount = 4;
+    // The third type opens with the main quest's progress.
+    static constexpr int kThirdType = 3;
+    static constexpr int kThirdTypeQuest = 319;
+    // An item reference and its count take 15 bytes; so many fit in a request's frame behind the rune's numbers.
+    static constexpr size_t kMaxMaterialStacks = 67;
+
+    void setRuneInfo(int runeIndex);
+    void ClickTab(Ref<UITabBase> tab);
+    void OpenEnchant_Check();
+    void RequestLevelupRune();
+    void CloseEnchantCheck();
+    void OpenEnchantResult(int runeIndex, int runeLevel, int check);
+    void closeResult();
+    void RefreshTabLabels();
+    void RefreshTypeNeedCount();
+    void RefreshRuneicon();
+    void OffEffect();
+
+    // The counted stacks of the bag, in its order, that make up `need`: never a worn or locked one, never more than a
+    // request holds. None when they fall short.
+    static std::optional<ItemList> MaterialStacks(const PlayerData& player, int itemIndex, int need);
+
+    std::vector<Ref<UITabBase>> tabs;
+    std::vector<Ref<Label>> tabsLabels;
+    int curTabNum = 1;
+    // Placed in the template, each with its rune and type.
+    std::vector<Ref<UIRuneIcon>> iconList;
+    Ref<Node> infoPage;
+    Ref<Sprite> info_runeicon;
+    Ref<Label> info_nameLabel;
+    Ref<Label> info_levelLabel;
+    Ref<Label> front_infoLabel;
+    Ref<Label> next_infoLabel;
+    Ref<Label> need_infoLabel;
+    Ref<Sprite> need_icon;
+    Ref<Label> levelup_cost_label;
+    Ref<Node> levelupBtn;
+    Row<TXGameTable::XML_GameData_rune_info> cur_runeinfo;
+    Row<TXGameTable::XML_GameData_rune_info> cur_Next_runeinfo;
+    Ref<Sprite> curTypeNeedItemIcon;
+    Ref<Label> curTypeNeedCountLabel;
+    int myMaterialCount = 0;
+    int needMateiralCount = 0;
+    Ref<Node> enchantCheck_Popup;
+    Ref<Sprite> enchantCheck_icon;
+    Ref<Label> enchantCheck_frontLevel;
+    Ref<Label> enchantCheck_nextLevel;
+    Ref<Label> enchantCheck_prob;
+    Ref<Node> enchantResult_Popup;
+    Ref<Sprite> enchantResult_icon;
+    Ref<Label> enchantResult_title;
+    Ref<Label> enchantResult_frontLevel;
+    Ref<Label> enchantResult_nextLevel;
+    Ref<Label> enchantResult_name;
+    Ref<Label> enchantResult_frontDesc;
+    Ref<Label> enchantResult_nextDesc;
+    Ref<Label> enchantResult_failDesc;
+    Ref<Node> enchantResult_successObj;
+    Ref<Node> enchantResult_failObj;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void ShowType(int runeType);
+    Ref<UIRuneIcon> IconOf(int runeIndex) const;
 };
 
 }  // namespace halcyra

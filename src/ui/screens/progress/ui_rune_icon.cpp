@@ -1,0 +1,67 @@
+#include "ui/screens/progress/ui_rune_icon.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "data/records/player_data.h"
+#include "data/records/progress_records.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "ui/screens/progress/ui_rune.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+// The first level of each glow.
+constexpr int kGlowLevels[] = {4, 7, 10};
+
+}  // namespace
+
+int OwnedRuneLevel(int runeIndex) {
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player) return 0;
+    const auto found =
+        std::ranges::find_if(player->RuneDataList, [&](const auto& rune) { return rune->index() == runeIndex; });
+    return found != player->RuneDataList.end() ? (*found)->level : 0;
+}
+
+HALCYRA_COMPONENT(UIRuneIcon);
+
+void UIRuneIcon::Describe(Type<UIRuneIcon>& type) {
+    type.Field("RuneIndex", &UIRuneIcon::RuneIndex);
+    type.Field("RuneType", &UIRuneIcon::RuneType);
+    type.Field("icon", &UIRuneIcon::icon);
+    type.Field("levelLabel", &UIRuneIcon::levelLabel);
+    type.Field("selectObj", &UIRuneIcon::selectObj);
+    type.Field("runeEffectList", &UIRuneIcon::runeEffectList);
+    type.Method("OnClickIcon", &UIRuneIcon::OnClickIcon);
+}
+
+void UIRuneIcon::SetRune(int runeIndex, int runeType) {
+    RuneIndex = runeIndex;
+    RuneType = runeType;
+    icon->SetSprite(Format("rune_{0}", runeIndex));
+    Refresh();
+}
+
+void UIRuneIcon::Refresh() {
+    OffEffect();
+    const int level = OwnedRuneLevel(RuneIndex);
+    levelLabel->SetText(level > 0 ? std::to_string(level) : " ");
+    for (size_t glow = std::size(kGlowLevels); glow-- > 0;) {
+        if (level < kGlowLevels[glow]) continue;
+        if (glow < runeEffectList.size()) runeEffectList[glow]->SetActive(true);
+        break;
+    }
+}
+
+void UIRuneIcon::OffEffect() {
+    for (const Ref<Node>& effect : runeEffectList) effect->SetActive(false);
+}
+
+void UIRuneIcon::OnClickIcon() {
+    if (UIRune::instance) UIRune::instance->setRuneInfo(RuneIndex);
+}
+
+}  // namespace halcyra
