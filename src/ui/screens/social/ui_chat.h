@@ -21,6 +21,8 @@ public:
     void shareTextAdd(const std::string& /*text*/) { NotBuilt(); }
 
     void OnRecvChat(const std::string& /*msg*/, bool /*isReverse*/, bool /*updateVisible*/) { NotBuilt(); }
+    // Switches to the channel's tab; 1 is the whisper, which shows the whisper target.
+    void ChangChatType(int /*chatType*/) { NotBuilt(); }
     // The view filter of the tab of that channel.
     std::vector<uint8_t> TabOptions(uint8_t /*chatType*/) const {
         NotBuilt();
