@@ -1,11 +1,13 @@
 // Chat: lines for those nearby, for everyone, for one named player, and for the party or guild, who here is the
-// sender alone.
+// sender alone. A scripted player whispers back.
 #include <string>
 
 #include "sandbox/feature.h"
 
 namespace halcyra::sandbox {
 namespace {
+
+constexpr std::string_view kWhisperedBack = "반가워요! 무엇을 도와드릴까요?";
 
 class Chat final : public Feature {
 public:
@@ -45,7 +47,11 @@ void Chat::Whisper(Player& player, const std::string& text) {
     for (Player* listener : world.Players()) {
         if (listener->character.name != target) continue;
         listener->Send(Line(CT_WISPER, player.character.name, text));
-        return player.Send(Line(CT_WISPER, player.character.name, text));
+        player.Send(Line(CT_WISPER, player.character.name, text));
+        if (listener->IsScripted() && !player.IsScripted()) {
+            player.Send(Line(CT_WISPER, target, player.character.name + " " + std::string(kWhisperedBack)));
+        }
+        return;
     }
 }
 

@@ -60,7 +60,8 @@ public:
     void Connect() override {
         server.web.AddRoute("/shop/coupon/", [this](const WebServer::Query& query) { return RedeemCoupon(query); });
         Get<Bag>().AddUse("isc_random_box_item", [this](Player& player, const XML_Item& box) {
-            const auto effect = FirstRow(FirstRow(box.use_effect)->iut_random_box);
+            const auto use = FirstRow(box.use_effect);
+            const auto effect = use ? FirstRow(use->iut_random_box) : nullptr;
             return effect && OpenBox(player, effect->random_box_index, effect->random_box_get_count,
                                      IP_USE_ITEM_RANDOM_BOX_RESULT, DLL_ITEM_USE);
         });

@@ -103,6 +103,8 @@ public:
     // Plays the laboratory map without a server, for developers.
     Routine RunSingleGame();
     void InitUIResources();
+    // A revival in town that needs no map loaded, because the town shares the scene, ends on arrival all the same.
+    static void FinishTownRevivalInPlace(PlayerData& player, ObjectData& object);
 
     Shared<SceneLoad> loadingProgress;
     Ref<Node> uiObject;    // the HUD's root

@@ -4,6 +4,7 @@
 
 #include "modes/dungeons/dungeon_base.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/combat.h"
 #include "sandbox/features/dungeons.h"
 #include "support/core/paths.h"
 #include "support/game_test.h"
@@ -84,6 +85,20 @@ TEST_F(DungeonDeathScenario, ARunLostInADungeonLeavesItsWoundsBehind) {
     EXPECT_FALSE(LocalObject()->isDead());
     EXPECT_EQ(ServerPlayer().hp, ServerPlayer().stats[A_MAX_HP]);
     EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
+}
+
+// The town shares its scene with nothing to load, so the revival there ends on the spot.
+TEST_F(DungeonDeathScenario, AHeroKilledInTheTownRisesThereAtTheTownRevival) {
+    EnterWorld({.level = 12});
+    ASSERT_EQ(LocalPlayer()->nMapID(), kTown);
+    Server().Get<sandbox::Combat>().Kill(ServerPlayer());
+    WaitFor("마을에서 부활", 10);
+    Tap("마을에서 부활");
+    WaitUntil([] { return !LocalObject()->isDead(); }, "the revival", 10);
+    Step(10);
+    EXPECT_FALSE(LocalPlayer()->isTelRevival);
+    EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
+    EXPECT_FALSE(ServerPlayer().IsDead());
 }
 
 }  // namespace

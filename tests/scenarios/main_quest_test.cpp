@@ -72,7 +72,7 @@ protected:
         Step(5);
         if (CanReach("YES_Btn")) Tap("YES_Btn");
         Wait(1);
-        Back();
+        Tap("TitleBar/Btn_Back");
         Step(5);
     }
 

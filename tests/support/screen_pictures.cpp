@@ -7,6 +7,7 @@
 
 #include "app/boxes/ui_emegency_message_box.h"
 #include "app/boxes/ui_forced_warnning.h"
+#include "app/boxes/ui_reconnect_box.h"
 #include "base/checked.h"
 #include "base/error.h"
 #include "base/format.h"
@@ -28,12 +29,14 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
+#include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 #include "support/core/logged_errors.h"
 #include "support/core/packed_content.h"
 #include "support/driver.h"
 #include "support/enter_world.h"
+#include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/damage_text_type.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/panels/ui_target_char_status.h"
@@ -339,6 +342,11 @@ Ref<Node> OpenRandomBox(Driver& game, std::string_view goods) {
     return NodeOf(UIRandomBoxResult::instance);
 }
 
+// The quest whose last step is a destroy stage, whose question the quest box asks.
+constexpr int kStageQuest = 3;
+// The quest that the character was on before the stage's question was pictured.
+int questBeforeTheStage = 0;
+
 Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
     UIGameMenu::instance->OpenIngameTutorial(type);
     // The first step follows the player's yes to the guide.
@@ -604,6 +612,41 @@ const Filling kFillings[] = {
              },
              "the dealt cards", kPatientSeconds);
          return result;
+     }},
+    // The question of a destroy stage, as the quest's row asks it.
+    {UI_TYPE::QUESTMSG,
+     [](Driver&) {
+         questBeforeTheStage = std::exchange(QuestManager::instance->currQuestIndex, kStageQuest);
+         return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
+     },
+     [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
+    // The box of a dead character, after the server has killed it; it rises in the town again.
+    {UI_TYPE::REVIVAL_MSG,
+     [](Driver& game) {
+         sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!player) throw Error("the client is not in the world");
+         game.Servers().game.Get<sandbox::Combat>().Kill(*player);
+         game.WaitUntil([] { return static_cast<bool>(UIMessageBox_Revival::instance); }, "the revival box",
+                        kPatientSeconds);
+         return NodeOf(UIMessageBox_Revival::instance);
+     },
+     [](Driver& game) {
+         game.Tap("마을에서 부활");
+         game.WaitUntil([] { return LocalObject() && !LocalObject()->isDead(); }, "the revival", kPatientSeconds);
+         WaitUntilInWorld(game);
+     }},
+    // The box of a lost connection, while the servers are away; they come back and the player reconnects.
+    {UI_TYPE::RECONNECTBOX,
+     [](Driver& game) {
+         game.Servers().GoDown();
+         game.WaitFor("재접속", kPatientSeconds);
+         return NodeOf(UIReconnectBox::instance);
+     },
+     [](Driver& game) {
+         game.Servers().ComeBack();
+         game.Tap("재접속");
+         game.WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect", kPatientSeconds);
+         WaitUntilInWorld(game);
      }},
     // The result of a gold dungeon that the character has just played, as the player leaves it.
     {UI_TYPE::UIDUNGEON_RESULT,

@@ -108,6 +108,10 @@ void HalcyraManager::ConfirmTeleport(const MapPlan& map) {
     if (controller) controller->isUsePad = true;
 }
 
+void HalcyraManager::FinishTownRevivalInPlace(PlayerData& player, ObjectData& object) {
+    if (player.isTelRevival) RestoreVitals(player, object);
+}
+
 // Marks the menus behind which entries are left today.
 void HalcyraManager::MarkMenus() {
     const Ref<UIGame> hud = UIGame::instance;

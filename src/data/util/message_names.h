@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/checked.h"
+#include "data/records/members.h"
 #include "data/util/messages.h"
 #include "ui/shell/ui_type.h"
 
@@ -35,6 +36,13 @@ inline const Message<Shared<PlayerData>> OnRecvPlayerInfo_PVP{"OnRecvPlayerInfo_
 inline const Message<Shared<PlayerData>> OnRecvPlayerInfo_HONNOR{"OnRecvPlayerInfo_HONNOR"};
 // An event guide was rewarded; its rows rebuild.
 inline const Message<> Refresh{"Refresh", Unreceived::Awaits("UILevelup_Event_ListItem")};
+// A friend logged in or out; the friend list is sorted again.
+inline const Message<> OnRecvFriendLogin{"OnRecvFriendLogin"};
+inline const Message<> OnRecvFriendLogout{"OnRecvFriendLogout"};
+// The player found by a name search; it is in no list.
+inline const Message<FriendMember> OnRecvSearchNickName{"OnRecvSearchNickName"};
+// The server refused a friend request: a FRIEND_ERROR.
+inline const Message<int> OnRecvFriendError{"OnRecvFriendError"};
 
 // --- Broadcasts ---
 
@@ -51,7 +59,11 @@ inline const Message<int> OnRecvHitDamage{"OnRecvHitDamage", Unreceived::Awaits(
 inline const Message<std::string> OnRecvMapName{"OnRecvMapName"};
 inline const Message<> OnRecvMapInfo{"OnRecvMapInfo"};
 // The friend recommendations may be asked for again.
-inline const Message<> OnRecvRecommendCoolTime{"OnRecvRecommendCoolTime", Unreceived::Awaits("UIFriendManager")};
+inline const Message<> OnRecvRecommendCoolTime{"OnRecvRecommendCoolTime"};
+// Somebody asked to be the player's friend.
+inline const Message<FriendMember> OnRecvFriendRecv{"OnRecvFriendRecv"};
+// The player has a new friend.
+inline const Message<> OnRecvFriendAccept{"OnRecvFriendAccept"};
 // A screen was left by its title bar: the volumes are stored.
 inline const Message<> SaveVolumeToDevice{"SaveVolumeToDevice"};
 inline const Message<> OnRecvResetFloor{"OnRecvResetFloor"};
@@ -60,7 +72,6 @@ inline const Message<std::string> OnRecvCreateFail{"OnRecvCreateFail"};
 // A quest was finished or rewarded.
 inline const Message<> SetQuestList{"SetQuestList"};
 inline const Message<> SingleDungeonStart{"SingleDungeonStart"};
-inline const Message<> OnRecvPVPInfo{"OnRecvPVPInfo"};
 // A skill slot changed.
 inline const Message<> OnRecvSkillSlot{"OnRecvSkillSlot"};
 // The tower's floor list stopped on a floor.

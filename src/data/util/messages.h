@@ -88,7 +88,8 @@ void SendMSG(const Message<Arg>& message, const std::type_identity_t<Arg>& argum
     detail::Broadcast(message.Name(), argument);
 }
 
-// A message that content names; the argument must have its declared type.
+// A message that content names. Nothing checks the argument against the declaration here: a receiver that asks for
+// another type logs the mismatch as it is called.
 inline void SendMSG(const MessageDeclaration& message, const Argument& argument) {
     detail::Broadcast(message.name, argument);
 }

@@ -149,7 +149,7 @@ void EndDuel(PacketReader& packet) {
 void UpdateStanding(PacketReader& packet) {
     const PvpInfo info = ReadStanding(packet);
     if (const Shared<ObjectData> player = LocalPlayer()) StoreStanding(player->status, info);
-    CommonUtil::SendMSG(Messages::OnRecvPVPInfo);
+    EtcAnnouncements::ArenaStandingChanged();
 }
 
 void ReceiveTierReward(PacketReader& packet) {

@@ -4,6 +4,7 @@
 // Bodies: ui/announcements/etc_announcements.cpp.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,9 @@ namespace halcyra::EtcAnnouncements {
 // --- The local player ---
 
 void SkillPointsChanged();
-// `isUp` when the grade rose, which the HUD celebrates.
-void AchievementGradeChanged(int grade, bool isUp);
+// The grade is about to rise, which the HUD celebrates; then the new grade is stored and the achievement screen told.
+void AchievementGradeRose(int grade);
+void AchievementGradeChanged();
 // Lost experience came back; told unless the revival box, which shows it itself, is open.
 void LostExpRecovered(int recovered);
 // The hidden-costume bits changed.
@@ -30,8 +32,8 @@ void CostumeLookChanged();
 void RaidMatchingStarted(int raidIndex);
 void RaidMatchingCount(int members);
 void RaidLeft();
-// `limitSeconds` is 0 when the raid has no row, and then no clock runs.
-void RaidStarted(int raidIndex, int limitSeconds);
+// `limitSeconds` is empty when the raid has no row, and then no clock runs.
+void RaidStarted(int raidIndex, std::optional<int> limitSeconds);
 // Asked, not told: the matching button holds whether the player waits for a raid, which refuses some requests.
 bool IsSearchingForRaid();
 
@@ -42,6 +44,8 @@ void DuelResultShown();
 // Items that a reward brought, shown in the HUD's receive popup.
 void RewardItemsArrived(const std::vector<std::pair<int, int>>& itemsAndCounts);
 void ArenaOpponentsListed();
+// The player's own arena standing changed; the arena screen, when it exists, shows it.
+void ArenaStandingChanged();
 
 // --- The stores ---
 

@@ -37,10 +37,10 @@ void UpdateAchievementGrade(PacketReader& packet) {
     const int exp = packet.ReadInt32();
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
-    const bool isUp = player->achievement_level < grade;
+    if (player->achievement_level < grade) EtcAnnouncements::AchievementGradeRose(grade);
     player->achievement_level = grade;
     player->achievement_exp = exp;
-    EtcAnnouncements::AchievementGradeChanged(grade, isUp);
+    EtcAnnouncements::AchievementGradeChanged();
 }
 
 void UpdateGuild(PacketReader& packet) {

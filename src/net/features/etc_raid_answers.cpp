@@ -32,7 +32,7 @@ void RaidStarted(PacketReader& packet) {
     const auto table = GetTable<XML_GameData_Table>();
     const Row<XML_GameData_raid_dungeonData> raid =
         table ? FindRow(table->RaidDungeons(), &XML_GameData_raid_dungeonData::index, raidIndex) : nullptr;
-    EtcAnnouncements::RaidStarted(raidIndex, raid ? raid->limit_play_time : 0);
+    EtcAnnouncements::RaidStarted(raidIndex, raid ? std::optional<int>(raid->limit_play_time) : std::nullopt);
     ClientAchievementManager::instance->CheckAchieveMentList(ACHIEVEMENT_TYPE::DUNGEON_ENTER, kRaidEntered, 1);
 }
 

@@ -14,9 +14,13 @@ namespace halcyra::ItemAnnouncements {
 // The local player's money changed: the dungeon, dungeon-window and friend screens, then "OnRecvMoney".
 void OnRecvMoney();
 
-// An item or money arrived in the local player's bag or wardrobe, or was moved there (`isMove`, which marks nothing
-// as new). The records, the worn list and the potions are already up to date.
-void Arrived(const ItemData& item, bool isMove);
+// An item or money arrived in the local player's bag or wardrobe, or was moved there. The records, the worn list and
+// the potions are already up to date.
+void Arrived(const ItemData& item);
+// Then, unless it was only moved: the new-item marks of its tab, or of the wardrobe.
+void MarkedNew(const ItemData& item);
+// Last of an arrival or a count change: the rune screen counts what it needs again.
+void RunesMayChange();
 
 // An item left the local player. `item` is what was held (an empty record when nothing was), `tab` the tab it was
 // listed in.
@@ -29,7 +33,7 @@ void BagResized();
 void StackCountChanged(const Shared<ItemData>& item);
 // Then, for a stack that grew: the new-item marks of its tab.
 void StackGained(const ItemData& item);
-// Or for one that shrank: for a potion, the pad's slots of its kind.
+// Or for one that shrank, before a potion heals: the pad's slots of its kind.
 void StackUsed(const ItemData& item);
 // The server rewrote a whole record.
 void Rewritten(const ItemData& item);

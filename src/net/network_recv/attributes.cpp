@@ -247,8 +247,7 @@ void UpdateExp(ObjectData& object, int exp) {
     if (object.IsLocalPlayer() && gain > 0) WorldAnnouncements::ExpGained(gain);
 }
 
-// Returns the HUD menu that the level opens.
-std::optional<UI_TYPE> UnlockFeatures(int level) {
+void UnlockFeatures(int level) {
     struct Unlock {
         int level;
         int guide;
@@ -258,9 +257,9 @@ std::optional<UI_TYPE> UnlockFeatures(int level) {
         {3, 1, {}}, {5, 2, {}}, {10, 10, UI_TYPE::TRAINING}, {15, 11, UI_TYPE::CHALLENGE}, {40, 0, UI_TYPE::BATTLE},
     };
     const auto unlock = std::ranges::find(kUnlocks, level, &Unlock::level);
-    if (unlock == std::end(kUnlocks)) return {};
+    if (unlock == std::end(kUnlocks)) return;
     if (unlock->guide != 0) Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(unlock->guide);
-    return unlock->menu;
+    if (unlock->menu) WorldAnnouncements::MenuUnlocked(*unlock->menu);
 }
 
 void UpdateLevel(ObjectData& object, int level) {
@@ -268,9 +267,10 @@ void UpdateLevel(ObjectData& object, int level) {
     if (!object.IsLocalPlayer()) return;
 
     ReportProgress("LevelUp", "LEVEL", level);
-    const std::optional<UI_TYPE> unlockedMenu = UnlockFeatures(level);
+    WorldAnnouncements::LevelChanged();
+    UnlockFeatures(level);
     ClientAchievementManager::instance->CheckAchieveMentList(ACHIEVEMENT_TYPE::CH_LEVEL, level, 1);
-    WorldAnnouncements::LevelChanged(unlockedMenu);
+    WorldAnnouncements::PartyMayChange();
 }
 
 void RefreshPlayerViews(ObjectData& object, bool changedPower) {

@@ -4,14 +4,6 @@
 
 namespace halcyra {
 
-void Network_Recv::G2C_R_Friend_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Mail_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Guardian_Packet(PacketReader&) {
     NotBuilt();
 }

@@ -43,7 +43,7 @@ void PlaceBody(const PlayerData& player, const ObjectData& object) {
 }
 
 // Within one scene there is nothing to load, so the teleport ends here.
-void ArriveInSameScene(const PlayerData& player, const XML_Map& map) {
+void ArriveInSameScene(PlayerData& player, const XML_Map& map) {
     if (map.type == "instance" && HalcyraManager::instance) HalcyraManager::instance->currMapID = map.index;
     Network_Send::instance->SetSingleMode(map.IsSinglePlay());
 
@@ -51,6 +51,7 @@ void ArriveInSameScene(const PlayerData& player, const XML_Map& map) {
     if (object.animator) PlaceBody(player, object);
     ObjectManager::instance->RemoveObjectAll();
     Network_Send::instance->C2G_Teleport_Packet(1, Truncate(object.orgPos.pos.y * 100), player.channel);
+    HalcyraManager::FinishTownRevivalInPlace(player, *player.objectData);
     if (object.animator && object.animator->networkObjectPC) object.animator->networkObjectPC->isPause = false;
 }
 

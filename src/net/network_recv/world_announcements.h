@@ -3,8 +3,6 @@
 // Bodies: ui/announcements/world_announcements.cpp.
 #pragma once
 
-#include <optional>
-
 #include "ui/shell/ui_type.h"
 
 namespace halcyra {
@@ -17,8 +15,10 @@ namespace WorldAnnouncements {
 // --- The local player ---
 
 void ExpGained(int amount);
-// The level changed; `unlockedMenu` is the HUD menu that this level opens.
-void LevelChanged(std::optional<UI_TYPE> unlockedMenu);
+// The level changed: the skills it allows. Then the HUD menu that the level opens, if any, and last the party's view.
+void LevelChanged();
+void MenuUnlocked(UI_TYPE menu);
+void PartyMayChange();
 // Stats changed; `changedPower` when the battle point may have moved.
 void StatusChanged(bool changedPower);
 void PowerChanged();

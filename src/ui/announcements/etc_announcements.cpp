@@ -34,8 +34,11 @@ void SkillPointsChanged() {
     if (UISkill::instance) UISkill::instance->OnRecvSkillPoint();
 }
 
-void AchievementGradeChanged(int grade, bool isUp) {
-    if (isUp && UIGame::instance) UIGame::CreateGradeUp(grade);
+void AchievementGradeRose(int grade) {
+    if (UIGame::instance) UIGame::CreateGradeUp(grade);
+}
+
+void AchievementGradeChanged() {
     if (UIAchievement::instance) UIAchievement::instance->RefresgGradelevel();
 }
 
@@ -64,9 +67,9 @@ void RaidLeft() {
     if (UITimeCounter::instance) UITimeCounter::instance->CloseCount();
 }
 
-void RaidStarted(int raidIndex, int limitSeconds) {
-    if (limitSeconds > 0) {
-        if (UITimeCounter::instance) UITimeCounter::instance->StartRaidCount(limitSeconds, raidIndex);
+void RaidStarted(int raidIndex, std::optional<int> limitSeconds) {
+    if (limitSeconds) {
+        if (UITimeCounter::instance) UITimeCounter::instance->StartRaidCount(*limitSeconds, raidIndex);
         if (UIGame::instance) UIGame::instance->SetAutoBtn(false);
     }
     if (UIGame::instance) UIGame::instance->isPlayRaid = true;
@@ -103,6 +106,10 @@ void BuyLimitChanged(int goodsIndex) {
     if (UIStoreWindowBase::instance) UIStoreWindowBase::instance->RefreshShopItem(goodsIndex);
     if (UIShadowStore::instance) UIShadowStore::instance->RefreshShopItem(goodsIndex);
     if (UIGuardianStore::instance) UIGuardianStore::instance->RefreshShopItem(goodsIndex);
+}
+
+void ArenaStandingChanged() {
+    if (UIBattleSolo::instance) UIBattleSolo::instance->OnRecvPVPInfo();
 }
 
 void ArenaRankingChanged() {

@@ -54,11 +54,13 @@ void MarkTabAsNew(INVEN_TAB_TYPE tab) {
     if (UIInventory::instance) UIInventory::instance->newIconInfoSet(tab, true);
 }
 
-// The screens that count tickets and guardian pieces.
-void TellCounters(const ItemData& item) {
+void TellTowerTickets(const ItemData& item) {
     if (item.sub_type == "isc_infinity_tower_dungeon_mop_up_ticket" && UIChallengeTown::instance) {
         UIChallengeTown::instance->OnRecvInfinitytowerTicketData();
     }
+}
+
+void TellGuardianCounts(const ItemData& item) {
     const Ref<UIGuardianInfoPage> page = GuardianPage();
     if (page && item.sub_type == "isc_guardian_piece") page->OnRecvRefreshPieceData();
     if (page && item.sub_type == "isc_guardian_summon_ticket") page->OnRecvRefreshTicketData();
@@ -85,10 +87,6 @@ void TellBlacksmith(INVEN_TAB_TYPE tab, int64_t itemUID) {
     } else if (lists(smith->uiDecomposition, &UIBlackSmith_Decomposition::curTabNum)) {
         smith->uiDecomposition->RefreshCurItemList(itemUID);
     }
-}
-
-void RefreshRunes() {
-    if (UIRune::instance) UIRune::instance->RefreshTypeNeedCount();
 }
 
 void RefreshPotionSlots(int firstSlot) {
@@ -136,25 +134,30 @@ void OnRecvMoney() {
     CommonUtil::SendMSGObject(Messages::OnRecvMoney);
 }
 
-void Arrived(const ItemData& item, bool isMove) {
+void Arrived(const ItemData& item) {
     if (item.maintype == INVEN_TAB_TYPE::MONEY) OnRecvMoney();
     if (UIInventory::instance) UIInventory::instance->RefrestUIEquip();
     if (item.maintype == INVEN_TAB_TYPE::COSTUME && UICostume::instance) UICostume::instance->RefreshItem(item.itemUID);
-    if (!isMove) {
-        if (item.maintype != INVEN_TAB_TYPE::COSTUME) {
-            MarkTabAsNew(BagTabOf(item));
-        } else if (UIGame::instance) {
-            UIGame::instance->UIMenuNewInfo(UI_TYPE::COSTUME, true, true);
-        }
+}
+
+void MarkedNew(const ItemData& item) {
+    if (item.maintype != INVEN_TAB_TYPE::COSTUME) {
+        MarkTabAsNew(BagTabOf(item));
+    } else if (UIGame::instance) {
+        UIGame::instance->UIMenuNewInfo(UI_TYPE::COSTUME, true, true);
     }
-    RefreshRunes();
+}
+
+void RunesMayChange() {
+    if (UIRune::instance) UIRune::instance->RefreshTypeNeedCount();
 }
 
 void Removed(const ItemData& item, INVEN_TAB_TYPE tab, int64_t itemUID) {
     if (UIInventory::instance) UIInventory::instance->RemoveItemData(itemUID);
     TellBlacksmith(tab, itemUID);
-    TellCounters(item);
+    TellTowerTickets(item);
     if (IsPotion(item)) PickNextPotions();
+    TellGuardianCounts(item);
     if (IsGuardianCard(item)) TellCardLists();
     OnRecvMoney();
 }
@@ -166,13 +169,13 @@ void BagResized() {
 }
 
 void StackCountChanged(const Shared<ItemData>& item) {
-    TellCounters(*item);
+    TellGuardianCounts(*item);
+    TellTowerTickets(*item);
     if (IsBagShown()) UIInventory::instance->ChangeItemData(item);
 }
 
 void StackGained(const ItemData& item) {
     MarkTabAsNew(item.maintype);
-    RefreshRunes();
 }
 
 void StackUsed(const ItemData& item) {
@@ -180,7 +183,6 @@ void StackUsed(const ItemData& item) {
         if (!item.item_Effect->iut_potion_hp_pt.empty()) RefreshPotionSlots(kFirstHpSlot);
         if (!item.item_Effect->iut_potion_mp_pt.empty()) RefreshPotionSlots(kFirstMpSlot);
     }
-    RefreshRunes();
 }
 
 void Rewritten(const ItemData& item) {

@@ -60,9 +60,15 @@ void ExpGained(int amount) {
     if (UIGame::instance) UIGame::instance->AddExpLabel(amount);
 }
 
-void LevelChanged(std::optional<UI_TYPE> unlockedMenu) {
+void LevelChanged() {
     if (UIGame::instance) UIGame::instance->SkillCheck(true);
-    if (unlockedMenu && UIGame::instance) UIGame::instance->UIMenuNewInfo(*unlockedMenu, true, true);
+}
+
+void MenuUnlocked(UI_TYPE menu) {
+    if (UIGame::instance) UIGame::instance->UIMenuNewInfo(menu, true, true);
+}
+
+void PartyMayChange() {
     if (UIPartyManager::instance) UIPartyManager::instance->OnRecvPartyInfo();
 }
 

@@ -4,9 +4,13 @@
 #include <charconv>
 
 #include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
 #include "data/tables/string_tables.h"
+#include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/game_time.h"
@@ -16,10 +20,12 @@
 #include "presentation/options/option_manager.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/social/ui_bottom_chat.h"
 #include "ui/screens/social/ui_chat.h"
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/screens/social/ui_trade.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 #include "world/social/trade_manager.h"
 
@@ -33,6 +39,12 @@ namespace {
 constexpr std::string_view kLineEnd = " [-][FF]";
 constexpr std::string_view kKillLine = "RAID_KILL";
 constexpr float kNoticeGuardSeconds = 1;
+constexpr std::string_view kPlayerLink = "NAME:";
+constexpr std::string_view kItemLink = "itemIndex:";
+constexpr std::string_view kOwnItemLink = "itemUID:";
+// The key and the index; or the key and all fifteen values.
+constexpr size_t kShortItemLinkParts = 2;
+constexpr size_t kFullItemLinkParts = 16;
 
 std::vector<std::string> SplitAtBlanks(const std::string& text) {
     std::vector<std::string> parts;
@@ -239,29 +251,97 @@ void ChatManager::Clear() {
     guardianStoreMsg.clear();
 }
 
-void ChatManager::ClickLabel(Ref<Label> /*label*/) {
-    NotBuilt();
+// --- Links ---
+
+void ChatManager::ClickLabel(Ref<Label> label) {
+    if (label) ClickLink(label->LinkUnderPointer());
+}
+
+// The tests are for pieces of the address, in this order, so an address with "NAME:" is always a player's.
+void ChatManager::ClickLink(const std::string& address) {
+    if (address.find(kPlayerLink) != std::string::npos) return ClickPlayerLink(address);
+    if (address.find(kItemLink) != std::string::npos) return ClickItemLink(address);
+    if (address.find(kOwnItemLink) != std::string::npos) return ClickOwnItemLink(address);
+}
+
+void ChatManager::ClickPlayerLink(const std::string& address) {
+    const std::vector<std::string> parts = Split(address, ':');
+    if (parts.size() < 2 || parts[1].empty()) return;
+    if (!UIChat::instance && UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::CHAT);
+    if (!UIChat::instance) return;
+    UIChat::instance->ClickTab(CT_WISPER);
+    UIChat::instance->SetWisperTarget({.PID = 0, .Name = parts[1], .isConnect = true});
+}
+
+// Another player's link may be damaged or made up: only an index of the item table with no values, or with all of
+// them and each a number of its field's type, opens a page.
+void ChatManager::ClickItemLink(const std::string& address) {
+    const std::vector<std::string> parts = Split(address, ':');
+    if (parts.size() != kShortItemLinkParts && parts.size() != kFullItemLinkParts) return;
+    const auto index = ParseNumber<int>(parts[1]);
+    const auto table = GetTable<TXGameTable::XML_Item_Table>();
+    if (!index || !table || !table->Find(*index)) return;
+    auto item = MakeShared<ItemData>(*index);
+    item->itemUID = -1;
+    if (parts.size() == kFullItemLinkParts && !ReadRolledValues(parts, *item)) return;
+    OpenItemPage(item);
+}
+
+void ChatManager::ClickOwnItemLink(const std::string& address) {
+    const std::vector<std::string> parts = Split(address, ':');
+    const auto uid = parts.size() >= 2 ? ParseNumber<int64_t>(parts[1]) : std::nullopt;
+    const Shared<ItemData> item = uid ? FindOwnedItem(*uid) : nullptr;
+    if (item) OpenItemPage(item);
+}
+
+void ChatManager::OpenItemPage(const Shared<ItemData>& item) {
+    if (!UIGameMenu::instance) return;
+    if (const auto page = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO)) page->SetInfo(item);
+}
+
+bool ChatManager::ReadRolledValues(const std::vector<std::string>& parts, ItemData& item) {
+    size_t next = 2;
+    bool isRead = true;
+    const auto byte = [&] {
+        const auto value = ParseNumber<uint8_t>(parts[next++]);
+        isRead = isRead && value;
+        return value.value_or(0);
+    };
+    const auto int32 = [&] {
+        const auto value = ParseNumber<int>(parts[next++]);
+        isRead = isRead && value;
+        return value.value_or(0);
+    };
+    item.itemLevel = byte();
+    item.itemEnchat_Level = byte();
+    for (ItemOption& option : item.options) {
+        option.attr = byte();
+        option.value = int32();
+    }
+    item.Skill_Index = int32();
+    item.Skill_level = byte();
+    return isRead;
 }
 
 // --- Rebuilding the lists ---
 
 // Walks from the newest line back, putting each chosen one at the top, so that the list reads oldest first.
-template <class Choose>
-void ChatManager::RebuildList(UIChatTextList& list, Choose choose, bool allowsOneMore, bool addsEmpty) const {
-    const int limit = list.Limit();
+// `insert` puts a line at the top of its list.
+template <class Choose, class Insert>
+void ChatManager::RebuildList(int limit, Choose choose, Insert insert, bool allowsOneMore, bool addsEmpty) const {
     int n = 0;
     for (auto line = chatList_.rbegin(); line != chatList_.rend(); ++line) {
         if (!choose(*line)) continue;
         const bool isOldest = std::next(line) == chatList_.rend();
         if (allowsOneMore) {
-            if (n >= limit) return list.ReverseAdd(line->msg, true);
+            if (n >= limit) return insert(line->msg, true);
             ++n;
         } else if (++n >= limit) {
-            return list.ReverseAdd(line->msg, true);
+            return insert(line->msg, true);
         }
-        list.ReverseAdd(line->msg, isOldest);
+        insert(line->msg, isOldest);
     }
-    if (addsEmpty) list.ReverseAdd("", true);
+    if (addsEmpty) insert("", true);
 }
 
 void ChatManager::ChangeTab(int type, bool isResetOption) {
@@ -270,12 +350,15 @@ void ChatManager::ChangeTab(int type, bool isResetOption) {
     list.Clear();
     if (isResetOption) currChatOptionList = UIChat::instance->TabOptions(currChatType);
     if (chatList_.empty()) return;
+    const auto insert = [](const std::string& text, bool updateVisible) {
+        UIChat::instance->OnRecvChat(text, true, updateVisible);
+    };
     if (type == CT_ALL) {
         const auto choose = [](const ChatData& line) { return line.type != CT_SYSTEM || line.isServerMsg; };
-        return RebuildList(list, choose, true, false);
+        return RebuildList(list.Limit(), choose, insert, true, false);
     }
     const auto choose = [&](const ChatData& line) { return line.type == type || IsShown(line.type); };
-    RebuildList(list, choose, false, true);
+    RebuildList(list.Limit(), choose, insert, false, true);
 }
 
 void ChatManager::ChangeChatOption(const std::vector<uint8_t>& optionList) {
@@ -284,7 +367,10 @@ void ChatManager::ChangeChatOption(const std::vector<uint8_t>& optionList) {
     UIChatTextList& list = *UIChat::instance->textList;
     list.Clear();
     if (!chatList_.empty()) {
-        RebuildList(list, [&](const ChatData& line) { return IsShown(line.type); }, false, true);
+        const auto insert = [](const std::string& text, bool updateVisible) {
+            UIChat::instance->OnRecvChat(text, true, updateVisible);
+        };
+        RebuildList(list.Limit(), [&](const ChatData& line) { return IsShown(line.type); }, insert, false, true);
     }
     RebuildBottomChat();
 }
@@ -294,7 +380,10 @@ void ChatManager::RebuildBottomChat() {
     UIChatTextList& list = *UIBottomChat::isInstance->textList;
     list.Clear();
     if (chatList_.empty()) return;
-    RebuildList(list, [&](const ChatData& line) { return IsShown(line.type); }, false, true);
+    const auto insert = [](const std::string& text, bool updateVisible) {
+        UIBottomChat::isInstance->OnRecvChat(text, true, updateVisible);
+    };
+    RebuildList(list.Limit(), [&](const ChatData& line) { return IsShown(line.type); }, insert, false, true);
 }
 
 }  // namespace halcyra

@@ -13,6 +13,7 @@
 
 namespace halcyra {
 
+class ItemData;
 class Label;
 class UIChatTextList;
 
@@ -45,6 +46,9 @@ public:
     void ChangeChatOption(const std::vector<uint8_t>& optionList);
     void RebuildBottomChat();
     void ClickLabel(Ref<Label> label);
+    // What a tap on a link of that address does: a player's becomes the whisper target, an item's opens its page.
+    // Anything else does nothing.
+    void ClickLink(const std::string& address);
 
     // The party's kill line, which shares a kill with the raid and with the party's quests.
     static std::string KillLine(int monsterIndex, int senderID, int deadID);
@@ -68,6 +72,13 @@ private:
     void Init() override;
     void Update() override;
 
+    void ClickPlayerLink(const std::string& address);
+    void ClickItemLink(const std::string& address);
+    void ClickOwnItemLink(const std::string& address);
+    static void OpenItemPage(const Shared<ItemData>& item);
+    // False when a value is no number of its field's type.
+    static bool ReadRolledValues(const std::vector<std::string>& parts, ItemData& item);
+
     std::string FormatWhisper(const std::string& name, const std::string& text) const;
     void ReadKillLine(const std::string& text) const;
     void Store(ChatData line);
@@ -75,8 +86,8 @@ private:
     void Push(const std::string& text, bool isReverse, bool updateVisible) const;
     Routine CoSystemMsg(int index);
 
-    template <class Choose>
-    void RebuildList(UIChatTextList& list, Choose choose, bool allowsOneMore, bool addsEmpty) const;
+    template <class Choose, class Insert>
+    void RebuildList(int limit, Choose choose, Insert insert, bool allowsOneMore, bool addsEmpty) const;
 
     std::vector<ChatData> chatList_;
     std::array<int, kChannelCount> nCountArray{};

@@ -113,17 +113,19 @@ void ApplyItemCount(PlayerData& player, const Shared<ItemData>& item, const Coun
         item->IsNewItem = true;
         ItemAnnouncements::StackGained(*item);
     } else {
-        if (item->item_Effect) Drink(*item->item_Effect);
+        // The pad shows the new count before the potion heals.
         ItemAnnouncements::StackUsed(*item);
+        if (item->item_Effect) Drink(*item->item_Effect);
         ReportUse(*item);
         Report(ACHIEVEMENT_TYPE::MONEY_MINUS, item->index(), change.before - item->itemCount);
     }
+    ItemAnnouncements::RunesMayChange();
 }
 
 void ApplyMoneyCount(PlayerData& player, const ItemData& money, const CountChange& change) {
-    UpdatePvpGrade(player, money);
     ItemAnnouncements::OnRecvMoney();
     if (UIMoney_Box::instance) UIMoney_Box::instance->OnRecvMoney();
+    UpdatePvpGrade(player, money);
     const int gain = money.itemCount - change.before;
     if (change.isGain && gain > 0) Report(ACHIEVEMENT_TYPE::MONEY_PLUS, money.index(), gain);
     if (!change.isGain && gain < 0) Report(ACHIEVEMENT_TYPE::MONEY_MINUS, money.index(), -gain);
@@ -169,9 +171,13 @@ void Insert(PacketReader& packet) {
     Relocate(*player, item);
     if (cause == DLL_ITEM_MONSTER_DROP) ObjectManager::instance->GetDropItem(item->itemUID);
     OfferAsPotion(*player, item);
-    const bool isMove = cause == DLL_ITEM_MOVE;
-    if (!isMove) ReportArrival(*item);
-    ItemAnnouncements::Arrived(*item, isMove);
+    ItemAnnouncements::Arrived(*item);
+    // A move between places is no news.
+    if (cause != DLL_ITEM_MOVE) {
+        ReportArrival(*item);
+        ItemAnnouncements::MarkedNew(*item);
+    }
+    ItemAnnouncements::RunesMayChange();
 }
 
 void Delete(PacketReader& packet) {

@@ -17,6 +17,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "net/network_send.h"
+#include "ui/screens/common/tab_switcher.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
@@ -72,12 +73,11 @@ void UIDungeonBase::Init() {
 }
 
 void UIDungeonBase::SelectLastLevel() {
-    for (const Ref<UITabBase>& tab : LevelBtns) tab->NonActive();
     HalcyraManager& game = *HalcyraManager::instance;
     const int tabs = static_cast<int>(LevelBtns.size());
     if (game.currentDundeonLevel >= tabs) game.currentDundeonLevel = tabs - 1;
     currLevel = game.currentDundeonLevel;
-    if (currLevel >= 0 && currLevel < tabs) LevelBtns[currLevel]->Active();
+    SelectTab(LevelBtns, currLevel);
 }
 
 void UIDungeonBase::CollectMonsters(const std::function<int(const XML_Respawn_Data&)>& keyOf) {
@@ -140,7 +140,7 @@ void UIDungeonBase::ChangeDungeonLevel(const Ref<Node>& tab) {
 
 bool UIDungeonBase::SwitchTab(const std::vector<Ref<UITabBase>>& tabs, int& current, std::string_view name) {
     const int index = ParseNumber<int>(name).value_or(current);
-    if (index == current || index < 0 || index >= static_cast<int>(tabs.size())) return false;
+    if (index == current || !InRange(tabs, index) || !InRange(tabs, current)) return false;
     tabs[current]->CheckTab();
     tabs[index]->CheckTab();
     current = index;

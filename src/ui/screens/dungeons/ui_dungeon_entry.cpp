@@ -19,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "ui/hud/game_talk_ui.h"
+#include "ui/screens/common/tab_switcher.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/my_character.h"
@@ -126,12 +127,6 @@ const DungeonEntryMode* FindMode(std::string_view name) {
     return found == std::end(kModes) ? nullptr : found;
 }
 
-// Every tab to its normal look, then the chosen one lit.
-void LightOnly(const std::vector<Ref<UITabBase>>& tabs, int chosen) {
-    for (const Ref<UITabBase>& tab : tabs) tab->NonActive();
-    if (chosen >= 0 && chosen < static_cast<int>(tabs.size())) tabs[chosen]->Active();
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(UIDungeonEntry);
@@ -169,10 +164,10 @@ void UIDungeonEntry::Init() {
     if (row_->variant == Variant::Weekday) {
         todayIndex = (HalcyraManager::instance->serverDay() + 6) % 7;
         currDayIndex = todayIndex;
-        LightOnly(TabArray, currDayIndex);
+        SelectTab(TabArray, currDayIndex);
     } else if (row_->variant == Variant::Class) {
         currClassType = 0;
-        LightOnly(ClassTabs, currClassType);
+        SelectTab(ClassTabs, currClassType);
     }
     ShowVariant(false);
     const Variant variant = row_->variant;
@@ -257,13 +252,11 @@ void UIDungeonEntry::ShowVariant(bool fitPicture) {
     if (row_->variant == Variant::Weekday) {
         picture = bossSpr;
         if (picture) picture->SetSprite(std::to_string(currDayIndex));
-        if (currDayIndex >= 0 && currDayIndex < static_cast<int>(kDayNames.size()))
-            dayLabel->SetText(kDayNames[currDayIndex]);
+        if (dayLabel && InRange(kDayNames, currDayIndex)) dayLabel->SetText(kDayNames[currDayIndex]);
     } else if (row_->variant == Variant::Class) {
         picture = chBgSpr;
         if (picture) picture->SetSprite(CommonUtil::GetClassPortraitName(currClassType));
-        if (currClassType >= 0 && currClassType < static_cast<int>(kShadowTitles.size()))
-            TitleLabel->SetText(kShadowTitles[currClassType]);
+        if (TitleLabel && InRange(kShadowTitles, currClassType)) TitleLabel->SetText(kShadowTitles[currClassType]);
     }
     if (picture && fitPicture) picture->SetSize(picture->SpriteSize());
 }

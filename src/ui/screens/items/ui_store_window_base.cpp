@@ -6,6 +6,7 @@
 #include "data/util/system_text.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/grid.h"
+#include "ui/screens/common/tab_switcher.h"
 #include "ui/screens/items/ui_store.h"
 
 namespace halcyra {
@@ -79,8 +80,7 @@ void UIStoreWindowBase::OnShow() {
         store->ShowEmpty(true);
         return;
     }
-    for (const Ref<UITabBase>& tab : categoryArray) tab->NonActive();
-    categoryArray.front()->Active();
+    SelectTab(categoryArray, 0);
     currCategroyIndex = 0;
     SetList(0);
 }

@@ -4,6 +4,9 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "data/util/message_names.h"
+#include "data/util/messages.h"
+#include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -26,6 +29,7 @@ namespace {
 using PartyActions::Teleport;
 
 constexpr int kNoSelectionRecallText = 5101;
+constexpr int kOwnNameText = 6104;
 constexpr int kSelfRecallText = 5102;
 constexpr int kInvitedText = 5115;
 constexpr int kGoToRefusedText = 5117;
@@ -178,6 +182,7 @@ void UIPartyManager::Describe(Type<UIPartyManager>& type) {
     type.Field("SearchWindowView", &UIPartyManager::SearchWindowView);
     type.Field("inputBox", &UIPartyManager::inputBox);
     type.Field("nameInput", &UIPartyManager::nameInput);
+    type.Field("searchResult", &UIPartyManager::searchResult);
     type.Field("emptyLabel", &UIPartyManager::emptyLabel);
     type.Method("ClickTab", &UIPartyManager::ClickTab);
     type.Method("OnPartyMemberRecall", &UIPartyManager::OnPartyMemberRecall);
@@ -187,19 +192,34 @@ void UIPartyManager::Describe(Type<UIPartyManager>& type) {
     type.Method("OnPartyLeaderChange", &UIPartyManager::OnPartyLeaderChange);
     type.Method("CheckAutoAccep", &UIPartyManager::CheckAutoAccep);
     type.Method("OnSearch", &UIPartyManager::OnSearch);
+    type.Method("SendSearchNickName", &UIPartyManager::SendSearchNickName);
     type.Method("BtnExit", &UIPartyManager::BtnExit);
+    type.Method("OnRecvFriendAccept", &UIPartyManager::OnRecvFriendAccept);
+    type.Method("OnRecvFriendLogin", &UIPartyManager::OnRecvFriendLogin);
+    type.Method("OnRecvFriendLogout", &UIPartyManager::OnRecvFriendLogout);
+    type.Method("OnRecvSearchNickName", &UIPartyManager::OnRecvSearchNickName);
     type.Method("Kick", &UIPartyManager::Kick);
     type.Method("Leader", &UIPartyManager::Leader);
 }
 
 void UIPartyManager::OnCreate() {
     instance = this;
+    CommonUtil::AddSendMSGObject(Messages::OnRecvSearchNickName, GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvFriendLogin, GetNode());
+    CommonUtil::AddSendMSGObject(Messages::OnRecvFriendLogout, GetNode());
+    searchResult->SetActive(false);
     if (UIGame::instance) UIGame::instance->OnRecvNewInfo("Party", false, false);
     _CheckPartyState();
     RefreshUIMembers();
     currIndex = FRIEND;
     SelectTab(TabArray, FRIEND);
     ShowList();
+}
+
+void UIPartyManager::OnDestroy() {
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvSearchNickName, GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvFriendLogin, GetNode());
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvFriendLogout, GetNode());
 }
 
 void UIPartyManager::OnRecvPartyInfo() {
@@ -275,6 +295,34 @@ void UIPartyManager::OnSearch() {
     nameInput->SetText("");
 }
 
+void UIPartyManager::SendSearchNickName() {
+    const std::string name = nameInput->Text();
+    if (name.empty()) return;
+    if (LocalPlayer() && name == LocalPlayer()->szName) return CommonUtil::OpenWarningMsg(kOwnNameText);
+    Network_Send::instance->C2G_Friend_NickNameSearch(name);
+}
+
+void UIPartyManager::OnRecvFriendDelete(int /*pid*/) {
+    if (currIndex == FRIEND) ShowList();
+}
+
+void UIPartyManager::OnRecvFriendAccept() {
+    if (currIndex == FRIEND) ShowList();
+}
+
+void UIPartyManager::OnRecvFriendLogin() {
+    if (currIndex == FRIEND) ShowList();
+}
+
+void UIPartyManager::OnRecvFriendLogout() {
+    if (currIndex == FRIEND) ShowList();
+}
+
+void UIPartyManager::OnRecvSearchNickName(const FriendMember& member) {
+    searchResult->SetActive(true);
+    searchResult->SetUIPartySearchItem(member);
+}
+
 void UIPartyManager::BtnExit() {
     if (UIGameMenu::instance) UIGameMenu::instance->Close_Window();
 }
@@ -337,6 +385,7 @@ void UIPartyManager::RefreshUIMembers() {
 
 void UIPartyManager::ShowList() {
     inputBox->SetActive(currIndex == SEARCH);
+    searchResult->SetActive(false);
     const Shared<PlayerData> own = LocalPlayer();
     size_t count = 0;
     if (currIndex == FRIEND && own) {

@@ -93,7 +93,16 @@ public:
     void OnPartyLeaderChange();
     void CheckAutoAccep();
     void OnSearch();
+    // Looks the typed name up; the answer shows as one invite row.
+    void SendSearchNickName();
     void BtnExit();
+
+    // The friend list changed; the friend tab, while shown, is built again.
+    void OnRecvFriendDelete(int pid);
+    void OnRecvFriendAccept();
+    void OnRecvFriendLogin();
+    void OnRecvFriendLogout();
+    void OnRecvSearchNickName(const FriendMember& member);
     // The rows' confirmations; each acts on the member that its box was opened for.
     void AskBanish(const UIPartyMember& row);
     void AskLeader(const UIPartyMember& row);
@@ -116,10 +125,12 @@ public:
     Ref<ScrollView> SearchWindowView;
     Ref<Node> inputBox;
     Ref<Input> nameInput;
+    Ref<UIPartySearchItem> searchResult;
     Ref<Node> emptyLabel;
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void _CheckPartyState();
     void UIUpdatePartyLeader();

@@ -89,8 +89,10 @@ void UIGameMenu::OpenSystemGuideResult(int systemIndex) {
     if (!guide || guide->reward_item_index[0] == 0) return;
     // Only the window shows the HUD again.
     if (!UIObjectPool::instance->CanOpen(UI_TYPE::SYSTEMGUIDE_REWARD)) return;
+    const Ref<UISystemGguideReward> reward = Open<UISystemGguideReward>(UI_TYPE::SYSTEMGUIDE_REWARD);
+    if (!reward) return;
     if (UIGame::instance) UIGame::instance->SetActive(false);
-    Open<UISystemGguideReward>(UI_TYPE::SYSTEMGUIDE_REWARD)->SetSystemguideIndex(systemIndex);
+    reward->SetSystemguideIndex(systemIndex);
 }
 
 void UIGameMenu::OpenPartRecallMsgBox(int LeaderOID) {

@@ -1,0 +1,172 @@
+// The chat window, its links and its whisper-target popup, without a server.
+#include "ui/screens/social/ui_chat.h"
+#include "base/text.h"
+#include "data/records/player_data.h"
+#include "data/util/message_names.h"
+#include "engine/platform/user_input.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
+#include "ui/screens/social/ui_chat_popup_emoticon.h"
+#include "ui/screens/social/ui_chat_popup_select_target.h"
+#include "ui/screens/social/ui_chat_text_list.h"
+#include "ui/shell/ui_game_menu.h"
+#include "world/social/chat_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+class ChatWindowTest : public ScreenTest {
+protected:
+    ChatWindowTest() {
+        chat.Clear();
+        chat.WisperTarget.reset();
+        chat.currChatType = CT_ALL;
+        player->szName = "용사";
+    }
+
+    Ref<UIChat> Open() {
+        menu->OpenMenu(UI_TYPE::CHAT);
+        Step(2);
+        return UIChat::instance;
+    }
+
+    bool ItemPageIsOpen() const { return static_cast<bool>(menu->GetNode().FindInTree("UIItemPopupInfo")); }
+
+    ChatManager& chat = *ChatManager::instance;
+};
+
+TEST_F(ChatWindowTest, OnlyAnIndexOrAllFifteenValidValuesOpenAnItemsPage) {
+    const std::string full = "itemIndex:13:3:1:5:120:0:0:0:0:0:0:0:0:0:0";
+    const std::pair<std::string, bool> cases[] = {
+        {"itemIndex:13", true},
+        {full, true},
+        {"itemIndex:13:3:1", false},                              // neither one value nor fifteen
+        {"itemIndex:13:3:1:5:120:0:0:0:0:0:0:0:0:0", false},      // fourteen
+        {"itemIndex:13:300:1:5:120:0:0:0:0:0:0:0:0:0:0", false},  // a level beyond a byte
+        {"itemIndex:13:3:1:5:12x:0:0:0:0:0:0:0:0:0:0", false},    // no number
+        {"itemIndex:999999", false},                              // no such item
+        {"itemIndex:", false},
+        {"itemUID:77", false},  // not owned
+        {"https://example.com/itemIndex", false},
+        {"file:/etc/passwd", false},
+    };
+    for (const auto& [address, opens] : cases) {
+        chat.ClickLink(address);
+        Step();
+        EXPECT_EQ(ItemPageIsOpen(), opens) << address;
+        if (const Ref<Node> page = menu->GetNode().FindInTree("UIItemPopupInfo")) page->DestroyNow();
+    }
+}
+
+TEST_F(ChatWindowTest, APlayersLinkOpensTheWindowOnTheWhisperChannelWithThatTarget) {
+    chat.ClickLink("NAME:나그네");
+    Step(2);
+    ASSERT_TRUE(UIChat::instance);
+    EXPECT_EQ(chat.currChatType, CT_WISPER);
+    EXPECT_EQ(chat.WisperTarget->Name, "나그네");
+    EXPECT_EQ(UIChat::instance->chatTypeLabel->Text(), "귓속말");
+
+    chat.ClickLink("NAME:");
+    EXPECT_EQ(chat.WisperTarget->Name, "나그네") << "an empty name chooses nobody";
+}
+
+TEST_F(ChatWindowTest, ReopeningOnAWhisperTargetNamesTheWhisperChannel) {
+    chat.WisperTarget = BaseMember{.PID = 0, .Name = "나그네", .isConnect = true};
+    chat.currChatType = CT_ALL;
+    const Ref<UIChat> window = Open();
+    EXPECT_EQ(chat.currChatType, CT_WISPER);
+    EXPECT_EQ(window->chatTypeLabel->Text(), "귓속말");
+    EXPECT_EQ(window->TargetLabel->Text(), "나그네: ");
+}
+
+TEST_F(ChatWindowTest, AMessageOfSeveralLinesKeepsItsOrderWhenTheListIsRebuilt) {
+    const Ref<UIChat> window = Open();
+    window->ChangChatType(CT_SIGHT);
+    chat.RecvChat(CT_SIGHT, "나그네", "첫째\\n둘째\\n셋째", true, false);
+    const auto& shown = window->textList->Paragraphs();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 3], "첫째");
+
+    chat.ChangeTab(CT_SIGHT, false);
+    std::vector<std::string> lines(shown.begin(), shown.end());
+    const auto first = std::ranges::find(lines, "첫째");
+    ASSERT_NE(first, lines.end());
+    ASSERT_LT(first + 2, lines.end());
+    EXPECT_EQ(*(first + 1), "둘째");
+    EXPECT_EQ(*(first + 2), "셋째 [-][FF]");
+}
+
+TEST_F(ChatWindowTest, TheWhisperTargetIsACopyAndALoginRefillsOnlyTheFriendTab) {
+    auto friendOf = [](int pid, const char* name) {
+        auto member = MakeShared<FriendMember>();
+        member->PID = pid;
+        member->Name = name;
+        member->isConnect = true;
+        return member;
+    };
+    player->FriendList = {friendOf(7, "나그네")};
+    const Ref<UIChat> window = Open();
+    window->OpenPopup("SelectTargetPopup");
+    Step();
+    const Ref<UIChatPopupSelectTarget> popup =
+        window->GetNode().FindInTree("SelectTargetPopup")->Get<UIChatPopupSelectTarget>();
+    ASSERT_EQ(popup->rows.size(), 1u);
+    popup->rows[0]->ClickSelectBtn();
+    EXPECT_EQ(chat.WisperTarget->Name, "나그네");
+
+    // The row shows another player after a refill; the target stays.
+    player->FriendList = {friendOf(8, "길손")};
+    window->OpenPopup("SelectTargetPopup");
+    Step();
+    ASSERT_EQ(popup->rows.size(), 1u);
+    EXPECT_EQ(popup->rows[0]->data.Name, "길손");
+    EXPECT_EQ(chat.WisperTarget->Name, "나그네");
+    EXPECT_EQ(window->WisperTarget->Name, "나그네");
+
+    popup->ClickTab(popup->tabArray[UIChatPopupSelectTarget::kGuild]->GetNode());
+    EXPECT_TRUE(popup->rows.empty());
+    CommonUtil::SendMSGObject(Messages::OnRecvFriendLogin);
+    EXPECT_TRUE(popup->rows.empty()) << "the guild tab keeps its rows";
+    popup->ClickTab(popup->tabArray[UIChatPopupSelectTarget::kFriends]->GetNode());
+    EXPECT_EQ(popup->rows.size(), 1u);
+}
+
+TEST_F(ChatWindowTest, AnEmoticonGoesAtTheEndOfTheInputAsItsCharacter) {
+    const Ref<UIChat> window = Open();
+    window->ChangChatType(CT_SIGHT);
+    window->OnChangeChat("안녕");
+    window->OpenPopup("EmoticonPopup");
+    Step();
+    const Ref<Node> popup = window->GetNode().FindInTree("EmoticonPopup");
+    ASSERT_TRUE(popup->FindInTree("1009"));
+    EXPECT_FALSE(popup->FindInTree("969"));
+    popup->Get<UIChatPopupEmoticon>()->ClickEmoticon("976");
+    EXPECT_EQ(window->inputText->Text(), "안녕[ffffff]" + ToUtf8(std::u32string(1, U'\u03D0')) + "[-]");
+    EXPECT_FALSE(popup->ActiveSelf());
+}
+
+TEST_F(ChatWindowTest, TheInputComposesHangulTakesAPasteAndCountsUtf16Units) {
+    const Ref<UIChat> window = Open();
+    window->ChangChatType(CT_SIGHT);
+    Tap(window->inputText->GetNode());
+    for (const char* syllable : {"ㅎ", "하", "한"}) {
+        UserInput::instance->Post(TextEvent{syllable, true});
+        Step();
+        EXPECT_EQ(window->inputText->Text(), "") << "a syllable in the making is not yet text";
+        EXPECT_NE(window->inputText->GetLabel()->Text().find(syllable), std::string::npos) << "but it shows";
+    }
+    UserInput::instance->Post(TextEvent{"한"});
+    Step();
+    EXPECT_EQ(window->inputText->Text(), "한");
+
+    // A paste arrives whole; past the limit of 60 units the rest is dropped, and a character beyond the basic plane
+    // counts twice.
+    UserInput::instance->Post(TextEvent{std::string(57, 'a') + "\U0001F600\U0001F600"});
+    Step();
+    EXPECT_EQ(window->inputText->Text(), "한" + std::string(57, 'a') + "\U0001F600");
+    EXPECT_EQ(ToUtf16(window->inputText->Text()).size(), 60u);
+}
+
+}  // namespace
+}  // namespace halcyra::test
