@@ -31,6 +31,7 @@
 #include "modes/tutorial/tutorial_manager.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/party.h"
 #include "sandbox/features/teleports.h"
 #include "support/core/logged_errors.h"
 #include "support/core/packed_content.h"
@@ -55,6 +56,8 @@
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/screens/social/ui_message_box_party.h"
+#include "ui/screens/social/ui_party_recall_msg_box.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
 #include "ui/shell/ui_message_box_ingame.h"
@@ -357,6 +360,23 @@ Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
     return NodeOf(UITutorialBase::instance);
 }
 
+// The player joins the party of two scripted players, as their invitation is accepted by the stored default.
+void JoinScriptedParty(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& leader = server.AddScriptedPlayer("동료");
+    sandbox::Player& member = server.AddScriptedPlayer("나그네", PC_GUNNER);
+    sandbox::Party& parties = server.Get<sandbox::Party>();
+    parties.Invite(leader, member);
+    parties.Invite(leader, *server.sessions.ClientPlayer());
+    game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() == 3; }, "the party", kPatientSeconds);
+}
+
+void LeaveScriptedParty(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    server.Get<sandbox::Party>().Leave(*server.sessions.ClientPlayer());
+    game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.empty(); }, "the leave", kPatientSeconds);
+}
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -561,6 +581,25 @@ const Filling kFillings[] = {
          if (result) result->Send("SetPvpInfo", info);
          return result;
      }},
+    // A party of three that a scripted player leads, which the player joined by the stored default of accepting.
+    {UI_TYPE::PARTY,
+     [](Driver& game) {
+         JoinScriptedParty(game);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
+     },
+     [](Driver& game) { LeaveScriptedParty(game); }},
+    {UI_TYPE::MSGBOX_PARTY,
+     [](Driver&) {
+         UIMessageBox_Party::Open("동료");
+         return UIMessageBox_Party::goUIPopWnd;
+     }},
+    {UI_TYPE::PARTY_RECALLMSG,
+     [](Driver& game) {
+         JoinScriptedParty(game);
+         UIGameMenu::instance->OpenPartRecallMsgBox(LocalPlayer()->PARTY_LEADER_ID);
+         return NodeOf(UIPartyRecallMsgBox::instance);
+     },
+     [](Driver& game) { LeaveScriptedParty(game); }},
     // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
     // with rows.
     {UI_TYPE::STORE,

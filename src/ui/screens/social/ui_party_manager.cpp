@@ -351,6 +351,7 @@ void UIPartyManager::_CheckPartyState() {
     const Shared<PlayerData> own = LocalPlayer();
     if (!own || own->List_PartyMembers.empty()) return;
     PartyManaged->SetActive(own->List_PartyMembers.size() >= kSmallestParty);
+    if (const Ref<Widget> row = btns->Get<Widget>()) row->Reflow();
     RefreshCheck();
     UIUpdatePartyLeader();
 }
@@ -360,6 +361,8 @@ void UIPartyManager::UIUpdatePartyLeader() {
     goMenu_Leader->SetActive(leads);
     btnDisband->SetActive(leads);
     btnLeave->SetActive(!leads);
+    // The row closes up around the buttons that this view hides.
+    if (const Ref<Widget> row = btns->Get<Widget>()) row->Reflow();
 }
 
 void UIPartyManager::RefreshUIMembers() {
