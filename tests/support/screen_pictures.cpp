@@ -31,6 +31,7 @@
 #include "modes/tutorial/tutorial_manager.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/party.h"
 #include "sandbox/features/teleports.h"
 #include "support/core/logged_errors.h"
@@ -651,6 +652,19 @@ const Filling kFillings[] = {
              },
              "the dealt cards", kPatientSeconds);
          return result;
+     }},
+    // The mailbox with two letters of a scripted player, one with gold and one with potions.
+    {UI_TYPE::MAIL,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         sandbox::Player* player = server.sessions.ClientPlayer();
+         if (!player) throw Error("the client is not in the world");
+         const sandbox::Player& sender = server.AddScriptedPlayer("달그림자");
+         server.Get<sandbox::Mail>().Post(player->character, sender.character, "길드 가입 축하 선물입니다.",
+                                          sandbox::kGold, 50000);
+         server.Get<sandbox::Mail>().Post(player->character, sender.character, "사냥에 쓰세요!", kHpPotion, 20);
+         game.Step(3);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::MAIL);
      }},
     // The question of a destroy stage, as the quest's row asks it.
     {UI_TYPE::QUESTMSG,

@@ -1,7 +1,5 @@
 #include "presentation/options/ui_option_account.h"
 
-#include "presentation/options/ui_option_pages.h"
-
 #include <cmath>
 
 #include "app/halcyra_manager.h"
@@ -21,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
+#include "presentation/options/option_tabs.h"
 #include "ui/screens/items/store_manager.h"
 #include "ui/shell/outside_services.h"
 #include "ui/shell/ui_tab_base.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/options/ui_option_manager.h"
+#include "presentation/options/ui_option_base.h"
 #include "ui/shell/ui_popup_base.h"
 
 namespace halcyra {

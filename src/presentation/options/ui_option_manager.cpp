@@ -4,18 +4,6 @@
 
 namespace halcyra {
 
-HALCYRA_COMPONENT(UIOptionBase);
-
-void UIOptionBase::Describe(Type<UIOptionBase>&) {}
-
-void UIOptionBase::Open() {
-    GetNode().SetActive(true);
-}
-
-void UIOptionBase::OnClose() {
-    GetNode().SetActive(false);
-}
-
 HALCYRA_COMPONENT(UIOptionManager);
 
 void UIOptionManager::Describe(Type<UIOptionManager>& type) {

@@ -5,17 +5,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "presentation/options/ui_option_base.h"
 
 namespace halcyra {
-
-// A page of the window. It holds no option of its own: it shows and changes the options and the sound settings.
-class UIOptionBase : public Component {
-public:
-    static void Describe(Type<UIOptionBase>& type);
-
-    virtual void Open();
-    virtual void OnClose();
-};
 
 class UIOptionManager : public Component {
 public:

@@ -1,6 +1,7 @@
 #include "ui/screens/social/ui_friend_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/numbers.h"
 #include "data/records/player_data.h"
@@ -86,6 +87,7 @@ void UIFriendManager::Describe(Type<UIFriendManager>& type) {
     type.Field("waitCountLabel", &UIFriendManager::waitCountLabel);
     type.Field("friendShipCountLabel", &UIFriendManager::friendShipCountLabel);
     type.Field("RecommendLabel", &UIFriendManager::RecommendLabel);
+    type.Field("emptyLabel", &UIFriendManager::emptyLabel).Optional();
     type.Field("inputText", &UIFriendManager::inputText);
     type.Field("searchResult", &UIFriendManager::searchResult);
     type.Field("RefreshRecommendListBtn", &UIFriendManager::RefreshRecommendListBtn);
@@ -425,12 +427,23 @@ void UIFriendManager::SetList(int tab, const Members& list) {
     FriendShipCount->SetActive(tab == FRIEND_TABINFO_LIST);
     WaitCount->SetActive(tab == FRIEND_TABINFO_RECV || tab == FRIEND_TABINFO_REQUEST);
     RecommendLabel->SetActive(tab == FRIEND_TABINFO_RECOMMEND);
+    ShowEmpty(tab, list.empty());
     if (tab == FRIEND_TABINFO_RECOMMEND) {
         if (UIGameMenu::instance && !UIGameMenu::instance->isRecommendListCoolTime) OnRecvRecommendCoolTime();
     } else {
         ShowNewMark(tab, false);
     }
     Refresh();
+}
+
+// An empty tab says what would stand in it rather than leave the frame bare.
+void UIFriendManager::ShowEmpty(int tab, bool isEmpty) {
+    static constexpr std::array<std::string_view, 4> kEmptyTexts{
+        "아직 친구가 없습니다. 캐릭터 이름으로 찾아 친구 요청을 보내 보세요.", "받은 친구 요청이 없습니다.",
+        "보낸 친구 요청이 없습니다.", "지금은 추천할 친구가 없습니다."};
+    if (!emptyLabel) return;
+    emptyLabel->SetActive(isEmpty && InRange(kEmptyTexts, tab));
+    if (InRange(kEmptyTexts, tab)) emptyLabel->SetText(std::string(kEmptyTexts[tab]));
 }
 
 void UIFriendManager::Refresh() {

@@ -79,6 +79,7 @@ public:
     Ref<Label> waitCountLabel;
     Ref<Label> friendShipCountLabel;
     Ref<Label> RecommendLabel;
+    Ref<Label> emptyLabel;
     Ref<Input> inputText;
     Ref<UIFriendCharacterItemInfo> searchResult;
     Ref<Button> RefreshRecommendListBtn;
@@ -101,6 +102,7 @@ private:
     void FillTab();
     void SetList(int tab, const std::vector<Shared<FriendMember>>& list);
     void Refresh();
+    void ShowEmpty(int tab, bool isEmpty);
     void ShowNewMark(int tab, bool isShown);
     void SetBulkButtonsUsable(int tab, bool usable);
     bool StartBulk();

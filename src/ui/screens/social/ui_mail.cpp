@@ -88,6 +88,7 @@ void UIMail::Describe(Type<UIMail>& type) {
     type.Field("scrollView", &UIMail::scrollView);
     type.Field("label_mail_count", &UIMail::label_mail_count);
     type.Field("AllRecvBtn", &UIMail::AllRecvBtn);
+    type.Field("emptyLabel", &UIMail::emptyLabel).Optional();
     type.Method("UIInit", &UIMail::UIInit);
     type.Method("GetItemAll", &UIMail::GetItemAll);
 }
@@ -130,14 +131,17 @@ void UIMail::Clear() {
 
 void UIMail::UIInit() {
     const Shared<PlayerData> player = LocalPlayer();
-    if (!player || player->MailList.empty()) return;
-    rows.Show(player->MailList, &UIMail_Item::SetUIItem);
-    itemListGrid->RepositionAndRewind();
+    if (player && !player->MailList.empty()) {
+        rows.Show(player->MailList, &UIMail_Item::SetUIItem);
+        itemListGrid->RepositionAndRewind();
+    }
     WriteCount();
 }
 
 void UIMail::WriteCount() {
     label_mail_count->SetText("남은 우편 " + std::to_string(rows.size()) + "개");
+    // An empty box says so rather than leave the frame bare.
+    if (emptyLabel) emptyLabel->SetActive(rows.empty());
 }
 
 }  // namespace halcyra

@@ -48,6 +48,7 @@ public:
     Ref<Grid> itemListGrid;
     Ref<ScrollView> scrollView;
     Ref<Label> label_mail_count;
+    Ref<Label> emptyLabel;
     Ref<Button> AllRecvBtn;
     RowList<UIMail_Item> rows{UI_TYPE::MAIL_ITEM, itemListGrid};
 
