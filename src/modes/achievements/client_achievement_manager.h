@@ -16,6 +16,11 @@ public:
 
     bool loadComplete = false;
     void TableLoad() { NotBuilt(); }
+    // The reached step of the trade-fee achievement; 0 while it is not tracked.
+    int GetTaxSaleStep() const {
+        NotBuilt();
+        return 0;
+    }
     OrderedMap<int, Shared<AchievementData>> AchievementList;
 };
 

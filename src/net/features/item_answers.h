@@ -33,4 +33,8 @@ void RefreshSignatureWeapon(PlayerData& player, const ItemData& weapon);
 void Drop(PacketReader& packet);
 void RandomBoxResult(PacketReader& packet, bool isFromStore);
 
+// --- A trade with another player (item_answers/trade.cpp) ---
+
+void Trade(PacketReader& packet, ITEM_PROTOCOL code);
+
 }  // namespace halcyra::ItemAnswers

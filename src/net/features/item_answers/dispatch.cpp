@@ -10,10 +10,6 @@ void UpgradeResult(PacketReader& /*packet*/, ITEM_PROTOCOL /*code*/) {
     NotBuilt();
 }
 
-void Trade(PacketReader& /*packet*/, ITEM_PROTOCOL /*code*/) {
-    NotBuilt();
-}
-
 }  // namespace
 
 void Network_Recv::G2C_R_Item_Packet(PacketReader& packet) {
@@ -60,7 +56,7 @@ void Network_Recv::G2C_R_Item_Packet(PacketReader& packet) {
         case IP_TRADE_CONFIRM_ITEM:
         case IP_TRADE_CONFIRM_DIAMOND:
         case IP_TRADE_COMPLETE:
-        case IP_TRADE_CANCEL: return Trade(packet, code);
+        case IP_TRADE_CANCEL: return ItemAnswers::Trade(packet, code);
 
         default: return;
     }
