@@ -32,6 +32,8 @@ public:
     std::filesystem::path contentFolder;
     // Four numbers with dots between them.
     std::string applicationVersion;
+    // Linux takes the desktop input path, with a keyboard whose Enter key is the player's own; a phone's is not.
+    bool isDesktop = true;
 
     std::unique_ptr<Analytics> analytics = std::make_unique<Analytics>();
     std::unique_ptr<PushMessaging> push = std::make_unique<PushMessaging>();

@@ -10,7 +10,9 @@
 #include "data/records/character_status.h"
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
 #include "net/network_send.h"
+#include "presentation/camera/free_lock_game_camera.h"
 #include "presentation/options/option_manager.h"
 #include "ui/screens/social/bwf_manager.h"
 #include "ui/screens/social/ui_bottom_chat.h"
@@ -32,6 +35,10 @@
 
 namespace halcyra {
 namespace {
+
+// Where the free-look camera shows the player across the screen, 0 at the left edge and 1 at the right.
+constexpr float kChatFraming = 0.65F;
+constexpr float kCentreFraming = 0.5F;
 
 constexpr std::string_view kSelectTargetPopup = "SelectTargetPopup";
 // Macro buttons are named by this and their number from 1.
@@ -138,6 +145,7 @@ void UIChat::Describe(Type<UIChat>& type) {
     type.Method("ClickTab", &UIChat::ClickTabByName);
     type.Method("OnChangeChat", &UIChat::OnChangeChat);
     type.Method("OnSendChat", &UIChat::OnSendChat);
+    type.Method("OnWindownSendChat", &UIChat::OnWindownSendChat);
     type.Method("ClickSend", &UIChat::ClickSend);
     type.Method("OnSendChatMacro", &UIChat::OnSendChatMacro);
     type.Method("OnClickMacro", &UIChat::OnClickMacro);
@@ -152,6 +160,8 @@ void UIChat::Describe(Type<UIChat>& type) {
     type.Method("OnChangeChatView", &UIChat::OnChangeChatView);
     type.Method("OpenChatTabOption", &UIChat::OpenChatTabOption);
     type.Method("CloseChatTabOption", &UIChat::CloseChatTabOption);
+    type.Method("TabOn", &UIChat::TabOn);
+    type.Method("TabOff", &UIChat::TabOff);
     type.Method("OnClickClose", &UIChat::OnClickClose);
     type.Method("OpenShop", &UIChat::OpenShop);
     type.Method("Close", &UIChat::Close);
@@ -176,10 +186,19 @@ void UIChat::OnShow() {
     OpenChatInit();
     if (LocalPlayer() && LocalPlayer()->adminType >= A_GM) inputText->SetLimit(0);
     OpenChat();
+    FrameThePlayer(kChatFraming);
 }
 
 void UIChat::OnDestroy() {
     if (instance == this) instance = nullptr;
+    FrameThePlayer(kCentreFraming);
+}
+
+// The window covers the left of the screen, so the camera shows the player right of centre while it exists.
+void UIChat::FrameThePlayer(float screenX) {
+    const Ref<FreeLockGameCamera> camera = FreeLockGameCamera::instance;
+    if (!camera || !camera->freeLookRig) return;
+    for (OrbitRig::Orbit& orbit : camera->freeLookRig->orbits) orbit.screenX = screenX;
 }
 
 void UIChat::OpenChatInit() {
@@ -204,6 +223,9 @@ void UIChat::OpenChat() {
 // --- Channels and target ---
 
 void UIChat::ChangChatType(int t) {
+    // The tab that is left closes its option panel.
+    const int old = ChatManager::instance->currChatType;
+    if (old != t && TabOf(old)) TabOff(old);
     ChatManager::instance->currChatType = static_cast<uint8_t>(t);
     if (const SendFormat* format = FormatOf(t)) {
         chatTypeLabel->SetText(format->label);
@@ -288,6 +310,11 @@ void UIChat::OnSendChat(const std::string& typed) {
     ChatManager::instance->SendChat(channel, BWFManager::instance->convertWord(*text),
                                     WisperTarget ? WisperTarget->PID : 0);
     SetInput("");
+}
+
+// The Enter key of a desktop keyboard sends; a phone's keyboard only closes.
+void UIChat::OnWindownSendChat(const std::string& msg) {
+    if (Platform::instance->isDesktop) OnSendChat(msg);
 }
 
 void UIChat::ClickSend() {
@@ -418,6 +445,18 @@ void UIChat::OpenChatTabOption() {
 
 void UIChat::CloseChatTabOption() {
     if (const Ref<UIChatTab> tab = TabOf(ChatManager::instance->currChatType)) tab->CloseOption();
+}
+
+void UIChat::TabOn(int index) {
+    const Ref<UIChatTab> tab = TabOf(index);
+    if (!tab) return;
+    tab->CheckTab();
+    tab->OffNewIcon();
+}
+
+void UIChat::TabOff(int index) {
+    if (const Ref<UIChatTab> tab = TabOf(index)) tab->CheckTab();
+    CloseChatTabOption();
 }
 
 void UIChat::OnClickClose() {

@@ -43,6 +43,8 @@ public:
 
     void OnChangeChat(const std::string& msg);
     void OnSendChat(const std::string& msg);
+    // The input's Enter key.
+    void OnWindownSendChat(const std::string& msg);
     void ClickSend();
     void OnSendChatMacro(const std::string& msg);
     // A macro's button, named by its number.
@@ -72,6 +74,10 @@ public:
     void OnChangeChatView(Ref<Node> viewSwitch);
     void OpenChatTabOption();
     void CloseChatTabOption();
+    // Toggle the chosen look of the tab of that channel; on also clears its new mark, off also closes the current
+    // tab's option panel.
+    void TabOn(int index);
+    void TabOff(int index);
     void OnClickClose();
     void OpenShop();
     // The window manager closes the window.
@@ -114,6 +120,7 @@ private:
     void OpenChat();
     void ShowControls();
     void ShowNewMarks();
+    void FrameThePlayer(float screenX);
     Ref<UIChatTab> TabOf(int chatType) const;
     void SelectTabOf(int chatType);
     void SetInput(const std::string& text);

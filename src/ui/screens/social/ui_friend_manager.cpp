@@ -148,7 +148,7 @@ void UIFriendManager::Update() {
 void UIFriendManager::ClickTab(Ref<Node> tabObject) {
     if (!tabObject) return ShowTab(false);
     if (!SwitchTab(tabs, currTabIndex, tabObject->Name())) return;
-    FillTab();
+    EnterTab();
 }
 
 void UIFriendManager::ClickRefreshRecommendList(bool msgoff) {
@@ -399,7 +399,7 @@ void UIFriendManager::ShowTab(bool isFirstShow) {
         if (!player->FriendRecvList.empty()) ShowNewMark(FRIEND_TABINFO_RECV, true);
         if (!player->FriendRequestList.empty()) ShowNewMark(FRIEND_TABINFO_REQUEST, true);
     }
-    FillTab();
+    EnterTab();
 }
 
 void UIFriendManager::SearchSeting(bool isShown) {
@@ -409,7 +409,8 @@ void UIFriendManager::SearchSeting(bool isShown) {
     scrollView->SetSize(listSize_ - Vec2(0, room));
 }
 
-void UIFriendManager::FillTab() {
+// Entering a tab frees the bulk actions and drops a search result; an empty recommendation list is asked for.
+void UIFriendManager::EnterTab() {
     allCoolTime = 0;
     SearchSeting(false);
     const Shared<PlayerData> player = LocalPlayer();
@@ -417,6 +418,13 @@ void UIFriendManager::FillTab() {
     if (currTabIndex == FRIEND_TABINFO_RECOMMEND && player->FriendRecommendList.empty()) {
         ClickRefreshRecommendList(true);
     }
+    FillTab();
+}
+
+// A refill, as on a login or an answer, redraws the list and leaves the cool-down and the search result alone.
+void UIFriendManager::FillTab() {
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player) return;
     SetList(currTabIndex, ListOf(*player, currTabIndex));
 }
 

@@ -99,6 +99,7 @@ private:
     void ShowTab(bool isFirstShow);
     // Makes room above the list for the search result, or gives it back.
     void SearchSeting(bool isShown);
+    void EnterTab();
     void FillTab();
     void SetList(int tab, const std::vector<Shared<FriendMember>>& list);
     void Refresh();

@@ -96,7 +96,11 @@ void UIMail::Describe(Type<UIMail>& type) {
 void UIMail::OnRecvMailInsert(int mid) {
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
-    if (const auto mail = FindRecord(player->MailList, &MailData::MID, mid)) AddMail(mail);
+    const Shared<MailData> mail = FindRecord(player->MailList, &MailData::MID, mid);
+    if (!mail) return;
+    // A mail announced again already has its row, which shows it anew.
+    if (const Ref<UIMail_Item> row = rows.Find(&UIMail_Item::MID, mid)) return row->SetUIItem(mail);
+    AddMail(mail);
 }
 
 void UIMail::OnRecvMailDelete(int mid) {

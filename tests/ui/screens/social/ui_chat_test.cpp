@@ -3,12 +3,16 @@
 #include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/util/message_names.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/user_input.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "presentation/camera/free_lock_game_camera.h"
 #include "support/screen_test.h"
 #include "ui/screens/social/ui_chat_popup_emoticon.h"
 #include "ui/screens/social/ui_chat_popup_select_target.h"
+#include "ui/screens/social/ui_chat_tab.h"
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/social/chat_manager.h"
@@ -166,6 +170,53 @@ TEST_F(ChatWindowTest, TheInputComposesHangulTakesAPasteAndCountsUtf16Units) {
     Step();
     EXPECT_EQ(window->inputText->Text(), "한" + std::string(57, 'a') + "\U0001F600");
     EXPECT_EQ(ToUtf16(window->inputText->Text()).size(), 60u);
+}
+
+TEST_F(ChatWindowTest, LeavingATabClosesItsOptionPanel) {
+    const Ref<UIChat> window = Open();
+    window->ClickTab(CT_SIGHT);
+    window->OpenChatTabOption();
+    const Ref<UIChatTab> local = window->chatTabArray[1];
+    ASSERT_EQ(local->chatType, CT_SIGHT);
+    ASSERT_TRUE(local->OptionObj->ActiveSelf());
+    window->ClickTab(CT_PARTY);
+    EXPECT_FALSE(local->OptionObj->ActiveSelf());
+    EXPECT_TRUE(window->chatTabArray[3]->CheckImage->ActiveSelf()) << "the new tab still looks chosen";
+    EXPECT_FALSE(local->CheckImage->ActiveSelf());
+}
+
+TEST_F(ChatWindowTest, WhileTheWindowExistsTheCameraFramesThePlayerRightOfCentre) {
+    // On a hidden node the rig does not look for a player to follow.
+    const Ref<Node> rigNode = Node::Create("Rig");
+    rigNode->SetActive(false);
+    const Ref<OrbitRig> rig = rigNode->Add<OrbitRig>();
+    rig->orbits.resize(3);
+    FreeLockGameCamera::instance = rigNode->Add<FreeLockGameCamera>();
+    FreeLockGameCamera::instance->freeLookRig = rig;
+
+    Open();
+    for (const OrbitRig::Orbit& orbit : rig->orbits) EXPECT_FLOAT_EQ(orbit.screenX, 0.65F);
+    menu->Close_Window();
+    Step(2);
+    ASSERT_FALSE(UIChat::instance);
+    for (const OrbitRig::Orbit& orbit : rig->orbits) EXPECT_FLOAT_EQ(orbit.screenX, 0.5F);
+    FreeLockGameCamera::instance = nullptr;
+}
+
+TEST_F(ChatWindowTest, TheEnterKeySendsOnTheDesktopAndNotOnAPhone) {
+    const Ref<UIChat> window = Open();
+    window->ChangChatType(CT_SIGHT);
+    Tap(window->inputText->GetNode());
+    UserInput::instance->Post(TextEvent{"안녕"});
+    Step();
+    Platform::instance->isDesktop = false;
+    UserInput::instance->Post(KeyEvent{Key::Enter});
+    Step();
+    Platform::instance->isDesktop = true;
+    EXPECT_EQ(window->inputText->Text(), "안녕") << "a phone's keyboard sends nothing";
+    UserInput::instance->Post(KeyEvent{Key::Enter});
+    Step();
+    EXPECT_EQ(window->inputText->Text(), "") << "sent and emptied";
 }
 
 }  // namespace

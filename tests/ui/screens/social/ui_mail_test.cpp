@@ -61,5 +61,15 @@ TEST_F(MailWindowTest, AnArrivingMailGetsARowOnlyWhileFewerThanAHundredAreHeld) 
     EXPECT_EQ(window->rows.size(), 99u) << "the hundredth shows when the window opens again";
 }
 
+TEST_F(MailWindowTest, AMailAnnouncedAgainRedrawsItsRowRatherThanAddOne) {
+    player->MailList = {Mail(1, kGold, 10), Mail(2, kMaterial, 5)};
+    const Ref<UIMail> window = Open();
+    player->MailList[1] = Mail(2, kMaterial, 7);
+    window->OnRecvMailInsert(2);
+    ASSERT_EQ(window->rows.size(), 2u);
+    EXPECT_EQ(window->rows[1]->MsgLabel->Text(), "영웅의 정수 7개");
+    EXPECT_EQ(window->label_mail_count->Text(), "남은 우편 2개");
+}
+
 }  // namespace
 }  // namespace halcyra::test
