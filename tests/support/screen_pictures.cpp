@@ -34,6 +34,7 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/party.h"
 #include "sandbox/features/teleports.h"
+#include "sandbox/features/trade.h"
 #include "support/core/logged_errors.h"
 #include "support/core/packed_content.h"
 #include "support/driver.h"
@@ -59,6 +60,8 @@
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/screens/social/ui_message_box_party.h"
 #include "ui/screens/social/ui_party_recall_msg_box.h"
+#include "ui/screens/social/ui_trade.h"
+#include "ui/screens/social/ui_trade_ask_box.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
 #include "ui/shell/ui_message_box_ingame.h"
@@ -378,6 +381,17 @@ void LeaveScriptedParty(Driver& game) {
     game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.empty(); }, "the leave", kPatientSeconds);
 }
 
+// A scripted merchant beside the player, once the client has its body.
+sandbox::Player& Merchant(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& merchant = server.AddScriptedPlayer("상인");
+    sandbox::Player& hero = *server.sessions.ClientPlayer();
+    server.Get<sandbox::Teleports>().Send(merchant, hero.zone, hero.position + Vec3(3, 0, 0));
+    game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(merchant.oid)); }, "the merchant",
+                   kPatientSeconds);
+    return merchant;
+}
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -601,6 +615,27 @@ const Filling kFillings[] = {
          return NodeOf(UIPartyRecallMsgBox::instance);
      },
      [](Driver& game) { LeaveScriptedParty(game); }},
+    // The merchant asks the player to trade.
+    {UI_TYPE::TRADEASKBOX,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         server.Handle(Merchant(game), sandbox::Packet(C2G_ITEM).Byte(IP_TRADE_ASK).String(LocalPlayer()->szName));
+         game.WaitUntil([] { return static_cast<bool>(UITradeAskBox::instance); }, "the ask", kPatientSeconds);
+         return NodeOf(UITradeAskBox::instance);
+     },
+     [](Driver&) {
+         if (UITradeAskBox::instance) UITradeAskBox::instance->OnClickCancel();
+     }},
+    // The player asks the merchant, who accepts.
+    {UI_TYPE::TRADE,
+     [](Driver& game) {
+         Network_Send::instance->C2G_Trade_Ask(Merchant(game).character.name);
+         game.WaitUntil([] { return static_cast<bool>(UITrade::instance); }, "the trade", kPatientSeconds);
+         return NodeOf(UITrade::instance);
+     },
+     [](Driver&) {
+         if (UITrade::instance) UITrade::instance->ClickCancelBtn();
+     }},
     // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
     // with rows.
     {UI_TYPE::STORE,
