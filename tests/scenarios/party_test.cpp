@@ -3,12 +3,14 @@
 #include "sandbox/features/party.h"
 #include "base/format.h"
 #include "data/records/player_data.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "presentation/options/option_manager.h"
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
 #include "ui/screens/social/ui_ingame_party.h"
 #include "ui/screens/social/ui_message_box_party.h"
+#include "ui/screens/social/ui_party_hp_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -78,6 +80,16 @@ TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
     InviteFromTheMenu(stranger);
     ASSERT_TRUE(BarOf(stranger));
     EXPECT_EQ(ClientPartySize(), 3u);
+
+    // The health panel beside the bars tells the numbers.
+    Tap("Details");
+    Step(2);
+    ASSERT_TRUE(UIPartyHPManager::instance);
+    const Ref<UIPartyHPItem> row = UIPartyHPManager::instance->hpitemList.at(0);
+    EXPECT_EQ(row->curMember->Member_OID, mate.oid);
+    EXPECT_EQ(row->label_hp->Text(), Format("{0:N0} / {1:N0}", mate.hp, mate.stats[A_MAX_HP]));
+    EXPECT_EQ(UIPartyHPManager::instance->hpitemList.at(1)->curMember->Member_OID, stranger.oid);
+    Tap("Details");
 
     // The leader recalls a member who walked off.
     Server().Get<sandbox::Teleports>().Send(mate, ServerPlayer().zone, LocalObject()->Position() + kRight * 25.0f);

@@ -6,6 +6,7 @@
 #include "ui/hud/ui_game.h"
 #include "ui/screens/social/ui_ingame_party.h"
 #include "ui/screens/social/ui_message_box_party.h"
+#include "ui/screens/social/ui_party_hp_manager.h"
 #include "ui/screens/social/ui_party_manager.h"
 #include "ui/screens/social/ui_party_recall_msg_box.h"
 #include "ui/screens/social/ui_trade.h"
@@ -24,6 +25,8 @@ Ref<UIWorldMapArea> ShownArea() {
 
 void MembersChanged() {
     if (UIIngameParty::instance) UIIngameParty::instance->OnRecvPartyInfo();
+    // The health panel redraws itself when shown; while it stays shown it follows the member list too.
+    if (UIPartyHPManager::instance) UIPartyHPManager::instance->OnRecvPartyInfo();
     if (UIPartyManager::instance) UIPartyManager::instance->OnRecvPartyInfo();
 }
 

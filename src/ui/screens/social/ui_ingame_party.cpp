@@ -67,6 +67,8 @@ void UIIngameParty::Describe(Type<UIIngameParty>& type) {
     type.Field("hpitemList", &UIIngameParty::hpitemList);
     type.Field("partyBtns", &UIIngameParty::partyBtns);
     type.Field("memberMenu", &UIIngameParty::memberMenu);
+    type.Field("healthPanel", &UIIngameParty::healthPanel);
+    type.Method("SwitchHealthPanel", &UIIngameParty::SwitchHealthPanel);
     type.Method("openPartyUI", &UIIngameParty::openPartyUI);
     type.Method("OnGotoMember", &UIIngameParty::OnGotoMember);
     type.Method("OnPartyMemberRecall", &UIIngameParty::OnPartyMemberRecall);
@@ -132,6 +134,10 @@ Shared<PartyMember> UIIngameParty::SelectedMember() const {
 
 void UIIngameParty::openPartyUI() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
+}
+
+void UIIngameParty::SwitchHealthPanel() {
+    healthPanel->SetActive(!healthPanel->ActiveSelf());
 }
 
 void UIIngameParty::OnGotoMember() {

@@ -41,6 +41,8 @@ public:
     void clickpartyitem(UIIngamePartyItem& bar);
 
     void openPartyUI();
+    // Shows or hides the party health panel beside the bars.
+    void SwitchHealthPanel();
     void OnGotoMember();
     void OnPartyMemberRecall();
     void OnPartyDisband();
@@ -59,6 +61,7 @@ public:
     std::vector<Ref<Node>> partyBtns;
     // The buttons that act on the selected member; shown while one is selected.
     Ref<Node> memberMenu;
+    Ref<Node> healthPanel;
 
 private:
     void OnCreate() override;
