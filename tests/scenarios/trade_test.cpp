@@ -1,13 +1,17 @@
 // Trades by taps against a scripted partner in town: part of a stack for gold through lock and confirm, with the fee
 // shown; Back cancelling a trade once; and a trade that the partner's full bag cannot take, which moves nothing.
 #include "sandbox/features/trade.h"
+#include <gmock/gmock.h>
+
 #include "base/format.h"
 #include "data/records/player_data.h"
 #include "engine/ui/label.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
+#include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/screens/social/ui_trade.h"
+#include "ui/screens/social/ui_trade_chat.h"
 
 namespace halcyra::test {
 namespace {
@@ -68,6 +72,14 @@ TEST_F(TradeScenario, PartOfAStackGoesForGoldAndTheFeeIsShown) {
     AskForATrade();
     EXPECT_TRUE(Sees("수수료 5%"));
     EXPECT_TRUE(Sees("Lv.20\n상인"));
+
+    // The chat whispers to the partner, and the whisper comes back into the trade's list.
+    Tap("ChatInput");
+    Type("네 장에 천 골드");
+    Tap("Send");
+    Step(5);
+    EXPECT_THAT(UITrade::instance->chat->textList->Paragraphs(),
+                testing::Contains(testing::HasSubstr("네 장에 천 골드")));
 
     OfferPelts(4);
     // The partner pays and locks; the owner of the item sees what it will receive.

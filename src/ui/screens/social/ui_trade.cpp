@@ -15,7 +15,7 @@
 #include "net/network_send.h"
 #include "net/protocol/item_codes.h"
 #include "ui/hud/controls/ui_game_stick.h"
-#include "ui/screens/social/ui_chat_text_list.h"
+#include "ui/screens/social/ui_trade_chat.h"
 #include "ui/screens/social/ui_trade_counter.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
@@ -71,7 +71,7 @@ void UITrade::Describe(Type<UITrade>& type) {
     type.Field("tradeBtn", &UITrade::tradeBtn);
     type.Field("checkMark", &UITrade::checkMark);
     type.Field("itemGrid", &UITrade::itemGrid);
-    type.Field("textList", &UITrade::textList);
+    type.Field("chat", &UITrade::chat);
     type.Field("popupCount", &UITrade::popupCount);
     type.Field("popupItemCounter", &UITrade::popupItemCounter);
     type.Method("OpenPopupCount", &UITrade::OpenPopupCount);
@@ -188,9 +188,7 @@ void UITrade::Finish() {
 }
 
 void UITrade::OnRecvChat(const std::string& msg, bool isReverse, bool updateVisible) {
-    if (!textList) return;
-    if (isReverse) return textList->ReverseAdd(msg, updateVisible);
-    textList->Add(msg);
+    chat->OnRecvChat(msg, isReverse, updateVisible);
 }
 
 void UITrade::SetCheckItem(int64_t uniqueId) {

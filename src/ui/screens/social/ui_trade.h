@@ -18,7 +18,7 @@ class ItemData;
 class Label;
 class ObjectData;
 class Sprite;
-class UIChatTextList;
+class UITradeChat;
 class UITradeCounter;
 
 class UITrade : public TouchEffects<> {
@@ -86,7 +86,7 @@ public:
     Ref<Node> tradeBtn;
     Ref<Node> checkMark;
     Ref<Grid> itemGrid;
-    Ref<UIChatTextList> textList;
+    Ref<UITradeChat> chat;
     Ref<UITradeCounter> popupCount;
     Ref<UITradeCounter> popupItemCounter;
 
