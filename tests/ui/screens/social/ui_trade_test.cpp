@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "ui/screens/social/party_screen_test.h"
 #include "ui/screens/social/ui_trade_counter.h"
+#include "world/guild/guild_manager.h"
 #include "world/social/trade_manager.h"
 
 namespace halcyra::test {
@@ -52,6 +53,9 @@ TEST_F(TradeWindowTest, TheFeeRoundsHalvesToEvenAndReductionsStopAtNothing) {
     }
 
     EXPECT_EQ(UITrade::ComputeTax(), 5) << "the sample's fee";
+    GuildManager::instance->curTradeGuildTax = 3;
+    EXPECT_EQ(UITrade::ComputeTax(), 8) << "with the castle owner's share";
+    GuildManager::instance->curTradeGuildTax = 0;
     own->isTradeTaxDec = true;
     own->objectData->status.trade_tax_dec = 900;
     EXPECT_EQ(UITrade::ComputeTax(), 0);
