@@ -101,6 +101,9 @@ TEST_F(FeatureRequests, GatesKeepRequestsBack) {
         {"a finished guide", [&] { EXPECT_FALSE(send.C2G_SYSTEM_GUIDE_ACCEPT(4)); }, ""},
         {"locking a potion", [&] { send.C2G_Item_Lock(*Item(1)); }, ""},
         {"a list too long for its count", [&] { send.C2G_Item_Decomposition(ItemList(256, Item(1))); }, ""},
+        // 68 entries of 15 bytes pass the frame long before the count byte would wrap.
+        {"scrolls beyond the frame",
+         [&] { send.C2G_Item_Enchant_Request(IP_ENCHANT, *Item(1), {}, ItemList(68, Item(2)), 68); }, ""},
     });
     EXPECT_FALSE(send.singleMode());
 

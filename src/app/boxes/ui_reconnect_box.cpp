@@ -7,7 +7,7 @@
 #include "net/network_send.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/blacksmith/ui_direction_page_base.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"

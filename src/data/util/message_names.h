@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/checked.h"
 #include "data/records/members.h"
@@ -12,8 +13,9 @@
 #include "ui/shell/ui_type.h"
 
 namespace halcyra {
+class ItemData;
 class PlayerData;
-}
+}  // namespace halcyra
 
 namespace halcyra::Messages {
 
@@ -22,7 +24,7 @@ namespace halcyra::Messages {
 // The player's currencies changed.
 inline const Message<> OnRecvMoney{"OnRecvMoney"};
 // An owned item changed: its unique id.
-inline const Message<int64_t> OnRecvChangeItem{"OnRecvChangeItem", Unreceived::Awaits("UIBlackSmith_Item")};
+inline const Message<int64_t> OnRecvChangeItem{"OnRecvChangeItem"};
 // A skill was learned or its level changed: its index.
 inline const Message<int> OnRecvSkillInfo{"OnRecvSkillInfo"};
 // A world object's model finished loading: its object id.
@@ -76,6 +78,8 @@ inline const Message<> SingleDungeonStart{"SingleDungeonStart"};
 inline const Message<> OnRecvSkillSlot{"OnRecvSkillSlot"};
 // The tower's floor list stopped on a floor.
 inline const Message<int> OnRecvChallengeFloor{"OnRecvChallengeFloor"};
+// The workshop's sort popup closed: the list it was given, in the order chosen. The shown tab lays it out.
+inline const Message<std::vector<Shared<ItemData>>> SetUIRefreshList{"SetUIRefreshList"};
 
 // --- The intro tutorial ---
 

@@ -33,6 +33,20 @@ void RefreshSignatureWeapon(PlayerData& player, const ItemData& weapon);
 void Drop(PacketReader& packet);
 void RandomBoxResult(PacketReader& packet, bool isFromStore);
 
+// --- The workshop's upgrades (item_answers/upgrades.cpp) ---
+
+void Enchant(PacketReader& packet);
+void LevelUp(PacketReader& packet);
+void Promote(PacketReader& packet);
+void RollOptions(PacketReader& packet, ITEM_PROTOCOL code);
+void Compose(PacketReader& packet, ITEM_PROTOCOL code);
+void Transcend(PacketReader& packet);
+void LevelSignatureSkill(PacketReader& packet);
+void DecomposeCards(PacketReader& packet);
+void Decompose(PacketReader& packet);
+void ReleaseBinding(PacketReader& packet);
+void Inherit(PacketReader& packet);
+
 // --- A trade with another player (item_answers/trade.cpp) ---
 
 void Trade(PacketReader& packet, ITEM_PROTOCOL code);

@@ -84,7 +84,7 @@ void TellBlacksmith(INVEN_TAB_TYPE tab, int64_t itemUID) {
         smith->uiLevelup->SetUIRawsitemList();
     } else if (lists(smith->uiEnchant, &UIBlackSmith_Enchant::tabStatusNum)) {
         smith->uiEnchant->SetUIRawsitemList();
-    } else if (lists(smith->uiDecomposition, &UIBlackSmith_Decomposition::curTabNum)) {
+    } else if (lists(smith->uiDecomposition, &UIBlackSmith_Decomposition::tabStatusNum)) {
         smith->uiDecomposition->RefreshCurItemList(itemUID);
     }
 }

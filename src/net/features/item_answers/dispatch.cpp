@@ -1,16 +1,8 @@
-#include "base/log.h"
 #include "net/features/item_answers.h"
 #include "net/network_recv.h"
 #include "net/packet_reader.h"
 
 namespace halcyra {
-namespace {
-
-void UpgradeResult(PacketReader& /*packet*/, ITEM_PROTOCOL /*code*/) {
-    NotBuilt();
-}
-
-}  // namespace
 
 void Network_Recv::G2C_R_Item_Packet(PacketReader& packet) {
     switch (const auto code = packet.ReadCode<ITEM_PROTOCOL>()) {
@@ -32,20 +24,20 @@ void Network_Recv::G2C_R_Item_Packet(PacketReader& packet) {
 
         case IP_ENCHANT:
         case IP_ENCHANT_BLESS:
-        case IP_ENCHANT_ANCIENT:
-        case IP_LEVEL_UP:
-        case IP_GRADE_UP:
+        case IP_ENCHANT_ANCIENT: return ItemAnswers::Enchant(packet);
+        case IP_LEVEL_UP: return ItemAnswers::LevelUp(packet);
+        case IP_GRADE_UP: return ItemAnswers::Promote(packet);
         case IP_SUB_OPTION_CHANGE_ALL:
-        case IP_SUB_OPTION_CHANGE_SELECT:
+        case IP_SUB_OPTION_CHANGE_SELECT: return ItemAnswers::RollOptions(packet, code);
         case IP_COMPOUND:
-        case IP_COMPOUND_2:
+        case IP_COMPOUND_2: return ItemAnswers::Compose(packet, code);
         case IP_TRANSCEND:
-        case IP_TRANSCEND_UPPER:
-        case IP_SIGNATURE_SKILL_UP:
-        case IP_DECOMPOSITION:
-        case IP_DECOMPOSITION_ITEM:
-        case IP_RELEASE_VESTED:
-        case IP_INHERITANCE: return UpgradeResult(packet, code);
+        case IP_TRANSCEND_UPPER: return ItemAnswers::Transcend(packet);
+        case IP_SIGNATURE_SKILL_UP: return ItemAnswers::LevelSignatureSkill(packet);
+        case IP_DECOMPOSITION: return ItemAnswers::DecomposeCards(packet);
+        case IP_DECOMPOSITION_ITEM: return ItemAnswers::Decompose(packet);
+        case IP_RELEASE_VESTED: return ItemAnswers::ReleaseBinding(packet);
+        case IP_INHERITANCE: return ItemAnswers::Inherit(packet);
 
         case IP_TRADE_ASK:
         case IP_TRADE_OPEN:

@@ -13,6 +13,8 @@ public:
     bool HoldsBack() const override { return UIPopupBase::HoldsBack() || static_cast<bool>(currRoutine); }
 
     RoutineHandle currRoutine;
+    // The answer to a change of options has come.
+    bool isRecv = false;
 };
 
 }  // namespace halcyra

@@ -11,7 +11,7 @@
 #include "data/tables/loot_tables.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
-#include "ui/screens/blacksmith/ui_direction_page_base.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/progress/ui_connect_reward.h"

@@ -81,10 +81,12 @@ void ItemPage::OpenBlackSmith() {
     UIBlackSmith::instance->SetItemData(item, tab);
     if (item->itemLevel >= item->itemLevelMAX && item->itemEnchat_Level < item->itemEnchantMax) {
         UIBlackSmith::instance->ClickTab(EnchantTabNum);
+        if (!UIBlackSmith_Enchant::instance) return;
         UIBlackSmith_Enchant::instance->ClickTabToInsideInven(tab);
         UIBlackSmith_Enchant::instance->InsideItemEnchant(item);
     } else {
         UIBlackSmith::instance->ClickTab(LevelUpTabNum);
+        if (!UIBlackSmith_Levelup::instance) return;
         UIBlackSmith_Levelup::instance->ClickTabToInsideInven(tab);
         UIBlackSmith_Levelup::instance->InsideItemLevelUp(item);
     }

@@ -1,0 +1,50 @@
+// The workshop's upgrades: enchant, level-up, compose, decomposition and inheritance. Each checks what a server would
+// and answers nothing to a request that fails; outcomes are drawn with the server's luck. The records that change go
+// out before the answers that carry no record of their own.
+#pragma once
+
+#include <vector>
+
+#include "data/tables/game_data_table.h"
+#include "net/protocol/item_protocol.h"
+#include "sandbox/features/inventory.h"
+
+namespace halcyra::sandbox {
+
+class Workshop final : public Feature {
+public:
+    // A stack of a material list, by the place that the client named.
+    struct Entry {
+        int64_t uid = 0;
+        int count = 0;
+    };
+
+    explicit Workshop(GameServer& gameServer);
+
+    // What a new character needs to try each upgrade. Tests that count the bag turn it off.
+    void OnCreate(Character& character) override;
+    bool givesKit = true;
+
+private:
+    void Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code);
+    void LevelUp(Player& player, PacketReader& request);
+    void Compose(Player& player, PacketReader& request);
+    void Decompose(Player& player, PacketReader& request);
+    void Inherit(Player& player, PacketReader& request);
+
+    // An item without drawn options, so that the kit leaves the server's luck as it was.
+    Item Plain(int index, int count = 1) const;
+    const XML_Item& RowOf(const Item& item) const { return Get<Inventory>().RowOf(item.index); }
+    Row<TXGameTable::XML_GameData_item_grade_infoData> GradeOf(const Item& item) const;
+    Row<TXGameTable::XML_GameData_item_enchant_infoData> EnchantRow(int enchantLevel) const;
+    int LevelCap(const Item& item) const;
+
+    // Whether every entry names a stack that holds its count, and that satisfies `fits`, counting a stack named
+    // twice once with both counts.
+    template <class Fits>
+    bool AreHeld(Player& player, const std::vector<Entry>& entries, Fits fits) const;
+    void Spend(Player& player, const std::vector<Entry>& entries);
+    void Remove(Player& player, int64_t uid);
+};
+
+}  // namespace halcyra::sandbox

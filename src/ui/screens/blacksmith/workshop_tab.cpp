@@ -1,0 +1,208 @@
+#include "ui/screens/blacksmith/workshop_tab.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "data/records/player_data.h"
+#include "data/util/attributes.h"
+#include "data/util/item_rules.h"
+#include "data/util/nodes.h"
+#include "data/util/system_text.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_sort.h"
+#include "world/object_manager.h"
+
+namespace halcyra {
+namespace {
+
+constexpr float kParticleSeconds = 0.2f;
+constexpr float kParticleAfterglow = 1.0f;
+
+}  // namespace
+
+void UIBlackSmithTab::Describe(Type<UIBlackSmithTab>& type) {
+    type.Field("tabNumber", &UIBlackSmithTab::tabNumber);
+    type.Field("goTabButton", &UIBlackSmithTab::goTabButton);
+    type.Field("tabBar", &UIBlackSmithTab::tabBar);
+    type.Field("goTabResource", &UIBlackSmithTab::goTabResource);
+    type.Field("itemListGrid", &UIBlackSmithTab::itemListGrid);
+    type.Field("leftIconParticle", &UIBlackSmithTab::leftIconParticle).Optional();
+    type.Field("rightIconParticle", &UIBlackSmithTab::rightIconParticle).Optional();
+    type.Method("ClickTab", &UIBlackSmithTab::ClickTab);
+    type.Method("ClickSort", &UIBlackSmithTab::ClickSort);
+    type.Method("SetUIRefreshList", &UIBlackSmithTab::SetUIRefreshList);
+}
+
+void UIBlackSmithTab::Open() {
+    GetNode().SetActive(true);
+    HideParticles();
+    isRecv = true;
+}
+
+void UIBlackSmithTab::OnClose() {
+    HideParticles();
+    GetNode().SetActive(false);
+}
+
+void UIBlackSmithTab::ClickTabToInsideInven(int num) {
+    tabStatusNum = num;
+    SelectTab(goTabButton, num);
+    OnTypeTab();
+    if (!HasMainItem()) SetUISourceitemList();
+}
+
+void UIBlackSmithTab::InsideItem(const Shared<ItemData>& data) {
+    if (!data) return;
+    const auto found = std::ranges::find_if(uiitemlist_source, [&](const Ref<UIBlackSmith_Item>& row) {
+        return row->data && row->data->itemUID == data->itemUID;
+    });
+    if (found != uiitemlist_source.end()) (*found)->ClickItem();
+}
+
+void UIBlackSmithTab::ClickTab(const std::string& name) {
+    const auto number = ParseNumber<int>(name);
+    if (!number) return;
+    ClickTabToInsideInven(*number);
+    isRecv = true;
+}
+
+// An item that left the bag may have been the main item, which then counts as released.
+void UIBlackSmithTab::SetUIRawsitemList() {
+    if (!HasMainItem()) return SetUISourceitemList();
+    ShowList(uiitemlist_raw, uiitemlist_source, true);
+    SetResourceTab(true);
+}
+
+void UIBlackSmithTab::SetUISourceitemList() {
+    ShowList(uiitemlist_source, uiitemlist_raw, false);
+    SetResourceTab(false);
+}
+
+void UIBlackSmithTab::StartDelayPlay() {
+    currRoutine = RestartRoutine("DelayPlay", DelayPlay());
+}
+
+void UIBlackSmithTab::ShowStats(const ItemData& item, std::pair<int, int> levelAndEnchant,
+                                std::pair<int, int> nextLevelAndEnchant, bool breaksDown, const StatLabels& labels) {
+    for (const auto* lines : {&labels.titles, &labels.values, &labels.nexts}) {
+        for (const Ref<Label>& label : *lines) label->SetText("");
+    }
+    for (const Ref<Label>& label : labels.nexts) label->SetActive(false);
+    const auto bonus = [&](int base, std::pair<int, int> at) {
+        return CommonUtil::GetItemLevelUpStat_Add(at.first, base, item.maintype) +
+               CommonUtil::GetItemEnchantLvStat_Add(at.second, base, item.maintype);
+    };
+    for (size_t i = 0; i < item.mainStats.size(); ++i) {
+        const MainStat& stat = item.mainStats[i];
+        if (stat.value <= 0 || i >= labels.titles.size() || i >= labels.values.size() || i >= labels.nexts.size())
+            continue;
+        const int code = CommonUtil::GetAttributeTextIndex(stat.key);
+        const STRINGFORMATTYPE format = CommonUtil::GetAttributeTextFormatType(code);
+        const auto text = [format](int value) { return CommonUtil::ConvertValueStringFormat(value, format); };
+        const int nextBonus = bonus(stat.value, nextLevelAndEnchant);
+        labels.titles[i]->SetText(CommonUtil::GetAttributeText(code));
+        labels.values[i]->SetText(text(stat.value + bonus(stat.value, levelAndEnchant)));
+        std::string next = text(stat.value + nextBonus);
+        if (breaksDown) next += "(" + text(stat.value) + " + " + text(nextBonus) + ")";
+        labels.nexts[i]->SetText(next);
+        labels.nexts[i]->SetActive(true);
+    }
+}
+
+std::string UIBlackSmithTab::Counter(std::string_view text, int held, int need) {
+    return Format("{0}{1}{2} / {3}[-]", held < need ? "[FF0005FF]" : "[00FF00FF]", text, held, need);
+}
+
+void UIBlackSmithTab::SetResourceTab(bool showsMaterials) {
+    tabBar->SetActive(!showsMaterials);
+    goTabResource->SetActive(showsMaterials);
+}
+
+Ref<UIBlackSmith_Item> UIBlackSmithTab::PutInSlot(const Ref<Node>& slot, const Shared<ItemData>& item) {
+    ClearSlot(slot);
+    const Ref<UIBlackSmith_Item> copy = UIObjectPool::instance->Open<UIBlackSmith_Item>(UI_TYPE::BLACKSMITH_ITEM, slot);
+    if (!copy) return copy;
+    CommonUtil::InitTransform(&copy->GetNode());
+    copy->SetItem(item, true);
+    copy->SetRawsItem();
+    return copy;
+}
+
+void UIBlackSmithTab::ClearSlot(const Ref<Node>& slot) {
+    for (const Ref<Node>& child : slot->Children()) child->DestroyNow();
+}
+
+void UIBlackSmithTab::ClearRows(RowList<UIBlackSmith_Item>& rows) {
+    for (const Ref<UIBlackSmith_Item>& row : rows) row->Clear();
+}
+
+void UIBlackSmithTab::ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlackSmith_Item>& hidden, bool isMaterial) {
+    hidden.Clear();
+    itemdata_list.clear();
+    if (const Shared<PlayerData> player = LocalPlayer()) {
+        for (const auto& [uid, item] : player->itemList) {
+            if (isMaterial ? IsMaterial(*item) : IsCandidate(*item)) itemdata_list.push_back(item);
+        }
+    }
+    CommonUtil::ItemListSort(itemdata_list, 0);
+    Lay(shown);
+}
+
+// Named by the item, so that a row can be found again whatever the order.
+void UIBlackSmithTab::Lay(RowList<UIBlackSmith_Item>& rows) {
+    rows.Show(
+        itemdata_list,
+        [](UIBlackSmith_Item& row, const Shared<ItemData>& item) {
+            row.Clear();
+            row.SetItem(item, false);
+        },
+        [](const Shared<ItemData>& item) { return Format("Item_{0}", item->itemUID); });
+    itemListGrid->RepositionAndRewind();
+}
+
+void UIBlackSmithTab::ClickSort() {
+    if (UIBlackSmith::instance && UIBlackSmith::instance->_uiSort) UIBlackSmith::instance->_uiSort->Open(itemdata_list);
+}
+
+// Only the rows of the list on show are laid out, and the picks are marked again by their items.
+void UIBlackSmithTab::SetUIRefreshList(const ItemList& list_after_sort) {
+    if (!Shown()) return;
+    itemdata_list = list_after_sort;
+    RowList<UIBlackSmith_Item>& rows = ShownRows();
+    Lay(rows);
+    for (const Ref<UIBlackSmith_Item>& row : rows) {
+        if (row->data && IsPicked(*row->data)) row->SetSelect(true);
+    }
+}
+
+Routine UIBlackSmithTab::DelayPlay() {
+    if (leftIconParticle) {
+        leftIconParticle->SetActive(true);
+        leftIconParticle->Stop();
+        leftIconParticle->Play();
+    }
+    co_await Seconds(kParticleSeconds);
+    if (rightIconParticle) {
+        rightIconParticle->SetActive(true);
+        if (leftIconParticle) leftIconParticle->Stop();
+        rightIconParticle->Stop();
+        rightIconParticle->Play();
+    }
+    co_await Seconds(kParticleSeconds);
+    if (rightIconParticle) rightIconParticle->Stop();
+    if (UIDirectionPageBase::instance) UIDirectionPageBase::instance->PlayDirection();
+    co_await Seconds(kParticleAfterglow);
+    HideParticles();
+}
+
+void UIBlackSmithTab::HideParticles() {
+    for (const Ref<ParticleEmitter>& particles : {leftIconParticle, rightIconParticle}) {
+        if (particles) particles->SetActive(false);
+    }
+}
+
+}  // namespace halcyra

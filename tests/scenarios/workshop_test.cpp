@@ -1,0 +1,239 @@
+// The workshop, played by taps from the menu against the sandbox.
+#include "sandbox/features/workshop.h"
+#include "data/util/battle_points.h"
+#include "engine/ui/label.h"
+#include "net/protocol/item_protocol.h"
+#include "sandbox/features/inventory.h"
+#include "support/game_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+#include "ui/screens/blacksmith/ui_black_smith_levelup.h"
+#include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/items/ui_inventory_item.h"
+#include "ui/shell/ui_popup_receive.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSword = 14;  // grade 2, of the class the hero plays; enchanted at most to 7
+constexpr int kScroll = 13001;
+constexpr int kProtection = 13052;
+constexpr int64_t kSwordUID = 9001;
+constexpr int64_t kSmallStackUID = 9002;
+constexpr int64_t kLargeStackUID = 9003;
+constexpr int kFirstFreeSlot = 60;
+
+class WorkshopScenario : public GameTest {
+protected:
+    // Each test gives what it uses.
+    WorkshopScenario() { Server().Get<sandbox::Workshop>().givesKit = false; }
+
+    void EnterWithGear() {
+        EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                        int slot = kFirstFreeSlot;
+                        const auto give = [&](int64_t uid, int index, int count) {
+                            character.items.push_back({.uid = uid, .index = index, .count = count, .slot = slot++});
+                            return &character.items.back();
+                        };
+                        give(kSwordUID, kSword, 1)->enchant = 6;
+                        give(kSmallStackUID, kScroll, 1);
+                        give(kLargeStackUID, kScroll, 7);
+                        give(9004, kProtection, 3);
+                    }});
+    }
+
+    void OpenWorkshop() {
+        Tap("Btn_Menu");
+        Tap("Btn_blacksmith");
+        WaitUntil([] { return static_cast<bool>(UIBlackSmith_Enchant::instance); }, "the workshop");
+    }
+
+    sandbox::Item* ServerItem(int64_t uid) { return sandbox::Inventory::Find(ServerPlayer().character, uid); }
+
+    static bool IsPlaying() { return UIDirectionPageBase::instance && UIDirectionPageBase::instance->ActiveSelf(); }
+};
+
+TEST_F(WorkshopScenario, AnEnchantWithTwoStacksAndProtectionPlaysItsDirectionAndShowsItsResult) {
+    EnterWithGear();
+    OpenWorkshop();
+    Tap("Tabs/1");
+    Tap("Item_9001");
+    Tap("Item_9002");
+    Tap("Item_9003");
+    Tap("Protect");
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->IsUseMaprh);
+
+    // A failure with protection keeps the level; Back and row taps are refused while the direction plays.
+    Server().luck = sandbox::Luck::Never;
+    Tap("EnchantButton");
+    WaitUntil(IsPlaying, "the enchant direction");
+    Back();
+    Step(2);
+    EXPECT_TRUE(UIBlackSmith::instance);
+    EXPECT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    UIBlackSmith::instance->ClickTab("0");
+    EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 1);
+    const size_t picked = UIBlackSmith_Enchant::instance->temp_list_scroll.size();
+    Find("Item_9003")->Get<UIBlackSmith_Item>()->ClickItem();
+    EXPECT_EQ(UIBlackSmith_Enchant::instance->temp_list_scroll.size(), picked);
+    Tap("Skip");
+    WaitFor("강화실패");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_EQ(ServerItem(kSwordUID)->enchant, 6);
+    EXPECT_EQ(ServerItem(9004), nullptr);
+    // One scroll from each stack, the smaller first.
+    EXPECT_EQ(ServerItem(kSmallStackUID), nullptr);
+    EXPECT_EQ(ServerItem(kLargeStackUID)->count, 6);
+    Tap("확인");
+
+    // The item stays chosen. Without protection a failure costs a level; it is watched to its end.
+    const auto enchant = [&](sandbox::Luck luck, std::string_view result) {
+        Server().luck = luck;
+        Tap("Item_9003");
+        Tap("EnchantButton");
+        WaitUntil(IsPlaying, "the enchant direction");
+        WaitFor(result);
+        Tap("확인");
+    };
+    Tap("Protect");  // no stones are left: the switch goes off
+    enchant(sandbox::Luck::Never, "강화실패");
+    EXPECT_EQ(LocalPlayer()->itemList.Get(kSwordUID)->itemEnchat_Level, 5);
+    // Successes up to the highest level, where the item leaves the list.
+    enchant(sandbox::Luck::Always, "강화성공");
+    enchant(sandbox::Luck::Always, "강화성공");
+    EXPECT_EQ(LocalPlayer()->itemList.Get(kSwordUID)->itemEnchat_Level, 7);
+    EXPECT_FALSE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
+    EXPECT_FALSE(Sees("Item_9001"));
+}
+
+TEST_F(WorkshopScenario, AWornWeaponSentFromTheBagIsLevelledToItsCapByAGradeBundleAndCountedStones) {
+    constexpr int kTrainingSword = 13;  // grade 1: 100 experience a level; 50 experience and 100 gold as material
+    constexpr int kFloatStone = 13031;  // 200 experience and 100 gold
+    int64_t weaponUID = 0;
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [&](sandbox::Character& character) {
+                    for (const sandbox::Item& item : character.items) {
+                        if (item.inventory == IT_WEAR && item.slot == SN_WEAPON) weaponUID = item.uid;
+                    }
+                    int slot = kFirstFreeSlot;
+                    for (const int64_t uid : {9021, 9022}) {
+                        character.items.push_back({.uid = uid, .index = kTrainingSword, .slot = slot++});
+                    }
+                    character.items.push_back({.uid = 9023, .index = kFloatStone, .count = 20, .slot = slot++});
+                }});
+    const Shared<ItemData> weapon = LocalPlayer()->itemList.Get(weaponUID);
+    ASSERT_TRUE(weapon);
+    const uint64_t battlePoint = CommonUtil::GetItemBattlePoint(*weapon);
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+
+    Tap("Btn_Menu");
+    Tap("Btn_inventory");
+    WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+    if (Sees("가방 안내")) Tap("확인");
+    const auto slot = std::ranges::find_if(UIInventory::instance->_uiitemList, [&](const Ref<UIInventoryItem>& shown) {
+        return shown->data && shown->data->itemUID == weaponUID;
+    });
+    ASSERT_NE(slot, UIInventory::instance->_uiitemList.end());
+    Tap((*slot)->GetNode());
+    Tap("Grow");
+    WaitUntil([] { return UIBlackSmith_Levelup::instance && UIBlackSmith_Levelup::instance->MODE_LEVELUP; },
+              "the weapon in the level-up tab");
+
+    Tap("BundleButton");
+    Tap("GradeChecks/0");
+    Tap("선택");
+    EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 2u);
+    Tap("Item_9023");
+    Tap("CountSteps/2");
+    EXPECT_EQ(UIBlackSmith_Levelup::instance->m_nStoneCount, 14);
+    Tap("확인");
+    EXPECT_TRUE(Sees("Lv.30 / 30"));
+
+    Tap("LevelUpButton");
+    EXPECT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    WaitFor("레벨업 결과");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_EQ(weapon->itemLevel, 30);
+    EXPECT_EQ(ServerItem(weaponUID)->level, 30);
+    EXPECT_GT(CommonUtil::GetItemBattlePoint(*weapon), battlePoint);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 1600);
+    EXPECT_EQ(ServerItem(9023)->count, 6);
+    // At its cap the weapon is let go, and no longer listed.
+    EXPECT_FALSE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
+    EXPECT_FALSE(Sees(Format("Item_{0}", weaponUID)));
+}
+
+TEST_F(WorkshopScenario, TwoDecomposedItemsGiveWhatTheTableSays) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9031, .index = 17, .slot = kFirstFreeSlot});      // grade 5
+                    character.items.push_back({.uid = 9032, .index = 18, .slot = kFirstFreeSlot + 1});  // grade 6
+                }});
+    OpenWorkshop();
+    Tap("Tabs/7");
+    Tap("Item_9031");
+    Tap("Item_9032");
+    EXPECT_TRUE(Sees("[거친 가이아의 조각] 을 1~5개 획득 할 수 있습니다."));
+    EXPECT_TRUE(Sees("[정제된 가이아의 조각] 을 1~6개 획득 할 수 있습니다."));
+    EXPECT_TRUE(Sees("7,000"));
+    // A tick taken back from the send list, and given again.
+    Tap("Sent_9031");
+    EXPECT_FALSE(Sees("Sent_9031"));
+    Tap("Item_9031");
+
+    Tap("DecomposeButton");
+    WaitUntil([] { return static_cast<bool>(UIPopupReceive::instance); }, "what the decomposition gave");
+    ASSERT_EQ(UIPopupReceive::instance->itemList.size(), 2u);
+    EXPECT_EQ(UIPopupReceive::instance->itemList[0]->itemCount, 5);
+    EXPECT_EQ(UIPopupReceive::instance->itemList[1]->itemCount, 6);
+    EXPECT_FALSE(Sees("Item_9031"));
+    EXPECT_FALSE(Sees("Sent_9032"));
+    EXPECT_EQ(ServerItem(9032), nullptr);
+}
+
+TEST_F(WorkshopScenario, TwoCappedItemsComposeIntoTheNextGrade) {
+    EnterWorld(
+        {.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+             for (const int64_t uid : {9041, 9042}) {
+                 character.items.push_back(
+                     {.uid = uid, .index = kSword, .slot = kFirstFreeSlot + static_cast<int>(uid - 9041), .level = 30});
+             }
+         }});
+    Server().luck = sandbox::Luck::Always;
+    OpenWorkshop();
+    Tap("Tabs/3");
+    Tap("Item_9041");
+    EXPECT_TRUE(Sees("성공 확률 : 80%"));
+    Tap("Item_9042");
+    Tap("ComposeButton");
+    WaitUntil(IsPlaying, "the compose direction");
+    WaitFor("합성 성공");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9041)->index(), kSword + 1);
+    EXPECT_FALSE(LocalPlayer()->itemList.Contains(9042));
+}
+
+TEST_F(WorkshopScenario, AFreshItemInheritsTheLevelAndEnchantOfItsMaterial) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9051, .index = kSword, .slot = kFirstFreeSlot});
+                    character.items.push_back(
+                        {.uid = 9052, .index = kSword, .slot = kFirstFreeSlot + 1, .level = 10, .enchant = 2});
+                    character.items.push_back({.uid = 9053, .index = 13055, .count = 3, .slot = kFirstFreeSlot + 2});
+                }});
+    OpenWorkshop();
+    Tap("Tabs/9");
+    Tap("Item_9051");
+    Tap("Item_9052");
+    EXPECT_TRUE(Sees("3 / 1"));
+    // A fresh item asks for no confirmation.
+    Tap("InheritButton");
+    WaitUntil(IsPlaying, "the inheritance direction");
+    WaitFor("계승 결과");
+    const Shared<ItemData> inherited = LocalPlayer()->itemList.Get(9051);
+    EXPECT_EQ(inherited->itemLevel, 10);
+    EXPECT_EQ(inherited->itemEnchat_Level, 2);
+    EXPECT_FALSE(LocalPlayer()->itemList.Contains(9052));
+    EXPECT_EQ(ServerItem(9053)->count, 2);
+}
+
+}  // namespace
+}  // namespace halcyra::test

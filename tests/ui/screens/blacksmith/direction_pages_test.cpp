@@ -1,0 +1,98 @@
+// The workshop's result directions and what the upgrade answers tell them: each answer plays only a page of its own
+// kind, a page's end clears the workshop's lock, and a skip ends it at once.
+#include "net/features/workshop_announcements.h"
+#include "support/screen_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/shell/ui_popup_receive.h"
+
+namespace halcyra::test {
+namespace {
+
+using Direction = UIGameMenu::DIRECTIONTYPE;
+
+class DirectionPages : public ScreenTest {
+protected:
+    DirectionPages() { workshop = Node::Create("Workshop", &menu->GetNode())->Add<UIBlackSmith>(); }
+
+    template <class Page>
+    Ref<Page> Open(Direction type) {
+        menu->OpenUIDirection(type);
+        return UIDirectionPageBase::Of<Page>();
+    }
+
+    Ref<UIBlackSmith> workshop;
+};
+
+TEST_F(DirectionPages, AnOpenedPageWaitsHiddenAndAnotherKindTakesItsPlace) {
+    const Ref<UIDirectionEnchant> enchant = Open<UIDirectionEnchant>(Direction::ENCHANT);
+    ASSERT_TRUE(enchant);
+    EXPECT_FALSE(enchant->ActiveSelf());
+    EXPECT_EQ(Open<UIDirectionEnchant>(Direction::ENCHANT), enchant);
+
+    EXPECT_TRUE(Open<UIDirectionCompose>(Direction::COMPOSE));
+    EXPECT_FALSE(enchant);
+    Open<UIDirectionCompose>(Direction::OPTIOCHANGE);
+    EXPECT_TRUE(UIDirectionPageBase::Of<UIDirectionCompose>());
+}
+
+TEST_F(DirectionPages, AnAnswerFillsAndPlaysOnlyAPageOfItsOwnKind) {
+    const Ref<UIDirectionCompose> compose = Open<UIDirectionCompose>(Direction::COMPOSE);
+    WorkshopAnnouncements::Enchanted(3, 4);
+    WorkshopAnnouncements::Inherited(77);
+    EXPECT_FALSE(compose->ActiveSelf());
+    EXPECT_EQ(compose->itemIID, 0);
+
+    WorkshopAnnouncements::Composed(55, 0);
+    EXPECT_TRUE(compose->ActiveSelf());
+    EXPECT_EQ(compose->itemIID, 55);
+    EXPECT_EQ(compose->isSuccess, 0);
+    EXPECT_TRUE(workshop->isPlayDirection);
+
+    // The older answer has no result of its own, and the page keeps the last one.
+    Open<UIDirectionCompose>(Direction::COMPOSE);
+    WorkshopAnnouncements::Composed(56, std::nullopt);
+    EXPECT_EQ(compose->isSuccess, 0);
+}
+
+TEST_F(DirectionPages, TheEnchantAnswerLeavesItsLevelsForTheLeadIn) {
+    const Ref<UIDirectionEnchant> enchant = Open<UIDirectionEnchant>(Direction::ENCHANT);
+    WorkshopAnnouncements::Enchanted(7, 5);
+    EXPECT_EQ(enchant->berforeLevel, 7);
+    EXPECT_EQ(enchant->enchantLevel, 5);
+    // The tab's particles start the page; without the tab nothing plays.
+    EXPECT_FALSE(enchant->ActiveSelf());
+}
+
+TEST_F(DirectionPages, APageThatEndsOrIsSkippedHidesAndUnlocksTheWorkshop) {
+    const Ref<UIDirectionInheritance> page = Open<UIDirectionInheritance>(Direction::INHERITANCE);
+    WorkshopAnnouncements::Inherited(9);
+    ASSERT_TRUE(page->ActiveSelf());
+    ASSERT_TRUE(workshop->isPlayDirection);
+    Wait(1);
+    EXPECT_TRUE(page->ActiveSelf());
+    Wait(2);
+    EXPECT_FALSE(page->ActiveSelf());
+    EXPECT_FALSE(workshop->isPlayDirection);
+
+    // Played again, it keeps what it was told and ends on the frame after the skip.
+    Open<UIDirectionInheritance>(Direction::INHERITANCE);
+    WorkshopAnnouncements::Inherited(10);
+    Step();
+    page->clickSkilp();
+    Step();
+    EXPECT_FALSE(page->ActiveSelf());
+    EXPECT_FALSE(workshop->isPlayDirection);
+    EXPECT_EQ(page->itemIID, 10);
+}
+
+TEST_F(DirectionPages, ADecompositionListsOnlyTheShardsItGave) {
+    WorkshopAnnouncements::Decomposed(0, 3);
+    ASSERT_TRUE(UIPopupReceive::instance);
+    ASSERT_EQ(UIPopupReceive::instance->itemList.size(), 1u);
+    EXPECT_EQ(UIPopupReceive::instance->itemList[0]->index(), 10227);
+    EXPECT_EQ(UIPopupReceive::instance->itemList[0]->itemCount, 3);
+}
+
+}  // namespace
+}  // namespace halcyra::test

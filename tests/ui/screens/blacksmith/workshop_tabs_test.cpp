@@ -1,0 +1,360 @@
+// The checks of the enchant and level-up tabs before they send: each refusal shows its warning and sends nothing,
+// and the stone count field keeps to what can be sent.
+#include "app/resources/resource_manager.h"
+#include "data/util/item_rules.h"
+#include "data/util/system_text.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "net/protocol/packet_ids.h"
+#include "support/wire_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_compose.h"
+#include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+#include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
+#include "ui/screens/blacksmith/ui_black_smith_levelup.h"
+#include "ui/screens/blacksmith/ui_black_smith_sort.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSword = 14;  // grade 2; the seventh enchant needs two scrolls and three stones
+constexpr int kScroll = 13001;
+constexpr int kBlessedScroll = 13011;
+constexpr int kFloatStone = 13031;
+constexpr int kMaterialSword = 13;
+
+class WorkshopTabs : public WireTest {
+protected:
+    WorkshopTabs() {
+        UseSampleContent();
+        player = AddLocalPlayer();
+        menu = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Menu"))->Get<UIGameMenu>();
+        SetGold(100'000);
+        Step();
+    }
+
+    Shared<ItemData> Own(int64_t uid, int index, int count = 1) {
+        const auto item = MakeShared<ItemData>(index);
+        item->itemUID = uid;
+        item->itemCount = count;
+        item->slotNum = static_cast<uint16_t>(uid);
+        item->itemLevelMAX = CommonUtil::GetItemLevel_Max(item->grade, 0);
+        item->itemEnchantMax = CommonUtil::GetItemEnchant_Max(item->grade);
+        player->itemList.Set(uid, item);
+        return item;
+    }
+
+    void SetGold(int amount) {
+        player->MoneyList.clear();
+        const auto gold = MakeShared<ItemData>(IMT_GOLD);
+        gold->itemCount = amount;
+        player->MoneyList.push_back(gold);
+    }
+
+    void OpenWorkshop(const std::string& tab) {
+        menu->OpenMenu(UI_TYPE::BLACKSMITH);
+        UIBlackSmith::instance->ClickTab(tab);
+        Step();
+    }
+
+    // Taps the row of that item in the shown tab's list.
+    void TapRow(int64_t uid) {
+        const Ref<Node> row = UIBlackSmith::instance->GetNode().FindInTree(Format("Item_{0}", uid));
+        ASSERT_TRUE(row) << uid;
+        row->Get<UIBlackSmith_Item>()->ClickItem();
+    }
+
+    // The warning on show, as the player reads it; empty when there is none.
+    static std::string Warning() {
+        const Ref<Node> toast = UIMessageBox_NonBtn::goUIPopWnd;
+        if (!toast || !toast->Active()) return "";
+        std::string text;
+        for (const Ref<Label>& label : toast->GetAllInTree<Label>()) text += label->Text();
+        return text;
+    }
+
+    static std::string TextOf(int index, std::string_view argument = {}) {
+        return CommonUtil::GetSystemStr(index, argument);
+    }
+
+    Shared<PlayerData> player;
+    Ref<UIGameMenu> menu;
+};
+
+TEST_F(WorkshopTabs, EachRefusalWarnsAndSendsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> steps;
+        int warning;
+        std::string_view argument = {};
+    };
+    const Case cases[] = {
+        {"enchant with too few scrolls",
+         [&] {
+             Own(1, kSword)->itemEnchat_Level = 6;
+             Own(2, kScroll, 1);
+             OpenWorkshop("1");
+             TapRow(1);
+             TapRow(2);
+             UIBlackSmith_Enchant::instance->OnEnchant_Request();
+         },
+         6004},
+        {"enchant without the gold",
+         [&] {
+             Own(1, kSword)->itemEnchat_Level = 6;
+             Own(2, kScroll, 5);
+             SetGold(3999);
+             OpenWorkshop("1");
+             TapRow(1);
+             TapRow(2);
+             UIBlackSmith_Enchant::instance->OnEnchant_Request();
+         },
+         5004},
+        {"a second kind of scroll",
+         [&] {
+             Own(1, kSword);
+             Own(2, kScroll, 5);
+             Own(3, kBlessedScroll, 5);
+             OpenWorkshop("1");
+             TapRow(1);
+             TapRow(2);
+             TapRow(3);
+             EXPECT_EQ(UIBlackSmith_Enchant::instance->temp_list_scroll.size(), 1u);
+         },
+         6003},
+        {"protection without the stones",
+         [&] {
+             Own(1, kSword);
+             Own(2, kScroll, 5);
+             OpenWorkshop("1");
+             TapRow(1);
+             UIBlackSmith_Enchant::instance->OnCheckMaprh();
+         },
+         6001},
+        {"a level-up without materials",
+         [&] {
+             Own(1, kSword);
+             OpenWorkshop("0");
+             TapRow(1);
+             UIBlackSmith_Levelup::instance->OnLevelUpClick();
+         },
+         6002},
+        {"a level-up without the gold",
+         [&] {
+             Own(1, kSword);
+             Own(2, kFloatStone, 3);
+             SetGold(0);
+             OpenWorkshop("0");
+             TapRow(1);
+             TapRow(2);
+             UIBlackSmith_Levelup::instance->ClickCountBtn("2");
+             UIBlackSmith_Levelup::instance->Confirm_StoneCount();
+             UIBlackSmith_Levelup::instance->OnLevelUpClick();
+         },
+         5004},
+        {"a material past the cap",
+         [&] {
+             Own(1, kSword)->itemLevel = 29;
+             Own(2, kFloatStone, 3);
+             Own(3, kMaterialSword);
+             OpenWorkshop("0");
+             TapRow(1);
+             TapRow(2);
+             UIBlackSmith_Levelup::instance->ClickCountBtn("2");
+             UIBlackSmith_Levelup::instance->Confirm_StoneCount();
+             TapRow(3);
+         },
+         20002},
+        {"a stone that gives nothing",
+         [&] {
+             Own(1, kSword);
+             Own(2, kFloatStone, 3)->item_levelup_exp = 0;
+             OpenWorkshop("0");
+             TapRow(1);
+             TapRow(2);
+         },
+         20077},
+        {"an eleventh material",
+         [&] {
+             Own(1, kSword);
+             for (int64_t uid = 10; uid < 21; ++uid) Own(uid, kMaterialSword);
+             OpenWorkshop("0");
+             TapRow(1);
+             for (int64_t uid = 10; uid < 21; ++uid) TapRow(uid);
+             EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 10u);
+         },
+         6005, "10"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.steps();
+        EXPECT_EQ(Warning(), TextOf(test.warning, test.argument));
+        EXPECT_TRUE(Sent(""));
+        menu->Close_Window();
+        UIMessageBox_NonBtn::StanbyMsgList->clear();
+        if (UIMessageBox_NonBtn::goUIPopWnd) UIMessageBox_NonBtn::goUIPopWnd->DestroyNow();
+        player->itemList.clear();
+        SetGold(100'000);
+        Step();
+    }
+}
+
+std::string Reference(int64_t uid) {
+    return fmt::format(" {:02x}00000000000000 01 {:02x}00 ", uid, uid);
+}
+
+TEST_F(WorkshopTabs, AnEnchantSendsTheSmallStackFirstAndKeepsItsItemUntilTheResult) {
+    Own(1, kSword)->itemEnchat_Level = 6;
+    Own(2, kScroll, 10);
+    Own(3, kScroll, 1);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    TapRow(3);
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    // No stones; two scroll entries, one of each stack, the smaller first.
+    EXPECT_TRUE(Sent("3000 18 13 00" + Reference(1) + "00 02" + Reference(3) + "01000000" + Reference(2) + "01000000"));
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    UIBlackSmith_Enchant::instance->Release_SrcItem();
+    EXPECT_TRUE(Sent(""));
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
+
+    // The item leaves the bag while the answer is awaited; the result still shows it.
+    player->itemList.Remove(1);
+    UIBlackSmith_Enchant::instance->EnchantOK(6, 7);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
+    EXPECT_FALSE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
+}
+
+TEST_F(WorkshopTabs, ASecondComposeWhileTheFirstWaitsSendsNothingAndEveryResultSaysItsOwnState) {
+    for (const int64_t uid : {1, 2}) Own(uid, kSword)->itemLevel = 30;
+    OpenWorkshop("3");
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Compose::instance->OnRequest_Compose();
+    // The compose guide is reported as reached when the main item is chosen.
+    EXPECT_TRUE(Sent("0800 21 02 07000000 1a00 18 3c" + Reference(1) + Reference(2)));
+    UIBlackSmith_Compose::instance->OnRequest_Compose();
+    EXPECT_TRUE(Sent(""));
+
+    UIBlackSmith_Compose::instance->ComposeOK(1, 0);
+    // A failure for an item that is no longer held still says so.
+    UIBlackSmith_Compose::instance->ComposeFail(99, 0);
+    const Ref<Node> result = UIBlackSmith_Compose::instance->GetNode().FindInTree("Result");
+    bool saysFailure = false;
+    for (const Ref<Label>& label : result->GetAllInTree<Label>()) saysFailure |= label->Text() == "합성 실패";
+    EXPECT_TRUE(saysFailure);
+}
+
+TEST_F(WorkshopTabs, AnInheritanceWithoutAMaterialIsRefusedAndAFreeOneSendsAnEmptyScrollEntry) {
+    Own(1, kSword);
+    Own(2, kSword)->itemLevel = 5;
+    Own(3, 13055, 4);
+    OpenWorkshop("9");
+    UIBlackSmith_Inheritance::instance->ClickInheritance();
+    EXPECT_EQ(Warning(), TextOf(6002));
+    EXPECT_TRUE(Sent(""));
+
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Inheritance::instance->costScrollCount = 0;
+    UIBlackSmith_Inheritance::instance->ClickInheritance();
+    EXPECT_TRUE(Sent("2a00 18 3a" + Reference(1) + Reference(2) + "01" + Reference(3) + "00000000"));
+}
+
+TEST_F(WorkshopTabs, ASortKeepsThePickedStacksMarkedSoThatNoneIsPickedTwice) {
+    Own(1, kSword);
+    Own(2, kScroll, 2);
+    Own(3, kScroll, 3);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    const Ref<UIBlackSmith_Sort> sort = UIBlackSmith::instance->_uiSort;
+    UIBlackSmith_Enchant::instance->ClickSort();
+    sort->GetNode().FindInTree("3")->Get<Toggle>()->SetOn(true);
+    sort->ClickClose();
+    Step();
+    TapRow(2);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->temp_list_scroll.empty());
+}
+
+TEST_F(WorkshopTabs, TheSortPutsHighValuesFirstOrLastAndNamesAlwaysRising) {
+    const auto item = [&](int64_t uid, int level, std::string name) {
+        auto made = Own(uid, kSword);
+        made->itemLevel = static_cast<uint8_t>(level);
+        made->item_name = std::move(name);
+        return made;
+    };
+    const ItemList items{item(1, 29, "나"), item(2, 30, "다"), item(3, 29, "가")};
+    OpenWorkshop("1");
+    const Ref<UIBlackSmith_Sort> sort = UIBlackSmith::instance->_uiSort;
+    const auto order = [&](bool rising) {
+        sort->Open(items);
+        if (rising) sort->OnClickDesc();
+        sort->GetNode().FindInTree("2")->Get<Toggle>()->SetOn(true);
+        sort->ClickClose();
+        std::vector<int64_t> uids;
+        for (const Shared<ItemData>& sorted : sort->m_list) uids.push_back(sorted->itemUID);
+        return uids;
+    };
+    EXPECT_EQ(order(false), (std::vector<int64_t>{2, 3, 1}));
+    EXPECT_EQ(order(true), (std::vector<int64_t>{3, 1, 2}));
+    // The key stays for the next opening; the direction does not.
+    sort->Open(items);
+    EXPECT_EQ(sort->m_nSortType, 2);
+    EXPECT_EQ(sort->m_nAscendingType, 0);
+}
+
+TEST_F(WorkshopTabs, AnAnswerWithoutItsDirectionStillUnlocksTheWorkshop) {
+    Own(1, kSword)->itemEnchat_Level = 6;
+    Own(2, kScroll, 5);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    ASSERT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    // The reconnect box, for one, takes the page away.
+    UIDirectionPageBase::instance->Close();
+    Receive(G2C_ITEM, "13 01000000" + Reference(1) + "07 00");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
+}
+
+TEST_F(WorkshopTabs, AnItemLeavingTheBagWithNoMainItemChosenListsTheCandidates) {
+    Own(1, kSword);
+    OpenWorkshop("1");
+    Own(2, kSword);
+    UIBlackSmith_Enchant::instance->SetUIRawsitemList();
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Item_2"));
+    EXPECT_EQ(UIBlackSmith_Enchant::instance->itemdata_list.size(), 2u);
+}
+
+TEST_F(WorkshopTabs, TheStoneCountKeepsWithinNothingAndTheMostThatHelps) {
+    Own(1, kSword);             // 200 experience a level, up to 30
+    Own(2, kFloatStone, 1000);  // 200 experience each
+    OpenWorkshop("0");
+    TapRow(1);
+    TapRow(2);
+    const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
+    ASSERT_EQ(tab->m_nMaxCount, 29);
+    const Ref<Input> field = tab->GetNode().FindInTree("CountInput")->Get<Input>();
+    // The field takes digits only, so no sign reaches the count; grouped digits read as their number.
+    field->SetText("-5");
+    EXPECT_EQ(tab->m_nStoneCount, 5);
+    field->SetText("1,000");
+    EXPECT_EQ(tab->m_nStoneCount, 29);
+    EXPECT_EQ(field->Text(), "29");
+    // What the field was rewritten to reads back as the same count.
+    tab->ClickCountBtn("3");
+    EXPECT_EQ(tab->m_nStoneCount, 28);
+    tab->Confirm_StoneCount();
+    ASSERT_EQ(tab->list_backup.size(), 1u);
+    EXPECT_EQ(tab->list_backup[0]->itemCount, 28);
+}
+
+}  // namespace
+}  // namespace halcyra::test
