@@ -4,6 +4,7 @@
 
 #include "app/halcyra_manager.h"
 #include "data/records/account_manager.h"
+#include "engine/platform/settings.h"
 #include "support/driver.h"
 #include "world/object_manager.h"
 
@@ -56,9 +57,20 @@ void WaitUntilInWorld(Driver& game) {
     game.WaitUntil([] { return HalcyraManager::instance->IsInWorld(); }, "the world");
 }
 
+namespace {
+
+// The key and the value under which the reward centre stores the day on which it was hidden.
+void HideRewardCentreToday(Driver& game) {
+    const DateTime today = game.Servers().game.Now();
+    Settings::instance->SetInt("oneDayShowTime", today.Month() * 100 + today.Day());
+}
+
+}  // namespace
+
 void EnterWorld(Driver& game, const std::optional<Hero>& hero) {
     ReachConnectPage(game);
     if (hero) AddHero(game, *hero);
+    if (!hero || !hero->opensRewardCentre) HideRewardCentreToday(game);
     game.Tap("Connect/ConnectButton");
     game.WaitFor("게임 시작");
     if (ObjectManager::instance->GetAllMyPlayer().empty()) {

@@ -21,6 +21,9 @@ struct Hero {
     bool hasQuests = false;
     // Further changes before the client first sees it: items, skills, its map and position.
     std::function<void(sandbox::Character&)> prepare;
+    // Otherwise the reward centre is hidden for the server's day, as if the player had ticked its box, so that it
+    // does not open over the world.
+    bool opensRewardCentre = false;
 };
 
 // Each taps through whatever screens are still ahead.

@@ -54,6 +54,7 @@
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
+#include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/progress/ui_destroy_quest_result.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
@@ -749,6 +750,12 @@ const Filling kFillings[] = {
          game.Tap("OK_Btn");
          game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
          WaitUntilInWorld(game);
+     }},
+    // The second achievement grade, as the grade answer announces it.
+    {UI_TYPE::GRADE_UP,
+     [](Driver&) {
+         UIGame::CreateGradeUp(2);
+         return NodeOf(Scenes::FindComponent<UIAchieveGardeUPResult>());
      }},
 };
 

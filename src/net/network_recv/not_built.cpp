@@ -12,15 +12,7 @@ void Network_Recv::G2C_R_Item_Craft(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_Achievement(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_Pk(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_ATTENDANCE_Packet(PacketReader&) {
     NotBuilt();
 }
 
@@ -33,10 +25,6 @@ void Network_Recv::G2C_R_PK_Revenge_Packet(PacketReader&) {
 }
 
 void Network_Recv::G2C_R_Castle_Packet(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Rune_Packet(PacketReader&) {
     NotBuilt();
 }
 

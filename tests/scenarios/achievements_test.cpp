@@ -1,0 +1,104 @@
+// Achievements and missions counted in the field, kept by the server, and begun afresh with a new day.
+#include "sandbox/features/achievements.h"
+#include "modes/achievements/client_achievement_manager.h"
+#include "sandbox/features/attributes.h"
+#include "scenarios/field_scenario.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/progress/ui_achieve_garde_up_result.h"
+#include "ui/screens/progress/ui_achievement.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSlime = 101;
+constexpr int kSlimeHunter = 2;
+constexpr int kDailySlimes = 101;
+constexpr int kDailyHunt = 102;
+constexpr int kHuntingQuest = 301;
+
+class AchievementScenario : public FieldScenario {
+protected:
+    void KillSlimeAhead() {
+        const Shared<ObjectData> slime = SpawnAhead(kSlime, 2.5F);
+        TapCharacter(*slime);
+        Step(2);
+        MoveFinger(0, TouchPhase::Began, PlaceOf("Buttons/Attack"));
+        WaitUntil([&] { return slime->isDead(); }, "the slime to fall", 30);
+        MoveFinger(0, TouchPhase::Ended, PlaceOf("Buttons/Attack"));
+        Wait(1);
+    }
+
+    static Shared<AchievementData> Record(int index) { return ClientAchievementManager::instance->Find(index); }
+    std::optional<sandbox::AchievementState> Kept(int index) {
+        return sandbox::AchievementOf(ServerPlayer().character, index);
+    }
+
+    void SignInAgain() {
+        Servers().GoDown();
+        WaitFor("재접속");
+        Servers().ComeBack();
+        Tap("재접속");
+        WaitUntilInWorld(*this);
+        WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
+    }
+};
+
+TEST_F(AchievementScenario, KillsCompleteAnAchievementToClaimForAGradeAndTheDailyMissionsWhichANewDayBeginsAfresh) {
+    StandInMeadow({.level = 10});
+    WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
+    ASSERT_TRUE(Kept(kHuntingQuest)) << "the hunting quest is given its step at once";
+    EXPECT_EQ(Kept(kHuntingQuest)->value, 1);
+
+    Server().luck = sandbox::Luck::Always;
+    for (int kill = 0; kill < 3; ++kill) KillSlimeAhead();
+
+    WaitUntil([] { return Record(kSlimeHunter) && Record(kSlimeHunter)->isComplete; }, "the achievement");
+    WaitUntil([] { return Record(kDailyHunt) && Record(kDailyHunt)->isComplete; }, "the daily missions");
+    EXPECT_TRUE(Record(kDailySlimes)->isComplete);
+    EXPECT_EQ(Kept(kSlimeHunter)->value, 3);
+    EXPECT_TRUE(Kept(kDailySlimes)->isComplete);
+    EXPECT_TRUE(UIGame::instance->UiMenuNewList.Get(UI_TYPE::ACHIEVEMENT));
+    EXPECT_TRUE(UIGame::instance->UiMenuNewList.Get(UI_TYPE::QUEST));
+    if (Kept(kHuntingQuest)->step == 1) EXPECT_EQ(Kept(kHuntingQuest)->value, 4);
+
+    // Claimed on the achievement screen: the reward, the next step and the new grade.
+    Tap("Btn_Menu");
+    Tap("Btn_achievement");
+    WaitUntil([] { return static_cast<bool>(UIAchievement::instance); }, "the achievement screen");
+    Step(2);
+    EXPECT_TRUE(Sees("Lv.1 0 / 200(0%)"));
+    Tap("전투");
+    EXPECT_TRUE(Sees("슬라임 퇴치 1"));
+    EXPECT_TRUE(Sees("3 / 3"));
+    const uint64_t gems = LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE);
+    Tap("보상 받기");
+    WaitFor("슬라임 퇴치 2");
+    EXPECT_TRUE(Sees("0 / 10"));
+    EXPECT_EQ(Kept(kSlimeHunter)->step, 2);
+    WaitFor("2 등급이 되었습니다.");
+    EXPECT_GT(LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE), gems);
+    Wait(UIAchieveGardeUPResult::kCloseDelaySeconds + 0.1);
+    Tap("화면을 누르면 닫힙니다.");
+    Step(2);
+    EXPECT_FALSE(Sees("2 등급이 되었습니다."));
+    Tap("등급");
+    EXPECT_TRUE(Sees("Lv.2 0 / 300(0%)"));
+    Tap("Btn_Back");
+
+    // The server keeps them, and the client learns them again at the next sign-in.
+    SignInAgain();
+    ASSERT_TRUE(Record(kSlimeHunter));
+    EXPECT_EQ(Record(kSlimeHunter)->step, 2);
+    EXPECT_FALSE(Record(kSlimeHunter)->isComplete);
+    EXPECT_TRUE(Record(kDailySlimes)->isComplete);
+
+    // A new day: the day's missions start again, the achievement keeps its step.
+    Server().SetNow(Server().Now().AddDays(1));
+    SignInAgain();
+    EXPECT_FALSE(Kept(kDailySlimes));
+    EXPECT_FALSE(Record(kDailySlimes) && Record(kDailySlimes)->isComplete);
+    EXPECT_EQ(Record(kSlimeHunter)->step, 2);
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,143 @@
+// The achievement screen and the grade-up popup, on the tracker's records without a server.
+#include <gtest/gtest.h>
+
+#include "data/records/player_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "modes/achievements/client_achievement_manager.h"
+#include "support/screen_test.h"
+#include "ui/screens/progress/ui_achieve_garde_up_result.h"
+#include "ui/screens/progress/ui_achievement.h"
+#include "ui/shell/ui_object_pool.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSlimeHunter = 2;  // combat, two steps: 3 slimes, then 10
+constexpr int kCombat = UIAchievement::COMBAT;
+
+class AchievementScreen : public ScreenTest {
+protected:
+    AchievementScreen() {
+        tracker.DataClear();
+        tracker.TableDataList.clear();
+        tracker.TableLoad();
+    }
+
+    void Give(int step, int value, bool isComplete, bool isReward) {
+        auto record = MakeShared<AchievementData>();
+        record->step = step;
+        record->Value = record->tempValue = value;
+        record->isComplete = isComplete;
+        record->isReward = isReward;
+        record->SetIndex(kSlimeHunter);
+        tracker.AddRecord(record, true);
+    }
+
+    Ref<UIAchievement> OpenScreen() {
+        const auto screen = UIObjectPool::instance->Open<UIAchievement>(UI_TYPE::ACHIEVEMENT, menu->goMenuRoot);
+        Step(2);
+        return screen;
+    }
+
+    UIAchieveTab& CombatTab(UIAchievement& screen) const { return *screen.categoryTabs[kCombat]; }
+
+    ClientAchievementManager& tracker = *ClientAchievementManager::instance;
+};
+
+TEST_F(AchievementScreen, ALastStepTakenShowsItsGoalAsCompleteAndCountsInFullOnItsTab) {
+    Give(2, 10, true, true);
+    const Ref<UIAchievement> screen = OpenScreen();
+    EXPECT_EQ(CombatTab(*screen).currCount, 2);
+    EXPECT_EQ(CombatTab(*screen).MaxCount, 2);
+    EXPECT_FALSE(Sees("슬라임 퇴치 2")) << "the grade page comes first";
+
+    Tap("전투");
+    EXPECT_TRUE(Sees("슬라임 퇴치 2"));
+    EXPECT_TRUE(Sees("10 / 10"));
+    EXPECT_FALSE(Sees("보상 받기"));
+    const Ref<Node> status = Find("Status");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->Get<Sprite>()->SpriteName(), "font_complete");
+
+    Tap("모두 받기");
+    EXPECT_TRUE(Sees("받을 수 있는 보상이 없습니다."));
+}
+
+TEST_F(AchievementScreen, AStepWaitingForItsRewardMarksItsTabUntilTheRewardIsTaken) {
+    Give(1, 3, true, false);
+    const Ref<UIAchievement> screen = OpenScreen();
+    EXPECT_EQ(CombatTab(*screen).NewInfoCount(), 1);
+    EXPECT_EQ(CombatTab(*screen).currCount, 0);
+    Tap("전투");
+    EXPECT_TRUE(Sees("보상 받기"));
+    EXPECT_TRUE(Sees("3 / 3"));
+
+    // The reward answer, then the step answer.
+    tracker.Find(kSlimeHunter)->isReward = true;
+    screen->RefreshData(kSlimeHunter, 2);
+    EXPECT_EQ(CombatTab(*screen).NewInfoCount(), 0);
+    EXPECT_EQ(CombatTab(*screen).currCount, 1);
+    EXPECT_TRUE(Sees("1 / 2"));
+    *tracker.Find(kSlimeHunter) = {};
+    tracker.Find(kSlimeHunter)->step = 2;
+    tracker.Find(kSlimeHunter)->SetIndex(kSlimeHunter);
+    screen->RefreshData(kSlimeHunter, 0);
+    Step();
+    EXPECT_TRUE(Sees("슬라임 퇴치 2"));
+    EXPECT_TRUE(Sees("0 / 10"));
+}
+
+TEST_F(AchievementScreen, TheGradeHeaderShowsTheExperienceTowardsTheNextGradeAndNoneAtTheTop) {
+    player->achievement_level = 2;
+    player->achievement_exp = 75;
+    Ref<UIAchievement> screen = OpenScreen();
+    EXPECT_TRUE(Sees("Lv.2 75 / 300(25%)"));
+    screen->GetNode().DestroyNow();
+
+    player->achievement_level = 5;
+    screen = OpenScreen();
+    EXPECT_TRUE(Sees("Lv.5 0 / 0(0%)"));
+
+    // A grade answer leaves the marker on every grade but the player's, as the rows were drawn.
+    player->achievement_level = 4;
+    screen->RefresgGradelevel();
+    EXPECT_TRUE(Sees("Lv.4 75 / 500(15%)"));
+    for (const Node* row : screen->GradeGrid->GetNode().Children()) {
+        const auto grade = row->Get<UIAchievementGradeItem>();
+        EXPECT_EQ(grade->activeSpr->ActiveSelf(), grade->infoLevel != 4) << grade->infoLevel;
+    }
+}
+
+TEST_F(AchievementScreen, AStepThatTheTableLacksLeavesItsRowBlank) {
+    Give(7, 0, false, false);
+    OpenScreen();
+    Tap("전투");
+    EXPECT_TRUE(Sees("0 / 0"));
+    EXPECT_FALSE(Sees("슬라임 퇴치 1"));
+}
+
+TEST_F(AchievementScreen, TheGradeUpPopupClosesOnlyAfterAMomentAndAGradeWithoutARowHidesIt) {
+    const auto popup = UIObjectPool::instance->Open<UIAchieveGardeUPResult>(UI_TYPE::GRADE_UP, menu->goMenuRoot);
+    popup->SetCurrGrade(1);
+    EXPECT_TRUE(Sees("1 등급이 되었습니다."));
+    EXPECT_EQ(popup->nextGradeAttrLabels[0]->Text(), "");
+    EXPECT_EQ(popup->currGradeAttrLabels[0]->Text(), popup->GradeAttrGapLabels[0]->Text());
+    popup->Close();
+    Step();
+    EXPECT_TRUE(popup->ActiveSelf()) << "too soon";
+    Wait(UIAchieveGardeUPResult::kCloseDelaySeconds);
+    popup->Close();
+    Step();
+    EXPECT_FALSE(Scenes::FindComponent<UIAchieveGardeUPResult>()) << "hidden, it is gone";
+
+    const auto beyond = UIObjectPool::instance->Open<UIAchieveGardeUPResult>(UI_TYPE::GRADE_UP, menu->goMenuRoot);
+    beyond->SetCurrGrade(9);
+    Step();
+    EXPECT_FALSE(Scenes::FindComponent<UIAchieveGardeUPResult>());
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,66 @@
+// The reward centre's pages and cells, on the attendance state without a server.
+#include <gtest/gtest.h>
+
+#include "data/records/connect_reward_data.h"
+#include "support/screen_test.h"
+#include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/shell/ui_object_pool.h"
+
+namespace halcyra::test {
+namespace {
+
+class RewardCentre : public ScreenTest {
+protected:
+    RewardCentre() { attendance->SetRewardData(); }
+    ~RewardCentre() override { attendance->GetNode().Destroy(); }
+
+    Ref<UIConnectReward> OpenCentre() {
+        const auto centre = UIObjectPool::instance->Open<UIConnectReward>(UI_TYPE::REWARD, menu->goMenuRoot);
+        Step(2);
+        return centre;
+    }
+
+    Ref<ConnectRewardData> attendance = Node::Create("Attendance")->Add<ConnectRewardData>();
+};
+
+TEST_F(RewardCentre, TheConnectionCellsSayTheTimeInHoursAndMinutes) {
+    const std::pair<int, const char*> cases[] = {{30, " 30분"},     {59, " 59분"},      {60, " 1시간"},
+                                                 {61, " 1시간1분"}, {90, " 1시간30분"}, {120, " 2시간"}};
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(ConnectionTimeText(minutes), text) << minutes;
+}
+
+TEST_F(RewardCentre, AMonthAnswerWhileTheConnectionPageShowsLightsOnlyTheMonthsDay) {
+    attendance->SetPlayerRewardInfo(7200, 0, ATTENDANCE_TYPE_KEEP_CONNECT);  // two hours: four rewards earned
+    const Ref<UIConnectReward> centre = OpenCentre();
+    Tap("접속 보상");
+    EXPECT_TRUE(centre->timeCells[0]->effectObj->ActiveSelf());
+
+    attendance->SetPlayerRewardInfo(5, 0, ATTENDANCE_TYPE_MONTH);
+    Step();
+    centre->checkEffect(ATTENDANCE_TYPE_MONTH);
+    for (size_t day = 0; day < centre->monthCells.size(); ++day) {
+        EXPECT_EQ(centre->monthCells[day]->effectObj->ActiveSelf(), day == 5) << "day " << day + 1;
+    }
+}
+
+TEST_F(RewardCentre, OnePressClaimsEveryEarnedConnectionRewardButOnlyOneCalendarDay) {
+    attendance->SetPlayerRewardInfo(7200, 0, ATTENDANCE_TYPE_KEEP_CONNECT);
+    attendance->SetPlayerRewardInfo(0, 0, ATTENDANCE_TYPE_WEEK);
+    const Ref<UIConnectReward> centre = OpenCentre();
+
+    Tap("접속 보상");
+    Tap("받기");
+    for (size_t reward = 0; reward < 6; ++reward) {
+        EXPECT_EQ(attendance->dayRewardInfoList[reward].isClickDone, reward < 4) << reward;
+        EXPECT_EQ(centre->timeCells[reward]->completeObj->ActiveSelf(), reward < 4) << reward;
+    }
+
+    Tap("주간 출석");
+    Tap("받기");
+    Tap("받기");
+    EXPECT_TRUE(attendance->weekRewardInfoList[0].isClickDone);
+    EXPECT_FALSE(attendance->weekRewardInfoList[1].isRewardDone) << "the server has not made the next day claimable";
+}
+
+}  // namespace
+}  // namespace halcyra::test
