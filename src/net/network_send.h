@@ -191,7 +191,8 @@ public:
 
     // --- Party (features/party_requests.cpp) ---
 
-    void C2G_Party_Invite(std::string_view name);
+    // False when it refused, and sent nothing.
+    bool C2G_Party_Invite(std::string_view name);
     void C2G_Party_ReCallMeMember(int leader_oid);
     void C2G_Party_GotoMember(int member_oid);
     void C2G_Party_Create();

@@ -229,7 +229,8 @@ TEST_F(HudScenario, ThePlayerPopupInvitesItsPlayer) {
     Tap("파티 초대");
     Step(3);
     EXPECT_EQ(invited, "나그네");
-    EXPECT_FALSE(Sees("파티 초대"));
+    EXPECT_TRUE(Sees("나그네님에게 파티 초대를 보냈습니다."));
+    EXPECT_FALSE(Sees("귓속말")) << "the menu closed";
 }
 
 TEST_F(HudScenario, ThePinchStillZoomsAfterASkillsZoom) {

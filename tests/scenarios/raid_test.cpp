@@ -8,6 +8,7 @@
 #include "modes/dungeons/raid_dungeon.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/monsters.h"
+#include "sandbox/features/party.h"
 #include "sandbox/features/raid.h"
 #include "support/game_test.h"
 
@@ -41,8 +42,10 @@ protected:
 TEST_F(RaidScenario, KillsCountOnceTheStepsAdvanceAndTheDoorsOpen) {
     EnterWorld({.pcClass = kLancer, .level = 45});
     sandbox::Player& member = Server().AddScriptedPlayer("동료");
-    // The party protocol is not the raid's: the client is told here that it leads.
-    LocalPlayer()->PARTY_LEADER_ID = LocalObject()->nOID;
+    // The party forms as players form one, and the raid finds its leader there.
+    Server().Get<sandbox::Party>().Invite(ServerPlayer(), member);
+    WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() == 2; }, "the party", 5);
+    ASSERT_EQ(LocalPlayer()->PARTY_LEADER_ID, LocalObject()->nOID);
     LocalPlayer()->PLAY_RAID_INDEX = kRaid;
     Server().Get<sandbox::Monsters>().areFrozen = true;
     ASSERT_TRUE(Server().Get<sandbox::Raid>().Start({&ServerPlayer(), &member}, kRaid));

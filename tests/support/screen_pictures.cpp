@@ -32,7 +32,9 @@
 #include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/party.h"
 #include "sandbox/features/teleports.h"
+#include "sandbox/features/trade.h"
 #include "support/core/logged_errors.h"
 #include "support/core/packed_content.h"
 #include "support/driver.h"
@@ -57,6 +59,10 @@
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/screens/social/ui_message_box_party.h"
+#include "ui/screens/social/ui_party_recall_msg_box.h"
+#include "ui/screens/social/ui_trade.h"
+#include "ui/screens/social/ui_trade_ask_box.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
 #include "ui/shell/ui_message_box_ingame.h"
@@ -359,6 +365,34 @@ Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
     return NodeOf(UITutorialBase::instance);
 }
 
+// The player joins the party of two scripted players, as their invitation is accepted by the stored default.
+void JoinScriptedParty(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& leader = server.AddScriptedPlayer("동료");
+    sandbox::Player& member = server.AddScriptedPlayer("나그네", PC_GUNNER);
+    sandbox::Party& parties = server.Get<sandbox::Party>();
+    parties.Invite(leader, member);
+    parties.Invite(leader, *server.sessions.ClientPlayer());
+    game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() == 3; }, "the party", kPatientSeconds);
+}
+
+void LeaveScriptedParty(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    server.Get<sandbox::Party>().Leave(*server.sessions.ClientPlayer());
+    game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.empty(); }, "the leave", kPatientSeconds);
+}
+
+// A scripted merchant beside the player, once the client has its body.
+sandbox::Player& Merchant(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& merchant = server.AddScriptedPlayer("상인");
+    sandbox::Player& hero = *server.sessions.ClientPlayer();
+    server.Get<sandbox::Teleports>().Send(merchant, hero.zone, hero.position + Vec3(3, 0, 0));
+    game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(merchant.oid)); }, "the merchant",
+                   kPatientSeconds);
+    return merchant;
+}
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -562,6 +596,46 @@ const Filling kFillings[] = {
          const Ref<Node> result = UIGameMenu::instance->OpenMenu(UI_TYPE::PVPRESULT);
          if (result) result->Send("SetPvpInfo", info);
          return result;
+     }},
+    // A party of three that a scripted player leads, which the player joined by the stored default of accepting.
+    {UI_TYPE::PARTY,
+     [](Driver& game) {
+         JoinScriptedParty(game);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
+     },
+     [](Driver& game) { LeaveScriptedParty(game); }},
+    {UI_TYPE::MSGBOX_PARTY,
+     [](Driver&) {
+         UIMessageBox_Party::Open("동료");
+         return UIMessageBox_Party::goUIPopWnd;
+     }},
+    {UI_TYPE::PARTY_RECALLMSG,
+     [](Driver& game) {
+         JoinScriptedParty(game);
+         UIGameMenu::instance->OpenPartRecallMsgBox(LocalPlayer()->PARTY_LEADER_ID);
+         return NodeOf(UIPartyRecallMsgBox::instance);
+     },
+     [](Driver& game) { LeaveScriptedParty(game); }},
+    // The merchant asks the player to trade.
+    {UI_TYPE::TRADEASKBOX,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         server.Handle(Merchant(game), sandbox::Packet(C2G_ITEM).Byte(IP_TRADE_ASK).String(LocalPlayer()->szName));
+         game.WaitUntil([] { return static_cast<bool>(UITradeAskBox::instance); }, "the ask", kPatientSeconds);
+         return NodeOf(UITradeAskBox::instance);
+     },
+     [](Driver&) {
+         if (UITradeAskBox::instance) UITradeAskBox::instance->OnClickCancel();
+     }},
+    // The player asks the merchant, who accepts.
+    {UI_TYPE::TRADE,
+     [](Driver& game) {
+         Network_Send::instance->C2G_Trade_Ask(Merchant(game).character.name);
+         game.WaitUntil([] { return static_cast<bool>(UITrade::instance); }, "the trade", kPatientSeconds);
+         return NodeOf(UITrade::instance);
+     },
+     [](Driver&) {
+         if (UITrade::instance) UITrade::instance->ClickCancelBtn();
      }},
     // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
     // with rows.

@@ -47,4 +47,8 @@ void Decompose(PacketReader& packet);
 void ReleaseBinding(PacketReader& packet);
 void Inherit(PacketReader& packet);
 
+// --- A trade with another player (item_answers/trade.cpp) ---
+
+void Trade(PacketReader& packet, ITEM_PROTOCOL code);
+
 }  // namespace halcyra::ItemAnswers

@@ -27,10 +27,11 @@ void StartPartyTeleportCoolDown() {
 
 }  // namespace
 
-void Network_Send::C2G_Party_Invite(std::string_view name) {
-    if (Refuse(EtcAnnouncements::IsSearchingForRaid(), kSearchingForRaidText)) return;
-    if (Refuse(GuildManager::instance->isPlayingCastle && !IsGuildMate(name), kSiegeInviteText)) return;
+bool Network_Send::C2G_Party_Invite(std::string_view name) {
+    if (Refuse(EtcAnnouncements::IsSearchingForRaid(), kSearchingForRaidText)) return false;
+    if (Refuse(GuildManager::instance->isPlayingCastle && !IsGuildMate(name), kSiegeInviteText)) return false;
     Request(C2G_PARTY, PP_INVITE).String(name).Send();
+    return true;
 }
 
 void Network_Send::C2G_Party_ReCallMeMember(int leader_oid) {

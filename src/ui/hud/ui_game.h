@@ -126,11 +126,9 @@ public:
 
     // Offers what can be done with another player.
     void OpenPlayerPopup(const ObjectData& player);
-    void OnParty_Invite();
     void OnClose_PartyButton();
 
     Ref<Node> goPopup_Player;
-    Ref<Label> goPopup_Name;
     int m_TouchID = 0;  // the popup's player
 
     // --- Auto battle and modes (modes.cpp) ---

@@ -1,16 +1,8 @@
-#include "base/log.h"
 #include "net/features/item_answers.h"
 #include "net/network_recv.h"
 #include "net/packet_reader.h"
 
 namespace halcyra {
-namespace {
-
-void Trade(PacketReader& /*packet*/, ITEM_PROTOCOL /*code*/) {
-    NotBuilt();
-}
-
-}  // namespace
 
 void Network_Recv::G2C_R_Item_Packet(PacketReader& packet) {
     switch (const auto code = packet.ReadCode<ITEM_PROTOCOL>()) {
@@ -56,7 +48,7 @@ void Network_Recv::G2C_R_Item_Packet(PacketReader& packet) {
         case IP_TRADE_CONFIRM_ITEM:
         case IP_TRADE_CONFIRM_DIAMOND:
         case IP_TRADE_COMPLETE:
-        case IP_TRADE_CANCEL: return Trade(packet, code);
+        case IP_TRADE_CANCEL: return ItemAnswers::Trade(packet, code);
 
         default: return;
     }

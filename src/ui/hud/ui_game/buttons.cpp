@@ -5,7 +5,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
-#include "modes/achievements/client_achievement_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "net/network_send.h"
 #include "presentation/options/option_manager.h"
@@ -16,19 +15,14 @@
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "ui/shell/ui_popup_receive.h"
-#include "world/guild/guild_manager.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
 namespace {
 
-constexpr int kPartyFullText = 5116;
 constexpr int kNotYetText = 6101;
 constexpr int kLevelNeededText = 10001;
-constexpr int kMatchingText = 20073;
-constexpr int kDeadText = 20086;
-constexpr int kGuildOnlyText = 20155;
 constexpr int kMasterOnlyText = 40023;
 
 constexpr int kEventTeleport = 83;
@@ -36,7 +30,6 @@ constexpr int kShadowStoreTeleport = 98;
 constexpr int kWorldBossTeleport = 99;
 
 constexpr int kPvpLevelColumn = 9;
-constexpr size_t kPartySize = 5;
 constexpr int kForumHeightPercent = 60;
 
 void Open(UI_TYPE screen) {
@@ -47,19 +40,10 @@ void LeaveParty() {
     if (LocalPlayer() && !LocalPlayer()->List_PartyMembers.empty()) Network_Send::instance->C2G_Party_Leave();
 }
 
-std::optional<int> InvitationRefusal(const PlayerData& invitee) {
-    if (LocalPlayer()->List_PartyMembers.size() >= kPartySize) return kPartyFullText;
-    if (UIRaidSearchingBtn::instance && UIRaidSearchingBtn::instance->isSearching) return kMatchingText;
-    if (LocalObject()->isDead()) return kDeadText;
-    if (LocalPlayer()->isGuildRaid && !GuildManager::instance->CheckMyGuildMember(invitee.nPID)) return kGuildOnlyText;
-    return std::nullopt;
-}
-
 }  // namespace
 
 void UIGame::DescribeButtons(Type<UIGame>& type) {
     type.Field("goPopup_Player", &UIGame::goPopup_Player);
-    type.Field("goPopup_Name", &UIGame::goPopup_Name);
     type.Field("sideArrow", &UIGame::sideArrow_);
     type.Field("sideSlides", &UIGame::sideSlides_);
 
@@ -92,7 +76,6 @@ void UIGame::DescribeButtons(Type<UIGame>& type) {
     type.Method("ClickForum", &UIGame::ClickForum);
     type.Method("ClickSideArrow", &UIGame::ClickSideArrow);
     type.Method("ChangeTransPosIcon", &UIGame::ChangeTransPosIcon);
-    type.Method("OnParty_Invite", &UIGame::OnParty_Invite);
     type.Method("OnClose_PartyButton", &UIGame::OnClose_PartyButton);
 }
 
@@ -245,25 +228,10 @@ void UIGame::ChangeTransPosIcon() {
     sideArrow_->SetFlip(isSideAway_);
 }
 
+// The menu acts on the character that the player picked.
 void UIGame::OpenPlayerPopup(const ObjectData& player) {
     m_TouchID = player.nOID;
-    goPopup_Name->SetText(player.playerData() ? player.playerData()->szName : player.szName);
     goPopup_Player->SetActive(true);
-}
-
-void UIGame::OnParty_Invite() {
-    const Shared<ObjectData> object = LocalObject() ? ObjectManager::instance->GetObject(m_TouchID) : nullptr;
-    const Shared<PlayerData> invitee = object ? object->playerData() : nullptr;
-    if (!invitee) return OnClose_PartyButton();
-
-    if (const std::optional<int> refusal = InvitationRefusal(*invitee)) {
-        CommonUtil::OpenWarningMsg(*refusal);
-        if (*refusal == kPartyFullText) OnClose_PartyButton();
-        return;
-    }
-    ClientAchievementManager::instance->CheckAchieveMentList(ACHIEVEMENT_TYPE::PARTY, 1, 1);
-    Network_Send::instance->C2G_Party_Invite(invitee->szName);
-    OnClose_PartyButton();
 }
 
 void UIGame::OnClose_PartyButton() {

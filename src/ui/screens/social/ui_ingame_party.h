@@ -1,16 +1,79 @@
-// The party panel of the HUD.
+// The party panel of the HUD: one bar for each other member, and the party's actions on the selected one.
 #pragma once
 
-#include "base/log.h"
+#include <vector>
+
+#include "base/checked.h"
 #include "engine/scene/component.h"
+#include "ui/screens/social/ui_member_bar.h"
 
 namespace halcyra {
+
+class PartyMember;
+class UIIngameParty;
+
+// One other member on the HUD panel. A tap selects it and targets the member's character.
+class UIIngamePartyItem : public UIMemberBar {
+public:
+    static void Describe(Type<UIIngamePartyItem>& type);
+
+    void SetUIInfo(const Shared<PartyMember>& member);
+    void Clear();
+    void Clickitem();
+
+    Shared<PartyMember> curMember;
+
+private:
+    void Update() override;
+};
 
 class UIIngameParty : public Component {
 public:
     static inline Ref<UIIngameParty> instance;
+    static void Describe(Type<UIIngameParty>& type);
 
-    void ClearUI() { NotBuilt(); }
+    // The bars of a party of five: the other four members.
+    static constexpr size_t partySize = 4;
+
+    void OnRecvPartyInfo();
+    void UpdateHPMembers();
+    void ClearUI();
+    void clickpartyitem(UIIngamePartyItem& bar);
+
+    void openPartyUI();
+    // Shows or hides the party health panel beside the bars.
+    void SwitchHealthPanel();
+    void OnGotoMember();
+    void OnPartyMemberRecall();
+    void OnPartyDisband();
+    void OnPartyLeave();
+    void Kickmember();
+    void LeaderEntrust();
+    void CheckAutoAccep();
+    // The confirmations' callbacks; they act on the member that the box was opened for.
+    void Kick();
+    void Leader();
+
+    // The selected bar's member, or empty.
+    Shared<PartyMember> SelectedMember() const;
+
+    std::vector<Ref<UIIngamePartyItem>> hpitemList;
+    std::vector<Ref<Node>> partyBtns;
+    // The buttons that act on the selected member; shown while one is selected.
+    Ref<Node> memberMenu;
+    Ref<Node> healthPanel;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    void Select(int oid);
+    void Confirm(int textIndex, const char* callback);
+
+    // The selection follows the member, not the slot it stood in when tapped.
+    int selectedOid_ = 0;
+    // The member that an open confirmation asks about.
+    int askedOid_ = 0;
 };
 
 }  // namespace halcyra

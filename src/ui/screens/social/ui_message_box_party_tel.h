@@ -1,14 +1,26 @@
-// The box that offers a teleport to a party member.
+// The box that confirms a teleport to a party member picked on the world map.
 #pragma once
 
-#include "base/log.h"
-#include "engine/scene/component.h"
+#include "ui/shell/touch_effects.h"
 
 namespace halcyra {
 
-class UIMessageBox_PartyTel : public Component {
+class UIMessageBox_PartyTel : public TouchEffects<> {
 public:
-    static void Open(int /*pid*/) { NotBuilt(); }
+    static void Describe(Type<UIMessageBox_PartyTel>& type);
+
+    // Only with a window manager.
+    static void Open(int pid);
+
+    void ClickTel();
+    void ClickClose();
+
+    static inline Ref<Node> goUIPopWnd;
+    static inline int PartyMemberPID = 0;
+
+private:
+    void OnStart() override;
+    void OnHide() override;
 };
 
 }  // namespace halcyra

@@ -1,0 +1,155 @@
+// Parties played by taps against scripted players: an invitation from the player menu, the HUD's bars following the
+// members, the HUD's actions on a member, an invitation left unanswered, and going to a member on another map.
+#include "sandbox/features/party.h"
+#include "base/format.h"
+#include "data/records/player_data.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "presentation/options/option_manager.h"
+#include "sandbox/features/teleports.h"
+#include "scenarios/field_scenario.h"
+#include "ui/screens/social/ui_ingame_party.h"
+#include "ui/screens/social/ui_message_box_party.h"
+#include "ui/screens/social/ui_party_hp_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kTown = 1;
+
+class PartyScenario : public FieldScenario {
+protected:
+    // The stored default accepts every invitation by itself; these players answer in the box.
+    PartyScenario() { OptionManager::instance->SetPartyAcceptOption(0); }
+
+    sandbox::Party& Parties() { return Server().Get<sandbox::Party>(); }
+
+    // A scripted player that far to the hero's right.
+    sandbox::Player& Beside(const std::string& name, float right) {
+        sandbox::Player& other = Server().AddScriptedPlayer(name);
+        Server().Get<sandbox::Teleports>().Send(other, ServerPlayer().zone, LocalObject()->Position() + kRight * right);
+        AwaitBody(other.oid);
+        return other;
+    }
+
+    size_t ClientPartySize() { return LocalPlayer()->List_PartyMembers.size(); }
+
+    void InviteFromTheMenu(const sandbox::Player& other) {
+        const size_t size = ClientPartySize();
+        TapCharacter(*ObjectManager::instance->GetObject(other.oid));
+        Tap(Format("Lv.1 {0}", other.character.name));
+        Tap("파티 초대");
+        WaitUntil([&] { return ClientPartySize() == std::max<size_t>(size, 1) + 1; }, "the new member", 5);
+    }
+
+    // The HUD bar that shows the member, or empty.
+    Ref<UIIngamePartyItem> BarOf(const sandbox::Player& member) {
+        for (const Ref<UIIngamePartyItem>& bar : UIIngameParty::instance->hpitemList) {
+            if (bar->ActiveSelf() && bar->curMember && bar->curMember->Member_OID == member.oid) return bar;
+        }
+        return nullptr;
+    }
+
+    void Select(const sandbox::Player& member) {
+        if (UIIngameParty::instance->SelectedMember() &&
+            UIIngameParty::instance->SelectedMember()->Member_OID == member.oid)
+            return;
+        Tap(&BarOf(member)->GetNode());
+        ASSERT_EQ(UIIngameParty::instance->SelectedMember()->Member_OID, member.oid);
+    }
+};
+
+TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
+    StandInMeadow({.level = 30});
+    sandbox::Player& mate = Beside("동료", 3);
+    sandbox::Player& stranger = Beside("나그네", -3);
+
+    InviteFromTheMenu(mate);
+    EXPECT_TRUE(Sees("동료님에게 파티 초대를 보냈습니다."));
+    EXPECT_EQ(Parties().MembersOf(ServerPlayer()).size(), 2u);
+    ASSERT_TRUE(BarOf(mate));
+    EXPECT_EQ(ClientPartySize(), 2u);
+    EXPECT_TRUE(LocalPlayer()->CheckPartyMember(mate.character.pid));
+
+    // The bar follows the member's health, and tells the distance in whole units.
+    mate.hp = mate.stats[A_MAX_HP] / 2;
+    Wait(1.5);
+    EXPECT_NEAR(BarOf(mate)->gauge_hp->FillAmount(), 0.5f, 0.01f);
+    EXPECT_EQ(BarOf(mate)->RangeLabel->Text(), "3\nm");
+
+    InviteFromTheMenu(stranger);
+    ASSERT_TRUE(BarOf(stranger));
+    EXPECT_EQ(ClientPartySize(), 3u);
+
+    // The health panel beside the bars tells the numbers.
+    Tap("Details");
+    Step(2);
+    ASSERT_TRUE(UIPartyHPManager::instance);
+    const Ref<UIPartyHPItem> row = UIPartyHPManager::instance->hpitemList.at(0);
+    EXPECT_EQ(row->curMember->Member_OID, mate.oid);
+    EXPECT_EQ(row->label_hp->Text(), Format("{0:N0} / {1:N0}", mate.hp, mate.stats[A_MAX_HP]));
+    EXPECT_EQ(UIPartyHPManager::instance->hpitemList.at(1)->curMember->Member_OID, stranger.oid);
+    Tap("Details");
+
+    // The leader recalls a member who walked off.
+    Server().Get<sandbox::Teleports>().Send(mate, ServerPlayer().zone, LocalObject()->Position() + kRight * 25.0f);
+    Step(5);
+    Select(mate);
+    Tap("소환");
+    // Behind the toast of the invitation.
+    WaitFor("[ 동료 ] 님을 소환했습니다.", 3);
+    EXPECT_LT(Distance(mate.position, ServerPlayer().position), 3);
+
+    // Banishing asks first, and the bar goes with the member.
+    Select(stranger);
+    Tap("추방");
+    WaitFor("[ 나그네 ] 님을 파티에서 추방하시겠습니까?", 1);
+    Tap("확인");
+    WaitUntil([&] { return ClientPartySize() == 2; }, "the banishment", 5);
+    EXPECT_FALSE(BarOf(stranger));
+    EXPECT_FALSE(UIIngameParty::instance->SelectedMember()) << "the selection left with its member";
+
+    // The leadership goes over.
+    Select(mate);
+    Tap("위임");
+    Tap("확인");
+    WaitUntil([&] { return LocalPlayer()->PARTY_LEADER_ID == mate.oid; }, "the new leader", 5);
+    EXPECT_EQ(Parties().LeaderOf(ServerPlayer()), &mate);
+    EXPECT_TRUE(BarOf(mate)->leadericon->ActiveSelf());
+
+    // An invitation that nobody answers is refused after a minute, and its inviter may ask again.
+    Parties().Invite(stranger, ServerPlayer());
+    WaitFor("[ 나그네 ] 님의 파티에 참여하시겠습니까?", 2);
+    Wait(UIMessageBox_Party::kAnswerSeconds + 1);
+    EXPECT_FALSE(Sees("[ 나그네 ] 님의 파티에 참여하시겠습니까?"));
+    ASSERT_FALSE(Parties().answers.empty());
+    EXPECT_EQ(Parties().answers.back(), std::pair(ServerPlayer().character.name, false));
+    EXPECT_FALSE(UIMessageBox_Party::dicInvite.contains("나그네"));
+}
+
+TEST_F(PartyScenario, TheWorldMapTakesThePlayerToAMemberOnAnotherMap) {
+    StandInMeadow({.level = 30});
+    sandbox::Player& mate = Server().AddScriptedPlayer("동료");
+    ASSERT_EQ(mate.zone.map, kTown);
+
+    // The member in town invites; the player accepts in the box.
+    Parties().Invite(mate, ServerPlayer());
+    WaitFor("[ 동료 ] 님의 파티에 참여하시겠습니까?", 2);
+    Tap("참여");
+    WaitUntil([&] { return ClientPartySize() == 2; }, "the party", 5);
+
+    Tap("Btn_WorldMap");
+    Tap(Format("Chapter1/{0}", kTown));
+    WaitFor("동료", 2);
+    Tap("동료");
+    WaitFor("선택한 파티원에게 이동하시겠습니까?", 1);
+    Tap("YES_Btn");
+    WaitUntil([&] { return ServerPlayer().zone.map == kTown; }, "the teleport", 5);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(LocalPlayer()->nMapID(), kTown);
+    EXPECT_LT(Distance(Flat(LocalObject()->Position()), Flat(mate.position)), 3);
+    EXPECT_GT(LocalPlayer()->partyTelCoolTime, 0) << "the cool-down started";
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,110 @@
+// The HUD party panel without a server: the bars and what they draw, the selection and the confirmations.
+#include "ui/screens/social/ui_ingame_party.h"
+
+#include "data/tables/buff_table.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "ui/screens/social/party_screen_test.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kDebuff = 141;
+constexpr int kBuff = 151;
+
+class IngamePartyTest : public PartyScreenTest {
+protected:
+    IngamePartyTest() {
+        panel = Instantiate(ResourceManager::instance->LoadUI("UI/Hud/Party"))->Get<UIIngameParty>();
+        Step();
+    }
+
+    Ref<UIIngamePartyItem> Bar(size_t slot) const { return panel->hpitemList.at(slot); }
+
+    static BuffInfo Buff(int index, int effect = 0) {
+        BuffInfo buff;
+        buff.SetBuffIndex(index);
+        buff.special_effect = effect;
+        return buff;
+    }
+
+    Ref<UIIngameParty> panel;
+};
+
+TEST_F(IngamePartyTest, BarsShowTheOtherMembersThatFitAndDrawTheirValues) {
+    // Seven others: more than the panel holds.
+    FormParty({"B", "C", "D", "E", "F", "G", "H"});
+    auto& members = own->List_PartyMembers;
+    members[1]->Member_MaxHp = 0;
+    members[1]->Member_MapID = static_cast<uint8_t>(own->nMapID() + 1);
+    members[2]->Member_MapID = static_cast<uint8_t>(own->nMapID());
+    members[2]->Member_PosX = 49;
+    for (int i = 0; i < 7; ++i) members[2]->buffList.push_back(Buff(i % 2 ? kBuff : kDebuff));
+    members[2]->buffList.insert(members[2]->buffList.begin(), Buff(kBuff, 11));
+    panel->UpdateHPMembers();
+    Step();
+
+    for (size_t slot = 0; slot < UIIngameParty::partySize; ++slot) {
+        EXPECT_TRUE(Bar(slot)->ActiveSelf());
+        EXPECT_FALSE(panel->partyBtns[slot]->ActiveSelf());
+        EXPECT_EQ(Bar(slot)->curMember, members[slot + 1]);
+    }
+    EXPECT_EQ(Bar(0)->label_name->Text(), "Lv.10 B");
+    EXPECT_EQ(Bar(0)->gauge_hp->FillAmount(), 0) << "no maximum yet, an empty gauge";
+    EXPECT_EQ(Bar(0)->RangeLabel->Text(), "?");
+    EXPECT_EQ(Bar(1)->gauge_hp->FillAmount(), 0.5f);
+    EXPECT_EQ(Bar(1)->buffGrid->GetNode().ChildCount(), 6u) << "six of seven; the party-wide buff takes none";
+
+    members[2]->buffList.resize(2);
+    Step();
+    EXPECT_EQ(Bar(1)->buffGrid->GetNode().ChildCount(), 1u);
+}
+
+TEST_F(IngamePartyTest, TheSelectionAndTheConfirmationsFollowTheMemberNotTheSlot) {
+    FormParty({"B", "C", "D"});
+    panel->UpdateHPMembers();
+    Bar(0)->Clickitem();
+    EXPECT_EQ(panel->SelectedMember()->Member_Name, "B");
+    EXPECT_TRUE(panel->memberMenu->ActiveSelf());
+
+    // B leaves while the box asks about banishing it: C, now in B's slot, is not banished.
+    panel->Kickmember();
+    WaitFor("[ B ] 님을 파티에서 추방하시겠습니까?", 1);
+    std::erase(own->List_PartyMembers, own->List_PartyMembers[1]);
+    panel->UpdateHPMembers();
+    EXPECT_FALSE(panel->SelectedMember());
+    EXPECT_FALSE(panel->memberMenu->ActiveSelf());
+    Tap("확인");
+    EXPECT_TRUE(Sent(""));
+
+    // The box asks about C; the selection moves on to D; yes still banishes C.
+    Bar(0)->Clickitem();
+    panel->Kickmember();
+    Bar(1)->Clickitem();
+    EXPECT_EQ(panel->SelectedMember()->Member_Name, "D");
+    Tap("확인");
+    EXPECT_TRUE(Sent("0800 1c 04 03000000"));
+
+    // Tapping the selected bar again lets it go.
+    Bar(1)->Clickitem();
+    EXPECT_FALSE(panel->SelectedMember());
+}
+
+TEST_F(IngamePartyTest, LeavingAsLeaderDisbandsAndARaidKeepsThePartyTogether) {
+    panel->OnPartyLeave();
+    WaitFor("파티에 속해 있지 않습니다.", 1);
+    EXPECT_TRUE(Sent(""));
+
+    FormParty({"B"});
+    own->isRaid = true;
+    panel->OnPartyLeave();
+    EXPECT_TRUE(Sent(""));
+    own->isRaid = false;
+    panel->OnPartyLeave();
+    EXPECT_TRUE(Sent("0400 1c 0e"));
+    EXPECT_EQ(own->PARTY_LEADER_ID, 0);
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,68 @@
+// The party's boxes without a server: one invitation box for each inviter, its answers, and the recall box.
+#include "ui/screens/social/ui_message_box_party.h"
+
+#include "ui/shell/ui_game_menu.h"
+
+#include "ui/screens/social/party_screen_test.h"
+#include "ui/screens/social/ui_party_recall_msg_box.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr const char* kQuestionA = "[ A ] 님의 파티에 참여하시겠습니까?";
+
+using PartyBoxesTest = PartyScreenTest;
+
+TEST_F(PartyBoxesTest, BackRefusesAnInvitationAndTheInviterMayAskAgain) {
+    UIMessageBox_Party::Open("A");
+    UIMessageBox_Party::Open("A");
+    Step(2);
+    EXPECT_EQ(menu->messageBoxList.size(), 1u) << "one box for one inviter";
+
+    Back();
+    Step();
+    EXPECT_FALSE(Sees(kQuestionA));
+    EXPECT_TRUE(Sent("0900 1c 02 4100 0000 00")) << "one refusal";
+    EXPECT_FALSE(UIMessageBox_Party::dicInvite.contains("A"));
+
+    UIMessageBox_Party::Open("A");
+    Step(2);
+    EXPECT_TRUE(Sees(kQuestionA));
+}
+
+TEST_F(PartyBoxesTest, AcceptingLeavesTheOldPartyFirstAndClosesTheOtherInvitationsUnanswered) {
+    FormParty({"B"});
+    own->PARTY_LEADER_ID = 2;
+    UIMessageBox_Party::Open("A");
+    UIMessageBox_Party::Open("C");
+    Step(2);
+    ASSERT_TRUE(Sees("[ C ] 님의 파티에 참여하시겠습니까?"));
+
+    UIMessageBox_Party::goUIPopWnd->Get<UIMessageBox_Party>()->AnswerYes();
+    Step();
+    EXPECT_TRUE(Sent("0400 1c 0e 0900 1c 02 4300 0000 01")) << "disband, even as a member, then the acceptance";
+    EXPECT_FALSE(Sees(kQuestionA));
+    EXPECT_TRUE(UIMessageBox_Party::dicInvite.empty());
+}
+
+TEST_F(PartyBoxesTest, ARecallBoxAnswersOnceAndRefusesWhenItGoesUnanswered) {
+    FormParty({"B"});
+    own->PARTY_LEADER_ID = 2;
+    menu->OpenPartRecallMsgBox(2);
+    Step(2);
+    ASSERT_TRUE(UIPartyRecallMsgBox::instance);
+    EXPECT_TRUE(Sees("파티장 [ B ] 님이 소환합니다.\n이동하시겠습니까?"));
+    Back();
+    Step();
+    EXPECT_TRUE(Sent("0900 1c 0f 02000000 00"));
+    EXPECT_FALSE(UIPartyRecallMsgBox::instance);
+
+    menu->OpenPartRecallMsgBox(2);
+    Step(2);
+    UIPartyRecallMsgBox::instance->OnClickBtn("1");
+    Step();
+    EXPECT_TRUE(Sent("0900 1c 0f 02000000 01"));
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,76 @@
+// The party window without a server: its rows, the leader's view, the order of its recall checks and the selection.
+#include "ui/screens/social/ui_party_manager.h"
+
+#include "engine/ui/label.h"
+#include "ui/screens/social/party_screen_test.h"
+
+namespace halcyra::test {
+namespace {
+
+class PartyWindowTest : public PartyScreenTest {
+protected:
+    Ref<UIPartyManager> Open() {
+        menu->OpenMenu(UI_TYPE::PARTY);
+        Step(2);
+        return UIPartyManager::instance;
+    }
+};
+
+TEST_F(PartyWindowTest, RowsShowTheMembersThatFitAndTheLeadersView) {
+    FormParty({"B", "C", "D", "E", "F", "G"});
+    const Ref<UIPartyManager> window = Open();
+    ASSERT_TRUE(window);
+    for (const Ref<UIPartyMember>& row : window->memberRows) EXPECT_TRUE(row->m_bUsed);
+    EXPECT_EQ(window->memberRows[1]->label_nick->Text(), "B");
+    EXPECT_EQ(window->memberRows[1]->label_level->Text(), "Lv.10");
+    EXPECT_TRUE(window->memberRows[1]->leaderbtns->ActiveSelf());
+    EXPECT_FALSE(window->memberRows[0]->leaderbtns->ActiveSelf()) << "not on the player's own row";
+    EXPECT_TRUE(window->btnDisband->ActiveSelf());
+    EXPECT_FALSE(window->btnLeave->ActiveSelf());
+
+    own->PARTY_LEADER_ID = 2;
+    window->OnRecvPartyInfo();
+    EXPECT_FALSE(window->btnDisband->ActiveSelf());
+    EXPECT_TRUE(window->btnLeave->ActiveSelf());
+    EXPECT_FALSE(window->memberRows[1]->leaderbtns->ActiveSelf());
+}
+
+TEST_F(PartyWindowTest, RecallTellsWhatIsMissingBeforeTheCoolDown) {
+    FormParty({"B"});
+    const Ref<UIPartyManager> window = Open();
+    own->partyTelCoolTime = 60;
+    window->OnPartyMemberRecall();
+    WaitFor("소환할 파티원을 선택하세요.", 1);
+
+    window->memberRows[0]->ClickItem();
+    Wait(2.5);
+    window->OnPartyMemberRecall();
+    WaitFor("자기 자신은 소환할 수 없습니다.", 1);
+
+    window->memberRows[1]->ClickItem();
+    Wait(2.5);
+    own->partyTelCoolTime = 5.5f;
+    window->OnPartyMemberRecall();
+    WaitFor("5초 후에 다시 할 수 있습니다.", 1);
+    EXPECT_TRUE(Sent(""));
+}
+
+TEST_F(PartyWindowTest, ARowsConfirmationActsOnItsMemberOnly) {
+    FormParty({"B", "C"});
+    const Ref<UIPartyManager> window = Open();
+    window->memberRows[1]->Kickmember();
+    WaitFor("[ B ] 님을 파티에서 추방하시겠습니까?", 1);
+    // B leaves; C moves up into B's row before the answer.
+    std::erase(own->List_PartyMembers, own->List_PartyMembers[1]);
+    window->OnRecvPartyInfo();
+    EXPECT_EQ(window->memberRows[1]->label_nick->Text(), "C");
+    Tap("확인");
+    EXPECT_TRUE(Sent(""));
+
+    window->memberRows[1]->ClickItem();
+    window->OnPartyLeaderChange();
+    EXPECT_TRUE(Sent("0800 1c 07 03000000"));
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,89 @@
+// The menu on another player without a server: its layout by guild rank, and what its party invite tells and sends.
+#include "ui/screens/social/ui_popup_target_info_menu.h"
+
+#include "characters/char_animator.h"
+#include "engine/ui/sprite.h"
+#include "ui/screens/social/party_screen_test.h"
+#include "world/guild/guild_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kOther = 2;
+
+class PlayerMenuTest : public PartyScreenTest {
+protected:
+    PlayerMenuTest() {
+        other = AddPlayer(kOther);
+        other->objectData->szName = "B";
+        CharAnimator& controller = *LocalObject()->animator;
+        controller.SetUserSelectTargetData(other->objectData);
+        controller.SetTargetData(other->objectData);
+        const Ref<Node> node = Instantiate(ResourceManager::instance->LoadUI("UI/Hud/PlayerMenu"));
+        node->SetActive(false);
+        menuPopup = node->Get<UIPopupTargetInfoMenu>();
+        Step();
+        // Choosing the target told the server.
+        peer.TakeReceived();
+    }
+
+    void Show() {
+        menuPopup->SetActive(true);
+        Step();
+    }
+
+    Shared<PlayerData> other;
+    Ref<UIPopupTargetInfoMenu> menuPopup;
+};
+
+TEST_F(PlayerMenuTest, OfficersSeeTheGuildInvite) {
+    Show();
+    EXPECT_FALSE(menuPopup->guildInviteBtn->ActiveSelf());
+    EXPECT_EQ(menuPopup->Bg->Size().y, 270);
+    menuPopup->ClickClose();
+
+    auto row = MakeShared<GuildMember>();
+    row->Rank = GR_MASTER;
+    GuildManager::instance->PlayerGuildMemberData = row;
+    Show();
+    EXPECT_TRUE(menuPopup->guildInviteBtn->ActiveSelf());
+    EXPECT_EQ(menuPopup->Bg->Size().y, 315);
+    GuildManager::instance->PlayerGuildMemberData = nullptr;
+}
+
+TEST_F(PlayerMenuTest, TheInvitedToastFollowsOnlyAnInvitationThatWasSent) {
+    Show();
+    // During castle play the request refuses a name outside the guild by itself.
+    GuildManager::instance->isPlayingCastle = true;
+    menuPopup->ClickPartyInvite();
+    WaitFor("공성전 중에는 길드원만 파티에 초대할 수 있습니다.", 1);
+    Wait(2.5);
+    EXPECT_FALSE(Sees("B님에게 파티 초대를 보냈습니다."));
+    EXPECT_TRUE(Sent(""));
+    EXPECT_FALSE(menuPopup->ActiveSelf());
+    GuildManager::instance->isPlayingCastle = false;
+
+    Show();
+    menuPopup->ClickPartyInvite();
+    WaitFor("B님에게 파티 초대를 보냈습니다.", 1);
+    EXPECT_TRUE(Sent("0800 1c 01 4200 0000"));
+}
+
+TEST_F(PlayerMenuTest, DeathKeepsTheMenuOpenAndAFullPartyClosesIt) {
+    Show();
+    LocalObject()->SetGState(CGSF_DEAD);
+    menuPopup->ClickPartyInvite();
+    EXPECT_TRUE(menuPopup->ActiveSelf());
+    EXPECT_TRUE(Sent(""));
+    LocalObject()->SetGState(0);
+
+    FormParty({"C", "D", "E", "F"});
+    menuPopup->ClickPartyInvite();
+    // Behind the toast of the refusal before.
+    WaitFor("파티 인원이 가득 찼습니다.", 3);
+    EXPECT_FALSE(menuPopup->ActiveSelf());
+    EXPECT_TRUE(Sent(""));
+}
+
+}  // namespace
+}  // namespace halcyra::test
