@@ -1,6 +1,7 @@
 // The reward centre: it opens by itself once a day, and each attendance track is claimed on it.
 #include "data/records/connect_reward_data.h"
 #include "sandbox/features/attendance.h"
+#include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/screens/items/ui_store.h"
 #include "ui/screens/progress/ui_connect_reward.h"
@@ -81,6 +82,24 @@ TEST_F(RewardCentreScenario, ItOpensOnceADayAndEachTrackIsClaimedFromIt) {
     WaitUntilInWorld(*this);
     WaitUntil([] { return ConnectRewardData::instance->monthRewardInfoList.at(1).IsPending(); }, "the second day");
     EXPECT_FALSE(ConnectRewardData::instance->GetOneDayShow());
+}
+
+TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReached) {
+    constexpr int kLevelTen = 101;
+    constexpr int kLevelThirty = 103;
+    EnterWorld({.level = 20});
+    Tap("Btn_Reward");
+    WaitUntil(IsOpen, "the reward centre");
+    Tap("레벨업 이벤트");
+    const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
+    Tap("LV 10");
+    WaitUntil([&] { return sandbox::GuideState(Hero(), kLevelTen) == sandbox::kGuideRewarded; }, "the level's reward");
+    WaitFor("수령 완료");
+    WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) == gold + 10000; }, "the reward's gold");
+
+    Tap("LV 30");
+    WaitFor("레벨이 부족합니다.");
+    EXPECT_EQ(sandbox::GuideState(Hero(), kLevelThirty), -1) << "nothing asked below the level";
 }
 
 TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToTheStoresTab) {

@@ -37,7 +37,7 @@ inline const Message<> OnRecvPlayerListByHONOR{"OnRecvPlayerListByHONOR"};
 inline const Message<Shared<PlayerData>> OnRecvPlayerInfo_PVP{"OnRecvPlayerInfo_PVP"};
 inline const Message<Shared<PlayerData>> OnRecvPlayerInfo_HONNOR{"OnRecvPlayerInfo_HONNOR"};
 // An event guide was rewarded; its rows rebuild.
-inline const Message<> Refresh{"Refresh", Unreceived::Awaits("UILevelup_Event_ListItem")};
+inline const Message<> Refresh{"Refresh"};
 // A friend logged in or out; the friend list is sorted again.
 inline const Message<> OnRecvFriendLogin{"OnRecvFriendLogin"};
 inline const Message<> OnRecvFriendLogout{"OnRecvFriendLogout"};

@@ -15,9 +15,6 @@ namespace {
 
 using RewardInfo = ConnectRewardData::RewardInfo;
 
-constexpr UIConnectReward::Page kAttendancePages[] = {UIConnectReward::TIME, UIConnectReward::WEEK,
-                                                      UIConnectReward::MONTH};
-
 // The entry of a track at a position; null outside the list or without the attendance state.
 RewardInfo* EntryAt(UIConnectReward::Page page, size_t position) {
     const Ref<ConnectRewardData> data = ConnectRewardData::instance;
@@ -46,6 +43,9 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Field("timeFocusObj", &UIConnectReward::timeFocusObj);
     type.Field("weekFocusObj", &UIConnectReward::weekFocusObj);
     type.Field("monthFocusObj", &UIConnectReward::monthFocusObj);
+    type.Field("LevelupEventRootObj", &UIConnectReward::LevelupEventRootObj).Optional();
+    type.Field("LevelupEventFocusObj", &UIConnectReward::LevelupEventFocusObj).Optional();
+    type.Field("levelupTab", &UIConnectReward::levelupTab).Optional();
     type.Field("timeCells", &UIConnectReward::timeCells);
     type.Field("weekCells", &UIConnectReward::weekCells);
     type.Field("monthCells", &UIConnectReward::monthCells);
@@ -56,6 +56,7 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Method("DayConnectButtonClick", &UIConnectReward::DayConnectButtonClick);
     type.Method("WeekConnectButtonClick", &UIConnectReward::WeekConnectButtonClick);
     type.Method("MonthConnectButtonClick", &UIConnectReward::MonthConnectButtonClick);
+    type.Method("ClickLevelupEventBtn", &UIConnectReward::ClickLevelupEventBtn);
     type.Method("RewardButtonClick", &UIConnectReward::RewardButtonClick);
     type.Method("OneDayShowButtonClick", &UIConnectReward::OneDayShowButtonClick);
     type.Method("ConnectRewardExit", &UIConnectReward::ConnectRewardExit);
@@ -74,6 +75,9 @@ void UIConnectReward::OnStart() {
     onObj->SetActive(isHidden);
     offObj->SetActive(!isHidden);
     ActiveRewardEffect(MONTH, monthRewardCount, true);
+    if (LevelupEventRootObj) LevelupEventRootObj->SetActive(false);
+    if (LevelupEventFocusObj) LevelupEventFocusObj->SetActive(false);
+    if (levelupTab) levelupTab->SetActive(HalcyraManager::instance && HalcyraManager::instance->isEventServer);
 }
 
 void UIConnectReward::Update() {
@@ -102,11 +106,42 @@ std::vector<Ref<UIConnectRewardCell>>& UIConnectReward::CellsOf(Page page) {
 }
 
 Ref<Node> UIConnectReward::RootOf(Page page) const {
-    return page == TIME ? timeRootObj : page == WEEK ? weekRootObj : monthRootObj;
+    switch (page) {
+        case TIME: return timeRootObj;
+        case WEEK: return weekRootObj;
+        case MONTH: return monthRootObj;
+        case LEVELUP: return LevelupEventRootObj;
+        default: return nullptr;
+    }
 }
 
 Ref<Node> UIConnectReward::FocusOf(Page page) const {
-    return page == TIME ? timeFocusObj : page == WEEK ? weekFocusObj : monthFocusObj;
+    switch (page) {
+        case TIME: return timeFocusObj;
+        case WEEK: return weekFocusObj;
+        case MONTH: return monthFocusObj;
+        case LEVELUP: return LevelupEventFocusObj;
+        default: return nullptr;
+    }
+}
+
+void UIConnectReward::HidePagesBut(Page page) {
+    for (const Page other : {TIME, WEEK, MONTH, EXCHANGE, LEVELUP, CHRISTMAS}) {
+        const Ref<Node> root = RootOf(other);
+        if (other == page || !root || !root->ActiveSelf()) continue;
+        root->SetActive(false);
+        if (const Ref<Node> focus = FocusOf(other)) focus->SetActive(false);
+    }
+}
+
+void UIConnectReward::ShowEventPage(Page page) {
+    HidePagesBut(page);
+    const Ref<Node> root = RootOf(page);
+    if (!root) return;
+    root->SetActive(true);
+    if (const Ref<Node> focus = FocusOf(page)) focus->SetActive(true);
+    if (toolTipObj->ActiveSelf()) toolTipObj->SetActive(false);
+    rewardType = page;
 }
 
 void UIConnectReward::StartOpenScale() {
@@ -151,11 +186,7 @@ void UIConnectReward::ActiveRewardEffect(Page page, int indexNum, bool active) {
 
 void UIConnectReward::ShowAttendancePage(Page page) {
     if (const Ref<Node> root = RootOf(page); root && root->ActiveSelf()) return;
-    for (const Page other : kAttendancePages) {
-        if (other == page || !RootOf(other)->ActiveSelf()) continue;
-        RootOf(other)->SetActive(false);
-        FocusOf(other)->SetActive(false);
-    }
+    HidePagesBut(page);
     if (toolTipObj->ActiveSelf()) toolTipObj->SetActive(false);
     isRewardExist = false;
     rewardType = page;

@@ -33,6 +33,7 @@ public:
     void DayConnectButtonClick() { ShowAttendancePage(TIME); }
     void WeekConnectButtonClick() { ShowAttendancePage(WEEK); }
     void MonthConnectButtonClick() { ShowAttendancePage(MONTH); }
+    void ClickLevelupEventBtn() { ShowEventPage(LEVELUP); }
     // Claims on the shown page: every earned connection reward, or the first claimable day.
     void RewardButtonClick();
     void ToolTipButtonClick(const std::string& count, Row<TXGameTable::XML_Item> item);
@@ -45,6 +46,10 @@ public:
     Ref<Node> timeFocusObj;
     Ref<Node> weekFocusObj;
     Ref<Node> monthFocusObj;
+    // Only event servers show the level-up event's tab.
+    Ref<Node> LevelupEventRootObj;
+    Ref<Node> LevelupEventFocusObj;
+    Ref<Node> levelupTab;
     std::vector<Ref<UIConnectRewardCell>> timeCells;
     std::vector<Ref<UIConnectRewardCell>> weekCells;
     std::vector<Ref<UIConnectRewardCell>> monthCells;
@@ -67,6 +72,8 @@ private:
 
     void CopyCounts();
     void ShowAttendancePage(Page page);
+    void ShowEventPage(Page page);
+    void HidePagesBut(Page page);
     // Lights, or with `active` clear puts out, the effect of each claimable day of the page's track.
     void ActiveRewardEffect(Page page, int indexNum, bool active);
     void MarkShownPage();
