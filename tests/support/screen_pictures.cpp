@@ -286,6 +286,9 @@ void CloseEverything(Driver& game) {
         if (popup) popup->DestroyNow();
     }
     UIGameMenu::instance->uiPopupObjList.clear();
+    // A warning that the last screen put up as it went away, and those queued behind it.
+    UIMessageBox_NonBtn::StanbyMsgList->clear();
+    if (UIMessageBox_NonBtn::goUIPopWnd) UIMessageBox_NonBtn::goUIPopWnd->DestroyNow();
     game.Step(2);
 }
 

@@ -15,13 +15,6 @@ namespace {
 
 using PartyActions::Teleport;
 
-constexpr int kNoSelectionRecallText = 5101;
-constexpr int kSelfRecallText = 5102;
-constexpr int kGoToRefusedText = 5117;
-constexpr int kRecallRefusedText = 5118;
-constexpr int kBanishText = 20081;
-constexpr int kLeaderText = 20082;
-constexpr int kNotLeaderText = 20142;
 constexpr int kNoLeaderSelectionText = 20210;
 constexpr int kNoBanishSelectionText = 20211;
 constexpr int kRaidLeaveText = 20212;
@@ -144,7 +137,7 @@ void UIIngameParty::OnGotoMember() {
     const Shared<PartyMember> member = SelectedMember();
     if (!member || PartyActions::RefusedWithoutParty() || PartyActions::RefusedByCoolDown()) return;
     if (PartyActions::IsObstructed(*member) || PartyActions::MapsRefuse(*member, Teleport::GoTo)) {
-        return CommonUtil::OpenWarningMsg(kGoToRefusedText);
+        return CommonUtil::OpenWarningMsg(PartyActions::kGoToRefusedText);
     }
     PartyActions::GoToMember(*member);
 }
@@ -152,11 +145,13 @@ void UIIngameParty::OnGotoMember() {
 void UIIngameParty::OnPartyMemberRecall() {
     if (PartyActions::RefusedWithoutParty()) return;
     const Shared<PartyMember> member = SelectedMember();
-    if (!member) return CommonUtil::OpenWarningMsg(kNoSelectionRecallText);
-    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID) return CommonUtil::OpenWarningMsg(kSelfRecallText);
-    if (PartyActions::IsObstructed(*member)) return CommonUtil::OpenWarningMsg(kRecallRefusedText);
+    if (!member) return CommonUtil::OpenWarningMsg(PartyActions::kNoSelectionRecallText);
+    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID)
+        return CommonUtil::OpenWarningMsg(PartyActions::kSelfRecallText);
+    if (PartyActions::IsObstructed(*member)) return CommonUtil::OpenWarningMsg(PartyActions::kRecallRefusedText);
     if (PartyActions::RefusedByCoolDown()) return;
-    if (PartyActions::MapsRefuse(*member, Teleport::Recall)) return CommonUtil::OpenWarningMsg(kRecallRefusedText);
+    if (PartyActions::MapsRefuse(*member, Teleport::Recall))
+        return CommonUtil::OpenWarningMsg(PartyActions::kRecallRefusedText);
     PartyActions::Recall(*member);
 }
 
@@ -177,18 +172,18 @@ void UIIngameParty::OnPartyLeave() {
 void UIIngameParty::Kickmember() {
     if (PartyActions::RefusedWithoutParty()) return;
     if (!SelectedMember()) return CommonUtil::OpenWarningMsg(kNoBanishSelectionText);
-    Confirm(kBanishText, "Kick");
+    Confirm(PartyActions::kBanishText, "Kick");
 }
 
 void UIIngameParty::LeaderEntrust() {
     if (PartyActions::RefusedWithoutParty()) return;
     if (!SelectedMember()) return CommonUtil::OpenWarningMsg(kNoLeaderSelectionText);
-    Confirm(kLeaderText, "Leader");
+    Confirm(PartyActions::kLeaderText, "Leader");
 }
 
 void UIIngameParty::CheckAutoAccep() {
     if (PartyActions::RefusedWithoutParty()) return;
-    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(kNotLeaderText);
+    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(PartyActions::kNotLeaderText);
     Network_Send::instance->C2G_Party_AutoAccept(LocalPlayer()->AutoAccept == 0 ? 1 : 0);
 }
 

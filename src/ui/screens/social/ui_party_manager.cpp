@@ -28,15 +28,8 @@ namespace {
 
 using PartyActions::Teleport;
 
-constexpr int kNoSelectionRecallText = 5101;
 constexpr int kOwnNameText = 6104;
-constexpr int kSelfRecallText = 5102;
 constexpr int kInvitedText = 5115;
-constexpr int kGoToRefusedText = 5117;
-constexpr int kRecallRefusedText = 5118;
-constexpr int kBanishText = 20081;
-constexpr int kLeaderText = 20082;
-constexpr int kNotLeaderText = 20142;
 constexpr size_t kSmallestParty = 2;
 
 std::string ClassSprite(int pcClass) {
@@ -248,11 +241,12 @@ Shared<PartyMember> UIPartyManager::SelectedMember() const {
 
 void UIPartyManager::OnPartyMemberRecall() {
     const Shared<PartyMember> member = SelectedMember();
-    if (!member) return CommonUtil::OpenWarningMsg(kNoSelectionRecallText);
-    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID) return CommonUtil::OpenWarningMsg(kSelfRecallText);
+    if (!member) return CommonUtil::OpenWarningMsg(PartyActions::kNoSelectionRecallText);
+    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID)
+        return CommonUtil::OpenWarningMsg(PartyActions::kSelfRecallText);
     if (PartyActions::RefusedByCoolDown()) return;
     if (PartyActions::IsObstructed(*member) || PartyActions::MapsRefuse(*member, Teleport::Recall)) {
-        return CommonUtil::OpenWarningMsg(kRecallRefusedText);
+        return CommonUtil::OpenWarningMsg(PartyActions::kRecallRefusedText);
     }
     PartyActions::Recall(*member);
 }
@@ -261,7 +255,7 @@ void UIPartyManager::OnGotoMember() {
     const Shared<PartyMember> member = SelectedMember();
     if (!member || PartyActions::RefusedByCoolDown()) return;
     if (PartyActions::IsObstructed(*member) || PartyActions::MapsRefuse(*member, Teleport::GoTo)) {
-        return CommonUtil::OpenWarningMsg(kGoToRefusedText);
+        return CommonUtil::OpenWarningMsg(PartyActions::kGoToRefusedText);
     }
     PartyActions::GoToMember(*member);
 }
@@ -283,7 +277,7 @@ void UIPartyManager::OnPartyLeaderChange() {
 }
 
 void UIPartyManager::CheckAutoAccep() {
-    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(kNotLeaderText);
+    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(PartyActions::kNotLeaderText);
     Network_Send::instance->C2G_Party_AutoAccept(LocalPlayer()->AutoAccept == 0 ? 1 : 0);
 }
 
@@ -328,11 +322,11 @@ void UIPartyManager::BtnExit() {
 }
 
 void UIPartyManager::AskBanish(const UIPartyMember& row) {
-    Confirm(row, kBanishText, "Kick");
+    Confirm(row, PartyActions::kBanishText, "Kick");
 }
 
 void UIPartyManager::AskLeader(const UIPartyMember& row) {
-    Confirm(row, kLeaderText, "Leader");
+    Confirm(row, PartyActions::kLeaderText, "Leader");
 }
 
 void UIPartyManager::Kick() {
