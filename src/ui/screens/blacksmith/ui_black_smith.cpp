@@ -146,6 +146,12 @@ void UIBlackSmith::CloseSort() {
     _uiSort->ClickClose();
 }
 
+void UIBlackSmith::GiveUpRequest() {
+    if (!isPlayDirection) return;
+    if (const Ref<UIBlackSmithTab> tab = ShownTab()) tab->GiveUpRequest();
+    isPlayDirection = false;
+}
+
 // The tab opens empty, then takes the handed-over item when its rule holds; the item is looked up again each time.
 void UIBlackSmith::ShowPanel(int tab) {
     for (const Ref<UIBlackSmithTab>& other : panels_) {

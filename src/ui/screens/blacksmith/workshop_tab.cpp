@@ -117,6 +117,11 @@ std::string UIBlackSmithTab::Counter(std::string_view text, int held, int need) 
     return Format("{0}{1}{2} / {3}[-]", held < need ? "[FF0005FF]" : "[00FF00FF]", text, held, need);
 }
 
+bool UIBlackSmithTab::IsHeld(const ItemData& item) {
+    const Shared<PlayerData> player = LocalPlayer();
+    return player && player->itemList.Contains(item.itemUID);
+}
+
 void UIBlackSmithTab::SetResourceTab(bool showsMaterials) {
     tabBar->SetActive(!showsMaterials);
     goTabResource->SetActive(showsMaterials);
