@@ -149,9 +149,11 @@ void UIBlackSmith::CloseSort() {
     _uiSort->ClickClose();
 }
 
+// A direction on show plays an answer that came: the warning is not this request's.
 void UIBlackSmith::GiveUpRequest() {
-    if (!isPlayDirection) return;
-    if (const Ref<UIBlackSmithTab> tab = ShownTab()) tab->GiveUpRequest();
+    if (!isPlayDirection || (UIDirectionPageBase::instance && UIDirectionPageBase::instance->ActiveSelf())) return;
+    const Ref<UIBlackSmithTab> tab = ShownTab();
+    if (tab && !tab->GiveUpRequest()) return;
     isPlayDirection = false;
 }
 

@@ -286,9 +286,10 @@ void UIBlackSmith_Enchant::EnchantOK(uint8_t before, uint8_t enchantLevel) {
 }
 
 // The scrolls stay picked for another try.
-void UIBlackSmith_Enchant::GiveUpRequest() {
-    UIBlackSmithTab::GiveUpRequest();
+bool UIBlackSmith_Enchant::GiveUpRequest() {
+    if (!UIBlackSmithTab::GiveUpRequest()) return false;
     requested_ = nullptr;
+    return true;
 }
 
 void UIBlackSmith_Enchant::OnCloseResult() {

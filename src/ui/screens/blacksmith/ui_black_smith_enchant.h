@@ -34,7 +34,7 @@ public:
     void OnCheckMaprh();
     void OnEnchant_Request();
     void EnchantOK(uint8_t before, uint8_t enchantLevel);
-    void GiveUpRequest() override;
+    bool GiveUpRequest() override;
     void OnCloseResult();
 
     bool MODE_ENCHANT() const { return m_IsEnchant; }

@@ -266,9 +266,10 @@ void UIBlackSmith_Levelup::RecvData(int64_t id, uint8_t newLevel, int newExp) {
     isRecv = true;
 }
 
-// The effect stops where it is; the materials stay chosen for another try.
-void UIBlackSmith_Levelup::GiveUpRequest() {
-    UIBlackSmithTab::GiveUpRequest();
+// The effect stops where it is; the materials stay chosen for another try. Once the answer is in, the effect plays
+// on to its result.
+bool UIBlackSmith_Levelup::GiveUpRequest() {
+    if (isRecv || !UIBlackSmithTab::GiveUpRequest()) return false;
     requested_ = nullptr;
     StopRoutine("StartEffect");
     isPlayEffectAnim = false;
@@ -276,6 +277,7 @@ void UIBlackSmith_Levelup::GiveUpRequest() {
     endParticle->SetActive(false);
     levelupBtnCollider->SetTouchable(true);
     bundleBtnCollier->SetTouchable(true);
+    return true;
 }
 
 void UIBlackSmith_Levelup::OnCloseResult() {

@@ -86,6 +86,12 @@ void UIBlackSmithTab::StartDelayPlay() {
     currRoutine = RestartRoutine("DelayPlay", DelayPlay());
 }
 
+bool UIBlackSmithTab::GiveUpRequest() {
+    if (RoutineRunning("DelayPlay")) return false;
+    isRecv = true;
+    return true;
+}
+
 void UIBlackSmithTab::ShowStats(const ItemData& item, std::pair<int, int> levelAndEnchant,
                                 std::pair<int, int> nextLevelAndEnchant, bool breaksDown, const StatLabels& labels) {
     for (const auto* lines : {&labels.titles, &labels.values, &labels.nexts}) {

@@ -42,8 +42,9 @@ public:
 
     // The answer's lead-in: the left particles, then the right ones, then the open direction plays.
     void StartDelayPlay();
-    // The server refused the request in flight, so no answer comes: the tab takes requests again.
-    virtual void GiveUpRequest() { isRecv = true; }
+    // The server refused the request in flight, so no answer comes: the tab takes requests again. False, with no
+    // change, once the answer has come and its direction is on its way.
+    virtual bool GiveUpRequest();
 
     // Opens the workshop's sort popup on the list that is shown.
     virtual void ClickSort();

@@ -428,6 +428,21 @@ TEST_F(WorkshopTabs, AnAnswerWithoutItsDirectionStillUnlocksTheWorkshop) {
     EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
 }
 
+// Another screen's warning may come while an answered enchant leads into its direction: the result still comes.
+TEST_F(WorkshopTabs, AWarningAfterTheAnswerLeavesTheResultToCome) {
+    Own(1, kSword)->itemEnchat_Level = 6;
+    Own(2, kScroll, 5);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    Receive(G2C_ITEM, "13 01000000" + Reference(1) + "07 00");
+    Receive(G2C_MESSAGE, "8c130000");  // too little gold
+    EXPECT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    for (int frame = 0; frame < 600 && UIBlackSmith::instance->isPlayDirection; ++frame) Step();
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
+}
+
 TEST_F(WorkshopTabs, AnItemLeavingTheBagWithNoMainItemChosenListsTheCandidates) {
     Own(1, kSword);
     OpenWorkshop("1");
