@@ -101,11 +101,20 @@ TEST_F(SandboxWorkshop, ALevelUpWorksOutTheLevelFromTheTable) {
     EXPECT_THAT(Answers(), ElementsAre(IP_MINUSNUM, IP_MINUSNUM, IP_DELETE, IP_LEVEL_UP));
     EXPECT_EQ(Inventory::Count(hero.character, kFloatStone), 7);
 
-    // A stack named twice for more than it holds is refused whole.
+    // A stack named twice for more than it holds is refused whole, with the warning that says why.
     Packet twice(C2G_ITEM);
     Reference(twice.Byte(IP_LEVEL_UP).Byte(0), sword).Byte(5).Int32(0).Byte(2);
     game.Handle(hero, Entries(twice, {{&stones, 5}, {&stones, 5}}));
     EXPECT_THAT(Answers(), ElementsAre());
+    EXPECT_THAT(Take(hero, G2C_MESSAGE), ElementsAre(test::Hex("72170000")));  // 6002
+    EXPECT_EQ(Inventory::Count(hero.character, kFloatStone), 7);
+
+    // A test may have every upgrade refused, as for a full bag.
+    game.Get<Workshop>().refusal = Workshop::kBagFullText;
+    Packet refused(C2G_ITEM);
+    Reference(refused.Byte(IP_LEVEL_UP).Byte(0), sword).Byte(5).Int32(0).Byte(1);
+    game.Handle(hero, Entries(refused, {{&stones, 1}}));
+    EXPECT_THAT(Take(hero, G2C_MESSAGE), ElementsAre(test::Hex("89130000")));  // 5001
     EXPECT_EQ(Inventory::Count(hero.character, kFloatStone), 7);
 }
 

@@ -1,17 +1,22 @@
 // The workshop, played by taps from the menu against the sandbox.
 #include "sandbox/features/workshop.h"
+#include "data/records/character_status.h"
 #include "data/util/battle_points.h"
+#include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_compose.h"
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+#include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/items/ui_inventory_item.h"
 #include "ui/shell/ui_popup_receive.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
@@ -124,6 +129,7 @@ TEST_F(WorkshopScenario, AWornWeaponSentFromTheBagIsLevelledToItsCapByAGradeBund
     const Shared<ItemData> weapon = LocalPlayer()->itemList.Get(weaponUID);
     ASSERT_TRUE(weapon);
     const uint64_t battlePoint = CommonUtil::GetItemBattlePoint(*weapon);
+    const int attack = MyCharacter::Status()->physical_dmg();
     const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
 
     Tap("Btn_Menu");
@@ -161,6 +167,17 @@ TEST_F(WorkshopScenario, AWornWeaponSentFromTheBagIsLevelledToItsCapByAGradeBund
     // At its cap the weapon is let go, and no longer listed.
     EXPECT_FALSE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
     EXPECT_FALSE(Sees(Format("Item_{0}", weaponUID)));
+    // The body hits harder, and the bag shows the weapon's new level.
+    EXPECT_GT(MyCharacter::Status()->physical_dmg(), attack);
+    Tap("확인");
+    Back();
+    WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag again");
+    const auto row = std::ranges::find_if(UIInventory::instance->_uiitemList, [&](const Ref<UIInventoryItem>& shown) {
+        return shown->data && shown->data->itemUID == weaponUID;
+    });
+    ASSERT_NE(row, UIInventory::instance->_uiitemList.end());
+    const auto labels = (*row)->GetNode().GetAllInTree<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const Ref<Label>& label) { return label->Text() == "Lv.30"; }));
 }
 
 TEST_F(WorkshopScenario, TwoDecomposedItemsGiveWhatTheTableSays) {
@@ -233,6 +250,92 @@ TEST_F(WorkshopScenario, AFreshItemInheritsTheLevelAndEnchantOfItsMaterial) {
     EXPECT_EQ(inherited->itemEnchat_Level, 2);
     EXPECT_FALSE(LocalPlayer()->itemList.Contains(9052));
     EXPECT_EQ(ServerItem(9053)->count, 2);
+}
+
+// A material enchanted past every row of the table costs nothing: the first scroll stack goes with a count of 0.
+TEST_F(WorkshopScenario, AnInheritanceThatCostsNothingSpendsNothing) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9051, .index = kSword, .slot = kFirstFreeSlot, .level = 3});
+                    character.items.push_back(
+                        {.uid = 9052, .index = kSword, .slot = kFirstFreeSlot + 1, .level = 3, .enchant = 16});
+                    character.items.push_back({.uid = 9053, .index = 13055, .count = 3, .slot = kFirstFreeSlot + 2});
+                }});
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    OpenWorkshop();
+    Tap("Tabs/9");
+    Tap("Item_9051");
+    Tap("Item_9052");
+    EXPECT_TRUE(Sees("3 / 0"));
+    // An item already levelled asks first.
+    Tap("InheritButton");
+    Tap("YES_Btn");
+    WaitFor("계승 결과");
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9051)->itemEnchat_Level, 16);
+    EXPECT_EQ(ServerItem(9053)->count, 3);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold);
+}
+
+// The server's refusal comes as its warning; the tab that waited gives its request up and the workshop takes taps
+// again, with the item still chosen.
+TEST_F(WorkshopScenario, ARefusedUpgradeSaysWhyAndFreesTheWorkshop) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    int slot = kFirstFreeSlot;
+                    const auto give = [&](int64_t uid, int index, int count = 1) {
+                        character.items.push_back({.uid = uid, .index = index, .count = count, .slot = slot++});
+                        return &character.items.back();
+                    };
+                    give(kSwordUID, kSword)->enchant = 6;
+                    give(kLargeStackUID, kScroll, 7);
+                    give(9061, kSword);
+                    give(9041, kSword)->level = 30;
+                    give(9042, kSword)->level = 30;
+                    give(9052, kSword)->level = 10;
+                    give(9053, 13055, 3);
+                }});
+    OpenWorkshop();
+    struct Case {
+        const char* tab;
+        std::vector<const char*> taps;
+        int refusal;
+        // Whether the tab still holds its main item afterwards.
+        std::function<bool()> keepsItem;
+    };
+    const Case cases[] = {
+        {"1",
+         {"Item_9001", "Item_9003", "EnchantButton"},
+         sandbox::Workshop::kBagFullText,
+         [] { return UIBlackSmith_Enchant::instance->MODE_ENCHANT(); }},
+        {"0",
+         {"Item_9001", "Item_9061", "LevelUpButton"},
+         sandbox::Workshop::kTooLittleGoldText,
+         [] { return UIBlackSmith_Levelup::instance->MODE_LEVELUP; }},
+        {"3",
+         {"Item_9041", "Item_9042", "ComposeButton"},
+         sandbox::Workshop::kMissingText,
+         [] { return UIBlackSmith_Compose::instance->MODE_COMPOSE; }},
+        {"9",
+         {"Item_9061", "Item_9052", "InheritButton"},
+         sandbox::Workshop::kTooFewInheritanceScrollsText,
+         [] { return UIBlackSmith_Inheritance::instance->MODE_INHERITANCE(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.tab);
+        Server().Get<sandbox::Workshop>().refusal = test.refusal;
+        Tap(Format("Tabs/{0}", test.tab));
+        for (const char* what : test.taps) Tap(what);
+        WaitFor(CommonUtil::GetSystemStr(test.refusal));
+        EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+        EXPECT_TRUE(UIBlackSmith::instance->ShownTab()->isRecv);
+        EXPECT_TRUE(test.keepsItem());
+        EXPECT_FALSE(IsPlaying());
+        Wait(2.5);  // the warning goes
+    }
+    // Once the server agrees, the same request goes through.
+    Server().Get<sandbox::Workshop>().refusal = 0;
+    Server().luck = sandbox::Luck::Always;
+    Tap("InheritButton");
+    WaitFor("계승 결과");
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9061)->itemLevel, 10);
 }
 
 }  // namespace

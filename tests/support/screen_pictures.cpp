@@ -45,9 +45,11 @@
 #include "ui/hud/panels/ui_target_char_status.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
+#include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_random_box_guadian_result.h"
@@ -366,6 +368,23 @@ Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
     game.Wait(kSettleSeconds);
     game.TapAt({620, 40});
     return NodeOf(UITutorialBase::instance);
+}
+
+// A result direction of the workshop as its answer plays it, on the first two weapons of the bag that are not worn.
+Ref<Node> PlayItemDirection(UIGameMenu::DIRECTIONTYPE type) {
+    ItemList weapons;
+    for (const auto& [uid, item] : LocalPlayer()->itemList) {
+        if (item->maintype == INVEN_TAB_TYPE::WEAPON && !item->IsWorn()) weapons.push_back(item);
+    }
+    UIGameMenu::instance->OpenUIDirection(type);
+    const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
+    if (!page || weapons.size() < 2) return {};
+    for (const auto& [icon, weapon] :
+         {std::pair{page->itemIcon, weapons[0]}, std::pair{page->RightItemIcon, weapons[1]}}) {
+        if (icon) icon->SetItemData(weapon);
+    }
+    page->PlayDirection();
+    return NodeOf(page);
 }
 
 // The player joins the party of two scripted players, as their invitation is accepted by the stored default.
@@ -754,6 +773,13 @@ const Filling kFillings[] = {
          game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
          WaitUntilInWorld(game);
      }},
+    {UI_TYPE::UIDIRECTION_ENCHANT, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::ENCHANT); }},
+    {UI_TYPE::UIDIRECTION_PROMOTION, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::PROMOTION); }},
+    {UI_TYPE::UIDIRECTION_COMPOSE, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::COMPOSE); }},
+    {UI_TYPE::UIDIRECTION_TRANSCEND, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::TRANSCEND); }},
+    {UI_TYPE::UIDIRECTION_SKILLUP, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP); }},
+    {UI_TYPE::UIDIRECTION_INHERITANCE,
+     [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE); }},
     // The second achievement grade, as the grade answer announces it.
     {UI_TYPE::GRADE_UP,
      [](Driver&) {

@@ -266,6 +266,20 @@ void UIBlackSmith_Levelup::RecvData(int64_t id, uint8_t newLevel, int newExp) {
     isRecv = true;
 }
 
+// The effect stops where it is; the materials stay chosen for another try. Once the answer is in, the effect plays
+// on to its result.
+bool UIBlackSmith_Levelup::GiveUpRequest() {
+    if (isRecv || !UIBlackSmithTab::GiveUpRequest()) return false;
+    requested_ = nullptr;
+    StopRoutine("StartEffect");
+    isPlayEffectAnim = false;
+    effectAnim->SetActive(false);
+    endParticle->SetActive(false);
+    levelupBtnCollider->SetTouchable(true);
+    bundleBtnCollier->SetTouchable(true);
+    return true;
+}
+
 void UIBlackSmith_Levelup::OnCloseResult() {
     if (UITutorialBase::instance) UITutorialBase::instance->NextCall();
     goResult->SetActive(false);
@@ -538,7 +552,7 @@ void UIBlackSmith_Levelup::OpenResult(const ItemData& item, int before, int next
     ShowStats(item, {before, item.itemEnchat_Level}, {nextLevel, item.itemEnchat_Level}, false,
               {label_result_stat_title, label_result_value, label_result_next_value});
     if (m_uiCloneSource) m_uiCloneSource->RefresUIInfo();
-    if (item.itemLevel < item.itemLevelMAX && MainItem()) {
+    if (item.itemLevel < item.itemLevelMAX && MainItem() && IsHeld(item)) {
         SetUIRawsitemList();
         UpdateInvenCount();
     } else {

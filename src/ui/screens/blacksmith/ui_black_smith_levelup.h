@@ -39,6 +39,7 @@ public:
     void Release_SrcItem();
     void OnLevelUpClick();
     void RecvData(int64_t id, uint8_t level, int exp);
+    bool GiveUpRequest() override;
     void OnCloseResult();
 
     // The stone count popup and the pick by grade.

@@ -86,6 +86,12 @@ void UIBlackSmithTab::StartDelayPlay() {
     currRoutine = RestartRoutine("DelayPlay", DelayPlay());
 }
 
+bool UIBlackSmithTab::GiveUpRequest() {
+    if (RoutineRunning("DelayPlay")) return false;
+    isRecv = true;
+    return true;
+}
+
 void UIBlackSmithTab::ShowStats(const ItemData& item, std::pair<int, int> levelAndEnchant,
                                 std::pair<int, int> nextLevelAndEnchant, bool breaksDown, const StatLabels& labels) {
     for (const auto* lines : {&labels.titles, &labels.values, &labels.nexts}) {
@@ -115,6 +121,11 @@ void UIBlackSmithTab::ShowStats(const ItemData& item, std::pair<int, int> levelA
 
 std::string UIBlackSmithTab::Counter(std::string_view text, int held, int need) {
     return Format("{0}{1}{2} / {3}[-]", held < need ? "[FF0005FF]" : "[00FF00FF]", text, held, need);
+}
+
+bool UIBlackSmithTab::IsHeld(const ItemData& item) {
+    const Shared<PlayerData> player = LocalPlayer();
+    return player && player->itemList.Contains(item.itemUID);
 }
 
 void UIBlackSmithTab::SetResourceTab(bool showsMaterials) {
