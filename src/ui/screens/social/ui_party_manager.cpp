@@ -134,19 +134,19 @@ void UIPartySearchItem::Describe(Type<UIPartySearchItem>& type) {
 }
 
 void UIPartySearchItem::SetUIPartySearchItem(const FriendMember& member) {
-    Fill(member, member.Class, member.Level);
+    Fill(member, member.Class, member.Level, member.isConnect);
 }
 
+// A guild member counts as online only while logged in (1), not in the guild's other login states.
 void UIPartySearchItem::SetUIPartySearchItem(const GuildMember& member) {
-    Fill(member, member.Class, member.Level);
+    Fill(member, member.Class, member.Level, member.Login() == 1);
 }
 
-void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level) {
+void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level, bool online) {
     NickNameLabel->SetText(member.Name);
     LevelLabel->SetText(Format("LV.{0}", level));
     ChIconSpr->SetSprite(ClassSprite(pcClass));
     PID = member.PID;
-    const bool online = member.isConnect;
     btn->SetUsable(online);
     NickNameLabel->SetGrey(!online);
     LevelLabel->SetGrey(!online);

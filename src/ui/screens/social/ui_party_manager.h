@@ -70,7 +70,7 @@ public:
     Ref<Node> searchBtn;
 
 private:
-    void Fill(const BaseMember& member, int pcClass, int level);
+    void Fill(const BaseMember& member, int pcClass, int level, bool online);
 };
 
 class UIPartyManager : public TouchEffects<> {

@@ -41,7 +41,7 @@ constexpr uint32_t kUntradeableBits = IB_LOCKED | IB_VESTED;
 
 bool IsTradeable(const ItemData& item) {
     const auto row = GetTable<TXGameTable::XML_Item_Table>()->Find(item.index());
-    return row && row->trade == 1 && item.inventory() == IT_BASE && (item.itemBit & kUntradeableBits) == 0;
+    return row && row->trade == 1 && item.inventory() != IT_WEAR && (item.itemBit & kUntradeableBits) == 0;
 }
 
 }  // namespace

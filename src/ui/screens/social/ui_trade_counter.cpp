@@ -1,6 +1,6 @@
 #include "ui/screens/social/ui_trade_counter.h"
 
-#include <cfloat>
+#include <limits>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -71,10 +71,14 @@ void UITradeCounter::OnchanageValue(const std::string& text) {
 
 void UITradeCounter::OnChanageSliderValue(float position) {
     if (isWriting_) return;
-    const double share = static_cast<double>(static_cast<float>(maxCount) * position);
-    // Pieces are whole: a product a hair short of the next number is that number. Gold rounds, halves to even.
-    const int count =
-        kind == Kind::Item ? Truncate<int>(share + static_cast<double>(FLT_EPSILON)) : RoundHalfEven(share);
+    const float share = static_cast<float>(maxCount) * position;
+    // Gold rounds, halves to even. Pieces are whole: the product is cut, and only a product short of the next number
+    // by no more than the smallest positive float counts as that number.
+    int count = RoundHalfEven(static_cast<double>(share));
+    if (kind == Kind::Item) {
+        count = Truncate<int>(static_cast<double>(share));
+        if (static_cast<float>(count + 1) - share <= std::numeric_limits<float>::denorm_min()) ++count;
+    }
     SetResult(std::clamp(count, 0, maxCount), false);
 }
 

@@ -87,6 +87,12 @@ TEST_F(TradeWindowTest, TheItemCounterHoldsItsCountWithinTheStack) {
     counter.Open(Pelts(5));
     counter.OnChanageSliderValue(0.5f);
     EXPECT_EQ(counter.resultCount, 2);
+    counter.Open(Pelts(2));
+    counter.OnChanageSliderValue(0.99999994f);
+    EXPECT_EQ(counter.resultCount, 1) << "a product a float step short of the stack is cut";
+    counter.OnChanageSliderValue(1);
+    EXPECT_EQ(counter.resultCount, 2);
+    counter.Open(Pelts(5));
     counter.OnChanageSliderValue(0);
     counter.ClickOkBtn();
     WaitFor("1개 이상 선택해야 합니다.", 1);
@@ -169,6 +175,15 @@ TEST_F(TradeWindowTest, ClosingByBackCancelsOnceAndAnUnknownPartnerOpensNothing)
     Step(2);
     EXPECT_FALSE(UITrade::instance);
     EXPECT_TRUE(Sent("0400 18 32"));
+}
+
+TEST_F(TradeWindowTest, AnAskThatNoBoxCanShowIsDeclinedAtOnce) {
+    GuildManager::instance->curTradeGuildTax = 3;  // known, so no castle requests follow
+    UIGameMenu::instance = nullptr;
+    Receive(kItem, "28 07000000 02000000 02000000 4100 0000");
+    UIGameMenu::instance = menu;
+    GuildManager::instance->curTradeGuildTax = 0;
+    EXPECT_TRUE(Sent("1000 18 29 4100 0000 07000000 00000000")) << "a refusal with the ask's key";
 }
 
 }  // namespace
