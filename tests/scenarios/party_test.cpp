@@ -95,6 +95,7 @@ TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
     Server().Get<sandbox::Teleports>().Send(mate, ServerPlayer().zone, LocalObject()->Position() + kRight * 25.0f);
     Step(5);
     Select(mate);
+    Tap("Actions");
     Tap("소환");
     // Behind the toast of the invitation.
     WaitFor("[ 동료 ] 님을 소환했습니다.", 3);

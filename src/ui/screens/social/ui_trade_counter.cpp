@@ -7,6 +7,7 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
+#include "engine/platform/user_input.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -111,6 +112,24 @@ void UITradeCounter::ClickOkBtn() {
 void UITradeCounter::ClickCancelBtn() {
     itemData = nullptr;
     SetActive(false);
+}
+
+void UITradeCounter::Update() {
+    if (UserInput::instance->WasPressed(Key::Backspace)) Backspace();
+}
+
+// A field with the keyboard has shortened itself already. The gold counter also shortens the trade window's gold
+// field, where a last figure leaves "0" rather than nothing.
+void UITradeCounter::Backspace() {
+    const auto shorten = [this](std::string text) {
+        if (!text.empty()) text.pop_back();
+        return text.empty() && kind == Kind::Gold ? std::string("0") : text;
+    };
+    if (!input->HasFocus()) OnchanageValue(shorten(input->Text()));
+    const Ref<UITrade> window = UITrade::instance;
+    if (kind != Kind::Gold || !window || !window->diaInput || window->diaInput->HasFocus()) return;
+    window->diaInput->SetText(shorten(window->diaInput->Text()));
+    window->OnChangeDiaValue(window->diaInput->Text());
 }
 
 void UITradeCounter::SetResult(int count, bool fromField) {

@@ -2,6 +2,7 @@
 #include "ui/screens/social/ui_trade.h"
 
 #include "data/records/item_data.h"
+#include "engine/platform/user_input.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -128,6 +129,36 @@ TEST_F(TradeWindowTest, TheGoldCounterRoundsAndRefusesLessThanTheLeast) {
     counter.OnchanageValue("2");
     counter.ClickOkBtn();
     EXPECT_TRUE(Sent("0800 18 2c 02000000"));
+}
+
+TEST_F(TradeWindowTest, TheGoldFieldHoldsToThePlayersGoldAndBackspaceShortensItWithTheCounter) {
+    const Ref<UITrade> window = OpenTrade();
+    for (const auto& [typed, shown, net] :
+         {std::tuple("500", "500", "475"), {"abc", "4000", "3800"}, {"9999999", "4000", "3800"}}) {
+        window->diaInput->SetText(typed);
+        EXPECT_EQ(window->diaInput->Text(), shown) << typed;
+        EXPECT_EQ(window->cashLabel->Text(), shown) << typed;
+        EXPECT_EQ(window->taxLabel->Text(), net) << typed;
+    }
+    EXPECT_FALSE(window->isRegisterDia) << "the field only works out the sum";
+
+    UITradeCounter& counter = *window->popupCount;
+    counter.Open();
+    counter.input->SetText("12");
+    window->diaInput->SetText("7");
+    Press(Key::Backspace);
+    EXPECT_EQ(counter.resultCount, 1);
+    EXPECT_EQ(window->diaInput->Text(), "0") << "a last figure leaves 0";
+    Press(Key::Backspace);
+    EXPECT_EQ(counter.input->Text(), "0");
+
+    UITradeCounter& pieces = *window->popupItemCounter;
+    counter.ClickCancelBtn();
+    pieces.Open(Pelts(30));
+    pieces.input->SetText("25");
+    Press(Key::Backspace);
+    EXPECT_EQ(pieces.resultCount, 2);
+    EXPECT_EQ(window->diaInput->Text(), "0") << "the item counter leaves the gold field alone";
 }
 
 TEST_F(TradeWindowTest, AnswersFillTheOffersAndTheServersEndsSendNoCancel) {
