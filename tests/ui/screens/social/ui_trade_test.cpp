@@ -2,6 +2,7 @@
 #include "ui/screens/social/ui_trade.h"
 
 #include "data/records/item_data.h"
+#include "data/util/system_text.h"
 #include "engine/platform/user_input.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -159,6 +160,35 @@ TEST_F(TradeWindowTest, TheGoldFieldHoldsToThePlayersGoldAndBackspaceShortensItW
     Press(Key::Backspace);
     EXPECT_EQ(pieces.resultCount, 2);
     EXPECT_EQ(window->diaInput->Text(), "0") << "the item counter leaves the gold field alone";
+}
+
+TEST_F(TradeWindowTest, TheGoldCounterOpensOnlyForTheItemsReceiverAfterALock) {
+    const Ref<UITrade> window = OpenTrade();
+    const Shared<ObjectData> self = LocalObject();
+    const Shared<ObjectData> partner = ObjectManager::instance->GetObject(kPartner);
+    const auto refuses = [&](std::string_view warning) {
+        window->OpenPopupCount();
+        WaitFor(warning, 1);
+        Step(static_cast<int>(2.5 / kFrameSeconds));
+        return !window->popupCount->ActiveSelf();
+    };
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20020))) << "no item";
+    window->SetRegisterItem(Pelts(3), self);
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20025))) << "nobody locked";
+    window->SetLock(true, false);
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20033))) << "the player's own item";
+    window->SetRegisterItem(Pelts(3), partner);
+    window->minTax = 1;
+    own->MoneyList.clear();
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(5004))) << "too little gold";
+    auto gold = MakeShared<ItemData>(kGold);
+    gold->itemCount = 10;
+    own->MoneyList = {gold};
+    window->OpenPopupCount();
+    EXPECT_TRUE(window->popupCount->ActiveSelf());
+    window->popupCount->ClickCancelBtn();
+    window->RegisterCash(5, partner);
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20031))) << "gold already on offer";
 }
 
 TEST_F(TradeWindowTest, AnswersFillTheOffersAndTheServersEndsSendNoCancel) {
