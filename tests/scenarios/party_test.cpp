@@ -149,9 +149,12 @@ TEST_F(PartyScenario, LeavingByEitherButtonOrByTheOtherMemberEndsAPartyOfTwo) {
     EXPECT_FALSE(UIPartyManager::instance) << "leaving closes the window";
     EXPECT_FALSE(BarOf(mate));
 
-    // As the leader, from the HUD panel's actions: leaving is disbanding.
+    // As the leader, from the HUD panel's actions, which need no selection to be reached: leaving is disbanding.
     InviteFromTheMenu(mate);
+    Wait(2.5);
     Tap("Actions");
+    Tap("위임");
+    WaitFor("파티장을 위임할 파티원을 선택하세요.", 1);
     Tap("탈퇴");
     WaitUntil(over, "the disbanding", 5);
     EXPECT_FALSE(BarOf(mate));
