@@ -8,6 +8,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "ui/screens/social/party_screen_test.h"
+#include "ui/screens/social/ui_chat_text_list.h"
+#include "ui/screens/social/ui_trade_chat.h"
 #include "ui/screens/social/ui_trade_counter.h"
 #include "world/guild/guild_manager.h"
 #include "world/social/trade_manager.h"
@@ -236,6 +238,16 @@ TEST_F(TradeWindowTest, ClosingByBackCancelsOnceAndAnUnknownPartnerOpensNothing)
     Step(2);
     EXPECT_FALSE(UITrade::instance);
     EXPECT_TRUE(Sent("0400 18 32"));
+}
+
+TEST_F(TradeWindowTest, TheChatListIsAsHighAsItsLines) {
+    const Ref<UITrade> window = OpenTrade();
+    UIChatTextList& list = *window->chat->textList;
+    window->OnRecvChat("(From.)상인: 안녕하세요", false, true);
+    window->OnRecvChat("(To.)상인: 반갑습니다", true, true);
+    Step();
+    EXPECT_EQ(list.Paragraphs().front(), "(To.)상인: 반갑습니다");
+    EXPECT_EQ(list.Height(), 2 * std::trunc(list.LineHeight() + 5));
 }
 
 TEST_F(TradeWindowTest, AnAskThatNoBoxCanShowIsDeclinedAtOnce) {
