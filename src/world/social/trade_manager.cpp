@@ -16,8 +16,9 @@ void TradeManager::Init() {
     GetNode().KeepAcrossScenes();
 }
 
+// An ask that no box can show is declined at once, so the asker is not left waiting.
 void TradeManager::RecvTradeAsk(int key, int oid, int pid, const std::string& askName) {
-    if (!UIGameMenu::instance) return;
+    if (!UIGameMenu::instance) return Network_Send::instance->C2G_Trade_Answer(askName, key, 0);
     if (!UITradeAskBox::instance) {
         const Ref<Node> box = UIObjectPool::instance->OpenUI(UI_TYPE::TRADEASKBOX, UIGameMenu::instance->goMenuRoot);
         CommonUtil::InitTransform(box);

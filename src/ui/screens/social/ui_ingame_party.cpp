@@ -59,9 +59,11 @@ void UIIngamePartyItem::Clickitem() {
 void UIIngameParty::Describe(Type<UIIngameParty>& type) {
     type.Field("hpitemList", &UIIngameParty::hpitemList);
     type.Field("partyBtns", &UIIngameParty::partyBtns);
-    type.Field("memberMenu", &UIIngameParty::memberMenu);
+    type.Field("partyMenu", &UIIngameParty::partyMenu);
     type.Field("healthPanel", &UIIngameParty::healthPanel);
     type.Method("SwitchHealthPanel", &UIIngameParty::SwitchHealthPanel);
+    type.Method("SwitchPartyMenu", &UIIngameParty::SwitchPartyMenu);
+    type.Method("OpenPkSettingUI", &UIIngameParty::OpenPkSettingUI);
     type.Method("openPartyUI", &UIIngameParty::openPartyUI);
     type.Method("OnGotoMember", &UIIngameParty::OnGotoMember);
     type.Method("OnPartyMemberRecall", &UIIngameParty::OnPartyMemberRecall);
@@ -129,8 +131,16 @@ void UIIngameParty::openPartyUI() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
 }
 
+void UIIngameParty::OpenPkSettingUI() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::UIPVPSETTING);
+}
+
 void UIIngameParty::SwitchHealthPanel() {
     healthPanel->SetActive(!healthPanel->ActiveSelf());
+}
+
+void UIIngameParty::SwitchPartyMenu() {
+    partyMenu->SetActive(!partyMenu->ActiveSelf());
 }
 
 void UIIngameParty::OnGotoMember() {
@@ -204,7 +214,6 @@ void UIIngameParty::Select(int oid) {
     for (const Ref<UIIngamePartyItem>& bar : hpitemList) {
         bar->SetSelected(oid != 0 && bar->curMember && bar->curMember->Member_OID == oid);
     }
-    if (memberMenu) memberMenu->SetActive(oid != 0);
 }
 
 // The box names the member it was opened for, and its answer acts on that member even if the selection moved since.

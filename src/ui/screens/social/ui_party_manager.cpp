@@ -17,6 +17,7 @@
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/social/party_actions.h"
+#include "ui/screens/social/party_search.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "world/guild/guild_manager.h"
@@ -134,19 +135,19 @@ void UIPartySearchItem::Describe(Type<UIPartySearchItem>& type) {
 }
 
 void UIPartySearchItem::SetUIPartySearchItem(const FriendMember& member) {
-    Fill(member, member.Class, member.Level);
+    Fill(member, member.Class, member.Level, member.isConnect);
 }
 
+// A guild member counts as online only while logged in (1), not in the guild's other login states.
 void UIPartySearchItem::SetUIPartySearchItem(const GuildMember& member) {
-    Fill(member, member.Class, member.Level);
+    Fill(member, member.Class, member.Level, member.Login() == 1);
 }
 
-void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level) {
+void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level, bool online) {
     NickNameLabel->SetText(member.Name);
     LevelLabel->SetText(Format("LV.{0}", level));
     ChIconSpr->SetSprite(ClassSprite(pcClass));
     PID = member.PID;
-    const bool online = member.isConnect;
     btn->SetUsable(online);
     NickNameLabel->SetGrey(!online);
     LevelLabel->SetGrey(!online);
@@ -177,6 +178,7 @@ void UIPartyManager::Describe(Type<UIPartyManager>& type) {
     type.Field("nameInput", &UIPartyManager::nameInput);
     type.Field("searchResult", &UIPartyManager::searchResult);
     type.Field("emptyLabel", &UIPartyManager::emptyLabel);
+    type.Field("partySearch", &UIPartyManager::partySearch);
     type.Method("ClickTab", &UIPartyManager::ClickTab);
     type.Method("OnPartyMemberRecall", &UIPartyManager::OnPartyMemberRecall);
     type.Method("OnGotoMember", &UIPartyManager::OnGotoMember);
@@ -186,6 +188,8 @@ void UIPartyManager::Describe(Type<UIPartyManager>& type) {
     type.Method("CheckAutoAccep", &UIPartyManager::CheckAutoAccep);
     type.Method("OnSearch", &UIPartyManager::OnSearch);
     type.Method("SendSearchNickName", &UIPartyManager::SendSearchNickName);
+    type.Method("OnSendSearchRecommend", &UIPartyManager::OnSendSearchRecommend);
+    type.Method("OpenPartySearch", &UIPartyManager::OpenPartySearch);
     type.Method("BtnExit", &UIPartyManager::BtnExit);
     type.Method("OnRecvFriendAccept", &UIPartyManager::OnRecvFriendAccept);
     type.Method("OnRecvFriendLogin", &UIPartyManager::OnRecvFriendLogin);
@@ -294,6 +298,14 @@ void UIPartyManager::SendSearchNickName() {
     if (name.empty()) return;
     if (LocalPlayer() && name == LocalPlayer()->szName) return CommonUtil::OpenWarningMsg(kOwnNameText);
     Network_Send::instance->C2G_Friend_NickNameSearch(name);
+}
+
+void UIPartyManager::OnSendSearchRecommend() {
+    Network_Send::instance->C2G_Friend_SearchRecommend();
+}
+
+void UIPartyManager::OpenPartySearch() {
+    partySearch->Open();
 }
 
 void UIPartyManager::OnRecvFriendDelete(int /*pid*/) {
