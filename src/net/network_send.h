@@ -193,7 +193,8 @@ public:
 
     // False when it refused, and sent nothing.
     bool C2G_Party_Invite(std::string_view name);
-    void C2G_Party_ReCallMeMember(int leader_oid);
+    // True when it was sent.
+    bool C2G_Party_ReCallMeMember(int leader_oid);
     void C2G_Party_GotoMember(int member_oid);
     void C2G_Party_Create();
     void C2G_Party_InviteAnswer(std::string_view strInviteName, bool party_answer);

@@ -31,8 +31,8 @@ void TradeManager::RecvOpenTrade(int oid) {
     tradeTargetOid = partner ? oid : 0;
     tradeTarget = partner ? std::optional(BaseMember{.PID = partner->nPID, .Name = partner->szName, .isConnect = true})
                           : std::nullopt;
-    if (!partner) return Network_Send::instance->C2G_Trade_Cancel();
-    if (!UIGameMenu::instance) return;
+    // A trade that no window can show is cancelled at once, so the partner is not left waiting.
+    if (!partner || !UIGameMenu::instance) return Network_Send::instance->C2G_Trade_Cancel();
     const Ref<Node> window = UIObjectPool::instance->OpenUI(UI_TYPE::TRADE, UIGameMenu::instance->goMenuRoot);
     CommonUtil::InitTransform(window);
 }

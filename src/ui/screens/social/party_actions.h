@@ -37,7 +37,7 @@ bool MapsRefuse(const PartyMember& member, Teleport kind);
 
 // Auto battle off, the player's errand dropped, then the request.
 void GoToMember(const PartyMember& member);
-// The request and warning 5103 with the member's name.
+// The request, and warning 5103 with the member's name when it was sent.
 void Recall(const PartyMember& member);
 
 // --- Invitation checks ---

@@ -60,6 +60,20 @@ TEST_F(PartyWindowTest, RecallTellsWhatIsMissingBeforeTheCoolDown) {
     EXPECT_TRUE(Sent(""));
 }
 
+// The siege refuses a recall as it is built, and then nothing says that the member was recalled.
+TEST_F(PartyWindowTest, ARecallThatTheSiegeRefusesIsNotToldAsDone) {
+    FormParty({"B"});
+    const Ref<UIPartyManager> window = Open();
+    GuildManager::instance->isPlayingCastle = true;
+    window->memberRows[1]->ClickItem();
+    window->OnPartyMemberRecall();
+    GuildManager::instance->isPlayingCastle = false;
+    WaitFor("공성전 중에는 파티원을 소환할 수 없습니다.", 1);
+    Wait(3);
+    EXPECT_FALSE(Sees("[ B ] 님을 소환했습니다."));
+    EXPECT_TRUE(Sent(""));
+}
+
 TEST_F(PartyWindowTest, ARowsConfirmationActsOnItsMemberOnly) {
     FormParty({"B", "C"});
     const Ref<UIPartyManager> window = Open();

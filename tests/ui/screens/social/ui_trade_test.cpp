@@ -250,13 +250,15 @@ TEST_F(TradeWindowTest, TheChatListIsAsHighAsItsLines) {
     EXPECT_EQ(list.Height(), 2 * std::trunc(list.LineHeight() + 5));
 }
 
-TEST_F(TradeWindowTest, AnAskThatNoBoxCanShowIsDeclinedAtOnce) {
+TEST_F(TradeWindowTest, AnAskOrATradeThatNoWindowCanShowIsRefusedAtOnce) {
     GuildManager::instance->curTradeGuildTax = 3;  // known, so no castle requests follow
     UIGameMenu::instance = nullptr;
     Receive(kItem, "28 07000000 02000000 02000000 4100 0000");
+    EXPECT_TRUE(Sent("1000 18 29 4100 0000 07000000 00000000")) << "a refusal with the ask's key";
+    Receive(kItem, "2a 02000000");
     UIGameMenu::instance = menu;
     GuildManager::instance->curTradeGuildTax = 0;
-    EXPECT_TRUE(Sent("1000 18 29 4100 0000 07000000 00000000")) << "a refusal with the ask's key";
+    EXPECT_TRUE(Sent("0400 18 32")) << "the opened trade cancelled";
 }
 
 }  // namespace
