@@ -43,6 +43,8 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Field("timeFocusObj", &UIConnectReward::timeFocusObj);
     type.Field("weekFocusObj", &UIConnectReward::weekFocusObj);
     type.Field("monthFocusObj", &UIConnectReward::monthFocusObj);
+    type.Field("ChangeEventRootObj", &UIConnectReward::ChangeEventRootObj).Optional();
+    type.Field("ChangeEventFocusObj", &UIConnectReward::ChangeEventFocusObj).Optional();
     type.Field("LevelupEventRootObj", &UIConnectReward::LevelupEventRootObj).Optional();
     type.Field("LevelupEventFocusObj", &UIConnectReward::LevelupEventFocusObj).Optional();
     type.Field("levelupTab", &UIConnectReward::levelupTab).Optional();
@@ -56,6 +58,7 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Method("DayConnectButtonClick", &UIConnectReward::DayConnectButtonClick);
     type.Method("WeekConnectButtonClick", &UIConnectReward::WeekConnectButtonClick);
     type.Method("MonthConnectButtonClick", &UIConnectReward::MonthConnectButtonClick);
+    type.Method("ClickChangeEventBtn", &UIConnectReward::ClickChangeEventBtn);
     type.Method("ClickLevelupEventBtn", &UIConnectReward::ClickLevelupEventBtn);
     type.Method("RewardButtonClick", &UIConnectReward::RewardButtonClick);
     type.Method("OneDayShowButtonClick", &UIConnectReward::OneDayShowButtonClick);
@@ -75,8 +78,10 @@ void UIConnectReward::OnStart() {
     onObj->SetActive(isHidden);
     offObj->SetActive(!isHidden);
     ActiveRewardEffect(MONTH, monthRewardCount, true);
-    if (LevelupEventRootObj) LevelupEventRootObj->SetActive(false);
-    if (LevelupEventFocusObj) LevelupEventFocusObj->SetActive(false);
+    for (const Page page : {EXCHANGE, LEVELUP}) {
+        if (const Ref<Node> root = RootOf(page)) root->SetActive(false);
+        if (const Ref<Node> focus = FocusOf(page)) focus->SetActive(false);
+    }
     if (levelupTab) levelupTab->SetActive(HalcyraManager::instance && HalcyraManager::instance->isEventServer);
 }
 
@@ -110,6 +115,7 @@ Ref<Node> UIConnectReward::RootOf(Page page) const {
         case TIME: return timeRootObj;
         case WEEK: return weekRootObj;
         case MONTH: return monthRootObj;
+        case EXCHANGE: return ChangeEventRootObj;
         case LEVELUP: return LevelupEventRootObj;
         default: return nullptr;
     }
@@ -120,6 +126,7 @@ Ref<Node> UIConnectReward::FocusOf(Page page) const {
         case TIME: return timeFocusObj;
         case WEEK: return weekFocusObj;
         case MONTH: return monthFocusObj;
+        case EXCHANGE: return ChangeEventFocusObj;
         case LEVELUP: return LevelupEventFocusObj;
         default: return nullptr;
     }

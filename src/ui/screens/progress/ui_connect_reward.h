@@ -33,6 +33,7 @@ public:
     void DayConnectButtonClick() { ShowAttendancePage(TIME); }
     void WeekConnectButtonClick() { ShowAttendancePage(WEEK); }
     void MonthConnectButtonClick() { ShowAttendancePage(MONTH); }
+    void ClickChangeEventBtn() { ShowEventPage(EXCHANGE); }
     void ClickLevelupEventBtn() { ShowEventPage(LEVELUP); }
     // Claims on the shown page: every earned connection reward, or the first claimable day.
     void RewardButtonClick();
@@ -46,6 +47,8 @@ public:
     Ref<Node> timeFocusObj;
     Ref<Node> weekFocusObj;
     Ref<Node> monthFocusObj;
+    Ref<Node> ChangeEventRootObj;
+    Ref<Node> ChangeEventFocusObj;
     // Only event servers show the level-up event's tab.
     Ref<Node> LevelupEventRootObj;
     Ref<Node> LevelupEventFocusObj;
