@@ -15,6 +15,7 @@ namespace halcyra {
 
 class ScaleTween;
 class SoundSource;
+class UIChristmas_Event;
 class UIConnectReward_Tooltip;
 
 class UIConnectReward : public TouchEffects<> {
@@ -35,6 +36,7 @@ public:
     void MonthConnectButtonClick() { ShowAttendancePage(MONTH); }
     void ClickChangeEventBtn() { ShowEventPage(EXCHANGE); }
     void ClickLevelupEventBtn() { ShowEventPage(LEVELUP); }
+    void ClickChristmasEventBtn();
     // Claims on the shown page: every earned connection reward, or the first claimable day.
     void RewardButtonClick();
     void ToolTipButtonClick(const std::string& count, Row<TXGameTable::XML_Item> item);
@@ -49,6 +51,8 @@ public:
     Ref<Node> monthFocusObj;
     Ref<Node> ChangeEventRootObj;
     Ref<Node> ChangeEventFocusObj;
+    Ref<UIChristmas_Event> ChristmasEVentRoot;
+    Ref<Node> ChristmasEventFocusObj;
     // Only event servers show the level-up event's tab.
     Ref<Node> LevelupEventRootObj;
     Ref<Node> LevelupEventFocusObj;
