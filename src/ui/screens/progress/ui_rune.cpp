@@ -16,6 +16,7 @@
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/progress/ui_rune_type_info_page.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "world/object_manager.h"
 
@@ -106,6 +107,8 @@ void UIRune::Describe(Type<UIRune>& type) {
     type.Method("RequestLevelupRune", &UIRune::RequestLevelupRune);
     type.Method("CloseEnchantCheck", &UIRune::CloseEnchantCheck);
     type.Method("closeResult", &UIRune::closeResult);
+    type.Method("openinfoPage", &UIRune::openinfoPage);
+    type.Field("infopage", &UIRune::infopage).Optional();
 }
 
 void UIRune::OnCreate() {
@@ -127,8 +130,13 @@ void UIRune::OnStart() {
     RefreshTabLabels();
     CloseEnchantCheck();
     closeResult();
+    if (infopage) infopage->Offpage();
     RefreshTypeNeedCount();
     Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(kRuneGuide);
+}
+
+void UIRune::openinfoPage() {
+    if (infopage) infopage->OpenPage(curTabNum);
 }
 
 void UIRune::OnDestroy() {
@@ -252,6 +260,7 @@ void UIRune::ClickTab(Ref<UITabBase> tab) {
     curTabNum = tab->tabnum;
     ShowType(curTabNum);
     RefreshTypeNeedCount();
+    if (infopage && infopage->GetNode().ActiveSelf()) infopage->Offpage();
 }
 
 void UIRune::OpenEnchant_Check() {

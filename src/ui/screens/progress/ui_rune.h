@@ -17,6 +17,8 @@ namespace halcyra {
 class Label;
 class Sprite;
 
+class UIRune_TypeInfoPage;
+
 class UIRune : public Component {
 public:
     static inline Ref<UIRune> instance;
@@ -40,11 +42,13 @@ public:
     void RefreshTypeNeedCount();
     void RefreshRuneicon();
     void OffEffect();
+    void openinfoPage();
 
     // The counted stacks of the bag, in its order, that make up `need`: never a worn or locked one, never more than a
     // request holds. None when they fall short.
     static std::optional<ItemList> MaterialStacks(const PlayerData& player, int itemIndex, int need);
 
+    Ref<UIRune_TypeInfoPage> infopage;
     std::vector<Ref<UITabBase>> tabs;
     std::vector<Ref<Label>> tabsLabels;
     int curTabNum = 1;
