@@ -5,6 +5,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 #include "ui/screens/progress/ui_rune.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -59,11 +60,20 @@ protected:
         Step(2);
     }
 
+    // The raise plays its show, which ends in the result.
     void Raise() {
         Tap("강화");
         Tap("확인");
+        WaitUntil([] { return Showing(); }, "the raise's show");
+        EXPECT_FALSE(UIRune::instance->enchantResult_Popup->ActiveSelf());
         WaitUntil([] { return UIRune::instance->enchantResult_Popup->ActiveSelf(); }, "the result");
+        EXPECT_FALSE(Showing());
         Step(2);
+    }
+
+    static bool Showing() {
+        const Ref<UIDirectionRuneEnchant> show = UIDirectionPageBase::Of<UIDirectionRuneEnchant>();
+        return show && show->GetNode().ActiveSelf();
     }
 
     int Stones() { return sandbox::Inventory::Count(ServerPlayer().character, kRuneStone); }

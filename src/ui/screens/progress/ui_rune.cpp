@@ -16,8 +16,10 @@
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 #include "ui/screens/progress/ui_rune_type_info_page.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -305,6 +307,11 @@ void UIRune::RequestLevelupRune() {
     }
     Network_Send::instance->C2G_Request_Rune_Level_Up(cur_Next_runeinfo->rune_index, cur_Next_runeinfo->rune_level,
                                                       *materials);
+    if (!UIGameMenu::instance) return;
+    UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::RUNE_ENCHANT);
+    if (const Ref<UIDirectionRuneEnchant> page = UIDirectionPageBase::Of<UIDirectionRuneEnchant>()) {
+        page->runeicon->SetSprite(info_runeicon->SpriteName());
+    }
 }
 
 void UIRune::CloseEnchantCheck() {
