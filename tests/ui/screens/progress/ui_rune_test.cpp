@@ -90,5 +90,31 @@ TEST_F(RuneTypePage, ItListsTheTypesBonusesBrightOnceTheSummedLevelReachesThemAn
     EXPECT_TRUE(glow->ActiveSelf()) << "and they light up again after it";
 }
 
+using RuneTypeGlows = WorldTest;
+
+TEST_F(RuneTypeGlows, EachTenLevelsLightOneNameMoreAndTheLineOfTheirTier) {
+    std::vector<Ref<Node>> names;
+    std::vector<Ref<Node>> lines;
+    for (int i = 0; i < 2; ++i) {
+        names.push_back(Node::Create("Name"));
+        lines.push_back(Node::Create("Line"));
+    }
+    const auto lit = [](const std::vector<Ref<Node>>& effects) {
+        std::string shown;
+        for (const Ref<Node>& effect : effects) shown += effect->ActiveSelf() ? '1' : '0';
+        return shown;
+    };
+    struct Case {
+        int level;
+        std::string names;
+        std::string lines;
+    };
+    for (const Case& test : {Case{9, "00", "00"}, Case{10, "10", "10"}, Case{25, "11", "01"}, Case{40, "11", "01"}}) {
+        UIRune::RefreshRuneUIEffect(test.level, names, lines);
+        EXPECT_EQ(lit(names), test.names) << test.level;
+        EXPECT_EQ(lit(lines), test.lines) << test.level;
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test
