@@ -684,10 +684,16 @@ const Filling kFillings[] = {
          if (UIDungeonCount::instance) UIDungeonCount::instance->PlayCounting();
          return NodeOf(UIDungeonCount::instance);
      }},
+    {UI_TYPE::TUTORIAL_SKILL, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::SKILL, game); }},
+    {UI_TYPE::TUTORIAL_PASSIVE,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::PASSIVESKILL, game); }},
     {UI_TYPE::TUTORIAL_TRAINING, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::TRAINING, game); }},
     {UI_TYPE::TUTORIAL_CHALLENGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CHALLENGE, game); }},
     {UI_TYPE::TUTORIAL_BATTLE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BATTLE, game); }},
+    {UI_TYPE::TUTORIAL_QUEST_HUNT,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::QUEST_HUNT, game); }},
+    {UI_TYPE::TUTORIAL_RUNE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::RUNE, game); }},
     {UI_TYPE::UIRANDOMBOX_RESULT,
      [](Driver& game) {
          const Ref<Node> result = OpenRandomBox(game, "장비 상자 10+1");
