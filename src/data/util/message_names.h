@@ -51,7 +51,7 @@ inline const Message<int> OnRecvFriendError{"OnRecvFriendError"};
 inline const Message<> OnRecvServerList{"OnRecvServerList"};
 inline const Message<> OnRecvPlayerSlot{"OnRecvPlayerSlot"};
 // The local player's model finished loading.
-inline const Message<> RecvLoadingDonePlayer{"RecvLoadingDonePlayer", Unreceived::Awaits("WorldManager")};
+inline const Message<> RecvLoadingDonePlayer{"RecvLoadingDonePlayer"};
 // A player's high-detail model finished loading and wears its items.
 inline const Message<Shared<PlayerData>> RecvLoadingDoneHighPlayer{"RecvLoadingDoneHighPlayer"};
 // The local player's health reached zero.

@@ -20,6 +20,8 @@ public:
     void LoadRespSingle();
     void SaveRespSingle();
 
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
     std::filesystem::path FileOf(std::string_view table) const;
     // Turns the saved table into its binary form below the data folder, as the converter does, and reads it back.
     void Convert(std::string_view table) const;
