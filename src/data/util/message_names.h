@@ -57,7 +57,7 @@ inline const Message<Shared<PlayerData>> RecvLoadingDoneHighPlayer{"RecvLoadingD
 // The local player's health reached zero.
 inline const Message<> OnRecvPlayerDead{"OnRecvPlayerDead"};
 // A hit shown in single mode while no HUD exists: the damage.
-inline const Message<int> OnRecvHitDamage{"OnRecvHitDamage", Unreceived::Awaits("CharacterTool")};
+inline const Message<int> OnRecvHitDamage{"OnRecvHitDamage"};
 inline const Message<std::string> OnRecvMapName{"OnRecvMapName"};
 inline const Message<> OnRecvMapInfo{"OnRecvMapInfo"};
 // The friend recommendations may be asked for again.

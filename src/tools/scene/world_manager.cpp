@@ -15,6 +15,7 @@
 #include "engine/render/orbit_rig.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/camera_controller.h"
+#include "tools/stage/class_attacks.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 
@@ -155,11 +156,7 @@ Routine WorldManager::LoadPlayer() {
     object->orgPos.setAngle(0);
     player->isMyPlayer = true;
     player->charType.byClass = static_cast<uint8_t>(ClassOfTemplate(playerPrefabPath));
-    // The server would name the class's normal attacks, which Space runs through.
-    for (const Row<XML_Skill>& skill : _skillList) {
-        if (skill->class_type == player->charType.byClass && skill->_default == XML_Skill::kNormalAttack)
-            player->normalAttackList.push_back(skill->index);
-    }
+    GiveNormalAttacks(*player);
     // The model is found in the bundle of the player's class.
     object->SetPlayerData(player);
     ObjectManager& registry = *Registry(GetNode());
