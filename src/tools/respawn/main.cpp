@@ -15,6 +15,7 @@ namespace {
 struct Request {
     std::filesystem::path dataFolder = ".";
     bool single = false;
+    bool fresh = false;
     std::vector<std::string> edits;
     std::vector<int> additions;
     std::vector<std::string> removals;
@@ -84,6 +85,7 @@ int main(int argc, char** argv) try {
         "saves it and converts it to DATA/Table/Byte/. Positions are given in whole world units.");
     app.add_option("data", request.dataFolder, "The data folder that holds the tables")->capture_default_str();
     app.add_flag("--single", request.single, "The spawn waves of the dungeons that the client plays alone");
+    app.add_flag("--new", request.fresh, "Start from no maps rather than from the file");
     app.add_option("--add", request.additions, "Append a rectangle to this map, which is made when missing");
     app.add_option("--set", request.edits, "MAP/ROW/FIELD=VALUE, rows counted from 0; FIELD as in the file")
         ->each([](const std::string& edit) {
@@ -100,7 +102,7 @@ int main(int argc, char** argv) try {
 
     RespawnEditor editor(request.dataFolder);
     const std::string_view table = request.single ? RespawnEditor::kDungeonFile : RespawnEditor::kFieldFile;
-    request.single ? editor.LoadRespSingle() : editor.LoadResp();
+    if (!request.fresh) request.single ? editor.LoadRespSingle() : editor.LoadResp();
     Apply(request, editor);
     if (request.save) request.single ? editor.SaveRespSingle() : editor.SaveResp();
     if (request.convert) editor.Convert(table);

@@ -82,11 +82,12 @@ void ToolStage::Run(const std::string& title) {
     if (options_.headless) {
         Step(std::max(1, static_cast<int>(options_.seconds / kFrameSeconds)));
         if (!options_.picture.empty()) TakePicture(options_.picture);
-        return;
+    } else {
+        Window::instance->Open(title, Window::Mode::OnScreen);
+        Engine::Current().SetDrawing(true);
+        while (!Engine::Current().Quitting() && !Window::instance->WasClosed()) Step();
     }
-    Window::instance->Open(title, Window::Mode::OnScreen);
-    Engine::Current().SetDrawing(true);
-    while (!Engine::Current().Quitting() && !Window::instance->WasClosed()) Step();
+    if (errorsLogged_ > 0) throw Error(fmt::format("{} errors were logged", errorsLogged_));
 }
 
 void ToolStage::TakePicture(const std::filesystem::path& file) {

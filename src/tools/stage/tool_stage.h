@@ -9,6 +9,7 @@
 
 #include "app/client.h"
 #include "base/clock.h"
+#include "base/log.h"
 #include "base/xml.h"
 #include "engine/scene/ref.h"
 
@@ -44,12 +45,15 @@ public:
     Ref<Node> Canvas() const { return canvas_; }
 
     // Headless: steps the frames and takes the picture when one was asked for. Otherwise until the window is closed.
+    // Throws when an error was logged meanwhile, so that a run that went wrong does not pass for one that went well.
     void Run(const std::string& title);
     void Step(int frames = 1);
     void TakePicture(const std::filesystem::path& file);
 
 private:
     StageOptions options_;
+    int errorsLogged_ = 0;
+    LogListener errors_{[this](LogLevel level, std::string_view) { errorsLogged_ += level == LogLevel::Error; }};
     SteppedClock steppedClock_;
     SystemClock systemClock_;
     std::filesystem::path settingsFolder_;
