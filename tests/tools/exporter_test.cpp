@@ -239,6 +239,9 @@ TEST_F(ExporterTest, ASceneExportsToFilesThatReadBack) {
     const ObjFile groundFile = ReadObj(ReadTextFile(folder / *(*scene)["children"].Items()[1]["source"].AsString()));
     EXPECT_EQ(groundFile.positions[3], Vec3(1, 1, 1));
     EXPECT_FALSE(std::filesystem::exists(folder / "Hidden.obj"));
+
+    exporter.layers.push_back({.layerName = "walls"});
+    EXPECT_THROW(ExportScene(exporter, ground), Error) << "one file for two layers";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "tools/export/scene_export.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
+
+#include "base/error.h"
+#include "base/text.h"
 #include "engine/physics/physics.h"
 #include "engine/render/skinned_mesh.h"
 #include "engine/render/static_mesh.h"
@@ -47,6 +52,13 @@ std::vector<LayerReport> ExportScene(mlv::Exporter& exporter, const std::optiona
     std::vector<const mlv::Exporter::LayerData*> enabled;
     for (const mlv::Exporter::LayerData& layer : exporter.layers) {
         if (layer.enabled) enabled.push_back(&layer);
+    }
+
+    // Two names can make one file name, and the second layer would silently replace the first.
+    std::set<std::string> files;
+    for (const mlv::Exporter::LayerData* layer : enabled) {
+        const std::string file = ToLower(mlv::ObjFileOf(layer->layerName));
+        if (!files.insert(file).second) throw Error(fmt::format("two layers would be written to {}", file));
     }
 
     std::vector<LayerReport> reports;
