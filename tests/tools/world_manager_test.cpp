@@ -111,6 +111,14 @@ TEST_F(WorldManagerTest, WithoutAPlayerTheControlsAndPlayListsDoNothing) {
     world->StartPlayList();
     EXPECT_FALSE(world->isRunningPlayList()) << "it ends at once, and its handle with it";
     world->StopPlayList();
+
+    // An object of the world can be taken as the player.
+    const Shared<ObjectData> adopted = AddMonster(7, Vec3(9, 0, 9));
+    world->SetPlayerData(adopted);
+    EXPECT_EQ(world->playerObject(), adopted->gameObject);
+    EXPECT_EQ(world->charAnimator(), adopted->animator);
+    EXPECT_EQ(adopted->gameObject->Position(), Vec3(1.5f, 0, 2.25f));
+    EXPECT_EQ(CameraController::instance->target, adopted->gameObject);
 }
 
 TEST_F(WorldManagerTest, WithoutACameraTheSceneStaysEmpty) {
