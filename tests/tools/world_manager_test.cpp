@@ -9,9 +9,14 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/user_input.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "presentation/camera/camera_controller.h"
 #include "support/core/logged_errors.h"
 #include "support/world_test.h"
+#include "tools/scene/test_scene_panel.h"
 #include "world/object_data.h"
 
 namespace halcyra::test {
@@ -148,6 +153,40 @@ TEST_F(WorldManagerTest, KeysAttackAndCastTheFourSkills) {
     UserInput::instance->Post(KeyEvent{Key{'D'}, false});
     Step(2);
     EXPECT_EQ(world->direction(), Vec3(0));
+}
+
+TEST_F(WorldManagerTest, ThePanelsButtonsDoWhatTheKeysDo) {
+    const Ref<WorldManager> world = MakeScene(kPaladin);
+    ASSERT_TRUE(AwaitModel(*world));
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    const Ref<Node> panel = Instantiate(BuildTemplate(TestScenePanel::Template()), canvas);
+    const auto click = [&](std::string_view caption) {
+        for (const Ref<Label>& label : panel->GetAllInTree<Label>()) {
+            if (label->Text() != caption) continue;
+            for (Ref<Node> node = &label->GetNode(); node; node = node->Parent()) {
+                if (const Ref<Widget> widget = node->Get<Widget>(); widget && !widget->onClick.Empty()) {
+                    return widget->onClick.Fire(*node);
+                }
+            }
+        }
+        ADD_FAILURE() << "no button " << caption;
+    };
+    click("Skill 131");
+    Step(2);
+    EXPECT_EQ(State(*world), "Skill3");
+    Wait(3);
+    click("Dummy");
+    EXPECT_TRUE(registry->GetObject(WorldManager::kFirstDummyID));
+    click("Loop");
+    EXPECT_TRUE(world->isLoop());
+    AddToPlayList(*world, {{0.5f, "Skill2"}});
+    click("Play");
+    EXPECT_TRUE(world->isRunningPlayList());
+    click("Stop");
+    EXPECT_FALSE(world->isRunningPlayList());
+    Step();
+    EXPECT_THAT(panel->Get<TestScenePanel>()->stateLabel->Text(), testing::HasSubstr("looping (1 entries)"));
 }
 
 TEST_F(WorldManagerTest, APlayListPlaysItsEntriesInOrderOnce) {

@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "tools/scene/test_scene_panel.h"
 #include "tools/scene/world_manager.h"
 #include "tools/stage/tool_stage.h"
 
@@ -44,29 +45,6 @@ sPlayStateListData ReadPlay(const std::string& text) {
     return {*seconds, text.substr(0, colon)};
 }
 
-XmlElement Button(const std::string& text, const std::string& onClick, const std::string& argument = {}) {
-    const std::string call = argument.empty() ? onClick : onClick + "(" + argument + ")";
-    return Element("Button", {{"style", "small"}, {"text", text}, {"onClick", call}});
-}
-
-XmlElement Controls() {
-    std::vector<XmlElement> buttons{Button("Attack", "OnClickAttack")};
-    for (const int skill : {111, 121, 131, 141}) {
-        buttons.push_back(Button(fmt::format("Skill {}", skill), "OnClickSkill", std::to_string(skill)));
-    }
-    for (const auto& [text, method] : {std::pair{"Play", "OnClickPlay"},
-                                       {"Stop", "OnClickStop"},
-                                       {"Loop", "OnClickLoop"},
-                                       {"Dummy", "OnClickDummy"}}) {
-        buttons.push_back(Button(text, method));
-    }
-    XmlElement row = Element("Row", {{"gap", "8"}}, std::move(buttons));
-    XmlElement state = Element("Label", {{"bind", "stateLabel"}, {"markup", "false"}, {"width", "fill"}});
-    return Element("Panel", {{"size", "fill"}, {"component", "TestScenePanel"}},
-                   {Element("Plate", {{"anchor", "bottom"}, {"offset", "0 16"}, {"flow", "column"}, {"gap", "8"}},
-                            {std::move(state), std::move(row)})});
-}
-
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -98,7 +76,7 @@ int main(int argc, char** argv) try {
     for (size_t i = 0; i < request.plays.size(); ++i) {
         world->playlist().Set(static_cast<int>(i), ReadPlay(request.plays[i]));
     }
-    tool.Show(Controls());
+    tool.Show(TestScenePanel::Template());
     tool.Step();
     for (int i = 0; i < request.dummies; ++i) world->CreateDummyObj();
     if (request.start) world->StartPlayList();

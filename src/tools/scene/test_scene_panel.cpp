@@ -6,9 +6,18 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "tools/scene/world_manager.h"
+#include "tools/stage/tool_stage.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
+
+namespace {
+
+XmlElement Button(const std::string& text, const std::string& onClick) {
+    return Element("Button", {{"style", "small"}, {"text", text}, {"onClick", onClick}});
+}
+
+}  // namespace
 
 HALCYRA_COMPONENT(TestScenePanel);
 
@@ -20,6 +29,24 @@ void TestScenePanel::Describe(Type<TestScenePanel>& type) {
     type.Method("OnClickStop", &TestScenePanel::OnClickStop);
     type.Method("OnClickLoop", &TestScenePanel::OnClickLoop);
     type.Method("OnClickDummy", &TestScenePanel::OnClickDummy);
+}
+
+XmlElement TestScenePanel::Template() {
+    std::vector<XmlElement> buttons{Button("Attack", "OnClickAttack")};
+    for (const int skill : {111, 121, 131, 141}) {
+        buttons.push_back(Button(fmt::format("Skill {}", skill), fmt::format("OnClickSkill({})", skill)));
+    }
+    for (const auto& [text, method] : {std::pair{"Play", "OnClickPlay"},
+                                       {"Stop", "OnClickStop"},
+                                       {"Loop", "OnClickLoop"},
+                                       {"Dummy", "OnClickDummy"}}) {
+        buttons.push_back(Button(text, method));
+    }
+    XmlElement row = Element("Row", {{"gap", "8"}}, std::move(buttons));
+    XmlElement state = Element("Label", {{"bind", "stateLabel"}, {"markup", "false"}, {"width", "fill"}});
+    return Element("Panel", {{"size", "fill"}, {"component", "TestScenePanel"}},
+                   {Element("Plate", {{"anchor", "bottom"}, {"offset", "0 16"}, {"flow", "column"}, {"gap", "8"}},
+                            {std::move(state), std::move(row)})});
 }
 
 void TestScenePanel::OnClickAttack() {

@@ -1,6 +1,7 @@
 // The test scene's controls for those who prefer buttons to keys, and a line that tells what the scene is doing.
 #pragma once
 
+#include "base/xml.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -10,6 +11,8 @@ class Label;
 class TestScenePanel : public Component {
 public:
     static void Describe(Type<TestScenePanel>& type);
+    // A bar at the bottom of the screen: the state line over a row of buttons.
+    static XmlElement Template();
 
     Ref<Label> stateLabel;
 
