@@ -1,6 +1,8 @@
 #include "tools/diagnostics/tween_test.h"
 
 #include "engine/scene/node.h"
+#include "tools/diagnostics/path_tween.h"
+#include "tools/diagnostics/yaw_tween.h"
 
 namespace halcyra {
 namespace {
@@ -9,36 +11,7 @@ constexpr float kTurnDegrees = 45;
 
 }  // namespace
 
-HALCYRA_COMPONENT(PathTween);
-HALCYRA_COMPONENT(YawTween);
 HALCYRA_COMPONENT(TweenTest);
-HALCYRA_COMPONENT(ScreenshotTaker);
-
-void PathTween::Describe(Type<PathTween>& type) {
-    type.Base<Tween>();
-    type.Field("points", &PathTween::points);
-}
-
-void PathTween::Apply(float share) {
-    if (points.empty()) return;
-    float length = 0;
-    for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
-    float left = Clamp01(share) * length;
-    for (size_t i = 1; i < points.size(); ++i) {
-        const float leg = Distance(points[i - 1], points[i]);
-        if (left <= leg && leg > 0) return GetNode().SetLocalPosition(glm::mix(points[i - 1], points[i], left / leg));
-        left -= leg;
-    }
-    GetNode().SetLocalPosition(points.back());
-}
-
-void YawTween::Describe(Type<YawTween>& type) {
-    type.Base<ValueTween<float>>();
-}
-
-void YawTween::Apply(float share) {
-    GetNode().SetLocalRotation(AroundAxis(kUp, glm::mix(from, to, share)));
-}
 
 void TweenTest::Describe(Type<TweenTest>&) {}
 
@@ -57,7 +30,5 @@ void TweenTest::OnStart() {
     turn->loop = TweenLoop::Once;
     turn->Restart();
 }
-
-void ScreenshotTaker::Describe(Type<ScreenshotTaker>&) {}
 
 }  // namespace halcyra
