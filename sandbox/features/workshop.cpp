@@ -84,13 +84,18 @@ struct Kit {
 };
 constexpr Kit kWorkshopKit[] = {
     {103, 1},     // a helmet of the third grade
-    {13011, 5},   // blessed weapon scrolls
+    {13011, 5},   // blessed weapon scrolls, in two stacks, the small one first taken, so that an enchant that
+    {13011, 1},   // needs two scrolls takes from both
     {13021, 3},   // ancient weapon scrolls
     {13052, 10},  // protection stones
     {13031, 50},  // weapon float stones
+    {13032, 30},  // armour float stones, for the helmet
     {13055, 5},   // inheritance scrolls
 };
 constexpr int kSkilledWeaponLevel = 3;
+// Plain weapons of the lowest grades, for the level-up's pick by grade.
+constexpr int kBundleGrades = 2;
+constexpr int kBundleCopies = 2;
 
 }  // namespace
 
@@ -110,8 +115,8 @@ Item Workshop::Plain(int index, int count) const {
     return Item{.uid = server.roster.NewId(), .index = index, .count = count};
 }
 
-// Two weapons of each grade of the character's class, one bound and one whose signature skill has grown, and the
-// materials of each upgrade. They take free bag places after the starting bag.
+// Two weapons of each grade of the character's class, one bound and one whose signature skill has grown, plain ones
+// of the lowest grades, and the materials of each upgrade. They take free bag places after the starting bag.
 void Workshop::OnCreate(Character& character) {
     if (!givesKit) return;
     const Inventory& inventory = Get<Inventory>();
@@ -136,6 +141,9 @@ void Workshop::OnCreate(Character& character) {
             skilled.skillLevel = kSkilledWeaponLevel;
         }
         place(skilled);
+        if (grade <= kBundleGrades) {
+            for (int copy = 0; copy < kBundleCopies; ++copy) place(Plain(weapon->index));
+        }
     }
     for (const auto [index, count] : kWorkshopKit) place(Plain(index, count));
 }
@@ -202,7 +210,8 @@ void Workshop::Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code
     const XML_Item& row = RowOf(*target);
     const auto grade = GradeOf(*target);
     const auto next = EnchantRow(target->enchant + 1);
-    if (!grade || !next || target->enchant >= grade->enchant_max_level) return Refuse(player, kMissingText);
+    if (!grade) return Refuse(player, kMissingText);
+    if (!next || target->enchant >= grade->enchant_max_level) return Refuse(player, kAtTheCapText);
 
     const bool isAncient = code == IP_ENCHANT_ANCIENT;
     const std::string scrollKind = ScrollKind(row, code);
@@ -338,7 +347,8 @@ void Workshop::Decompose(Player& player, PacketReader& request) {
         });
         const int epic = row.iconeffect == 1 ? 1 : 0;
         const int most = yield && InRange(yield->enchant, item.enchant) ? yield->enchant[item.enchant] : 0;
-        (isHero ? essences : shards) += std::max(most, 1) + epic;
+        // The row's most; an item that its rows give nothing for gives nothing.
+        if (most > 0) (isHero ? essences : shards) += most + epic;
     }
     if (!Get<Inventory>().Take(player, kGold, cost)) return Refuse(player, kTooLittleGoldText);
     for (const Entry& entry : items) Remove(player, entry.uid);

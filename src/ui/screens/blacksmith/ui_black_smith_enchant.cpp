@@ -241,8 +241,10 @@ void UIBlackSmith_Enchant::OnCheckMaprh() {
 
 void UIBlackSmith_Enchant::OnEnchant_Request() {
     if (!isRecv) return;
+    // With no main item nothing is picked either: the scroll check refuses it.
+    if (!_CheckScrollCount()) return;
     const Shared<ItemData> main = MainItem();
-    if (!main || !_CheckScrollCount()) return;
+    if (!main) return;
     if (MyCharacter::Money(IMT_GOLD) < static_cast<uint64_t>(std::max(nNeedCost, 0))) {
         return CommonUtil::OpenWarningMsg(kTooLittleGoldText);
     }
@@ -257,7 +259,10 @@ void UIBlackSmith_Enchant::OnEnchant_Request() {
     isRecv = false;
     requested_ = main;
     if (UIBlackSmith::instance) UIBlackSmith::instance->isPlayDirection = true;
-    Network_Send::instance->C2G_Item_Enchant_Request(kind, *main, list_maprh, list_scroll, m_nScrollListCount);
+    if (!Network_Send::instance->C2G_Item_Enchant_Request(kind, *main, list_maprh, list_scroll, m_nScrollListCount)) {
+        requested_ = nullptr;
+        LetGoUnsent();
+    }
 }
 
 // Without a direction nothing else would unlock the workshop.

@@ -253,8 +253,8 @@ void UIBlackSmith_Levelup::OnLevelUpClick() {
     }
     if (!main || list_backup.empty()) return CommonUtil::OpenWarningMsg(kNothingChosenText);
     beforeLevel = main->itemLevel;
+    if (!Network_Send::instance->C2G_Item_Levelup_Request(*main, m_nLevel, m_EtcExp, list_backup)) return;
     requested_ = main;
-    Network_Send::instance->C2G_Item_Levelup_Request(*main, m_nLevel, m_EtcExp, list_backup);
     currRoutine = RestartRoutine("StartEffect", StartEffect());
     PlaySound("UI_Enchant_01");
 }
@@ -435,6 +435,12 @@ bool UIBlackSmith_Levelup::IsMaterial(const ItemData& item) const {
         return !stone.empty() && item.sub_type == stone;
     }
     return !item.IsWorn() && item.itemUID != main->itemUID && item.maintype == main->maintype;
+}
+
+// A stone stack counts as picked while any count of it is chosen.
+bool UIBlackSmith_Levelup::IsPicked(const ItemData& item) const {
+    return std::ranges::any_of(list_backup,
+                               [&](const Shared<ItemData>& entry) { return entry->itemUID == item.itemUID; });
 }
 
 Shared<ItemData> UIBlackSmith_Levelup::MainItem() const {

@@ -68,6 +68,8 @@ private:
     bool HasMainItem() const override { return MODE_LEVELUP; }
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData& item) const override;
+    bool IsPicked(const ItemData& item) const override;
+    void OnListLaid() override { UpdateInvenCount(); }
 
     Shared<ItemData> MainItem() const;
     int LevelCap() const;

@@ -67,6 +67,8 @@ protected:
     virtual void OnTypeTab() {}
     // Whether the item of a material row is picked already, so that a new layout marks it again.
     virtual bool IsPicked(const ItemData& /*item*/) const { return false; }
+    // After every layout of the grid, whichever list it shows.
+    virtual void OnListLaid() {}
 
     // The main stats of an item at one level and enchant, then at the next ones: with `breaksDown` also as the base
     // value and the bonus. Lines beyond the item's stats are emptied, and their next values hidden.
@@ -100,6 +102,9 @@ protected:
     RoutineHandle currRoutine;
 
     void HideParticles();
+    // A request that did not fit its frame was never sent: the workshop takes taps again, with the choice kept, and
+    // the direction page prepared for it stays hidden.
+    void LetGoUnsent();
 
 private:
     void ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlackSmith_Item>& hidden, bool isMaterial);

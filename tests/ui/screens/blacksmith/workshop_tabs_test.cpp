@@ -386,6 +386,56 @@ TEST_F(WorkshopTabs, ASortKeepsThePickedStacksMarkedSoThatNoneIsPickedTwice) {
     EXPECT_TRUE(UIBlackSmith_Enchant::instance->temp_list_scroll.empty());
 }
 
+// An item that leaves the bag rebuilds the materials: what was picked stays marked, so that a second tap lets it go
+// rather than counting it twice, and the level-up tab's bag counter follows the new list.
+TEST_F(WorkshopTabs, AListRebuiltAfterADeletionKeepsThePicksMarked) {
+    Own(1, kSword);
+    Own(2, kScroll, 2);
+    Own(3, kScroll, 3);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    player->itemList.Remove(3);
+    UIBlackSmith_Enchant::instance->SetUIRawsitemList();
+    TapRow(2);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->temp_list_scroll.empty());
+
+    Own(5, kMaterialSword);
+    Own(6, kMaterialSword);
+    UIBlackSmith::instance->ClickTab("0");
+    Step();
+    const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
+    const auto counts = [&](size_t rows) {
+        const std::string text = Format("{0}/{1}", rows, player->MY_INVENTORY_COUNT);
+        return std::ranges::any_of(tab->GetNode().GetAllInTree<Label>(),
+                                   [&](const Ref<Label>& label) { return label->Text() == text; });
+    };
+    TapRow(1);
+    TapRow(5);
+    EXPECT_TRUE(counts(2));
+    player->itemList.Remove(6);
+    tab->SetUIRawsitemList();
+    EXPECT_TRUE(counts(1));
+    TapRow(5);
+    EXPECT_TRUE(tab->list_backup.empty());
+}
+
+// A request whose lists outgrow the frame is never sent: the workshop is not left waiting for its answer.
+TEST_F(WorkshopTabs, AnEnchantTooLongForItsFrameLeavesTheWorkshopFree) {
+    constexpr int kStacks = 68;
+    Own(1, kSword);
+    for (int64_t uid = 10; uid < 10 + kStacks; ++uid) Own(uid, kScroll, 1);
+    OpenWorkshop("1");
+    TapRow(1);
+    for (int64_t uid = 10; uid < 10 + kStacks; ++uid) TapRow(uid);
+    UIBlackSmith_Enchant::instance->m_nNeedScrollCount = kStacks;
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    EXPECT_TRUE(Sent(""));
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->isRecv);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
+}
+
 TEST_F(WorkshopTabs, TheSortPutsHighValuesFirstOrLastAndNamesAlwaysRising) {
     const auto item = [&](int64_t uid, int level, std::string name) {
         auto made = Own(uid, kSword);
