@@ -1,0 +1,45 @@
+// Fights between players: each character's two lists of the players it met in fights (those who beat it, and those
+// it beat), filled when one player kills another, and its PK mode, which the server keeps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sandbox/feature.h"
+
+namespace halcyra::sandbox {
+
+struct PkRecord {
+    int pid = 0;
+    int kind = 0;  // 0: the other player won; 1: this character won
+    std::string name;
+    int pcClass = 0;
+    int guildMark = 0;
+    int64_t time = 0;
+    int teleports = 0;
+
+    static void Describe(Type<PkRecord>& type);
+};
+
+struct PkLog {
+    std::vector<PkRecord> records;
+
+    static void Describe(Type<PkLog>& type);
+};
+
+class Pk final : public Feature {
+public:
+    explicit Pk(GameServer& gameServer);
+
+    static PkLog& LogOf(Character& character) { return character.records.Get<PkLog>(); }
+
+    void OnLoad(Player& player) override;
+    void OnDeath(Actor& victim, Actor* killer) override;
+
+private:
+    void SetMode(Player& player, PacketReader& request);
+    // Adds the other player to the list, or brings its entry up to date, and tells the character's client.
+    void Record(Player& owner, const Player& other, int kind);
+};
+
+}  // namespace halcyra::sandbox

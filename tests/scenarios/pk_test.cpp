@@ -1,0 +1,65 @@
+// Fights between players played against a scripted attacker: the HUD's banners and chat lines, the radar's list of
+// the players nearby, and the PK settings that a character keeps.
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "characters/char_animator.h"
+#include "data/records/player_data.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/pk.h"
+#include "sandbox/features/teleports.h"
+#include "scenarios/field_scenario.h"
+#include "world/social/chat_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kBasicAttack = 201;
+
+class PkScenario : public FieldScenario {
+protected:
+    // A scripted player of level 30 that far to the hero's right.
+    sandbox::Player& Attacker(const std::string& name, float right = 3) {
+        sandbox::Player& other = Server().AddScriptedPlayer(name);
+        other.character.level = 30;
+        Server().Get<sandbox::Teleports>().Send(other, ServerPlayer().zone, LocalObject()->Position() + kRight * right);
+        AwaitBody(other.oid);
+        return other;
+    }
+
+    static bool InChat(std::string_view text) {
+        return std::ranges::any_of(ChatManager::instance->chatList(), [&](const ChatManager::ChatData& line) {
+            return line.msg.find(text) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(PkScenario, AnAttackerIsAnnouncedFoundOnTheRadarAndRecordedWhenItKills) {
+    StandInMeadow({.level = 30});
+    sandbox::Player& attacker = Attacker("습격자");
+
+    Server().Get<sandbox::Combat>().Cast(attacker, kBasicAttack, ServerPlayer().oid);
+    WaitFor("Lv.30 습격자 님에게 공격받았습니다.");
+    EXPECT_TRUE(InChat("[ 습격자 ] 님이 당신을 공격하고 있습니다!"));
+    EXPECT_LT(ServerPlayer().hp, ServerPlayer().stats[A_MAX_HP]);
+
+    Tap("Btn_Radar");
+    Tap("습격자");
+    EXPECT_EQ(LocalObject()->animator->userSelectTargetData(), ObjectManager::instance->GetObject(attacker.oid));
+
+    Server().Get<sandbox::Combat>().Kill(ServerPlayer(), &attacker);
+    WaitFor("Lv.30 습격자 님에게 살해당했습니다.");
+    EXPECT_TRUE(InChat("[ 습격자 ] 님에게 PK로 쓰러졌습니다."));
+    const Shared<BlackListMember> record = LocalPlayer()->Pk_BlackList[0].Get(attacker.character.pid);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Name, "습격자");
+    // The winner's side is kept by the server for its own client.
+    const auto& won = sandbox::Pk::LogOf(attacker.character).records;
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_EQ(won[0].kind, 1);
+    EXPECT_EQ(won[0].name, "용사");
+}
+
+}  // namespace
+}  // namespace halcyra::test
