@@ -4,12 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
+#include "engine/ui/sprite.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/pk.h"
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
+#include "support/enter_world.h"
+#include "ui/hud/ui_game.h"
 #include "world/social/chat_manager.h"
 
 namespace halcyra::test {
@@ -59,6 +63,41 @@ TEST_F(PkScenario, AnAttackerIsAnnouncedFoundOnTheRadarAndRecordedWhenItKills) {
     ASSERT_EQ(won.size(), 1u);
     EXPECT_EQ(won[0].kind, 1);
     EXPECT_EQ(won[0].name, "용사");
+}
+
+TEST_F(PkScenario, TheSettingsAreTheCharactersAfterANewLogin) {
+    StandInMeadow({.level = 30, .prepare = [](sandbox::Character& hero) { hero.standing.pkMode = PMTF_ON; }});
+    Tap("PkSettings");
+    Tap("Counter/0");
+    Tap("AutoPk/0");
+    Tap("GuildProtect");
+    Tap("PartyProtect");
+    Wait(0.5);
+    EXPECT_EQ(ServerPlayer().character.standing.pkMode, PMTF_ON | PMTF_GUILD) << "the second toggle came too soon";
+    Wait(0.6);
+    Tap("PartyProtect");
+    Wait(0.5);
+    EXPECT_EQ(ServerPlayer().character.standing.pkMode, PMTF_ON | PMTF_GUILD | PMTF_PARTY);
+    EXPECT_EQ(LocalPlayer()->Pk_mode_type_flag(), PMTF_ON | PMTF_GUILD | PMTF_PARTY);
+    EXPECT_EQ(UIGame::instance->pkicon->GetColor(), (Color{1, 0, 0, 1})) << "automatic PK tints the icon";
+    Tap("확인");
+
+    HalcyraManager::instance->LogOut();
+    WaitFor("Guest");
+    test::EnterWorld(*this, std::nullopt);
+    EXPECT_EQ(LocalPlayer()->CounterAttack, 1);
+    EXPECT_EQ(LocalPlayer()->AutoPkOption, 1);
+    Tap("PkSettings");
+    for (const char* chosen : {"Counter/0/On", "AutoPk/0/On", "Target/1/On"}) EXPECT_TRUE(Find(chosen)->ActiveSelf());
+    EXPECT_FALSE(Sees("GuildProtect/On")) << "guild members may be attacked";
+
+    // The reset turns everything off, and keeps the PK-on bit.
+    Tap("Reset");
+    Wait(0.5);
+    EXPECT_EQ(ServerPlayer().character.standing.pkMode, PMTF_ON);
+    EXPECT_EQ(LocalPlayer()->CounterAttack, 0);
+    EXPECT_TRUE(Sees("PartyProtect/On"));
+    EXPECT_TRUE(Sees("AutoPk/1/On"));
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ void UIIngameParty::Describe(Type<UIIngameParty>& type) {
     type.Field("healthPanel", &UIIngameParty::healthPanel);
     type.Method("SwitchHealthPanel", &UIIngameParty::SwitchHealthPanel);
     type.Method("openPartyUI", &UIIngameParty::openPartyUI);
+    type.Method("OpenPkSettingUI", &UIIngameParty::OpenPkSettingUI);
     type.Method("OnGotoMember", &UIIngameParty::OnGotoMember);
     type.Method("OnPartyMemberRecall", &UIIngameParty::OnPartyMemberRecall);
     type.Method("OnPartyDisband", &UIIngameParty::OnPartyDisband);
@@ -134,6 +135,10 @@ Shared<PartyMember> UIIngameParty::SelectedMember() const {
 
 void UIIngameParty::openPartyUI() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
+}
+
+void UIIngameParty::OpenPkSettingUI() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::UIPVPSETTING);
 }
 
 void UIIngameParty::SwitchHealthPanel() {

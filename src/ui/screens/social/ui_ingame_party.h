@@ -41,6 +41,7 @@ public:
     void clickpartyitem(UIIngamePartyItem& bar);
 
     void openPartyUI();
+    void OpenPkSettingUI();
     // Shows or hides the party health panel beside the bars.
     void SwitchHealthPanel();
     void OnGotoMember();
