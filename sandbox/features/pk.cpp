@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "net/protocol/social_protocols.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/teleports.h"
 
 namespace halcyra::sandbox {
 namespace {
 
 const Registration<Pk> kPk;
+
+constexpr int kTauntCostColumn = 5;
+constexpr int kRevengeCostColumn = 7;
+constexpr int kRevengeCountColumn = 8;
+constexpr float kBesideMetres = 2;
 
 Packet EntryPacket(PK_PROTOCOL code, const PkRecord& record) {
     return Packet(G2C_PK)
@@ -39,6 +46,8 @@ void PkLog::Describe(Type<PkLog>& type) {
 
 Pk::Pk(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_PK, PKP_MODE_TYPE_FLAG, &Pk::SetMode);
+    On(C2G_PK, PKP_MOCK, &Pk::Taunt);
+    On(C2G_PK, PKP_REVENGE_TELEPORT, &Pk::RevengeTeleport);
 }
 
 void Pk::OnLoad(Player& player) {
@@ -74,6 +83,27 @@ void Pk::Record(Player& owner, const Player& other, int kind) {
 void Pk::SetMode(Player& player, PacketReader& request) {
     player.character.standing.pkMode = request.ReadInt32();
     player.Send(Packet(G2C_PK).Byte(PKP_MODE_TYPE_FLAG).Int32(player.oid).Int32(player.character.standing.pkMode));
+}
+
+void Pk::Taunt(Player& player, PacketReader& request) {
+    const int target = request.ReadInt32();
+    if (!Get<Inventory>().Take(player, kGold, server.Constant("gct_general_1", kTauntCostColumn))) return;
+    taunts.emplace_back(player.character.pid, target);
+}
+
+// Only an opponent who is in the world can be reached; the teleport lands beside it.
+void Pk::RevengeTeleport(Player& player, PacketReader& request) {
+    const int target = request.ReadInt32();
+    std::vector<PkRecord>& records = LogOf(player.character).records;
+    const auto record =
+        std::ranges::find_if(records, [&](const PkRecord& r) { return r.pid == target && r.kind == 0; });
+    Player* const opponent = world.FindPlayer(target);
+    if (record == records.end() || !opponent || !opponent->isPresent) return;
+    if (record->teleports >= server.Constant("gct_general_1", kRevengeCountColumn)) return;
+    if (!Get<Inventory>().Take(player, kRedDiamond, server.Constant("gct_general_1", kRevengeCostColumn))) return;
+    ++record->teleports;
+    player.Send(EntryPacket(PKP_UPDATE, *record));
+    Get<Teleports>().Send(player, opponent->zone, opponent->position + Vec3(kBesideMetres, 0, 0));
 }
 
 }  // namespace halcyra::sandbox

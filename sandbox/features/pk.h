@@ -1,8 +1,10 @@
 // Fights between players: each character's two lists of the players it met in fights (those who beat it, and those
-// it beat), filled when one player kills another, and its PK mode, which the server keeps.
+// it beat), filled when one player kills another, its PK mode, which the server keeps, and the paid taunts and
+// revenge teleports against those players.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sandbox/feature.h"
@@ -36,8 +38,14 @@ public:
     void OnLoad(Player& player) override;
     void OnDeath(Actor& victim, Actor* killer) override;
 
+    // The taunts that were paid for: who taunted whom, by player id.
+    std::vector<std::pair<int, int>> taunts;
+
 private:
     void SetMode(Player& player, PacketReader& request);
+    // A taunt costs gold; a revenge teleport to a killer costs red diamonds and one of the record's teleports.
+    void Taunt(Player& player, PacketReader& request);
+    void RevengeTeleport(Player& player, PacketReader& request);
     // Adds the other player to the list, or brings its entry up to date, and tells the character's client.
     void Record(Player& owner, const Player& other, int kind);
 };

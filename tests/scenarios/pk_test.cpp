@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/halcyra_manager.h"
+#include "base/format.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "engine/ui/sprite.h"
@@ -14,6 +15,8 @@
 #include "scenarios/field_scenario.h"
 #include "support/enter_world.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/dungeons/ui_pvp.h"
+#include "world/my_character.h"
 #include "world/social/chat_manager.h"
 
 namespace halcyra::test {
@@ -98,6 +101,59 @@ TEST_F(PkScenario, TheSettingsAreTheCharactersAfterANewLogin) {
     EXPECT_EQ(LocalPlayer()->CounterAttack, 0);
     EXPECT_TRUE(Sees("PartyProtect/On"));
     EXPECT_TRUE(Sees("AutoPk/1/On"));
+}
+
+TEST_F(PkScenario, ThePkWindowTauntsAVictimAndTakesRevengeOnAKiller) {
+    StandInMeadow({.level = 30});
+    sandbox::Combat& combat = Server().Get<sandbox::Combat>();
+    sandbox::Player& victim = Attacker("희생자");
+    sandbox::Player& killer = Attacker("복수대상", 15);
+    combat.Kill(victim, &ServerPlayer());
+    combat.Kill(ServerPlayer(), &killer);
+    Step(2);
+    combat.Revive(ServerPlayer());
+    WaitUntil([] { return !LocalObject()->isDead(); }, "the revival");
+    const std::string victimRow = Format("1-{0}", victim.character.pid);
+    const std::string killerRow = Format("0-{0}", killer.character.pid);
+
+    Tap("Btn_Pk");
+    Tap("GuideOk");
+    EXPECT_TRUE(Sees(victimRow));
+    EXPECT_TRUE(Sees(killerRow));
+    Tap("승리");
+    EXPECT_FALSE(Sees(killerRow)) << "the wins alone";
+    Tap("패배");
+    EXPECT_FALSE(Sees(victimRow)) << "the losses alone";
+    Tap("전체");
+    EXPECT_FALSE(Sees(victimRow + "/GuildRevenge")) << "a player of no guild";
+
+    // A fight while the window is open adds its row.
+    sandbox::Player& late = Attacker("늦은희생자", 6);
+    combat.Kill(late, &ServerPlayer());
+    WaitFor(Format("1-{0}", late.character.pid));
+
+    const uint64_t gold = MyCharacter::Money(IMT_GOLD);
+    Tap(victimRow + "/Action");
+    Tap("OkTaunt");
+    Step(3);
+    EXPECT_EQ(Server().Get<sandbox::Pk>().taunts,
+              (std::vector<std::pair<int, int>>{{ServerPlayer().character.pid, victim.character.pid}}));
+    EXPECT_EQ(MyCharacter::Money(IMT_GOLD), gold - 1000);
+    EXPECT_FALSE(UIPvp::instance) << "a taunt closes the window";
+
+    Tap("Btn_Pk");
+    EXPECT_FALSE(Sees("GuideOk")) << "the guide shows once";
+    Tap(killerRow + "/Action");
+    EXPECT_TRUE(Sees("20 남은 복수횟수: 3"));
+    Tap("OkRevenge");
+    WaitUntil(
+        [&] {
+            const Shared<ObjectData> target = ObjectManager::instance->GetObject(killer.oid);
+            return LocalObject() && target && Distance(LocalObject()->Position(), target->Position()) < 4;
+        },
+        "the teleport to the killer");
+    WaitUntil([&] { return LocalPlayer()->Pk_BlackList[0].Get(killer.character.pid)->Tel_Count == 1; },
+              "the teleport counted");
 }
 
 }  // namespace

@@ -8,16 +8,16 @@
 
 namespace halcyra::PkAnnouncements {
 
-void BlackListMemberAdded(int /*kind*/, int /*pid*/) {
-    if (UIPvp::instance) UIPvp::instance->SetList();
+void BlackListMemberAdded(int kind, int pid) {
+    if (UIPvp::instance) UIPvp::instance->AddBlackListMember(kind, pid, true);
 }
 
-void BlackListMemberChanged(int /*kind*/, int /*pid*/) {
-    if (UIPvp::instance) UIPvp::instance->SetList();
+void BlackListMemberChanged(int kind, int pid) {
+    if (UIPvp::instance) UIPvp::instance->RefreshBlackListMember(kind, pid);
 }
 
-void BlackListMemberDeleted(int /*kind*/, int /*pid*/) {
-    if (UIPvp::instance) UIPvp::instance->SetList();
+void BlackListMemberDeleted(int kind, int pid) {
+    if (UIPvp::instance) UIPvp::instance->DeleteBlackListMember(kind, pid);
 }
 
 void KilledBy(int killerOid) {
