@@ -48,6 +48,7 @@
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
+#include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_random_box_guadian_result.h"
@@ -749,6 +750,17 @@ const Filling kFillings[] = {
      [](Driver& game) {
          game.Tap("OK_Btn");
          game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
+         WaitUntilInWorld(game);
+     }},
+    // The clear of the second party raid, as its answer opens the result, three seconds after it.
+    {UI_TYPE::UIRAID_RESULT,
+     [](Driver& game) {
+         UIGameMenu::instance->OpenRaidResult(2);
+         game.WaitUntil([] { return static_cast<bool>(UIRaid_Result::instance); }, "the result", kPatientSeconds);
+         return NodeOf(UIRaid_Result::instance);
+     },
+     [](Driver& game) {
+         game.Tap("RaidResultOk");
          WaitUntilInWorld(game);
      }},
     // The second achievement grade, as the grade answer announces it.

@@ -55,7 +55,7 @@ void RaidMatchingStarted(int raidIndex) {
 }
 
 void RaidMatchingCount(int members) {
-    if (UIRaidSearchingBtn::instance) UIRaidSearchingBtn::instance->currMemberCount = members;
+    if (UIRaidSearchingBtn::instance) UIRaidSearchingBtn::instance->SetCurrMemberCount(members);
 }
 
 void RaidLeft() {
