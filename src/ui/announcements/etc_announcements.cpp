@@ -2,7 +2,6 @@
 #include "net/features/etc_announcements.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "base/log.h"
 #include "data/records/item_data.h"
@@ -126,13 +125,13 @@ void PowerRankingChanged() {
 
 void LevelRankPage(std::vector<RankInfoLevel> rows) {
     if (!UIRank::instance) return;
-    std::ranges::move(rows, std::back_inserter(UIRank::instance->levelRankList));
+    UIRank::instance->levelRankList = std::move(rows);
     UIRank::instance->SetLevelRankList();
 }
 
 void PowerRankPage(std::vector<RankInfoLevel> rows) {
     if (!UIRank::instance) return;
-    std::ranges::move(rows, std::back_inserter(UIRank::instance->powerRankList));
+    UIRank::instance->powerRankList = std::move(rows);
     UIRank::instance->SetPowerRankList();
 }
 
