@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/halcyra_manager.h"
+#include "app/resources/resource_manager.h"
 #include "base/format.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
@@ -16,6 +17,8 @@
 #include "support/enter_world.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_pvp.h"
+#include "ui/shell/ui_game_menu.h"
+#include "world/guild/guild_manager.h"
 #include "world/my_character.h"
 #include "world/social/chat_manager.h"
 
@@ -154,6 +157,51 @@ TEST_F(PkScenario, ThePkWindowTauntsAVictimAndTakesRevengeOnAKiller) {
         "the teleport to the killer");
     WaitUntil([&] { return LocalPlayer()->Pk_BlackList[0].Get(killer.character.pid)->Tel_Count == 1; },
               "the teleport counted");
+}
+
+// The guild window's revenge page stands in the menu as the guild window holds it.
+TEST_F(PkScenario, AKillerOnTheGuildsRevengeListIsReachedOnceAcceptedAndExpires) {
+    StandInMeadow({.level = 30, .prepare = [](sandbox::Character& hero) {
+                       hero.standing.guildId = 5;
+                       hero.standing.guildRank = GR_KNIGHT;
+                   }});
+    sandbox::Pk& pk = Server().Get<sandbox::Pk>();
+    pk.revengeSeconds = 40;
+    sandbox::Player& killer = Attacker("원수", 15);
+    const int target = killer.character.pid;
+    Server().Get<sandbox::Combat>().Kill(ServerPlayer(), &killer);
+    Step(2);
+    Server().Get<sandbox::Combat>().Revive(ServerPlayer());
+    WaitUntil([] { return !LocalObject()->isDead(); }, "the revival");
+
+    Tap("Btn_Pk");
+    Tap("GuideOk");
+    Tap(Format("0-{0}/GuildRevenge", target));
+    Tap("확인");
+    WaitUntil([&] { return GuildManager::instance->CheckRevengeMember(target); }, "the guild's entry");
+    EXPECT_TRUE(InChat("원수 님이 길드 복수 대상으로 등록되었습니다."));
+    Tap("Btn_Close");
+
+    Instantiate(ResourceManager::instance->LoadUI("UI/Guild/RevengePage"), UIGameMenu::instance->goMenuRoot);
+    Step();
+    const std::string row = std::to_string(target);
+    Tap(row + "/Action/Accept");
+    Tap("확인");
+    WaitFor(row + "/Action/Teleport");
+    EXPECT_EQ(LocalPlayer()->pkp_revenge_accept_count, 1);
+    EXPECT_TRUE(Sees("남은 수락 기회: 2회"));
+    Tap(row + "/Action/Teleport");
+    Tap("SendTel");
+    WaitUntil(
+        [&] {
+            const Shared<ObjectData> far = ObjectManager::instance->GetObject(killer.oid);
+            return LocalObject() && far && Distance(LocalObject()->Position(), far->Position()) < 4;
+        },
+        "the teleport to the target");
+    WaitUntil([&] { return GuildManager::instance->GuildRevengeList.Get(target)->tel_count == 1; }, "the count");
+
+    Wait(41);
+    EXPECT_FALSE(GuildManager::instance->CheckRevengeMember(target)) << "the entry ran out";
 }
 
 }  // namespace

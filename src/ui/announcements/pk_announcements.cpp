@@ -34,7 +34,7 @@ void RevengeEntryChanged(const Shared<GuildRevengeMember>& entry) {
 
 void RevengeAcceptCountChanged() {
     if (UIGuildRevengeList::instance && UIGuildRevengeList::instance->GetNode().Active()) {
-        UIGuildRevengeList::instance->SetList();
+        UIGuildRevengeList::instance->RefreshCountLabel();
     }
 }
 
