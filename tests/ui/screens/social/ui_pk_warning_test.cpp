@@ -6,10 +6,12 @@
 #include "data/records/player_data.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "net/protocol/object_codes.h"
 #include "support/screen_test.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/social/ui_ingame_pk_list.h"
+#include "ui/screens/social/ui_ingame_pk_list_item.h"
 #include "ui/screens/social/ui_pk_warning.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -142,6 +144,25 @@ TEST_F(PkHud, TheRadarListsStrangersWithinThirtyMetresNearestFirst) {
     EXPECT_THAT(ListedNames(), ElementsAre("[ff0000]Far[-]"));
     Wait(55);
     EXPECT_THAT(ListedNames(), ElementsAre()) << "the list's minute is up";
+}
+
+TEST_F(PkHud, ARichRowShowsThePlayersStatesAndTargetsIt) {
+    const Shared<PlayerData> other = Stranger(8, "A", 5.7f);
+    other->objectData->SetBuffState(BSF_CHAOS | BSF_SLOW);
+    const Ref<UIIngamePkListItem> row =
+        Instantiate(ResourceManager::instance->LoadUI("UI/UIItem/UIIngamePkListItem"), UIGame::instance->GetNode())
+            ->Get<UIIngamePkListItem>();
+    row->SetInfo(other);
+    Step();
+    EXPECT_TRUE(Sees("Lv.30 A"));
+    EXPECT_TRUE(Sees("5\nm"));
+    std::vector<bool> states;
+    for (const Ref<Sprite>& icon : row->GetNode().GetAllInTree<Sprite>(Node::Search::All)) {
+        if (icon->SpriteName().starts_with("pk_state_")) states.push_back(icon->ActiveSelf());
+    }
+    EXPECT_THAT(states, ElementsAre(true, false, false, true, false));
+    Tap(row->GetNode());
+    EXPECT_EQ(player->objectData->animator->userSelectTargetData(), other->objectData);
 }
 
 }  // namespace
