@@ -57,8 +57,11 @@ void UIPvpSetting::Describe(Type<UIPvpSetting>& type) {
     type.Method("clickOK", &UIPvpSetting::clickOK);
 }
 
+// The window manager opened it, so its own back action closes it; on the popup stack it would only be hidden, and come
+// back with the next screen's back action.
 void UIPvpSetting::OnCreate() {
     instance = this;
+    notEnable = true;
 }
 
 void UIPvpSetting::OnShow() {
@@ -181,6 +184,10 @@ void UIPvpSetting::ClickInit() {
     player->isPartyAttack = false;
     player->isGuildAttack = false;
     SetState();
+}
+
+void UIPvpSetting::Close() {
+    clickOK();
 }
 
 void UIPvpSetting::clickOK() {

@@ -21,7 +21,8 @@ public:
     void ClickTargetUIOnOffTab(const std::string& name);
     // Turns every option off.
     void ClickInit();
-    void Close() { Hide(); }
+    // Closes the screens: a window only hidden would come back with the next back action of another screen.
+    void Close();
     void clickOK();
 
 private:

@@ -40,5 +40,25 @@ TEST_F(PvpSettingScreen, ChaosLocksOnlyTheGroupTogglesAndAResetNeedsMoreThanTheT
     EXPECT_FALSE(Sees("Target/1/On"));
 }
 
+// Closed by its button or by the back action, it is gone: another screen's back action does not bring it back.
+TEST_F(PvpSettingScreen, AClosedWindowStaysClosed) {
+    for (const bool byButton : {true, false}) {
+        if (!UIPvpSetting::instance) menu->OpenMenu(UI_TYPE::UIPVPSETTING);
+        Step();
+        if (byButton) {
+            Tap("Popup/Btn_Close");
+        } else {
+            Back();
+        }
+        Step(2);
+        menu->OpenMenu(UI_TYPE::PVPLIST);
+        Step();
+        if (Sees("GuideOk")) Tap("GuideOk");
+        Back();
+        Step(2);
+        EXPECT_FALSE(Sees("PartyProtect")) << byButton;
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test
