@@ -49,6 +49,7 @@
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
+#include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
@@ -786,6 +787,17 @@ const Filling kFillings[] = {
     {UI_TYPE::UIDIRECTION_SKILLUP, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP); }},
     {UI_TYPE::UIDIRECTION_INHERITANCE,
      [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE); }},
+    // The clear of the second party raid, as its answer opens the result, three seconds after it.
+    {UI_TYPE::UIRAID_RESULT,
+     [](Driver& game) {
+         UIGameMenu::instance->OpenRaidResult(2);
+         game.WaitUntil([] { return static_cast<bool>(UIRaid_Result::instance); }, "the result", kPatientSeconds);
+         return NodeOf(UIRaid_Result::instance);
+     },
+     [](Driver& game) {
+         game.Tap("RaidResultOk");
+         WaitUntilInWorld(game);
+     }},
     // The second achievement grade, as the grade answer announces it.
     {UI_TYPE::GRADE_UP,
      [](Driver&) {

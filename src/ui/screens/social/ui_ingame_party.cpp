@@ -6,6 +6,7 @@
 #include "net/network_send.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/screens/social/party_actions.h"
+#include "ui/screens/social/ui_ingame_pk_list_item.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "world/object_manager.h"
@@ -129,6 +130,13 @@ Shared<PartyMember> UIIngameParty::SelectedMember() const {
 
 void UIIngameParty::openPartyUI() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
+}
+
+void UIIngameParty::clickpklistitem(const Ref<UIIngamePkListItem>& row) {
+    if (!row || !row->pData || !row->pData->objectData) return;
+    if (const Shared<ObjectData> own = LocalObject(); own && own->animator) {
+        own->animator->SetUserSelectTargetData(row->pData->objectData);
+    }
 }
 
 void UIIngameParty::OpenPkSettingUI() {

@@ -9,6 +9,8 @@
 
 namespace halcyra {
 
+class UIIngamePkListItem;
+
 class PartyMember;
 class UIIngameParty;
 
@@ -42,6 +44,8 @@ public:
 
     void openPartyUI();
     void OpenPkSettingUI();
+    // A row of players who may be fought: its player becomes the target; the panel's own selection stays.
+    void clickpklistitem(const Ref<UIIngamePkListItem>& row);
     // Shows or hides the party health panel beside the bars, or the party's actions.
     void SwitchHealthPanel();
     void SwitchPartyMenu();
