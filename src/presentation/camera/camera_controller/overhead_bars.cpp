@@ -108,7 +108,8 @@ void CameraController::ShowObjInfo() {
     const Shared<ObjectData> own = LocalObject();
     if (!own || !own->gameObject) return;
 
-    for (const Shared<ObjectData>& data : ObjectManager::instance->objectList().Values()) {
+    // Walked in place: binding and showing bars changes no object.
+    for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
         if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data);
     }
     for (const Shared<GageInfo>& gage : objectInfoList_) {
