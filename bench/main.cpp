@@ -15,6 +15,7 @@
 #include <map>
 
 #include "base/error.h"
+#include "base/huge_pages.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "bench/figures.h"
@@ -147,6 +148,7 @@ int RunSeveral(int runs, const std::vector<std::string>& chosen) {
 
 int main(int argc, char** argv) {
     using namespace halcyra;
+    BackTheHeapWithHugePages(argv);
     SetLogLevel(LogLevel::Warning);
     std::vector<std::string> chosen;
     int runs = 1;
