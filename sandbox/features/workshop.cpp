@@ -89,6 +89,7 @@ constexpr Kit kWorkshopKit[] = {
     {13052, 10},  // protection stones
     {13031, 50},  // weapon float stones
     {13055, 5},   // inheritance scrolls
+    {13054, 5},   // release scrolls
 };
 constexpr int kSkilledWeaponLevel = 3;
 
@@ -104,6 +105,7 @@ Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_ITEM, IP_COMPOUND_2, &Workshop::Compose);
     On(C2G_ITEM, IP_DECOMPOSITION_ITEM, &Workshop::Decompose);
     On(C2G_ITEM, IP_INHERITANCE, &Workshop::Inherit);
+    On(C2G_ITEM, IP_RELEASE_VESTED, &Workshop::ReleaseBinding);
 }
 
 Item Workshop::Plain(int index, int count) const {
@@ -354,6 +356,28 @@ void Workshop::Inherit(Player& player, PacketReader& request) {
     Packet answer(G2C_ITEM);
     player.Send(WithReference(answer.Byte(IP_INHERITANCE), item));
     if (IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
+// The bits go out as the bind answer does, before the answer that names the item.
+void Workshop::ReleaseBinding(Player& player, PacketReader& request) {
+    request.ReadByte();
+    const Item* target = Inventory::ReadReference(player, request);
+    const std::vector<Entry> scrolls = ReadCountedEntries(request);
+    if (!target || (target->bits & IB_VESTED) == 0 || !IsEquipment(RowOf(*target))) return;
+    const auto cost = EnchantRow(std::max(target->enchant, 1));
+    if (!cost) return;
+    const auto isScroll = [&](const Item& item) { return RowOf(item).sub_type == "isc_release_vested_scroll"; };
+    if (!AreHeld(player, scrolls, isScroll) || Total(scrolls) < cost->cost_scroll_release_vested) return;
+    const int64_t uid = target->uid;
+    if (!Get<Inventory>().Take(player, kGold, cost->cost_gold_release_vested)) return;
+    Spend(player, scrolls);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    item.bits &= ~IB_VESTED;
+    Packet bits(G2C_ITEM);
+    player.Send(WithReference(bits.Byte(IP_VESTED), item).Byte(0).Int32(item.bits));
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(IP_RELEASE_VESTED), item));
 }
 
 }  // namespace halcyra::sandbox

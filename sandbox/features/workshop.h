@@ -1,6 +1,6 @@
-// The workshop's upgrades: enchant, level-up, compose, decomposition and inheritance. Each checks what a server would
-// and answers nothing to a request that fails; outcomes are drawn with the server's luck. The records that change go
-// out before the answers that carry no record of their own.
+// The workshop's upgrades: enchant, level-up, compose, decomposition, inheritance and the release of a binding. Each
+// checks what a server would and answers nothing to a request that fails; outcomes are drawn with the server's luck.
+// The records that change go out before the answers that carry no record of their own.
 #pragma once
 
 #include <vector>
@@ -31,6 +31,7 @@ private:
     void Compose(Player& player, PacketReader& request);
     void Decompose(Player& player, PacketReader& request);
     void Inherit(Player& player, PacketReader& request);
+    void ReleaseBinding(Player& player, PacketReader& request);
 
     // An item without drawn options, so that the kit leaves the server's luck as it was.
     Item Plain(int index, int count = 1) const;

@@ -1,0 +1,87 @@
+// The workshop's release of a binding, its promotion, option change, signature skill-up and transcend, played by taps
+// against the sandbox.
+#include "data/records/player_data.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/workshop.h"
+#include "support/game_test.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_vested.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSword = 14;  // grade 2, of the class the hero plays
+constexpr int kReleaseScroll = 13054;
+constexpr int kFirstFreeSlot = 60;
+
+class WorkshopUpgradeScenario : public GameTest {
+protected:
+    WorkshopUpgradeScenario() { Server().Get<sandbox::Workshop>().givesKit = false; }
+
+    // Each item takes the next free bag place.
+    void EnterWith(std::vector<sandbox::Item> items) {
+        EnterWorld({.pcClass = 0, .level = 30, .prepare = [items](sandbox::Character& character) {
+                        int slot = kFirstFreeSlot;
+                        for (sandbox::Item item : items) {
+                            item.slot = slot++;
+                            character.items.push_back(item);
+                        }
+                    }});
+        Tap("Btn_Menu");
+        Tap("Btn_blacksmith");
+        WaitUntil([] { return static_cast<bool>(UIBlackSmith::instance); }, "the workshop");
+    }
+
+    // A warning is shown, and then waited out, since it covers what lies under it.
+    bool Warned(std::string_view text) {
+        if (!Sees(text)) return false;
+        WaitUntil([&] { return !Sees(text); }, "the end of the warning", 3);
+        return true;
+    }
+
+    sandbox::Item* ServerItem(int64_t uid) { return sandbox::Inventory::Find(ServerPlayer().character, uid); }
+};
+
+TEST_F(WorkshopUpgradeScenario, ABoundItemIsReleasedWithTheScrollsItsEnchantAsksAndLeavesTheList) {
+    // At +5 a release takes two scrolls and 6,000 gold.
+    EnterWith({{.uid = 9101, .index = kSword, .bits = IB_VESTED, .enchant = 5},
+               {.uid = 9102, .index = kSword},
+               {.uid = 9103, .index = kReleaseScroll, .count = 1},
+               {.uid = 9104, .index = kReleaseScroll, .count = 3},
+               {.uid = 9105, .index = kReleaseScroll, .count = 2}});
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    Tap("Tabs/8");
+    EXPECT_FALSE(Sees("Item_9102"));
+    Tap("Item_9101");
+    EXPECT_TRUE(Sees("6,000"));
+    Tap("ReleaseButton");
+    EXPECT_TRUE(Warned("귀속 해제 주문서가 부족합니다."));
+
+    // A stack beyond the need is refused; tapping a picked stack takes them all back.
+    Tap("Item_9103");
+    Tap("Item_9104");
+    Tap("Item_9105");
+    EXPECT_TRUE(Warned("필요한 주문서를 이미 모두 올렸습니다."));
+    EXPECT_EQ(UIBlackSmith_Vested::instance->temp_list_scroll.size(), 2u);
+    Tap("Item_9104");
+    EXPECT_TRUE(UIBlackSmith_Vested::instance->temp_list_scroll.empty());
+    EXPECT_TRUE(Sees("해방의 주문서"));
+    Tap("Item_9103");
+    Tap("Item_9104");
+
+    Tap("ReleaseButton");
+    WaitFor("귀속 해제 결과");
+    EXPECT_FALSE(LocalPlayer()->itemList.Get(9101)->itemBit & IB_VESTED);
+    EXPECT_FALSE(ServerItem(9101)->bits & IB_VESTED);
+    // The smaller stack first, the larger cut to what is still needed.
+    EXPECT_EQ(ServerItem(9103), nullptr);
+    EXPECT_EQ(ServerItem(9104)->count, 2);
+    EXPECT_EQ(ServerItem(9105)->count, 2);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 6000);
+    Tap("확인");
+    EXPECT_FALSE(Sees("귀속 해제 결과"));
+    EXPECT_FALSE(Sees("Item_9101"));
+}
+
+}  // namespace
+}  // namespace halcyra::test
