@@ -23,6 +23,7 @@ constexpr int kShards = 10222;
 constexpr int kEssences = 10227;
 // The enchant rates are in millionths.
 constexpr int kEnchantRateToChance = 100;
+constexpr int kPercentToChance = 100;
 
 using Entry = Workshop::Entry;
 
@@ -90,6 +91,8 @@ constexpr Kit kWorkshopKit[] = {
     {13031, 50},  // weapon float stones
     {13055, 5},   // inheritance scrolls
     {13054, 5},   // release scrolls
+    {13050, 5},   // transcend stones
+    {13051, 3},   // upper transcend stones
 };
 constexpr int kSkilledWeaponLevel = 3;
 
@@ -103,6 +106,11 @@ Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
     }
     On(C2G_ITEM, IP_LEVEL_UP, &Workshop::LevelUp);
     On(C2G_ITEM, IP_COMPOUND_2, &Workshop::Compose);
+    for (const int code : {IP_TRANSCEND, IP_TRANSCEND_UPPER}) {
+        server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
+            Transcend(player, request, static_cast<ITEM_PROTOCOL>(code));
+        });
+    }
     On(C2G_ITEM, IP_DECOMPOSITION_ITEM, &Workshop::Decompose);
     On(C2G_ITEM, IP_INHERITANCE, &Workshop::Inherit);
     On(C2G_ITEM, IP_RELEASE_VESTED, &Workshop::ReleaseBinding);
@@ -154,9 +162,13 @@ Row<XML_GameData_item_enchant_infoData> Workshop::EnchantRow(int enchantLevel) c
                    enchantLevel);
 }
 
+// Each transcend up to the limit adds its levels, and each one beyond it those of an upper transcend.
 int Workshop::LevelCap(const Item& item) const {
     const auto grade = GradeOf(item);
-    return (grade ? grade->levelup_max_level : 0) + item.transcendCount * server.Constant("gct_item_transcend_info", 2);
+    const int limit = server.Constant("gct_item_transcend_info", 1);
+    const int normal = std::min(item.transcendCount, limit);
+    return (grade ? grade->levelup_max_level : 0) + normal * server.Constant("gct_item_transcend_info", 2) +
+           (item.transcendCount - normal) * server.Constant("gct_item_transcend_info", 5);
 }
 
 template <class Fits>
@@ -291,6 +303,42 @@ void Workshop::Compose(Player& player, PacketReader& request) {
     Packet answer(G2C_ITEM);
     player.Send(WithReference(answer.Byte(IP_COMPOUND_2), item).Int32(0).Int32(0).Int32(isComposed ? 1 : 0));
     if (isComposed && IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
+// Up to the limit a transcend stone is spent; beyond it an upper stone and a free copy of the item. The stones give
+// the chance in whole percent. A failure spends the materials and keeps the count.
+void Workshop::Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
+    const bool isUpper = code == IP_TRANSCEND_UPPER;
+    const Item* main = Inventory::ReadReference(player, request);
+    const Item* stone = Inventory::ReadReference(player, request);
+    const Item* copy = isUpper ? Inventory::ReadReference(player, request) : nullptr;
+    if (!main || !stone || main == stone || !IsEquipment(RowOf(*main))) return;
+    const int limit = server.Constant("gct_item_transcend_info", 1);
+    const int most = limit + server.Constant("gct_item_transcend_info", 4);
+    const int count = main->transcendCount;
+    if (RowOf(*main).grade < kHero || main->level < LevelCap(*main) || count >= most || (count >= limit) != isUpper) {
+        return;
+    }
+    if (RowOf(*stone).sub_type != (isUpper ? "isc_transcend_stone_upper" : "isc_transcend_stone")) return;
+    if (isUpper && (!copy || copy == main || copy->index != main->index || IsWorn(*copy) || IsLocked(*copy))) return;
+    const int gold = isUpper ? server.Constant("gct_item_transcend_info", 6) * (count - limit + 1)
+                             : server.Constant("gct_item_transcend_info", 3);
+    const int64_t uid = main->uid;
+    const int64_t stoneUID = stone->uid;
+    const int64_t copyUID = copy ? copy->uid : 0;
+    const int chance = RowOf(*stone).transcend_prob * kPercentToChance;
+    if (!Get<Inventory>().Take(player, kGold, gold)) return;
+    Get<Inventory>().Consume(player, *Inventory::Find(player.character, stoneUID), 1);
+    if (isUpper) Remove(player, copyUID);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    const int before = item.transcendCount;
+    if (server.Chance(chance)) {
+        ++item.transcendCount;
+        Get<Inventory>().SendUpdate(player, item);
+    }
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(code), item).Int32(item.transcendCount).Int32(before));
 }
 
 void Workshop::Decompose(Player& player, PacketReader& request) {

@@ -1,4 +1,5 @@
-// The workshop's upgrades: enchant, level-up, compose, decomposition, inheritance and the release of a binding. Each
+// The workshop's upgrades: enchant, level-up, compose, transcend, decomposition, inheritance and the release of a
+// binding. Each
 // checks what a server would and answers nothing to a request that fails; outcomes are drawn with the server's luck.
 // The records that change go out before the answers that carry no record of their own.
 #pragma once
@@ -29,6 +30,7 @@ private:
     void Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code);
     void LevelUp(Player& player, PacketReader& request);
     void Compose(Player& player, PacketReader& request);
+    void Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL code);
     void Decompose(Player& player, PacketReader& request);
     void Inherit(Player& player, PacketReader& request);
     void ReleaseBinding(Player& player, PacketReader& request);

@@ -4,14 +4,19 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/workshop.h"
 #include "support/game_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_transcend.h"
 #include "ui/screens/blacksmith/ui_black_smith_vested.h"
 
 namespace halcyra::test {
 namespace {
 
-constexpr int kSword = 14;  // grade 2, of the class the hero plays
+constexpr int kSword = 14;      // grade 2, of the class the hero plays
+constexpr int kHeroSword = 18;  // grade 6: level 30, and 5 more for each transcend
 constexpr int kReleaseScroll = 13054;
+constexpr int kTranscendStone = 13050;
+constexpr int kUpperTranscendStone = 13051;
 constexpr int kFirstFreeSlot = 60;
 
 class WorkshopUpgradeScenario : public GameTest {
@@ -38,6 +43,8 @@ protected:
         WaitUntil([&] { return !Sees(text); }, "the end of the warning", 3);
         return true;
     }
+
+    static bool IsPlaying() { return UIDirectionPageBase::instance && UIDirectionPageBase::instance->ActiveSelf(); }
 
     sandbox::Item* ServerItem(int64_t uid) { return sandbox::Inventory::Find(ServerPlayer().character, uid); }
 };
@@ -81,6 +88,53 @@ TEST_F(WorkshopUpgradeScenario, ABoundItemIsReleasedWithTheScrollsItsEnchantAsks
     Tap("확인");
     EXPECT_FALSE(Sees("귀속 해제 결과"));
     EXPECT_FALSE(Sees("Item_9101"));
+}
+
+TEST_F(WorkshopUpgradeScenario, AnItemTranscendsWithAStoneAndBeyondTheLimitWithACopyOfItselfAndAnUpperStone) {
+    // Four transcends are normal ones; from then on they are upper ones.
+    EnterWith({{.uid = 9201, .index = kHeroSword, .level = 45, .transcendCount = 3},
+               {.uid = 9202, .index = kHeroSword, .level = 50, .transcendCount = 4},
+               {.uid = 9203, .index = kHeroSword},
+               {.uid = 9204, .index = kHeroSword, .bits = IB_LOCKED},
+               {.uid = 9205, .index = kTranscendStone, .count = 2},
+               {.uid = 9206, .index = kUpperTranscendStone, .count = 1}});
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    Server().luck = sandbox::Luck::Always;
+    Tap("Tabs/5");
+    EXPECT_FALSE(Sees("Item_9203"));  // below its highest level
+    Tap("Item_9201");
+    EXPECT_TRUE(Sees("10,000"));
+    Tap("Item_9205");
+    EXPECT_TRUE(Sees("50 %"));
+    Tap("TranscendButton");
+    WaitUntil(IsPlaying, "the transcend direction");
+    WaitFor("초월 성공");
+    EXPECT_TRUE(Sees("45"));
+    EXPECT_TRUE(Sees("50"));
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9201)->itemTrans_Count, 4);
+    EXPECT_EQ(ServerItem(9205)->count, 1);
+    Tap("확인");
+    // Its cap has risen past its level.
+    EXPECT_FALSE(Sees("Item_9201"));
+
+    // The upper transcend takes a free copy: neither the item itself nor a locked copy is offered.
+    Tap("Item_9202");
+    EXPECT_TRUE(Sees("보유량 1개"));
+    EXPECT_TRUE(Sees("50,000"));
+    EXPECT_TRUE(Sees("Item_9203"));
+    EXPECT_FALSE(Sees("Item_9204"));
+    EXPECT_FALSE(Sees("Item_9205"));
+    Tap("Item_9203");
+    EXPECT_TRUE(Sees("30 %"));
+    Tap("TranscendButton");
+    WaitUntil(IsPlaying, "the transcend direction");
+    WaitFor("초월 성공");
+    EXPECT_TRUE(Sees("55"));
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9202)->itemTrans_Count, 5);
+    EXPECT_FALSE(LocalPlayer()->itemList.Contains(9203));
+    EXPECT_EQ(ServerItem(9206), nullptr);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 60'000);
+    Tap("확인");
 }
 
 }  // namespace
