@@ -91,6 +91,7 @@ constexpr Kit kWorkshopKit[] = {
     {13031, 50},  // weapon float stones
     {13055, 5},   // inheritance scrolls
     {13054, 5},   // release scrolls
+    {13041, 10},  // weapon grade-up stones
     {13050, 5},   // transcend stones
     {13051, 3},   // upper transcend stones
 };
@@ -105,6 +106,7 @@ Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
         });
     }
     On(C2G_ITEM, IP_LEVEL_UP, &Workshop::LevelUp);
+    On(C2G_ITEM, IP_GRADE_UP, &Workshop::Promote);
     On(C2G_ITEM, IP_COMPOUND_2, &Workshop::Compose);
     for (const int code : {IP_TRANSCEND, IP_TRANSCEND_UPPER}) {
         server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
@@ -273,6 +275,41 @@ void Workshop::LevelUp(Player& player, PacketReader& request) {
     player.Send(WithReference(answer.Byte(IP_LEVEL_UP), item).Byte(item.level).Int32(item.exp).Byte(0));
     if (IsWorn(item)) Get<Attributes>().Refresh(player);
 }
+void Workshop::RaiseGrade(Item& item, int index) {
+    const Item drawn = Get<Inventory>().Make(index);
+    item.index = index;
+    for (int line = 0; line < Item::kOptionCount; ++line) {
+        if (item.optionCodes[line] != 0) continue;
+        item.optionCodes[line] = drawn.optionCodes[line];
+        item.optionValues[line] = drawn.optionValues[line];
+    }
+}
+
+// A promotion always succeeds: the item becomes the next grade's under the same id.
+void Workshop::Promote(Player& player, PacketReader& request) {
+    request.ReadByte();  // the stones' family, which the item's row tells as well
+    const Item* target = Inventory::ReadReference(player, request);
+    const std::vector<Entry> stones = ReadEntries(request, request.ReadByte());
+    if (!target || !IsEquipment(RowOf(*target))) return;
+    const XML_Item& row = RowOf(*target);
+    const auto grade = GradeOf(*target);
+    if (!grade || row.grade > kLegend || row.gradeup_item_index == 0 || target->level < LevelCap(*target)) return;
+    const std::string stoneKind = "isc_grade_up_stone_" + FamilyOf(row);
+    const auto isStone = [&](const Item& item) { return RowOf(item).sub_type == stoneKind; };
+    if (!AreHeld(player, stones, isStone) || Total(stones) < grade->gradeup_cost_gradeup_stone) return;
+    const int64_t uid = target->uid;
+    const int next = row.gradeup_item_index;
+    if (!Get<Inventory>().Take(player, kGold, grade->gradeup_cost_gold)) return;
+    Spend(player, stones);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    RaiseGrade(item, next);
+    Get<Inventory>().SendUpdate(player, item);
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(IP_GRADE_UP), item).Int32(next).Int32(0));
+    if (IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
 void Workshop::Compose(Player& player, PacketReader& request) {
     const Item* main = Inventory::ReadReference(player, request);
     const Item* material = Inventory::ReadReference(player, request);
@@ -290,14 +327,7 @@ void Workshop::Compose(Player& player, PacketReader& request) {
     Item& item = *Inventory::Find(player.character, uid);
     const bool isComposed = server.Chance(grade->compound_prob);
     if (isComposed) {
-        // The next grade has one more option line, which is drawn; the others stay.
-        const Item drawn = Get<Inventory>().Make(row.gradeup_item_index);
-        item.index = row.gradeup_item_index;
-        for (int line = 0; line < Item::kOptionCount; ++line) {
-            if (item.optionCodes[line] != 0) continue;
-            item.optionCodes[line] = drawn.optionCodes[line];
-            item.optionValues[line] = drawn.optionValues[line];
-        }
+        RaiseGrade(item, row.gradeup_item_index);
         Get<Inventory>().SendUpdate(player, item);
     }
     Packet answer(G2C_ITEM);

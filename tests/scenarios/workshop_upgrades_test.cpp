@@ -12,8 +12,9 @@
 namespace halcyra::test {
 namespace {
 
-constexpr int kSword = 14;      // grade 2, of the class the hero plays
-constexpr int kHeroSword = 18;  // grade 6: level 30, and 5 more for each transcend
+constexpr int kSword = 14;            // grade 2, of the class the hero plays
+constexpr int kHeroSword = 18;        // grade 6: level 30, and 5 more for each transcend
+constexpr int kGradeUpStone = 13041;  // of weapons
 constexpr int kReleaseScroll = 13054;
 constexpr int kTranscendStone = 13050;
 constexpr int kUpperTranscendStone = 13051;
@@ -135,6 +136,39 @@ TEST_F(WorkshopUpgradeScenario, AnItemTranscendsWithAStoneAndBeyondTheLimitWithA
     EXPECT_EQ(ServerItem(9206), nullptr);
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 60'000);
     Tap("확인");
+}
+
+TEST_F(WorkshopUpgradeScenario, AnItemAtItsHighestLevelIsPromotedWithTheSmallestStackFirstAndShowsItsNewGrade) {
+    // A weapon of the second grade takes four stones and 10,000 gold.
+    EnterWith({{.uid = 9301, .index = kSword, .level = 30},
+               {.uid = 9302, .index = kSword, .level = 29},
+               {.uid = 9303, .index = kGradeUpStone, .count = 5},
+               {.uid = 9304, .index = kGradeUpStone, .count = 3},
+               {.uid = 9305, .index = 13042, .count = 9}});  // armour stones
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    Tap("Tabs/2");
+    EXPECT_FALSE(Sees("Item_9302"));
+    Tap("Item_9301");
+    EXPECT_TRUE(Sees("10,000"));
+    EXPECT_FALSE(Sees("Item_9305"));
+    Tap("PromoteButton");
+    EXPECT_TRUE(Warned("강화할 아이템과 재료를 먼저 올려 주세요."));
+    Tap("Item_9303");
+    Tap("Item_9304");
+
+    Tap("PromoteButton");
+    WaitUntil(IsPlaying, "the promotion direction");
+    WaitFor("승급 결과");
+    const Shared<ItemData> promoted = LocalPlayer()->itemList.Get(9301);
+    EXPECT_EQ(promoted->index(), kSword + 1);
+    EXPECT_EQ(promoted->grade, 3);
+    EXPECT_TRUE(Sees(promoted->item_name));
+    // Three from the smaller stack, one from the larger.
+    EXPECT_EQ(ServerItem(9304), nullptr);
+    EXPECT_EQ(ServerItem(9303)->count, 4);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 10'000);
+    Tap("확인");
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
 }
 
 }  // namespace

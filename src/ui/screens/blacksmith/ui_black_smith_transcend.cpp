@@ -178,6 +178,8 @@ void UIBlackSmith_Transcend::Release_SrcItem() {
     m_raw_data = nullptr;
     label_src_name->SetText("메인");
     label_raws_count->SetText("초월석");
+    label_before_level->SetText("");
+    label_next_level->SetText("");
     goDesc->SetActive(true);
     goDescNextInfo->SetActive(false);
     upperStoneIcon->SetActive(false);
