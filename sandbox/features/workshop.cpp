@@ -91,7 +91,6 @@ constexpr Kit kWorkshopKit[] = {
     {13031, 50},  // weapon float stones
     {13055, 5},   // inheritance scrolls
     {13054, 5},   // release scrolls
-    {13041, 10},  // weapon grade-up stones
     {13050, 5},   // transcend stones
     {13051, 3},   // upper transcend stones
 };
