@@ -112,6 +112,7 @@ Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
             Transcend(player, request, static_cast<ITEM_PROTOCOL>(code));
         });
     }
+    On(C2G_ITEM, IP_SIGNATURE_SKILL_UP, &Workshop::LevelSignatureSkill);
     On(C2G_ITEM, IP_DECOMPOSITION_ITEM, &Workshop::Decompose);
     On(C2G_ITEM, IP_INHERITANCE, &Workshop::Inherit);
     On(C2G_ITEM, IP_RELEASE_VESTED, &Workshop::ReleaseBinding);
@@ -368,6 +369,37 @@ void Workshop::Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL co
     }
     Packet answer(G2C_ITEM);
     player.Send(WithReference(answer.Byte(code), item).Int32(item.transcendCount).Int32(before));
+}
+
+// The stone gives the chance in whole percent, and the item's bonus adds to it; a failure raises the bonus.
+void Workshop::LevelSignatureSkill(Player& player, PacketReader& request) {
+    const Item* target = Inventory::ReadReference(player, request);
+    const Item* stone = Inventory::ReadReference(player, request);
+    if (!target || !stone || target == stone || target->skill == 0) return;
+    const auto skill = Table<XML_Skill_Table>().Find(target->skill);
+    if (!skill || target->skillLevel >= std::ssize(skill->Levels())) return;
+    const XML_Item& stoneRow = RowOf(*stone);
+    if (stoneRow.sub_type != "isc_signature_skill_up_stone") return;
+    const int64_t uid = target->uid;
+    const int64_t stoneUID = stone->uid;
+    const int chance = (stoneRow.signature_skill_up_prob + target->skillBonus) * kPercentToChance;
+    const int failBonus = std::max(RowOf(*target).signature_skill_up_fail_bonus, 1);
+    if (!Get<Inventory>().Take(player, kGold, server.Constant("gct_item_signature_skill_up_info", 1))) return;
+    Get<Inventory>().Consume(player, *Inventory::Find(player.character, stoneUID), 1);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    const int before = item.skillLevel;
+    if (server.Chance(chance)) {
+        ++item.skillLevel;
+    } else {
+        item.skillBonus += failBonus;
+    }
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(IP_SIGNATURE_SKILL_UP), item)
+                    .Int32(item.skillLevel)
+                    .Int32(before)
+                    .Int32(item.skillBonus));
+    if (IsWorn(item)) Get<Attributes>().Refresh(player);
 }
 
 void Workshop::Decompose(Player& player, PacketReader& request) {

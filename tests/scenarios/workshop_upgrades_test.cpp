@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_skill_up.h"
 #include "ui/screens/blacksmith/ui_black_smith_transcend.h"
 #include "ui/screens/blacksmith/ui_black_smith_vested.h"
 
@@ -16,6 +17,8 @@ constexpr int kSword = 14;            // grade 2, of the class the hero plays
 constexpr int kHeroSword = 18;        // grade 6: level 30, and 5 more for each transcend
 constexpr int kGradeUpStone = 13041;  // of weapons
 constexpr int kReleaseScroll = 13054;
+constexpr int kSkillStone = 13053;
+constexpr int kRageSkill = 171;  // five levels
 constexpr int kTranscendStone = 13050;
 constexpr int kUpperTranscendStone = 13051;
 constexpr int kFirstFreeSlot = 60;
@@ -169,6 +172,54 @@ TEST_F(WorkshopUpgradeScenario, AnItemAtItsHighestLevelIsPromotedWithTheSmallest
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 10'000);
     Tap("확인");
     EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+}
+
+TEST_F(WorkshopUpgradeScenario, AFailedSkillUpRaisesTheBonusAndKeepsTheItemAndTheHighestLevelLetsItGo) {
+    EnterWith({{.uid = 9401, .index = kSword, .skill = kRageSkill, .skillLevel = 2, .skillBonus = 3},
+               {.uid = 9402, .index = kSword, .skill = kRageSkill, .skillLevel = 4},
+               {.uid = 9403, .index = kSword, .skill = kRageSkill, .skillLevel = 5},
+               {.uid = 9404, .index = kSword},
+               {.uid = 9405, .index = kSkillStone, .count = 3}});
+    Tap("Tabs/6");
+    EXPECT_FALSE(Sees("Item_9403"));
+    EXPECT_FALSE(Sees("Item_9404"));
+    Tap("Item_9401");
+    EXPECT_TRUE(Sees("[ Lv.2 ] 천상의 심판"));
+    EXPECT_TRUE(Sees("[ Lv.3 ] 천상의 심판"));
+    EXPECT_TRUE(Sees("(보너스 확률 3%)"));
+    const auto tryOnce = [&](sandbox::Luck luck, std::string_view result) {
+        Server().luck = luck;
+        Tap("Item_9405");
+        EXPECT_TRUE(Sees("50%"));
+        Tap("SkillUpButton");
+        WaitUntil(IsPlaying, "the skill-up direction");
+        WaitFor(result);
+    };
+    tryOnce(sandbox::Luck::Never, "스킬강화 실패");
+    EXPECT_TRUE(Sees("3%"));
+    EXPECT_TRUE(Sees("4%"));
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9401)->Skill_Bonus, 4);
+    Tap("확인");
+    // The item stays chosen, without its stone.
+    EXPECT_TRUE(UIBlackSmith_SkillUp::instance->MODE_SKILLUP());
+    EXPECT_TRUE(Sees("0 %"));
+    Step(60);
+    tryOnce(sandbox::Luck::Always, "스킬강화 성공");
+    EXPECT_TRUE(Sees("공격력의 450% 범위 피해"));
+    EXPECT_TRUE(Sees("공격력의 500% 범위 피해"));
+    EXPECT_EQ(ServerItem(9401)->skillLevel, 3);
+    Tap("확인");
+    EXPECT_TRUE(Sees("[ Lv.4 ] 천상의 심판"));
+
+    // Reaching the highest level starts the tab over, and the item is no longer listed.
+    Tap("Remove");
+    Tap("Item_9402");
+    Step(60);
+    tryOnce(sandbox::Luck::Always, "스킬강화 성공");
+    Tap("확인");
+    EXPECT_FALSE(UIBlackSmith_SkillUp::instance->MODE_SKILLUP());
+    EXPECT_FALSE(Sees("Item_9402"));
+    EXPECT_EQ(ServerItem(9405), nullptr);
 }
 
 }  // namespace
