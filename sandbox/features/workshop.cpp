@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/tables/attribute_keys.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/skill_table.h"
 #include "data/util/item_rules.h"
@@ -107,6 +108,11 @@ Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_ITEM, IP_LEVEL_UP, &Workshop::LevelUp);
     On(C2G_ITEM, IP_GRADE_UP, &Workshop::Promote);
     On(C2G_ITEM, IP_COMPOUND_2, &Workshop::Compose);
+    for (const int code : {IP_SUB_OPTION_CHANGE_ALL, IP_SUB_OPTION_CHANGE_SELECT}) {
+        server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
+            ChangeOptions(player, request, static_cast<ITEM_PROTOCOL>(code));
+        });
+    }
     for (const int code : {IP_TRANSCEND, IP_TRANSCEND_UPPER}) {
         server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
             Transcend(player, request, static_cast<ITEM_PROTOCOL>(code));
@@ -333,6 +339,49 @@ void Workshop::Compose(Player& player, PacketReader& request) {
     Packet answer(G2C_ITEM);
     player.Send(WithReference(answer.Byte(IP_COMPOUND_2), item).Int32(0).Int32(0).Int32(isComposed ? 1 : 0));
     if (isComposed && IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
+// One line, from 1, is drawn again among the options that the item's other lines do not have, or all of them are;
+// a line may come out as it was. The new lines go out before the answer.
+void Workshop::ChangeOptions(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
+    const bool isOne = code == IP_SUB_OPTION_CHANGE_SELECT;
+    const Item* target = Inventory::ReadReference(player, request);
+    const int line = isOne ? request.ReadByte() : 0;
+    if (!target || !IsEquipment(RowOf(*target))) return;
+    const XML_Item& row = RowOf(*target);
+    const auto grade = GradeOf(*target);
+    const int lines = std::min(row.grade - 1, Item::kOptionCount);
+    if (!grade || lines <= 0 || (isOne && (line < 1 || line > lines))) return;
+    const int64_t uid = target->uid;
+    const int cost = isOne ? grade->sub_option_change_select_cost_diamond : grade->sub_option_change_all_cost_diamond;
+    if (!Get<Inventory>().Take(player, kRedDiamond, cost)) return;
+
+    Item& item = *Inventory::Find(player.character, uid);
+    if (!isOne) {
+        item.optionCodes = {};
+        item.optionValues = {};
+        Get<Inventory>().DrawOptions(item, row);
+    } else {
+        std::vector<const TXGameTable::XML_GameData_item_sub_attr_infoData*> choices;
+        for (const auto& option : Table<XML_GameData_Table>().ItemOptions()) {
+            const int optionCode = AttributeCodeOf(option.attr);
+            const auto taken = [&](int other) { return other != line - 1 && item.optionCodes[other] == optionCode; };
+            bool isTaken = false;
+            for (int other = 0; other < lines; ++other) isTaken = isTaken || taken(other);
+            if (option.slot_type == row.slot_type && !isTaken) choices.push_back(&option);
+        }
+        if (!choices.empty()) {
+            const auto* chosen = choices[server.random.Int(0, static_cast<int>(choices.size()))];
+            item.optionCodes[line - 1] = AttributeCodeOf(chosen->attr);
+            item.optionValues[line - 1] = server.random.Int(chosen->Min(row.grade), chosen->Max(row.grade) + 1);
+        }
+    }
+    Get<Inventory>().SendUpdate(player, item);
+    Packet answer(G2C_ITEM);
+    WithReference(answer.Byte(code), item);
+    if (isOne) answer.Byte(line);
+    player.Send(answer);
+    if (IsWorn(item)) Get<Attributes>().Refresh(player);
 }
 
 // Up to the limit a transcend stone is spent; beyond it an upper stone and a free copy of the item. The stones give

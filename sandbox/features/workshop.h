@@ -1,5 +1,5 @@
-// The workshop's upgrades: enchant, level-up, promotion, compose, transcend, signature skill-up, decomposition,
-// inheritance and the release of a binding. Each
+// The workshop's upgrades: enchant, level-up, promotion, compose, option change, transcend, signature skill-up,
+// decomposition, inheritance and the release of a binding. Each
 // checks what a server would and answers nothing to a request that fails; outcomes are drawn with the server's luck.
 // The records that change go out before the answers that carry no record of their own.
 #pragma once
@@ -33,6 +33,7 @@ private:
     void Compose(Player& player, PacketReader& request);
     // The option lines that the next grade adds are drawn; the others stay.
     void RaiseGrade(Item& item, int index);
+    void ChangeOptions(Player& player, PacketReader& request, ITEM_PROTOCOL code);
     void Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL code);
     void LevelSignatureSkill(Player& player, PacketReader& request);
     void Decompose(Player& player, PacketReader& request);

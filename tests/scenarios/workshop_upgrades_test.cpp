@@ -1,11 +1,15 @@
 // The workshop's release of a binding, its promotion, option change, signature skill-up and transcend, played by taps
 // against the sandbox.
 #include "data/records/player_data.h"
+#include "data/tables/attribute_keys.h"
+#include "engine/ui/label.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/workshop.h"
 #include "support/game_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_option_change.h"
+#include "ui/screens/blacksmith/ui_black_smith_popup_option_effect.h"
 #include "ui/screens/blacksmith/ui_black_smith_skill_up.h"
 #include "ui/screens/blacksmith/ui_black_smith_transcend.h"
 #include "ui/screens/blacksmith/ui_black_smith_vested.h"
@@ -220,6 +224,57 @@ TEST_F(WorkshopUpgradeScenario, AFailedSkillUpRaisesTheBonusAndKeepsTheItemAndTh
     EXPECT_FALSE(UIBlackSmith_SkillUp::instance->MODE_SKILLUP());
     EXPECT_FALSE(Sees("Item_9402"));
     EXPECT_EQ(ServerItem(9405), nullptr);
+}
+
+TEST_F(WorkshopUpgradeScenario, OneOptionAndThenAllAreDrawnAgainAndTheReelsStopOnTheNewOnes) {
+    // A weapon of the third grade has two option lines; one costs 60 red diamonds, both 30.
+    sandbox::Item sword{.uid = 9501, .index = kSword + 1};
+    sword.optionCodes[0] = AttributeCodeOf("a_physical_dmg");
+    sword.optionValues[0] = 10;
+    sword.optionCodes[1] = AttributeCodeOf("a_critical_prob");
+    sword.optionValues[1] = 80;
+    EnterWith({sword, {.uid = 9502, .index = 13}});  // the first grade has no options
+    const int diamonds = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kRedDiamond);
+    Tap("Tabs/4");
+    EXPECT_FALSE(Sees("Item_9502"));
+    Tap("Item_9501");
+    EXPECT_TRUE(Sees("물리공격력(9 ~ 19)"));
+    Tap("RerollOne");
+    EXPECT_TRUE(Warned("변경할 옵션을 먼저 골라 주세요."));
+
+    const auto popup = [] { return UIBlackSmith_PopupOptionEffect::instance; };
+    const auto revealed = [&] { return popup()->ActiveSelf() && !popup()->currRoutine; };
+    // What the popup shows of each line is what the server drew.
+    const auto expectShown = [&](int line) {
+        const Shared<ItemData> item = LocalPlayer()->itemList.Get(9501);
+        ASSERT_EQ(item->GetSubOptionType(line), ServerItem(9501)->optionCodes[line]);
+        ASSERT_EQ(item->GetSubOptionValue(line), ServerItem(9501)->optionValues[line]);
+        EXPECT_EQ(popup()->StatusLabels[line].value->Text(), UIBlackSmith_OptionChange::OptionValue(*item, line));
+        EXPECT_EQ(popup()->StatusLabels[line].name->Text(), UIBlackSmith_OptionChange::OptionName(*item, line));
+    };
+    Tap("NextInfo/2");
+    Tap("RerollOne");
+    Tap("확인");
+    EXPECT_TRUE(Sees("옵션변경중"));
+    // Back waits for the reels.
+    Back();
+    EXPECT_TRUE(popup()->ActiveSelf());
+    WaitUntil(revealed, "the new option");
+    EXPECT_TRUE(Sees("옵션변경 결과"));
+    EXPECT_EQ(ServerItem(9501)->optionCodes[0], AttributeCodeOf("a_physical_dmg"));
+    EXPECT_EQ(ServerItem(9501)->optionValues[0], 10);
+    expectShown(1);
+    Tap("Confirm");
+    EXPECT_EQ(UIBlackSmith_OptionChange::instance->m_nSlotNumber, 2);
+
+    Tap("RerollAll");
+    Tap("확인");
+    WaitUntil(revealed, "the new options");
+    expectShown(0);
+    expectShown(1);
+    Tap("Confirm");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kRedDiamond), diamonds - 90);
+    EXPECT_TRUE(UIBlackSmith_OptionChange::instance->MODE_OPTIONCHANGE());
 }
 
 }  // namespace
