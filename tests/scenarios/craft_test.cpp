@@ -2,6 +2,7 @@
 #include "sandbox/features/craft.h"
 #include "data/records/player_data.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
 #include "sandbox/features/workshop.h"
 #include "support/game_test.h"
 #include "ui/screens/blacksmith/ui_item_craft.h"
@@ -24,6 +25,8 @@ protected:
 
     void EnterWith(std::vector<sandbox::Item> items) {
         EnterWorld({.pcClass = 0, .level = 30, .prepare = [items](sandbox::Character& character) {
+                        // Their guides were seen long ago: no tutorial stands over the screens.
+                        for (const int guide : {9}) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
                         int slot = kFirstFreeSlot;
                         for (sandbox::Item item : items) {
                             item.slot = slot++;

@@ -4,6 +4,7 @@
 #include "data/tables/attribute_keys.h"
 #include "engine/ui/label.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
 #include "sandbox/features/workshop.h"
 #include "support/game_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
@@ -34,6 +35,8 @@ protected:
     // Each item takes the next free bag place.
     void EnterWith(std::vector<sandbox::Item> items) {
         EnterWorld({.pcClass = 0, .level = 30, .prepare = [items](sandbox::Character& character) {
+                        // Their guides were seen long ago: no tutorial stands over the screens.
+                        for (const int guide : {6, 8}) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
                         int slot = kFirstFreeSlot;
                         for (sandbox::Item item : items) {
                             item.slot = slot++;
