@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/tables/buff_table.h"
 #include "data/tables/game_data_table.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/progress_protocols.h"
@@ -48,6 +49,8 @@ void TimeDungeons::Start(Player& player, PacketReader& request) {
     const int dungeon = request.ReadInt32();
     const bool byTicket = request.ReadInt32() != 0;
     if (dungeon < 0 || dungeon >= kDungeonCount || HasBuff(player, kDungeons[dungeon].buff)) return;
+    // A dungeon whose admission the buff table lacks is not open.
+    if (!Table<XML_Buff_Table>().Find(kDungeons[dungeon].buff)) return;
     const auto rule = FindRow(Table<XML_GameData_Table>().Counters(), &TXGameTable::XML_GameData_etc_count_info::index,
                               kDungeons[dungeon].counter);
     const int freeStarts = rule ? rule->max_count : 0;
