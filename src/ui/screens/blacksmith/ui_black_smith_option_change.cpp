@@ -211,6 +211,11 @@ std::string UIBlackSmith_OptionChange::OptionValue(const ItemData& item, int lin
                                                 CommonUtil::GetAttributeTextFormatType(type));
 }
 
+void UIBlackSmith_OptionChange::OnTypeTab() {
+    if (tabStatusNum != shownTab_) Release_SrcItem();
+    shownTab_ = tabStatusNum;
+}
+
 bool UIBlackSmith_OptionChange::IsCandidate(const ItemData& item) const {
     return static_cast<int>(item.maintype) == tabStatusNum && item.maintype != INVEN_TAB_TYPE::GENERAL &&
            item.maintype != INVEN_TAB_TYPE::COSTUME && item.slotType != ITEM_EQUIP_SLOT::BELT && item.grade > 1;

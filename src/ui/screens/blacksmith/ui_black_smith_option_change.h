@@ -54,11 +54,12 @@ private:
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData&) const override { return false; }
     bool IsPicked(const ItemData& item) const override;
-    // Another type lists other items, and lets the chosen one go.
-    void OnTypeTab() override { Release_SrcItem(); }
+    // Another type lists other items, and lets the chosen one go; the type on show again keeps it.
+    void OnTypeTab() override;
     void _CheckAttribute(const ItemData& data);
 
     bool m_IsChange = false;
+    int shownTab_ = 0;
     Ref<UIBlackSmith_Item> m_uiClone;
     Ref<Node> goWindow;
     Ref<Node> goDesc;

@@ -149,7 +149,7 @@ TEST_F(WorkshopUpgradeTabs, ASkillAtLevelZeroIsListedAndShowsNoEffectForItsLevel
     EXPECT_EQ(texts[3], "공격력의 400% 범위 피해");
 }
 
-TEST_F(WorkshopUpgradeTabs, ATapOnTheCopyInTheMainSlotKeepsTheChosenItem) {
+TEST_F(WorkshopUpgradeTabs, ATapOnTheCopyInTheMainSlotOrOnTheTypeOnShowKeepsTheChosenItem) {
     Own(1, kSword);
     OpenWorkshop("4");
     TapRow(1);
@@ -162,7 +162,11 @@ TEST_F(WorkshopUpgradeTabs, ATapOnTheCopyInTheMainSlotKeepsTheChosenItem) {
     EXPECT_TRUE(tab->MODE_OPTIONCHANGE());
     EXPECT_FALSE(copy->Dying());
     EXPECT_EQ(copy->Parent(), tab->GetNode().FindInTree("Slots")->GetInTree<UIBlackSmith_Item>()->GetNode().Parent());
-    EXPECT_TRUE(Sent(""));
+    EXPECT_TRUE(Sent(""));  // The type on show again keeps the item; another lets it go.
+    tab->ClickTab("0");
+    EXPECT_TRUE(tab->MODE_OPTIONCHANGE());
+    tab->ClickTab("1");
+    EXPECT_FALSE(tab->MODE_OPTIONCHANGE());
 }
 
 TEST_F(WorkshopUpgradeTabs, AnAnswerLeftFromAnEarlierDrawDoesNotEndTheNextOne) {
