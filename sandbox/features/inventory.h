@@ -21,6 +21,8 @@ public:
     const XML_Item& RowOf(int index) const;
     // A new item that nobody owns yet, with its options and signature skill drawn.
     Item Make(int index, int count = 1);
+    // Draws the option lines that the item's grade has.
+    void DrawOptions(Item& item, const XML_Item& row);
     // The currency of a "payt_" word; 0 for one that is not an item.
     int CurrencyOf(std::string_view paymentType) const;
 
@@ -52,7 +54,6 @@ public:
     void AddStats(Character& character, Stats& stats) override;
 
 private:
-    void DrawOptions(Item& item, const XML_Item& row);
     Item* Place(Character& character, Item item);
     Packet RecordPacket(int code, DB_LLOG cause, const Item& item) const;
 };

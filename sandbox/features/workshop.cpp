@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/tables/attribute_keys.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/skill_table.h"
 #include "data/util/item_rules.h"
@@ -23,6 +24,7 @@ constexpr int kShards = 10222;
 constexpr int kEssences = 10227;
 // The enchant rates are in millionths.
 constexpr int kEnchantRateToChance = 100;
+constexpr int kPercentToChance = 100;
 
 using Entry = Workshop::Entry;
 
@@ -91,6 +93,9 @@ constexpr Kit kWorkshopKit[] = {
     {13031, 50},  // weapon float stones
     {13032, 30},  // armour float stones, for the helmet
     {13055, 5},   // inheritance scrolls
+    {13054, 5},   // release scrolls
+    {13050, 5},   // transcend stones
+    {13051, 3},   // upper transcend stones
 };
 constexpr int kSkilledWeaponLevel = 3;
 // Plain weapons of the lowest grades, for the level-up's pick by grade.
@@ -106,9 +111,22 @@ Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
         });
     }
     On(C2G_ITEM, IP_LEVEL_UP, &Workshop::LevelUp);
+    On(C2G_ITEM, IP_GRADE_UP, &Workshop::Promote);
     On(C2G_ITEM, IP_COMPOUND_2, &Workshop::Compose);
+    for (const int code : {IP_SUB_OPTION_CHANGE_ALL, IP_SUB_OPTION_CHANGE_SELECT}) {
+        server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
+            ChangeOptions(player, request, static_cast<ITEM_PROTOCOL>(code));
+        });
+    }
+    for (const int code : {IP_TRANSCEND, IP_TRANSCEND_UPPER}) {
+        server.Route(C2G_ITEM, code, [this, code](Player& player, PacketReader& request) {
+            Transcend(player, request, static_cast<ITEM_PROTOCOL>(code));
+        });
+    }
+    On(C2G_ITEM, IP_SIGNATURE_SKILL_UP, &Workshop::LevelSignatureSkill);
     On(C2G_ITEM, IP_DECOMPOSITION_ITEM, &Workshop::Decompose);
     On(C2G_ITEM, IP_INHERITANCE, &Workshop::Inherit);
+    On(C2G_ITEM, IP_RELEASE_VESTED, &Workshop::ReleaseBinding);
 }
 
 Item Workshop::Plain(int index, int count) const {
@@ -170,9 +188,13 @@ Row<XML_GameData_item_enchant_infoData> Workshop::EnchantRow(int enchantLevel) c
                    enchantLevel);
 }
 
+// Each transcend up to the limit adds its levels, and each one beyond it those of an upper transcend.
 int Workshop::LevelCap(const Item& item) const {
     const auto grade = GradeOf(item);
-    return (grade ? grade->levelup_max_level : 0) + item.transcendCount * server.Constant("gct_item_transcend_info", 2);
+    const int limit = server.Constant("gct_item_transcend_info", 1);
+    const int normal = std::min(item.transcendCount, limit);
+    return (grade ? grade->levelup_max_level : 0) + normal * server.Constant("gct_item_transcend_info", 2) +
+           (item.transcendCount - normal) * server.Constant("gct_item_transcend_info", 5);
 }
 
 template <class Fits>
@@ -286,6 +308,41 @@ void Workshop::LevelUp(Player& player, PacketReader& request) {
     player.Send(WithReference(answer.Byte(IP_LEVEL_UP), item).Byte(item.level).Int32(item.exp).Byte(0));
     if (IsWorn(item)) Get<Attributes>().Refresh(player);
 }
+void Workshop::RaiseGrade(Item& item, int index) {
+    const Item drawn = Get<Inventory>().Make(index);
+    item.index = index;
+    for (int line = 0; line < Item::kOptionCount; ++line) {
+        if (item.optionCodes[line] != 0) continue;
+        item.optionCodes[line] = drawn.optionCodes[line];
+        item.optionValues[line] = drawn.optionValues[line];
+    }
+}
+
+// A promotion always succeeds: the item becomes the next grade's under the same id.
+void Workshop::Promote(Player& player, PacketReader& request) {
+    request.ReadByte();  // the stones' family, which the item's row tells as well
+    const Item* target = Inventory::ReadReference(player, request);
+    const std::vector<Entry> stones = ReadEntries(request, request.ReadByte());
+    if (!target || !IsEquipment(RowOf(*target))) return;
+    const XML_Item& row = RowOf(*target);
+    const auto grade = GradeOf(*target);
+    if (!grade || row.grade > kLegend || row.gradeup_item_index == 0 || target->level < LevelCap(*target)) return;
+    const std::string stoneKind = "isc_grade_up_stone_" + FamilyOf(row);
+    const auto isStone = [&](const Item& item) { return RowOf(item).sub_type == stoneKind; };
+    if (!AreHeld(player, stones, isStone) || Total(stones) < grade->gradeup_cost_gradeup_stone) return;
+    const int64_t uid = target->uid;
+    const int next = row.gradeup_item_index;
+    if (!Get<Inventory>().Take(player, kGold, grade->gradeup_cost_gold)) return;
+    Spend(player, stones);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    RaiseGrade(item, next);
+    Get<Inventory>().SendUpdate(player, item);
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(IP_GRADE_UP), item).Int32(next).Int32(0));
+    if (IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
 void Workshop::Compose(Player& player, PacketReader& request) {
     if (IsRefused(player)) return;
     const Item* main = Inventory::ReadReference(player, request);
@@ -308,19 +365,122 @@ void Workshop::Compose(Player& player, PacketReader& request) {
     Item& item = *Inventory::Find(player.character, uid);
     const bool isComposed = server.Chance(grade->compound_prob);
     if (isComposed) {
-        // The next grade has one more option line, which is drawn; the others stay.
-        const Item drawn = Get<Inventory>().Make(row.gradeup_item_index);
-        item.index = row.gradeup_item_index;
-        for (int line = 0; line < Item::kOptionCount; ++line) {
-            if (item.optionCodes[line] != 0) continue;
-            item.optionCodes[line] = drawn.optionCodes[line];
-            item.optionValues[line] = drawn.optionValues[line];
-        }
+        RaiseGrade(item, row.gradeup_item_index);
         Get<Inventory>().SendUpdate(player, item);
     }
     Packet answer(G2C_ITEM);
     player.Send(WithReference(answer.Byte(IP_COMPOUND_2), item).Int32(0).Int32(0).Int32(isComposed ? 1 : 0));
     if (isComposed && IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
+// One line, from 1, is drawn again among the options that the item's other lines do not have, or all of them are;
+// a line may come out as it was. The new lines go out before the answer.
+void Workshop::ChangeOptions(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
+    const bool isOne = code == IP_SUB_OPTION_CHANGE_SELECT;
+    const Item* target = Inventory::ReadReference(player, request);
+    const int line = isOne ? request.ReadByte() : 0;
+    if (!target || !IsEquipment(RowOf(*target))) return;
+    const XML_Item& row = RowOf(*target);
+    const auto grade = GradeOf(*target);
+    const int lines = std::min(row.grade - 1, Item::kOptionCount);
+    if (!grade || lines <= 0 || (isOne && (line < 1 || line > lines))) return;
+    const int64_t uid = target->uid;
+    const int cost = isOne ? grade->sub_option_change_select_cost_diamond : grade->sub_option_change_all_cost_diamond;
+    if (!Get<Inventory>().Take(player, kRedDiamond, cost)) return;
+
+    Item& item = *Inventory::Find(player.character, uid);
+    if (!isOne) {
+        item.optionCodes = {};
+        item.optionValues = {};
+        Get<Inventory>().DrawOptions(item, row);
+    } else {
+        std::vector<const TXGameTable::XML_GameData_item_sub_attr_infoData*> choices;
+        for (const auto& option : Table<XML_GameData_Table>().ItemOptions()) {
+            const int optionCode = AttributeCodeOf(option.attr);
+            const auto taken = [&](int other) { return other != line - 1 && item.optionCodes[other] == optionCode; };
+            bool isTaken = false;
+            for (int other = 0; other < lines; ++other) isTaken = isTaken || taken(other);
+            if (option.slot_type == row.slot_type && !isTaken) choices.push_back(&option);
+        }
+        if (!choices.empty()) {
+            const auto* chosen = choices[server.random.Int(0, static_cast<int>(choices.size()))];
+            item.optionCodes[line - 1] = AttributeCodeOf(chosen->attr);
+            item.optionValues[line - 1] = server.random.Int(chosen->Min(row.grade), chosen->Max(row.grade) + 1);
+        }
+    }
+    Get<Inventory>().SendUpdate(player, item);
+    Packet answer(G2C_ITEM);
+    WithReference(answer.Byte(code), item);
+    if (isOne) answer.Byte(line);
+    player.Send(answer);
+    if (IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
+// Up to the limit a transcend stone is spent; beyond it an upper stone and a free copy of the item. The stones give
+// the chance in whole percent. A failure spends the materials and keeps the count.
+void Workshop::Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
+    const bool isUpper = code == IP_TRANSCEND_UPPER;
+    const Item* main = Inventory::ReadReference(player, request);
+    const Item* stone = Inventory::ReadReference(player, request);
+    const Item* copy = isUpper ? Inventory::ReadReference(player, request) : nullptr;
+    if (!main || !stone || main == stone || !IsEquipment(RowOf(*main))) return;
+    const int limit = server.Constant("gct_item_transcend_info", 1);
+    const int most = limit + server.Constant("gct_item_transcend_info", 4);
+    const int count = main->transcendCount;
+    if (RowOf(*main).grade < kHero || main->level < LevelCap(*main) || count >= most || (count >= limit) != isUpper) {
+        return;
+    }
+    if (RowOf(*stone).sub_type != (isUpper ? "isc_transcend_stone_upper" : "isc_transcend_stone")) return;
+    if (isUpper && (!copy || copy == main || copy->index != main->index || IsWorn(*copy) || IsLocked(*copy))) return;
+    const int gold = isUpper ? server.Constant("gct_item_transcend_info", 6) * (count - limit + 1)
+                             : server.Constant("gct_item_transcend_info", 3);
+    const int64_t uid = main->uid;
+    const int64_t stoneUID = stone->uid;
+    const int64_t copyUID = copy ? copy->uid : 0;
+    const int chance = RowOf(*stone).transcend_prob * kPercentToChance;
+    if (!Get<Inventory>().Take(player, kGold, gold)) return;
+    Get<Inventory>().Consume(player, *Inventory::Find(player.character, stoneUID), 1);
+    if (isUpper) Remove(player, copyUID);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    const int before = item.transcendCount;
+    if (server.Chance(chance)) {
+        ++item.transcendCount;
+        Get<Inventory>().SendUpdate(player, item);
+    }
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(code), item).Int32(item.transcendCount).Int32(before));
+}
+
+// The stone gives the chance in whole percent, and the item's bonus adds to it; a failure raises the bonus.
+void Workshop::LevelSignatureSkill(Player& player, PacketReader& request) {
+    const Item* target = Inventory::ReadReference(player, request);
+    const Item* stone = Inventory::ReadReference(player, request);
+    if (!target || !stone || target == stone || target->skill == 0) return;
+    const auto skill = Table<XML_Skill_Table>().Find(target->skill);
+    if (!skill || target->skillLevel >= std::ssize(skill->Levels())) return;
+    const XML_Item& stoneRow = RowOf(*stone);
+    if (stoneRow.sub_type != "isc_signature_skill_up_stone") return;
+    const int64_t uid = target->uid;
+    const int64_t stoneUID = stone->uid;
+    const int chance = (stoneRow.signature_skill_up_prob + target->skillBonus) * kPercentToChance;
+    const int failBonus = std::max(RowOf(*target).signature_skill_up_fail_bonus, 1);
+    if (!Get<Inventory>().Take(player, kGold, server.Constant("gct_item_signature_skill_up_info", 1))) return;
+    Get<Inventory>().Consume(player, *Inventory::Find(player.character, stoneUID), 1);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    const int before = item.skillLevel;
+    if (server.Chance(chance)) {
+        ++item.skillLevel;
+    } else {
+        item.skillBonus += failBonus;
+    }
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(IP_SIGNATURE_SKILL_UP), item)
+                    .Int32(item.skillLevel)
+                    .Int32(before)
+                    .Int32(item.skillBonus));
+    if (IsWorn(item)) Get<Attributes>().Refresh(player);
 }
 
 void Workshop::Decompose(Player& player, PacketReader& request) {
@@ -394,6 +554,28 @@ void Workshop::Inherit(Player& player, PacketReader& request) {
     Packet answer(G2C_ITEM);
     player.Send(WithReference(answer.Byte(IP_INHERITANCE), item));
     if (IsWorn(item)) Get<Attributes>().Refresh(player);
+}
+
+// The bits go out as the bind answer does, before the answer that names the item.
+void Workshop::ReleaseBinding(Player& player, PacketReader& request) {
+    request.ReadByte();
+    const Item* target = Inventory::ReadReference(player, request);
+    const std::vector<Entry> scrolls = ReadCountedEntries(request);
+    if (!target || (target->bits & IB_VESTED) == 0 || !IsEquipment(RowOf(*target))) return;
+    const auto cost = EnchantRow(std::max(target->enchant, 1));
+    if (!cost) return;
+    const auto isScroll = [&](const Item& item) { return RowOf(item).sub_type == "isc_release_vested_scroll"; };
+    if (!AreHeld(player, scrolls, isScroll) || Total(scrolls) < cost->cost_scroll_release_vested) return;
+    const int64_t uid = target->uid;
+    if (!Get<Inventory>().Take(player, kGold, cost->cost_gold_release_vested)) return;
+    Spend(player, scrolls);
+
+    Item& item = *Inventory::Find(player.character, uid);
+    item.bits &= ~IB_VESTED;
+    Packet bits(G2C_ITEM);
+    player.Send(WithReference(bits.Byte(IP_VESTED), item).Byte(0).Int32(item.bits));
+    Packet answer(G2C_ITEM);
+    player.Send(WithReference(answer.Byte(IP_RELEASE_VESTED), item));
 }
 
 }  // namespace halcyra::sandbox

@@ -1,5 +1,6 @@
-// The workshop's upgrades: enchant, level-up, compose, decomposition and inheritance. Each checks what a server would
-// and refuses a request that fails with the system string that says why; outcomes are drawn with the server's luck.
+// The workshop's upgrades: enchant, level-up, promotion, compose, option change, transcend, signature skill-up,
+// decomposition, inheritance and the release of a binding. Each checks what a server would and refuses a request that
+// fails with the system string that says why; outcomes are drawn with the server's luck.
 // The records that change go out before the answers that carry no record of their own.
 #pragma once
 
@@ -40,9 +41,16 @@ public:
 private:
     void Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code);
     void LevelUp(Player& player, PacketReader& request);
+    void Promote(Player& player, PacketReader& request);
     void Compose(Player& player, PacketReader& request);
+    // The option lines that the next grade adds are drawn; the others stay.
+    void RaiseGrade(Item& item, int index);
+    void ChangeOptions(Player& player, PacketReader& request, ITEM_PROTOCOL code);
+    void Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL code);
+    void LevelSignatureSkill(Player& player, PacketReader& request);
     void Decompose(Player& player, PacketReader& request);
     void Inherit(Player& player, PacketReader& request);
+    void ReleaseBinding(Player& player, PacketReader& request);
 
     // Whether the request is refused before it is read; then the refusal has gone out.
     bool IsRefused(Player& player) const;

@@ -73,6 +73,10 @@ constexpr UseCase kUses[] = {
     {13072, Outcome::Refused},
     {13073, Outcome::Refused},
     {13091, Outcome::Refused},
+    {13104, Outcome::Refused},
+    {13105, Outcome::Refused},
+    {13106, Outcome::Refused},
+    {13107, Outcome::Refused},
     // Last, since it leaves the town and the bag.
     {13082, Outcome::Used},
 };

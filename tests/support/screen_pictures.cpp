@@ -50,6 +50,7 @@
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
+#include "ui/screens/dungeons/ui_time_dungeon_craft.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
@@ -301,6 +302,7 @@ void CloseEverything(Driver& game) {
 // sees. A screen without one is opened bare.
 
 constexpr int kPotionStore = 2;
+constexpr int kTimeCraftsmanType = 10;
 constexpr int kMerchant = 3;
 constexpr int kHpPotion = 15001;
 constexpr int kWeaponScroll = 13001;
@@ -672,6 +674,12 @@ const Filling kFillings[] = {
          UIGameMenu::instance->OpenMenu(UI_TYPE::UIPOTIONSTORE);
          if (UIPotionStore::instance) UIPotionStore::instance->SetStoreIndex(kPotionStore);
          return NodeOf(UIPotionStore::instance);
+     }},
+    {UI_TYPE::UI_TIMEDUNGEON_CRAFT,
+     [](Driver&) {
+         UIGameMenu::instance->OpenMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
+         if (UITimeDungeonCraft::instance) UITimeDungeonCraft::instance->SetCraftTypeNum(kTimeCraftsmanType);
+         return NodeOf(UITimeDungeonCraft::instance);
      }},
     {UI_TYPE::UISHADOWSTORE,
      [](Driver&) {

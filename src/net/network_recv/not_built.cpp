@@ -8,10 +8,6 @@ void Network_Recv::G2C_R_Guardian_Packet(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_Item_Craft(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_Guild(PacketReader&) {
     NotBuilt();
 }

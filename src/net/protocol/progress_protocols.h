@@ -74,6 +74,8 @@ enum GUARDIAN_PROTOCOL : uint8_t {
 };
 
 enum CRAFT_PROTOCOL : uint8_t { CRP_CRAFT };
+// The first byte of a craft answer: CRP_CRAFT for one that made something, or why nothing was made.
+enum CRAFT_REFUSAL : uint8_t { CRR_NO_MATERIAL = 1, CRR_NO_GOLD, CRR_BAG_FULL };
 
 // One byte in a request, but 32 bits in an answer.
 enum ETC_COUNT_PROTOCOL : uint8_t {

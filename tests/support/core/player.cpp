@@ -14,6 +14,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 
 namespace halcyra::test {
 namespace {
@@ -91,7 +92,24 @@ void Player::Tap(std::string_view what) {
 }
 
 void Player::Tap(const Ref<Node>& node) {
+    if (node) ScrollIntoReach(*node);
     TapFirstInReach([&] { return std::vector<Ref<Node>>(node ? 1 : 0, node); }, node->Path());
+}
+
+// As a player looks for a row that lies beyond its list's window: the wheel turns over the list, on towards the end and
+// then back towards the start, until the row can be tapped.
+void Player::ScrollIntoReach(const Node& node) {
+    const Ref<Node> parent = node.Parent();
+    const Ref<ScrollView> list = parent ? parent->GetInParents<ScrollView>() : nullptr;
+    if (!list || !list->Shown()) return;
+    const auto isInReach = [&] { return ReachFor(node).obstacle.empty(); };
+    const Vec2 middle = list->WorldRect().Center();
+    for (const float steps : {-kWheelSteps, kWheelSteps}) {
+        for (int turn = 0; turn < kWheelTurns && !isInReach(); ++turn) {
+            TurnWheel(middle, steps);
+            Wait(kWheelSettleSeconds);
+        }
+    }
 }
 
 void Player::TapAt(Vec2 place) {

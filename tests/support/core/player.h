@@ -29,6 +29,7 @@ public:
     // Waits up to a second for it to come within reach, as at the end of an opening tween.
     void Tap(std::string_view what);
     void Tap(const char* what) { Tap(std::string_view(what)); }
+    // A node in a list is scrolled to first.
     void Tap(const Ref<Node>& node);
     void TapAt(Vec2 place);
     void Drag(Vec2 from, Vec2 to);
@@ -58,6 +59,11 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
+    static constexpr float kWheelSteps = 2;
+    static constexpr int kWheelTurns = 20;
+    static constexpr double kWheelSettleSeconds = 0.2;
+
+    void ScrollIntoReach(const Node& node);
     // From the front to the back.
     std::vector<Ref<Node>> FindAll(std::string_view what) const;
     void TapFirstInReach(const std::function<std::vector<Ref<Node>>()>& candidates, std::string_view what);

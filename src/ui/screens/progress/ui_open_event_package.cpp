@@ -3,6 +3,7 @@
 #include "app/halcyra_manager.h"
 #include "engine/platform/settings.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/ui_item_craft.h"
 #include "ui/screens/items/ui_store.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -72,9 +73,13 @@ void UIOpenEventPackage::OnClickOpenShop() {
     Remove();
 }
 
-// The craft screen takes the tab from the notice once it is there; until then the way leads nowhere.
+// The craft screen opens on the notice's tab: it reads it before its first frame.
 void UIOpenEventPackage::OnClickOpenCraft() {
     if (UIGameMenu::instance) UIGameMenu::instance->Open(UI_TYPE::CRAFT);
+    if (UIItemCraft::instance) {
+        UIItemCraft::instance->isOpenEvent = true;
+        UIItemCraft::instance->tabNum = mainCategoryNum;
+    }
     Remove();
 }
 

@@ -1,0 +1,85 @@
+#include "sandbox/features/time_dungeons.h"
+
+#include <algorithm>
+
+#include "data/tables/buff_table.h"
+#include "data/tables/game_data_table.h"
+#include "net/protocol/etc_protocol.h"
+#include "net/protocol/progress_protocols.h"
+#include "sandbox/features/buffs.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/teleports.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+const Registration<TimeDungeons> kTimeDungeons;
+
+struct Dungeon {
+    int buff;
+    int counter;
+    int ticket;
+    int teleport;  // 0 for a dungeon that this sandbox has no map for
+};
+constexpr Dungeon kDungeons[TimeDungeons::kDungeonCount] = {
+    {11601, 1001, 13104, 35},
+    {11602, 1002, 13105, 0},
+    {11603, 1003, 13106, 0},
+    {11604, 1004, 13107, 0},
+};
+
+bool HasBuff(const Player& player, int index) {
+    return std::ranges::any_of(player.buffs, [index](const Buff& buff) { return buff.index == index; });
+}
+
+}  // namespace
+
+TimeDungeons::TimeDungeons(GameServer& gameServer) : Feature(gameServer) {
+    On(C2G_ETC, ETCP_TIME_DUNGEON_START, &TimeDungeons::Start);
+    On(C2G_ETC, ETCP_TIME_DUNGEON_ENTER, &TimeDungeons::Enter);
+}
+
+int TimeDungeons::StartsUsed(const Character& character, int dungeon) const {
+    const auto found = used_.find(character.pid);
+    return found == used_.end() ? 0 : found->second[dungeon];
+}
+
+// A free start counts; a start once they are used up takes a ticket, and asks for none while free ones are left.
+void TimeDungeons::Start(Player& player, PacketReader& request) {
+    const int dungeon = request.ReadInt32();
+    const bool byTicket = request.ReadInt32() != 0;
+    if (dungeon < 0 || dungeon >= kDungeonCount || HasBuff(player, kDungeons[dungeon].buff)) return;
+    // A dungeon whose admission the buff table lacks is not open.
+    if (!Table<XML_Buff_Table>().Find(kDungeons[dungeon].buff)) return;
+    const auto rule = FindRow(Table<XML_GameData_Table>().Counters(), &TXGameTable::XML_GameData_etc_count_info::index,
+                              kDungeons[dungeon].counter);
+    const int freeStarts = rule ? rule->max_count : 0;
+    int& used = used_[player.character.pid][dungeon];
+    if (used < freeStarts) {
+        if (byTicket) return;
+        ++used;
+        SendCounter(player, dungeon);
+    } else if (!byTicket || !Get<Inventory>().Take(player, kDungeons[dungeon].ticket, 1)) {
+        return;
+    }
+    Get<Buffs>().Give(player, kDungeons[dungeon].buff);
+    SendIn(player, dungeon);
+}
+
+void TimeDungeons::Enter(Player& player, PacketReader& request) {
+    const int dungeon = request.ReadInt32();
+    if (dungeon < 0 || dungeon >= kDungeonCount || !HasBuff(player, kDungeons[dungeon].buff)) return;
+    SendIn(player, dungeon);
+}
+
+void TimeDungeons::SendCounter(Player& player, int dungeon) const {
+    Packet counter(G2C_ETC_COUNT);
+    counter.Int32(ECP_UPDATE).Int32(kDungeons[dungeon].counter).Long(0);
+    player.Send(counter.Int32(StartsUsed(player.character, dungeon)).Int32(0).Int32(0).Int32(0));
+}
+
+void TimeDungeons::SendIn(Player& player, int dungeon) {
+    if (kDungeons[dungeon].teleport != 0) Get<Teleports>().Send(player, kDungeons[dungeon].teleport);
+}
+
+}  // namespace halcyra::sandbox

@@ -1,0 +1,30 @@
+// The time dungeons: a start is free while the dungeon's counter has starts left, and then takes one of its
+// tickets; it gives the admission buff and sends the player in. While the admission lasts, the player may enter again.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "sandbox/feature.h"
+
+namespace halcyra::sandbox {
+
+class TimeDungeons final : public Feature {
+public:
+    static constexpr int kDungeonCount = 4;
+
+    explicit TimeDungeons(GameServer& gameServer);
+
+    // The free starts used today, by character and dungeon.
+    int StartsUsed(const Character& character, int dungeon) const;
+
+private:
+    void Start(Player& player, PacketReader& request);
+    void Enter(Player& player, PacketReader& request);
+    void SendCounter(Player& player, int dungeon) const;
+    void SendIn(Player& player, int dungeon);
+
+    std::map<int, std::array<int, kDungeonCount>> used_;
+};
+
+}  // namespace halcyra::sandbox

@@ -1,0 +1,56 @@
+// The sandbox's time dungeons: the free starts, the tickets after them, and the dungeons that have no admission yet.
+#include "sandbox/features/time_dungeons.h"
+#include "net/protocol/etc_protocol.h"
+#include "sandbox/features/buffs.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/sandbox_fixture.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+constexpr int kTicket = 13104;
+constexpr int kAdmission = 11601;
+
+class SandboxTimeDungeons : public SandboxTest {
+protected:
+    void Start(int dungeon, bool byTicket) {
+        game.Handle(hero, Packet(C2G_ETC).Byte(ETCP_TIME_DUNGEON_START).Int32(dungeon).Int32(byTicket ? 1 : 0));
+    }
+
+    bool HasAdmission() const {
+        return std::ranges::any_of(hero.buffs, [](const Buff& buff) { return buff.index == kAdmission; });
+    }
+
+    Player& hero = game.AddScriptedPlayer("Hero", PC_LANCER);
+};
+
+TEST_F(SandboxTimeDungeons, TheFreeStartIsCountedAndTheNextTakesATicket) {
+    const TimeDungeons& dungeons = game.Get<TimeDungeons>();
+    // A ticket is not taken while a free start is left.
+    game.Get<Inventory>().Give(hero, kTicket, 1);
+    Start(0, true);
+    EXPECT_FALSE(HasAdmission());
+    Start(0, false);
+    EXPECT_TRUE(HasAdmission());
+    EXPECT_EQ(dungeons.StartsUsed(hero.character, 0), 1);
+    EXPECT_EQ(Take(hero, G2C_ETC_COUNT).size(), 1u);
+
+    game.Get<Buffs>().Remove(hero, kAdmission);
+    Start(0, false);
+    EXPECT_FALSE(HasAdmission());
+    Start(0, true);
+    EXPECT_TRUE(HasAdmission());
+    EXPECT_EQ(Inventory::Count(hero.character, kTicket), 0);
+    game.Get<Buffs>().Remove(hero, kAdmission);
+    Start(0, true);
+    EXPECT_FALSE(HasAdmission());
+}
+
+TEST_F(SandboxTimeDungeons, ADungeonWithoutItsAdmissionInTheTableDoesNotStart) {
+    Start(1, false);
+    EXPECT_EQ(game.Get<TimeDungeons>().StartsUsed(hero.character, 1), 0);
+    EXPECT_TRUE(Take(hero, G2C_ETC_COUNT).empty());
+}
+
+}  // namespace
+}  // namespace halcyra::sandbox

@@ -1,0 +1,101 @@
+// The time dungeons from the HUD: a free start, then one by ticket, and the craftsman that waits inside.
+#include "data/records/player_data.h"
+#include "data/records/progress_records.h"
+#include "field_scenario.h"
+#include "sandbox/features/buffs.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/time_dungeons.h"
+#include "sandbox/features/workshop.h"
+#include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/screens/dungeons/ui_time_dungeon_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kTicket = 13104;
+constexpr int kAdmission = 11601;
+constexpr int kMine = 35;
+constexpr int kCraftsman = 96;
+constexpr int kShards = 10222;
+constexpr int kHide = 10301;
+constexpr int kFirstFreeSlot = 60;
+
+class TimeDungeonScenario : public FieldScenario {
+protected:
+    TimeDungeonScenario() { Server().Get<sandbox::Workshop>().givesKit = false; }
+
+    void OpenScreen() {
+        Tap("Btn_TimeDungeon");
+        WaitUntil([] { return static_cast<bool>(UITimeDungeonManager::instance); }, "the time dungeons");
+        Step(2);
+    }
+
+    void StartFirst() {
+        Tap("Dungeon0/0");
+        WaitUntil([&] { return ServerPlayer().zone.map == kMine; }, "the way into the mine");
+        Step(2);
+        WaitUntilInWorld(*this);
+        Step(2);
+    }
+
+    int Tickets() { return sandbox::Inventory::Count(ServerPlayer().character, kTicket); }
+};
+
+TEST_F(TimeDungeonScenario, AFreeStartAndThenOneByTicketChangeTheCountAndTheTickets) {
+    EnterWorld({.pcClass = 0, .level = 12, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9701, .index = kTicket, .count = 2, .slot = kFirstFreeSlot});
+                }});
+    OpenScreen();
+    EXPECT_TRUE(Sees("무료시작"));
+    StartFirst();
+    const Shared<EtcpCountData> counter = LocalPlayer()->GetEtc_CountData(1001);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->cur_count, 1);
+    EXPECT_EQ(Tickets(), 2);
+    EXPECT_TRUE(LocalObject()->isHaveBuff(kAdmission));
+
+    // The admission ends; the free start is used up, so the next takes a ticket.
+    TeleportTo(1);
+    Server().Get<sandbox::Buffs>().Remove(ServerPlayer(), kAdmission);
+    WaitUntil([] { return !LocalObject()->isHaveBuff(kAdmission); }, "the end of the admission");
+    OpenScreen();
+    EXPECT_TRUE(Sees("X2] 시작"));
+    StartFirst();
+    EXPECT_EQ(Tickets(), 1);
+    EXPECT_EQ(LocalPlayer()->GetItemTotalCount(kTicket), 1);
+    EXPECT_EQ(Server().Get<sandbox::TimeDungeons>().StartsUsed(ServerPlayer().character, 0), 1);
+}
+
+TEST_F(TimeDungeonScenario, TheCraftsmanInsideOpensHisStationOnItsRecipes) {
+    EnterWorld({.pcClass = 0, .level = 12, .prepare = [](sandbox::Character& character) {
+                    int slot = kFirstFreeSlot;
+                    character.items.push_back({.uid = 9711, .index = kShards, .count = 1, .slot = slot++});
+                    character.items.push_back({.uid = 9712, .index = kShards, .count = 3, .slot = slot++});
+                    character.items.push_back({.uid = 9713, .index = kHide, .count = 1, .slot = slot++});
+                    character.items.push_back({.uid = 9714, .index = kHide, .count = 1, .slot = slot++});
+                }});
+    OpenScreen();
+    StartFirst();
+    Shared<ObjectData> craftsman;
+    WaitUntil(
+        [&] {
+            for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+                if (object->charID == kCraftsman && object->isLoadingComplete) craftsman = object;
+            }
+            return static_cast<bool>(craftsman);
+        },
+        "the craftsman");
+    TapCharacter(*craftsman);
+    WaitUntil([] { return static_cast<bool>(UITimeDungeonCraft::instance); }, "his station");
+    EXPECT_EQ(UITimeDungeonCraft::instance->craftTypeNum(), 10);
+    Tap("초월석");
+    EXPECT_TRUE(Sees("(4/2)"));
+    EXPECT_TRUE(Sees("(2/1)"));
+    Tap("MakeAll");
+    WaitFor("초월석을 2개 획득하였습니다.");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kShards), 0);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kHide), 0);
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,121 @@
+// A craft station's requests, byte by byte: what one request may carry, what make-all makes after a make-one that
+// was refused, and a refusal's end of the wait. The station of the time dungeons has a recipe without a low limit.
+#include "app/halcyra_manager.h"
+#include "app/resources/resource_manager.h"
+#include "net/protocol/packet_ids.h"
+#include "support/wire_test.h"
+#include "ui/screens/blacksmith/ui_craft_item.h"
+#include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::test {
+namespace {
+
+// Two shards and a hide make a transcend stone, for 500 gold; at most 300 in one go.
+constexpr int kRecipe = 5;
+constexpr int kShards = 10222;
+constexpr int kHide = 10301;
+// The count, the cost and the number of stacks stand after the frame's head, the sub-code and the recipe.
+constexpr size_t kCountAt = 8;
+constexpr size_t kStacksAt = 13;
+
+class CraftStation : public WireTest {
+protected:
+    CraftStation() {
+        UseSampleContent();
+        player = AddLocalPlayer();
+        player->MY_INVENTORY_COUNT = 400;
+        menu = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Menu"))->Get<UIGameMenu>();
+        SetGold(1'000'000);
+        Step();
+    }
+
+    void SetGold(int amount) {
+        const auto gold = MakeShared<ItemData>(IMT_GOLD);
+        gold->itemCount = amount;
+        player->MoneyList = {gold};
+    }
+
+    void Own(int64_t uid, int index, int count) {
+        const auto item = MakeShared<ItemData>(index);
+        item->itemUID = uid;
+        item->itemCount = count;
+        item->slotNum = static_cast<uint16_t>(uid);
+        player->itemList.Set(uid, item);
+    }
+
+    void OpenAndChoose() {
+        menu->OpenMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
+        UITimeDungeonCraft::instance->SetCraftTypeNum(10);
+        Step(2);
+        const Ref<Node> row = UITimeDungeonCraft::instance->GetNode().FindInTree(Format("{0}", kRecipe));
+        ASSERT_TRUE(row);
+        row->Get<UICraft_Item>()->OnClickItem();
+        peer.TakeReceived();
+    }
+
+    Shared<PlayerData> player;
+    Ref<UIGameMenu> menu;
+};
+
+TEST_F(CraftStation, MakeAllAsksForNoMoreThanItsByteAndItsFrameHold) {
+    struct Case {
+        const char* name;
+        int stacks;
+        int count;
+    };
+    const Case cases[] = {
+        {"one large stack of each", 1, 255},
+        // Two stacks for each item made.
+        {"many small stacks", 100, UICraftStation::kMostStacks / 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        player->itemList.clear();
+        for (int i = 0; i < test.stacks; ++i) {
+            Own(1000 + i, kShards, test.stacks == 1 ? 600 : 2);
+            Own(2000 + i, kHide, test.stacks == 1 ? 300 : 1);
+        }
+        OpenAndChoose();
+        EXPECT_EQ(UITimeDungeonCraft::instance->m_nTotalCreateCnt, test.count);
+        UITimeDungeonCraft::instance->RequestCreate_All();
+        const Bytes sent = peer.TakeReceived();
+        ASSERT_GT(sent.size(), kStacksAt);
+        EXPECT_EQ(sent[kCountAt], test.count);
+        // The cost is that of the count that is sent.
+        EXPECT_EQ(sent[kCountAt + 1] | sent[kCountAt + 2] << 8 | sent[kCountAt + 3] << 16, 500 * test.count);
+        EXPECT_EQ(sent[kStacksAt], test.stacks == 1 ? 2 : 2 * test.count);
+        menu->CloseMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
+        Step(2);
+    }
+}
+
+TEST_F(CraftStation, MakeAllAfterARefusedMakeOneStillMakesAll) {
+    Own(1, kShards, 6);
+    Own(2, kHide, 3);
+    SetGold(5);
+    OpenAndChoose();
+    UITimeDungeonCraft::instance->RequestCreate_One();
+    EXPECT_TRUE(Sent(""));
+    SetGold(10'000);
+    UITimeDungeonCraft::instance->RequestCreate_All();
+    const Bytes sent = peer.TakeReceived();
+    ASSERT_GT(sent.size(), kCountAt);
+    EXPECT_EQ(sent[kCountAt], 3);
+}
+
+TEST_F(CraftStation, ARefusalEndsTheWaitAndTheNextRequestGoes) {
+    Own(1, kShards, 6);
+    Own(2, kHide, 3);
+    OpenAndChoose();
+    UITimeDungeonCraft::instance->RequestCreate_One();
+    EXPECT_FALSE(Sent(""));
+    EXPECT_TRUE(UITimeDungeonCraft::instance->isDelay);
+    Receive(G2C_CRAFT, "02 05000000 00");
+    EXPECT_FALSE(UITimeDungeonCraft::instance->isDelay);
+    UITimeDungeonCraft::instance->RequestCreate_One();
+    EXPECT_FALSE(Sent(""));
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,192 @@
+// The promotion, option change, transcend and signature skill-up tabs where they could go wrong without a server:
+// what a request carries, and what a late or stale answer and a tap on a slot's copy do.
+#include <fmt/format.h>
+
+#include "app/halcyra_manager.h"
+#include "app/resources/resource_manager.h"
+#include "data/tables/attribute_keys.h"
+#include "data/tables/class_table.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
+#include "data/util/item_rules.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "support/wire_test.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_option_change.h"
+#include "ui/screens/blacksmith/ui_black_smith_popup_option_effect.h"
+#include "ui/screens/blacksmith/ui_black_smith_promotion.h"
+#include "ui/screens/blacksmith/ui_black_smith_skill_up.h"
+#include "ui/screens/blacksmith/ui_black_smith_sort.h"
+#include "ui/screens/blacksmith/ui_black_smith_transcend.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSword = 14;  // grade 2: one option line, four grade-up stones
+constexpr int kHeroSword = 18;
+constexpr int kGradeUpStone = 13041;
+constexpr int kUpperStone = 13051;
+constexpr int kRageSkill = 171;
+
+class WorkshopUpgradeTabs : public WireTest {
+protected:
+    WorkshopUpgradeTabs() {
+        UseSampleContent();
+        player = AddLocalPlayer();
+        menu = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Menu"))->Get<UIGameMenu>();
+        const auto gold = MakeShared<ItemData>(IMT_GOLD);
+        gold->itemCount = 1'000'000;
+        const auto diamonds = MakeShared<ItemData>(IMT_DIAMOND_RED);
+        diamonds->itemCount = 1'000;
+        player->MoneyList = {gold, diamonds};
+        HalcyraManager::instance->gameData.Fill(*GetTable<TXGameTable::XML_GameData_Table>(),
+                                                *GetTable<TXGameTable::XML_ClassDataTable>());
+        Step();
+    }
+
+    Shared<ItemData> Own(int64_t uid, int index, int count = 1) {
+        const auto item = MakeShared<ItemData>(index);
+        item->itemUID = uid;
+        item->itemCount = count;
+        item->slotNum = static_cast<uint16_t>(uid);
+        item->itemLevelMAX = CommonUtil::GetItemLevel_Max(item->grade, 0);
+        player->itemList.Set(uid, item);
+        return item;
+    }
+
+    void OpenWorkshop(const std::string& tab) {
+        menu->OpenMenu(UI_TYPE::BLACKSMITH);
+        UIBlackSmith::instance->ClickTab(tab);
+        Step();
+        Sent("");
+    }
+
+    void TapRow(int64_t uid) {
+        const Ref<Node> row = UIBlackSmith::instance->GetNode().FindInTree(Format("Item_{0}", uid));
+        ASSERT_TRUE(row) << uid;
+        row->Get<UIBlackSmith_Item>()->ClickItem();
+    }
+
+    static std::string Reference(int64_t uid) { return fmt::format(" {:02x}00000000000000 01 {:02x}00 ", uid, uid); }
+
+    Shared<PlayerData> player;
+    Ref<UIGameMenu> menu;
+};
+
+TEST_F(WorkshopUpgradeTabs, ASortKeepsThePickedStonesMarkedAndTheRequestCountsItsEntries) {
+    Own(1, kSword)->itemLevel = 30;
+    Own(2, kGradeUpStone, 3);
+    Own(3, kGradeUpStone, 5);
+    OpenWorkshop("2");
+    TapRow(1);
+    TapRow(2);
+    const Ref<UIBlackSmith_Sort> sort = UIBlackSmith::instance->_uiSort;
+    UIBlackSmith_Promotion::instance->ClickSort();
+    sort->GetNode().FindInTree("3")->Get<Toggle>()->SetOn(true);
+    sort->ClickClose();
+    Step();
+    // The picked stack is let go rather than picked twice.
+    TapRow(2);
+    EXPECT_TRUE(UIBlackSmith_Promotion::instance->temp_list_stone.empty());
+
+    TapRow(3);
+    TapRow(2);
+    Sent("");
+    UIBlackSmith_Promotion::instance->OnPromotion_Request();
+    // Three from the smaller stack and one from the larger: two entries.
+    EXPECT_TRUE(Sent("2f00 18 17 00" + Reference(1) + "02" + Reference(2) + "03000000" + Reference(3) + "01000000"));
+}
+
+TEST_F(WorkshopUpgradeTabs, AnUpperTranscendSendsTheItemThenTheStoneThenTheCopy) {
+    const auto main = Own(1, kHeroSword);
+    main->itemTrans_Count = 4;
+    main->itemLevel = main->itemLevelMAX = CommonUtil::GetItemLevel_Max(main->grade, 4);
+    Own(2, kHeroSword);
+    Own(3, kUpperStone);
+    OpenWorkshop("5");
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Transcend::instance->OnRequest_Transcend();
+    EXPECT_TRUE(Sent("2500 18 37" + Reference(1) + Reference(3) + Reference(2)));
+}
+
+TEST_F(WorkshopUpgradeTabs, AResultForAnItemThatLeftTheBagSaysItsOwnStateAndNoEarlierName) {
+    const auto main = Own(1, kHeroSword);
+    main->itemLevel = main->itemLevelMAX;
+    OpenWorkshop("5");
+    const Ref<UIBlackSmith_Transcend> tab = UIBlackSmith_Transcend::instance;
+    tab->TranscendOK(1, 1, 0);
+    const Ref<Node> result = tab->GetNode().FindInTree("Result");
+    const auto texts = [&] {
+        std::string all;
+        for (const Ref<Label>& label : result->GetAllInTree<Label>()) all += label->Text() + "|";
+        return all;
+    };
+    EXPECT_NE(texts().find("초월 성공"), std::string::npos);
+    EXPECT_NE(texts().find(main->item_name), std::string::npos);
+    tab->TranscendOK(99, 2, 2);
+    EXPECT_NE(texts().find("초월 실패"), std::string::npos);
+    EXPECT_EQ(texts().find("초월 성공"), std::string::npos);
+    EXPECT_EQ(texts().find(main->item_name), std::string::npos);
+}
+
+TEST_F(WorkshopUpgradeTabs, ASkillAtLevelZeroIsListedAndShowsNoEffectForItsLevel) {
+    const auto weapon = Own(1, kSword);
+    weapon->Skill_Index = kRageSkill;
+    weapon->Skill_level = 0;
+    OpenWorkshop("6");
+    TapRow(1);
+    ASSERT_TRUE(UIBlackSmith_SkillUp::instance->MODE_SKILLUP());
+    const Ref<Node> info = UIBlackSmith_SkillUp::instance->GetNode().FindInTree("NextInfo");
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : info->GetAllInTree<Label>(Node::Search::All)) texts.push_back(label->Text());
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "[ Lv.0 ] 천상의 심판");
+    EXPECT_EQ(texts[1], "");
+    EXPECT_EQ(texts[2], "[ Lv.1 ] 천상의 심판");
+    EXPECT_EQ(texts[3], "공격력의 400% 범위 피해");
+}
+
+TEST_F(WorkshopUpgradeTabs, ATapOnTheCopyInTheMainSlotOrOnTheTypeOnShowKeepsTheChosenItem) {
+    Own(1, kSword);
+    OpenWorkshop("4");
+    TapRow(1);
+    Sent("");
+    const Ref<UIBlackSmith_OptionChange> tab = UIBlackSmith_OptionChange::instance;
+    ASSERT_TRUE(tab->MODE_OPTIONCHANGE());
+    const Ref<Node> copy = tab->GetNode().FindInTree("Slots")->GetInTree<UIBlackSmith_Item>()->GetNode();
+    copy->Get<UIBlackSmith_Item>()->ClickItem();
+    Step();
+    EXPECT_TRUE(tab->MODE_OPTIONCHANGE());
+    EXPECT_FALSE(copy->Dying());
+    EXPECT_EQ(copy->Parent(), tab->GetNode().FindInTree("Slots")->GetInTree<UIBlackSmith_Item>()->GetNode().Parent());
+    EXPECT_TRUE(Sent(""));  // The type on show again keeps the item; another lets it go.
+    tab->ClickTab("0");
+    EXPECT_TRUE(tab->MODE_OPTIONCHANGE());
+    tab->ClickTab("1");
+    EXPECT_FALSE(tab->MODE_OPTIONCHANGE());
+}
+
+TEST_F(WorkshopUpgradeTabs, AnAnswerLeftFromAnEarlierDrawDoesNotEndTheNextOne) {
+    Own(1, kSword);
+    OpenWorkshop("4");
+    TapRow(1);
+    UIBlackSmith_OptionChange::instance->SendChange_All();
+    const Ref<UIBlackSmith_PopupOptionEffect> popup = UIBlackSmith_PopupOptionEffect::instance;
+    ASSERT_TRUE(popup);
+    popup->SkipDirection();
+    // The answer of the skipped draw comes after the skip.
+    popup->isRecv = true;
+    UIBlackSmith_OptionChange::instance->SendChange_All();
+    RunFor(popup->loopTime + 1);
+    EXPECT_TRUE(popup->currRoutine);
+    EXPECT_EQ(popup->TitleLabel->Text(), "옵션변경중");
+    popup->isRecv = true;
+    RunFor(1);
+    EXPECT_EQ(popup->TitleLabel->Text(), "옵션변경 결과");
+}
+
+}  // namespace
+}  // namespace halcyra::test
