@@ -16,10 +16,6 @@ void Network_Recv::G2C_Pk(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_Guild(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_PK_Revenge_Packet(PacketReader&) {
     NotBuilt();
 }

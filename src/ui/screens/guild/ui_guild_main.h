@@ -12,6 +12,16 @@ public:
 
     void newinfoGuild(int /*tabNum*/, bool /*check*/) { NotBuilt(); }
     void SetRaidRankingActive(bool /*isActive*/) { NotBuilt(); }
+    void refreshGuildInfo() { NotBuilt(); }
+    void refreshRankList() { NotBuilt(); }
+    // 0 redraws every row.
+    void refreshMember(int /*pid*/) { NotBuilt(); }
+    void RefreshQuitMember(int /*pid*/) { NotBuilt(); }
+    void openinfopage(int /*page*/) { NotBuilt(); }
+    void openbeginnigpage() { NotBuilt(); }
+    void setGuildInfo() { NotBuilt(); }
+    void RefreshMark() { NotBuilt(); }
+    void RefreshText() { NotBuilt(); }
 };
 
 }  // namespace halcyra

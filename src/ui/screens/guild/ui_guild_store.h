@@ -1,0 +1,13 @@
+// The guild store, which sells for guild coins.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class UIGuildStore : public Component {
+public:
+    static inline Ref<UIGuildStore> instance;
+};
+
+}  // namespace halcyra
