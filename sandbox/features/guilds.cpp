@@ -1,0 +1,364 @@
+#include "sandbox/features/guilds.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "data/tables/game_data_table.h"
+#include "net/protocol/feature_codes.h"
+#include "net/protocol/guild_protocols.h"
+#include "sandbox/features/inventory.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+using TXGameTable::XML_GameData_Table;
+
+const Registration<Guilds> kGuilds;
+
+constexpr int kCreated = 1;
+constexpr int64_t kSecondsPerDay = 86'400;
+
+GuildBook& BookOf(Roster& roster) {
+    return roster.records.Get<GuildBook>();
+}
+
+bool IsApplicant(const GuildMemberEntry& member) {
+    return member.rank == GR_JOIN_REQUEST;
+}
+
+}  // namespace
+
+void GuildMemberEntry::Describe(Type<GuildMemberEntry>& type) {
+    type.Field("pid", &GuildMemberEntry::pid);
+    type.Field("rank", &GuildMemberEntry::rank);
+    type.Field("attendance", &GuildMemberEntry::attendance);
+    type.Field("giveExpWeekly", &GuildMemberEntry::giveExpWeekly);
+    type.Field("giveExpTotal", &GuildMemberEntry::giveExpTotal);
+}
+
+GuildMemberEntry* GuildEntry::Member(int pid) {
+    const auto found = std::ranges::find(members, pid, &GuildMemberEntry::pid);
+    return found == members.end() ? nullptr : &*found;
+}
+
+void GuildEntry::Describe(Type<GuildEntry>& type) {
+    type.Field("gid", &GuildEntry::gid);
+    type.Field("name", &GuildEntry::name);
+    type.Field("masterPid", &GuildEntry::masterPid);
+    type.Field("level", &GuildEntry::level);
+    type.Field("exp", &GuildEntry::exp);
+    type.Field("infoBit", &GuildEntry::infoBit);
+    type.Field("mark", &GuildEntry::mark);
+    type.Field("point", &GuildEntry::point);
+    type.Field("gold", &GuildEntry::gold);
+    type.Field("redDiamond", &GuildEntry::redDiamond);
+    type.Field("buff1", &GuildEntry::buff1);
+    type.Field("buff2", &GuildEntry::buff2);
+    type.Field("buff3", &GuildEntry::buff3);
+    type.Field("buff4", &GuildEntry::buff4);
+    type.Field("notice", &GuildEntry::notice);
+    type.Field("introduction", &GuildEntry::introduction);
+    type.Field("members", &GuildEntry::members);
+}
+
+void GuildBook::Describe(Type<GuildBook>& type) {
+    type.Field("guilds", &GuildBook::guilds);
+}
+
+Guilds::Guilds(GameServer& gameServer) : Feature(gameServer) {
+    On(C2G_GUILD, GP_CREATE, &Guilds::Create);
+    On(C2G_GUILD, GP_JOIN_REQUEST, &Guilds::JoinRequest);
+    On(C2G_GUILD, GP_JOIN_REQUEST_CANCEL, &Guilds::JoinRequestCancel);
+    On(C2G_GUILD, GP_JOIN_ACCEPT, &Guilds::JoinAccept);
+    On(C2G_GUILD, GP_QUIT, &Guilds::Quit);
+    On(C2G_GUILD, GP_PURGE, &Guilds::Purge);
+    On(C2G_GUILD, GP_DISMISS, &Guilds::Dismiss);
+    On(C2G_GUILD, GP_INFO_BIT, &Guilds::InfoBit);
+    On(C2G_GUILD, GP_MARK, &Guilds::Mark);
+    On(C2G_GUILD, GP_AUTHORITY, &Guilds::Authority);
+    On(C2G_GUILD, GP_NOTICE, &Guilds::Notice);
+    On(C2G_GUILD, GP_INTRODUCTION, &Guilds::Introduction);
+}
+
+void Guilds::OnStart(Player& player) {
+    const int pid = player.character.pid;
+    GuildEntry* guild = GuildOf(player.character);
+    if (!guild) return;
+    SendGuild(*guild, pid);
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_LOGIN).Int32(pid));
+}
+
+void Guilds::OnLeave(Player& player) {
+    if (GuildEntry* guild = GuildOf(player.character)) {
+        TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_LOGOUT).Int32(player.character.pid).Long(server.WireNow()));
+    }
+}
+
+GuildEntry* Guilds::Find(int gid) {
+    auto& guilds = BookOf(server.roster).guilds;
+    const auto found = std::ranges::find(guilds, gid, &GuildEntry::gid);
+    return found == guilds.end() || gid == 0 ? nullptr : &*found;
+}
+
+GuildEntry* Guilds::Find(std::string_view name) {
+    for (GuildEntry& guild : BookOf(server.roster).guilds) {
+        if (EqualsIgnoringCase(guild.name, name)) return &guild;
+    }
+    return nullptr;
+}
+
+GuildEntry* Guilds::GuildOf(const Character& character) {
+    GuildEntry* guild = Find(character.standing.guildId);
+    return guild && guild->Member(character.pid) ? guild : nullptr;
+}
+
+GuildEntry& Guilds::Found(Character& master, const std::string& name) {
+    auto& guilds = BookOf(server.roster).guilds;
+    guilds.push_back({.gid = server.roster.NewId(), .name = name, .masterPid = master.pid});
+    GuildEntry& guild = guilds.back();
+    Enrol(guild, master, GR_MASTER);
+    return guild;
+}
+
+// --- Requests ---
+
+void Guilds::Create(Player& player, PacketReader& request) {
+    const std::string name = request.ReadString();
+    Character& character = player.character;
+    if (GuildOf(character)) return player.Send(Error(GE_ERROR_ALREADY_GUILD_JION));
+    if (name.empty() || Find(name)) return player.Send(Error(GE_ERROR_NOTAVAILABLE_GUILD_NAME));
+    if (character.standing.guildPenaltyTime > server.WireNow()) return;
+    if (!Get<Inventory>().Take(player, kGold, server.Constant("gct_general_3", 14))) return;
+
+    const GuildEntry& guild = Found(character, name);
+    SendGuild(guild, character.pid);
+    world.Broadcast(player, RefreshInfo(player));
+    player.Send(Packet(G2C_GUILD).Byte(GP_CREATE).Int32(kCreated));
+}
+
+void Guilds::JoinRequest(Player& player, PacketReader& request) {
+    const std::string name = request.ReadString();
+    Character& character = player.character;
+    GuildEntry* guild = Find(name);
+    if (!guild) return player.Send(Error(GE_ERROR_NOT_FIND_GUILD));
+    if (GuildOf(character)) return player.Send(Error(GE_ERROR_ALREADY_GUILD_JION));
+    const auto members = static_cast<int>(std::ranges::count_if(guild->members, std::not_fn(IsApplicant)));
+    if (members >= GuildCapacity(*guild)) return player.Send(Error(GE_ERROR_MAX_MEMBER));
+    if (character.standing.guildPenaltyTime > server.WireNow()) return;
+
+    const bool isAutomatic = (guild->infoBit & GIF_AUTO_JOIN) != 0;
+    Enrol(*guild, character, isAutomatic ? GR_KNIGHT : GR_JOIN_REQUEST);
+    const GuildMemberEntry& entry = *guild->Member(character.pid);
+    SendGuild(*guild, character.pid);
+    for (const GuildMemberEntry& member : guild->members) {
+        if (member.pid == character.pid) continue;
+        Tell(member.pid, MemberInfo(entry));
+        if (isAutomatic) {
+            Tell(member.pid, Packet(G2C_GUILD).Byte(GP_JOIN_AUTO).Int32(character.pid).String(character.name));
+        } else {
+            Tell(member.pid, Packet(G2C_GUILD).Byte(GP_JOIN_REQUEST).Int32(character.pid).String(character.name));
+        }
+    }
+    if (isAutomatic) world.Broadcast(player, RefreshInfo(player));
+}
+
+void Guilds::JoinRequestCancel(Player& player, PacketReader& request) {
+    GuildEntry* guild = Find(request.ReadString());
+    Character& character = player.character;
+    const GuildMemberEntry* entry = guild ? guild->Member(character.pid) : nullptr;
+    if (!entry || !IsApplicant(*entry)) return;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_JOIN_REQUEST_CANCEL).Int32(character.pid));
+    Remove(*guild, character, false);
+}
+
+void Guilds::JoinAccept(Player& player, PacketReader& request) {
+    const int pid = request.ReadInt32();
+    GuildEntry* guild = MasteredBy(player.character);
+    GuildMemberEntry* entry = guild ? guild->Member(pid) : nullptr;
+    Character* applicant = server.roster.Find(pid);
+    if (!entry || !applicant || !IsApplicant(*entry)) return;
+    if (static_cast<int>(std::ranges::count_if(guild->members, std::not_fn(IsApplicant))) >= GuildCapacity(*guild)) {
+        return player.Send(Error(GE_ERROR_MAX_MEMBER));
+    }
+    entry->rank = GR_KNIGHT;
+    SetStanding(*applicant, guild, GR_KNIGHT);
+    TellGuild(*guild, MemberInfo(*entry));
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_JOIN_ACCEPT).Int32(pid).Int32(0).String(applicant->name));
+    if (Player* joined = world.FindPlayer(pid)) world.Broadcast(*joined, RefreshInfo(*joined));
+}
+
+void Guilds::Quit(Player& player, PacketReader&) {
+    Character& character = player.character;
+    GuildEntry* guild = GuildOf(character);
+    // A master hands the guild over or dismisses it; an applicant withdraws.
+    if (!guild || guild->masterPid == character.pid || IsApplicant(*guild->Member(character.pid))) return;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_QUIT).Int32(character.pid));
+    Remove(*guild, character, true);
+    world.Broadcast(player, RefreshInfo(player));
+}
+
+void Guilds::Purge(Player& player, PacketReader& request) {
+    const int pid = request.ReadInt32();
+    GuildEntry* guild = MasteredBy(player.character);
+    const GuildMemberEntry* entry = guild ? guild->Member(pid) : nullptr;
+    Character* target = server.roster.Find(pid);
+    if (!entry || !target || pid == player.character.pid) return;
+    const bool wasMember = !IsApplicant(*entry);
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_PURGE).Int32(pid));
+    Remove(*guild, *target, wasMember);
+    if (Player* purged = world.FindPlayer(pid)) world.Broadcast(*purged, RefreshInfo(*purged));
+}
+
+void Guilds::Dismiss(Player& player, PacketReader&) {
+    Character& character = player.character;
+    GuildEntry* guild = MasteredBy(character);
+    if (!guild || std::ranges::count_if(guild->members, std::not_fn(IsApplicant)) > 1) return;
+    const int gid = guild->gid;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_DISMISS).Int32(gid));
+    for (const GuildMemberEntry& member : std::vector(guild->members)) {
+        if (Character* other = server.roster.Find(member.pid)) SetStanding(*other, nullptr, GR_NONE);
+    }
+    std::erase_if(BookOf(server.roster).guilds, [gid](const GuildEntry& entry) { return entry.gid == gid; });
+    world.Broadcast(player, RefreshInfo(player));
+}
+
+void Guilds::InfoBit(Player& player, PacketReader& request) {
+    const int bits = request.ReadInt32();
+    GuildEntry* guild = MasteredBy(player.character);
+    if (!guild) return;
+    guild->infoBit = bits;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_INFO_BIT).Int32(bits));
+}
+
+void Guilds::Mark(Player& player, PacketReader& request) {
+    const int mark = request.ReadInt32();
+    GuildEntry* guild = MasteredBy(player.character);
+    if (!guild) return;
+    guild->mark = mark;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_MARK).Int32(mark));
+    for (const GuildMemberEntry& member : guild->members) {
+        Character* other = server.roster.Find(member.pid);
+        if (other) other->standing.guildMark = mark;
+        if (Player* shown = world.FindPlayer(member.pid)) world.Broadcast(*shown, RefreshInfo(*shown));
+    }
+}
+
+void Guilds::Authority(Player& player, PacketReader& request) {
+    const int pid = request.ReadInt32();
+    const int rank = request.ReadInt32();
+    Character& master = player.character;
+    GuildEntry* guild = MasteredBy(master);
+    GuildMemberEntry* entry = guild ? guild->Member(pid) : nullptr;
+    Character* target = server.roster.Find(pid);
+    if (!entry || !target || IsApplicant(*entry) || pid == master.pid) return;
+    if (rank < GR_KNIGHT || rank > GR_MASTER) return;
+    entry->rank = rank;
+    SetStanding(*target, guild, rank);
+    // The new master is announced first, while the old one still holds the rank.
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_AUTHORITY).Int32(pid).Int32(rank));
+    if (rank != GR_MASTER) return;
+    guild->masterPid = pid;
+    guild->Member(master.pid)->rank = GR_HEAD_KNIGHT;
+    SetStanding(master, guild, GR_HEAD_KNIGHT);
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_AUTHORITY).Int32(master.pid).Int32(GR_HEAD_KNIGHT));
+}
+
+void Guilds::Notice(Player& player, PacketReader& request) {
+    const std::string text = request.ReadString();
+    GuildEntry* guild = MasteredBy(player.character);
+    if (!guild) return;
+    guild->notice = text;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_NOTICE).String(text));
+}
+
+void Guilds::Introduction(Player& player, PacketReader& request) {
+    const std::string text = request.ReadString();
+    GuildEntry* guild = MasteredBy(player.character);
+    if (!guild) return;
+    guild->introduction = text;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_INTRODUCTION).String(text));
+}
+
+// --- Steps ---
+
+GuildEntry* Guilds::MasteredBy(const Character& character) {
+    GuildEntry* guild = GuildOf(character);
+    return guild && guild->masterPid == character.pid ? guild : nullptr;
+}
+
+int Guilds::GuildCapacity(const GuildEntry& guild) const {
+    for (const auto& row : Table<XML_GameData_Table>().GuildLevels()) {
+        if (row.level == guild.level) return row.max_member;
+    }
+    return 0;
+}
+
+void Guilds::Enrol(GuildEntry& guild, Character& character, int rank) {
+    guild.members.push_back({.pid = character.pid, .rank = rank});
+    SetStanding(character, &guild, rank);
+}
+
+void Guilds::Remove(GuildEntry& guild, Character& character, bool penalise) {
+    std::erase_if(guild.members, [&](const GuildMemberEntry& member) { return member.pid == character.pid; });
+    SetStanding(character, nullptr, GR_NONE);
+    if (penalise) character.standing.guildPenaltyTime = server.WireNow() + kPenaltyDays * kSecondsPerDay;
+}
+
+void Guilds::SetStanding(Character& character, const GuildEntry* guild, int rank) {
+    Standing& standing = character.standing;
+    standing.guildId = guild ? guild->gid : 0;
+    standing.guildName = guild ? guild->name : "";
+    standing.guildMark = guild ? guild->mark : 0;
+    standing.guildRank = rank;
+}
+
+void Guilds::TellGuild(const GuildEntry& guild, const Packet& packet) const {
+    for (const GuildMemberEntry& member : guild.members) Tell(member.pid, packet);
+}
+
+void Guilds::Tell(int pid, const Packet& packet) const {
+    if (Player* player = world.FindPlayer(pid)) player->Send(packet);
+}
+
+void Guilds::SendGuild(const GuildEntry& guild, int pid) const {
+    Tell(pid, Info(guild));
+    for (const GuildMemberEntry& member : guild.members) Tell(pid, MemberInfo(member));
+}
+
+Packet Guilds::Info(const GuildEntry& guild) const {
+    const Character* master = server.roster.Find(guild.masterPid);
+    Packet packet(G2C_GUILD);
+    packet.Byte(GP_INFO).Int32(guild.gid).String(guild.name).Int32(guild.masterPid).String(master ? master->name : "");
+    packet.Int32(guild.level).Int32(guild.exp).Int32(guild.infoBit).Int32(static_cast<int>(guild.members.size()));
+    packet.Int32(guild.mark).Int32(guild.point).Int32(guild.gold).Int32(guild.redDiamond);
+    packet.Int32(guild.buff1).Int32(guild.buff2).Int32(guild.buff3).Int32(guild.buff4);
+    return packet.String(guild.notice).String(guild.introduction);
+}
+
+Packet Guilds::MemberInfo(const GuildMemberEntry& member) const {
+    const Character* character = server.roster.Find(member.pid);
+    const bool isOnline = world.FindPlayer(member.pid) != nullptr;
+    Packet packet(G2C_GUILD);
+    packet.Byte(GP_MEMBER_INFO).Int32(member.pid).String(character ? character->name : "");
+    packet.Int32(character ? character->pcClass : 0).Int32(character ? character->level : 1).Int32(0);
+    packet.Int32(member.rank).Int32(member.attendance).Int32(member.giveExpWeekly).Int32(member.giveExpTotal);
+    packet.Int32(isOnline ? 1 : 0).Long(character ? character->lastLogin : 0);
+    return packet.Int32(0);
+}
+
+Packet Guilds::RefreshInfo(const Player& player) const {
+    const Standing& standing = player.character.standing;
+    return Packet(G2C_GUILD)
+        .Byte(GP_REFRESH_INFO)
+        .Int32(player.oid)
+        .Int32(standing.guildId)
+        .Int32(standing.guildMark)
+        .String(standing.guildName)
+        .Int32(standing.guildRank);
+}
+
+Packet Guilds::Error(int error) {
+    return Packet(G2C_GUILD).Byte(GP_ERROR).Int32(error);
+}
+
+}  // namespace halcyra::sandbox
