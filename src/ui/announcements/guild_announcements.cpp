@@ -6,11 +6,6 @@
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::GuildAnnouncements {
-namespace {
-
-constexpr int kInfoPage = 1;
-
-}  // namespace
 
 void GuildInfoArrived() {
     if (!UIGuildMain::instance) return;
@@ -33,7 +28,7 @@ void JoinRequestWithdrawn() {
 }
 
 void GuildFounded() {
-    if (UIGuildMain::instance) UIGuildMain::instance->openinfopage(kInfoPage);
+    if (UIGuildMain::instance) UIGuildMain::instance->openinfopage(true);
 }
 
 void GuildLost(bool wasExpelled) {

@@ -1,0 +1,167 @@
+// Guilds, played by taps against the sandbox's kept guilds and a scripted applicant.
+#include "data/records/player_data.h"
+#include "data/util/system_text.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "net/protocol/guild_protocols.h"
+#include "net/protocol/packet_ids.h"
+#include "sandbox/features/guilds.h"
+#include "sandbox/features/inventory.h"
+#include "support/game_test.h"
+#include "ui/screens/guild/ui_guild_main.h"
+#include "ui/screens/guild/ui_guild_member_list.h"
+#include "world/guild/guild_manager.h"
+#include "world/object_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr std::string_view kOurGuild = "은빛기사단";
+constexpr std::string_view kApplicant = "달그림자";
+
+class GuildScenario : public GameTest {
+protected:
+    void SetUp() override { EnterWorld({.level = 30}); }
+
+    sandbox::Guilds& Guilds() { return Server().Get<sandbox::Guilds>(); }
+    sandbox::Player& Scripted(const std::string& name) { return Server().AddScriptedPlayer(name); }
+
+    void OpenGuild() {
+        Tap("Btn_Menu");
+        Tap("길드");
+        WaitUntil([] { return static_cast<bool>(UIGuildMain::instance); }, "the guild window");
+    }
+
+    void Found(std::string_view name) {
+        Tap("Btn_Create");
+        Tap("Create/Name");
+        Type(name);
+        Tap("Btn_Found");
+        Step(3);
+    }
+
+    // The applicant's request, as its client would send it.
+    void Apply(const std::string& applicant, std::string_view guild) {
+        Server().Handle(Scripted(applicant),
+                        sandbox::Packet(C2G_GUILD).Byte(GP_JOIN_REQUEST).String(std::string(guild)));
+        Step(3);
+    }
+
+    void TapMember(std::string_view name) {
+        for (const Ref<UIGuildMemberListItem>& row : UIGuildMain::instance->memberList->memberitemList) {
+            if (row->member_Name == name) return Tap(row->GetNode());
+        }
+        FAIL() << "no row shows " << name;
+    }
+
+    int ServerRankOf(std::string_view name) {
+        const sandbox::GuildEntry* guild = Guilds().Find(kOurGuild);
+        const sandbox::Character* character = Server().roster.Find(name);
+        if (!guild || !character) return -1;
+        for (const sandbox::GuildMemberEntry& member : guild->members) {
+            if (member.pid == character->pid) return member.rank;
+        }
+        return GR_NONE;
+    }
+
+    // Waits for the toast, and for it to go away.
+    void AwaitToast(const std::string& text) {
+        WaitFor(text);
+        WaitUntil([&] { return !Sees(text); }, "the toast to go");
+    }
+
+    static std::string Text(int index, std::string_view input = {}) { return CommonUtil::GetSystemStr(index, input); }
+};
+
+TEST_F(GuildScenario, AFoundedGuildTakesAnApplicantPromotesAndExpelsItAndIsDismissed) {
+    Guilds().Found(Scripted("철벽").character, "강철늑대");
+    const int64_t gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    OpenGuild();
+
+    // A name that the server keeps already is refused, and the start page comes back.
+    Found("강철늑대");
+    AwaitToast(Text(20107));
+    EXPECT_TRUE(CanReach("Btn_Create"));
+    EXPECT_EQ(LocalPlayer()->GID, 0);
+    // A name that breaks the rules is not even sent.
+    Found("은빛 기사단");
+    AwaitToast(Text(20125));
+
+    Found(kOurGuild);
+    AwaitToast(Text(20091));
+    EXPECT_TRUE(Sees("길드 해산"));
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildNameLabel->Text(), kOurGuild);
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildTotalNumLabel->Text(), "1 / 20");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 10'000);
+
+    // The mark: the third emblem under the fifth logo.
+    Tap("Header/Mark");
+    Tap("Emblem3");
+    Tap("Logo5");
+    Tap("Btn_Save");
+    WaitUntil([&] { return LocalPlayer()->guildData->Mark == 3 + 5 * 256; }, "the new mark");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->mark, 1283);
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildMark2->SpriteName(), "logo_5");
+    EXPECT_TRUE(Sees("길드 정보")) << "back on the info page";
+
+    Tap("Editor/Text");
+    Type("토요일 밤 점령전");
+    Tap("Btn_Send");
+    WaitUntil([] { return UIGuildMain::instance->infoTabNoticeLabel->Text() == "토요일 밤 점령전"; }, "the notice");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->notice, "토요일 밤 점령전");
+
+    // The applicant asks; the member tab lights up.
+    Apply(std::string(kApplicant), kOurGuild);
+    AwaitToast(Text(20114, kApplicant));
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildJoinNumLabel->Text(), "1명");
+    EXPECT_TRUE(UIGuildMain::instance->infoTabs[2]->GetNode().FindInTree("newicon")->Active());
+    Tap("Tabs/2");
+    EXPECT_FALSE(UIGuildMain::instance->infoTabs[2]->GetNode().FindInTree("newicon")->Active());
+    EXPECT_TRUE(Sees("길드가입 대기중"));
+
+    TapMember(kApplicant);
+    EXPECT_FALSE(CanReach("Btn_Expel")) << "an applicant is accepted or refused";
+    Tap("Btn_Accept");
+    Tap("YES_Btn");
+    WaitUntil([&] { return ServerRankOf(kApplicant) == GR_KNIGHT; }, "the acceptance");
+    WaitFor("기사단원");
+    AwaitToast(Text(20109, kApplicant));
+
+    // The rebuilt list keeps the member selected; the master makes it a head knight.
+    Tap("Btn_Authority");
+    Tap("기사단장");
+    WaitUntil([&] { return ServerRankOf(kApplicant) == GR_HEAD_KNIGHT; }, "the promotion");
+    WaitFor("기사단장");
+
+    Tap("Btn_Expel");
+    Tap("Input_window");
+    Type("추방");
+    Tap("YES_Btn");
+    WaitUntil([&] { return ServerRankOf(kApplicant) == GR_NONE; }, "the expulsion");
+    WaitUntil([] { return GuildManager::instance->playerGuildMemberList.size() == 1; }, "one member left");
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildTotalNumLabel->Text(), "1 / 20");
+
+    // Dismissing wants the word without a blank.
+    Tap("Btn_Leave");
+    Tap("YES_Btn");
+    Tap("Word");
+    Type("길드 해산");
+    Tap("Btn_Yes");
+    AwaitToast(Text(20095));
+    EXPECT_TRUE(Guilds().Find(kOurGuild));
+    Tap("Btn_No");
+    Tap("Btn_Leave");
+    Tap("YES_Btn");
+    EXPECT_EQ(UIGuildMain::instance->DismissPopupUiInput->Text(), "") << "the word is typed afresh";
+    Tap("Word");
+    Type("길드해산");
+    Tap("Btn_Yes");
+    WaitUntil([&] { return Guilds().Find(kOurGuild) == nullptr; }, "the dismissal");
+    WaitUntil([] { return LocalPlayer()->GID == 0; }, "the guild forgotten");
+    WaitFor("길드 창설");
+    EXPECT_EQ(ServerPlayer().character.standing.guildId, 0);
+}
+
+}  // namespace
+}  // namespace halcyra::test
