@@ -78,6 +78,9 @@ Guilds::Guilds(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_GUILD, GP_AUTHORITY, &Guilds::Authority);
     On(C2G_GUILD, GP_NOTICE, &Guilds::Notice);
     On(C2G_GUILD, GP_INTRODUCTION, &Guilds::Introduction);
+    On(C2G_GUILD, GP_REQUEST_RANKING_LIST, &Guilds::Ranking);
+    On(C2G_GUILD, GP_REQUEST_SERACH, &Guilds::Search);
+    On(C2G_GUILD, GP_REQUEST_INTRODUCTION, &Guilds::IntroductionOf);
 }
 
 void Guilds::OnStart(Player& player) {
@@ -279,7 +282,54 @@ void Guilds::Introduction(Player& player, PacketReader& request) {
     TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_INTRODUCTION).String(text));
 }
 
+void Guilds::Ranking(Player& player, PacketReader&) {
+    const auto ranked = Ranked();
+    const auto count = std::min<size_t>(ranked.size(), kListed);
+    Packet packet(G2C_GUILD);
+    packet.Byte(GP_REQUEST_RANKING_LIST).Byte(static_cast<int>(count));
+    for (size_t i = 0; i < count; ++i) WriteSummary(packet, ranked[i].first, *ranked[i].second);
+    player.Send(packet);
+}
+
+void Guilds::Search(Player& player, PacketReader& request) {
+    const std::string words = ToLower(request.ReadString());
+    std::vector<std::pair<int, const GuildEntry*>> found;
+    for (const auto& [place, guild] : Ranked()) {
+        if (found.size() < kListed && !words.empty() && Contains(ToLower(guild->name), words)) {
+            found.emplace_back(place, guild);
+        }
+    }
+    Packet packet(G2C_GUILD);
+    packet.Byte(GP_REQUEST_SERACH).Byte(static_cast<int>(found.size()));
+    for (const auto& [place, guild] : found) WriteSummary(packet, place, *guild);
+    player.Send(packet);
+}
+
+void Guilds::IntroductionOf(Player& player, PacketReader& request) {
+    const int gid = request.ReadInt32();
+    if (const GuildEntry* guild = Find(gid)) {
+        player.Send(Packet(G2C_GUILD).Byte(GP_REQUEST_INTRODUCTION).Int32(gid).String(guild->introduction));
+    }
+}
+
 // --- Steps ---
+
+std::vector<std::pair<int, const GuildEntry*>> Guilds::Ranked() const {
+    std::vector<const GuildEntry*> guilds;
+    for (const GuildEntry& guild : BookOf(server.roster).guilds) guilds.push_back(&guild);
+    std::ranges::stable_sort(guilds, std::greater(),
+                             [](const GuildEntry* guild) { return std::tuple(guild->level, guild->exp, -guild->gid); });
+    std::vector<std::pair<int, const GuildEntry*>> ranked;
+    for (size_t i = 0; i < guilds.size(); ++i) ranked.emplace_back(static_cast<int>(i) + 1, guilds[i]);
+    return ranked;
+}
+
+void Guilds::WriteSummary(Packet& packet, int place, const GuildEntry& guild) const {
+    const Character* master = server.roster.Find(guild.masterPid);
+    const auto members = std::ranges::count_if(guild.members, std::not_fn(IsApplicant));
+    packet.Int32(guild.gid).Int32(place).String(guild.name).Int32(guild.masterPid).String(master ? master->name : "");
+    packet.Int32(guild.level).Int32(guild.exp).Int32(guild.infoBit).Int32(static_cast<int>(members)).Int32(guild.mark);
+}
 
 GuildEntry* Guilds::MasteredBy(const Character& character) {
     GuildEntry* guild = GuildOf(character);

@@ -65,6 +65,8 @@ public:
 
     // The days for which one who left a guild may not found or join another.
     static constexpr int kPenaltyDays = 1;
+    // The most guilds that a ranking or a search lists.
+    static constexpr int kListed = 50;
 
 private:
     void Create(Player& player, PacketReader& request);
@@ -79,6 +81,9 @@ private:
     void Authority(Player& player, PacketReader& request);
     void Notice(Player& player, PacketReader& request);
     void Introduction(Player& player, PacketReader& request);
+    void Ranking(Player& player, PacketReader& request);
+    void Search(Player& player, PacketReader& request);
+    void IntroductionOf(Player& player, PacketReader& request);
 
     // The master's guild, or null when the player is not a master.
     GuildEntry* MasteredBy(const Character& character);
@@ -97,6 +102,9 @@ private:
     Packet Info(const GuildEntry& guild) const;
     Packet MemberInfo(const GuildMemberEntry& member) const;
     Packet RefreshInfo(const Player& player) const;
+    // The guilds with their places, in the ranking's order.
+    std::vector<std::pair<int, const GuildEntry*>> Ranked() const;
+    void WriteSummary(Packet& packet, int place, const GuildEntry& guild) const;
     static Packet Error(int error);
 };
 

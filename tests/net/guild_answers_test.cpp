@@ -2,6 +2,7 @@
 
 #include "app/resources/resource_manager.h"
 #include "data/records/player_data.h"
+#include "data/tables/string_tables.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "net/protocol/guild_protocols.h"
@@ -257,6 +258,88 @@ TEST_F(GuildAnswers, LeavingTheGuildClearsWhatTheLeaverKnew) {
     Guild("06 " + Int(1));
     EXPECT_EQ(local->GID, 0);
     EXPECT_THAT(GuildLines(), IsEmpty());
+}
+
+// A guild summary of the ranking and search answers: guild `gid` at `place`, level 1, 4 members.
+std::string Summary(int gid, int place, std::string_view name) {
+    return Int(gid) + " " + Int(place) + " " + Name(name) + " " + Int(50) + " " + Name("M") + " " + Int(1) + " " +
+           Int(10) + " 00000000 " + Int(4) + " 00000000";
+}
+
+TEST_F(GuildAnswers, RankingsReplaceOnlyWhenTheyListGuildsAndSearchesAlways) {
+    JoinGuild();
+    Guild("16 02 " + Summary(7, 2, "G") + " " + Summary(8, 1, "H"));
+    std::vector<std::string> names;
+    for (const auto& guild : Guilds().GuildRankingSortList()) names.push_back(guild->Name);
+    EXPECT_THAT(names, ElementsAre("H", "G"));
+    EXPECT_EQ(local->guildData->Ranking, 2);
+    EXPECT_EQ(local->guildData->MemberCount, 4);
+
+    Guild("16 00");
+    EXPECT_EQ(Guilds().GuildRankingList.size(), 2u) << "an empty ranking keeps the last one";
+    Guild("17 01 " + Summary(9, 3, "I"));
+    Guild("22 " + Int(9) + " " + Name("hello"));
+    EXPECT_EQ(Guilds().GuildSearchingList.Get(9)->Introduction, "hello");
+    Guild("17 00");
+    EXPECT_TRUE(Guilds().GuildSearchingList.empty());
+
+    // Funds, level, contributions and their weekly reset.
+    Guild("1c " + Int(777));
+    Guild("14 " + Int(3));
+    Guild("15 " + Int(2) + " " + Int(70) + " " + Int(900));
+    EXPECT_EQ(local->guildData->Gold, 777);
+    EXPECT_EQ(local->guildData->Level, 3);
+    EXPECT_EQ(Guilds().GetWeeklyRankMembers().front()->Name, "B");
+    EXPECT_THAT(GuildLines(), ElementsAre(HasSubstr("길드 레벨이 3로 상승했습니다.")));
+    Guild("21");
+    EXPECT_TRUE(Guilds().GetWeeklyRankMembers().empty());
+    EXPECT_EQ(Guilds().playerGuildMemberList.Get(2)->GiveExpTotal, 900);
+}
+
+// With a raid of its own, and the texts of the raid lines.
+class GuildRaidAnswers : public WireTest {
+protected:
+    GuildRaidAnswers() {
+        UseTable<XML_SystemString_Table>(R"(<str index="20145" path="{0} 레이드를 {1}님이 열었습니다."/>
+                                           <str index="20146" path="{0} 레이드는 {1}까지 열립니다."/>)");
+        UseGameData(
+            R"(<guild_raid_dungeon_info><guild_raid_dungeon index="1" difficulty="1"/></guild_raid_dungeon_info>)");
+        local = AddLocalPlayer();
+        local->G_Rank = GR_MASTER;
+        ChatManager::instance->Clear();
+        GuildManager::instance->Clear();
+    }
+
+    Shared<PlayerData> local;
+};
+
+TEST_F(GuildRaidAnswers, AnOpenRaidTellsItsEndOnTheDayClock) {
+    // Open until 14:10 on the first day: 5 hours and 10 minutes after the server clock's start.
+    Receive(G2C_GUILD, "28 " + Int(1) + " " + Int(1) + " 0000000000000000");
+    Receive(G2C_GUILD, "28 " + Int(1) + " " + Int(2) + " a848000000000000");
+    ASSERT_EQ(local->guild_raidDataList.size(), 1u);
+    EXPECT_EQ(local->guild_raidDataList[0]->openCount, 2);
+
+    Receive(G2C_GUILD, "24 " + Int(1) + " 00000000");
+    const auto& lines = ChatManager::instance->chatList();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1].msg, HasSubstr("1970/01/01 14:10까지 열립니다."));
+}
+
+TEST_F(GuildRaidAnswers, ARaidRankingBelievesNoMoreEntriesThanTheBytesHold) {
+    GuildManager::instance->rankingInfoList.Add(1, {.index = 1});
+    // Dia 30, own place 2, a count of 2^31 - 1 and one entry: place 1, guild 7 "G", 95 s.
+    Receive(G2C_GUILD, "2a " + Int(1) + " " + Int(30) + " " + Int(2) + " ffffff7f " + Int(1) + " " + Int(7) + " " +
+                           Name("G") + " " + Int(95));
+    const GuildManager::GuildRankingInfo& ranking = GuildManager::instance->rankingInfoList[1];
+    EXPECT_EQ(ranking.dia, 30);
+    ASSERT_EQ(ranking.rankingDataList.size(), 1u);
+    EXPECT_EQ(ranking.rankingDataList[0].clearTime, 95);
+
+    // A raid that was never asked for is not read further; a negative count holds nothing.
+    Receive(G2C_GUILD, "2a " + Int(2) + " 01000000");
+    Receive(G2C_GUILD, "2a " + Int(1) + " " + Int(30) + " " + Int(2) + " ffffffff");
+    EXPECT_TRUE(GuildManager::instance->rankingInfoList[1].rankingDataList.empty());
 }
 
 }  // namespace

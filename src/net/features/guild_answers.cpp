@@ -6,6 +6,7 @@
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
 #include "net/features/guild_announcements.h"
+#include "net/features/guild_answers.h"
 #include "net/network_recv.h"
 #include "net/network_send.h"
 #include "net/packet_reader.h"
@@ -372,10 +373,7 @@ void Network_Recv::G2C_Guild(PacketReader& packet) {
         case GP_ERROR: return Refused(packet);
         case GP_MEMBER_LEVEL: return LevelReached(packet);
         case GP_LOGIN: return LoggedIn(packet);
-        default:
-            // Guild progress, funds, buffs, rankings and raids.
-            if (code <= GP_KILL_NAMEDMOSTER_GUILD_RAID) NotBuilt();
-            return;
+        default: GuildProgressAnswers::Handle(code, packet); return;
     }
 }
 

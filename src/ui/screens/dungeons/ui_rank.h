@@ -18,6 +18,7 @@ public:
     void SetLevelRankList() { NotBuilt(); }
     void SetPowerRankList() { NotBuilt(); }
     void SetPvpRankList() { NotBuilt(); }
+    void SetGuildRankList() { NotBuilt(); }
 
     std::vector<RankInfoLevel> levelRankList;
     std::vector<RankInfoLevel> powerRankList;

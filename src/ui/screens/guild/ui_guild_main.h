@@ -65,6 +65,8 @@ public:
     void OpenIntro(const Shared<GuildData>& guild);
     void newinfoGuild(int tabnum, bool check);
     void SetRaidRankingActive(bool /*isActive*/) { NotBuilt(); }
+    // The buff page.
+    void refreshGBuff() { NotBuilt(); }
 
     // --- Buttons ---
 

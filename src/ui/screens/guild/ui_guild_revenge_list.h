@@ -15,6 +15,7 @@ public:
     void SetList() { NotBuilt(); }
     void RemoveMember(int /*pid*/) { NotBuilt(); }
     void refreshMember(const Shared<GuildRevengeMember>& /*member*/) { NotBuilt(); }
+    void RefreshCountLabel() { NotBuilt(); }
 };
 
 }  // namespace halcyra
