@@ -20,8 +20,4 @@ void Network_Recv::G2C_R_PK_Revenge_Packet(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_R_Castle_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 }  // namespace halcyra

@@ -11,6 +11,7 @@ public:
     static inline Ref<UICastle> instance;
 
     void Refresh(int /*tab*/) { NotBuilt(); }
+    void initTaxPage() { NotBuilt(); }
 };
 
 }  // namespace halcyra
