@@ -23,9 +23,10 @@ int WeekPosition(int weekday, int hour, int minute) {
     return weekday * kMinutesPerDay + hour * 60 + minute;
 }
 
-// A window runs from its start, included, to its end, left out, and may run over the end of the week.
+// A window runs from its start, included, to its end, left out; one that would run over the end of the week never
+// opens, as clients count it.
 bool IsWithin(int now, int from, int to) {
-    return from <= to ? now >= from && now < to : now >= from || now < to;
+    return now >= from && now < to;
 }
 
 }  // namespace

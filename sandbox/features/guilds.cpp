@@ -123,6 +123,11 @@ GuildEntry& Guilds::Found(Character& master, const std::string& name) {
     return guild;
 }
 
+void Guilds::Announce(Player& player) {
+    if (const GuildEntry* guild = GuildOf(player.character)) SendGuild(*guild, player.character.pid);
+    world.Broadcast(player, RefreshInfo(player));
+}
+
 // --- Requests ---
 
 void Guilds::Create(Player& player, PacketReader& request) {

@@ -62,6 +62,8 @@ public:
     GuildEntry* GuildOf(const Character& character);
     // Founds a guild with the character as its master, as a creation request would, but free of charge.
     GuildEntry& Found(Character& master, const std::string& name);
+    // Tells a player who plays what it should know of its guild, as after founding it.
+    void Announce(Player& player);
 
     // The days for which one who left a guild may not found or join another.
     static constexpr int kPenaltyDays = 1;

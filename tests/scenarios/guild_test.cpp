@@ -6,9 +6,11 @@
 #include "engine/ui/sprite.h"
 #include "net/protocol/guild_protocols.h"
 #include "net/protocol/packet_ids.h"
+#include "sandbox/features/castles.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
+#include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
 #include "world/guild/guild_manager.h"
@@ -161,6 +163,57 @@ TEST_F(GuildScenario, AFoundedGuildTakesAnApplicantPromotesAndExpelsItAndIsDismi
     WaitUntil([] { return LocalPlayer()->GID == 0; }, "the guild forgotten");
     WaitFor("길드 창설");
     EXPECT_EQ(ServerPlayer().character.standing.guildId, 0);
+}
+
+// The server's clock stands at Tuesday noon, inside the week's bidding, when the player signs in.
+class CastleScenario : public GuildScenario {
+protected:
+    void SetUp() override {
+        Server().SetNow(DateTime(2026, 12, 29, 12, 0, 0));
+        GuildScenario::SetUp();
+    }
+};
+
+TEST_F(CastleScenario, AMasterBidsForTheCastleAndAsItsOwnerSetsTheTax) {
+    // The player masters a guild of five with 5,000 guild gold.
+    sandbox::GuildEntry& guild = Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    guild.gold = 5000;
+    guild.infoBit = GIF_AUTO_JOIN;
+    const int gid = guild.gid;
+    Guilds().Announce(ServerPlayer());
+    for (const char* name : {"하나", "두울", "세엣", "네엣"}) Apply(name, kOurGuild);
+    WaitUntil([] { return GuildManager::instance->playerGuildMemberList.size() == 5; }, "five members");
+
+    Tap("Btn_Menu");
+    Tap("점령전");
+    WaitUntil([] { return static_cast<bool>(UICastle::instance); }, "the castle window");
+    EXPECT_TRUE(Sees("이번 주에 입찰한 길드가 없습니다."));
+    Tap("Btn_Bid");
+    Tap("+100");
+    Tap("+100");
+    EXPECT_EQ(UICastle::instance->countLabel->Text(), "300");
+    Tap("Btn_Yes");
+    WaitUntil([&] { return !Server().Get<sandbox::Castles>().Book().bids.empty(); }, "the bid");
+    EXPECT_EQ(Server().Get<sandbox::Castles>().Book().bids[0].gold, 300);
+    EXPECT_EQ(Guilds().Find(gid)->gold, 4700);
+    WaitUntil([] { return UICastle::instance->curBidGoldLabel->Text() == "300"; }, "our bid on show");
+    EXPECT_EQ(UICastle::instance->curGuildGoldLabel->Text(), "4,700");
+    EXPECT_TRUE(Sees(kOurGuild));
+
+    // Entry waits for Saturday evening.
+    Tap("Btn_Enter");
+    AwaitToast(Text(40009));
+
+    // Having won the castle, the master sets the tax, and the rate on show is the one sent.
+    Server().Get<sandbox::Castles>().GiveTo(gid);
+    Step(3);
+    Tap("Tabs/2");
+    Tap("3%");
+    Tap("Btn_ChangeTax");
+    WaitUntil([&] { return Server().Get<sandbox::Castles>().Book().taxRate == 3; }, "the new tax");
+    WaitUntil([] { return UICastle::instance->curTaxLabel->Text() == "5% + [E20203]3%[-]"; }, "the tax on show");
+    Tap("Btn_ChangeTax");
+    WaitFor("24 : 0 뒤에 다시 바꿀 수 있습니다.");
 }
 
 }  // namespace
