@@ -81,6 +81,7 @@ Guilds::Guilds(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_GUILD, GP_REQUEST_RANKING_LIST, &Guilds::Ranking);
     On(C2G_GUILD, GP_REQUEST_SERACH, &Guilds::Search);
     On(C2G_GUILD, GP_REQUEST_INTRODUCTION, &Guilds::IntroductionOf);
+    On(C2G_GUILD, GP_DONATION, &Guilds::Donate);
 }
 
 void Guilds::OnStart(Player& player) {
@@ -315,6 +316,34 @@ void Guilds::IntroductionOf(Player& player, PacketReader& request) {
     if (const GuildEntry* guild = Find(gid)) {
         player.Send(Packet(G2C_GUILD).Byte(GP_REQUEST_INTRODUCTION).Int32(gid).String(guild->introduction));
     }
+}
+
+// The donor pays; the guild gains funds and experience, and the donor's contribution grows.
+void Guilds::Donate(Player& player, PacketReader& request) {
+    const int index = request.ReadInt32();
+    GuildEntry* guild = GuildOf(player.character);
+    GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
+    const auto& rows = Table<XML_GameData_Table>().GuildDonations();
+    const auto row = std::ranges::find(rows, index, &TXGameTable::XML_GameData_guild_donation_info::index);
+    if (!member || IsApplicant(*member) || row == rows.end()) return;
+    const int currency = Get<Inventory>().CurrencyOf(row->pay_money_type);
+    if (currency == 0 || !Get<Inventory>().Take(player, currency, row->amount)) return;
+
+    guild->gold += row->guild_gold;
+    guild->redDiamond += row->guild_red_diamond;
+    guild->point += row->guild_point;
+    guild->exp += row->guild_exp;
+    member->giveExpWeekly += row->guild_exp;
+    member->giveExpTotal += row->guild_exp;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_GOLD).Int32(guild->gold));
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_RED_DIAMOND).Int32(guild->redDiamond));
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_EXP).Int32(guild->exp));
+    TellGuild(*guild, Packet(G2C_GUILD)
+                          .Byte(GP_GIVE_MEMBER_EXP)
+                          .Int32(member->pid)
+                          .Int32(member->giveExpWeekly)
+                          .Int32(member->giveExpTotal));
+    player.Send(Packet(G2C_GUILD).Byte(GP_DONATION).Int32(player.character.pid).Int32(index));
 }
 
 // --- Steps ---

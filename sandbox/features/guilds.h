@@ -86,6 +86,7 @@ private:
     void Ranking(Player& player, PacketReader& request);
     void Search(Player& player, PacketReader& request);
     void IntroductionOf(Player& player, PacketReader& request);
+    void Donate(Player& player, PacketReader& request);
 
     // The master's guild, or null when the player is not a master.
     GuildEntry* MasteredBy(const Character& character);

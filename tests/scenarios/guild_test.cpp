@@ -1,4 +1,5 @@
 // Guilds, played by taps against the sandbox's kept guilds and a scripted applicant.
+#include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
 #include "engine/ui/input.h"
@@ -15,6 +16,7 @@
 #include "ui/screens/guild/ui_guild_member_list.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -163,6 +165,31 @@ TEST_F(GuildScenario, AFoundedGuildTakesAnApplicantPromotesAndExpelsItAndIsDismi
     WaitUntil([] { return LocalPlayer()->GID == 0; }, "the guild forgotten");
     WaitFor("길드 창설");
     EXPECT_EQ(ServerPlayer().character.standing.guildId, 0);
+}
+
+TEST_F(GuildScenario, AMemberDonatesGoldAndTheGuildHearsOfIt) {
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    Guilds().Announce(ServerPlayer());
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    OpenGuild();
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildNameLabel->Text() == kOurGuild; }, "the info page");
+
+    Tap("Btn_Donate");
+    EXPECT_TRUE(Sees("길드코인적립"));
+    Tap("Offer1/Btn_Donate");
+    Tap("YES_Btn");
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildGoldLabel->Text() == "10,000"; }, "the guild's gold");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 10'000);
+    EXPECT_EQ(Guilds().Find(kOurGuild)->exp, 10);
+    EXPECT_EQ(GuildManager::instance->PlayerGuildMemberData->GiveExpTotal, 10);
+    WaitUntil(
+        [] {
+            for (const auto& line : ChatManager::instance->chatList()) {
+                if (line.type == CT_GUILD && Contains(line.msg, "길드에 골드를 10,000원을 기부했습니다.")) return true;
+            }
+            return false;
+        },
+        "the donor's line in the guild channel");
 }
 
 // The server's clock stands at Tuesday noon, inside the week's bidding, when the player signs in.

@@ -11,6 +11,7 @@
 #include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
 #include "ui/screens/guild/ui_guild_create_page.h"
+#include "ui/screens/guild/ui_guild_donation_popup.h"
 #include "ui/screens/guild/ui_guild_intro_popup.h"
 #include "ui/screens/guild/ui_guild_join_page.h"
 #include "ui/screens/guild/ui_guild_mark_change.h"
@@ -120,6 +121,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Field("contributionRankitems", &UIGuildMain::contributionRankitems);
     type.Field("weeklyEmptyLabel", &UIGuildMain::weeklyEmptyLabel);
     type.Field("introPopup", &UIGuildMain::introPopup);
+    type.Field("infoPopupDonation", &UIGuildMain::infoPopupDonation);
     type.Method("ClickCreateGuildPage", &UIGuildMain::ClickCreateGuildPage);
     type.Method("ClickJoinGuildPage", &UIGuildMain::ClickJoinGuildPage);
     type.Method("SetTabInfo", &UIGuildMain::SetTabInfo);
@@ -133,6 +135,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Method("closeDismissPopup", &UIGuildMain::closeDismissPopup);
     type.Method("SetJoinBit", &UIGuildMain::SetJoinBit);
     type.Method("clickChangeMark", &UIGuildMain::clickChangeMark);
+    type.Method("clickGuildInfoDonation", &UIGuildMain::clickGuildInfoDonation);
     type.Method("clickNotOpen", &UIGuildMain::clickNotOpen);
 }
 
@@ -377,6 +380,10 @@ void UIGuildMain::clickChangeMark() {
     if (OwnRank() != GR_MASTER) return;
     markchangePage->SetActive(true);
     infoPage->SetActive(false);
+}
+
+void UIGuildMain::clickGuildInfoDonation() {
+    infoPopupDonation->SetActive(true);
 }
 
 void UIGuildMain::clickNotOpen() {

@@ -16,6 +16,7 @@ class Input;
 class Label;
 class Sprite;
 class UIGuildCreatePage;
+class UIGuildDonationPopup;
 class UIGuildIntroPopup;
 class UIGuildJoinPage;
 class UIGuildMarkChange;
@@ -83,6 +84,7 @@ public:
     void closeDismissPopup();
     void SetJoinBit();
     void clickChangeMark();
+    void clickGuildInfoDonation();
     // Storage, achievements and history are not open yet.
     void clickNotOpen();
 
@@ -129,6 +131,7 @@ public:
     std::vector<Ref<UIGuildInfoWeeklyItem>> contributionRankitems;
     Ref<Label> weeklyEmptyLabel;
     Ref<UIGuildIntroPopup> introPopup;
+    Ref<UIGuildDonationPopup> infoPopupDonation;
 
 private:
     void OnCreate() override;
