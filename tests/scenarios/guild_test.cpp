@@ -14,6 +14,7 @@
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
+#include "ui/screens/guild/ui_guild_rank_list.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -167,7 +168,8 @@ TEST_F(GuildScenario, AFoundedGuildTakesAnApplicantPromotesAndExpelsItAndIsDismi
     EXPECT_EQ(ServerPlayer().character.standing.guildId, 0);
 }
 
-TEST_F(GuildScenario, AMemberDonatesGoldAndTheGuildHearsOfIt) {
+TEST_F(GuildScenario, AMemberDonatesGoldAndReadsTheRanking) {
+    Guilds().Found(Scripted("철벽").character, "강철늑대").level = 2;
     Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
     Guilds().Announce(ServerPlayer());
     const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
@@ -190,6 +192,17 @@ TEST_F(GuildScenario, AMemberDonatesGoldAndTheGuildHearsOfIt) {
             return false;
         },
         "the donor's line in the guild channel");
+
+    // The kept guild of a higher level leads the ranking.
+    Back();
+    Tap("Tabs/1");
+    WaitFor("강철늑대");
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildRankLabel->Text(), "2위");
+    const auto& rows = UIGuildMain::instance->rankList->rankitemList;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->nameLabel->Text(), "강철늑대");
+    EXPECT_EQ(rows[0]->rankicon->SpriteName(), "ranking_imagefont_01");
+    EXPECT_EQ(rows[1]->countLabel->Text(), "1 / 20");
 }
 
 // The server's clock stands at Tuesday noon, inside the week's bidding, when the player signs in.

@@ -54,11 +54,13 @@ void UIGuildRankListItem::clickIntro() {
 
 void UIGuildRankList::Describe(Type<UIGuildRankList>& type) {
     type.Field("lsitGrid", &UIGuildRankList::lsitGrid);
+    type.Field("emptyLabel", &UIGuildRankList::emptyLabel);
 }
 
 void UIGuildRankList::SetList() {
     rankitemList.Show(GuildManager::instance->GuildRankingSortList(), &UIGuildRankListItem::SetData);
     lsitGrid->RepositionAndRewind();
+    emptyLabel->SetActive(rankitemList.empty());
 }
 
 }  // namespace halcyra

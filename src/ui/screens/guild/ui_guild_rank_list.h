@@ -37,6 +37,7 @@ public:
     void SetList();
 
     Ref<Grid> lsitGrid;
+    Ref<Node> emptyLabel;
     RowList<UIGuildRankListItem> rankitemList{UI_TYPE::GUILDRANKLISTITEM, lsitGrid};
 
 private:
