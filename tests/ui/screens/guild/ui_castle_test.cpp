@@ -1,8 +1,12 @@
 #include "ui/screens/guild/ui_castle.h"
 #include <gmock/gmock.h>
+#include "ui/screens/guild/ui_castle_guide.h"
 
+#include "app/halcyra_manager.h"
 #include "app/resources/resource_manager.h"
 #include "data/records/player_data.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "net/protocol/feature_codes.h"
 #include "support/core/player.h"
@@ -68,6 +72,29 @@ TEST_F(CastleWindow, ABidStaysWithinItsBoundsAndTheGuildsGold) {
     // The owner's own guild may not bid.
     UICastle::instance->OpenBidPopup();
     EXPECT_FALSE(UICastle::instance->bidPopup->ActiveSelf());
+}
+
+TEST_F(CastleWindow, TheGuideHidesForTheDayOnWhichItWasTicked) {
+    const DateTime now = HalcyraManager::instance->GetServerDateTime();
+    const int today = now.Month() * 100 + now.Day();
+    menu->OpenMenu(UI_TYPE::UICASTLE_GUIDE);
+    Step(2);
+    Tap("오늘 하루 보지 않기");
+    EXPECT_EQ(Settings::instance->GetInt(UICastleGuide::kHiddenOnKey), today);
+    EXPECT_TRUE(UICastleGuide::IsHiddenToday());
+    Tap("Btn_Ok");
+    Step(2);
+
+    // Another day's tick counts for nothing, and unticking forgets it.
+    Settings::instance->SetInt(UICastleGuide::kHiddenOnKey, today == 101 ? 102 : 101);
+    menu->OpenMenu(UI_TYPE::UICASTLE_GUIDE);
+    Step(2);
+    const auto guide = Scenes::FindComponent<UICastleGuide>();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->ReShowCheck, 0);
+    Tap("오늘 하루 보지 않기");
+    Tap("오늘 하루 보지 않기");
+    EXPECT_EQ(Settings::instance->GetInt(UICastleGuide::kHiddenOnKey), 0);
 }
 
 }  // namespace
