@@ -6,6 +6,8 @@
 #include "data/tables/game_data_table.h"
 #include "net/protocol/feature_codes.h"
 #include "net/protocol/guild_protocols.h"
+#include "net/protocol/item_codes.h"
+#include "sandbox/features/buffs.h"
 #include "sandbox/features/inventory.h"
 
 namespace halcyra::sandbox {
@@ -16,6 +18,7 @@ using TXGameTable::XML_GameData_Table;
 const Registration<Guilds> kGuilds;
 
 constexpr int kCreated = 1;
+constexpr int kGuildCoin = 14008;
 constexpr int64_t kSecondsPerDay = 86'400;
 
 GuildBook& BookOf(Roster& roster) {
@@ -82,6 +85,8 @@ Guilds::Guilds(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_GUILD, GP_REQUEST_SERACH, &Guilds::Search);
     On(C2G_GUILD, GP_REQUEST_INTRODUCTION, &Guilds::IntroductionOf);
     On(C2G_GUILD, GP_DONATION, &Guilds::Donate);
+    On(C2G_GUILD, GP_BUFF_UPGRADE, &Guilds::UpgradeBuff);
+    On(C2G_GUILD, GP_BUY_BUFF, &Guilds::BuyBuff);
 }
 
 void Guilds::OnStart(Player& player) {
@@ -346,7 +351,58 @@ void Guilds::Donate(Player& player, PacketReader& request) {
     player.Send(Packet(G2C_GUILD).Byte(GP_DONATION).Int32(player.character.pid).Int32(index));
 }
 
+// The master and head knights raise a slot by one level with the guild's funds.
+void Guilds::UpgradeBuff(Player& player, PacketReader& request) {
+    const int slot = request.ReadInt32();
+    const int level = request.ReadInt32();
+    GuildEntry* guild = GuildOf(player.character);
+    const GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
+    int* current = guild ? BuffLevel(*guild, slot) : nullptr;
+    if (!member || member->rank < GR_HEAD_KNIGHT || !current || level != *current + 1) return;
+    const auto& rows = Table<XML_GameData_Table>().GuildBuffs();
+    const auto row = std::ranges::find_if(
+        rows, [&](const auto& buff) { return buff.buff_slot == slot && buff.buff_level == level; });
+    if (row == rows.end() || guild->level < row->limit_level) return;
+    if (guild->gold < row->cost_upgrade_gold || guild->redDiamond < row->cost_upgrade_diamond) return;
+    guild->gold -= row->cost_upgrade_gold;
+    guild->redDiamond -= row->cost_upgrade_diamond;
+    *current = level;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_GOLD).Int32(guild->gold));
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_RED_DIAMOND).Int32(guild->redDiamond));
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_BUFF_UPGRADE).Int32(guild->gid).Int32(slot).Int32(level));
+}
+
+// A member buys the slot's buff of its current level for themself, with gold or guild coins.
+void Guilds::BuyBuff(Player& player, PacketReader& request) {
+    const int slot = request.ReadInt32();
+    const int payment = request.ReadInt32();
+    GuildEntry* guild = GuildOf(player.character);
+    const GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
+    const int* level = guild ? BuffLevel(*guild, slot) : nullptr;
+    if (!member || IsApplicant(*member) || !level || *level == 0) return;
+    const auto& rows = Table<XML_GameData_Table>().GuildBuffs();
+    const auto row = std::ranges::find_if(
+        rows, [&](const auto& buff) { return buff.buff_slot == slot && buff.buff_level == *level; });
+    if (row == rows.end()) return;
+    const bool isPaid = payment == PAYT_GOLD         ? Get<Inventory>().Take(player, kGold, row->buy_gold)
+                        : payment == PAYT_GUILD_COIN ? Get<Inventory>().Take(player, kGuildCoin, row->buy_guild_point)
+                                                     : false;
+    if (!isPaid) return;
+    Get<Buffs>().Give(player, row->buff_index, *level);
+    player.Send(Packet(G2C_GUILD).Byte(GP_BUY_BUFF).Int32(slot).Int32(*level).Int32(payment));
+}
+
 // --- Steps ---
+
+int* Guilds::BuffLevel(GuildEntry& guild, int slot) {
+    switch (slot) {
+        case 1: return &guild.buff1;
+        case 2: return &guild.buff2;
+        case 3: return &guild.buff3;
+        case 4: return &guild.buff4;
+        default: return nullptr;
+    }
+}
 
 std::vector<std::pair<int, const GuildEntry*>> Guilds::Ranked() const {
     std::vector<const GuildEntry*> guilds;

@@ -87,9 +87,13 @@ private:
     void Search(Player& player, PacketReader& request);
     void IntroductionOf(Player& player, PacketReader& request);
     void Donate(Player& player, PacketReader& request);
+    void UpgradeBuff(Player& player, PacketReader& request);
+    void BuyBuff(Player& player, PacketReader& request);
 
     // The master's guild, or null when the player is not a master.
     GuildEntry* MasteredBy(const Character& character);
+    // The level of one of the four slots; null for another slot.
+    static int* BuffLevel(GuildEntry& guild, int slot);
     // Members, applicants left out, that its level allows.
     int GuildCapacity(const GuildEntry& guild) const;
     void Enrol(GuildEntry& guild, Character& character, int rank);

@@ -12,6 +12,7 @@
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
 #include "ui/screens/guild/ui_castle.h"
+#include "ui/screens/guild/ui_guild_buff_list.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
 #include "ui/screens/guild/ui_guild_rank_list.h"
@@ -58,6 +59,13 @@ protected:
             if (row->member_Name == name) return Tap(row->GetNode());
         }
         FAIL() << "no row shows " << name;
+    }
+
+    // A button of the buff page's row for that slot.
+    void TapInSlot(int slot, std::string_view button) {
+        const Ref<Node> row = UIGuildMain::instance->gbuffList->GetNode().FindInTree("Slot" + std::to_string(slot));
+        ASSERT_TRUE(row) << slot;
+        Tap(row->FindInTree(button));
     }
 
     int ServerRankOf(std::string_view name) {
@@ -203,6 +211,34 @@ TEST_F(GuildScenario, AMemberDonatesGoldAndReadsTheRanking) {
     EXPECT_EQ(rows[0]->nameLabel->Text(), "강철늑대");
     EXPECT_EQ(rows[0]->rankicon->SpriteName(), "ranking_imagefont_01");
     EXPECT_EQ(rows[1]->countLabel->Text(), "1 / 20");
+}
+
+TEST_F(GuildScenario, TheMasterLearnsAGuildBuffThatAMemberThenBuys) {
+    sandbox::GuildEntry& guild = Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    guild.gold = 30'000;
+    guild.redDiamond = 40;
+    Guilds().Announce(ServerPlayer());
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    OpenGuild();
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildNameLabel->Text() == kOurGuild; }, "the info page");
+
+    // Level 0: the master may only learn it.
+    Tap("Tabs/3");
+    EXPECT_FALSE(CanReach("Btn_OnlyBuyGold"));
+    TapInSlot(1, "Btn_OnlyUpgrade");
+    Tap("YES_Btn");
+    WaitUntil([] { return LocalPlayer()->guildData->Buff1 == 1; }, "the first level");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->gold, 10'000);
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildGoldLabel->Text() == "10,000"; }, "the funds spent");
+
+    // Now it can be bought, and the next level waits for a guild of level 2.
+    WaitFor("Lv.1 전투의 깃발");
+    TapInSlot(1, "Btn_Upgrade");
+    AwaitToast(Text(20122));
+    TapInSlot(1, "Btn_BuyGold");
+    Tap("YES_Btn");
+    WaitUntil([] { return LocalObject()->isHaveBuff(20001); }, "the guild's buff");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 5000);
 }
 
 // The server's clock stands at Tuesday noon, inside the week's bidding, when the player signs in.

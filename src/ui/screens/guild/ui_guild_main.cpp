@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
+#include "ui/screens/guild/ui_guild_buff_list.h"
 #include "ui/screens/guild/ui_guild_create_page.h"
 #include "ui/screens/guild/ui_guild_donation_popup.h"
 #include "ui/screens/guild/ui_guild_intro_popup.h"
@@ -118,6 +119,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Field("infoTextEditor", &UIGuildMain::infoTextEditor);
     type.Field("memberList", &UIGuildMain::memberList);
     type.Field("rankList", &UIGuildMain::rankList);
+    type.Field("gbuffList", &UIGuildMain::gbuffList);
     type.Field("contributionRankitems", &UIGuildMain::contributionRankitems);
     type.Field("weeklyEmptyLabel", &UIGuildMain::weeklyEmptyLabel);
     type.Field("introPopup", &UIGuildMain::introPopup);
@@ -277,6 +279,10 @@ void UIGuildMain::refreshWeeklyMember() {
 void UIGuildMain::refreshRankList() {
     if (IsShowingJoinPage()) joinPage->SetList(false);
     if (infoPage->ActiveSelf() && rankList->GetNode().Active()) rankList->SetList();
+}
+
+void UIGuildMain::refreshGBuff() {
+    if (infoPage->ActiveSelf() && gbuffList->GetNode().Active()) gbuffList->setData();
 }
 
 void UIGuildMain::refreshSearchingList() {

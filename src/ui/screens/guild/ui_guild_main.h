@@ -15,6 +15,7 @@ namespace halcyra {
 class Input;
 class Label;
 class Sprite;
+class UIGuildBuffList;
 class UIGuildCreatePage;
 class UIGuildDonationPopup;
 class UIGuildIntroPopup;
@@ -45,6 +46,7 @@ public:
     static constexpr int kInfoTab = 0;
     static constexpr int kRankTab = 1;
     static constexpr int kMemberTab = 2;
+    static constexpr int kBuffTab = 3;
 
     // --- From the guild answers ---
 
@@ -66,8 +68,7 @@ public:
     void OpenIntro(const Shared<GuildData>& guild);
     void newinfoGuild(int tabnum, bool check);
     void SetRaidRankingActive(bool /*isActive*/) { NotBuilt(); }
-    // The buff page.
-    void refreshGBuff() { NotBuilt(); }
+    void refreshGBuff();
 
     // --- Buttons ---
 
@@ -128,6 +129,7 @@ public:
 
     Ref<UIGuildMemberList> memberList;
     Ref<UIGuildRankList> rankList;
+    Ref<UIGuildBuffList> gbuffList;
     std::vector<Ref<UIGuildInfoWeeklyItem>> contributionRankitems;
     Ref<Label> weeklyEmptyLabel;
     Ref<UIGuildIntroPopup> introPopup;
