@@ -163,6 +163,8 @@ void Guilds::JoinRequest(Player& player, PacketReader& request) {
     const bool isAutomatic = (guild->infoBit & GIF_AUTO_JOIN) != 0;
     Enrol(*guild, character, isAutomatic ? GR_KNIGHT : GR_JOIN_REQUEST);
     const GuildMemberEntry& entry = *guild->Member(character.pid);
+    // The joiner learns its rank first, so that an applicant's client takes the member list as an applicant's.
+    world.Broadcast(player, RefreshInfo(player));
     SendGuild(*guild, character.pid);
     for (const GuildMemberEntry& member : guild->members) {
         if (member.pid == character.pid) continue;
@@ -173,7 +175,6 @@ void Guilds::JoinRequest(Player& player, PacketReader& request) {
             Tell(member.pid, Packet(G2C_GUILD).Byte(GP_JOIN_REQUEST).Int32(character.pid).String(character.name));
         }
     }
-    if (isAutomatic) world.Broadcast(player, RefreshInfo(player));
 }
 
 void Guilds::JoinRequestCancel(Player& player, PacketReader& request) {
@@ -183,6 +184,7 @@ void Guilds::JoinRequestCancel(Player& player, PacketReader& request) {
     if (!entry || !IsApplicant(*entry)) return;
     TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_JOIN_REQUEST_CANCEL).Int32(character.pid));
     Remove(*guild, character, false);
+    world.Broadcast(player, RefreshInfo(player));
 }
 
 void Guilds::JoinAccept(Player& player, PacketReader& request) {

@@ -176,6 +176,24 @@ TEST_F(GuildScenario, AFoundedGuildTakesAnApplicantPromotesAndExpelsItAndIsDismi
     EXPECT_EQ(ServerPlayer().character.standing.guildId, 0);
 }
 
+TEST_F(GuildScenario, AJoinRequestMakesAnApplicantUntilItIsWithdrawn) {
+    Guilds().Found(Scripted("철벽").character, "강철늑대");
+    OpenGuild();
+    Tap("Btn_Join");
+    WaitFor("강철늑대");
+    Tap("Btn_Join");
+    Tap("Btn_Yes");
+    WaitUntil([] { return LocalPlayer()->G_Rank == GR_JOIN_REQUEST; }, "the request");
+    EXPECT_EQ(Guilds().Find("강철늑대")->members.size(), 2u);
+    EXPECT_TRUE(CanReach("Btn_CancelJoin")) << "the applied guild offers to withdraw";
+    EXPECT_TRUE(CanReach("Btn_Back")) << "an applicant stays in the start area";
+
+    Tap("Btn_CancelJoin");
+    Tap("YES_Btn");
+    WaitUntil([] { return LocalPlayer()->GID == 0; }, "the withdrawal");
+    EXPECT_EQ(Guilds().Find("강철늑대")->members.size(), 1u);
+}
+
 TEST_F(GuildScenario, AMemberDonatesGoldAndReadsTheRanking) {
     Guilds().Found(Scripted("철벽").character, "강철늑대").level = 2;
     Guilds().Found(ServerPlayer().character, std::string(kOurGuild));

@@ -106,6 +106,7 @@ void UIGuildJoinPage::Describe(Type<UIGuildJoinPage>& type) {
     type.Field("listGrid", &UIGuildJoinPage::listGrid);
     type.Field("inputBox", &UIGuildJoinPage::inputBox);
     type.Field("joinpopup", &UIGuildJoinPage::joinpopup);
+    type.Field("emptyLabel", &UIGuildJoinPage::emptyLabel);
     type.Method("SearchingGuild", &UIGuildJoinPage::SearchingGuild);
     type.Method("clickRefresh", &UIGuildJoinPage::clickRefresh);
 }
@@ -122,6 +123,7 @@ void UIGuildJoinPage::SetList(bool isSearching) {
     }
     guildDataList.Show(GuildRankingList, &UIGuildListItem::SetData);
     listGrid->RepositionAndRewind();
+    emptyLabel->SetActive(GuildRankingList.empty());
 }
 
 void UIGuildJoinPage::SearchingGuild() {

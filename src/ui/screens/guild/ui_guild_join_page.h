@@ -55,6 +55,7 @@ public:
     std::vector<Shared<GuildData>> GuildRankingList;
     Ref<Input> inputBox;
     Ref<UIGuildJoinPopup> joinpopup;
+    Ref<Node> emptyLabel;
 
 protected:
     void OnShow() override;
