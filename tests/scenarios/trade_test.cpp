@@ -6,6 +6,10 @@
 #include "base/format.h"
 #include "data/records/player_data.h"
 #include "engine/ui/label.h"
+#include "net/protocol/guild_protocols.h"
+#include "net/protocol/packet_ids.h"
+#include "sandbox/features/castles.h"
+#include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
@@ -99,6 +103,24 @@ TEST_F(TradeScenario, PartOfAStackGoesForGoldAndTheFeeIsShown) {
     EXPECT_EQ(Count(*partner, sandbox::kGold), partnerGold - 1000);
     Step(3);
     EXPECT_EQ(LocalPlayer()->GetItemTotalCount(kPelt), 6);
+}
+
+TEST_F(TradeScenario, TheCastleOwnersTaxIsAddedToTheFee) {
+    // Another guild holds the castle, and its master has raised the tax to 3%, as its client would.
+    sandbox::Player& lord = Server().AddScriptedPlayer("성주");
+    Server().Get<sandbox::Castles>().GiveTo(Server().Get<sandbox::Guilds>().Found(lord.character, "성주길드").gid);
+    Server().Handle(lord, sandbox::Packet(C2G_CASTLE).Byte(CASTLEP_UPDATE_CASTLE_TAX_RATE).Int32(1).Int32(3));
+    Meet();
+    const int gold = Count(ServerPlayer(), sandbox::kGold);
+
+    AskForATrade();
+    EXPECT_TRUE(Sees("수수료 8%"));
+    OfferPelts(4);
+    WaitFor("1,000", 2);
+    EXPECT_EQ(UITrade::instance->taxLabel->Text(), "920");
+    Tap("거래");
+    WaitFor("거래가 완료되었습니다.", 3);
+    EXPECT_EQ(Count(ServerPlayer(), sandbox::kGold), gold + 920);
 }
 
 TEST_F(TradeScenario, ThePlayerBuysThePartnersItemWithGoldAfterTheWarningAndTheCastlesShareIsShown) {

@@ -51,6 +51,7 @@
 #include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
@@ -78,6 +79,7 @@
 #include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_receive.h"
+#include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra::test {
@@ -811,6 +813,13 @@ const Filling kFillings[] = {
      [](Driver&) {
          UIGame::CreateGradeUp(2);
          return NodeOf(Scenes::FindComponent<UIAchieveGardeUPResult>());
+     }},
+    // An invitation from another guild's master, as the guild answer opens it.
+    {UI_TYPE::GUILDINVITEMSG,
+     [](Driver&) {
+         GuildManager::instance->RecvGuildInvite(99, "강철늑대");
+         const Ref<UIGuildInviteMsgBox> box = GuildManager::instance->inviteMsgBoxList.Get(99);
+         return box ? Ref<Node>(&box->GetNode()) : Ref<Node>();
      }},
 };
 

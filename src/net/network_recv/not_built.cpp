@@ -8,12 +8,4 @@ void Network_Recv::G2C_R_Guardian_Packet(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_Guild(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_Castle_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 }  // namespace halcyra

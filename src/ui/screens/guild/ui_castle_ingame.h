@@ -16,6 +16,8 @@ public:
     void Addinfo(const Shared<Castle_War_ScoreData>& /*score*/) { NotBuilt(); }
     void openUI(int /*castleID*/) { NotBuilt(); }
     void closeUI() { NotBuilt(); }
+    void Refresh(int /*gid*/) { NotBuilt(); }
+    void updateTowerHp(int /*health*/) { NotBuilt(); }
 };
 
 }  // namespace halcyra

@@ -1,0 +1,46 @@
+#include "ui/screens/guild/ui_guild_join_popup.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "net/network_send.h"
+#include "world/guild/guild_manager.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIGuildJoinPopup);
+
+void UIGuildJoinPopup::Describe(Type<UIGuildJoinPopup>& type) {
+    type.Base<UIPopupBase>();
+    type.Field("mark1", &UIGuildJoinPopup::mark1);
+    type.Field("mark2", &UIGuildJoinPopup::mark2);
+    type.Field("levelLabel", &UIGuildJoinPopup::levelLabel);
+    type.Field("nameLabel", &UIGuildJoinPopup::nameLabel);
+    type.Field("masterNameLabel", &UIGuildJoinPopup::masterNameLabel);
+    type.Field("countLabel", &UIGuildJoinPopup::countLabel);
+    type.Method("clickOk", &UIGuildJoinPopup::clickOk);
+    type.Method("clickCancel", &UIGuildJoinPopup::clickCancel);
+}
+
+void UIGuildJoinPopup::openPopup(const Shared<GuildData>& guild) {
+    if (!guild) return;
+    mark1->SetSprite(GuildManager::GuildMark1(guild->Mark));
+    mark2->SetSprite(GuildManager::GuildMark2(guild->Mark));
+    levelLabel->SetText("Lv." + std::to_string(guild->Level));
+    nameLabel->SetText(guild->Name);
+    masterNameLabel->SetText(guild->Master_Name);
+    countLabel->SetText(std::to_string(guild->MemberCount) + " / " +
+                        std::to_string(GuildManager::GuildMaxNum(guild->Level)));
+    guildName = guild->Name;
+    SetActive(true);
+}
+
+void UIGuildJoinPopup::clickOk() {
+    Network_Send::instance->C2G_Guild_Join_Request(guildName);
+    SetActive(false);
+}
+
+void UIGuildJoinPopup::clickCancel() {
+    SetActive(false);
+}
+
+}  // namespace halcyra

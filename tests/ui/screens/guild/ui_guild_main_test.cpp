@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "app/halcyra_manager.h"
+#include "app/resources/resource_manager.h"
+#include "data/records/player_data.h"
+#include "data/util/system_text.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "net/protocol/feature_codes.h"
+#include "support/core/player.h"
+#include "support/wire_test.h"
+#include "ui/screens/guild/ui_guild_create_page.h"
+#include "ui/screens/guild/ui_guild_main.h"
+#include "ui/screens/guild/ui_guild_member_list.h"
+#include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+#include "world/guild/guild_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+using testing::ElementsAre;
+
+// The window without a server: its records are filled here, and a peer sees what it sends.
+class GuildWindow : public WireTest, public Player {
+protected:
+    using WorldTest::kFrameSeconds;
+
+    GuildWindow() {
+        UseSampleContent();
+        own = AddLocalPlayer();
+        own->szName = "Me";
+        menu = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Menu"))->Get<UIGameMenu>();
+        GuildManager::instance->Clear();
+        GuildWindow::Step();
+    }
+
+    void Step(int frames = 1) override { WorldTest::Step(frames); }
+
+    // A guild of level 1 (20 places) whose master is the local player, or which it serves in another rank.
+    void JoinGuild(int ownRank, int mark = 0) {
+        own->GID = 7;
+        own->G_Rank = ownRank;
+        own->guildData = MakeShared<GuildData>(GuildData{.Name = "G", .GID = 7, .Level = 1, .Mark = mark});
+        GuildManager::instance->PlayerGuildMemberData = AddMember(own->nPID, "Me", ownRank, 0);
+    }
+
+    Shared<GuildMember> AddMember(int pid, std::string name, int rank, int total, int64_t offlineFor = -1) {
+        auto member = MakeShared<GuildMember>();
+        member->PID = pid;
+        member->Name = std::move(name);
+        member->Rank = rank;
+        member->GiveExpTotal = total;
+        member->SetLogin(offlineFor < 0 ? 1 : 0);
+        if (offlineFor >= 0) member->LogoutTime = ServerSeconds() - offlineFor;
+        GuildManager::instance->playerGuildMemberList.Set(pid, member);
+        if (own->guildData)
+            own->guildData->MemberCount = static_cast<int>(GuildManager::instance->playerGuildMemberList.size());
+        return member;
+    }
+
+    static int64_t ServerSeconds() {
+        return static_cast<int64_t>(
+            (HalcyraManager::instance->GetServerDateTime() - DateTime(1970, 1, 1, 9)).TotalSeconds());
+    }
+
+    void Open() {
+        menu->OpenMenu(UI_TYPE::GUILD);
+        Step(2);
+        ASSERT_TRUE(UIGuildMain::instance);
+        ASSERT_TRUE(Sent("0400 26 16")) << "the ranking is asked for";
+    }
+
+    void ShowMembers() {
+        Tap("Tabs/2");
+        Step();
+    }
+
+    std::vector<std::string> MemberRows() const {
+        std::vector<std::string> names;
+        for (const auto& row : UIGuildMain::instance->memberList->memberitemList) {
+            if (row->GetNode().Active()) names.push_back(row->member_Name + " " + row->connectLabel->Text());
+        }
+        return names;
+    }
+
+    static std::string Toast() {
+        const Ref<Node> toast = UIMessageBox_NonBtn::goUIPopWnd;
+        if (!toast || !toast->Active()) return "";
+        std::string text;
+        for (const Ref<Label>& label : toast->GetAllInTree<Label>()) text += label->Text();
+        toast->DestroyNow();
+        UIMessageBox_NonBtn::StanbyMsgList->clear();
+        return text;
+    }
+
+    Shared<PlayerData> own;
+    Ref<UIGameMenu> menu;
+};
+
+TEST_F(GuildWindow, NamesFollowTheRulesInOrder) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"기사", 0},      {"ab12", 0},
+        {"기", 20128},    {"가나다라마바사아자차카", 20128},
+        {"기 사", 20125}, {"\u3131\u3131", 20125},
+        {"기사!", 20126}, {"기사\u4E00", 20125},
+        {"", 20125},
+    };
+    for (const auto& [name, refusal] : cases) {
+        EXPECT_EQ(UIGuildCreatePage::CheckNewGuildName(name), refusal == 0) << name;
+        EXPECT_EQ(Toast(), refusal == 0 ? "" : CommonUtil::GetSystemStr(refusal)) << name;
+    }
+}
+
+TEST_F(GuildWindow, TheHeaderCountsApplicantsAndShowsWhatIsMissing) {
+    JoinGuild(GR_MASTER);
+    for (int pid = 2; pid <= 10; ++pid) AddMember(pid, "M" + std::to_string(pid), GR_KNIGHT, 0);
+    AddMember(11, "A", GR_JOIN_REQUEST, 0);
+    AddMember(12, "B", GR_JOIN_REQUEST, 0);
+    Open();
+    const UIGuildMain& window = *UIGuildMain::instance;
+    EXPECT_EQ(window.maininfoGuildTotalNumLabel->Text(), "12 / 20");
+    EXPECT_EQ(window.maininfoGuildJoinNumLabel->Text(), "2명");
+    EXPECT_EQ(window.maininfoGuildRankLabel->Text(), "순위권밖");
+    EXPECT_EQ(window.maininfoGuildMark1->SpriteName(), "");
+    EXPECT_TRUE(window.maininfoGuildNoMark->ActiveSelf());
+    EXPECT_EQ(window.maininfoGuildLeaveBtnLabel->Text(), "길드 해산");
+
+    // With members left the master cannot dismiss; a notice has at most 255 units.
+    Tap("Btn_Leave");
+    EXPECT_EQ(Toast(), CommonUtil::GetSystemStr(20094));
+    UIGuildMain::instance->infoTextInput->SetText(std::string(256, 'a'));
+    Tap("Btn_Send");
+    std::string notice = "0402 26 0f ";
+    for (int i = 0; i < 255; ++i) notice += "6100";
+    EXPECT_TRUE(Sent(notice + "0000")) << "the field keeps 255 units, which may be sent";
+
+    // At the highest level the experience is no longer counted.
+    own->guildData->Level = GuildManager::GuildMaxlevel();
+    own->guildData->Mark = 3 + 5 * 256;
+    UIGuildMain::instance->setGuildInfo();
+    EXPECT_EQ(window.maininfoGuildExpLabel->Text(), "");
+    EXPECT_EQ(window.maininfoGuildExpBar->FillAmount(), 1);
+    EXPECT_EQ(window.maininfoGuildMark2->SpriteName(), "logo_5");
+    EXPECT_FALSE(window.maininfoGuildNoMark->ActiveSelf());
+}
+
+TEST_F(GuildWindow, MembersListApplicantsFirstThenByContributionAndAllOfThemFit) {
+    JoinGuild(GR_MASTER);
+    AddMember(2, "Low", GR_HEAD_KNIGHT, 50, 600);
+    AddMember(3, "High", GR_KNIGHT, 900, 604800);
+    AddMember(4, "Mid", GR_KNIGHT, 300);
+    AddMember(5, "Asker", GR_JOIN_REQUEST, 0);
+    Open();
+    ShowMembers();
+    EXPECT_THAT(MemberRows(),
+                ElementsAre("Asker 길드가입 대기중", "High 7일이상", "Mid 접속중", "Low 1시간 미만", "Me 접속중"));
+
+    // More members than a page of rows: every one gets a row.
+    for (int pid = 10; pid < 42; ++pid) AddMember(pid, "N" + std::to_string(pid), GR_KNIGHT, 1);
+    UIGuildMain::instance->refreshMember(0);
+    EXPECT_EQ(MemberRows().size(), 37u);
+}
+
+TEST_F(GuildWindow, OnlyTheMasterSelectsAndAnUnchangedRankIsRefused) {
+    JoinGuild(GR_KNIGHT);
+    AddMember(2, "B", GR_HEAD_KNIGHT, 10);
+    Open();
+    ShowMembers();
+    Tap("B");
+    EXPECT_FALSE(UIGuildMain::instance->memberList->currSelectitem) << "a knight only looks";
+
+    own->G_Rank = GR_MASTER;
+    GuildManager::instance->PlayerGuildMemberData->Rank = GR_MASTER;
+    Tap("Me");
+    EXPECT_FALSE(UIGuildMain::instance->memberList->currSelectitem) << "not one's own row";
+    Tap("B");
+    ASSERT_TRUE(UIGuildMain::instance->memberList->currSelectitem);
+    Tap("Btn_Authority");
+    Tap("기사단장");
+    EXPECT_EQ(Toast(), CommonUtil::GetSystemStr(20117));
+    EXPECT_TRUE(Sent(""));
+    Tap("Btn_Authority");
+    Tap("기사단원");
+    EXPECT_TRUE(Sent("0c00 26 0e 02000000 02000000"));
+
+    // A second tap lets the member go; the buttons go with it.
+    Tap("B");
+    EXPECT_FALSE(UIGuildMain::instance->memberList->currSelectitem);
+    EXPECT_FALSE(CanReach("Btn_Expel"));
+    UIGuildMain::instance->memberList->sendGuildBan();
+    EXPECT_TRUE(Sent("")) << "nobody selected, nobody expelled";
+}
+
+}  // namespace
+}  // namespace halcyra::test
