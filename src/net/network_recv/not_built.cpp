@@ -4,10 +4,6 @@
 
 namespace halcyra {
 
-void Network_Recv::G2C_R_Guardian_Packet(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_R_Item_Craft(PacketReader&) {
     NotBuilt();
 }

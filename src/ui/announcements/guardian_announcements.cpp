@@ -1,0 +1,29 @@
+// The screens that hear of the guardian answers.
+#include "net/features/guardian_announcements.h"
+
+#include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::GuardianAnnouncements {
+
+// The show of a registration takes the new guardian; a show of another kind is left alone.
+void Gained(const Shared<GuardianData>& guardian) {
+    if (const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>()) {
+        page->data = guardian;
+        page->PlayDirection();
+    }
+    if (UIGame::instance) UIGame::instance->GuardianCollectionNewCheck();
+}
+
+void OwnGuardianSummoned(int guardianIndex) {
+    PlayUISound("UI_Guardian_summon");
+    if (UIGamePad::instance) UIGamePad::instance->SetGuardianEffect(guardianIndex, true);
+}
+
+void CollectionLoaded() {
+    if (UIGame::instance) UIGame::instance->GuardianCollectionNewLoad();
+}
+
+}  // namespace halcyra::GuardianAnnouncements

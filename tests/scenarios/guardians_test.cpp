@@ -1,0 +1,169 @@
+// Guardians against the sandbox: cards registered from the bag, each with its show; the collection kept across
+// sign-ins; and the server's rules for pieces, grade-ups and summons.
+#include <set>
+
+#include "data/records/guardian_data.h"
+#include "data/records/player_data.h"
+#include "net/network_send.h"
+#include "sandbox/features/guardians.h"
+#include "sandbox/features/inventory.h"
+#include "support/game_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "ui/screens/items/ui_inventory.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kGoat = 11;
+constexpr int kBetterGoat = 12;
+constexpr int kFox = 21;
+constexpr int kGoatCard = 12011;
+constexpr int kFoxCard = 12021;
+constexpr int kPiece = 13061;
+constexpr int kTicket = 13062;
+constexpr int kGuardianTab = 4;
+// Behind the starting gear.
+constexpr int kFreeSlot = 60;
+// The experience at which a guardian of the first grade reaches level 30.
+constexpr int kToTheCap = 21750;
+// How long a ticket keeps a guardian out.
+constexpr double kOutSeconds = 600;
+
+class GuardianScenario : public GameTest {
+protected:
+    // Until the client holds the guardians that the character starts with.
+    void Enter(size_t guardians, const std::function<void(sandbox::Character&)>& prepare) {
+        EnterWorld({.level = 20, .prepare = prepare});
+        WaitUntil([&] { return LocalPlayer() && LocalPlayer()->GuardianList.size() == guardians; }, "the book");
+    }
+
+    int Held(int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); }
+
+    // A frame follows at once, so that a wait that comes next counts from the new time.
+    void LetTimePass(double seconds) {
+        steppedClock.Advance(seconds);
+        Step();
+    }
+
+    static Shared<GuardianData> Guardian(int index) { return LocalPlayer()->GuardianList.Get(index); }
+
+    // The show plays, and the bag shows the guardian when it ends; gives the guardian's name.
+    std::string WatchRegistration() {
+        WaitUntil(
+            [] {
+                const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>();
+                return page && page->Shown() && page->data;
+            },
+            "the registration's show");
+        WaitUntil([&] { return UIInventory::instance->guardinRegisterResult->Shown(); }, "the registered guardian");
+        for (const char* name : {"산양 메이", "여우 루나"}) {
+            if (Sees(name)) return name;
+        }
+        return "";
+    }
+};
+
+TEST_F(GuardianScenario, EveryNewCardOfTheBagIsRegisteredWithItsShowAndTheBookIsKept) {
+    Enter(0, [](sandbox::Character& hero) {
+        hero.items.push_back({.uid = 9401, .index = kGoatCard, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9402, .index = kFoxCard, .slot = kFreeSlot + 1});
+        hero.items.push_back({.uid = 9403, .index = kGoatCard, .slot = kFreeSlot + 2});
+    });
+    Tap("Btn_inventory");
+    WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+    if (Sees("가방 안내")) Tap("확인");
+    Tap(Format("itemTab/{0}", kGuardianTab));
+    const int goatCards = Held(kGoatCard);
+    Tap("모두 각인");
+
+    std::set<std::string> shown;
+    for (int card = 0; card < 2; ++card) {
+        shown.insert(WatchRegistration());
+        EXPECT_EQ(LocalPlayer()->GuardianList.size(), shown.size());
+        Tap("확인");
+    }
+    EXPECT_EQ(shown.size(), 2U);
+    EXPECT_TRUE(Guardian(kGoat) && Guardian(kFox));
+    Step(10);
+    EXPECT_FALSE(UIInventory::instance->guardinRegisterResult->Shown()) << "the second goat card is not used";
+    EXPECT_EQ(Held(kGoatCard), goatCards - 1);
+    EXPECT_EQ(Held(kFoxCard), 0);
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kFox), 1);
+    EXPECT_TRUE(UIInventory::instance->charObj->Active()) << "the bag's figure is back";
+
+    Servers().GoDown();
+    WaitFor("재접속");
+    Servers().ComeBack();
+    Tap("재접속");
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return LocalPlayer()->GuardianList.size() == 2; }, "the book at the sign-in");
+    EXPECT_TRUE(Guardian(kGoat)->ishave);
+    EXPECT_EQ(Guardian(kFox)->level(), 1);
+}
+
+// The popups that send these come with the book; here the requests go out as they will.
+TEST_F(GuardianScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUp) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        hero.items.push_back({.uid = 9411, .index = kPiece, .count = 9999, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9412, .index = kPiece, .count = 9999, .slot = kFreeSlot + 1});
+        hero.items.push_back({.uid = 9413, .index = kPiece, .count = 9999, .slot = kFreeSlot + 2});
+    });
+    const auto stack = [](int64_t uid, int count) {
+        auto piece = MakeShared<ItemData>(*LocalPlayer()->itemList.Get(uid));
+        piece->itemCount = count;
+        return piece;
+    };
+
+    // 50 points complete the first level and 100 more the second; 30 are left inside the third.
+    Network_Send::instance->C2G_Guardian_Lvelup_Packet(kGoat, 3, 30, {stack(9411, 180)});
+    WaitUntil([] { return Guardian(kGoat)->level() == 3; }, "the level-up");
+    EXPECT_EQ(Guardian(kGoat)->exp, 30);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - 180);
+
+    // Too many: only what the cap takes is spent.
+    Network_Send::instance->C2G_Guardian_Lvelup_Packet(kGoat, 30, 0,
+                                                       {stack(9411, 9819), stack(9412, 9999), stack(9413, 9999)});
+    WaitUntil([] { return Guardian(kGoat)->level() == 30; }, "the cap");
+    EXPECT_EQ(Guardian(kGoat)->exp, 0);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap);
+
+    // The first grade costs 20 pieces; 19 do not do.
+    Network_Send::instance->C2G_Guardian_Gradeup_Packet(kGoat, {stack(9413, 19)});
+    Step(10);
+    EXPECT_FALSE(Guardian(kBetterGoat));
+    Network_Send::instance->C2G_Guardian_Gradeup_Packet(kGoat, {stack(9413, 20)});
+    WaitUntil([] { return static_cast<bool>(Guardian(kBetterGoat)); }, "the next guardian");
+    EXPECT_EQ(Guardian(kBetterGoat)->level(), 1);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap - 20);
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kGoat), 30) << "the guardian graded up stays";
+}
+
+TEST_F(GuardianScenario, ASummonCostsATicketAndAGuardianWhoseTimeRanOutComesBackWithAutoSummon) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        hero.items.push_back({.uid = 9421, .index = kTicket, .count = 2, .slot = kFreeSlot});
+    });
+    Network_Send::instance->C2G_Guardian_Summon(kGoat);
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the summon");
+    EXPECT_TRUE(LocalPlayer()->guardianObject) << "the guardian is in the world";
+    EXPECT_EQ(Held(kTicket), 1);
+    Network_Send::instance->C2G_Guardian_Summon(kGoat);
+    Step(10);
+    EXPECT_EQ(Held(kTicket), 1) << "the guardian out is not summoned again";
+
+    LocalPlayer()->guardian_autoSummonCheck = true;
+    LetTimePass(kOutSeconds);
+    WaitUntil([&] { return Held(kTicket) == 0; }, "the summon asked for again");
+    Step(10);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), kGoat);
+    EXPECT_EQ(ServerPlayer().character.standing.guardian, kGoat);
+
+    LetTimePass(kOutSeconds);
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == 0; }, "the guardian gone without a ticket");
+    EXPECT_FALSE(LocalPlayer()->guardianObject);
+}
+
+}  // namespace
+}  // namespace halcyra::test
