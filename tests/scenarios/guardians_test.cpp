@@ -4,11 +4,14 @@
 
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
+#include "engine/platform/settings.h"
 #include "net/network_send.h"
 #include "sandbox/features/guardians.h"
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
+#include "ui/hud/controls/ui_game_pad.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory.h"
 
@@ -100,6 +103,38 @@ TEST_F(GuardianScenario, EveryNewCardOfTheBagIsRegisteredWithItsShowAndTheBookIs
     WaitUntil([] { return LocalPlayer()->GuardianList.size() == 2; }, "the book at the sign-in");
     EXPECT_TRUE(Guardian(kGoat)->ishave);
     EXPECT_EQ(Guardian(kFox)->level(), 1);
+}
+
+TEST_F(GuardianScenario, TheStoredLoadoutIsOnThePadWhoseSlotsSummonForATicket) {
+    Settings::instance->SetInt("용사_guardianSlot_0", kGoat);
+    Settings::instance->SetInt("용사_guardianSlot_3", kFox);
+    Settings::instance->SetInt("용사_guardianSlot_4", 23);  // a guardian that is not held shows as none
+    Enter(2, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        sandbox::AddGuardian(hero, kFox);
+        hero.items.push_back({.uid = 9431, .index = kTicket, .count = 1, .slot = kFreeSlot});
+    });
+    const auto& slots = UIGamePad::instance->uiguardianSlot;
+    ASSERT_EQ(slots.size(), 6U);
+    WaitUntil([&] { return slots[0]->guardianIndex() == kGoat && slots[3]->guardianIndex() == kFox; }, "the loadout");
+    EXPECT_EQ(slots[4]->guardianIndex(), 0);
+
+    Tap(slots[0]->GetNode());
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
+
+    EXPECT_TRUE(LocalPlayer()->guardianObject);
+    EXPECT_EQ(Held(kTicket), 0);
+
+    Tap(slots[0]->GetNode());
+    Step(5);
+    EXPECT_FALSE(Sees("이미 소환된 가디언입니다.")) << "a slot takes one tap a second";
+    Step(static_cast<int>(1 / kFrameSeconds));
+    Tap(slots[0]->GetNode());
+    WaitFor("이미 소환된 가디언입니다.");
+    Tap(slots[3]->GetNode());
+    WaitFor("가디언 소환권이 부족합니다.");
+    Step(10);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), kGoat);
 }
 
 // The popups that send these come with the book; here the requests go out as they will.
