@@ -10,7 +10,9 @@
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory.h"
@@ -88,6 +90,25 @@ TEST_F(GuardianScenario, EveryNewCardOfTheBagIsRegisteredWithItsShowAndTheBookIs
     }
     EXPECT_EQ(shown.size(), 2U);
     EXPECT_TRUE(Guardian(kGoat) && Guardian(kFox));
+
+    // The two complete a collection, which the last registration's result hands on to.
+    WaitFor("초원의 친구들");
+    EXPECT_TRUE(Sees("최대HP"));
+    EXPECT_TRUE(Sees("컬렉션 보기")) << "the last of the queue leads to the collections";
+    Tap("확인");
+    WaitUntil([] { return !UIGuardianCollectionResult::instance; }, "the result closed");
+
+    // Two at once follow one another.
+    UIGame::instance->CollectionResultList = {2, 3};
+    UIGame::instance->OpenCollectionResult();
+    WaitFor("밤의 길잡이");
+    EXPECT_EQ(UIGuardianCollectionResult::instance->iconRoot->GetNode().ChildList().size(), 3U);
+    EXPECT_FALSE(Sees("컬렉션 보기"));
+    Tap("다음");
+    WaitFor("협곡의 주인");
+    EXPECT_TRUE(Sees("컬렉션 보기"));
+    Tap("확인");
+    WaitUntil([] { return !UIGuardianCollectionResult::instance; }, "the queue worked off");
     Step(10);
     EXPECT_FALSE(UIInventory::instance->guardinRegisterResult->Shown()) << "the second goat card is not used";
     EXPECT_EQ(Held(kGoatCard), goatCards - 1);

@@ -50,6 +50,7 @@
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
+#include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_random_box_guadian_result.h"
@@ -687,6 +688,14 @@ const Filling kFillings[] = {
          page->data->SetGuardianIndex(85);
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
+     }},
+    // A collection that the HUD has queued as completed.
+    {UI_TYPE::UIGUARDIANCOLLECTION_RESULT,
+     [](Driver&) {
+         UIGame::instance->CollectionResultList = {2};
+         UIGame::instance->OpenCollectionResult();
+         const Ref<UIGuardianCollectionResult> popup = UIGuardianCollectionResult::instance;
+         return popup ? Ref<Node>(&popup->GetNode()) : Ref<Node>{};
      }},
     {UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN,
      [](Driver& game) {
