@@ -13,6 +13,7 @@
 #include "ui/hud/ui_game.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
+#include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int kGoat = 11;
 constexpr int kBetterGoat = 12;
 constexpr int kFox = 21;
+constexpr int kOwl = 31;
+constexpr int kGolem = 61;
+constexpr int kGolemCard = 12061;
 constexpr int kGoatCard = 12011;
 constexpr int kFoxCard = 12021;
 constexpr int kPiece = 13061;
@@ -39,7 +43,7 @@ class GuardianScenario : public GameTest {
 protected:
     // Until the client holds the guardians that the character starts with.
     void Enter(size_t guardians, const std::function<void(sandbox::Character&)>& prepare) {
-        EnterWorld({.level = 20, .prepare = prepare});
+        EnterWorld({.level = 30, .prepare = prepare});
         WaitUntil([&] { return LocalPlayer() && LocalPlayer()->GuardianList.size() == guardians; }, "the book");
     }
 
@@ -128,8 +132,9 @@ TEST_F(GuardianScenario, EveryNewCardOfTheBagIsRegisteredWithItsShowAndTheBookIs
 
 TEST_F(GuardianScenario, TheStoredLoadoutIsOnThePadWhoseSlotsSummonForATicket) {
     Settings::instance->SetInt("용사_guardianSlot_0", kGoat);
-    Settings::instance->SetInt("용사_guardianSlot_3", kFox);
-    Settings::instance->SetInt("용사_guardianSlot_4", 23);  // a guardian that is not held shows as none
+    Settings::instance->SetInt("용사_guardianSlot_2", kFox);
+    Settings::instance->SetInt("용사_guardianSlot_3", kFox);  // the fox may sit in the first row only
+    Settings::instance->SetInt("용사_guardianSlot_4", 23);    // a guardian that is not held shows as none
     Enter(2, [](sandbox::Character& hero) {
         sandbox::AddGuardian(hero, kGoat);
         sandbox::AddGuardian(hero, kFox);
@@ -137,7 +142,8 @@ TEST_F(GuardianScenario, TheStoredLoadoutIsOnThePadWhoseSlotsSummonForATicket) {
     });
     const auto& slots = UIGamePad::instance->uiguardianSlot;
     ASSERT_EQ(slots.size(), 6U);
-    WaitUntil([&] { return slots[0]->guardianIndex() == kGoat && slots[3]->guardianIndex() == kFox; }, "the loadout");
+    WaitUntil([&] { return slots[0]->guardianIndex() == kGoat && slots[2]->guardianIndex() == kFox; }, "the loadout");
+    EXPECT_EQ(slots[3]->guardianIndex(), 0);
     EXPECT_EQ(slots[4]->guardianIndex(), 0);
 
     Tap(slots[0]->GetNode());
@@ -152,10 +158,97 @@ TEST_F(GuardianScenario, TheStoredLoadoutIsOnThePadWhoseSlotsSummonForATicket) {
     Step(static_cast<int>(1 / kFrameSeconds));
     Tap(slots[0]->GetNode());
     WaitFor("이미 소환된 가디언입니다.");
-    Tap(slots[3]->GetNode());
+    Tap(slots[2]->GetNode());
     WaitFor("가디언 소환권이 부족합니다.");
     Step(10);
     EXPECT_EQ(LocalPlayer()->guardian_Index(), kGoat);
+}
+
+class GuardianBookScenario : public GuardianScenario {
+protected:
+    void OpenBook() {
+        Tap("Btn_Menu");
+        Tap("Btn_guardian_collection");
+        WaitUntil([] { return static_cast<bool>(UIGuardianInfoPage::instance); }, "the book");
+        Step(2);
+    }
+
+    static UIGuardianInfoPage& Page() { return *UIGuardianInfoPage::instance; }
+    static const std::array<int, 6>& Loadout() { return LocalPlayer()->UseGuardianList; }
+
+    // The cell of that guardian in the list.
+    void Select(int index) {
+        Tap(Format("Guardian_{0}", index));
+        ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
+        EXPECT_EQ(Page().selectItem->guardianData->index, index);
+    }
+
+    // The goat may sit anywhere, the fox only in the first row and the owl only in the second; the owl is the
+    // strongest.
+    void EnterWithThreeTypes() {
+        Enter(3, [](sandbox::Character& hero) {
+            sandbox::AddGuardian(hero, kGoat);
+            sandbox::AddGuardian(hero, kFox);
+            sandbox::AddGuardian(hero, kOwl);
+            hero.items.push_back({.uid = 9441, .index = kTicket, .count = 1, .slot = kFreeSlot});
+            hero.items.push_back({.uid = 9442, .index = kGolemCard, .slot = kFreeSlot + 1});
+        });
+    }
+};
+
+TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnlyWhereItMaySit) {
+    EnterWithThreeTypes();
+    OpenBook();
+    EXPECT_TRUE(Sees("보유: 3 / 14"));
+    ASSERT_TRUE(Page().selectItem);
+    EXPECT_EQ(Page().selectItem->guardianData->index, kOwl) << "owned first, the higher grade first";
+
+    Tap("openTypeTabList");
+    Tap("공격");
+    EXPECT_EQ(Page().bookItemList.size(), 3U) << "the fox in its three grades";
+    Select(kFox);
+    Tap("장착");
+    EXPECT_EQ(Loadout()[0], kFox);
+    EXPECT_TRUE(Page().GetGuardianItem(kFox)->equipIcon->Active());
+
+    Tap("openTypeTabList");
+    Tap("전체 유형");
+    Select(kOwl);
+    Tap("EquipSlot1");
+    WaitFor("방어 유형의 가디언은 아래 줄에만, 공격 유형의 가디언은 윗줄에만 장착할 수 있습니다.");
+    EXPECT_EQ(Loadout()[1], 0);
+    Tap("EquipSlot3");
+    EXPECT_EQ(Loadout()[3], kOwl);
+    Select(kGoat);
+    Tap("장착");
+    EXPECT_EQ(Loadout()[1], kGoat) << "the first free slot";
+    EXPECT_EQ(UIGamePad::instance->uiguardianSlot[3]->guardianIndex(), kOwl) << "the pad follows";
+
+    // The owl would be first, but cannot sit in the first row.
+    Tap("자동 장착");
+    EXPECT_EQ(Loadout()[3], 0);
+    EXPECT_EQ(std::ranges::count(Loadout(), kOwl), 0);
+    EXPECT_EQ(std::ranges::count(Loadout(), 0), 4);
+
+    Select(kGoat);
+    Tap("소환");
+    WaitFor("가디언을 소환합니다.");
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
+    EXPECT_EQ(Held(kTicket), 0);
+    Tap("자동 소환");
+    WaitFor("가디언이 사라지면 소환권을 사용해 다시 소환합니다.");
+    EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);
+
+    // A card registered from the book: the list takes the owned record, which the slots share.
+    Tap("모두 각인");
+    WaitUntil([] { return LocalPlayer()->GuardianList.Contains(kGolem); }, "the golem");
+    WaitUntil([&] { return Page().guardinRegisterResult->Shown(); }, "the book's result");
+    Tap("확인");
+    EXPECT_TRUE(Sees("보유: 4 / 14"));
+    Select(kGolem);
+    Tap("장착");
+    EXPECT_TRUE(LocalPlayer()->GuardianList.Get(kGolem)->isSlotEquip);
+    EXPECT_TRUE(Page().GetGuardianItem(kGolem)->equipIcon->Active()) << "its cell shows the record that is equipped";
 }
 
 // The popups that send these come with the book; here the requests go out as they will.

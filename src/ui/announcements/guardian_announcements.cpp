@@ -1,9 +1,11 @@
 // The screens that hear of the guardian answers.
 #include "net/features/guardian_announcements.h"
 
+#include "data/records/guardian_data.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::GuardianAnnouncements {
@@ -15,6 +17,7 @@ void Gained(const Shared<GuardianData>& guardian) {
         page->PlayDirection();
     }
     if (UIGame::instance) UIGame::instance->GuardianCollectionNewCheck();
+    if (UIGuardianInfoPage::instance && guardian) UIGuardianInfoPage::instance->RefreshGuardian(guardian->index);
 }
 
 void OwnGuardianSummoned(int guardianIndex) {

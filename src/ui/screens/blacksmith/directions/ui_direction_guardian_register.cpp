@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -57,6 +58,8 @@ void UIDirectionGuardianRegister::OpenResult() {
     ShowBagFigure(true);
     if (UIInventory::instance && data) UIInventory::instance->OpenGuardianResult(*data);
     ShowBookModel(true);
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    if (page && data) page->guardinRegisterResult->OpenResult(*data);
     GetNode().SetActive(false);
 }
 
