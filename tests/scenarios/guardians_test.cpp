@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
@@ -249,6 +250,45 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Tap("장착");
     EXPECT_TRUE(LocalPlayer()->GuardianList.Get(kGolem)->isSlotEquip);
     EXPECT_TRUE(Page().GetGuardianItem(kGolem)->equipIcon->Active()) << "its cell shows the record that is equipped";
+}
+
+TEST_F(GuardianBookScenario, APopupFeedsAGuardianPiecesUpToTheCapAndItsShowEndsInTheResult) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        for (int stack = 0; stack < 3; ++stack) {
+            hero.items.push_back({.uid = 9451 + stack, .index = kPiece, .count = 9999, .slot = kFreeSlot + stack});
+        }
+    });
+    OpenBook();
+    Select(kGoat);
+    Tap("LevelUp");
+    WaitFor("가디언조각 보유 : 29997");
+    Tap("Count1");
+    Tap("Count0");
+    EXPECT_TRUE(Sees("11"));
+    EXPECT_TRUE(Sees("Lv. 1/30"));
+    const std::optional<Vec2> middle = PlaceToTap("Pieces");
+    ASSERT_TRUE(middle);
+    Drag(*middle, *middle);
+    EXPECT_TRUE(Sees("10875")) << "half of what the cap takes";
+    EXPECT_TRUE(Sees("Lv. 21/30"));
+    Tap("Count2");
+    EXPECT_TRUE(Sees("21750")) << "no more than the cap takes";
+    EXPECT_TRUE(Sees("Lv. 30/30"));
+
+    Tap("Send");
+    WaitUntil(
+        [] { return UIDirectionPageBase::Of<UIDirectionGuardianLevelup>() && UIDirectionPageBase::instance->Shown(); },
+        "the level-up's show");
+    WaitFor("레벨업 결과");
+    EXPECT_TRUE(Sees("Lv.1"));
+    EXPECT_TRUE(Sees("Lv.30"));
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kGoat), 30);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap);
+    Tap("ResultOK");
+    Step(5);
+    EXPECT_FALSE(Sees("레벨업 결과"));
+    EXPECT_FALSE(CanReach("LevelUp")) << "a guardian at the cap has no level-up button";
 }
 
 // The popups that send these come with the book; here the requests go out as they will.

@@ -13,6 +13,8 @@ namespace halcyra::GuardianAnnouncements {
 
 // A guardian joined the local player's collection, which holds its record already.
 void Gained(const Shared<GuardianData>& guardian);
+// A held guardian rose from level `before`; its record holds the new level and experience already.
+void LevelledUp(const Shared<GuardianData>& guardian, int before);
 // The local player's guardian came out; the player's record names it already.
 void OwnGuardianSummoned(int guardianIndex);
 // The collection of the sign-in is complete and the loadout is loaded.

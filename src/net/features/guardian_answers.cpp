@@ -117,8 +117,10 @@ void LevelUp(PacketReader& packet) {
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
     if (const Shared<GuardianData> guardian = player->GuardianList.Get(record.index)) {
+        const int before = guardian->level();
         guardian->SetLevel(record.level);
         guardian->exp = record.exp;
+        GuardianAnnouncements::LevelledUp(guardian, before);
     }
     Achieve(kLevelled);
 }

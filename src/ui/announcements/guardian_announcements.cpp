@@ -4,8 +4,11 @@
 #include "data/records/guardian_data.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/guardians/ui_guardian_levelup_result_popup.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::GuardianAnnouncements {
@@ -18,6 +21,23 @@ void Gained(const Shared<GuardianData>& guardian) {
     }
     if (UIGame::instance) UIGame::instance->GuardianCollectionNewCheck();
     if (UIGuardianInfoPage::instance && guardian) UIGuardianInfoPage::instance->RefreshGuardian(guardian->index);
+}
+
+// The show of the level-up ends in the result; without it the book shows the result at once.
+void LevelledUp(const Shared<GuardianData>& guardian, int before) {
+    if (const auto page = UIDirectionPageBase::Of<UIDirectionGuardianLevelup>()) {
+        page->GuardianIndex = guardian->index;
+        page->currLevel = before;
+        page->nextLevel = guardian->level();
+        page->inputData = guardian;
+        page->PlayDirection();
+        return;
+    }
+    const Ref<UIGuardianInfoPage> book =
+        UIGuardianBookManager::instance ? UIGuardianBookManager::instance->guardianinfoPage : nullptr;
+    if (!book) return;
+    book->OnRecvGuardianLevelup(guardian);
+    book->levelupResult->Open(guardian->index, before, guardian->level());
 }
 
 void OwnGuardianSummoned(int guardianIndex) {

@@ -22,6 +22,7 @@ class Sprite;
 class UIInventoryGuardianRegisterResult;
 class UIInventoryItem;
 class UITabBase;
+class UiGuardianLevelupResultPopup;
 
 class UIGuardianInfoPage : public Component {
 public:
@@ -140,6 +141,7 @@ public:
     Ref<Label> invencountLabel;
     Ref<UIInventoryGuardianRegisterResult> guardinRegisterResult;
     Ref<Node> guardianDecompositionPage;
+    Ref<UiGuardianLevelupResultPopup> levelupResult;
 
 protected:
     void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "data/tables/guardian_table.h"
 #include "engine/ui/label.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/guardians/ui_guardian_levelup_result_popup.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
@@ -69,6 +70,7 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Field("invencountLabel", &Page::invencountLabel);
     type.Field("guardinRegisterResult", &Page::guardinRegisterResult);
     type.Field("guardianDecompositionPage", &Page::guardianDecompositionPage).Optional();
+    type.Field("levelupResult", &Page::levelupResult);
     type.Method("ClickTab", &Page::ClickTab);
     type.Method("ClickTypeTab", &Page::ClickTypeTab);
     type.Method("ClickSortTab", &Page::ClickSortTab);
@@ -135,6 +137,7 @@ void UIGuardianInfoPage::OnShow() {
     ClickSortTab(std::to_string(static_cast<int>(GuardianOrder::ISHAVE)));
     RefreshPieceData();
     if (LevelupPopupObj) LevelupPopupObj->SetActive(false);
+    levelupResult->SetActive(false);
     if (GradeupPopupObj) GradeupPopupObj->SetActive(false);
     ShowSlots();
     const Shared<PlayerData> player = LocalPlayer();
