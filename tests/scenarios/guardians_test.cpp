@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
@@ -252,7 +253,7 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     EXPECT_TRUE(Page().GetGuardianItem(kGolem)->equipIcon->Active()) << "its cell shows the record that is equipped";
 }
 
-TEST_F(GuardianBookScenario, APopupFeedsAGuardianPiecesUpToTheCapAndItsShowEndsInTheResult) {
+TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWithItsShowAndResult) {
     Enter(1, [](sandbox::Character& hero) {
         sandbox::AddGuardian(hero, kGoat);
         for (int stack = 0; stack < 3; ++stack) {
@@ -289,6 +290,22 @@ TEST_F(GuardianBookScenario, APopupFeedsAGuardianPiecesUpToTheCapAndItsShowEndsI
     Step(5);
     EXPECT_FALSE(Sees("레벨업 결과"));
     EXPECT_FALSE(CanReach("LevelUp")) << "a guardian at the cap has no level-up button";
+
+    // The gate of the current guardian's view offers the grade-up at the cap.
+    Page().ClickUpBtn();
+    WaitFor("가디언조각 필요 : 20");
+    Tap("SendGradeUp");
+    WaitUntil(
+        [] { return UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>() && UIDirectionPageBase::instance->Shown(); },
+        "the grade-up's show");
+    WaitFor("승급 결과");
+    EXPECT_TRUE(Guardian(kBetterGoat));
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap - 20);
+    Tap("GradeUpOK");
+    Step(5);
+    ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
+    EXPECT_EQ(Page().selectItem->guardianData->index, kBetterGoat) << "the book selects the next guardian";
+    EXPECT_TRUE(Sees("보유: 2 / 14"));
 }
 
 // The popups that send these come with the book; here the requests go out as they will.

@@ -177,6 +177,7 @@ void Network_Recv::G2C_R_Guardian_Packet(PacketReader& packet) {
         case GDP_LOAD: Load(packet); break;
         case GDP_INSERT: Insert(packet); break;
         case GDP_LEVEL_UP: LevelUp(packet); break;
+        case GDP_GRADE_UP: GuardianAnnouncements::GradedUp(packet.ReadInt32()); break;
         case GDP_CREATE_GUARDIAN: Create(packet); break;
         case GDP_REMOVE_GUARDIAN: Remove(packet); break;
         case GDP_LOAD_COMPLETE: LoadComplete(); break;

@@ -4,9 +4,11 @@
 #include "data/records/guardian_data.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
+#include "ui/screens/guardians/ui_guardian_grade_up_result_popup.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guardians/ui_guardian_levelup_result_popup.h"
 #include "ui/shell/ui_game_menu.h"
@@ -20,7 +22,8 @@ void Gained(const Shared<GuardianData>& guardian) {
         page->PlayDirection();
     }
     if (UIGame::instance) UIGame::instance->GuardianCollectionNewCheck();
-    if (UIGuardianInfoPage::instance && guardian) UIGuardianInfoPage::instance->RefreshGuardian(guardian->index);
+    const Ref<UIGuardianInfoPage> book = UIGuardianInfoPage::instance;
+    if (book && guardian && !book->gradeupResult->Shown()) book->RefreshGuardian(guardian->index);
 }
 
 // The show of the level-up ends in the result; without it the book shows the result at once.
@@ -38,6 +41,19 @@ void LevelledUp(const Shared<GuardianData>& guardian, int before) {
     if (!book) return;
     book->OnRecvGuardianLevelup(guardian);
     book->levelupResult->Open(guardian->index, before, guardian->level());
+}
+
+void GradedUp(int guardianIndex) {
+    if (const auto page = UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>()) {
+        page->currGuardianIndex = guardianIndex;
+        page->PlayDirection();
+        return;
+    }
+    const Ref<UIGuardianInfoPage> book =
+        UIGuardianBookManager::instance ? UIGuardianBookManager::instance->guardianinfoPage : nullptr;
+    if (!book) return;
+    const int next = book->OnRecvGuardianGradeUP(guardianIndex);
+    book->gradeupResult->Open(guardianIndex, next);
 }
 
 void OwnGuardianSummoned(int guardianIndex) {

@@ -23,6 +23,7 @@ class UIInventoryGuardianRegisterResult;
 class UIInventoryItem;
 class UITabBase;
 class UiGuardianLevelupResultPopup;
+class UIGuardianGradeUpResultPopup;
 
 class UIGuardianInfoPage : public Component {
 public:
@@ -142,6 +143,7 @@ public:
     Ref<UIInventoryGuardianRegisterResult> guardinRegisterResult;
     Ref<Node> guardianDecompositionPage;
     Ref<UiGuardianLevelupResultPopup> levelupResult;
+    Ref<UIGuardianGradeUpResultPopup> gradeupResult;
 
 protected:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/guardian_table.h"
 #include "engine/ui/label.h"
+#include "ui/screens/guardians/ui_guardian_grade_up_result_popup.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guardians/ui_guardian_levelup_result_popup.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
@@ -71,6 +72,7 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Field("guardinRegisterResult", &Page::guardinRegisterResult);
     type.Field("guardianDecompositionPage", &Page::guardianDecompositionPage).Optional();
     type.Field("levelupResult", &Page::levelupResult);
+    type.Field("gradeupResult", &Page::gradeupResult);
     type.Method("ClickTab", &Page::ClickTab);
     type.Method("ClickTypeTab", &Page::ClickTypeTab);
     type.Method("ClickSortTab", &Page::ClickSortTab);
@@ -138,6 +140,7 @@ void UIGuardianInfoPage::OnShow() {
     RefreshPieceData();
     if (LevelupPopupObj) LevelupPopupObj->SetActive(false);
     levelupResult->SetActive(false);
+    gradeupResult->SetActive(false);
     if (GradeupPopupObj) GradeupPopupObj->SetActive(false);
     ShowSlots();
     const Shared<PlayerData> player = LocalPlayer();
