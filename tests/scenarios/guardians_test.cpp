@@ -17,6 +17,7 @@
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
+#include "ui/screens/guardians/ui_guardian_store.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory.h"
 
@@ -306,6 +307,34 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
     EXPECT_EQ(Page().selectItem->guardianData->index, kBetterGoat) << "the book selects the next guardian";
     EXPECT_TRUE(Sees("보유: 2 / 14"));
+}
+
+TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLimit) {
+    Enter(0, {});
+    Tap("Btn_Menu");
+    Tap("Btn_guardian_store");
+    WaitUntil([] { return static_cast<bool>(UIGuardianStore::instance); }, "the guardian store");
+    EXPECT_TRUE(Sees("일일 한정 2 / 2"));
+    EXPECT_FALSE(Sees("가디언 소환권 5개")) << "the gold tab's";
+    const int cards = Held(kGoatCard);
+    for (int left = 1; left >= 0; --left) {
+        Tap("산양 메이 카드");
+        Tap("Buy");
+        WaitUntil([&] { return Held(kGoatCard) == cards + 2 - left; }, "the card");
+        Step(3);
+        EXPECT_TRUE(Sees(Format("일일 한정 {0} / 2", left)));
+    }
+    Tap("산양 메이 카드");
+    WaitFor("더 이상 구매할 수 없는 상품입니다.", 10);
+    EXPECT_EQ(Held(kGoatCard), cards + 2);
+
+    Tap("Tabs/3");
+    EXPECT_FALSE(Sees("산양 메이 카드"));
+    Tap("가디언 소환권 5개");
+    Tap("Buy");
+    WaitUntil([&] { return Held(kTicket) == 5; }, "the tickets");
+    Tap("Tabs/5");
+    EXPECT_TRUE(Sees("가디언 조각 100개"));
 }
 
 // The popups that send these come with the book; here the requests go out as they will.
