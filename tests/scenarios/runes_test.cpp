@@ -4,7 +4,6 @@
 #include "data/records/progress_records.h"
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
-#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 #include "ui/screens/progress/ui_rune.h"
 
 namespace halcyra::test {
@@ -34,9 +33,6 @@ protected:
     void Raise() {
         Tap("강화");
         Tap("확인");
-        WaitUntil(
-            [] { return UIDirectionPageBase::Of<UIDirectionRuneEnchant>() && UIDirectionPageBase::instance->Shown(); },
-            "the raise's show");
         WaitUntil([] { return UIRune::instance->enchantResult_Popup->ActiveSelf(); }, "the result");
         Step(2);
     }

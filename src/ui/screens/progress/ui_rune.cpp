@@ -16,9 +16,7 @@
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
-#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -298,10 +296,6 @@ void UIRune::RequestLevelupRune() {
     }
     Network_Send::instance->C2G_Request_Rune_Level_Up(cur_Next_runeinfo->rune_index, cur_Next_runeinfo->rune_level,
                                                       *materials);
-    UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::RUNE_ENCHANT);
-    if (const auto show = UIDirectionPageBase::Of<UIDirectionRuneEnchant>()) {
-        show->runeicon->SetSprite(info_runeicon->SpriteName());
-    }
 }
 
 void UIRune::CloseEnchantCheck() {
