@@ -41,5 +41,7 @@ void MeasureBroadcast(Figures& figures);
 void MeasureTableLoad(Figures& figures);
 void MeasureWorld(Figures& figures);
 void MeasurePatch(Figures& figures);
+// Adds no figure: the largest crowd of the world measure alone, for profiling.
+void MeasureLargeCrowd(Figures& figures);
 
 }  // namespace halcyra::bench

@@ -1,14 +1,27 @@
 // Measures the client's speed and prints one "name value" line for each figure, after notes on how they came out.
-// Names of measures as arguments (broadcast, tables, world, patch) run only those.
+// Names of measures as arguments (broadcast, tables, world, patch) run only those; "crowd" runs the world's largest
+// crowd alone, for profiling. With --runs N the measures run in N
+// processes of their own, one after the other, and each figure is the median of the N, with the minimum beside it in
+// a note: one run's figures swing with the processor that it lands on.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <iostream>
+#include <map>
 
 #include "base/error.h"
+#include "base/huge_pages.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "bench/figures.h"
 #include "support/core/logged_errors.h"
+
+extern char** environ;
 
 namespace {
 
@@ -17,17 +30,20 @@ constexpr std::string_view kTableOrder[] = {"crowd_frame_share",   "crowd_growth
                                             "packet_burst_growth", "table_load_vs_xml", "patch_vs_curl",
                                             "bag_open_frames",     "ui_draw_calls",     "peak_mib",
                                             "memory_growth"};
+constexpr std::string_view kRunsOption = "--runs";
 
-}  // namespace
+// Measures that run only when named.
+constexpr std::string_view kNamedOnly[] = {"crowd"};
 
-// Measures of that name only, for profiling one of them; all of them by default.
-bool Chosen(int argc, char** argv, std::string_view measure) {
-    return argc < 2 || std::find(argv + 1, argv + argc, measure) != argv + argc;
+// Measures of that name only, for profiling one of them; all the figures' measures by default.
+bool Chosen(const std::vector<std::string>& measures, std::string_view measure) {
+    if (measures.empty()) return std::ranges::find(kNamedOnly, measure) == std::end(kNamedOnly);
+    return std::ranges::find(measures, measure) != measures.end();
 }
 
-int main(int argc, char** argv) {
+// One run in this process: the notes as they come, then the figures' lines.
+int RunOnce(const std::vector<std::string>& chosen) {
     using namespace halcyra;
-    SetLogLevel(LogLevel::Warning);
     test::LoggedErrors errors;
     bench::Figures figures;
     std::string lines;
@@ -36,9 +52,10 @@ int main(int argc, char** argv) {
             {"broadcast", bench::MeasureBroadcast},
             {"tables", bench::MeasureTableLoad},
             {"world", bench::MeasureWorld},
-            {"patch", bench::MeasurePatch}};
+            {"patch", bench::MeasurePatch},
+            {"crowd", bench::MeasureLargeCrowd}};
         for (const auto& [name, measure] : measures) {
-            if (!Chosen(argc, argv, name)) continue;
+            if (!Chosen(chosen, name)) continue;
             const double started = bench::WallSeconds();
             measure(figures);
             bench::Figures::Note(fmt::format("{} took {:.1f} s", name, bench::WallSeconds() - started));
@@ -52,9 +69,100 @@ int main(int argc, char** argv) {
     }
     // A figure of a run that went wrong would mislead.
     if (const std::vector<std::string> logged = errors.Take(); !logged.empty()) {
-        std::cerr << "halcyra-bench: an error was logged: " << Join(logged, "\n") << '\n';
+        std::cerr << "halcyra-bench: an error was logged: " << halcyra::Join(logged, "\n") << '\n';
         return 1;
     }
     std::cout << lines;
     return 0;
+}
+
+// This program again with the measures, with its standard output read back; empty when it failed.
+std::optional<std::string> RunChild(const std::vector<std::string>& chosen) {
+    std::vector<std::string> arguments{"halcyra-bench"};
+    arguments.insert(arguments.end(), chosen.begin(), chosen.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) output.append(buffer.data(), got);
+    close(ends[0]);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return output;
+}
+
+int RunSeveral(int runs, const std::vector<std::string>& chosen) {
+    std::map<std::string, std::vector<double>, std::less<>> values;
+    for (int run = 1; run <= runs; ++run) {
+        const std::optional<std::string> output = RunChild(chosen);
+        if (!output) {
+            std::cerr << "halcyra-bench: run " << run << " failed\n";
+            return 1;
+        }
+        for (const std::string_view line : halcyra::Split(*output, '\n')) {
+            if (line.empty()) continue;
+            if (line.starts_with('#')) {
+                std::cout << fmt::format("# run {}:{}\n", run, line.substr(1));
+                continue;
+            }
+            const size_t space = line.find(' ');
+            double value = 0;
+            if (space == std::string_view::npos ||
+                std::from_chars(line.data() + space + 1, line.data() + line.size(), value).ec != std::errc()) {
+                std::cerr << "halcyra-bench: run " << run << " printed \"" << line << "\"\n";
+                return 1;
+            }
+            values[std::string(line.substr(0, space))].push_back(value);
+        }
+        std::cout << std::flush;
+    }
+    std::string lines;
+    for (const std::string_view name : kTableOrder) {
+        const auto found = values.find(name);
+        if (found == values.end()) continue;
+        std::vector<double>& of = found->second;
+        std::ranges::sort(of);
+        const double median = of.size() % 2 ? of[of.size() / 2] : (of[of.size() / 2 - 1] + of[of.size() / 2]) / 2;
+        halcyra::bench::Figures::Note(
+            fmt::format("{}: median {:.3f}, minimum {:.3f} of {} runs", name, median, of.front(), of.size()));
+        lines += fmt::format("{} {:.3f}\n", name, median);
+    }
+    std::cout << lines;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace halcyra;
+    BackTheHeapWithHugePages(argv);
+    SetLogLevel(LogLevel::Warning);
+    std::vector<std::string> chosen;
+    int runs = 1;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view argument = argv[at];
+        if (argument == kRunsOption && at + 1 < argc) {
+            const std::string_view count = argv[++at];
+            if (std::from_chars(count.data(), count.data() + count.size(), runs).ec != std::errc() || runs < 1) {
+                std::cerr << "halcyra-bench: --runs takes a count of at least 1\n";
+                return 2;
+            }
+        } else {
+            chosen.emplace_back(argument);
+        }
+    }
+    return runs == 1 ? RunOnce(chosen) : RunSeveral(runs, chosen);
 }

@@ -2,6 +2,7 @@
 // fetching the same files from the same server.
 #include <cstdlib>
 
+#include "app/startup/patch_luncher.h"
 #include "base/files.h"
 #include "bench/figures.h"
 #include "engine/assets/content_layout.h"
@@ -63,10 +64,11 @@ struct LargeVersion {
     uint64_t bytes = 0;
 };
 
-// One curl process for all the files, one after the other on one connection, each to a file.
+// One curl process for all the files, each to a file, with as many downloads at a time as the patcher has slots.
 double TimeCurl(const LargeVersion& version, int port) {
     const test::TempDir into;
-    std::string command = "curl --silent --show-error --fail";
+    std::string command = fmt::format(
+        "curl --silent --show-error --no-progress-meter --fail --parallel --parallel-max {}", PatchLuncher::kSlotCount);
     for (const std::string& name : version.names) {
         command += fmt::format(" -o '{}' http://127.0.0.1:{}{}{}", (into / name).string(), port, kBundleFolder, name);
     }

@@ -1,4 +1,5 @@
 // Loading a large item table from its binary form, against binding the same rows from XML.
+#include <deque>
 #include <regex>
 
 #include "base/files.h"
@@ -55,19 +56,20 @@ void MeasureTableLoad(Figures& figures) {
     const std::string xml = ManyItemRows();
     const TableKind& kind = KindOf(typeid(XML_Item_Table));
 
-    Bytes binary;
+    // The XML side is the parse and the binding alone: each try's table outlives the timing, and the binary form is
+    // written once, afterwards.
+    std::deque<XML_Item_Table> bound;
     const double fromXml = Fastest([&] {
-        XML_Item_Table table;
+        XML_Item_Table& table = bound.emplace_back();
         table.SetValue(ParseXml(xml, kind.XmlFile()), symbols);
         table.Complete();
-        if (std::ssize(table.item) != kRows) throw Error("the XML lost rows");
-        binary = WriteBinaryTable(table);
     });
-    const double fromBinary = Fastest([&] {
-        TableSet tables;
-        tables.Load(kind, binary, kind.BinaryFile());
-        if (std::ssize(tables.Get<XML_Item_Table>()->item) != kRows) throw Error("the binary form lost rows");
-    });
+    if (std::ssize(bound.back().item) != kRows) throw Error("the XML lost rows");
+    const Bytes binary = WriteBinaryTable(bound.back());
+    bound.clear();
+    std::deque<TableSet> loaded;
+    const double fromBinary = Fastest([&] { loaded.emplace_back().Load(kind, binary, kind.BinaryFile()); });
+    if (std::ssize(loaded.back().Get<XML_Item_Table>()->item) != kRows) throw Error("the binary form lost rows");
     Figures::Note(
         fmt::format("{} item rows: {:.0f} ms from the binary form ({:.1f} MB), {:.0f} ms from XML ({:.1f} MB)", kRows,
                     fromBinary * 1e3, static_cast<double>(binary.size()) / 1e6, fromXml * 1e3,

@@ -31,7 +31,9 @@ constexpr int kLastGearIndex = 199;
 
 constexpr int kCrowdPlayers = 100;
 constexpr int kCrowdMonsters = 200;
+// The crowds measured besides the smallest, as multiples of it.
 constexpr int kCrowdGrowth = 4;
+constexpr int kLargeCrowdGrowth = 8;
 // The crowd stands beside the hero, well within sight, so that the monsters pick on the crowd.
 constexpr float kCrowdOffset = 8;
 constexpr float kCrowdRadius = 11;
@@ -119,33 +121,38 @@ public:
         figures.Add("packet_burst_growth", large / small);
     }
 
+    // Each crowd is raised afresh around the hero and fought in for as long, so that the sizes are compared in the
+    // same state of their fight; its cost is divided by the objects that the client holds.
     void MeasureCrowd(Figures& figures) {
         Monsters().areFrozen = false;
         // What the allocator holds on to from earlier measures is no part of the crowd's peak.
         malloc_trim(0);
         ResetPeak();
-        AddCrowd(kCrowdPlayers, kCrowdMonsters);
-        const double frame = CrowdFrameSeconds();
+        const CrowdCost small = MeasureCrowdOf(1);
         const double peak = PeakMiB();
-        const size_t seen = ObjectManager::instance->objectList().size();
-        // The first painting lays out every name plate's text.
-        Interface::instance->PaintAll();
-        const double paintStarted = ThreadSeconds();
-        const size_t drawCalls = Interface::instance->PaintAll().Batches().size();
-        const double painting = ThreadSeconds() - paintStarted;
-        AddCrowd(kCrowdPlayers * (kCrowdGrowth - 1), kCrowdMonsters * (kCrowdGrowth - 1));
-        const double grownFrame = CrowdFrameSeconds();
-        Figures::Note(
-            fmt::format("crowd of {} objects ({} seen): {:.2f} ms a frame, {:.0f} MiB at most; of {}: {:.2f} ms",
-                        kCrowdPlayers + kCrowdMonsters, seen, frame * 1e3, peak,
-                        (kCrowdPlayers + kCrowdMonsters) * kCrowdGrowth, grownFrame * 1e3));
-        Figures::Note(
-            fmt::format("the crowd's interface: {} draw calls, painted in {:.2f} ms, which drawing adds to a frame",
-                        drawCalls, painting * 1e3));
-        figures.Add("crowd_frame_share", frame / kFrameBudget);
-        figures.Add("crowd_growth", grownFrame / frame);
+        const CrowdCost middle = MeasureCrowdOf(kCrowdGrowth);
+        const CrowdCost large = MeasureCrowdOf(kLargeCrowdGrowth);
+        for (const CrowdCost& crowd : {small, middle, large}) {
+            Figures::Note(
+                fmt::format("crowd of {} objects ({:.0f} held by the client): {:.2f} ms a frame and {:.2f} ms of "
+                            "painting ({} draw calls); {:.2f} us an object held",
+                            crowd.objects, crowd.held, crowd.frame * 1e3, crowd.painting * 1e3, crowd.drawCalls,
+                            crowd.PerObject() * 1e6));
+        }
+        Figures::Note(fmt::format("cost an object held at {} objects over that at {}: {:.2f}", middle.objects,
+                                  small.objects, middle.PerObject() / small.PerObject()));
+        Figures::Note(fmt::format("the crowd of {} peaked at {:.0f} MiB", small.objects, peak));
+        figures.Add("crowd_frame_share", (small.frame + small.painting) / kFrameBudget);
+        figures.Add("crowd_growth", large.PerObject() / small.PerObject());
         figures.Add("peak_mib", peak);
-        RemoveCrowd();
+    }
+
+    // The largest crowd alone, for a profile of it.
+    void MeasureLargeCrowd() {
+        Monsters().areFrozen = false;
+        const CrowdCost large = MeasureCrowdOf(kLargeCrowdGrowth);
+        Figures::Note(fmt::format("crowd of {} objects: {:.2f} ms a frame and {:.2f} ms of painting", large.objects,
+                                  large.frame * 1e3, large.painting * 1e3));
     }
 
     void MeasureMapChanges(Figures& figures) {
@@ -240,6 +247,7 @@ private:
             const int number = std::ssize(crowdPlayers_);
             sandbox::Player& member =
                 Server().AddScriptedPlayer(fmt::format("용병{}", number), number % (PC_SOULEATER + 1));
+            member.keepsReceived = false;
             Server().Get<sandbox::Attributes>().SetLevel(member, kHeroLevel);
             Server().Get<sandbox::Teleports>().Send(member, Hero().zone, Within(crowdRadius_, inner));
             crowdPlayers_.push_back(member.oid);
@@ -248,12 +256,40 @@ private:
         AwaitBodies(added);
     }
 
-    // The mean over kMeasuredFrames, after kWarmUpFrames in which the fight gets going.
-    double CrowdFrameSeconds() {
+    struct CrowdCost {
+        int objects = 0;
+        // Means over the measured frames.
+        double held = 0;
+        double frame = 0;
+        double painting = 0;
+        size_t drawCalls = 0;
+
+        double PerObject() const { return frame / held; }
+    };
+
+    // A crowd of so many times the smallest, raised, fought in for kWarmUpFrames, measured over kMeasuredFrames, and
+    // sent away again.
+    CrowdCost MeasureCrowdOf(int times) {
+        CrowdCost cost{.objects = (kCrowdPlayers + kCrowdMonsters) * times};
+        AddCrowd(kCrowdPlayers * times, kCrowdMonsters * times);
         for (int frame = 0; frame < kWarmUpFrames; ++frame) CrowdFrame();
+        // The first painting lays out every name plate's text.
+        Interface::instance->PaintAll();
         const double before = game_.frameSeconds;
-        for (int frame = 0; frame < kMeasuredFrames; ++frame) CrowdFrame();
-        return (game_.frameSeconds - before) / kMeasuredFrames;
+        double painting = 0;
+        size_t held = 0;
+        for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+            CrowdFrame();
+            held += ObjectManager::instance->objectList().size();
+            const double paintStarted = ThreadSeconds();
+            cost.drawCalls = Interface::instance->PaintAll().Batches().size();
+            painting += ThreadSeconds() - paintStarted;
+        }
+        cost.frame = (game_.frameSeconds - before) / kMeasuredFrames;
+        cost.painting = painting / kMeasuredFrames;
+        cost.held = static_cast<double>(held) / kMeasuredFrames;
+        RemoveCrowd();
+        return cost;
     }
 
     // Each member of the crowd takes a turn every quarter of a second: it strikes the nearest monster within reach,
@@ -265,7 +301,6 @@ private:
             Actor* actor = Server().world.Find(crowdPlayers_[member]);
             if (!actor) continue;
             auto& player = *actor->AsPlayer();
-            player.received.clear();
             if (static_cast<int>(member % 15) != turn) continue;
             if (player.IsDead()) {
                 Combat().Revive(player);
@@ -311,6 +346,7 @@ private:
         }
         crowdMonsters_.clear();
         crowdPlayers_.clear();
+        crowdRadius_ = 0;
         // The client keeps what went out of sight for a while, in case it comes back.
         game_.WaitUntil([] { return ObjectManager::instance->objectList().size() <= kLeftInTheMeadow; },
                         "the crowd's departure");
@@ -328,10 +364,10 @@ private:
         }
     }
 
-    // What the process holds once the allocator has given back what it could.
+    // What the process holds after the frames that follow the last change, as the allocator left it: a trimmed heap
+    // would hide what the allocator keeps but cannot use again.
     double SettledMiB() {
         Run(30);
-        malloc_trim(0);
         return ResidentMiB();
     }
 
@@ -380,6 +416,12 @@ private:
 };
 
 }  // namespace
+
+void MeasureLargeCrowd(Figures&) {
+    WorldBench bench;
+    bench.Enter();
+    bench.MeasureLargeCrowd();
+}
 
 void MeasureWorld(Figures& figures) {
     const test::TempDir pictures;

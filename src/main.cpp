@@ -5,12 +5,14 @@
 #include <CLI/CLI.hpp>
 
 #include "app/client.h"
+#include "base/huge_pages.h"
 #include "base/log.h"
 #include "engine/assets/content_layout.h"
 #include "engine/platform/window.h"
 
 int main(int argc, char** argv) try {
     using namespace halcyra;
+    BackTheHeapWithHugePages(argv);
 
     CLI::App arguments("The Halcyra client. To play on local servers, start ./run instead.");
     std::string configFile;

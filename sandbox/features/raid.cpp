@@ -2,6 +2,7 @@
 // the leader's word and tells the whole party. A scripted member reports each kill in party chat, as a member's client
 // would.
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -9,6 +10,7 @@
 #include "data/tables/spawn_tables.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/party.h"
 #include "sandbox/features/raid.h"
 #include "sandbox/features/teleports.h"
 
@@ -20,6 +22,9 @@ const Registration<Raid> kRaid;
 
 Raid::Raid(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_ETC, ETCP_TRIGGER_EXECUTE, &Raid::Execute);
+    On(C2G_ETC, ETCP_DUNGEON_RAID_MATCHING_ENTER, &Raid::EnterQueue);
+    On(C2G_ETC, ETCP_DUNGEON_RAID_MATCHING_LEAVE, &Raid::LeaveQueue);
+    On(C2G_ETC, ETCP_DUNGEON_RAID_DUNGEON_EXIT, &Raid::Exit);
 }
 
 bool Raid::Start(const std::vector<Player*>& party, int raidIndex) {
@@ -29,6 +34,7 @@ bool Raid::Start(const std::vector<Player*>& party, int raidIndex) {
         raid != raids.end() ? Table<XML_Trigger_Table>().Find(raid->trigger_index) : nullptr;
     if (party.empty() || !trigger) return false;
     party_ = party;
+    raidIndex_ = raidIndex;
     trigger_ = trigger.Get();
     step_ = 0;
     zone_ = Zone{raid->map_index, 0};
@@ -57,6 +63,7 @@ void Raid::Execute(Player& player, PacketReader& request) {
 void Raid::OnDeath(Actor& victim, Actor*) {
     const Npc* npc = victim.AsNpc();
     if (!trigger_ || victim.zone != zone_ || !npc) return;
+    ClearIfDone();
     for (Player* reporter : party_) {
         if (!reporter->IsScripted()) continue;
         const std::string line = Format("RAID_KILL {0} {1} {2}", npc->row.index, reporter->oid, npc->oid);
@@ -75,6 +82,54 @@ void Raid::SpawnStep() {
     for (const XML_Execute& execute : step->Actions()) {
         for (Npc* npc : world.Spawn(execute, zone_)) npc->respawnSeconds = 0;
     }
+}
+
+// The last step's monsters are all down: every member hears of the clear.
+void Raid::ClearIfDone() {
+    if (step_ + 1 < trigger_->max_step) return;
+    const std::vector<Npc*> npcs = world.Npcs();
+    const bool anyLeft =
+        std::ranges::any_of(npcs, [&](const Npc* npc) { return npc->zone == zone_ && !npc->IsDead(); });
+    if (anyLeft) return;
+    for (Player* member : party_) member->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_CLEAR).Byte(raidIndex_));
+    trigger_ = nullptr;
+}
+
+void Raid::EnterQueue(Player& player, PacketReader& request) {
+    const int raidIndex = request.ReadByte();
+    const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
+    if (std::ranges::find(raids, raidIndex, &XML_GameData_raid_dungeonData::index) == raids.end()) return;
+    queue_ = {&player};
+    queuedRaid_ = raidIndex;
+    player.Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_MATCHING_ENTER).Byte(raidIndex));
+}
+
+void Raid::LeaveQueue(Player& player, PacketReader& request) {
+    request.ReadByte();
+    ++leaves;
+    if (!queue_.empty() && queue_.front() == &player) queue_.clear();
+}
+
+void Raid::JoinQueue(Player& mate) {
+    if (queue_.empty()) return;
+    queue_.push_back(&mate);
+    const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
+    const auto raid = std::ranges::find(raids, queuedRaid_, &XML_GameData_raid_dungeonData::index);
+    for (Player* queued : queue_) {
+        queued->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_MATCHING_STATE).Byte(queuedRaid_).Int32(queue_.size()));
+    }
+    if (raid == raids.end() || std::ssize(queue_) < raid->max_party_member) return;
+    const std::vector<Player*> party = std::exchange(queue_, {});
+    for (size_t i = 1; i < party.size(); ++i) Get<Party>().Invite(*party.front(), *party[i]);
+    Start(party, queuedRaid_);
+}
+
+// Out of the raid and back to where the player was before it.
+void Raid::Exit(Player& player, PacketReader& request) {
+    const int raidIndex = request.ReadByte();
+    player.Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_MATCHING_LEAVE).Byte(raidIndex));
+    std::erase(party_, &player);
+    Get<Teleports>().SendBack(player);
 }
 
 }  // namespace halcyra::sandbox

@@ -1,4 +1,6 @@
-// The party raid of the sandbox. A test starts one with `server.Get<Raid>().Start(party, raidIndex)`.
+// The party raid of the sandbox. A test starts one with `server.Get<Raid>().Start(party, raidIndex)`, or lets a player
+// queue for one and fills the queue with scripted players (`JoinQueue`): once the raid's party is complete, the queue
+// becomes a party led by the first and the raid starts. When the last step's monsters are dead the raid is cleared.
 #pragma once
 
 #include <vector>
@@ -20,20 +22,34 @@ public:
     // The first of the party leads. False without such a raid or its trigger.
     bool Start(const std::vector<Player*>& party, int raidIndex);
     int Step() const { return step_; }
+    // A scripted player joins the running queue; everyone queued hears the new count.
+    void JoinQueue(Player& mate);
+    // Who waits in the queue, the first one who asked first.
+    const std::vector<Player*>& Queue() const { return queue_; }
 
     void OnDeath(Actor& victim, Actor* killer) override;
 
     // How many steps the leader has completed.
     int confirmations = 0;
 
+    // The leave requests that came, counting each of them.
+    int leaves = 0;
+
 private:
     void Execute(Player& player, PacketReader& request);
+    void EnterQueue(Player& player, PacketReader& request);
+    void LeaveQueue(Player& player, PacketReader& request);
+    void Exit(Player& player, PacketReader& request);
     void SpawnStep();
+    void ClearIfDone();
 
     std::vector<Player*> party_;
     const TXGameTable::XML_Trigger* trigger_ = nullptr;
     int step_ = 0;
     Zone zone_;
+    int raidIndex_ = 0;
+    std::vector<Player*> queue_;
+    int queuedRaid_ = 0;
 };
 
 }  // namespace halcyra::sandbox

@@ -38,6 +38,10 @@ int Trade::TaxPercent() const {
     return server.Constant("gct_general_1", kTaxColumn) + castleTax;
 }
 
+void Trade::LockOffer(Player& scripted) {
+    server.Handle(scripted, Packet(C2G_ITEM).Byte(IP_TRADE_LOCK_ITEM));
+}
+
 void Trade::OnLeave(Player& player) {
     if (Deal* deal = DealOf(player.oid)) End(*deal, IP_TRADE_CANCEL);
 }
@@ -132,6 +136,21 @@ void Trade::Open(Deal& deal) {
     deal.isOpen = true;
     if (Player* asker = PlayerOf(deal.asker)) asker->Send(Packet(G2C_ITEM).Byte(IP_TRADE_OPEN).Int32(deal.partner));
     if (Player* partner = PlayerOf(deal.partner)) partner->Send(Packet(G2C_ITEM).Byte(IP_TRADE_OPEN).Int32(deal.asker));
+    if (scriptedItem == 0) return;
+    for (int oid : {deal.asker, deal.partner}) {
+        Player* scripted = PlayerOf(oid);
+        if (!scripted || !scripted->IsScripted()) continue;
+        const auto stock = std::ranges::find_if(scripted->character.items, [this](const Item& item) {
+            return item.index == scriptedItem && item.inventory == IT_BASE;
+        });
+        if (stock == scripted->character.items.end()) return;
+        return server.Handle(*scripted, Packet(C2G_ITEM)
+                                            .Byte(IP_TRADE_REGISTER_ITEM)
+                                            .Long(stock->uid)
+                                            .Byte(stock->inventory)
+                                            .Short(stock->slot)
+                                            .Int32(scriptedItemCount));
+    }
 }
 
 void Trade::Mark(Player& player, int code, std::vector<int> Deal::* marks) {
@@ -193,7 +212,11 @@ void Trade::Tell(const Deal& deal, const Packet& packet) const {
 void Trade::ScriptedTurn(Deal& deal) {
     for (int oid : {deal.asker, deal.partner}) {
         Player* scripted = PlayerOf(oid);
-        if (!scripted || !scripted->IsScripted() || deal.itemOwner == 0 || deal.itemOwner == oid) continue;
+        if (!scripted || !scripted->IsScripted() || deal.itemOwner == 0) continue;
+        if (deal.itemOwner == oid) {
+            if (deal.goldOwner == 0 || !Holds(deal.locked, deal.goldOwner) || Holds(deal.confirmed, oid)) continue;
+            return server.Handle(*scripted, Packet(C2G_ITEM).Byte(IP_TRADE_CONFIRM_ITEM));
+        }
         if (deal.goldOwner == 0 && Holds(deal.locked, deal.itemOwner)) {
             server.Handle(*scripted, Packet(C2G_ITEM).Byte(IP_TRADE_REGISTER_DIAMOND).Int32(scriptedOffer));
             return server.Handle(*scripted, Packet(C2G_ITEM).Byte(IP_TRADE_LOCK_DIAMOND));

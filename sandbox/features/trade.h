@@ -1,6 +1,7 @@
 // Trades between two players: the ask and its answer, one item against gold, the locks and confirmations, and the
 // exchange, from whose gold the fee of the game data and the castle's tax are taken. A trade that the receiver's bag
-// cannot take is cancelled with nothing moved. A scripted partner accepts, pays for what is locked and confirms.
+// cannot take is cancelled with nothing moved. A scripted partner accepts, pays for what is locked and confirms; told
+// to sell, it puts up an item when the trade opens and confirms once its gold is locked.
 #pragma once
 
 #include <map>
@@ -19,9 +20,15 @@ public:
     // The fee in percent that the gold's receiver pays; the castle's share is on top of the game data's.
     int TaxPercent() const;
 
+    // A scripted player acts as a client would: it locks the item that it put up.
+    void LockOffer(Player& scripted);
+
     // A scripted partner's part: whether it accepts an ask, and the gold it pays for an item that is locked.
     std::map<std::string, bool> acceptsAsk;
     int scriptedOffer = 1000;
+    // The item index and count that a scripted partner puts up when a trade opens; 0 puts up nothing.
+    int scriptedItem = 0;
+    int scriptedItemCount = 1;
     // The castle owner's tax in percent, which the server adds to the fee.
     int castleTax = 0;
     // What happened, for tests: cancels received and trades completed.

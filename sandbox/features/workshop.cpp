@@ -84,13 +84,18 @@ struct Kit {
 };
 constexpr Kit kWorkshopKit[] = {
     {103, 1},     // a helmet of the third grade
-    {13011, 5},   // blessed weapon scrolls
+    {13011, 5},   // blessed weapon scrolls, in two stacks, the small one first taken, so that an enchant that
+    {13011, 1},   // needs two scrolls takes from both
     {13021, 3},   // ancient weapon scrolls
     {13052, 10},  // protection stones
     {13031, 50},  // weapon float stones
+    {13032, 30},  // armour float stones, for the helmet
     {13055, 5},   // inheritance scrolls
 };
 constexpr int kSkilledWeaponLevel = 3;
+// Plain weapons of the lowest grades, for the level-up's pick by grade.
+constexpr int kBundleGrades = 2;
+constexpr int kBundleCopies = 2;
 
 }  // namespace
 
@@ -110,8 +115,8 @@ Item Workshop::Plain(int index, int count) const {
     return Item{.uid = server.roster.NewId(), .index = index, .count = count};
 }
 
-// Two weapons of each grade of the character's class, one bound and one whose signature skill has grown, and the
-// materials of each upgrade. They take free bag places after the starting bag.
+// Two weapons of each grade of the character's class, one bound and one whose signature skill has grown, plain ones
+// of the lowest grades, and the materials of each upgrade. They take free bag places after the starting bag.
 void Workshop::OnCreate(Character& character) {
     if (!givesKit) return;
     const Inventory& inventory = Get<Inventory>();
@@ -136,8 +141,21 @@ void Workshop::OnCreate(Character& character) {
             skilled.skillLevel = kSkilledWeaponLevel;
         }
         place(skilled);
+        if (grade <= kBundleGrades) {
+            for (int copy = 0; copy < kBundleCopies; ++copy) place(Plain(weapon->index));
+        }
     }
     for (const auto [index, count] : kWorkshopKit) place(Plain(index, count));
+}
+
+bool Workshop::IsRefused(Player& player) const {
+    if (refusal == 0) return false;
+    Refuse(player, refusal);
+    return true;
+}
+
+void Workshop::Refuse(Player& player, int text) {
+    player.Send(Packet(G2C_MESSAGE).Int32(text));
 }
 
 Row<XML_GameData_item_grade_infoData> Workshop::GradeOf(const Item& item) const {
@@ -182,24 +200,29 @@ void Workshop::Remove(Player& player, int64_t uid) {
 
 // The family word of the scrolls and stones that fit an item: "weapon", "armor" or "accessory".
 void Workshop::Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
+    if (IsRefused(player)) return;
     request.ReadByte();  // the item's kind, which its row tells as well
     const Item* target = Inventory::ReadReference(player, request);
     const std::vector<Entry> stones = ReadCountedEntries(request);
     const std::vector<Entry> scrolls = ReadEntries(request, request.ReadByte());
-    if (!target) return;
+    if (!target) return Refuse(player, kMissingText);
     const int64_t uid = target->uid;
     const XML_Item& row = RowOf(*target);
     const auto grade = GradeOf(*target);
     const auto next = EnchantRow(target->enchant + 1);
-    if (!grade || !next || target->enchant >= grade->enchant_max_level) return;
+    if (!grade) return Refuse(player, kMissingText);
+    if (!next || target->enchant >= grade->enchant_max_level) return Refuse(player, kAtTheCapText);
 
     const bool isAncient = code == IP_ENCHANT_ANCIENT;
     const std::string scrollKind = ScrollKind(row, code);
     const auto isScroll = [&](const Item& item) { return RowOf(item).sub_type == scrollKind; };
     const auto isStone = [&](const Item& item) { return RowOf(item).sub_type == "isc_maphr"; };
-    if (!AreHeld(player, scrolls, isScroll) || !AreHeld(player, stones, isStone)) return;
-    if (Total(scrolls) < (isAncient ? next->cost_scroll_ancient : next->cost_scroll)) return;
-    if (!Get<Inventory>().Take(player, kGold, next->cost_gold)) return;
+    if (!AreHeld(player, scrolls, isScroll)) return Refuse(player, kTooFewScrollsText);
+    if (!AreHeld(player, stones, isStone)) return Refuse(player, kTooFewStonesText);
+    if (Total(scrolls) < (isAncient ? next->cost_scroll_ancient : next->cost_scroll)) {
+        return Refuse(player, kTooFewScrollsText);
+    }
+    if (!Get<Inventory>().Take(player, kGold, next->cost_gold)) return Refuse(player, kTooLittleGoldText);
     const bool isProtected = !stones.empty() && Total(stones) >= next->cost_maphr;
     Spend(player, scrolls);
     Spend(player, stones);
@@ -219,17 +242,21 @@ void Workshop::Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code
 }
 
 void Workshop::LevelUp(Player& player, PacketReader& request) {
+    if (IsRefused(player)) return;
     request.ReadByte();
     const Item* target = Inventory::ReadReference(player, request);
     request.ReadByte();   // the level that the client worked out, which the server works out itself
     request.ReadInt32();  // and the experience left over
     const std::vector<Entry> materials = ReadCountedEntries(request);
-    if (!target || materials.empty() || std::ssize(materials) > CommonUtil::DEF_ITEM_LEVELUP_RAWS_LIMIT) return;
+    if (!target || materials.empty() || std::ssize(materials) > CommonUtil::DEF_ITEM_LEVELUP_RAWS_LIMIT) {
+        return Refuse(player, kMissingText);
+    }
     const int64_t uid = target->uid;
     const XML_Item& row = RowOf(*target);
     const auto grade = GradeOf(*target);
     const int cap = LevelCap(*target);
-    if (!grade || target->level >= cap) return;
+    if (!grade) return Refuse(player, kMissingText);
+    if (target->level >= cap) return Refuse(player, kAtTheCapText);
 
     const std::string stoneKind = "isc_floatstone_" + FamilyOf(row);
     const auto fits = [&](const Item& item) {
@@ -237,7 +264,7 @@ void Workshop::LevelUp(Player& player, PacketReader& request) {
         return item.uid != uid && !IsLocked(item) && !IsWorn(item) &&
                (material.main_type == row.main_type || material.sub_type == stoneKind);
     };
-    if (!AreHeld(player, materials, fits)) return;
+    if (!AreHeld(player, materials, fits)) return Refuse(player, kMissingText);
     int exp = 0;
     int gold = 0;
     for (const Entry& entry : materials) {
@@ -245,7 +272,7 @@ void Workshop::LevelUp(Player& player, PacketReader& request) {
         exp += material.item_levelup_exp * entry.count;
         gold += material.item_levelup_gold * entry.count;
     }
-    if (!Get<Inventory>().Take(player, kGold, gold)) return;
+    if (!Get<Inventory>().Take(player, kGold, gold)) return Refuse(player, kTooLittleGoldText);
     Spend(player, materials);
 
     Item& item = *Inventory::Find(player.character, uid);
@@ -260,17 +287,22 @@ void Workshop::LevelUp(Player& player, PacketReader& request) {
     if (IsWorn(item)) Get<Attributes>().Refresh(player);
 }
 void Workshop::Compose(Player& player, PacketReader& request) {
+    if (IsRefused(player)) return;
     const Item* main = Inventory::ReadReference(player, request);
     const Item* material = Inventory::ReadReference(player, request);
-    if (!main || !material || main == material || IsWorn(*material) || IsLocked(*material)) return;
+    if (!main || !material || main == material || IsWorn(*material) || IsLocked(*material)) {
+        return Refuse(player, kMissingText);
+    }
     const XML_Item& row = RowOf(*main);
     const auto grade = GradeOf(*main);
     const bool isPair = RowOf(*material).main_type == row.main_type && RowOf(*material).grade == row.grade;
     const bool areCapped = main->level >= LevelCap(*main) && material->level >= LevelCap(*material);
-    if (!grade || !isPair || !areCapped || row.grade >= kHero || row.gradeup_item_index == 0) return;
+    if (!grade || !isPair || !areCapped || row.grade >= kHero || row.gradeup_item_index == 0) {
+        return Refuse(player, kMissingText);
+    }
     const int64_t uid = main->uid;
     const int64_t materialUID = material->uid;
-    if (!Get<Inventory>().Take(player, kGold, grade->compound_cost_gold)) return;
+    if (!Get<Inventory>().Take(player, kGold, grade->compound_cost_gold)) return Refuse(player, kTooLittleGoldText);
     Remove(player, materialUID);
 
     Item& item = *Inventory::Find(player.character, uid);
@@ -292,14 +324,16 @@ void Workshop::Compose(Player& player, PacketReader& request) {
 }
 
 void Workshop::Decompose(Player& player, PacketReader& request) {
+    if (IsRefused(player)) return;
     request.ReadByte();
     const std::vector<Entry> items = ReadCountedEntries(request);
-    if (items.empty() || std::ssize(items) > kMostDecomposed) return;
+    if (items.empty()) return Refuse(player, kMissingText);
+    if (std::ssize(items) > kMostDecomposed) return Refuse(player, kTooManyText);
     const auto fits = [&](const Item& item) {
         const XML_Item& row = RowOf(item);
         return !IsWorn(item) && !IsLocked(item) && row.grade >= kLegend && IsEquipment(row);
     };
-    if (!AreHeld(player, items, fits)) return;
+    if (!AreHeld(player, items, fits)) return Refuse(player, kMissingText);
     int cost = 0;
     int shards = 0;
     int essences = 0;
@@ -313,9 +347,10 @@ void Workshop::Decompose(Player& player, PacketReader& request) {
         });
         const int epic = row.iconeffect == 1 ? 1 : 0;
         const int most = yield && InRange(yield->enchant, item.enchant) ? yield->enchant[item.enchant] : 0;
-        (isHero ? essences : shards) += std::max(most, 1) + epic;
+        // The row's most; an item that its rows give nothing for gives nothing.
+        if (most > 0) (isHero ? essences : shards) += most + epic;
     }
-    if (!Get<Inventory>().Take(player, kGold, cost)) return;
+    if (!Get<Inventory>().Take(player, kGold, cost)) return Refuse(player, kTooLittleGoldText);
     for (const Entry& entry : items) Remove(player, entry.uid);
     if (shards > 0) Get<Inventory>().Give(player, kShards, shards);
     if (essences > 0) Get<Inventory>().Give(player, kEssences, essences);
@@ -323,26 +358,31 @@ void Workshop::Decompose(Player& player, PacketReader& request) {
 }
 
 void Workshop::Inherit(Player& player, PacketReader& request) {
+    if (IsRefused(player)) return;
     const Item* main = Inventory::ReadReference(player, request);
     const Item* material = Inventory::ReadReference(player, request);
     const std::vector<Entry> scrolls = ReadCountedEntries(request);
-    if (!main || !material || main == material || IsWorn(*material)) return;
+    if (!main || !material || main == material || IsWorn(*material)) return Refuse(player, kMissingText);
     const XML_Item& row = RowOf(*main);
     const XML_Item& materialRow = RowOf(*material);
     const bool isAlike = materialRow.main_type == row.main_type && materialRow.slot_type == row.slot_type &&
                          materialRow.userclass == row.userclass && materialRow.grade <= row.grade;
     const bool isAhead = material->level > main->level || material->enchant > main->enchant;
-    if (!isAlike || !isAhead) return;
+    if (!isAlike || !isAhead) return Refuse(player, kMissingText);
     const auto cost = EnchantRow(std::max(material->enchant, 1));
     const int scrollCost = cost ? cost->cost_scroll_inheritance : 0;
     const auto isScroll = [&](const Item& item) { return RowOf(item).sub_type == "isc_inheritance_scroll"; };
-    if (!AreHeld(player, scrolls, isScroll) || Total(scrolls) < scrollCost) return;
+    if (!AreHeld(player, scrolls, isScroll) || Total(scrolls) < scrollCost) {
+        return Refuse(player, kTooFewInheritanceScrollsText);
+    }
     const int64_t uid = main->uid;
     const int64_t materialUID = material->uid;
     const int level = material->level;
     const int exp = material->exp;
     const int enchant = material->enchant;
-    if (!Get<Inventory>().Take(player, kGold, cost ? cost->cost_gold_inheritance : 0)) return;
+    if (!Get<Inventory>().Take(player, kGold, cost ? cost->cost_gold_inheritance : 0)) {
+        return Refuse(player, kTooLittleGoldText);
+    }
     Spend(player, scrolls);
     Remove(player, materialUID);
 

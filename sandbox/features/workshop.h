@@ -1,6 +1,6 @@
 // The workshop's upgrades: enchant, level-up, compose, decomposition and inheritance. Each checks what a server would
-// and answers nothing to a request that fails; outcomes are drawn with the server's luck. The records that change go
-// out before the answers that carry no record of their own.
+// and refuses a request that fails with the system string that says why; outcomes are drawn with the server's luck.
+// The records that change go out before the answers that carry no record of their own.
 #pragma once
 
 #include <vector>
@@ -24,6 +24,18 @@ public:
     // What a new character needs to try each upgrade. Tests that count the bag turn it off.
     void OnCreate(Character& character) override;
     bool givesKit = true;
+    // When set, every upgrade is refused with this system string whatever it asks, as for a bag that is full.
+    int refusal = 0;
+
+    // System strings of the refusals.
+    static constexpr int kBagFullText = 5001;
+    static constexpr int kTooLittleGoldText = 5004;
+    static constexpr int kTooFewStonesText = 6001;
+    static constexpr int kMissingText = 6002;
+    static constexpr int kTooFewScrollsText = 6004;
+    static constexpr int kTooManyText = 5011;
+    static constexpr int kAtTheCapText = 20002;
+    static constexpr int kTooFewInheritanceScrollsText = 20205;
 
 private:
     void Enchant(Player& player, PacketReader& request, ITEM_PROTOCOL code);
@@ -31,6 +43,10 @@ private:
     void Compose(Player& player, PacketReader& request);
     void Decompose(Player& player, PacketReader& request);
     void Inherit(Player& player, PacketReader& request);
+
+    // Whether the request is refused before it is read; then the refusal has gone out.
+    bool IsRefused(Player& player) const;
+    static void Refuse(Player& player, int text);
 
     // An item without drawn options, so that the kit leaves the server's luck as it was.
     Item Plain(int index, int count = 1) const;

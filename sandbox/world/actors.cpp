@@ -18,16 +18,9 @@ void Actor::TurnTo(Vec3 point) {
     if (DistanceTo(point) > 0) facing = glm::degrees(std::atan2(point.x - position.x, point.z - position.z));
 }
 
-Player* Actor::AsPlayer() {
-    return dynamic_cast<Player*>(this);
-}
-
-Npc* Actor::AsNpc() {
-    return dynamic_cast<Npc*>(this);
-}
-
 void Player::Send(const Packet& packet) {
     if (deliver) return deliver(packet);
+    if (!keepsReceived) return;
     if (received.size() == kMaxReceived) received.erase(received.begin(), received.begin() + kMaxReceived / 2);
     received.push_back(packet.Message());
 }

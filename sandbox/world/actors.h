@@ -56,14 +56,17 @@ struct Actor {
     double stunnedUntil = 0;
     int target = 0;
 
+    // The players whose clients have been told of it: the other side of `Player::known`, which the world keeps.
+    std::vector<Player*> observers;
+
     bool IsDead() const { return (state & CGSF_DEAD) != 0; }
     bool Meets(const Actor& other) const { return isPresent && other.isPresent && zone == other.zone; }
     float DistanceTo(Vec3 point) const;
     void TurnTo(Vec3 point);
 
     // Null for the other kind.
-    Player* AsPlayer();
-    Npc* AsNpc();
+    virtual Player* AsPlayer() { return nullptr; }
+    virtual Npc* AsNpc() { return nullptr; }
 };
 
 struct Player : Actor {
@@ -75,9 +78,12 @@ struct Player : Actor {
     // Hands a packet to its client. A scripted player has none, and collects its packets in `received`.
     std::function<void(const Packet&)> deliver;
     std::vector<NetMessage> received;
+    // False for a scripted player whose packets nothing looks back on.
+    bool keepsReceived = true;
 
     bool IsScripted() const { return !deliver; }
     void Send(const Packet& packet);
+    Player* AsPlayer() override { return this; }
 };
 
 struct Npc : Actor {
@@ -97,6 +103,7 @@ struct Npc : Actor {
     std::vector<double> skillReadyAt;
 
     bool IsMonster() const { return row.hclass == "monster"; }
+    Npc* AsNpc() override { return this; }
 };
 
 }  // namespace halcyra::sandbox

@@ -1,6 +1,8 @@
 #include "sandbox/world/world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "data/tables/spawn_tables.h"
 #include "sandbox/game_server.h"
@@ -13,12 +15,50 @@ namespace {
 constexpr float kSightRange = 40;
 constexpr float kLostSightRange = 50;
 
+bool GoesOutOfSight(Actor& actor) {
+    const Npc* npc = actor.AsNpc();
+    return npc && npc->IsMonster() && npc->row.boss == 0;
+}
+
 bool IsInSight(const Player& observer, Actor& actor, bool isKnown) {
     if (!observer.Meets(actor)) return false;
-    const Npc* npc = actor.AsNpc();
-    if (!npc || !npc->IsMonster() || npc->row.boss != 0) return true;
+    if (!GoesOutOfSight(actor)) return true;
     return observer.DistanceTo(actor.position) < (isKnown ? kLostSightRange : kSightRange);
 }
+
+// The monsters that go out of sight, by zone and by square of the sight's width, so that each observer looks only at
+// the squares around it.
+class SightGrid {
+public:
+    void Add(Actor& actor) { cells_[Key(actor.zone, actor.position)].push_back(&actor); }
+
+    // Each monster whose square lies within sight of the point.
+    template <class Visit>
+    void ForEachNear(Zone zone, Vec3 point, Visit visit) const {
+        const auto [column, row] = Cell(point);
+        for (int x = column - 1; x <= column + 1; ++x) {
+            for (int z = row - 1; z <= row + 1; ++z) {
+                const auto found = cells_.find({zone, x, z});
+                if (found == cells_.end()) continue;
+                for (Actor* actor : found->second) visit(*actor);
+            }
+        }
+    }
+
+private:
+    using CellKey = std::tuple<Zone, int, int>;
+
+    static std::pair<int, int> Cell(Vec3 point) {
+        return {static_cast<int>(std::floor(point.x / kLostSightRange)),
+                static_cast<int>(std::floor(point.z / kLostSightRange))};
+    }
+    static CellKey Key(Zone zone, Vec3 point) {
+        const auto [column, row] = Cell(point);
+        return {zone, column, row};
+    }
+
+    std::map<CellKey, std::vector<Actor*>> cells_;
+};
 
 Vec3 PointIn(const XML_SpawnArea& area, RandomSource& random) {
     Vec2 point = area.IsCircle() ? Vec2(area.circle_pos_x, area.circle_pos_y) : Vec2(area.left, area.bottom);
@@ -46,6 +86,7 @@ template <class T>
 T& World::Add(std::unique_ptr<T> actor) {
     T& added = *actor;
     added.oid = ++lastOid_;
+    if (Player* player = added.AsPlayer()) players_.push_back(player);
     actors_[added.oid] = std::move(actor);
     return added;
 }
@@ -79,8 +120,15 @@ void World::Depart(Player& player) {
     player.target = 0;
     player.goal.reset();
     // Its client clears its own view.
+    Unobserve(player);
+    for (Player* observer : std::vector(player.observers)) Forget(*observer, player);
+}
+
+void World::Unobserve(Player& player) {
+    for (const int oid : player.known) {
+        if (Actor* actor = Find(oid)) std::erase(actor->observers, &player);
+    }
     player.known.clear();
-    for (Player* observer : Players()) Forget(*observer, player);
 }
 
 void World::Populate(Zone zone) {
@@ -120,11 +168,14 @@ std::vector<Npc*> World::Spawn(const XML_SpawnArea& area, Zone zone) {
 }
 
 void World::Remove(Actor& actor) {
-    auto entry = actors_.extract(actor.oid);
-    if (!entry) return;
+    if (!actors_.contains(actor.oid)) return;
     actor.isPresent = false;
-    for (Player* observer : Players()) Forget(*observer, actor);
-    removed_.push_back(std::move(entry.mapped()));
+    for (Player* observer : std::vector(actor.observers)) Forget(*observer, actor);
+    if (Player* player = actor.AsPlayer()) {
+        Unobserve(*player);
+        std::erase(players_, player);
+    }
+    removed_.push_back(std::move(actors_.extract(actor.oid).mapped()));
 }
 
 Actor* World::Find(int oid) const {
@@ -144,7 +195,7 @@ std::vector<Actor*> World::Actors() const {
 }
 
 std::vector<Player*> World::Players() const {
-    return AllOf<Player>(actors_);
+    return players_;
 }
 
 std::vector<Npc*> World::Npcs() const {
@@ -160,15 +211,12 @@ Npc* World::Nearest(const Actor& actor, int npcIndex) const {
 }
 
 void World::Broadcast(const Actor& actor, const Packet& packet) const {
-    for (Player* observer : Players()) {
-        if (observer == &actor || observer->known.contains(actor.oid)) observer->Send(packet);
-    }
+    if (Player* self = const_cast<Actor&>(actor).AsPlayer()) self->Send(packet);
+    TellOthers(actor, packet);
 }
 
 void World::TellOthers(const Actor& actor, const Packet& packet) const {
-    for (Player* observer : Players()) {
-        if (observer->known.contains(actor.oid)) observer->Send(packet);
-    }
+    for (Player* observer : actor.observers) observer->Send(packet);
 }
 
 void World::Move(Actor& actor, Vec3 position, int moveFlag) {
@@ -182,11 +230,48 @@ void World::SetState(Actor& actor, uint64_t state, int killer) {
     Broadcast(actor, Packet(G2C_GSTATE_OPTION).Int32(actor.oid).Byte(0).Byte(0).Long(state).Int32(killer));
 }
 
+// Each observer looks at the actors of its zone that stay in sight there, and at the monsters in the squares around
+// it; what it knew of beyond those is looked at again only when there is such a thing. What comes into sight is shown
+// in the order of the ids.
 void World::RefreshSight() {
-    for (Player* observer : Players()) {
-        for (const auto& [oid, actor] : actors_) {
-            if (oid != observer->oid) Look(*observer, *actor);
+    std::map<Zone, std::vector<Actor*>> alwaysSeen;
+    SightGrid monsters;
+    for (const auto& [oid, actor] : actors_) {
+        if (!actor->isPresent) continue;
+        if (GoesOutOfSight(*actor)) {
+            monsters.Add(*actor);
+        } else {
+            alwaysSeen[actor->zone].push_back(actor.get());
         }
+    }
+    std::vector<Actor*> arrivals;
+    for (Player* observer : players_) {
+        size_t stillKnown = 0;
+        arrivals.clear();
+        const auto look = [&](Actor& actor) {
+            if (&actor == observer) return;
+            const bool isKnown = observer->known.contains(actor.oid);
+            if (!IsInSight(*observer, actor, isKnown)) {
+                Forget(*observer, actor);
+            } else if (isKnown) {
+                ++stillKnown;
+            } else {
+                arrivals.push_back(&actor);
+            }
+        };
+        if (observer->isPresent) {
+            if (const auto found = alwaysSeen.find(observer->zone); found != alwaysSeen.end()) {
+                for (Actor* actor : found->second) look(*actor);
+            }
+            monsters.ForEachNear(observer->zone, observer->position, look);
+        }
+        if (stillKnown < observer->known.size()) {
+            for (const int oid : std::vector(observer->known.begin(), observer->known.end())) {
+                if (Actor* actor = Find(oid); actor && !IsInSight(*observer, *actor, true)) Forget(*observer, *actor);
+            }
+        }
+        std::ranges::sort(arrivals, {}, &Actor::oid);
+        for (Actor* actor : arrivals) Look(*observer, *actor);
     }
 }
 
@@ -194,12 +279,14 @@ void World::Look(Player& observer, Actor& actor) const {
     if (!IsInSight(observer, actor, observer.known.contains(actor.oid))) {
         Forget(observer, actor);
     } else if (observer.known.insert(actor.oid).second) {
+        actor.observers.push_back(&observer);
         observer.Send(CreationPacket(actor, server_.Seconds()));
     }
 }
 
 void World::Forget(Player& observer, Actor& actor) const {
     if (observer.known.erase(actor.oid) == 0) return;
+    std::erase(actor.observers, &observer);
     observer.Send(Packet(actor.AsPlayer() ? G2C_REMOVEPC : G2C_REMOVENPC).Int32(actor.oid));
 }
 

@@ -58,10 +58,14 @@ private:
     // Tells the observer's client of the actor, or has it forget the actor, as sight has it.
     void Look(Player& observer, Actor& actor) const;
     void Forget(Player& observer, Actor& actor) const;
+    // Forgets all that the player's client was told of.
+    void Unobserve(Player& player);
 
     GameServer& server_;
     int lastOid_ = 0;
     std::map<int, std::unique_ptr<Actor>> actors_;
+    // The players among the actors, in the order of their ids.
+    std::vector<Player*> players_;
     std::vector<std::unique_ptr<Actor>> removed_;
     std::set<Zone> populated_;
 };

@@ -90,10 +90,11 @@ public:
 
     // --- Workshop (features/workshop_requests.cpp) ---
 
+    // The requests whose lists can outgrow a frame answer false when nothing was sent.
     // `nLastValue` is the experience that is left over.
-    void C2G_Item_Levelup_Request(const ItemData& src_item, int level, int nLastValue, const ItemList& list);
+    bool C2G_Item_Levelup_Request(const ItemData& src_item, int level, int nLastValue, const ItemList& list);
     // `maprh_list` holds the protection stones.
-    void C2G_Item_Enchant_Request(ITEM_PROTOCOL protocol, const ItemData& src_item, const ItemList& maprh_list,
+    bool C2G_Item_Enchant_Request(ITEM_PROTOCOL protocol, const ItemData& src_item, const ItemList& maprh_list,
                                   const ItemList& scroll_list, int scroll_count);
     void C2G_Item_Promotion_Request(const ItemData& src_item, const ItemList& ston_list, int ston_count);
     void C2G_Item_Compose_Request(const ItemData& data, const ItemData& raw_data);
@@ -107,7 +108,7 @@ public:
     void C2G_Item_Decomposition_Packet(ITEM_DECOMPOSITION_TYPE type, const ItemList& dataList);
     void C2G_Item_Decomposition(const ItemList& itemList);
     void C2G_Relase_Vested(const ItemData& vestedItem, const ItemList& scroll);
-    void C2G_Request_Item_Inheritance(const ItemData& mainitemData, const ItemData& materialItem,
+    bool C2G_Request_Item_Inheritance(const ItemData& mainitemData, const ItemData& materialItem,
                                       const ItemList& scrollDataList);
 
     // --- Trade (features/trade_requests.cpp) ---
@@ -193,7 +194,8 @@ public:
 
     // False when it refused, and sent nothing.
     bool C2G_Party_Invite(std::string_view name);
-    void C2G_Party_ReCallMeMember(int leader_oid);
+    // True when it was sent.
+    bool C2G_Party_ReCallMeMember(int leader_oid);
     void C2G_Party_GotoMember(int member_oid);
     void C2G_Party_Create();
     void C2G_Party_InviteAnswer(std::string_view strInviteName, bool party_answer);

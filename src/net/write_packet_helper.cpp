@@ -89,12 +89,13 @@ void WritePacketHelper::WriteLength() {
     sendBuffer_[1] = static_cast<uint8_t>(sendBuffer_.size() >> 8);
 }
 
-void WritePacketHelper::Send() const {
+bool WritePacketHelper::Send() const {
     if (!fault_.empty()) {
         LogWarning("Packet {} was not sent: {}", sendBuffer_[kIdIndex], fault_);
-    } else if (const Shared<Connector> connector = Connector::Instance()) {
-        connector->DoSend(sendBuffer_);
+        return false;
     }
+    if (const Shared<Connector> connector = Connector::Instance()) connector->DoSend(sendBuffer_);
+    return true;
 }
 
 }  // namespace halcyra

@@ -45,8 +45,9 @@ public:
 
     // The whole frame so far; empty once the packet is spoilt.
     ByteView SendBuffer() const { return fault_.empty() ? ByteView(sendBuffer_) : ByteView(); }
-    // Through the current connector. Without a connection nothing happens; a spoilt packet logs a warning.
-    void Send() const;
+    // Through the current connector. Without a connection nothing happens; a spoilt packet logs a warning and
+    // answers false, so that a caller waiting for its answer can stop waiting.
+    bool Send() const;
 
 private:
     WritePacketHelper& Number(uint64_t value, size_t width);

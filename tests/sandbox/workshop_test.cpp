@@ -84,6 +84,15 @@ TEST_F(SandboxWorkshop, AnEnchantFailsDownwardsUnlessProtected) {
     enchant(false);
     EXPECT_EQ(Find(uid)->enchant, 6);
     EXPECT_EQ(Inventory::Count(hero.character, kScroll), scrollsBefore);
+
+    // At the grade's highest level the enchant is refused as at its cap.
+    Own(kScroll, 2);
+    enchant(false);
+    ASSERT_EQ(Find(uid)->enchant, 7);
+    Take(hero, G2C_ITEM);
+    enchant(false);
+    EXPECT_THAT(Take(hero, G2C_MESSAGE), ElementsAre(test::Hex("224e0000")));  // 20002
+    EXPECT_EQ(Find(uid)->enchant, 7);
 }
 
 TEST_F(SandboxWorkshop, ALevelUpWorksOutTheLevelFromTheTable) {
@@ -101,11 +110,20 @@ TEST_F(SandboxWorkshop, ALevelUpWorksOutTheLevelFromTheTable) {
     EXPECT_THAT(Answers(), ElementsAre(IP_MINUSNUM, IP_MINUSNUM, IP_DELETE, IP_LEVEL_UP));
     EXPECT_EQ(Inventory::Count(hero.character, kFloatStone), 7);
 
-    // A stack named twice for more than it holds is refused whole.
+    // A stack named twice for more than it holds is refused whole, with the warning that says why.
     Packet twice(C2G_ITEM);
     Reference(twice.Byte(IP_LEVEL_UP).Byte(0), sword).Byte(5).Int32(0).Byte(2);
     game.Handle(hero, Entries(twice, {{&stones, 5}, {&stones, 5}}));
     EXPECT_THAT(Answers(), ElementsAre());
+    EXPECT_THAT(Take(hero, G2C_MESSAGE), ElementsAre(test::Hex("72170000")));  // 6002
+    EXPECT_EQ(Inventory::Count(hero.character, kFloatStone), 7);
+
+    // A test may have every upgrade refused, as for a full bag.
+    game.Get<Workshop>().refusal = Workshop::kBagFullText;
+    Packet refused(C2G_ITEM);
+    Reference(refused.Byte(IP_LEVEL_UP).Byte(0), sword).Byte(5).Int32(0).Byte(1);
+    game.Handle(hero, Entries(refused, {{&stones, 1}}));
+    EXPECT_THAT(Take(hero, G2C_MESSAGE), ElementsAre(test::Hex("89130000")));  // 5001
     EXPECT_EQ(Inventory::Count(hero.character, kFloatStone), 7);
 }
 
@@ -142,6 +160,12 @@ TEST_F(SandboxWorkshop, DecompositionAndInheritancePayAndHandOver) {
     EXPECT_EQ(Inventory::Count(hero.character, 10227), 6);
     const std::vector<Bytes> answers = Take(hero, G2C_ITEM);
     EXPECT_EQ(answers.back(), test::Hex("36 00 05000000 06000000"));
+    // A level between the ends has its own row.
+    Item& levelled = Own(kLegendSword);
+    levelled.level = 15;
+    Packet again(C2G_ITEM);
+    game.Handle(hero, Entries(again.Byte(IP_DECOMPOSITION_ITEM).Byte(1).Byte(1), {{&levelled, 1}}));
+    EXPECT_EQ(Inventory::Count(hero.character, 10222), 5 + 7);
 
     Item& main = Own(kSword);
     Item& material = Own(kSword);
@@ -172,9 +196,11 @@ TEST_F(SandboxWorkshopKit, ANewCharacterGetsTwoWeaponsOfEachGradeAndTheMaterials
         EXPECT_TRUE(std::ranges::any_of(weapons, [](const Item* item) { return (item->bits & IB_VESTED) != 0; }));
         EXPECT_TRUE(std::ranges::any_of(weapons, [](const Item* item) { return item->skillLevel == 3; }));
     }
-    for (const int index : {kProtection, kFloatStone, kInheritance, 13011, 13021}) {
+    for (const int index : {kProtection, kFloatStone, kInheritance, 13011, 13021, 13032}) {
         EXPECT_GT(Inventory::Count(character, index), 0) << index;
     }
+    // Two stacks of one kind of scroll, so that one enchant can take from both.
+    EXPECT_EQ(std::ranges::count(character.items, 13011, &Item::index), 2);
 }
 
 }  // namespace

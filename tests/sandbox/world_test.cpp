@@ -58,6 +58,56 @@ TEST_F(SandboxWorld, PlayersSeeEachOtherComeMoveAndGo) {
     EXPECT_THAT(Take(other, G2C_REMOVEPC), ElementsAre(Hex("01 00 00 00")));
 }
 
+// A plain monster comes into sight within 40 and goes out of it beyond 50; while it is out, its moves reach nobody.
+TEST_F(SandboxWorld, AMonsterComesIntoSightAndGoesOutOfIt) {
+    const Vec3 spot{400, 0, 400};
+    game.Get<Teleports>().Send(hero, kMeadow, spot);
+    Npc& slime = game.world.Spawn(kSlime, kMeadow, spot + Vec3(120, 0, 0));
+    const auto stepTo = [&](float distance) {
+        game.world.Move(hero, slime.position - Vec3(distance, 0, 0), MF_RUN);
+        game.world.RefreshSight();
+    };
+    const auto slimeMoves = [&] {
+        game.world.Move(slime, slime.position, MF_RUN);
+        return Take(hero, G2C_NPCMOVE).size();
+    };
+    stepTo(120);
+    Take(hero, G2C_CREATENPC);
+    EXPECT_FALSE(hero.known.contains(slime.oid));
+    EXPECT_EQ(slimeMoves(), 0u);
+
+    stepTo(45);
+    EXPECT_THAT(Take(hero, G2C_CREATENPC), ElementsAre());
+    stepTo(35);
+    EXPECT_EQ(Take(hero, G2C_CREATENPC).size(), 1u);
+    EXPECT_EQ(slimeMoves(), 1u);
+    stepTo(45);
+    EXPECT_THAT(Take(hero, G2C_REMOVENPC), ElementsAre());
+    EXPECT_EQ(slimeMoves(), 1u);
+
+    stepTo(55);
+    EXPECT_EQ(Take(hero, G2C_REMOVENPC).size(), 1u);
+    EXPECT_EQ(slimeMoves(), 0u);
+    // Far beyond the squares around the player as well.
+    stepTo(35);
+    stepTo(400);
+    EXPECT_EQ(Take(hero, G2C_REMOVENPC).size(), 1u);
+    EXPECT_FALSE(hero.known.contains(slime.oid));
+}
+
+// A player that leaves is no longer told of anything, and nothing is told of it.
+TEST_F(SandboxWorld, APlayerThatLeavesIsForgottenOnBothSides) {
+    Player& other = game.AddScriptedPlayer("B");
+    const int oid = other.oid;
+    game.world.Remove(other);
+    game.world.FreeRemoved();
+    // Under the address checker, a send to the freed player would fail here.
+    game.world.Move(hero, hero.position, MF_RUN);
+    game.world.SetState(hero, 0);
+    EXPECT_EQ(Take(hero, G2C_REMOVEPC).size(), 1u);
+    EXPECT_FALSE(hero.known.contains(oid));
+}
+
 TEST_F(SandboxWorld, AnInstanceIsPrivateAndIsNotRemembered) {
     Player& other = game.AddScriptedPlayer("B");
     for (Player* player : {&hero, &other}) game.Get<Teleports>().Send(*player, 11);

@@ -28,6 +28,7 @@ constexpr int kLastQuest = 5;
 // Auto-play walks and fights in its own time; these bound one step of it.
 constexpr double kStepSeconds = 300;
 constexpr double kPatienceSeconds = 30;
+constexpr int kLastSkillGuide = 2;
 
 class MainQuestScenario : public GameTest {
 protected:
@@ -45,6 +46,13 @@ protected:
         if (Sees("물약 버튼을 눌러 사용합니다.")) {
             Wait(2);
             Tap(UIGamePad::instance->potionSlot[0]->GetNode());
+            Step(5);
+            return true;
+        }
+        // The skill tutorials that the early levels bring lead into the skill screen; this player declines them.
+        if (UITutorialBase::instance && UITutorialBase::instance->SystemGuideIndex <= kLastSkillGuide &&
+            CanReach("취소")) {
+            Tap("취소");
             Step(5);
             return true;
         }

@@ -11,6 +11,7 @@
 #include "ui/screens/social/ui_ingame_party.h"
 #include "ui/screens/social/ui_message_box_party.h"
 #include "ui/screens/social/ui_party_hp_manager.h"
+#include "ui/screens/social/ui_party_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
     Server().Get<sandbox::Teleports>().Send(mate, ServerPlayer().zone, LocalObject()->Position() + kRight * 25.0f);
     Step(5);
     Select(mate);
+    Tap("Actions");
     Tap("소환");
     // Behind the toast of the invitation.
     WaitFor("[ 동료 ] 님을 소환했습니다.", 3);
@@ -125,6 +127,45 @@ TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
     ASSERT_FALSE(Parties().answers.empty());
     EXPECT_EQ(Parties().answers.back(), std::pair(ServerPlayer().character.name, false));
     EXPECT_FALSE(UIMessageBox_Party::dicInvite.contains("나그네"));
+}
+
+TEST_F(PartyScenario, LeavingByEitherButtonOrByTheOtherMemberEndsAPartyOfTwo) {
+    StandInMeadow({.level = 30});
+    sandbox::Player& mate = Beside("동료", 3);
+    const auto over = [&] { return ClientPartySize() == 0 && Parties().MembersOf(mate).empty(); };
+
+    // As a member, from the party window that an empty slot of the HUD panel opens; the leader left alone is out too.
+    Parties().Invite(mate, ServerPlayer());
+    WaitFor("[ 동료 ] 님의 파티에 참여하시겠습니까?", 2);
+    Tap("참여");
+    WaitUntil([&] { return ClientPartySize() == 2; }, "the party", 5);
+    Tap("파티원 초대");
+    WaitUntil([] { return static_cast<bool>(UIPartyManager::instance); }, "the party window", 2);
+    EXPECT_TRUE(Sees("동료"));
+    EXPECT_FALSE(CanReach("해산")) << "a member's window offers leaving, not disbanding";
+    Tap("탈퇴");
+    WaitUntil(over, "the end of the party", 5);
+    Step(2);
+    EXPECT_FALSE(UIPartyManager::instance) << "leaving closes the window";
+    EXPECT_FALSE(BarOf(mate));
+
+    // As the leader, from the HUD panel's actions, which need no selection to be reached: leaving is disbanding.
+    InviteFromTheMenu(mate);
+    Wait(2.5);
+    Tap("Actions");
+    Tap("위임");
+    WaitFor("파티장을 위임할 파티원을 선택하세요.", 1);
+    Tap("탈퇴");
+    WaitUntil(over, "the disbanding", 5);
+    EXPECT_FALSE(BarOf(mate));
+
+    // The other member leaves by itself, and the party of one that is left is over.
+    InviteFromTheMenu(mate);
+    ASSERT_TRUE(BarOf(mate));
+    Parties().Leave(mate);
+    WaitUntil(over, "the automatic disbanding", 5);
+    Step(2);
+    EXPECT_FALSE(BarOf(mate));
 }
 
 TEST_F(PartyScenario, TheWorldMapTakesThePlayerToAMemberOnAnotherMap) {

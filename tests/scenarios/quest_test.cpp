@@ -9,6 +9,7 @@
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/quests.h"
+#include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest_reward.h"
@@ -35,7 +36,11 @@ constexpr int kSlime = 101;
 class QuestScenario : public GameTest {
 protected:
     void EnterAsNewcomer() {
-        EnterWorld({.hasQuests = true});
+        // The skill tutorials that the early levels bring are played elsewhere; here they would come between the
+        // taps at a moment of the server's choosing.
+        EnterWorld({.hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                        for (const int guide : {1, 2}) sandbox::GiveGuide(hero, guide, sandbox::kGuideRewarded);
+                    }});
         // The first quest's accept talk plays over the field.
         WaitFor("Letterbox");
         while (Sees("Letterbox")) Tap("Letterbox");

@@ -2,10 +2,13 @@
 #include "data/records/player_data.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "sandbox/features/achievements.h"
+#include "sandbox/features/system_guides.h"
 #include "scenarios/field_scenario.h"
 #include "ui/screens/progress/ui_quest_hunt.h"
 #include "ui/screens/progress/ui_quest_sub_menu.h"
 #include "ui/screens/progress/ui_quest_top.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 
 namespace halcyra::test {
 namespace {
@@ -14,11 +17,15 @@ constexpr int kSlime = 101;
 constexpr int kWolf = 104;
 constexpr int kHuntingQuest = 301;
 constexpr int kWolfStep = 2;
+constexpr int kHuntingGuide = 13;
 
 class QuestWindowScenario : public FieldScenario {
 protected:
-    void Enter() {
-        StandInMeadow({.level = 10});
+    // Unless the hero is new to the hunting page, its tutorial is behind him.
+    void Enter(bool knowsHunting = true) {
+        StandInMeadow({.level = 10, .prepare = [knowsHunting](sandbox::Character& hero) {
+                           if (knowsHunting) sandbox::GiveGuide(hero, kHuntingGuide, sandbox::kGuideRewarded);
+                       }});
         WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
         Server().luck = sandbox::Luck::Always;
     }
@@ -98,6 +105,33 @@ TEST_F(QuestWindowScenario, AHuntingRowWalksToItsTargetAndItsRewardIsClaimedTher
     WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) == gold + 5000; }, "the hunt's gold");
     WaitFor("5,000");
     EXPECT_TRUE(sandbox::AchievementOf(ServerPlayer().character, kHuntingQuest)->isReward);
+}
+
+// The page asks for its guide the first time; the guide's tutorial then walks the page in four taps.
+TEST_F(QuestWindowScenario, TheHuntingPageShowsItsTutorialOnceAndItsRewardAfterIt) {
+    Enter(false);
+    OpenQuestWindow();
+    Tap("사냥 임무");
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the hunting tutorial", 10);
+    EXPECT_EQ(UITutorialBase::instance->scriptName, "UITutorial_QuestHunt");
+    Tap("확인");
+    Step(2);
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_EQ(UITutorialBase::instance->currStep, step);
+        Tap("TouchCatcher");
+        Step(2);
+    }
+    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+    Tap("OK_Btn");
+    WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kHuntingGuide), sandbox::kGuideRewarded);
+
+    Tap("일일 임무");
+    Tap("사냥 임무");
+    Step(2);
+    EXPECT_FALSE(UITutorialBase::instance) << "once is enough";
+    EXPECT_TRUE(Sees("늑대 토벌"));
 }
 
 }  // namespace

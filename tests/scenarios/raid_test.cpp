@@ -1,5 +1,5 @@
-// A party raid that the sandbox starts: with a second, scripted member, the kills count once, the steps advance and
-// the doors open.
+// Party raids: one that the sandbox starts, with a second, scripted member, in which the kills count once, the steps
+// advance and the doors open; and one reached through the raid screen and the queue.
 #include <gmock/gmock.h>
 
 #include "data/records/player_data.h"
@@ -10,7 +10,10 @@
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/party.h"
 #include "sandbox/features/raid.h"
+#include "support/enter_world.h"
 #include "support/game_test.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/shell/ui_popup_item_icon.h"
 
 namespace halcyra::test {
 namespace {
@@ -75,6 +78,76 @@ TEST_F(RaidScenario, KillsCountOnceTheStepsAdvanceAndTheDoorsOpen) {
     Wait(1.5);
     EXPECT_FALSE(raid->Doors.at(1)->GetInTree<NavObstacle>(Node::Search::All)->Enabled());
     EXPECT_EQ(Server().Get<sandbox::Raid>().Step(), 2);
+}
+
+// Matched by the queue with scripted raid mates: the raid screen refuses a party, the HUD counts the queue, a cancel
+// leaves it, and a cleared raid shows its rewards before the player leaves.
+TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    sandbox::Raid& raids = Server().Get<sandbox::Raid>();
+    sandbox::Party& parties = Server().Get<sandbox::Party>();
+    sandbox::Player& friendly = Server().AddScriptedPlayer("친구");
+    parties.Invite(ServerPlayer(), friendly);
+    WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() == 2; }, "the party", 5);
+
+    const auto openRaids = [&] {
+        Tap("Btn_Menu");
+        Tap("Btn_raid");
+        WaitFor("MatchingStart");
+    };
+    openRaids();
+    Tap("보통");
+    EXPECT_TRUE(Sees("10분 이내 클리어"));
+    Tap("MatchingStart");
+    EXPECT_TRUE(Sees("파티 중에는 레이드 매칭을 할 수 없습니다. 파티를 떠난 뒤 다시 시도하세요."));
+    EXPECT_TRUE(raids.Queue().empty());
+
+    // Leaving the party closes the screens.
+    parties.Leave(friendly);
+    WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() <= 1; }, "the party to end", 5);
+    Step(2);
+    if (!Sees("MatchingStart")) openRaids();
+    Tap("MatchingStart");
+    WaitFor("1 / 3");
+    EXPECT_EQ(LocalPlayer()->PLAY_RAID_INDEX, 2);
+    Tap("RaidCancel");
+    Step(3);
+    EXPECT_EQ(raids.leaves, 2) << "the HUD's cancel and the hidden button each leave";
+    EXPECT_FALSE(Sees("1 / 3"));
+    EXPECT_FALSE(UIRaidSearchingBtn::instance->isSearching);
+
+    openRaids();
+    EXPECT_TRUE(Find("Difficulties/1/On")) << "the raid chosen last";
+    Tap("MatchingStart");
+    WaitFor("1 / 3");
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    raids.JoinQueue(Server().AddScriptedPlayer("동료1"));
+    WaitFor("2 / 3");
+    raids.JoinQueue(Server().AddScriptedPlayer("동료2"));
+    WaitUntil([] { return RaidDungeon::instance && RaidDungeon::instance->currentStep(); }, "the raid", 30);
+    WaitUntilInWorld(*this);
+    Step(5);
+    EXPECT_EQ(LocalPlayer()->List_PartyMembers.size(), 3u);
+    EXPECT_EQ(LocalPlayer()->PARTY_LEADER_ID, LocalObject()->nOID);
+
+    KillAll(kSlime);
+    WaitUntil([&] { return RaidDungeon::instance->currentStep()->step == 1; }, "the second step", 10);
+    KillAll(kWolf);
+    WaitUntil([&] { return RaidDungeon::instance->currentStep()->step == 2; }, "the boss's step", 10);
+    Wait(1.5);
+    for (sandbox::Npc* npc : Server().world.Npcs()) {
+        if (npc->zone == ServerPlayer().zone && !npc->IsDead())
+            Server().Get<sandbox::Combat>().Kill(*npc, &ServerPlayer());
+    }
+    Wait(2.5);
+    EXPECT_FALSE(Sees("레이드 성공")) << "the result waits three seconds";
+    WaitFor("레이드 성공", 2);
+    EXPECT_EQ(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().size(), 2u)
+        << "the rewards up to the first empty slot";
+
+    Tap("RaidResultOk");
+    WaitUntil([&] { return ServerPlayer().zone.map != 201; }, "the way out", 10);
+    WaitUntilInWorld(*this);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The reward centre: it opens by itself once a day, and each attendance track is claimed on it.
 #include "data/records/connect_reward_data.h"
+#include "modes/achievements/client_achievement_manager.h"
+#include "sandbox/features/achievements.h"
 #include "sandbox/features/attendance.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/screens/items/ui_store.h"
+#include "ui/screens/progress/ui_christmas_event.h"
+#include "ui/screens/progress/ui_christmas_event_list_item.h"
 #include "ui/screens/progress/ui_connect_reward.h"
 #include "ui/screens/progress/ui_open_event_package.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -113,6 +119,47 @@ TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToTheStor
     EXPECT_EQ(UIStore::instance->currTabInfo, UIStore::DIA) << "the notice's tab";
     EXPECT_FALSE(Scenes::FindComponent<UIOpenEventPackage>());
     EXPECT_FALSE(IsOpen());
+}
+
+// Two event missions, both done and waiting for their rewards: the snowball fight and the snowman.
+TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsClearedViewOnceAllAreReceived) {
+    constexpr int kSnowball = 901;
+    constexpr int kSnowman = 902;
+    EnterWorld({.prepare = [](sandbox::Character& hero) {
+        sandbox::GiveAchievement(hero, {.index = kSnowball, .value = 1, .isComplete = true});
+        sandbox::GiveAchievement(hero, {.index = kSnowman, .value = 1, .isComplete = true});
+    }});
+    WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
+    Tap("Btn_Reward");
+    WaitUntil(IsOpen, "the reward centre");
+    Tap("크리스마스 이벤트");
+    Step(2);
+    const Ref<UIChristmas_Event> page = UIChristmas_Event::instance;
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Sees("결투에서 1번 승리(1 / 1)"));
+    // The list holds the last mission first: the snowman at the bottom, with the first box.
+    const Ref<Node> snowballBox = &page->itemicon.at(1)->GetNode();
+    EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::GLOW_YELLOW]->ActiveSelf()) << "its reward waits";
+
+    const int potions = sandbox::Inventory::Count(Hero(), 15002);
+    Tap(page->event_list.at(1)->GetNode().FindInTree("Claim").Get());
+    WaitUntil([&] { return sandbox::AchievementOf(Hero(), kSnowball)->isReward; }, "the snowball's reward");
+    WaitUntil([&] { return page->event_list.at(1)->clearObj->ActiveSelf(); }, "the snowball's mark");
+    EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::BOX_TOUCH]->ActiveSelf()) << "the touch plays on";
+    EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::GLOW_BLUE]->ActiveSelf());
+    EXPECT_EQ(page->itemicon.at(1)->SpriteName(), "Item_HpPotion") << "the box shows what it gave";
+    EXPECT_EQ(sandbox::Inventory::Count(Hero(), 15002), potions + 10);
+    EXPECT_TRUE(page->normalObj->ActiveSelf()) << "one mission is left";
+
+    Tap(page->event_list.at(0)->GetNode().FindInTree("Claim").Get());
+    EXPECT_TRUE(page->lastEffect->ActiveSelf()) << "the bottom row's claim";
+    WaitUntil([&] { return page->clearObj->ActiveSelf(); }, "the cleared view");
+    EXPECT_FALSE(page->normalObj->ActiveSelf());
+    EXPECT_TRUE(page->cleareffect);
+
+    // A second claim of a received reward is refused.
+    page->event_list.at(0)->RequestReward();
+    EXPECT_TRUE(Sees("추가 보상을 받을 수 없습니다."));
 }
 
 }  // namespace

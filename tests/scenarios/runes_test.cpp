@@ -3,8 +3,13 @@
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 #include "ui/screens/progress/ui_rune.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -13,14 +18,39 @@ constexpr int kEarthRune = 1;
 constexpr int kRuneStone = 13091;
 // Behind the starting gear.
 constexpr int kFreeSlot = 60;
+constexpr int kRuneGuide = 15;
 
 class RuneScenario : public GameTest {
 protected:
-    void Enter() {
-        EnterWorld({.level = 20, .prepare = [](sandbox::Character& hero) {
+    // Unless the hero is new to the screen, its tutorial is behind him.
+    void Enter(bool knowsRunes = true) {
+        EnterWorld({.level = 20, .prepare = [knowsRunes](sandbox::Character& hero) {
                         hero.items.push_back({.uid = 9301, .index = kRuneStone, .count = 3, .slot = kFreeSlot});
                         hero.items.push_back({.uid = 9302, .index = kRuneStone, .count = 4, .slot = kFreeSlot + 1});
+                        if (knowsRunes) sandbox::GiveGuide(hero, kRuneGuide, sandbox::kGuideRewarded);
                     }});
+    }
+
+    static int TutorialStep() { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; }
+
+    // Opens the rune screen for the first time and says yes to its tutorial.
+    void StartTutorial() {
+        OpenRunes();
+        WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the rune tutorial", 10);
+        Tap("확인");
+        Step(2);
+    }
+
+    // A tap on the title bar, where nothing of the tutorial or of the rune screen lies.
+    void TapAside() {
+        TapAt({620, 40});
+        Step(2);
+    }
+
+    void TakeReward() {
+        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        Tap("OK_Btn");
+        WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
     }
 
     void OpenRunes() {
@@ -30,11 +60,20 @@ protected:
         Step(2);
     }
 
+    // The raise plays its show, which ends in the result.
     void Raise() {
         Tap("강화");
         Tap("확인");
+        WaitUntil([] { return Showing(); }, "the raise's show");
+        EXPECT_FALSE(UIRune::instance->enchantResult_Popup->ActiveSelf());
         WaitUntil([] { return UIRune::instance->enchantResult_Popup->ActiveSelf(); }, "the result");
+        EXPECT_FALSE(Showing());
         Step(2);
+    }
+
+    static bool Showing() {
+        const Ref<UIDirectionRuneEnchant> show = UIDirectionPageBase::Of<UIDirectionRuneEnchant>();
+        return show && show->GetNode().ActiveSelf();
     }
 
     int Stones() { return sandbox::Inventory::Count(ServerPlayer().character, kRuneStone); }
@@ -77,6 +116,41 @@ TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevel) {
     WaitUntil([] { return !LocalPlayer()->RuneDataList.empty(); }, "the runes at the sign-in");
     EXPECT_EQ(LocalPlayer()->RuneDataList.front()->index(), kEarthRune);
     EXPECT_EQ(LocalPlayer()->RuneDataList.front()->level, 1);
+}
+
+TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward) {
+    Enter(false);
+    StartTutorial();
+    EXPECT_EQ(TutorialStep(), 0);
+    TapAside();
+    TapAside();
+    EXPECT_EQ(TutorialStep(), 2);
+    TapAside();
+    EXPECT_EQ(TutorialStep(), 2) << "the step waits for a rune";
+    Tap("Rune2");
+    Step(2);
+    EXPECT_EQ(TutorialStep(), 3);
+    EXPECT_TRUE(UIRune::instance->iconList.at(1)->selectObj->ActiveSelf()) << "the player's choice is shown";
+    TapAside();
+    TapAside();
+    TapAside();
+    TakeReward();
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kRuneGuide), sandbox::kGuideRewarded);
+    EXPECT_TRUE(UIRune::instance) << "the player goes on where the tutorial left him";
+}
+
+TEST_F(RuneScenario, LeavingTheRuneScreenWhileTheTutorialWaitsForARuneEndsIt) {
+    Enter(false);
+    StartTutorial();
+    TapAside();
+    TapAside();
+    ASSERT_EQ(TutorialStep(), 2);
+    Tap("Btn_Close");
+    Step(2);
+    TakeReward();
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_FALSE(UIRune::instance);
 }
 
 }  // namespace

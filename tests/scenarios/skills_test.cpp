@@ -4,10 +4,15 @@
 #include "data/util/message_names.h"
 #include "engine/ui/label.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/screens/progress/tutorials/ui_passive_skill_tutorial.h"
+#include "ui/screens/progress/tutorials/ui_skill_tutorial.h"
 #include "ui/screens/progress/ui_skill.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -114,6 +119,120 @@ TEST_F(SkillScenario, ASkillPutInASlotIsCastFromThePadAndKeptAfterANewLogin) {
     Step(3);
     EXPECT_EQ(LocalPlayer()->UseSkillList[kLastSlot], skill);
     EXPECT_EQ(UIGamePad::instance->skillSlot[kLastSlot]->skillIndex(), skill);
+}
+
+// The skill guides, accepted before, open their tutorials in the field at the sign-in.
+class SkillTutorialScenario : public GameTest {
+protected:
+    void Enter(int guide) {
+        EnterWorld({.level = 30, .prepare = [guide](sandbox::Character& hero) {
+                        hero.skillPoints = 20;
+                        sandbox::GiveGuide(hero, guide, sandbox::kGuideUnderWay);
+                    }});
+        WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the tutorial", 10);
+        Tap("확인");
+        Step(2);
+    }
+
+    static int TutorialStep() { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; }
+
+    // The first label inside a step's object.
+    static std::string Shown(std::string_view label) {
+        return UITutorialBase::instance->GetNode().FindInTree(label)->GetInTree<Label>()->Text();
+    }
+
+    void Next(int steps = 1) {
+        for (int i = 0; i < steps; ++i) {
+            Tap("TouchCatcher");
+            Step(2);
+        }
+    }
+
+    void TakeReward() {
+        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        Tap("OK_Btn");
+        WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
+        EXPECT_FALSE(UITutorialBase::instance);
+    }
+
+    int ActiveLevel(int skill) {
+        const auto* known = LocalPlayer()->ActiveSkillList.Find(skill);
+        return known ? (*known)->level : 0;
+    }
+};
+
+TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInTheFirstSlot) {
+    Enter(1);
+    ASSERT_TRUE(UITutorialBase::instance->Get<UISkillTutorial>());
+    EXPECT_EQ(TutorialStep(), 0);
+    EXPECT_FALSE(UISkill::instance);
+    EXPECT_FALSE(UITutorialBase::instance->textBox->touchIcon->ActiveSelf()) << "the step waits for its button";
+    Next();
+    EXPECT_EQ(TutorialStep(), 0) << "a tap aside does not open the skill screen";
+    Tap("OpenSkillScreen");
+    Step(2);
+    ASSERT_TRUE(UISkill::instance);
+    EXPECT_EQ(TutorialStep(), 1);
+    Tap("PickSkill");
+    Step(2);
+    Next();
+    EXPECT_EQ(TutorialStep(), 3);
+    EXPECT_EQ(Shown("SkillPoints"), "20") << "the screen's unspent points";
+    Next();
+    EXPECT_EQ(Shown("SkillCost"), "1,000") << "the screen's gold cost";
+    Next();
+    EXPECT_EQ(TutorialStep(), 5);
+    Next();
+
+    const int skill = UISkill::instance->selectSkillIndex();
+    Tap("PressLevelUp");
+    WaitUntil([&] { return ActiveLevel(skill) == 2; }, "the raised skill");
+    EXPECT_EQ(TutorialStep(), 7);
+    Next();
+
+    // The tutorial's own row shows the chosen skill; its button acts for the screen. The skill stood in a slot, so
+    // the press takes it out, and the player puts it into the first slot on the real screen.
+    const Ref<UIActiveSkillItem> row = Find("TutorialSkill")->Get<UIActiveSkillItem>();
+    EXPECT_EQ(row->skillIndex(), skill);
+    Tap("TutorialSkill/Equip");
+    WaitUntil([&] { return !LocalPlayer()->isEquipSkill(skill); }, "the release");
+    Step(20);
+    EXPECT_EQ(TutorialStep(), 9);
+    Next();
+    Tap("SeeSlots");
+    Step(2);
+    EXPECT_EQ(TutorialStep(), 11);
+    Tap(Format("{0}/Equip", skill));
+    Tap("Slot0");
+    WaitUntil([&] { return LocalPlayer()->UseSkillList[0] == skill; }, "the first slot");
+    WaitUntil([] { return TutorialStep() == 12; }, "the end of the slot's direction");
+    Next();
+    EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "the screens close";
+    Next(2);
+    TakeReward();
+}
+
+TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {
+    Enter(2);
+    ASSERT_TRUE(UITutorialBase::instance->Get<UIPassiveSkillTutorial>());
+    Tap("OpenSkillScreen");
+    Step(2);
+    ASSERT_TRUE(UISkill::instance);
+    EXPECT_EQ(TutorialStep(), 1);
+    Tap("PickPassive");
+    Step(2);
+    EXPECT_EQ(TutorialStep(), 2);
+    EXPECT_TRUE(Find("PassivePage")->Active());
+    Next(2);
+    EXPECT_EQ(TutorialStep(), 4);
+    EXPECT_EQ(Shown("LevelUp"), UISkill::instance->SkillCostLabel()->Text());
+    const int passive = UISkill::instance->selectSkillIndex();
+    Tap("PressLevelUp");
+    WaitUntil([&] { return LocalPlayer()->PassiveSkillList.Find(passive) != nullptr; }, "the passive skill");
+    EXPECT_EQ(TutorialStep(), 5);
+    Next(2);
+    TakeReward();
+    EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "its last step closes the screens";
 }
 
 }  // namespace

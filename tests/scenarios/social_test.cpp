@@ -202,14 +202,14 @@ TEST_F(SocialScenario, MailIsReceivedAndItsAttachmentTaken) {
     Tap("Btn_mail");
     WaitFor("남은 우편 2개");
     EXPECT_TRUE(Sees("from. 달그림자"));
-    EXPECT_TRUE(Sees("영웅의 정수 3개"));
+    EXPECT_TRUE(Sees("정제된 가이아의 조각 3개"));
     EXPECT_TRUE(Sees("1,500,000골드"));
 
-    TakeFromRowOf("영웅의 정수 3개");
+    TakeFromRowOf("정제된 가이아의 조각 3개");
     WaitFor("남은 우편 1개");
     EXPECT_EQ(Owned(kHeroEssence), 3);
     EXPECT_EQ(MailsHeld(), 1u);
-    EXPECT_FALSE(Sees("영웅의 정수 3개"));
+    EXPECT_FALSE(Sees("정제된 가이아의 조각 3개"));
 }
 
 TEST_F(SocialScenario, AFullBagRefusesAnItemButNotMoney) {

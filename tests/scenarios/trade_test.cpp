@@ -12,6 +12,8 @@
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/screens/social/ui_trade.h"
 #include "ui/screens/social/ui_trade_chat.h"
+#include "world/guild/guild_manager.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
@@ -99,13 +101,72 @@ TEST_F(TradeScenario, PartOfAStackGoesForGoldAndTheFeeIsShown) {
     EXPECT_EQ(LocalPlayer()->GetItemTotalCount(kPelt), 6);
 }
 
-TEST_F(TradeScenario, BackCancelsOnceAndAFullBagRefusesTheTradeWithNothingLost) {
+TEST_F(TradeScenario, ThePlayerBuysThePartnersItemWithGoldAfterTheWarningAndTheCastlesShareIsShown) {
     Meet();
+    Bag().Give(*partner, kPelt, 5);
+    Trades().scriptedItem = kPelt;
+    Trades().scriptedItemCount = 3;
+    // The castle owner's tax as the castle answer leaves it, and as the server takes it.
+    GuildManager::instance->curTradeGuildTax = 3;
+    Trades().castleTax = 3;
+    const int gold = Count(ServerPlayer(), sandbox::kGold);
+    const int partnerGold = Count(*partner, sandbox::kGold);
+    AskForATrade();
+    WaitFor("x 3", 2);
+    EXPECT_TRUE(Sees("수수료 8%"));
+
+    Wait(2.5);  // the ask's toast goes
+    Tap("골드 등록");
+    WaitFor("아이템이 잠긴 뒤에 골드를 올릴 수 있습니다.", 1);
+    Trades().LockOffer(*partner);
+    WaitUntil([] { return UITrade::instance->isOtherLock; }, "the partner's lock", 2);
+    Wait(2.5);
+    Bag().Take(ServerPlayer(), sandbox::kGold, gold);
+    WaitUntil([] { return MyCharacter::Money(IMT_GOLD) == 0; }, "an empty purse", 2);
+    Tap("골드 등록");
+    WaitFor("골드가 부족합니다.", 1);
+    Bag().Give(ServerPlayer(), sandbox::kGold, gold);
+    WaitUntil([&] { return MyCharacter::Money(IMT_GOLD) == static_cast<uint64_t>(gold); }, "the purse back", 2);
+    Wait(2.5);
+
+    Tap("골드 등록");
+    WaitFor(Format("최대수량 {0:N0}", gold), 1);
+    Tap("Count");
+    Type("1000");
+    Tap("OK");
+    WaitFor("1,000", 2);
+    EXPECT_EQ(UITrade::instance->taxLabel->Text(), "920") << "what the partner will receive";
+    Tap("잠금");
+    WaitUntil([] { return UITrade::instance->tradeBtn->ActiveSelf(); }, "both locks", 2);
+    Tap("거래");
+    WaitFor("거래 진행 시 아이템이 귀속 됩니다.\n계속 진행 하시겠습니까?", 1);
+    EXPECT_TRUE(Sees("경고"));
+    EXPECT_EQ(Trades().completed, 0) << "nothing is confirmed before the warning is answered";
+    Tap("확인");
+    WaitUntil([] { return !UITrade::instance; }, "the end of the trade", 3);
+    GuildManager::instance->curTradeGuildTax = 0;
+
+    EXPECT_EQ(Trades().completed, 1);
+    EXPECT_EQ(Count(ServerPlayer(), kPelt), 13);
+    EXPECT_EQ(Count(*partner, kPelt), 2);
+    EXPECT_EQ(Count(ServerPlayer(), sandbox::kGold), gold - 1000);
+    EXPECT_EQ(Count(*partner, sandbox::kGold), partnerGold + 920) << "the shown net is what moves";
+}
+
+TEST_F(TradeScenario, BackCancelsASecondTradeOnceAndAFullBagRefusesTheTradeWithNothingLost) {
+    Meet();
+    AskForATrade();
+    Tap("Btn_Close");
+    Step(3);
+    EXPECT_FALSE(UITrade::instance);
+    EXPECT_EQ(Trades().cancels, 1) << "the close button cancels once";
+    Wait(2.5);
+
     AskForATrade();
     Back();
     Step(3);
     EXPECT_FALSE(UITrade::instance);
-    EXPECT_EQ(Trades().cancels, 1);
+    EXPECT_EQ(Trades().cancels, 2) << "Back cancels the second trade, once";
 
     // The partner's bag has no room for the pelts.
     while (Bag().FreeSlot(partner->character) != 0) Bag().Give(*partner, Bag().Make(13));
@@ -117,12 +178,16 @@ TEST_F(TradeScenario, BackCancelsOnceAndAFullBagRefusesTheTradeWithNothingLost) 
     WaitFor("1,000", 2);
     Tap("거래");
     WaitUntil([] { return !UITrade::instance; }, "the end of the trade", 3);
+    WaitFor("[ 상인 ] 님과의 거래가 취소되었습니다.", 5);  // after the toasts before it
     EXPECT_EQ(Trades().completed, 0);
     EXPECT_EQ(Count(ServerPlayer(), kPelt), 10);
     EXPECT_EQ(Count(*partner, kPelt), 0);
     EXPECT_EQ(Count(ServerPlayer(), sandbox::kGold), gold);
     EXPECT_EQ(Count(*partner, sandbox::kGold), partnerGold);
-    EXPECT_EQ(Trades().cancels, 1) << "the server's cancel is not answered with another";
+    Step(3);
+    EXPECT_EQ(LocalPlayer()->GetItemTotalCount(kPelt), 10) << "the client's bag keeps the pelts";
+    EXPECT_EQ(MyCharacter::Money(IMT_GOLD), static_cast<uint64_t>(gold));
+    EXPECT_EQ(Trades().cancels, 2) << "the server's cancel is not answered with another";
 }
 
 }  // namespace

@@ -47,10 +47,13 @@
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
+#include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
+#include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_random_box_guadian_result.h"
@@ -289,6 +292,9 @@ void CloseEverything(Driver& game) {
         if (popup) popup->DestroyNow();
     }
     UIGameMenu::instance->uiPopupObjList.clear();
+    // A warning that the last screen put up as it went away, and those queued behind it.
+    UIMessageBox_NonBtn::StanbyMsgList->clear();
+    if (UIMessageBox_NonBtn::goUIPopWnd) UIMessageBox_NonBtn::goUIPopWnd->DestroyNow();
     game.Step(2);
 }
 
@@ -366,6 +372,23 @@ Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
     game.Wait(kSettleSeconds);
     game.TapAt({620, 40});
     return NodeOf(UITutorialBase::instance);
+}
+
+// A result direction of the workshop as its answer plays it, on the first two weapons of the bag that are not worn.
+Ref<Node> PlayItemDirection(UIGameMenu::DIRECTIONTYPE type) {
+    ItemList weapons;
+    for (const auto& [uid, item] : LocalPlayer()->itemList) {
+        if (item->maintype == INVEN_TAB_TYPE::WEAPON && !item->IsWorn()) weapons.push_back(item);
+    }
+    UIGameMenu::instance->OpenUIDirection(type);
+    const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
+    if (!page || weapons.size() < 2) return {};
+    for (const auto& [icon, weapon] :
+         {std::pair{page->itemIcon, weapons[0]}, std::pair{page->RightItemIcon, weapons[1]}}) {
+        if (icon) icon->SetItemData(weapon);
+    }
+    page->PlayDirection();
+    return NodeOf(page);
 }
 
 // The player joins the party of two scripted players, as their invitation is accepted by the stored default.
@@ -665,10 +688,16 @@ const Filling kFillings[] = {
          if (UIDungeonCount::instance) UIDungeonCount::instance->PlayCounting();
          return NodeOf(UIDungeonCount::instance);
      }},
+    {UI_TYPE::TUTORIAL_SKILL, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::SKILL, game); }},
+    {UI_TYPE::TUTORIAL_PASSIVE,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::PASSIVESKILL, game); }},
     {UI_TYPE::TUTORIAL_TRAINING, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::TRAINING, game); }},
     {UI_TYPE::TUTORIAL_CHALLENGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CHALLENGE, game); }},
     {UI_TYPE::TUTORIAL_BATTLE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BATTLE, game); }},
+    {UI_TYPE::TUTORIAL_QUEST_HUNT,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::QUEST_HUNT, game); }},
+    {UI_TYPE::TUTORIAL_RUNE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::RUNE, game); }},
     {UI_TYPE::UIRANDOMBOX_RESULT,
      [](Driver& game) {
          const Ref<Node> result = OpenRandomBox(game, "장비 상자 10+1");
@@ -771,6 +800,24 @@ const Filling kFillings[] = {
      [](Driver& game) {
          game.Tap("OK_Btn");
          game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
+         WaitUntilInWorld(game);
+     }},
+    {UI_TYPE::UIDIRECTION_ENCHANT, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::ENCHANT); }},
+    {UI_TYPE::UIDIRECTION_PROMOTION, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::PROMOTION); }},
+    {UI_TYPE::UIDIRECTION_COMPOSE, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::COMPOSE); }},
+    {UI_TYPE::UIDIRECTION_TRANSCEND, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::TRANSCEND); }},
+    {UI_TYPE::UIDIRECTION_SKILLUP, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP); }},
+    {UI_TYPE::UIDIRECTION_INHERITANCE,
+     [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE); }},
+    // The clear of the second party raid, as its answer opens the result, three seconds after it.
+    {UI_TYPE::UIRAID_RESULT,
+     [](Driver& game) {
+         UIGameMenu::instance->OpenRaidResult(2);
+         game.WaitUntil([] { return static_cast<bool>(UIRaid_Result::instance); }, "the result", kPatientSeconds);
+         return NodeOf(UIRaid_Result::instance);
+     },
+     [](Driver& game) {
+         game.Tap("RaidResultOk");
          WaitUntilInWorld(game);
      }},
     // The second achievement grade, as the grade answer announces it.

@@ -31,8 +31,10 @@ public:
 
     static std::string UriToLocal(std::string_view uri);
 
-private:
+    // Downloads at a time.
     static constexpr int kSlotCount = 3;
+
+private:
     static constexpr int64_t kMegabyte = 1 << 20;
 
     // One bundle to download.

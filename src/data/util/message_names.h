@@ -51,13 +51,13 @@ inline const Message<int> OnRecvFriendError{"OnRecvFriendError"};
 inline const Message<> OnRecvServerList{"OnRecvServerList"};
 inline const Message<> OnRecvPlayerSlot{"OnRecvPlayerSlot"};
 // The local player's model finished loading.
-inline const Message<> RecvLoadingDonePlayer{"RecvLoadingDonePlayer", Unreceived::Awaits("WorldManager")};
+inline const Message<> RecvLoadingDonePlayer{"RecvLoadingDonePlayer"};
 // A player's high-detail model finished loading and wears its items.
 inline const Message<Shared<PlayerData>> RecvLoadingDoneHighPlayer{"RecvLoadingDoneHighPlayer"};
 // The local player's health reached zero.
 inline const Message<> OnRecvPlayerDead{"OnRecvPlayerDead"};
 // A hit shown in single mode while no HUD exists: the damage.
-inline const Message<int> OnRecvHitDamage{"OnRecvHitDamage", Unreceived::Awaits("CharacterTool")};
+inline const Message<int> OnRecvHitDamage{"OnRecvHitDamage"};
 inline const Message<std::string> OnRecvMapName{"OnRecvMapName"};
 inline const Message<> OnRecvMapInfo{"OnRecvMapInfo"};
 // The friend recommendations may be asked for again.

@@ -241,7 +241,7 @@ void Animator::FireEvents(Playing before, float now) {
     const std::shared_ptr<StateGraph> controller = controller_;
     const StateGraph::State& state = controller->states[before.state];
     if (state.events.empty()) return;
-    const AnimationClip* clip = state.clips.empty() ? nullptr : FindClip(state.clips.front());
+    const AnimationClip* clip = state.clips.empty() ? nullptr : StateClip(state, 0);
     const float length = clip ? std::max(clip->length, kShortestPass) : kEmptyStateSeconds;
     const int resets = resets_;
     const int firstPass = state.loop ? Truncate(before.normalizedTime) : 0;
@@ -300,12 +300,30 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
     return model ? model->FindClip(name).get() : nullptr;
 }
 
+const AnimationClip* Animator::StateClip(const StateGraph::State& state, size_t clip) const {
+    if (!modelRoot_) modelRoot_ = Get<ModelRoot>();
+    const std::shared_ptr<const Model> model = modelRoot_ ? modelRoot_->source : nullptr;
+    if (clipsController_ != controller_ || clipsModel_ != model) {
+        stateClips_.clear();
+        clipsController_ = controller_;
+        clipsModel_ = model;
+    }
+    const auto index = static_cast<size_t>(&state - controller_->states.data());
+    if (stateClips_.size() <= index) stateClips_.resize(controller_->states.size());
+    std::vector<const AnimationClip*>& clips = stateClips_[index];
+    if (clips.empty()) {
+        for (const std::string& name : state.clips) clips.push_back(FindClip(name));
+    }
+    return clips[clip];
+}
+
 Animator::Blend Animator::BlendOf(const StateGraph::State& state) const {
     if (state.clips.empty()) return {};
-    if (state.clips.size() == 1) return {FindClip(state.clips[0])};
+    if (state.clips.size() == 1) return {StateClip(state, 0)};
     const float place = Value(state.blendParameter);
     const int first = std::clamp(Truncate(place), 0, int(state.clips.size()) - 2);
-    return {FindClip(state.clips[first]), FindClip(state.clips[first + 1]), Clamp01(place - float(first))};
+    return {StateClip(state, static_cast<size_t>(first)), StateClip(state, static_cast<size_t>(first) + 1),
+            Clamp01(place - float(first))};
 }
 
 float Animator::SecondsPerPass(const StateGraph::State& state) const {

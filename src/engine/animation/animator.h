@@ -12,6 +12,9 @@
 
 namespace halcyra {
 
+struct Model;
+class ModelRoot;
+
 // Hiding or disabling it resets its states and parameters.
 class Animator : public Component {
 public:
@@ -107,6 +110,8 @@ private:
 
     float Value(size_t parameter) const;
     const AnimationClip* FindClip(std::string_view name) const;
+    // The state's clip of that place, found by its name once for the controller and the model at hand.
+    const AnimationClip* StateClip(const StateGraph::State& state, size_t clip) const;
     Blend BlendOf(const StateGraph::State& state) const;
     float SecondsPerPass(const StateGraph::State& state) const;
     StatePlayback PlaybackOf(const Playing& playing) const;
@@ -125,6 +130,13 @@ private:
     // Tells a step that one of its calls has reset the animator.
     int resets_ = 0;
     Poser poser_;
+
+    // What StateClip found, by state, and what it found it in: both are held, so that neither's place can be taken by
+    // another while the clips are kept.
+    mutable std::vector<std::vector<const AnimationClip*>> stateClips_;
+    mutable std::shared_ptr<const StateGraph> clipsController_;
+    mutable std::shared_ptr<const Model> clipsModel_;
+    mutable Ref<ModelRoot> modelRoot_;
 };
 
 }  // namespace halcyra

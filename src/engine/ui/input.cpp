@@ -27,6 +27,7 @@ void Input::Describe(Type<Input>& type) {
     type.Field("digits", &Input::digits_);
     type.Field("onChange", &Input::onChange);
     type.Field("onSubmit", &Input::onSubmit);
+    type.Field("onFocus", &Input::onFocus);
 }
 
 void Input::SetText(std::string_view text) {
@@ -53,6 +54,7 @@ void Input::Focus() {
     if (const Ref<Input> previous = Interface::instance->Focused()) previous->Unfocus();
     Interface::instance->SetFocused(this);
     Show();
+    onFocus.Fire(GetNode());
 }
 
 void Input::Unfocus() {

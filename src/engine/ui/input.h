@@ -36,6 +36,8 @@ public:
     // Both offer the text. Enter submits.
     Action onChange;
     Action onSubmit;
+    // When the field takes the keyboard.
+    Action onFocus;
 
 protected:
     void OnBuilt() override;

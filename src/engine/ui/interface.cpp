@@ -18,29 +18,44 @@ namespace {
 constexpr float kDragThreshold = 10;
 constexpr int kBeforeCameras = -200;
 
-int DepthOf(const Node* node) {
-    const Ref<Widget> widget = node->Get<Widget>();
-    return widget ? widget->Depth() : 0;
-}
+// A node below the one being collected, with what its sorting and its own collection need.
+struct Below {
+    const Node* node;
+    Widget* widget;
+    int depth;
+};
 
-void Collect(const Node& node, PaintState state, std::vector<PaintItem>& items) {
+// The node's widget is looked up by its parent. `below` is shared by the whole walk: each node's children take the end
+// of it while they are collected, so that the walk allocates nothing once it has grown.
+void Collect(const Node& node, Widget* widget, PaintState state, std::vector<PaintItem>& items,
+             std::vector<Below>& below) {
     // Nothing below a node that is flattened shows or can be touched: pools keep their spare rows like that.
     if (node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
-    const Ref<Widget> widget = node.Get<Widget>();
     if (widget) widget->Restyle(state);
     if (state.alpha <= 0 || state.clip.Empty()) return;
 
     for (Component* component : node.Components()) {
-        auto* paintable = component->Enabled() ? dynamic_cast<Paintable*>(component) : nullptr;
-        if (paintable)
-            items.push_back({component, paintable, component == widget.Get() ? widget.Get() : nullptr, state});
+        if (!component->Enabled()) continue;
+        Paintable* paintable = component == widget ? widget : dynamic_cast<Paintable*>(component);
+        if (paintable) items.push_back({component, paintable, component == widget ? widget : nullptr, state});
     }
-    std::vector<Node*> children;
-    std::ranges::copy_if(node.Children(), std::back_inserter(children),
-                         [](const Node* child) { return child->ActiveSelf() && !child->Get<Canvas>(); });
-    if (!std::ranges::is_sorted(children, {}, DepthOf)) std::ranges::stable_sort(children, {}, DepthOf);
-    for (const Node* child : children) Collect(*child, state, items);
-    if (widget && widget->Enabled()) items.push_back({widget.Get(), widget.Get(), widget.Get(), state, true});
+    const size_t first = below.size();
+    for (const Node* child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        Widget* childWidget = child->Get<Widget>().Get();
+        // Another canvas paints in its own turn.
+        if (childWidget && dynamic_cast<const Canvas*>(childWidget)) continue;
+        below.push_back({child, childWidget, childWidget ? childWidget->Depth() : 0});
+    }
+    const auto children = below.begin() + static_cast<ptrdiff_t>(first);
+    if (!std::ranges::is_sorted(children, below.end(), {}, &Below::depth))
+        std::stable_sort(children, below.end(), [](const Below& a, const Below& b) { return a.depth < b.depth; });
+    for (size_t at = first; at < below.size(); ++at) {
+        const Below child = below[at];
+        Collect(*child.node, child.widget, state, items, below);
+    }
+    below.resize(first);
+    if (widget && widget->Enabled()) items.push_back({widget, widget, widget, state, true});
 }
 
 bool IsLive(const Ref<Widget>& widget) {
@@ -96,8 +111,12 @@ void Interface::CancelTouches() {
 
 std::vector<PaintItem> Interface::PaintList() const {
     std::vector<PaintItem> items;
+    std::vector<Below> below;
     for (const Ref<Canvas>& canvas : canvases_) {
-        if (canvas && canvas->Shown()) Collect(canvas->GetNode(), {.clip = Canvas::Area()}, items);
+        if (canvas && canvas->Shown()) {
+            Widget* widget = canvas->GetNode().Get<Widget>().Get();
+            Collect(canvas->GetNode(), widget, {.clip = Canvas::Area()}, items, below);
+        }
     }
     std::ranges::stable_sort(items, {}, [](const PaintItem& item) { return item.state.layer; });
     return items;

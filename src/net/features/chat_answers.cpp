@@ -13,6 +13,7 @@
 #include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "net/features/chat_announcements.h"
+#include "net/features/workshop_announcements.h"
 #include "net/network_recv.h"
 #include "net/packet_reader.h"
 #include "ui/shell/ui_game_menu.h"
@@ -193,7 +194,7 @@ void Network_Recv::G2C_R_SystemMessage_Packet(PacketReader& packet) {
     if (!row) return;
     switch (row->type) {
         case kChatLine: return ShowChatLine(*row, packet);
-        case kToast: return ShowToast(*row, packet);
+        case kToast: ShowToast(*row, packet); return WorkshopAnnouncements::Refused(row->index);
         case kNoticeLine: return ShowNoticeLine(*row, packet);
         default: break;
     }

@@ -57,7 +57,7 @@ void BuyLimitChanged(int goodsIndex);
 void ArenaRankingChanged();
 void LevelRankingChanged();
 void PowerRankingChanged();
-// A page of the ranking window's lists, to be added after the pages it holds.
+// The ranking window's level or battle-point list; each answer holds the whole list and takes the place of the last.
 void LevelRankPage(std::vector<RankInfoLevel> rows);
 void PowerRankPage(std::vector<RankInfoLevel> rows);
 // Another player's character sheet arrived; it opens.

@@ -34,10 +34,11 @@ bool Network_Send::C2G_Party_Invite(std::string_view name) {
     return true;
 }
 
-void Network_Send::C2G_Party_ReCallMeMember(int leader_oid) {
-    if (Refuse(GuildManager::instance->isPlayingCastle, kSiegeRecallText)) return;
+bool Network_Send::C2G_Party_ReCallMeMember(int leader_oid) {
+    if (Refuse(GuildManager::instance->isPlayingCastle, kSiegeRecallText)) return false;
     Request(C2G_PARTY, PP_RECALL_MEMBER).Int32(leader_oid).Send();
     StartPartyTeleportCoolDown();
+    return true;
 }
 
 void Network_Send::C2G_Party_GotoMember(int member_oid) {

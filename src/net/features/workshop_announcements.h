@@ -29,5 +29,8 @@ void GuardianCardsDecomposed();
 void Decomposed(int shards, int essences);
 void BindingReleased(const Shared<ItemData>& item);
 void Inherited(int64_t itemUID);
+// The server refused a request with a warning of that system string; a workshop request that awaits its answer is
+// given up, so that the workshop takes input again.
+void Refused(int text);
 
 }  // namespace halcyra::WorkshopAnnouncements

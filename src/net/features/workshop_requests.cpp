@@ -18,18 +18,18 @@ Request Upgrade(ITEM_PROTOCOL code, const ItemData& item) {
 
 }  // namespace
 
-void Network_Send::C2G_Item_Levelup_Request(const ItemData& src_item, int level, int nLastValue, const ItemList& list) {
+bool Network_Send::C2G_Item_Levelup_Request(const ItemData& src_item, int level, int nLastValue, const ItemList& list) {
     Request request = Upgrade(IP_LEVEL_UP, src_item);
     request.Byte(level).Int32(nLastValue);
-    request.CountedStacks(list).Send();
+    return request.CountedStacks(list).Send();
 }
 
-void Network_Send::C2G_Item_Enchant_Request(ITEM_PROTOCOL protocol, const ItemData& src_item,
+bool Network_Send::C2G_Item_Enchant_Request(ITEM_PROTOCOL protocol, const ItemData& src_item,
                                             const ItemList& maprh_list, const ItemList& scroll_list, int scroll_count) {
     LogDebug("ENCHANT = {}MARPH = {}/ Scroll = {}", src_item.itemEnchat_Level, maprh_list.size(), scroll_count);
     Request request = Upgrade(protocol, src_item);
     request.CountedStacks(maprh_list).Byte(scroll_count);
-    request.Stacks(scroll_list).Send();
+    return request.Stacks(scroll_list).Send();
 }
 
 void Network_Send::C2G_Item_Promotion_Request(const ItemData& src_item, const ItemList& ston_list, int ston_count) {
@@ -88,9 +88,9 @@ void Network_Send::C2G_Relase_Vested(const ItemData& vestedItem, const ItemList&
     request.Item(vestedItem).CountedStacks(scroll).Send();
 }
 
-void Network_Send::C2G_Request_Item_Inheritance(const ItemData& mainitemData, const ItemData& materialItem,
+bool Network_Send::C2G_Request_Item_Inheritance(const ItemData& mainitemData, const ItemData& materialItem,
                                                 const ItemList& scrollDataList) {
-    Request(C2G_ITEM, IP_INHERITANCE).Item(mainitemData).Item(materialItem).CountedStacks(scrollDataList).Send();
+    return Request(C2G_ITEM, IP_INHERITANCE).Item(mainitemData).Item(materialItem).CountedStacks(scrollDataList).Send();
 }
 
 }  // namespace halcyra

@@ -8,15 +8,7 @@ void Network_Recv::G2C_R_Item_Craft(PacketReader&) {
     NotBuilt();
 }
 
-void Network_Recv::G2C_Pk(PacketReader&) {
-    NotBuilt();
-}
-
 void Network_Recv::G2C_Guild(PacketReader&) {
-    NotBuilt();
-}
-
-void Network_Recv::G2C_R_PK_Revenge_Packet(PacketReader&) {
     NotBuilt();
 }
 

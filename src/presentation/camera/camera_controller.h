@@ -1,6 +1,7 @@
 // The field's camera as the game addresses it: zoom, shakes, bloom, and the bars over the characters' heads.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/checked.h"
@@ -29,6 +30,12 @@ struct GageInfo {
     Ref<Sprite> guildMarkBg;
     Ref<Sprite> guildMarkFront;
     Ref<Node> ownerGObj;
+
+    // Whether each group of parts shows, as last set; unknown at first. Only the changes reach the parts' nodes,
+    // which lie all over memory.
+    struct Shown {
+        std::optional<bool> name, hp, mp, guild, mark;
+    } shown;
 };
 
 class CameraController : public Component {

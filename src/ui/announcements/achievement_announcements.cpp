@@ -3,6 +3,7 @@
 
 #include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_achievement.h"
+#include "ui/screens/progress/ui_christmas_event.h"
 #include "ui/screens/progress/ui_quest_hunt.h"
 #include "ui/screens/progress/ui_quest_sub_menu.h"
 #include "ui/shell/ui_type.h"
@@ -20,6 +21,11 @@ constexpr int kRewardTaken = 2;
 void RefreshAchievement(int index, uint8_t mainType, int refreshType) {
     if (mainType == kMainAchievement && UIAchievement::instance)
         UIAchievement::instance->RefreshData(index, refreshType);
+}
+
+// The event page shows main achievements too: those of the Christmas missions.
+void RefreshEvent(int index, uint8_t mainType) {
+    if (mainType == kMainAchievement && UIChristmas_Event::instance) UIChristmas_Event::instance->Refresh(index);
 }
 
 void RefreshMissionList(int index, uint8_t mainType, int refreshType) {
@@ -49,16 +55,19 @@ void ListLoaded() {
 
 void Inserted(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kValuesChanged);
+    RefreshEvent(index, mainType);
     RefreshMissionList(index, mainType, kValuesChanged);
 }
 
 void ValueChanged(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kValuesChanged);
+    RefreshEvent(index, mainType);
     RefreshMissions(index, mainType, kValuesChanged);
 }
 
 void StepChanged(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kValuesChanged);
+    if (mainType == kMainAchievement && UIChristmas_Event::instance) UIChristmas_Event::instance->SetList(true);
     RefreshMissionList(index, mainType, kValuesChanged);
 }
 
@@ -70,6 +79,7 @@ void Completed(int index, uint8_t mainType) {
 
 void Rewarded(int index, uint8_t mainType) {
     RefreshAchievement(index, mainType, kRewardTaken);
+    RefreshEvent(index, mainType);
     if (mainType == kMainAchievement) return;
     if (UIQuestSubMenu::instance && UIQuestSubMenu::instance->ActiveSelf())
         UIQuestSubMenu::instance->RefreshData(index, kRewardTaken);

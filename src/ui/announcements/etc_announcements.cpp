@@ -2,7 +2,6 @@
 #include "net/features/etc_announcements.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "base/log.h"
 #include "data/records/item_data.h"
@@ -55,7 +54,7 @@ void RaidMatchingStarted(int raidIndex) {
 }
 
 void RaidMatchingCount(int members) {
-    if (UIRaidSearchingBtn::instance) UIRaidSearchingBtn::instance->currMemberCount = members;
+    if (UIRaidSearchingBtn::instance) UIRaidSearchingBtn::instance->SetCurrMemberCount(members);
 }
 
 void RaidLeft() {
@@ -126,13 +125,13 @@ void PowerRankingChanged() {
 
 void LevelRankPage(std::vector<RankInfoLevel> rows) {
     if (!UIRank::instance) return;
-    std::ranges::move(rows, std::back_inserter(UIRank::instance->levelRankList));
+    UIRank::instance->levelRankList = std::move(rows);
     UIRank::instance->SetLevelRankList();
 }
 
 void PowerRankPage(std::vector<RankInfoLevel> rows) {
     if (!UIRank::instance) return;
-    std::ranges::move(rows, std::back_inserter(UIRank::instance->powerRankList));
+    UIRank::instance->powerRankList = std::move(rows);
     UIRank::instance->SetPowerRankList();
 }
 

@@ -19,7 +19,7 @@ void ItemOffered(const Shared<ItemData>& item, int ownerOid) {
 }
 
 void GoldOffered(int amount, int ownerOid) {
-    if (UITrade::instance) UITrade::instance->SetCashCount(amount, ObjectManager::instance->GetObject(ownerOid));
+    if (UITrade::instance) UITrade::instance->RegisterCash(amount, ObjectManager::instance->GetObject(ownerOid));
 }
 
 void Locked(int oid, bool isGold) {

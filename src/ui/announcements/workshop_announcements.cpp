@@ -35,6 +35,10 @@ void AddReceived(UIPopupReceive& popup, int index, int count) {
     popup.AddItemData(item);
 }
 
+// The warnings with which the server refuses an upgrade: a full bag, too little gold, too few stones, a missing item
+// or material, too few scrolls, a level at its cap and too few inheritance scrolls.
+constexpr int kRefusals[] = {5001, 5004, 6001, 6002, 6004, 20002, 20205};
+
 }  // namespace
 
 void Enchanted(uint8_t before, uint8_t after) {
@@ -138,6 +142,12 @@ void Inherited(int64_t itemUID) {
         page->PlayDirection();
     } else if (UIBlackSmith_Inheritance::instance) {
         UIBlackSmith_Inheritance::instance->OpenResult(itemUID);
+    }
+}
+
+void Refused(int text) {
+    if (UIBlackSmith::instance && std::ranges::find(kRefusals, text) != std::end(kRefusals)) {
+        UIBlackSmith::instance->GiveUpRequest();
     }
 }
 

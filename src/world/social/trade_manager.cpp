@@ -16,8 +16,9 @@ void TradeManager::Init() {
     GetNode().KeepAcrossScenes();
 }
 
+// An ask that no box can show is declined at once, so the asker is not left waiting.
 void TradeManager::RecvTradeAsk(int key, int oid, int pid, const std::string& askName) {
-    if (!UIGameMenu::instance) return;
+    if (!UIGameMenu::instance) return Network_Send::instance->C2G_Trade_Answer(askName, key, 0);
     if (!UITradeAskBox::instance) {
         const Ref<Node> box = UIObjectPool::instance->OpenUI(UI_TYPE::TRADEASKBOX, UIGameMenu::instance->goMenuRoot);
         CommonUtil::InitTransform(box);
@@ -30,8 +31,8 @@ void TradeManager::RecvOpenTrade(int oid) {
     tradeTargetOid = partner ? oid : 0;
     tradeTarget = partner ? std::optional(BaseMember{.PID = partner->nPID, .Name = partner->szName, .isConnect = true})
                           : std::nullopt;
-    if (!partner) return Network_Send::instance->C2G_Trade_Cancel();
-    if (!UIGameMenu::instance) return;
+    // A trade that no window can show is cancelled at once, so the partner is not left waiting.
+    if (!partner || !UIGameMenu::instance) return Network_Send::instance->C2G_Trade_Cancel();
     const Ref<Node> window = UIObjectPool::instance->OpenUI(UI_TYPE::TRADE, UIGameMenu::instance->goMenuRoot);
     CommonUtil::InitTransform(window);
 }

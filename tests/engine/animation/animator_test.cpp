@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/render/model_root.h"
 #include "support/core/engine_test.h"
 #include "support/core/failures.h"
 
@@ -58,6 +59,7 @@ constexpr std::string_view kController = R"(
     <Reporter/> <Event time="0.1" method="Vanish"/> <Event time="0.2" method="Note" argument="late"/>
   </State>
   <State name="dead" clip="still"><To state="idle" when="!IsDead" fade="0"/></State>
+  <State name="gait" clip="gait" loop="true"/>
   <To state="dead" when="IsDead" fade="0"/>
 </Controller>)";
 
@@ -104,6 +106,26 @@ TEST_F(AnimatorTest, TimeFollowsBothSpeedsGrowsPastOneAndRestartsOnlyWhenAsked) 
     animator->Advance(0);
     EXPECT_EQ(animator->CurrentState().normalizedTime, 0);
     EXPECT_THAT(TakeLines(), ElementsAre("-attack", "-attack2", "+attack", "+attack2"));
+}
+
+// A clip that the controller lacks comes from the body's model, and from the new one once the model is swapped.
+TEST_F(AnimatorTest, AStatePlaysTheClipOfTheModelItHasNow) {
+    const auto modelWithGait = [](float length) {
+        auto model = std::make_shared<Model>();
+        model->clips.push_back(std::make_shared<AnimationClip>(AnimationClip{.name = "gait", .length = length}));
+        return model;
+    };
+    const Ref<ModelRoot> root = body->Add<ModelRoot>();
+    animator->Play("gait");
+    animator->Advance(0);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 1) << "no model yet: an empty state's length";
+
+    root->source = modelWithGait(2);
+    animator->Advance(0);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 2);
+    root->source = modelWithGait(4);
+    animator->Advance(0);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 4);
 }
 
 TEST_F(AnimatorTest, ACrossFadeEntersFirstAndBlendsFromTheRestingPose) {

@@ -12,6 +12,28 @@ namespace {
 
 constexpr int kSkipQuestion = 10067;
 
+// A tutorial with hooks: one writes into its step, one closes the tutorial as a hook does that finds no screen, and
+// one starts further in, as a tutorial does that finds its screen already open.
+class HookedTutorial : public UITutorialBase {
+public:
+    static void Describe(Type<HookedTutorial>& type) {
+        type.Base<UITutorialBase>();
+        type.Field("startsAt", &HookedTutorial::startsAt).Optional();
+        type.Method("Mark", &HookedTutorial::Mark);
+        type.Method("GiveUp", &HookedTutorial::GiveUp);
+    }
+
+    void StartTutorial() override {
+        firstStep = startsAt;
+        UITutorialBase::StartTutorial();
+    }
+    void Mark(Ref<Node> step) { step->GetInTree<Label>(Node::Search::All)->SetText("marked"); }
+    void GiveUp(Ref<Node> /*step*/) { Close(); }
+
+    int startsAt = 0;
+};
+HALCYRA_COMPONENT(HookedTutorial);
+
 // Three steps: a tap, a call from the screen below, and a tap that closes. The texts are any of the table's.
 constexpr std::string_view kSteps = R"(
     <Box name="Arrow" active="false" size="128" position="200 100"/>
@@ -69,6 +91,9 @@ TEST_F(TutorialTest, StepsWaitForATapOrACallAndTheLastOneCloses) {
     EXPECT_EQ(page->currStep, 2);
     EXPECT_EQ(Text(*page), "(hidden)") << "text 0 hides the box";
     EXPECT_EQ(page->Bg->GetColor().a, 0);
+    page->BgSetAlpha(true);
+    EXPECT_LT(page->Bg->GetColor().a, 1) << "the shade dims the screens below; it does not hide them";
+    EXPECT_GT(page->Bg->GetColor().a, 0);
 
     page->Touch();
     Step(2);
@@ -140,6 +165,50 @@ TEST_F(TutorialTest, ConfirmingTheSkipQuestionPlaysTheSteps) {
     page->Touch();
     Step();
     EXPECT_EQ(page->currStep, 1);
+}
+
+TEST_F(TutorialTest, AHookWorksOnItsStepAndATutorialMayBeginFurtherIn) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="First" active="false"/>
+        <Box name="Note" active="false"><Label name="Text"/></Box>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="First"/>
+        <Item field="tutorialObjs" systemStrIndex="5002" obj="Note" onBegin="Mark"/>)",
+                                          R"(script="HookedTutorial" startsAt="1" skipMode="false")");
+    Step();
+    EXPECT_EQ(page->currStep, 1);
+    EXPECT_FALSE(page->tutorialObjs[0].obj->ActiveSelf()) << "the steps before the start are never shown";
+    EXPECT_EQ(Text(*page), CommonUtil::GetSystemStr(5002));
+    EXPECT_EQ(page->tutorialObjs[1].obj->GetInTree<Label>()->Text(), "marked");
+    page->Touch();
+    Step(2);
+    EXPECT_FALSE(UITutorialBase::instance);
+}
+
+// Each leaves no page behind to block the touches, and the talk scenes get their camera back.
+TEST_F(TutorialTest, AHookThatGivesUpAndAStepWhoseScreenIsLeftCloseTheTutorial) {
+    struct Case {
+        std::string name;
+        std::string steps;
+    };
+    const std::vector<Case> cases{
+        {"a hook that gives up", R"(<Item field="tutorialObjs" systemStrIndex="5001"/>
+                                    <Item field="tutorialObjs" systemStrIndex="5002" onBegin="GiveUp"/>
+                                    <Item field="tutorialObjs" systemStrIndex="5003"/>)"},
+        {"a screen that is not open", R"(<Item field="tutorialObjs" systemStrIndex="5001"/>
+                                         <Item field="tutorialObjs" systemStrIndex="5002" closesWithout="4"
+                                               waitsForTouch="false"/>
+                                         <Item field="tutorialObjs" systemStrIndex="5003"/>)"},
+    };
+    for (const Case& test : cases) {
+        const Ref<Camera> camera = TalkCamera();
+        const Ref<UITutorialBase> page = Open(test.steps, R"(script="HookedTutorial" skipMode="false")");
+        Step();
+        EXPECT_TRUE(UITutorialBase::instance) << test.name;
+        page->Touch();
+        Step(3);
+        EXPECT_FALSE(UITutorialBase::instance) << test.name;
+        EXPECT_EQ(camera->depth, 100) << test.name;
+    }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "engine/assets/archive.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "presentation/camera/free_lock_game_camera.h"
 #include "support/core/packed_content.h"
 #include "support/core/paths.h"
 #include "support/registered_bundles.h"
 #include "support/screen_test.h"
+#include "ui/shell/touch_effects.h"
 #include "ui/shell/ui_menu.h"
 #include "ui/shell/ui_message_box.h"
 #include "ui/shell/ui_message_box_ingame.h"
@@ -335,6 +337,22 @@ TEST_F(Shell, SubTabsFollowTheirTab) {
     EXPECT_EQ(state(), "101");
     tab("Main")->NonActive();
     EXPECT_EQ(state(), "000");
+}
+
+// The highlight of a pressed tab lights up and fades out at every press, not only at the first.
+TEST_F(Shell, TheTabHighlightFadesOutAfterEachPress) {
+    const Ref<Node> effect = menu->FindUIEffect("UI_Tab_EFF");
+    ASSERT_TRUE(effect);
+    const Ref<Widget> look = effect->Get<Widget>();
+    const Ref<Node> tab = Node::Create("Tab");
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        PlayTabEffect(tab, {0, 44, 0}, {0.35f, 1, 1}, {0.4f, 1, 0.4f});
+        Step();
+        EXPECT_GT(look->Alpha(), 0.3f);
+        Wait(1);
+        EXPECT_FALSE(effect->Active() && look->Alpha() > 0);
+    }
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ void Show(Node& part, bool isShown) {
     part.SetLocalScale(isShown ? kOne : kZero);
 }
 
-void Show(std::initializer_list<Ref<Component>> parts, bool isShown) {
+void Show(std::optional<bool>& shown, std::initializer_list<Ref<Component>> parts, bool isShown) {
+    if (shown == isShown) return;
+    shown = isShown;
     for (const Ref<Component>& part : parts) Show(part->GetNode(), isShown);
 }
 
@@ -108,7 +110,8 @@ void CameraController::ShowObjInfo() {
     const Shared<ObjectData> own = LocalObject();
     if (!own || !own->gameObject) return;
 
-    for (const Shared<ObjectData>& data : ObjectManager::instance->objectList().Values()) {
+    // Walked in place: binding and showing bars changes no object.
+    for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
         if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data);
     }
     for (const Shared<GageInfo>& gage : objectInfoList_) {
@@ -142,8 +145,8 @@ void CameraController::ShowBar(GageInfo& gage, ObjectData& data) const {
     const bool isMonster = data.isMonster || data.isBossMonster;
     const bool isFighting = isMonster && data.isPlayerVsMonsterBattle();
     const bool showsName = isTarget || isFighting || !isMonster;
-    Show({gage.nameLabel}, showsName);
-    Show({gage.hpGage, gage.hpBackBar}, isTarget || isFighting || data.IsLocalPlayer());
+    Show(gage.shown.name, {gage.nameLabel}, showsName);
+    Show(gage.shown.hp, {gage.hpGage, gage.hpBackBar}, isTarget || isFighting || data.IsLocalPlayer());
     if (!showsName) return;
 
     const Shared<PlayerData> player = data.playerData();
@@ -163,7 +166,7 @@ void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) con
         gage.hpGage->SetSprite(gauge);
         if (isOwn) gage.hpBackBar->SetSprite("hp_BG_S");
     }
-    Show({gage.mpGage, gage.mpBackBar}, isOwn);
+    Show(gage.shown.mp, {gage.mpGage, gage.mpBackBar}, isOwn);
     if (isOwn) gage.mpGage->SetFillAmount(Fraction(data.status.cur_mp, data.status.max_mp()));
     ShowGuild(gage, data.playerData());
 }
@@ -171,8 +174,8 @@ void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) con
 void CameraController::ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const {
     const bool isMember = player && IsGuildMember(*player);
     const bool hasMark = isMember && player->G_Mark != 0;
-    Show({gage.guildName}, isMember);
-    Show({gage.guildMarkBg, gage.guildMarkFront}, hasMark);
+    Show(gage.shown.guild, {gage.guildName}, isMember);
+    Show(gage.shown.mark, {gage.guildMarkBg, gage.guildMarkFront}, hasMark);
     if (isMember) gage.guildName->SetText(player->G_Name);
     if (!hasMark) return;
 

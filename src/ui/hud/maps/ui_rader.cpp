@@ -83,7 +83,8 @@ void UIRader::FixedUpdate() {
     const Vec3 origin = self->Position();
 
     size_t n = 0;
-    for (const Shared<ObjectData>& object : ObjectManager::instance->objectList().Values()) {
+    // Walked in place: marking the radar changes no object.
+    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
         if (!object || !object->gameObject || object->isObject) continue;
         const Vec3 position = object->Position();
         if (Distance(position, origin) > kRadarRange) continue;

@@ -138,12 +138,23 @@ void UIBlackSmith::OnClose() {
     UIGameMenu::instance->CloseMenu(UI_TYPE::BLACKSMITH);
 }
 
+// The workshop's tabs are tall: the glow stands a little above the middle of the pressed one.
 void UIBlackSmith::BtnEffectTab(Ref<Node> obj) {
     PlayTabEffect(obj, Vec3(0, 44, 0), Vec3(0.35f, 1, 1), Vec3(0.4f, 1, 0.4f));
+    const Ref<Node> effect = obj ? UIGameMenu::instance->FindUIEffect("UI_Tab_EFF") : nullptr;
+    if (effect && effect->ChildCount() > 1) effect->Child(1)->SetLocalPosition(Vec3(0, 10, 0));
 }
 
 void UIBlackSmith::CloseSort() {
     _uiSort->ClickClose();
+}
+
+// A direction on show plays an answer that came: the warning is not this request's.
+void UIBlackSmith::GiveUpRequest() {
+    if (!isPlayDirection || (UIDirectionPageBase::instance && UIDirectionPageBase::instance->ActiveSelf())) return;
+    const Ref<UIBlackSmithTab> tab = ShownTab();
+    if (tab && !tab->GiveUpRequest()) return;
+    isPlayDirection = false;
 }
 
 // The tab opens empty, then takes the handed-over item when its rule holds; the item is looked up again each time.

@@ -48,6 +48,9 @@ public:
     void BtnEffectTab(Ref<Node> obj);
     // Applies the sort popup's choice.
     void CloseSort();
+    // The server refused the upgrade that the lock waits for: the shown tab gives its request up, and the workshop
+    // takes input again.
+    void GiveUpRequest();
 
     bool isPlayDirection = false;
     int _tabStatusNum = 0;

@@ -1,6 +1,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_decomposition.h"
 
 #include "app/halcyra_manager.h"
+#include "base/numbers.h"
 #include "data/records/player_data.h"
 #include "data/util/item_rules.h"
 #include "data/util/system_text.h"
@@ -53,6 +54,11 @@ void UIBlackSmith_Decomposition::Open() {
     SelectTab(goTabButton, 0);
     SetUISourceitemList();
     ClearSendList();
+}
+
+void UIBlackSmith_Decomposition::ClickTab(const std::string& name) {
+    if (ParseNumber<int>(name) == tabStatusNum) return;
+    UIBlackSmithTab::ClickTab(name);
 }
 
 void UIBlackSmith_Decomposition::AddSourceItem(const Ref<UIBlackSmith_Item>& item) {

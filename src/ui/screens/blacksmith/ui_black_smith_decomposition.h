@@ -18,6 +18,8 @@ public:
 
     void Open() override;
     void ClickRow(const Ref<UIBlackSmith_Item>& row) override { AddSourceItem(row); }
+    // The tab on show again changes nothing, so the ticks stay.
+    void ClickTab(const std::string& name) override;
 
     // Ticks the row's item into the send list, or out of it.
     void AddSourceItem(const Ref<UIBlackSmith_Item>& item);

@@ -104,6 +104,7 @@ void UIBlackSmith_Enchant::Describe(Type<UIBlackSmith_Enchant>& type) {
     type.Field("label_next_value", &UIBlackSmith_Enchant::label_next_value);
     type.Field("ResultItemIcon", &UIBlackSmith_Enchant::ResultItemIcon);
     type.Field("label_result_name", &UIBlackSmith_Enchant::label_result_name);
+    type.Field("label_result_itemName", &UIBlackSmith_Enchant::label_result_itemName);
     type.Field("label_result_state", &UIBlackSmith_Enchant::label_result_state);
     type.Field("label_before_EnchantLv", &UIBlackSmith_Enchant::label_before_EnchantLv);
     type.Field("label_current_EnchantLv", &UIBlackSmith_Enchant::label_current_EnchantLv);
@@ -240,8 +241,10 @@ void UIBlackSmith_Enchant::OnCheckMaprh() {
 
 void UIBlackSmith_Enchant::OnEnchant_Request() {
     if (!isRecv) return;
+    // With no main item nothing is picked either: the scroll check refuses it.
+    if (!_CheckScrollCount()) return;
     const Shared<ItemData> main = MainItem();
-    if (!main || !_CheckScrollCount()) return;
+    if (!main) return;
     if (MyCharacter::Money(IMT_GOLD) < static_cast<uint64_t>(std::max(nNeedCost, 0))) {
         return CommonUtil::OpenWarningMsg(kTooLittleGoldText);
     }
@@ -256,7 +259,10 @@ void UIBlackSmith_Enchant::OnEnchant_Request() {
     isRecv = false;
     requested_ = main;
     if (UIBlackSmith::instance) UIBlackSmith::instance->isPlayDirection = true;
-    Network_Send::instance->C2G_Item_Enchant_Request(kind, *main, list_maprh, list_scroll, m_nScrollListCount);
+    if (!Network_Send::instance->C2G_Item_Enchant_Request(kind, *main, list_maprh, list_scroll, m_nScrollListCount)) {
+        requested_ = nullptr;
+        LetGoUnsent();
+    }
 }
 
 // Without a direction nothing else would unlock the workshop.
@@ -273,7 +279,8 @@ void UIBlackSmith_Enchant::EnchantOK(uint8_t before, uint8_t enchantLevel) {
     }
     m_nNeedScrollCount = 0;
     ClearRows(uiitemlist_raw);
-    if (main && main == MainItem() && main->itemEnchat_Level < CommonUtil::GetItemEnchant_Max(main->grade)) {
+    if (main && main == MainItem() && IsHeld(*main) &&
+        main->itemEnchat_Level < CommonUtil::GetItemEnchant_Max(main->grade)) {
         RemoveResourceItem();
         isRecv = true;
         SetUIRawsitemList();
@@ -281,6 +288,13 @@ void UIBlackSmith_Enchant::EnchantOK(uint8_t before, uint8_t enchantLevel) {
         Release_SrcItem();
     }
     UpdateSaveStone();
+}
+
+// The scrolls stay picked for another try.
+bool UIBlackSmith_Enchant::GiveUpRequest() {
+    if (!UIBlackSmithTab::GiveUpRequest()) return false;
+    requested_ = nullptr;
+    return true;
 }
 
 void UIBlackSmith_Enchant::OnCloseResult() {
@@ -361,8 +375,9 @@ void UIBlackSmith_Enchant::OpenResult(const ItemData& item, uint8_t before, uint
     FailObj->SetActive(!isRaised);
     if (m_uiSource) m_uiSource->RefresUIInfo();
     label_result_state->SetText(isRaised ? "강화성공" : "강화실패");
-    label_before_EnchantLv->SetText(Format("+{0}", before));
-    label_current_EnchantLv->SetText(Format("+{0}", after));
+    if (!isRaised) label_result_itemName->SetText(item.item_name);
+    label_before_EnchantLv->SetText(std::to_string(before));
+    label_current_EnchantLv->SetText(std::to_string(after));
     label_current_EnchantLv->SetColor(isRaised ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
     label_result_name->SetText(item.item_name);
     ResultItemIcon->SetItemData(item.CreateCloneData());

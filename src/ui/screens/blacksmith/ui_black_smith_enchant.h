@@ -34,6 +34,7 @@ public:
     void OnCheckMaprh();
     void OnEnchant_Request();
     void EnchantOK(uint8_t before, uint8_t enchantLevel);
+    bool GiveUpRequest() override;
     void OnCloseResult();
 
     bool MODE_ENCHANT() const { return m_IsEnchant; }
@@ -88,6 +89,8 @@ private:
     std::vector<Ref<Label>> label_next_value;
     Ref<UIItemIcon> ResultItemIcon;
     Ref<Label> label_result_name;
+    // The failure's own line, under the icon.
+    Ref<Label> label_result_itemName;
     Ref<Label> label_result_state;
     Ref<Label> label_before_EnchantLv;
     Ref<Label> label_current_EnchantLv;

@@ -179,8 +179,10 @@ void UIBlackSmith_Inheritance::RequestInheritance() {
     if (!isRecv || !m_source_data || !m_raw_data) return;
     if (UIBlackSmith::instance) UIBlackSmith::instance->isPlayDirection = true;
     UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE);
-    Network_Send::instance->C2G_Request_Item_Inheritance(*m_source_data, *m_raw_data, tempScrollList);
     isRecv = false;
+    if (!Network_Send::instance->C2G_Request_Item_Inheritance(*m_source_data, *m_raw_data, tempScrollList)) {
+        LetGoUnsent();
+    }
 }
 
 void UIBlackSmith_Inheritance::OpenResult(int64_t itemuid) {

@@ -253,8 +253,8 @@ void UIBlackSmith_Levelup::OnLevelUpClick() {
     }
     if (!main || list_backup.empty()) return CommonUtil::OpenWarningMsg(kNothingChosenText);
     beforeLevel = main->itemLevel;
+    if (!Network_Send::instance->C2G_Item_Levelup_Request(*main, m_nLevel, m_EtcExp, list_backup)) return;
     requested_ = main;
-    Network_Send::instance->C2G_Item_Levelup_Request(*main, m_nLevel, m_EtcExp, list_backup);
     currRoutine = RestartRoutine("StartEffect", StartEffect());
     PlaySound("UI_Enchant_01");
 }
@@ -264,6 +264,20 @@ void UIBlackSmith_Levelup::RecvData(int64_t id, uint8_t newLevel, int newExp) {
     level = newLevel;
     exp = newExp;
     isRecv = true;
+}
+
+// The effect stops where it is; the materials stay chosen for another try. Once the answer is in, the effect plays
+// on to its result.
+bool UIBlackSmith_Levelup::GiveUpRequest() {
+    if (isRecv || !UIBlackSmithTab::GiveUpRequest()) return false;
+    requested_ = nullptr;
+    StopRoutine("StartEffect");
+    isPlayEffectAnim = false;
+    effectAnim->SetActive(false);
+    endParticle->SetActive(false);
+    levelupBtnCollider->SetTouchable(true);
+    bundleBtnCollier->SetTouchable(true);
+    return true;
 }
 
 void UIBlackSmith_Levelup::OnCloseResult() {
@@ -423,6 +437,12 @@ bool UIBlackSmith_Levelup::IsMaterial(const ItemData& item) const {
     return !item.IsWorn() && item.itemUID != main->itemUID && item.maintype == main->maintype;
 }
 
+// A stone stack counts as picked while any count of it is chosen.
+bool UIBlackSmith_Levelup::IsPicked(const ItemData& item) const {
+    return std::ranges::any_of(list_backup,
+                               [&](const Shared<ItemData>& entry) { return entry->itemUID == item.itemUID; });
+}
+
 Shared<ItemData> UIBlackSmith_Levelup::MainItem() const {
     if (requested_) return requested_;
     return m_uiCloneSource ? m_uiCloneSource->data : nullptr;
@@ -538,7 +558,7 @@ void UIBlackSmith_Levelup::OpenResult(const ItemData& item, int before, int next
     ShowStats(item, {before, item.itemEnchat_Level}, {nextLevel, item.itemEnchat_Level}, false,
               {label_result_stat_title, label_result_value, label_result_next_value});
     if (m_uiCloneSource) m_uiCloneSource->RefresUIInfo();
-    if (item.itemLevel < item.itemLevelMAX && MainItem()) {
+    if (item.itemLevel < item.itemLevelMAX && MainItem() && IsHeld(item)) {
         SetUIRawsitemList();
         UpdateInvenCount();
     } else {

@@ -39,6 +39,7 @@ public:
     void Release_SrcItem();
     void OnLevelUpClick();
     void RecvData(int64_t id, uint8_t level, int exp);
+    bool GiveUpRequest() override;
     void OnCloseResult();
 
     // The stone count popup and the pick by grade.
@@ -67,6 +68,8 @@ private:
     bool HasMainItem() const override { return MODE_LEVELUP; }
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData& item) const override;
+    bool IsPicked(const ItemData& item) const override;
+    void OnListLaid() override { UpdateInvenCount(); }
 
     Shared<ItemData> MainItem() const;
     int LevelCap() const;

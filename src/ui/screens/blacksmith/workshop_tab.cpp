@@ -86,6 +86,12 @@ void UIBlackSmithTab::StartDelayPlay() {
     currRoutine = RestartRoutine("DelayPlay", DelayPlay());
 }
 
+bool UIBlackSmithTab::GiveUpRequest() {
+    if (RoutineRunning("DelayPlay")) return false;
+    isRecv = true;
+    return true;
+}
+
 void UIBlackSmithTab::ShowStats(const ItemData& item, std::pair<int, int> levelAndEnchant,
                                 std::pair<int, int> nextLevelAndEnchant, bool breaksDown, const StatLabels& labels) {
     for (const auto* lines : {&labels.titles, &labels.values, &labels.nexts}) {
@@ -115,6 +121,11 @@ void UIBlackSmithTab::ShowStats(const ItemData& item, std::pair<int, int> levelA
 
 std::string UIBlackSmithTab::Counter(std::string_view text, int held, int need) {
     return Format("{0}{1}{2} / {3}[-]", held < need ? "[FF0005FF]" : "[00FF00FF]", text, held, need);
+}
+
+bool UIBlackSmithTab::IsHeld(const ItemData& item) {
+    const Shared<PlayerData> player = LocalPlayer();
+    return player && player->itemList.Contains(item.itemUID);
 }
 
 void UIBlackSmithTab::SetResourceTab(bool showsMaterials) {
@@ -152,7 +163,8 @@ void UIBlackSmithTab::ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlac
     Lay(shown);
 }
 
-// Named by the item, so that a row can be found again whatever the order.
+// Named by the item, so that a row can be found again whatever the order. Whatever rebuilt the list, the picks are
+// marked again by their items, so that a second tap lets a stack go rather than picking it twice.
 void UIBlackSmithTab::Lay(RowList<UIBlackSmith_Item>& rows) {
     rows.Show(
         itemdata_list,
@@ -161,22 +173,22 @@ void UIBlackSmithTab::Lay(RowList<UIBlackSmith_Item>& rows) {
             row.SetItem(item, false);
         },
         [](const Shared<ItemData>& item) { return Format("Item_{0}", item->itemUID); });
+    for (const Ref<UIBlackSmith_Item>& row : rows) {
+        if (row->data && IsPicked(*row->data)) row->SetSelect(true);
+    }
     itemListGrid->RepositionAndRewind();
+    OnListLaid();
 }
 
 void UIBlackSmithTab::ClickSort() {
     if (UIBlackSmith::instance && UIBlackSmith::instance->_uiSort) UIBlackSmith::instance->_uiSort->Open(itemdata_list);
 }
 
-// Only the rows of the list on show are laid out, and the picks are marked again by their items.
+// Only the rows of the list on show are laid out.
 void UIBlackSmithTab::SetUIRefreshList(const ItemList& list_after_sort) {
     if (!Shown()) return;
     itemdata_list = list_after_sort;
-    RowList<UIBlackSmith_Item>& rows = ShownRows();
-    Lay(rows);
-    for (const Ref<UIBlackSmith_Item>& row : rows) {
-        if (row->data && IsPicked(*row->data)) row->SetSelect(true);
-    }
+    Lay(ShownRows());
 }
 
 Routine UIBlackSmithTab::DelayPlay() {
@@ -197,6 +209,11 @@ Routine UIBlackSmithTab::DelayPlay() {
     if (UIDirectionPageBase::instance) UIDirectionPageBase::instance->PlayDirection();
     co_await Seconds(kParticleAfterglow);
     HideParticles();
+}
+
+void UIBlackSmithTab::LetGoUnsent() {
+    isRecv = true;
+    if (UIBlackSmith::instance) UIBlackSmith::instance->isPlayDirection = false;
 }
 
 void UIBlackSmithTab::HideParticles() {

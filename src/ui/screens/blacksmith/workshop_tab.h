@@ -34,7 +34,7 @@ public:
     // Taps the candidate row of that item, as the player would; nothing when it is not listed.
     void InsideItem(const Shared<ItemData>& data);
     // The type tab buttons, whose names are their numbers.
-    void ClickTab(const std::string& name);
+    virtual void ClickTab(const std::string& name);
 
     // The materials again after the bag changed; the candidates while no main item is chosen.
     void SetUIRawsitemList();
@@ -42,6 +42,9 @@ public:
 
     // The answer's lead-in: the left particles, then the right ones, then the open direction plays.
     void StartDelayPlay();
+    // The server refused the request in flight, so no answer comes: the tab takes requests again. False, with no
+    // change, once the answer has come and its direction is on its way.
+    virtual bool GiveUpRequest();
 
     // Opens the workshop's sort popup on the list that is shown.
     virtual void ClickSort();
@@ -64,6 +67,8 @@ protected:
     virtual void OnTypeTab() {}
     // Whether the item of a material row is picked already, so that a new layout marks it again.
     virtual bool IsPicked(const ItemData& /*item*/) const { return false; }
+    // After every layout of the grid, whichever list it shows.
+    virtual void OnListLaid() {}
 
     // The main stats of an item at one level and enchant, then at the next ones: with `breaksDown` also as the base
     // value and the bonus. Lines beyond the item's stats are emptied, and their next values hidden.
@@ -76,6 +81,8 @@ protected:
                           std::pair<int, int> nextLevelAndEnchant, bool breaksDown, const StatLabels& labels);
     // The held count against the need, red below it and green from it.
     static std::string Counter(std::string_view text, int held, int need);
+    // Whether the item is still in the local player's bag: one may leave it while its request is out.
+    static bool IsHeld(const ItemData& item);
 
     void SetResourceTab(bool showsMaterials);
     // A copy of the row in a slot, in place of what stood there.
@@ -95,6 +102,9 @@ protected:
     RoutineHandle currRoutine;
 
     void HideParticles();
+    // A request that did not fit its frame was never sent: the workshop takes taps again, with the choice kept, and
+    // the direction page prepared for it stays hidden.
+    void LetGoUnsent();
 
 private:
     void ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlackSmith_Item>& hidden, bool isMaterial);

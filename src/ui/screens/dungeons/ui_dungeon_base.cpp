@@ -171,10 +171,19 @@ bool UIDungeonBase::isCheckDead() const {
 }
 
 bool UIDungeonBase::isCheckLevel() const {
-    if (MyCharacter::Status() && MyCharacter::Level() >= limitLevel_) return true;
+    return PassesLevelGate(limitLevel_);
+}
+
+bool UIDungeonBase::PassesLevelGate(int required) {
+    if (MyCharacter::Status() && MyCharacter::Level() >= required) return true;
     std::string text = ReplaceAll(CommonUtil::GetSystemStr(kLevelText), "#n", "\n");
-    UIMessageBox_NonBtn::Open(ReplaceAll(text, "{0}", std::to_string(limitLevel_)), kLevelTextSeconds);
+    UIMessageBox_NonBtn::Open(ReplaceAll(text, "{0}", std::to_string(required)), kLevelTextSeconds);
     return false;
+}
+
+const char* UIDungeonBase::LevelColour(int required) {
+    const int own = MyCharacter::Level();
+    return required == own ? "[FFFFFFFF]" : required > own ? "[FF0000FF]" : "[00FF00FF]";
 }
 
 bool UIDungeonBase::PassesChecks(const EntranceCount& used) {
@@ -195,9 +204,7 @@ bool UIDungeonBase::PassesChecks(const EntranceCount& used) {
 void UIDungeonBase::setLimitLevel(int level) {
     limitLevel_ = level;
     if (!levelLabel) return;
-    const int own = MyCharacter::Level();
-    const char* color = level == own ? "[FFFFFFFF]" : level > own ? "[FF0000FF]" : "[00FF00FF]";
-    levelLabel->SetText(Format("입장 {0}Lv.{1}[-]", color, level));
+    levelLabel->SetText(Format("입장 {0}Lv.{1}[-]", LevelColour(level), level));
 }
 
 // --- Shared rows ---

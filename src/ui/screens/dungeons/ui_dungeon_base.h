@@ -48,6 +48,11 @@ public:
     int limitLevel() const { return limitLevel_; }
     void setLimitLevel(int level);
 
+    // The colour markup of a required level against the character's: red above it, green below, white at it.
+    static const char* LevelColour(int required);
+    // Whether the character has the level; if not, the level message shows.
+    static bool PassesLevelGate(int required);
+
     std::vector<Ref<UITabBase>> LevelBtns;
     Ref<Label> DungeonCountLabel;
     int currLevel = 0;

@@ -1,20 +1,47 @@
-// The guild window's revenge page.
+// The guild window's revenge page: the players whom the guild put up for revenge, each until it expires, with the
+// member who accepted it, the accepts the player has left today and the paid teleport to an accepted target.
 #pragma once
 
-#include "base/checked.h"
-#include "base/log.h"
+#include <string>
+
 #include "data/records/members.h"
-#include "engine/scene/component.h"
+#include "ui/screens/common/row_list.h"
+#include "ui/screens/guild/ui_guild_revenge_list_item.h"
 
 namespace halcyra {
 
+class Label;
+
 class UIGuildRevengeList : public Component {
 public:
+    // The orders of the header buttons, by their number.
+    enum REVENGE_SORTING_TYPE : int { LEVEL, CLASS, NAME, TIME, ACCPETER_NAME, STATUS };
+
     static inline Ref<UIGuildRevengeList> instance;
 
-    void SetList() { NotBuilt(); }
-    void RemoveMember(int /*pid*/) { NotBuilt(); }
-    void refreshMember(const Shared<GuildRevengeMember>& /*member*/) { NotBuilt(); }
+    static void Describe(Type<UIGuildRevengeList>& type);
+
+    void SetList();
+    void RemoveMember(int pid);
+    void refreshMember(const Shared<GuildRevengeMember>& member);
+    void RefreshCountLabel();
+    void clickSorting(const std::string& typeName);
+    void openPopup(int O_PID, int telCount);
+    void closePopup();
+    void SendTel();
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    Ref<Grid> listRoot;
+    RowList<UIGuildRevengeList_Item> revengeList{UI_TYPE::UIGUILD_REVENGE_LIST_ITEM, listRoot};
+    Ref<Label> countLabel;
+    Ref<Node> telPopup;
+    Ref<Label> popupCostLabel;
+    Ref<Label> telCountLabel;
+    int curSort = LEVEL;
+    int select_PID = 0;
 };
 
 }  // namespace halcyra

@@ -1,5 +1,7 @@
 #include "ui/screens/progress/ui_connect_reward.h"
 
+#include "ui/screens/progress/ui_christmas_event.h"
+
 #include <cmath>
 
 #include "app/halcyra_manager.h"
@@ -43,6 +45,10 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Field("timeFocusObj", &UIConnectReward::timeFocusObj);
     type.Field("weekFocusObj", &UIConnectReward::weekFocusObj);
     type.Field("monthFocusObj", &UIConnectReward::monthFocusObj);
+    type.Field("ChangeEventRootObj", &UIConnectReward::ChangeEventRootObj).Optional();
+    type.Field("ChangeEventFocusObj", &UIConnectReward::ChangeEventFocusObj).Optional();
+    type.Field("ChristmasEVentRoot", &UIConnectReward::ChristmasEVentRoot).Optional();
+    type.Field("ChristmasEventFocusObj", &UIConnectReward::ChristmasEventFocusObj).Optional();
     type.Field("LevelupEventRootObj", &UIConnectReward::LevelupEventRootObj).Optional();
     type.Field("LevelupEventFocusObj", &UIConnectReward::LevelupEventFocusObj).Optional();
     type.Field("levelupTab", &UIConnectReward::levelupTab).Optional();
@@ -56,7 +62,9 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Method("DayConnectButtonClick", &UIConnectReward::DayConnectButtonClick);
     type.Method("WeekConnectButtonClick", &UIConnectReward::WeekConnectButtonClick);
     type.Method("MonthConnectButtonClick", &UIConnectReward::MonthConnectButtonClick);
+    type.Method("ClickChangeEventBtn", &UIConnectReward::ClickChangeEventBtn);
     type.Method("ClickLevelupEventBtn", &UIConnectReward::ClickLevelupEventBtn);
+    type.Method("ClickChristmasEventBtn", &UIConnectReward::ClickChristmasEventBtn);
     type.Method("RewardButtonClick", &UIConnectReward::RewardButtonClick);
     type.Method("OneDayShowButtonClick", &UIConnectReward::OneDayShowButtonClick);
     type.Method("ConnectRewardExit", &UIConnectReward::ConnectRewardExit);
@@ -75,8 +83,10 @@ void UIConnectReward::OnStart() {
     onObj->SetActive(isHidden);
     offObj->SetActive(!isHidden);
     ActiveRewardEffect(MONTH, monthRewardCount, true);
-    if (LevelupEventRootObj) LevelupEventRootObj->SetActive(false);
-    if (LevelupEventFocusObj) LevelupEventFocusObj->SetActive(false);
+    for (const Page page : {EXCHANGE, LEVELUP, CHRISTMAS}) {
+        if (const Ref<Node> root = RootOf(page)) root->SetActive(false);
+        if (const Ref<Node> focus = FocusOf(page)) focus->SetActive(false);
+    }
     if (levelupTab) levelupTab->SetActive(HalcyraManager::instance && HalcyraManager::instance->isEventServer);
 }
 
@@ -110,7 +120,9 @@ Ref<Node> UIConnectReward::RootOf(Page page) const {
         case TIME: return timeRootObj;
         case WEEK: return weekRootObj;
         case MONTH: return monthRootObj;
+        case EXCHANGE: return ChangeEventRootObj;
         case LEVELUP: return LevelupEventRootObj;
+        case CHRISTMAS: return ChristmasEVentRoot ? Ref<Node>(&ChristmasEVentRoot->GetNode()) : nullptr;
         default: return nullptr;
     }
 }
@@ -120,7 +132,9 @@ Ref<Node> UIConnectReward::FocusOf(Page page) const {
         case TIME: return timeFocusObj;
         case WEEK: return weekFocusObj;
         case MONTH: return monthFocusObj;
+        case EXCHANGE: return ChangeEventFocusObj;
         case LEVELUP: return LevelupEventFocusObj;
+        case CHRISTMAS: return ChristmasEventFocusObj;
         default: return nullptr;
     }
 }
@@ -142,6 +156,15 @@ void UIConnectReward::ShowEventPage(Page page) {
     if (const Ref<Node> focus = FocusOf(page)) focus->SetActive(true);
     if (toolTipObj->ActiveSelf()) toolTipObj->SetActive(false);
     rewardType = page;
+}
+
+void UIConnectReward::ClickChristmasEventBtn() {
+    HidePagesBut(CHRISTMAS);
+    if (const Ref<Node> root = RootOf(CHRISTMAS)) root->SetActive(true);
+    if (ChristmasEventFocusObj) ChristmasEventFocusObj->SetActive(true);
+    if (ChristmasEVentRoot) ChristmasEVentRoot->SetList(true);
+    if (toolTipObj->ActiveSelf()) toolTipObj->SetActive(false);
+    rewardType = CHRISTMAS;
 }
 
 void UIConnectReward::StartOpenScale() {

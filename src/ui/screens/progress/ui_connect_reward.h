@@ -15,6 +15,7 @@ namespace halcyra {
 
 class ScaleTween;
 class SoundSource;
+class UIChristmas_Event;
 class UIConnectReward_Tooltip;
 
 class UIConnectReward : public TouchEffects<> {
@@ -33,7 +34,9 @@ public:
     void DayConnectButtonClick() { ShowAttendancePage(TIME); }
     void WeekConnectButtonClick() { ShowAttendancePage(WEEK); }
     void MonthConnectButtonClick() { ShowAttendancePage(MONTH); }
+    void ClickChangeEventBtn() { ShowEventPage(EXCHANGE); }
     void ClickLevelupEventBtn() { ShowEventPage(LEVELUP); }
+    void ClickChristmasEventBtn();
     // Claims on the shown page: every earned connection reward, or the first claimable day.
     void RewardButtonClick();
     void ToolTipButtonClick(const std::string& count, Row<TXGameTable::XML_Item> item);
@@ -46,6 +49,10 @@ public:
     Ref<Node> timeFocusObj;
     Ref<Node> weekFocusObj;
     Ref<Node> monthFocusObj;
+    Ref<Node> ChangeEventRootObj;
+    Ref<Node> ChangeEventFocusObj;
+    Ref<UIChristmas_Event> ChristmasEVentRoot;
+    Ref<Node> ChristmasEventFocusObj;
     // Only event servers show the level-up event's tab.
     Ref<Node> LevelupEventRootObj;
     Ref<Node> LevelupEventFocusObj;

@@ -16,7 +16,10 @@
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
+#include "ui/screens/progress/ui_rune_type_info_page.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -106,6 +109,16 @@ void UIRune::Describe(Type<UIRune>& type) {
     type.Method("RequestLevelupRune", &UIRune::RequestLevelupRune);
     type.Method("CloseEnchantCheck", &UIRune::CloseEnchantCheck);
     type.Method("closeResult", &UIRune::closeResult);
+    type.Method("openinfoPage", &UIRune::openinfoPage);
+    type.Field("infopage", &UIRune::infopage).Optional();
+    type.Field("gaia_level_nameEffects", &UIRune::gaia_level_nameEffects).Optional();
+    type.Field("gaia_level_lineEffects", &UIRune::gaia_level_lineEffects).Optional();
+    type.Field("ura_level_nameEffects", &UIRune::ura_level_nameEffects).Optional();
+    type.Field("ura_level_lineEffects", &UIRune::ura_level_lineEffects).Optional();
+    type.Field("exil_level_nameEffects", &UIRune::exil_level_nameEffects).Optional();
+    type.Field("exil_level_lineEffects", &UIRune::exil_level_lineEffects).Optional();
+    type.Field("ani_level_nameEffects", &UIRune::ani_level_nameEffects).Optional();
+    type.Field("ani_level_lineEffects", &UIRune::ani_level_lineEffects).Optional();
 }
 
 void UIRune::OnCreate() {
@@ -127,8 +140,13 @@ void UIRune::OnStart() {
     RefreshTabLabels();
     CloseEnchantCheck();
     closeResult();
+    if (infopage) infopage->Offpage();
     RefreshTypeNeedCount();
     Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(kRuneGuide);
+}
+
+void UIRune::openinfoPage() {
+    if (infopage) infopage->OpenPage(curTabNum);
 }
 
 void UIRune::OnDestroy() {
@@ -164,6 +182,35 @@ void UIRune::RefreshRuneicon() {
 
 void UIRune::OffEffect() {
     for (const Ref<UIRuneIcon>& icon : iconList) icon->OffEffect();
+    const auto [names, lines] = TypeEffects(curTabNum);
+    for (const auto* effects : {names, lines}) {
+        if (!effects) continue;
+        for (const Ref<Node>& effect : *effects) effect->SetActive(false);
+    }
+}
+
+std::pair<const std::vector<Ref<Node>>*, const std::vector<Ref<Node>>*> UIRune::TypeEffects(int runeType) const {
+    switch (runeType) {
+        case 1: return {&gaia_level_nameEffects, &gaia_level_lineEffects};
+        case 2: return {&ura_level_nameEffects, &ura_level_lineEffects};
+        case 3: return {&exil_level_nameEffects, &exil_level_lineEffects};
+        case 4: return {&ani_level_nameEffects, &ani_level_lineEffects};
+        default: return {nullptr, nullptr};
+    }
+}
+
+void UIRune::RefreshRuneUIEffect(int level, const std::vector<Ref<Node>>& names, const std::vector<Ref<Node>>& lines) {
+    for (const Ref<Node>& effect : names) effect->SetActive(false);
+    for (const Ref<Node>& effect : lines) effect->SetActive(false);
+    constexpr int kTierLevels = 10;
+    const int tiers = static_cast<int>(names.size());
+    if (level < kTierLevels || tiers == 0) return;
+    const bool isTop = level >= kTierLevels * (tiers + 1);
+    const int tier = isTop ? tiers - 1 : level / kTierLevels - 1;
+    for (int i = 0; i <= tier; ++i) names[i]->SetActive(true);
+    // The line of the tier, or from the top on the last one; a short list of lines lights what it has.
+    const int line = isTop ? static_cast<int>(lines.size()) - 1 : std::min(tier, static_cast<int>(lines.size()) - 1);
+    if (line >= 0) lines[line]->SetActive(true);
 }
 
 void UIRune::RefreshTabLabels() {
@@ -172,6 +219,8 @@ void UIRune::RefreshTabLabels() {
         const int sum = player ? player->GetRunTypeLevel(runeType) : 0;
         tabsLabels[runeType - 1]->SetText(
             Format("{0}\n LV : {1} / {2}", kTypeNames[runeType - 1], sum, MaxTypeLevel(runeType)));
+        const auto [names, lines] = TypeEffects(runeType);
+        RefreshRuneUIEffect(sum, *names, *lines);
     }
 }
 
@@ -252,6 +301,7 @@ void UIRune::ClickTab(Ref<UITabBase> tab) {
     curTabNum = tab->tabnum;
     ShowType(curTabNum);
     RefreshTypeNeedCount();
+    if (infopage && infopage->GetNode().ActiveSelf()) infopage->Offpage();
 }
 
 void UIRune::OpenEnchant_Check() {
@@ -296,6 +346,11 @@ void UIRune::RequestLevelupRune() {
     }
     Network_Send::instance->C2G_Request_Rune_Level_Up(cur_Next_runeinfo->rune_index, cur_Next_runeinfo->rune_level,
                                                       *materials);
+    if (!UIGameMenu::instance) return;
+    UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::RUNE_ENCHANT);
+    if (const Ref<UIDirectionRuneEnchant> page = UIDirectionPageBase::Of<UIDirectionRuneEnchant>()) {
+        page->runeicon->SetSprite(info_runeicon->SpriteName());
+    }
 }
 
 void UIRune::CloseEnchantCheck() {

@@ -17,6 +17,8 @@ namespace halcyra {
 class Label;
 class Sprite;
 
+class UIRune_TypeInfoPage;
+
 class UIRune : public Component {
 public:
     static inline Ref<UIRune> instance;
@@ -40,11 +42,24 @@ public:
     void RefreshTypeNeedCount();
     void RefreshRuneicon();
     void OffEffect();
+    void openinfoPage();
+    // The glows of a type's summed level: one name more for each ten levels from ten on, and the line of that tier.
+    static void RefreshRuneUIEffect(int level, const std::vector<Ref<Node>>& names,
+                                    const std::vector<Ref<Node>>& lines);
 
     // The counted stacks of the bag, in its order, that make up `need`: never a worn or locked one, never more than a
     // request holds. None when they fall short.
     static std::optional<ItemList> MaterialStacks(const PlayerData& player, int itemIndex, int need);
 
+    Ref<UIRune_TypeInfoPage> infopage;
+    std::vector<Ref<Node>> gaia_level_nameEffects;
+    std::vector<Ref<Node>> gaia_level_lineEffects;
+    std::vector<Ref<Node>> ura_level_nameEffects;
+    std::vector<Ref<Node>> ura_level_lineEffects;
+    std::vector<Ref<Node>> exil_level_nameEffects;
+    std::vector<Ref<Node>> exil_level_lineEffects;
+    std::vector<Ref<Node>> ani_level_nameEffects;
+    std::vector<Ref<Node>> ani_level_lineEffects;
     std::vector<Ref<UITabBase>> tabs;
     std::vector<Ref<Label>> tabsLabels;
     int curTabNum = 1;
@@ -90,6 +105,8 @@ private:
 
     void ShowType(int runeType);
     Ref<UIRuneIcon> IconOf(int runeIndex) const;
+    // The name and line glows of a type.
+    std::pair<const std::vector<Ref<Node>>*, const std::vector<Ref<Node>>*> TypeEffects(int runeType) const;
 };
 
 }  // namespace halcyra

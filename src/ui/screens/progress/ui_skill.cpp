@@ -97,8 +97,10 @@ std::string AutoLockKey(int skillIndex) {
     return Format("AUTO_LOCK_SKILL_{0}{1}", player ? player->szName : std::string(), skillIndex);
 }
 
+// A running tutorial, which may be this guide's own before the server has confirmed its start, is not opened again:
+// its steps open the skill screen and choose the passive tab themselves.
 bool GuideIsOpen(int guide) {
-    if (!ObjectManager::instance) return false;
+    if (!ObjectManager::instance || UITutorialBase::instance) return false;
     const int* state = ObjectManager::instance->SystemGuideList.Find(guide);
     return state && *state == kGuideOpen;
 }

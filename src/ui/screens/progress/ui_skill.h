@@ -62,6 +62,11 @@ public:
     static void Describe(Type<UISkill>& type);
 
     int selectSkillIndex() const { return _selectSkillIndex; }
+    // What the tutorials point at and read.
+    Ref<Label> SkillCostLabel() const { return skillUP_Money; }
+    Ref<Label> SkillPointLabel() const { return currentSkillPoint; }
+    const std::vector<Ref<UISkillSlot>>& SkillSlots() const { return arrSkillSlot; }
+    Ref<Node> EquipMarker() const { return equipEffect; }
 
     // --- Redrawing ---
 

@@ -74,6 +74,8 @@ void IngameTutorialObj::Describe(Type<IngameTutorialObj>& type) {
     type.Field("openScreen", &IngameTutorialObj::openScreen).Optional();
     type.Field("background", &IngameTutorialObj::background).Optional();
     type.Field("closeWindows", &IngameTutorialObj::closeWindows).Optional();
+    type.Field("closesWithout", &IngameTutorialObj::closesWithout).Optional();
+    type.Field("onBegin", &IngameTutorialObj::onBegin).Optional();
 }
 
 void IngameTutorialObj::SetActive(bool state) const {
@@ -149,6 +151,7 @@ void UITutorialBase::UIInit() {
     instance = this;
     if (!touchBtn) touchBtn = Get<Button>();
     if (speechPlace) bottomSpeech_ = speechPlace->LocalPosition();
+    if (Bg && Bg->GetColor().a > 0) shadeAlpha_ = Bg->GetColor().a;
     if (effectList.empty()) {
         AddEffect(kSelectEffect);
         AddEffect(kHighlightEffect);
@@ -169,7 +172,7 @@ void UITutorialBase::AddEffect(std::string_view path) {
 void UITutorialBase::StartTutorial() {
     LeaveTalkCamera(kTalkCameraBehind);
     isNext = isTouch = false;
-    currStep = 0;
+    currStep = firstStep;
     for (const IngameTutorialObj& step : tutorialObjs) step.SetActive(false);
     textBox->Off();
     HideEffects();
@@ -189,7 +192,11 @@ void UITutorialBase::StartTutorial() {
 Routine UITutorialBase::TutorialRoutine() {
     if (!ShowFirstStep()) co_return;
     for (;;) {
-        co_await Until([this] { return isNext && isTouch; });
+        co_await Until([this] { return (isNext && isTouch) || LostItsScreen(); });
+        if (LostItsScreen()) {
+            Close();
+            co_return;
+        }
         const IngameTutorialObj& step = tutorialObjs[currStep];
         if (step.closeWindows && UIGameMenu::instance) UIGameMenu::instance->Close_Window();
         if (currStep + 1 >= std::ssize(tutorialObjs)) {
@@ -201,6 +208,8 @@ Routine UITutorialBase::TutorialRoutine() {
 }
 
 void UITutorialBase::Close() {
+    if (isClosing_) return;
+    isClosing_ = true;
     if (QuestManager::isInstance) QuestManager::isInstance->tutorialComplate(ScriptName());
     if (SystemGuideIndex >= 0 && !isSkip && UIGameMenu::instance) {
         // That popup hands the held quest on when it closes.
@@ -225,6 +234,8 @@ void UITutorialBase::OpenMenu() {
 }
 
 void UITutorialBase::ErrorClose() {
+    if (isClosing_) return;
+    isClosing_ = true;
     LeaveTalkCamera(kTalkCameraInFront);
     const bool isQuestReleased = QuestManager::isInstance && QuestManager::isInstance->CheckSaveQuestData();
     if (!isQuestReleased && UIGame::instance && !UIGame::instance->GetNode().ActiveSelf()) {
@@ -235,8 +246,9 @@ void UITutorialBase::ErrorClose() {
 
 void UITutorialBase::BgSetAlpha(bool isActive) {
     if (!Bg->GetNode().ActiveSelf()) Bg->GetNode().SetActive(true);
+    // On, the shade dims the screens below as the template made it; it never hides them.
     Color color = Bg->GetColor();
-    color.a = isActive ? 1.0f : 0.0f;
+    color.a = isActive ? shadeAlpha_ : 0.0f;
     Bg->SetColor(color);
 }
 
@@ -313,12 +325,12 @@ Routine UITutorialBase::CheckRoutine() {
 }
 
 bool UITutorialBase::ShowFirstStep() {
-    if (tutorialObjs.empty()) {
-        LogWarning("The tutorial {} has no steps", ScriptName());
+    if (currStep < 0 || currStep >= std::ssize(tutorialObjs)) {
+        LogWarning("The tutorial {} has no step {}", ScriptName(), currStep);
         ErrorClose();
         return false;
     }
-    const IngameTutorialObj& step = tutorialObjs.front();
+    const IngameTutorialObj& step = tutorialObjs[currStep];
     isNext = false;
     isTouch = !step.waitsForTouch;
     if (textBox->touchIcon) textBox->touchIcon->SetActive(step.waitsForTouch);
@@ -332,16 +344,31 @@ bool UITutorialBase::ShowFirstStep() {
     return BeginStep(step);
 }
 
-// What the data asks of a step as it begins. A screen that cannot be opened ends the tutorial.
+// What the data asks of a step as it begins. A screen that cannot be opened ends the tutorial, and so does a hook
+// that closes it.
 bool UITutorialBase::BeginStep(const IngameTutorialObj& step) {
     SetBackground(step.background);
     if (touchBtn) touchBtn->SetTouchable(step.blocksInput);
-    if (step.openScreen < 0) return true;
-    const bool isOpen = UIGameMenu::instance && UIGameMenu::instance->OpenMenu(static_cast<UI_TYPE>(step.openScreen));
-    if (isOpen) return true;
-    LogWarning("The tutorial {} cannot open the screen {}", ScriptName(), step.openScreen);
-    ErrorClose();
-    return false;
+    if (step.openScreen >= 0) {
+        const bool isOpen =
+            UIGameMenu::instance && UIGameMenu::instance->OpenMenu(static_cast<UI_TYPE>(step.openScreen));
+        if (!isOpen) {
+            LogWarning("The tutorial {} cannot open the screen {}", ScriptName(), step.openScreen);
+            ErrorClose();
+            return false;
+        }
+    }
+    step.onBegin.Fire(step.obj ? *step.obj : GetNode());
+    return !isClosing_;
+}
+
+bool UITutorialBase::LostItsScreen() const {
+    if (currStep < 0 || currStep >= std::ssize(tutorialObjs)) return false;
+    const int screen = tutorialObjs[currStep].closesWithout;
+    if (screen < 0) return false;
+    const auto* open =
+        UIGameMenu::instance ? UIGameMenu::instance->GetUIListMember(static_cast<UI_TYPE>(screen)) : nullptr;
+    return !open || !open->obj || !open->obj->Active();
 }
 
 void UITutorialBase::PlaceHighlight() {

@@ -1,12 +1,14 @@
 // The base of the tutorial pages that lie over a screen and walk the player through it, one step at a time.
 //
 // A tutorial is data: its template lists the steps, and for each the object to show, the text, the highlight, how
-// the step waits (a tap anywhere, or a call from the screen below) and what it does when it begins.
+// the step waits (a tap anywhere, or a call from the screen below) and what it does when it begins. What the data
+// cannot say, a tutorial's own component does in hooks: methods that a step names in "onBegin".
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/action.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -42,6 +44,11 @@ struct IngameTutorialObj {
     Background background = Background::Keep;
     // Closes every screen when the step ends, before the next one begins or the tutorial closes.
     bool closeWindows = false;
+    // A screen id: while the step waits, the tutorial closes as soon as that screen is no longer open.
+    int closesWithout = -1;
+    // Hooks of the tutorial's component, run once the step shows, each given the step's object (or the page's root
+    // node when the step has none). A hook that finds nothing to work on closes the tutorial.
+    Action onBegin;
 };
 
 // The speech box with the guide's portrait.
@@ -104,6 +111,11 @@ public:
 protected:
     // False after the tutorial has closed itself because the step could not be shown.
     bool NextStep(bool touchMode);
+    // Where the steps begin; a tutorial that finds its screen already open sets it in StartTutorial before the base
+    // runs, and skips the steps that lead there.
+    int firstStep = 0;
+    // Set once the tutorial has begun to close, by any way out.
+    bool IsClosing() const { return isClosing_; }
     // What a step's button does before it asks for the next step.
     void HideCurrentStep();
 
@@ -122,7 +134,11 @@ private:
     void LeaveTalkCamera(float depth);
     const std::string& ScriptName() const;
 
+    bool LostItsScreen() const;
+
     bool handsQuestToRewardPopup_ = false;
+    bool isClosing_ = false;
+    float shadeAlpha_ = 1;
     Vec3 bottomSpeech_{0};
 };
 

@@ -70,8 +70,8 @@ void GoToMember(const PartyMember& member) {
 }
 
 void Recall(const PartyMember& member) {
-    Network_Send::instance->C2G_Party_ReCallMeMember(member.Member_OID);
-    CommonUtil::OpenWarningMsg(kRecallSentText, member.Member_Name, false);
+    if (Network_Send::instance->C2G_Party_ReCallMeMember(member.Member_OID))
+        CommonUtil::OpenWarningMsg(kRecallSentText, member.Member_Name, false);
 }
 
 bool RefusedByRaidMatching() {

@@ -16,6 +16,16 @@ namespace PartyActions {
 // Go-to-member is also refused by a world boss at the member's map, a recall by one at the player's own.
 enum class Teleport { GoTo, Recall };
 
+// --- Texts that the party window and the HUD party panel both show ---
+
+inline constexpr int kNoSelectionRecallText = 5101;
+inline constexpr int kSelfRecallText = 5102;
+inline constexpr int kGoToRefusedText = 5117;
+inline constexpr int kRecallRefusedText = 5118;
+inline constexpr int kBanishText = 20081;
+inline constexpr int kLeaderText = 20082;
+inline constexpr int kNotLeaderText = 20142;
+
 // --- Party teleport checks ---
 
 // The cool-down that go-to-member and recall share: warning 20141 with the whole seconds left.
@@ -27,7 +37,7 @@ bool MapsRefuse(const PartyMember& member, Teleport kind);
 
 // Auto battle off, the player's errand dropped, then the request.
 void GoToMember(const PartyMember& member);
-// The request and warning 5103 with the member's name.
+// The request, and warning 5103 with the member's name when it was sent.
 void Recall(const PartyMember& member);
 
 // --- Invitation checks ---

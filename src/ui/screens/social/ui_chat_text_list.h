@@ -12,6 +12,8 @@ public:
     // Past the limit the top line gives its place to the new one. Without `updateVisible` the list shows the change
     // with its next line.
     void ReverseAdd(const std::string& text, bool updateVisible = true);
+    // The list becomes as high as its lines, with a little room between them; the width stays.
+    void LabelSizeRebuild();
 };
 
 }  // namespace halcyra

@@ -6,6 +6,7 @@
 #include "net/network_send.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/screens/social/party_actions.h"
+#include "ui/screens/social/ui_ingame_pk_list_item.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "world/object_manager.h"
@@ -15,13 +16,6 @@ namespace {
 
 using PartyActions::Teleport;
 
-constexpr int kNoSelectionRecallText = 5101;
-constexpr int kSelfRecallText = 5102;
-constexpr int kGoToRefusedText = 5117;
-constexpr int kRecallRefusedText = 5118;
-constexpr int kBanishText = 20081;
-constexpr int kLeaderText = 20082;
-constexpr int kNotLeaderText = 20142;
 constexpr int kNoLeaderSelectionText = 20210;
 constexpr int kNoBanishSelectionText = 20211;
 constexpr int kRaidLeaveText = 20212;
@@ -66,9 +60,11 @@ void UIIngamePartyItem::Clickitem() {
 void UIIngameParty::Describe(Type<UIIngameParty>& type) {
     type.Field("hpitemList", &UIIngameParty::hpitemList);
     type.Field("partyBtns", &UIIngameParty::partyBtns);
-    type.Field("memberMenu", &UIIngameParty::memberMenu);
+    type.Field("partyMenu", &UIIngameParty::partyMenu);
     type.Field("healthPanel", &UIIngameParty::healthPanel);
     type.Method("SwitchHealthPanel", &UIIngameParty::SwitchHealthPanel);
+    type.Method("SwitchPartyMenu", &UIIngameParty::SwitchPartyMenu);
+    type.Method("OpenPkSettingUI", &UIIngameParty::OpenPkSettingUI);
     type.Method("openPartyUI", &UIIngameParty::openPartyUI);
     type.Method("OnGotoMember", &UIIngameParty::OnGotoMember);
     type.Method("OnPartyMemberRecall", &UIIngameParty::OnPartyMemberRecall);
@@ -136,15 +132,30 @@ void UIIngameParty::openPartyUI() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
 }
 
+void UIIngameParty::clickpklistitem(const Ref<UIIngamePkListItem>& row) {
+    if (!row || !row->pData || !row->pData->objectData) return;
+    if (const Shared<ObjectData> own = LocalObject(); own && own->animator) {
+        own->animator->SetUserSelectTargetData(row->pData->objectData);
+    }
+}
+
+void UIIngameParty::OpenPkSettingUI() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::UIPVPSETTING);
+}
+
 void UIIngameParty::SwitchHealthPanel() {
     healthPanel->SetActive(!healthPanel->ActiveSelf());
+}
+
+void UIIngameParty::SwitchPartyMenu() {
+    partyMenu->SetActive(!partyMenu->ActiveSelf());
 }
 
 void UIIngameParty::OnGotoMember() {
     const Shared<PartyMember> member = SelectedMember();
     if (!member || PartyActions::RefusedWithoutParty() || PartyActions::RefusedByCoolDown()) return;
     if (PartyActions::IsObstructed(*member) || PartyActions::MapsRefuse(*member, Teleport::GoTo)) {
-        return CommonUtil::OpenWarningMsg(kGoToRefusedText);
+        return CommonUtil::OpenWarningMsg(PartyActions::kGoToRefusedText);
     }
     PartyActions::GoToMember(*member);
 }
@@ -152,11 +163,13 @@ void UIIngameParty::OnGotoMember() {
 void UIIngameParty::OnPartyMemberRecall() {
     if (PartyActions::RefusedWithoutParty()) return;
     const Shared<PartyMember> member = SelectedMember();
-    if (!member) return CommonUtil::OpenWarningMsg(kNoSelectionRecallText);
-    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID) return CommonUtil::OpenWarningMsg(kSelfRecallText);
-    if (PartyActions::IsObstructed(*member)) return CommonUtil::OpenWarningMsg(kRecallRefusedText);
+    if (!member) return CommonUtil::OpenWarningMsg(PartyActions::kNoSelectionRecallText);
+    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID)
+        return CommonUtil::OpenWarningMsg(PartyActions::kSelfRecallText);
+    if (PartyActions::IsObstructed(*member)) return CommonUtil::OpenWarningMsg(PartyActions::kRecallRefusedText);
     if (PartyActions::RefusedByCoolDown()) return;
-    if (PartyActions::MapsRefuse(*member, Teleport::Recall)) return CommonUtil::OpenWarningMsg(kRecallRefusedText);
+    if (PartyActions::MapsRefuse(*member, Teleport::Recall))
+        return CommonUtil::OpenWarningMsg(PartyActions::kRecallRefusedText);
     PartyActions::Recall(*member);
 }
 
@@ -177,18 +190,18 @@ void UIIngameParty::OnPartyLeave() {
 void UIIngameParty::Kickmember() {
     if (PartyActions::RefusedWithoutParty()) return;
     if (!SelectedMember()) return CommonUtil::OpenWarningMsg(kNoBanishSelectionText);
-    Confirm(kBanishText, "Kick");
+    Confirm(PartyActions::kBanishText, "Kick");
 }
 
 void UIIngameParty::LeaderEntrust() {
     if (PartyActions::RefusedWithoutParty()) return;
     if (!SelectedMember()) return CommonUtil::OpenWarningMsg(kNoLeaderSelectionText);
-    Confirm(kLeaderText, "Leader");
+    Confirm(PartyActions::kLeaderText, "Leader");
 }
 
 void UIIngameParty::CheckAutoAccep() {
     if (PartyActions::RefusedWithoutParty()) return;
-    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(kNotLeaderText);
+    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(PartyActions::kNotLeaderText);
     Network_Send::instance->C2G_Party_AutoAccept(LocalPlayer()->AutoAccept == 0 ? 1 : 0);
 }
 
@@ -209,7 +222,6 @@ void UIIngameParty::Select(int oid) {
     for (const Ref<UIIngamePartyItem>& bar : hpitemList) {
         bar->SetSelected(oid != 0 && bar->curMember && bar->curMember->Member_OID == oid);
     }
-    if (memberMenu) memberMenu->SetActive(oid != 0);
 }
 
 // The box names the member it was opened for, and its answer acts on that member even if the selection moved since.

@@ -9,6 +9,8 @@
 
 namespace halcyra {
 
+class UIIngamePkListItem;
+
 class PartyMember;
 class UIIngameParty;
 
@@ -41,8 +43,12 @@ public:
     void clickpartyitem(UIIngamePartyItem& bar);
 
     void openPartyUI();
-    // Shows or hides the party health panel beside the bars.
+    void OpenPkSettingUI();
+    // A row of players who may be fought: its player becomes the target; the panel's own selection stays.
+    void clickpklistitem(const Ref<UIIngamePkListItem>& row);
+    // Shows or hides the party health panel beside the bars, or the party's actions.
     void SwitchHealthPanel();
+    void SwitchPartyMenu();
     void OnGotoMember();
     void OnPartyMemberRecall();
     void OnPartyDisband();
@@ -59,8 +65,8 @@ public:
 
     std::vector<Ref<UIIngamePartyItem>> hpitemList;
     std::vector<Ref<Node>> partyBtns;
-    // The buttons that act on the selected member; shown while one is selected.
-    Ref<Node> memberMenu;
+    // The party's actions: on the selected member, and on the party.
+    Ref<Node> partyMenu;
     Ref<Node> healthPanel;
 
 private:

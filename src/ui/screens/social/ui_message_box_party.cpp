@@ -51,9 +51,13 @@ void UIMessageBox_Party::OnStart() {
     UIGameMenu::PushPopup(&GetNode());
 }
 
-// The back action hides the box: that is a refusal too, so the inviter is answered and may invite again.
+// The back action hides the box: unless it was accepted, that is a refusal too (again after a refused accept), so
+// the inviter is answered and may invite again. A hidden box is gone either way.
 void UIMessageBox_Party::OnHide() {
-    if (!GetNode().ActiveSelf() && !isAnswered_) AnswerNo();
+    if (GetNode().ActiveSelf()) return;
+    if (!isAnswered_) return AnswerNo();
+    currRoutine.Stop();
+    GetNode().Destroy();
 }
 
 void UIMessageBox_Party::OnDestroy() {
@@ -64,6 +68,7 @@ void UIMessageBox_Party::OnDestroy() {
 void UIMessageBox_Party::AnswerNo() {
     PlayUISound("UI_Button_Click_01");
     Refuse();
+    isAnswered_ = true;
     currRoutine.Stop();
     GetNode().Destroy();
 }
@@ -93,7 +98,6 @@ Routine UIMessageBox_Party::TimeCount(float seconds) {
 }
 
 void UIMessageBox_Party::Refuse() {
-    isAnswered_ = true;
     Network_Send::instance->C2G_Party_InviteAnswer(strName, false);
 }
 

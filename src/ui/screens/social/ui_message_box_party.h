@@ -43,6 +43,7 @@ private:
     void Refuse();
 
     RoutineHandle currRoutine;
+    // Accepted or refused for good; a refusal of an accept during raid matching leaves the box open and unanswered.
     bool isAnswered_ = false;
 };
 

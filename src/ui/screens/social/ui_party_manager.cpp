@@ -17,6 +17,7 @@
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/social/party_actions.h"
+#include "ui/screens/social/party_search.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
 #include "world/guild/guild_manager.h"
@@ -28,15 +29,8 @@ namespace {
 
 using PartyActions::Teleport;
 
-constexpr int kNoSelectionRecallText = 5101;
 constexpr int kOwnNameText = 6104;
-constexpr int kSelfRecallText = 5102;
 constexpr int kInvitedText = 5115;
-constexpr int kGoToRefusedText = 5117;
-constexpr int kRecallRefusedText = 5118;
-constexpr int kBanishText = 20081;
-constexpr int kLeaderText = 20082;
-constexpr int kNotLeaderText = 20142;
 constexpr size_t kSmallestParty = 2;
 
 std::string ClassSprite(int pcClass) {
@@ -141,19 +135,19 @@ void UIPartySearchItem::Describe(Type<UIPartySearchItem>& type) {
 }
 
 void UIPartySearchItem::SetUIPartySearchItem(const FriendMember& member) {
-    Fill(member, member.Class, member.Level);
+    Fill(member, member.Class, member.Level, member.isConnect);
 }
 
+// A guild member counts as online only while logged in (1), not in the guild's other login states.
 void UIPartySearchItem::SetUIPartySearchItem(const GuildMember& member) {
-    Fill(member, member.Class, member.Level);
+    Fill(member, member.Class, member.Level, member.Login() == 1);
 }
 
-void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level) {
+void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level, bool online) {
     NickNameLabel->SetText(member.Name);
     LevelLabel->SetText(Format("LV.{0}", level));
     ChIconSpr->SetSprite(ClassSprite(pcClass));
     PID = member.PID;
-    const bool online = member.isConnect;
     btn->SetUsable(online);
     NickNameLabel->SetGrey(!online);
     LevelLabel->SetGrey(!online);
@@ -184,6 +178,7 @@ void UIPartyManager::Describe(Type<UIPartyManager>& type) {
     type.Field("nameInput", &UIPartyManager::nameInput);
     type.Field("searchResult", &UIPartyManager::searchResult);
     type.Field("emptyLabel", &UIPartyManager::emptyLabel);
+    type.Field("partySearch", &UIPartyManager::partySearch);
     type.Method("ClickTab", &UIPartyManager::ClickTab);
     type.Method("OnPartyMemberRecall", &UIPartyManager::OnPartyMemberRecall);
     type.Method("OnGotoMember", &UIPartyManager::OnGotoMember);
@@ -193,6 +188,8 @@ void UIPartyManager::Describe(Type<UIPartyManager>& type) {
     type.Method("CheckAutoAccep", &UIPartyManager::CheckAutoAccep);
     type.Method("OnSearch", &UIPartyManager::OnSearch);
     type.Method("SendSearchNickName", &UIPartyManager::SendSearchNickName);
+    type.Method("OnSendSearchRecommend", &UIPartyManager::OnSendSearchRecommend);
+    type.Method("OpenPartySearch", &UIPartyManager::OpenPartySearch);
     type.Method("BtnExit", &UIPartyManager::BtnExit);
     type.Method("OnRecvFriendAccept", &UIPartyManager::OnRecvFriendAccept);
     type.Method("OnRecvFriendLogin", &UIPartyManager::OnRecvFriendLogin);
@@ -248,11 +245,12 @@ Shared<PartyMember> UIPartyManager::SelectedMember() const {
 
 void UIPartyManager::OnPartyMemberRecall() {
     const Shared<PartyMember> member = SelectedMember();
-    if (!member) return CommonUtil::OpenWarningMsg(kNoSelectionRecallText);
-    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID) return CommonUtil::OpenWarningMsg(kSelfRecallText);
+    if (!member) return CommonUtil::OpenWarningMsg(PartyActions::kNoSelectionRecallText);
+    if (LocalPlayer() && member->Member_OID == LocalPlayer()->nOID)
+        return CommonUtil::OpenWarningMsg(PartyActions::kSelfRecallText);
     if (PartyActions::RefusedByCoolDown()) return;
     if (PartyActions::IsObstructed(*member) || PartyActions::MapsRefuse(*member, Teleport::Recall)) {
-        return CommonUtil::OpenWarningMsg(kRecallRefusedText);
+        return CommonUtil::OpenWarningMsg(PartyActions::kRecallRefusedText);
     }
     PartyActions::Recall(*member);
 }
@@ -261,7 +259,7 @@ void UIPartyManager::OnGotoMember() {
     const Shared<PartyMember> member = SelectedMember();
     if (!member || PartyActions::RefusedByCoolDown()) return;
     if (PartyActions::IsObstructed(*member) || PartyActions::MapsRefuse(*member, Teleport::GoTo)) {
-        return CommonUtil::OpenWarningMsg(kGoToRefusedText);
+        return CommonUtil::OpenWarningMsg(PartyActions::kGoToRefusedText);
     }
     PartyActions::GoToMember(*member);
 }
@@ -283,7 +281,7 @@ void UIPartyManager::OnPartyLeaderChange() {
 }
 
 void UIPartyManager::CheckAutoAccep() {
-    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(kNotLeaderText);
+    if (!PartyActions::IsLeader()) return CommonUtil::OpenWarningMsg(PartyActions::kNotLeaderText);
     Network_Send::instance->C2G_Party_AutoAccept(LocalPlayer()->AutoAccept == 0 ? 1 : 0);
 }
 
@@ -300,6 +298,14 @@ void UIPartyManager::SendSearchNickName() {
     if (name.empty()) return;
     if (LocalPlayer() && name == LocalPlayer()->szName) return CommonUtil::OpenWarningMsg(kOwnNameText);
     Network_Send::instance->C2G_Friend_NickNameSearch(name);
+}
+
+void UIPartyManager::OnSendSearchRecommend() {
+    Network_Send::instance->C2G_Friend_SearchRecommend();
+}
+
+void UIPartyManager::OpenPartySearch() {
+    partySearch->Open();
 }
 
 void UIPartyManager::OnRecvFriendDelete(int /*pid*/) {
@@ -328,11 +334,11 @@ void UIPartyManager::BtnExit() {
 }
 
 void UIPartyManager::AskBanish(const UIPartyMember& row) {
-    Confirm(row, kBanishText, "Kick");
+    Confirm(row, PartyActions::kBanishText, "Kick");
 }
 
 void UIPartyManager::AskLeader(const UIPartyMember& row) {
-    Confirm(row, kLeaderText, "Leader");
+    Confirm(row, PartyActions::kLeaderText, "Leader");
 }
 
 void UIPartyManager::Kick() {

@@ -20,6 +20,7 @@ class PartyMember;
 class ScrollView;
 class Sprite;
 class Button;
+class Party_Search;
 
 // One row of the member grid; it keeps its last member's id and name after it is switched off.
 class UIPartyMember : public Component {
@@ -70,7 +71,7 @@ public:
     Ref<Node> searchBtn;
 
 private:
-    void Fill(const BaseMember& member, int pcClass, int level);
+    void Fill(const BaseMember& member, int pcClass, int level, bool online);
 };
 
 class UIPartyManager : public TouchEffects<> {
@@ -95,6 +96,9 @@ public:
     void OnSearch();
     // Looks the typed name up; the answer shows as one invite row.
     void SendSearchNickName();
+    // Asks for players to befriend; the friend window shows them.
+    void OnSendSearchRecommend();
+    void OpenPartySearch();
     void BtnExit();
 
     // The friend list changed; the friend tab, while shown, is built again.
@@ -127,6 +131,7 @@ public:
     Ref<Input> nameInput;
     Ref<UIPartySearchItem> searchResult;
     Ref<Node> emptyLabel;
+    Ref<Party_Search> partySearch;
 
 private:
     void OnCreate() override;

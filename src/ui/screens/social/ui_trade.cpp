@@ -9,6 +9,7 @@
 #include "data/tables/item_table.h"
 #include "data/util/system_text.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/achievements/client_achievement_manager.h"
@@ -41,7 +42,7 @@ constexpr uint32_t kUntradeableBits = IB_LOCKED | IB_VESTED;
 
 bool IsTradeable(const ItemData& item) {
     const auto row = GetTable<TXGameTable::XML_Item_Table>()->Find(item.index());
-    return row && row->trade == 1 && item.inventory() == IT_BASE && (item.itemBit & kUntradeableBits) == 0;
+    return row && row->trade == 1 && item.inventory() != IT_WEAR && (item.itemBit & kUntradeableBits) == 0;
 }
 
 }  // namespace
@@ -71,6 +72,7 @@ void UITrade::Describe(Type<UITrade>& type) {
     type.Field("tradeBtn", &UITrade::tradeBtn);
     type.Field("checkMark", &UITrade::checkMark);
     type.Field("itemGrid", &UITrade::itemGrid);
+    type.Field("diaInput", &UITrade::diaInput);
     type.Field("chat", &UITrade::chat);
     type.Field("popupCount", &UITrade::popupCount);
     type.Field("popupItemCounter", &UITrade::popupItemCounter);
@@ -79,6 +81,7 @@ void UITrade::Describe(Type<UITrade>& type) {
     type.Method("ClickTradeBtn", &UITrade::ClickTradeBtn);
     type.Method("RequestTrade", &UITrade::RequestTrade);
     type.Method("ClickCancelBtn", &UITrade::ClickCancelBtn);
+    type.Method("OnChangeDiaValue", &UITrade::OnChangeDiaValue);
 }
 
 float UITrade::ComputeTax() {
@@ -160,15 +163,32 @@ void UITrade::SetRegisterItem(const Shared<ItemData>& item, const Shared<ObjectD
     itemCountLabel->SetText(item->itemCount > 1 ? Format("x {0}", item->itemCount) : "");
 }
 
-void UITrade::SetCashCount(int amount, const Shared<ObjectData>& owner) {
+void UITrade::RegisterCash(int amount, const Shared<ObjectData>& owner) {
     if (owner) {
         DiaRegisterUser = owner;
         cashRegisterLabel->SetText(Format("Lv.{0} {1}", owner->status.level, owner->szName));
     }
+    SetCashCount(amount);
+    SetRegisterDia(true);
+}
+
+void UITrade::SetCashCount(int amount) {
     CashCount = amount;
-    isRegisterDia = true;
-    cashLabel->SetText(CommonUtil::ConvertValueStringFormat(amount));
+    cashLabel->SetText(std::to_string(amount));
     taxLabel->SetText(std::to_string(NetAmount(amount, tradeTax)));
+}
+
+void UITrade::SetRegisterDia(bool registered) {
+    isRegisterDia = registered;
+    if (registered) cashLabel->SetText(CommonUtil::ConvertValueStringFormat(CashCount));
+}
+
+void UITrade::OnChangeDiaValue(const std::string& text) {
+    const int gold = Truncate<int>(static_cast<double>(MyCharacter::Money(IMT_GOLD)));
+    const std::optional<int> typed = ParseNumber<int>(text);
+    const int amount = !typed || *typed > gold ? gold : *typed;
+    if (diaInput && diaInput->Text() != std::to_string(amount)) diaInput->SetText(std::to_string(amount));
+    SetCashCount(amount);
 }
 
 void UITrade::SetLock(bool isOwn, bool isGold) {

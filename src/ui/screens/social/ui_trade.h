@@ -35,12 +35,19 @@ public:
 
     Shared<ItemData> registerItem() const { return registerItem_; }
     void SetRegisterItem(const Shared<ItemData>& item, const Shared<ObjectData>& owner);
-    void SetCashCount(int amount, const Shared<ObjectData>& owner);
+    // The gold that `owner` put up.
+    void RegisterCash(int amount, const Shared<ObjectData>& owner);
+    // Shows the amount and what the item's owner would receive of it.
+    void SetCashCount(int amount);
+    // With gold on offer, the amount shows with thousands separators.
+    void SetRegisterDia(bool registered);
     void SetLock(bool isOwn, bool isGold);
     void SetConfirm(bool isOwn, bool isGold);
     // The trade is over; the window closes without telling the server to cancel.
     void Finish();
     void OnRecvChat(const std::string& msg, bool isReverse, bool updateVisible);
+    // The window's own gold field: no number, or more than the player has, is all of the player's gold.
+    void OnChangeDiaValue(const std::string& text);
     // Marks the bag's icon of the item on offer.
     void SetCheckItem(int64_t uniqueId);
 
@@ -86,6 +93,7 @@ public:
     Ref<Node> tradeBtn;
     Ref<Node> checkMark;
     Ref<Grid> itemGrid;
+    Ref<Input> diaInput;
     Ref<UITradeChat> chat;
     Ref<UITradeCounter> popupCount;
     Ref<UITradeCounter> popupItemCounter;

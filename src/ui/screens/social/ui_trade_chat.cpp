@@ -33,8 +33,12 @@ void UITradeChat::selectInputBox() {
 }
 
 void UITradeChat::OnRecvChat(const std::string& message, bool isReverse, bool updateVisible) {
-    if (isReverse) return textList->ReverseAdd(message, updateVisible);
-    textList->Add(message);
+    if (isReverse) {
+        textList->ReverseAdd(message, updateVisible);
+    } else {
+        textList->Add(message);
+    }
+    textList->LabelSizeRebuild();
 }
 
 }  // namespace halcyra

@@ -1,12 +1,13 @@
 #include "ui/screens/social/ui_trade_counter.h"
 
-#include <cfloat>
+#include <limits>
 
 #include "base/format.h"
 #include "base/numbers.h"
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
+#include "engine/platform/user_input.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -71,10 +72,14 @@ void UITradeCounter::OnchanageValue(const std::string& text) {
 
 void UITradeCounter::OnChanageSliderValue(float position) {
     if (isWriting_) return;
-    const double share = static_cast<double>(static_cast<float>(maxCount) * position);
-    // Pieces are whole: a product a hair short of the next number is that number. Gold rounds, halves to even.
-    const int count =
-        kind == Kind::Item ? Truncate<int>(share + static_cast<double>(FLT_EPSILON)) : RoundHalfEven(share);
+    const float share = static_cast<float>(maxCount) * position;
+    // Gold rounds, halves to even. Pieces are whole: the product is cut, and only a product short of the next number
+    // by no more than the smallest positive float counts as that number.
+    int count = RoundHalfEven(static_cast<double>(share));
+    if (kind == Kind::Item) {
+        count = Truncate<int>(static_cast<double>(share));
+        if (static_cast<float>(count + 1) - share <= std::numeric_limits<float>::denorm_min()) ++count;
+    }
     SetResult(std::clamp(count, 0, maxCount), false);
 }
 
@@ -107,6 +112,24 @@ void UITradeCounter::ClickOkBtn() {
 void UITradeCounter::ClickCancelBtn() {
     itemData = nullptr;
     SetActive(false);
+}
+
+void UITradeCounter::Update() {
+    if (UserInput::instance->WasPressed(Key::Backspace)) Backspace();
+}
+
+// A field with the keyboard has shortened itself already. The gold counter also shortens the trade window's gold
+// field, where a last figure leaves "0" rather than nothing.
+void UITradeCounter::Backspace() {
+    const auto shorten = [this](std::string text) {
+        if (!text.empty()) text.pop_back();
+        return text.empty() && kind == Kind::Gold ? std::string("0") : text;
+    };
+    if (!input->HasFocus()) OnchanageValue(shorten(input->Text()));
+    const Ref<UITrade> window = UITrade::instance;
+    if (kind != Kind::Gold || !window || !window->diaInput || window->diaInput->HasFocus()) return;
+    window->diaInput->SetText(shorten(window->diaInput->Text()));
+    window->OnChangeDiaValue(window->diaInput->Text());
 }
 
 void UITradeCounter::SetResult(int count, bool fromField) {

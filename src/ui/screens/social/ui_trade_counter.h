@@ -44,6 +44,9 @@ public:
     Ref<Label> countLabel;
 
 private:
+    void Update() override;
+    // The Backspace key takes the last figure off the field while the counter is shown, even without the keyboard.
+    void Backspace();
     void Show(int most);
     // Writes the chosen count everywhere but into the field the player is typing in.
     void SetResult(int count, bool fromField);

@@ -114,6 +114,8 @@ void PlayTabEffect(const Ref<Node>& tab, Vec3 barPosition, Vec3 barScale, Vec3 g
     if (parts.size() > 1) parts[1]->SetLocalTransform(kZero, parts[1]->LocalRotation(), glowScale);
     effect->SetActive(false);
     effect->SetActive(true);
+    // Its fade had ended at the last press; without this it would stand still, or not show at all.
+    RestartTweens(effect);
 }
 
 }  // namespace halcyra

@@ -1,5 +1,6 @@
 // The workshop's result directions and what the upgrade answers tell them: each answer plays only a page of its own
 // kind, a page's end clears the workshop's lock, and a skip ends it at once.
+#include "engine/ui/sprite.h"
 #include "net/features/workshop_announcements.h"
 #include "support/screen_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
@@ -84,6 +85,14 @@ TEST_F(DirectionPages, APageThatEndsOrIsSkippedHidesAndUnlocksTheWorkshop) {
     EXPECT_FALSE(page->ActiveSelf());
     EXPECT_FALSE(workshop->isPlayDirection);
     EXPECT_EQ(page->itemIID, 10);
+}
+
+TEST_F(DirectionPages, TheSkillUpPageHidesItsSkillUntilItPlays) {
+    const Ref<UIDirectionSkillup> page = Open<UIDirectionSkillup>(Direction::SKILLUP);
+    ASSERT_TRUE(page && page->Icon);
+    EXPECT_FALSE(page->Icon->ActiveSelf());
+    page->PlayDirection();
+    EXPECT_TRUE(page->Icon->ActiveSelf());
 }
 
 TEST_F(DirectionPages, ADecompositionListsOnlyTheShardsItGave) {

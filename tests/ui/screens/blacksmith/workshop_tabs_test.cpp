@@ -11,6 +11,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_compose.h"
+#include "ui/screens/blacksmith/ui_black_smith_decomposition.h"
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
@@ -26,6 +27,8 @@ constexpr int kScroll = 13001;
 constexpr int kBlessedScroll = 13011;
 constexpr int kFloatStone = 13031;
 constexpr int kMaterialSword = 13;
+constexpr int kLegendSword = 17;
+constexpr int kInheritanceScroll = 13055;
 
 class WorkshopTabs : public WireTest {
 protected:
@@ -188,6 +191,80 @@ TEST_F(WorkshopTabs, EachRefusalWarnsAndSendsNothing) {
              EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 10u);
          },
          6005, "10"},
+        {"protection for a level that needs none",
+         [&] {
+             Own(1, kSword);
+             OpenWorkshop("1");
+             TapRow(1);
+             UIBlackSmith_Enchant::instance->m_NeedSaveStoneCount = 0;
+             UIBlackSmith_Enchant::instance->OnCheckMaprh();
+             EXPECT_FALSE(UIBlackSmith_Enchant::instance->IsUseMaprh);
+         },
+         20038},
+        {"a compose without the gold",
+         [&] {
+             for (const int64_t uid : {1, 2}) Own(uid, kSword)->itemLevel = 30;
+             SetGold(0);
+             OpenWorkshop("3");
+             TapRow(1);
+             // Choosing the main item reports its guide as reached.
+             EXPECT_TRUE(Sent("0800 21 02 07000000"));
+             TapRow(2);
+             UIBlackSmith_Compose::instance->OnRequest_Compose();
+         },
+         5004},
+        {"a compose without its material",
+         [&] {
+             for (const int64_t uid : {1, 2}) Own(uid, kSword)->itemLevel = 30;
+             OpenWorkshop("3");
+             TapRow(1);
+             // Choosing the main item reports its guide as reached.
+             EXPECT_TRUE(Sent("0800 21 02 07000000"));
+             UIBlackSmith_Compose::instance->OnRequest_Compose();
+         },
+         6002},
+        {"an inheritance without the scrolls",
+         [&] {
+             Own(1, kSword);
+             Own(2, kSword)->itemLevel = 5;
+             OpenWorkshop("9");
+             TapRow(1);
+             TapRow(2);
+             UIBlackSmith_Inheritance::instance->ClickInheritance();
+         },
+         20205},
+        {"an inheritance without the gold",
+         [&] {
+             Own(1, kSword);
+             Own(2, kSword)->itemLevel = 5;
+             Own(3, kInheritanceScroll, 4);
+             SetGold(0);
+             OpenWorkshop("9");
+             TapRow(1);
+             TapRow(2);
+             UIBlackSmith_Inheritance::instance->ClickInheritance();
+         },
+         5004},
+        {"a locked material to inherit from",
+         [&] {
+             Own(1, kSword);
+             Own(2, kSword)->itemLevel = 5;
+             player->itemList.Get(2)->itemBit |= IB_LOCKED;
+             OpenWorkshop("9");
+             TapRow(1);
+             TapRow(2);
+             EXPECT_FALSE(UIBlackSmith_Inheritance::instance->m_raw_data);
+         },
+         20208},
+        {"a twenty-first item to decompose",
+         [&] {
+             for (int64_t uid = 10; uid < 31; ++uid) Own(uid, kLegendSword);
+             OpenWorkshop("7");
+             for (int64_t uid = 10; uid < 31; ++uid) TapRow(uid);
+             EXPECT_FALSE(UIBlackSmith::instance->GetNode().FindInTree("Sent_30"));
+             EXPECT_TRUE(UIBlackSmith::instance->GetNode().FindInTree("Sent_29"));
+         },
+         5011},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -223,11 +300,38 @@ TEST_F(WorkshopTabs, AnEnchantSendsTheSmallStackFirstAndKeepsItsItemUntilTheResu
     EXPECT_TRUE(Sent(""));
     EXPECT_TRUE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
 
-    // The item leaves the bag while the answer is awaited; the result still shows it.
+    // The item leaves the bag while the answer is awaited; the result still shows it, and though it failed below the
+    // highest level the item is no longer chosen.
+    const std::string name = player->itemList.Get(1)->item_name;
     player->itemList.Remove(1);
-    UIBlackSmith_Enchant::instance->EnchantOK(6, 7);
-    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
+    UIBlackSmith_Enchant::instance->EnchantOK(6, 6);
+    const Ref<Node> result = UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result");
+    EXPECT_TRUE(result->Active());
     EXPECT_FALSE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
+    // The failure names the item once more under its icon, and gives both levels as plain numbers.
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : result->GetAllInTree<Label>()) texts.push_back(label->Text());
+    EXPECT_EQ(std::ranges::count(texts, name), 2);
+    EXPECT_EQ(std::ranges::count(texts, "6"), 2);
+}
+
+TEST_F(WorkshopTabs, ALevelledItemThatLeftTheBagMeanwhileIsNoLongerChosen) {
+    Own(1, kSword);
+    Own(2, kMaterialSword);
+    OpenWorkshop("0");
+    TapRow(1);
+    TapRow(2);
+    const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
+    tab->OnLevelUpClick();
+    ASSERT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    player->itemList.Remove(1);
+    tab->RecvData(1, 2, 0);
+    // The effect plays to its end first.
+    for (int frame = 0; frame < 600 && UIBlackSmith::instance->isPlayDirection; ++frame) Step();
+    ASSERT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_TRUE(tab->GetNode().FindInTree("Result")->Active());
+    EXPECT_FALSE(tab->MODE_LEVELUP);
+    EXPECT_FALSE(tab->GetNode().FindInTree("Item_1"));
 }
 
 TEST_F(WorkshopTabs, ASecondComposeWhileTheFirstWaitsSendsNothingAndEveryResultSaysItsOwnState) {
@@ -282,6 +386,56 @@ TEST_F(WorkshopTabs, ASortKeepsThePickedStacksMarkedSoThatNoneIsPickedTwice) {
     EXPECT_TRUE(UIBlackSmith_Enchant::instance->temp_list_scroll.empty());
 }
 
+// An item that leaves the bag rebuilds the materials: what was picked stays marked, so that a second tap lets it go
+// rather than counting it twice, and the level-up tab's bag counter follows the new list.
+TEST_F(WorkshopTabs, AListRebuiltAfterADeletionKeepsThePicksMarked) {
+    Own(1, kSword);
+    Own(2, kScroll, 2);
+    Own(3, kScroll, 3);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    player->itemList.Remove(3);
+    UIBlackSmith_Enchant::instance->SetUIRawsitemList();
+    TapRow(2);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->temp_list_scroll.empty());
+
+    Own(5, kMaterialSword);
+    Own(6, kMaterialSword);
+    UIBlackSmith::instance->ClickTab("0");
+    Step();
+    const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
+    const auto counts = [&](size_t rows) {
+        const std::string text = Format("{0}/{1}", rows, player->MY_INVENTORY_COUNT);
+        return std::ranges::any_of(tab->GetNode().GetAllInTree<Label>(),
+                                   [&](const Ref<Label>& label) { return label->Text() == text; });
+    };
+    TapRow(1);
+    TapRow(5);
+    EXPECT_TRUE(counts(2));
+    player->itemList.Remove(6);
+    tab->SetUIRawsitemList();
+    EXPECT_TRUE(counts(1));
+    TapRow(5);
+    EXPECT_TRUE(tab->list_backup.empty());
+}
+
+// A request whose lists outgrow the frame is never sent: the workshop is not left waiting for its answer.
+TEST_F(WorkshopTabs, AnEnchantTooLongForItsFrameLeavesTheWorkshopFree) {
+    constexpr int kStacks = 68;
+    Own(1, kSword);
+    for (int64_t uid = 10; uid < 10 + kStacks; ++uid) Own(uid, kScroll, 1);
+    OpenWorkshop("1");
+    TapRow(1);
+    for (int64_t uid = 10; uid < 10 + kStacks; ++uid) TapRow(uid);
+    UIBlackSmith_Enchant::instance->m_nNeedScrollCount = kStacks;
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    EXPECT_TRUE(Sent(""));
+    EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->isRecv);
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->MODE_ENCHANT());
+}
+
 TEST_F(WorkshopTabs, TheSortPutsHighValuesFirstOrLastAndNamesAlwaysRising) {
     const auto item = [&](int64_t uid, int level, std::string name) {
         auto made = Own(uid, kSword);
@@ -324,6 +478,21 @@ TEST_F(WorkshopTabs, AnAnswerWithoutItsDirectionStillUnlocksTheWorkshop) {
     EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
 }
 
+// Another screen's warning may come while an answered enchant leads into its direction: the result still comes.
+TEST_F(WorkshopTabs, AWarningAfterTheAnswerLeavesTheResultToCome) {
+    Own(1, kSword)->itemEnchat_Level = 6;
+    Own(2, kScroll, 5);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+    Receive(G2C_ITEM, "13 01000000" + Reference(1) + "07 00");
+    Receive(G2C_MESSAGE, "8c130000");  // too little gold
+    EXPECT_TRUE(UIBlackSmith::instance->isPlayDirection);
+    for (int frame = 0; frame < 600 && UIBlackSmith::instance->isPlayDirection; ++frame) Step();
+    EXPECT_TRUE(UIBlackSmith_Enchant::instance->GetNode().FindInTree("Result")->Active());
+}
+
 TEST_F(WorkshopTabs, AnItemLeavingTheBagWithNoMainItemChosenListsTheCandidates) {
     Own(1, kSword);
     OpenWorkshop("1");
@@ -354,6 +523,21 @@ TEST_F(WorkshopTabs, TheStoneCountKeepsWithinNothingAndTheMostThatHelps) {
     tab->Confirm_StoneCount();
     ASSERT_EQ(tab->list_backup.size(), 1u);
     EXPECT_EQ(tab->list_backup[0]->itemCount, 28);
+}
+
+TEST_F(WorkshopTabs, TheDecompositionKeepsItsTicksUntilAnotherTypeIsChosen) {
+    Own(1, kLegendSword);
+    OpenWorkshop("7");
+    TapRow(1);
+    const Ref<UIBlackSmith_Decomposition> tab = UIBlackSmith_Decomposition::instance;
+    const auto isSent = [&] {
+        const Ref<Node> row = tab->GetNode().FindInTree("Sent_1");
+        return row && row->Active();
+    };
+    tab->ClickTab("0");
+    EXPECT_TRUE(isSent());
+    tab->ClickTab("1");
+    EXPECT_FALSE(isSent());
 }
 
 }  // namespace

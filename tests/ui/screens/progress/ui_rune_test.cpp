@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "data/records/player_data.h"
+#include "data/records/progress_records.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
 #include "support/world_test.h"
 #include "ui/screens/progress/ui_rune.h"
+#include "ui/screens/progress/ui_rune_icon.h"
+#include "ui/screens/progress/ui_rune_type_info_page.h"
+#include "ui/screens/progress/ui_rune_type_option_list_item.h"
 
 namespace halcyra::test {
 namespace {
@@ -51,6 +57,63 @@ TEST_F(RuneMaterials, ANeedSpreadOverMoreStacksThanARequestHoldsSendsNothing) {
     EXPECT_EQ(Picked(UIRune::MaterialStacks(*player, kRuneStone, UIRune::kMaxMaterialStacks)).size(),
               UIRune::kMaxMaterialStacks);
     EXPECT_FALSE(UIRune::MaterialStacks(*player, kRuneStone, UIRune::kMaxMaterialStacks + 1));
+}
+
+using RuneTypePage = ScreenTest;
+
+// The earth rune at level 4 sums the first type to 4: its bonus of level 3 is unlocked, that of level 6 not.
+TEST_F(RuneTypePage, ItListsTheTypesBonusesBrightOnceTheSummedLevelReachesThemAndPutsOutTheGlowsMeanwhile) {
+    auto rune = MakeShared<RuneData>();
+    rune->SetIndex(1);
+    rune->level = 4;
+    player->AddRune(rune);
+    menu->OpenMenu(UI_TYPE::UIRUNE);
+    Step(2);
+    const Ref<UIRune> screen = UIRune::instance;
+    ASSERT_TRUE(screen);
+    const Ref<Node> glow = screen->iconList.front()->runeEffectList.front();
+    EXPECT_TRUE(glow->ActiveSelf()) << "levels 4 to 6 light the first glow";
+
+    Tap("TypeInfo");
+    const Ref<UIRune_TypeInfoPage> page = screen->infopage;
+    ASSERT_TRUE(page->GetNode().ActiveSelf());
+    std::vector<std::string> shown;
+    for (const Ref<UIRune_TypeOptionListItem>& item : page->itemlist) {
+        if (item->GetNode().ActiveSelf()) shown.push_back(item->descLabel->Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"[FFC000]LV 3 : 가이아 계열 능력치 3% 증가[-]",
+                                               "[D8D7DC]LV 6 : 가이아 계열 능력치 6% 증가[-]"}));
+    EXPECT_FALSE(glow->ActiveSelf()) << "the page covers the runes";
+
+    page->Offpage();
+    Step();
+    EXPECT_TRUE(glow->ActiveSelf()) << "and they light up again after it";
+}
+
+using RuneTypeGlows = WorldTest;
+
+TEST_F(RuneTypeGlows, EachTenLevelsLightOneNameMoreAndTheLineOfTheirTier) {
+    std::vector<Ref<Node>> names;
+    std::vector<Ref<Node>> lines;
+    for (int i = 0; i < 2; ++i) {
+        names.push_back(Node::Create("Name"));
+        lines.push_back(Node::Create("Line"));
+    }
+    const auto lit = [](const std::vector<Ref<Node>>& effects) {
+        std::string shown;
+        for (const Ref<Node>& effect : effects) shown += effect->ActiveSelf() ? '1' : '0';
+        return shown;
+    };
+    struct Case {
+        int level;
+        std::string names;
+        std::string lines;
+    };
+    for (const Case& test : {Case{9, "00", "00"}, Case{10, "10", "10"}, Case{25, "11", "01"}, Case{40, "11", "01"}}) {
+        UIRune::RefreshRuneUIEffect(test.level, names, lines);
+        EXPECT_EQ(lit(names), test.names) << test.level;
+        EXPECT_EQ(lit(lines), test.lines) << test.level;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/screen_test.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
+#include "world/object_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -103,6 +105,43 @@ TEST_F(SkillScreenTest, ARowsButtonSaysWhatItsSkillAllowsAndSaysItAgainWhenTheSl
     EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", false}));
     TellSkill(unknown);
     EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", true}));
+}
+
+// A skill guide that waits opens its tutorial on the screen itself, which leaves out the steps that lead there, and
+// a tutorial that runs is not opened a second time.
+TEST_F(SkillScreenTest, AWaitingSkillGuideOpensItsTutorialOnTheScreenAtItsThirdStepAndOnlyOnce) {
+    struct Case {
+        int guide;
+        bool onPassiveTab;
+    };
+    for (const Case& test : {Case{1, false}, Case{2, true}}) {
+        ObjectManager::instance->SystemGuideList.Set(test.guide, 0);
+        Open();
+        if (test.onPassiveTab) Tap("1");
+        ASSERT_TRUE(UITutorialBase::instance) << test.guide;
+        const Ref<UITutorialBase> tutorial = UITutorialBase::instance;
+        Tap("확인");
+        Step(2);
+        EXPECT_EQ(tutorial->currStep, 2) << test.guide;
+        EXPECT_FALSE(tutorial->tutorialObjs[0].obj->ActiveSelf()) << test.guide;
+        EXPECT_FALSE(tutorial->Bg->GetNode().ActiveSelf() && tutorial->Bg->GetColor().a > 0)
+            << "the screen below shows undimmed; " << test.guide;
+
+        screen->SetActive(false);
+        screen->SetActive(true);
+        if (test.onPassiveTab) {
+            screen->Get<UISkill>()->changeSkillTab("0");
+            screen->Get<UISkill>()->changeSkillTab("1");
+        }
+        Step(2);
+        EXPECT_EQ(UITutorialBase::instance, tutorial) << "the running tutorial stays the only one";
+        EXPECT_EQ(menu->goMenuRoot->GetAllInTree<UITutorialBase>(Node::Search::All).size(), 1u) << test.guide;
+
+        tutorial->GetNode().DestroyNow();
+        menu->Close_Window();
+        Step(2);
+        ObjectManager::instance->SystemGuideList.Set(test.guide, 2);
+    }
 }
 
 }  // namespace

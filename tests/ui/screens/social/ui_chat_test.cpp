@@ -14,7 +14,9 @@
 #include "ui/screens/social/ui_chat_popup_select_target.h"
 #include "ui/screens/social/ui_chat_tab.h"
 #include "ui/screens/social/ui_chat_text_list.h"
+#include "ui/screens/social/ui_user_list_item.h"
 #include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_object_pool.h"
 #include "world/social/chat_manager.h"
 
 namespace halcyra::test {
@@ -217,6 +219,26 @@ TEST_F(ChatWindowTest, TheEnterKeySendsOnTheDesktopAndNotOnAPhone) {
     UserInput::instance->Post(KeyEvent{Key::Enter});
     Step();
     EXPECT_EQ(window->inputText->Text(), "") << "sent and emptied";
+}
+
+TEST_F(ChatWindowTest, APlayerRowWhispersToItsPlayerOnlyWhileTheChatIsOpen) {
+    const Ref<UIUserListItem> row =
+        UIObjectPool::instance->Open<UIUserListItem>(UI_TYPE::USERLISTITEM, menu->goMenuRoot);
+    ASSERT_TRUE(row);
+    PlayerData other;
+    other.szName = "나그네";
+    other.nPID = 9;
+    row->SetData(other);
+    EXPECT_EQ(row->NameLabel->Text(), "나그네");
+    row->CickItem();
+    EXPECT_FALSE(chat.WisperTarget);
+
+    const Ref<UIChat> window = Open();
+    row->CickItem();
+    EXPECT_EQ(chat.currChatType, CT_WISPER);
+    ASSERT_TRUE(chat.WisperTarget);
+    EXPECT_EQ(chat.WisperTarget->PID, 9);
+    EXPECT_EQ(window->TargetLabel->Text(), "나그네: ");
 }
 
 }  // namespace

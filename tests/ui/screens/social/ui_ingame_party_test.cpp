@@ -66,7 +66,6 @@ TEST_F(IngamePartyTest, TheSelectionAndTheConfirmationsFollowTheMemberNotTheSlot
     panel->UpdateHPMembers();
     Bar(0)->Clickitem();
     EXPECT_EQ(panel->SelectedMember()->Member_Name, "B");
-    EXPECT_TRUE(panel->memberMenu->ActiveSelf());
 
     // B leaves while the box asks about banishing it: C, now in B's slot, is not banished.
     panel->Kickmember();
@@ -74,7 +73,6 @@ TEST_F(IngamePartyTest, TheSelectionAndTheConfirmationsFollowTheMemberNotTheSlot
     std::erase(own->List_PartyMembers, own->List_PartyMembers[1]);
     panel->UpdateHPMembers();
     EXPECT_FALSE(panel->SelectedMember());
-    EXPECT_FALSE(panel->memberMenu->ActiveSelf());
     Tap("확인");
     EXPECT_TRUE(Sent(""));
 
@@ -89,6 +87,29 @@ TEST_F(IngamePartyTest, TheSelectionAndTheConfirmationsFollowTheMemberNotTheSlot
     // Tapping the selected bar again lets it go.
     Bar(1)->Clickitem();
     EXPECT_FALSE(panel->SelectedMember());
+}
+
+TEST_F(IngamePartyTest, WithNothingSelectedTheActionsSayWhatIsMissing) {
+    FormParty({"B"});
+    panel->UpdateHPMembers();
+    const struct {
+        void (UIIngameParty::*action)();
+        const char* warning;
+    } taps[] = {{&UIIngameParty::LeaderEntrust, "파티장을 위임할 파티원을 선택하세요."},
+                {&UIIngameParty::Kickmember, "추방할 파티원을 선택하세요."},
+                {&UIIngameParty::OnPartyMemberRecall, "소환할 파티원을 선택하세요."}};
+    for (const auto& [action, warning] : taps) {
+        (*panel.*action)();
+        WaitFor(warning, 1);
+        Step(static_cast<int>(2.5 / kFrameSeconds));
+    }
+    EXPECT_TRUE(Sent(""));
+    own->AutoAccept = 0;
+    panel->CheckAutoAccep();
+    EXPECT_TRUE(Sent("0800 1c 11 01000000"));
+    panel->OnPartyDisband();
+    EXPECT_TRUE(Sent("0400 1c 0e"));
+    EXPECT_EQ(own->PARTY_LEADER_ID, 0);
 }
 
 TEST_F(IngamePartyTest, LeavingAsLeaderDisbandsAndARaidKeepsThePartyTogether) {

@@ -38,7 +38,7 @@ TEST_F(MailWindowTest, RowsDescribeTheirAttachmentAndExpiry) {
     const Ref<UIMail> window = Open();
     ASSERT_EQ(window->rows.size(), 4u);
     EXPECT_EQ(window->label_mail_count->Text(), "남은 우편 4개");
-    const std::string texts[] = {"1,500,000골드", "20개", "영웅의 정수 5개", "수련생의 검과 방패"};
+    const std::string texts[] = {"1,500,000골드", "20개", "정제된 가이아의 조각 5개", "수련생의 검과 방패"};
     for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(window->rows[i]->MsgLabel->Text(), texts[i]);
     EXPECT_EQ(window->rows[0]->SNameLabel->Text(), "from. 운영자");
     EXPECT_EQ(window->rows[0]->RemainTimeLabel->Text(), "1970/01/01 9:00:00 만료");
@@ -67,7 +67,7 @@ TEST_F(MailWindowTest, AMailAnnouncedAgainRedrawsItsRowRatherThanAddOne) {
     player->MailList[1] = Mail(2, kMaterial, 7);
     window->OnRecvMailInsert(2);
     ASSERT_EQ(window->rows.size(), 2u);
-    EXPECT_EQ(window->rows[1]->MsgLabel->Text(), "영웅의 정수 7개");
+    EXPECT_EQ(window->rows[1]->MsgLabel->Text(), "정제된 가이아의 조각 7개");
     EXPECT_EQ(window->label_mail_count->Text(), "남은 우편 2개");
 }
 

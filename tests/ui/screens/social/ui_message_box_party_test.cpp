@@ -3,6 +3,7 @@
 
 #include "ui/shell/ui_game_menu.h"
 
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/social/party_screen_test.h"
 #include "ui/screens/social/ui_party_recall_msg_box.h"
 
@@ -28,6 +29,26 @@ TEST_F(PartyBoxesTest, BackRefusesAnInvitationAndTheInviterMayAskAgain) {
     UIMessageBox_Party::Open("A");
     Step(2);
     EXPECT_TRUE(Sees(kQuestionA));
+}
+
+TEST_F(PartyBoxesTest, BackAfterAnAcceptRefusedByRaidMatchingRefusesAgainAndFreesTheInviter) {
+    const Ref<UIRaidSearchingBtn> searching = Node::Create("Searching")->Add<UIRaidSearchingBtn>();
+    searching->isSearching = true;
+    UIRaidSearchingBtn::instance = searching;
+    UIMessageBox_Party::Open("A");
+    Step(2);
+    UIMessageBox_Party::goUIPopWnd->Get<UIMessageBox_Party>()->AnswerYes();
+    Step();
+    EXPECT_TRUE(Sent("0900 1c 02 4100 0000 00")) << "the accept is refused";
+    EXPECT_TRUE(Sees(kQuestionA)) << "and the box stays";
+
+    Step(static_cast<int>(3 / kFrameSeconds));  // the warning's toast goes
+    Back();
+    Step();
+    UIRaidSearchingBtn::instance = nullptr;
+    EXPECT_FALSE(Sees(kQuestionA));
+    EXPECT_TRUE(Sent("0900 1c 02 4100 0000 00")) << "the hidden box refuses again";
+    EXPECT_FALSE(UIMessageBox_Party::dicInvite.contains("A")) << "the box is destroyed";
 }
 
 TEST_F(PartyBoxesTest, AcceptingLeavesTheOldPartyFirstAndClosesTheOtherInvitationsUnanswered) {

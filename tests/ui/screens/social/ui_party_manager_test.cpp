@@ -1,8 +1,13 @@
 // The party window without a server: its rows, the leader's view, the order of its recall checks and the selection.
 #include "ui/screens/social/ui_party_manager.h"
 
+#include "engine/ui/grid.h"
+#include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/social/party_screen_test.h"
+#include "ui/screens/social/party_search.h"
+#include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -55,6 +60,20 @@ TEST_F(PartyWindowTest, RecallTellsWhatIsMissingBeforeTheCoolDown) {
     EXPECT_TRUE(Sent(""));
 }
 
+// The siege refuses a recall as it is built, and then nothing says that the member was recalled.
+TEST_F(PartyWindowTest, ARecallThatTheSiegeRefusesIsNotToldAsDone) {
+    FormParty({"B"});
+    const Ref<UIPartyManager> window = Open();
+    GuildManager::instance->isPlayingCastle = true;
+    window->memberRows[1]->ClickItem();
+    window->OnPartyMemberRecall();
+    GuildManager::instance->isPlayingCastle = false;
+    WaitFor("공성전 중에는 파티원을 소환할 수 없습니다.", 1);
+    Wait(3);
+    EXPECT_FALSE(Sees("[ B ] 님을 소환했습니다."));
+    EXPECT_TRUE(Sent(""));
+}
+
 TEST_F(PartyWindowTest, ARowsConfirmationActsOnItsMemberOnly) {
     FormParty({"B", "C"});
     const Ref<UIPartyManager> window = Open();
@@ -70,6 +89,56 @@ TEST_F(PartyWindowTest, ARowsConfirmationActsOnItsMemberOnly) {
     window->memberRows[1]->ClickItem();
     window->OnPartyLeaderChange();
     EXPECT_TRUE(Sent("0800 1c 07 03000000"));
+}
+
+TEST_F(PartyWindowTest, AGuildMemberIsInvitableOnlyWhileLoggedIn) {
+    for (const auto& [pid, login] : {std::pair(11, 1), {12, 2}}) {
+        auto member = MakeShared<GuildMember>();
+        member->PID = pid;
+        member->Name = "G" + std::to_string(pid);
+        member->Rank = GR_KNIGHT;
+        member->SetLogin(login);
+        GuildManager::instance->playerGuildMemberList.Set(pid, member);
+    }
+    const Ref<UIPartyManager> window = Open();
+    window->ClickTab("1");
+    Step();
+    std::map<std::string, bool> invitable;
+    for (int i = 0; i < window->SearchGrid->GetNode().ChildCount(); ++i) {
+        const Ref<UIPartySearchItem> row = window->SearchGrid->GetNode().Child(i)->Get<UIPartySearchItem>();
+        invitable[row->NickNameLabel->Text()] = row->searchBtn->ActiveSelf();
+    }
+    for (const int pid : {11, 12}) GuildManager::instance->playerGuildMemberList.Remove(pid);
+    EXPECT_EQ(invitable, (std::map<std::string, bool>{{"G11", true}, {"G12", false}}));
+}
+
+TEST_F(PartyWindowTest, TheNamePopupInvitesUnlessRaidMatchingSearchesAndTheSearchTabAsksForRecommendations) {
+    const Ref<UIPartyManager> window = Open();
+    const Ref<UIRaidSearchingBtn> searching = Node::Create("Searching")->Add<UIRaidSearchingBtn>();
+    searching->isSearching = true;
+    UIRaidSearchingBtn::instance = searching;
+    Tap("이름 초대");
+    Tap("InviteName");
+    Type("B");
+    Tap("초대");
+    UIRaidSearchingBtn::instance = nullptr;
+    WaitFor("레이드 매칭 중에는 할 수 없습니다.", 1);
+    EXPECT_TRUE(Sent(""));
+    EXPECT_TRUE(window->partySearch->ActiveSelf()) << "a refusal leaves the popup open";
+
+    Wait(2.5);
+    Tap("초대");
+    EXPECT_TRUE(Sent("0800 1c 01 4200 0000"));
+    EXPECT_FALSE(window->partySearch->ActiveSelf());
+    Tap("이름 초대");
+    EXPECT_EQ(window->partySearch->label_text->Text(), "") << "the popup opens empty";
+    Back();
+    Step();
+    EXPECT_FALSE(window->partySearch->ActiveSelf());
+
+    Tap("이름으로");
+    Tap("추천 친구 찾기");
+    EXPECT_TRUE(Sent("0400 1d 09"));
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 #include "ui/screens/social/ui_trade.h"
 
 #include "data/records/item_data.h"
+#include "data/util/system_text.h"
+#include "engine/platform/user_input.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "ui/screens/social/party_screen_test.h"
+#include "ui/screens/social/ui_chat_text_list.h"
+#include "ui/screens/social/ui_trade_chat.h"
 #include "ui/screens/social/ui_trade_counter.h"
 #include "world/guild/guild_manager.h"
 #include "world/social/trade_manager.h"
@@ -87,6 +91,12 @@ TEST_F(TradeWindowTest, TheItemCounterHoldsItsCountWithinTheStack) {
     counter.Open(Pelts(5));
     counter.OnChanageSliderValue(0.5f);
     EXPECT_EQ(counter.resultCount, 2);
+    counter.Open(Pelts(2));
+    counter.OnChanageSliderValue(0.99999994f);
+    EXPECT_EQ(counter.resultCount, 1) << "a product a float step short of the stack is cut";
+    counter.OnChanageSliderValue(1);
+    EXPECT_EQ(counter.resultCount, 2);
+    counter.Open(Pelts(5));
     counter.OnChanageSliderValue(0);
     counter.ClickOkBtn();
     WaitFor("1개 이상 선택해야 합니다.", 1);
@@ -122,6 +132,65 @@ TEST_F(TradeWindowTest, TheGoldCounterRoundsAndRefusesLessThanTheLeast) {
     counter.OnchanageValue("2");
     counter.ClickOkBtn();
     EXPECT_TRUE(Sent("0800 18 2c 02000000"));
+}
+
+TEST_F(TradeWindowTest, TheGoldFieldHoldsToThePlayersGoldAndBackspaceShortensItWithTheCounter) {
+    const Ref<UITrade> window = OpenTrade();
+    for (const auto& [typed, shown, net] :
+         {std::tuple("500", "500", "475"), {"abc", "4000", "3800"}, {"9999999", "4000", "3800"}}) {
+        window->diaInput->SetText(typed);
+        EXPECT_EQ(window->diaInput->Text(), shown) << typed;
+        EXPECT_EQ(window->cashLabel->Text(), shown) << typed;
+        EXPECT_EQ(window->taxLabel->Text(), net) << typed;
+    }
+    EXPECT_FALSE(window->isRegisterDia) << "the field only works out the sum";
+
+    UITradeCounter& counter = *window->popupCount;
+    counter.Open();
+    counter.input->SetText("12");
+    window->diaInput->SetText("7");
+    Press(Key::Backspace);
+    EXPECT_EQ(counter.resultCount, 1);
+    EXPECT_EQ(window->diaInput->Text(), "0") << "a last figure leaves 0";
+    Press(Key::Backspace);
+    EXPECT_EQ(counter.input->Text(), "0");
+
+    UITradeCounter& pieces = *window->popupItemCounter;
+    counter.ClickCancelBtn();
+    pieces.Open(Pelts(30));
+    pieces.input->SetText("25");
+    Press(Key::Backspace);
+    EXPECT_EQ(pieces.resultCount, 2);
+    EXPECT_EQ(window->diaInput->Text(), "0") << "the item counter leaves the gold field alone";
+}
+
+TEST_F(TradeWindowTest, TheGoldCounterOpensOnlyForTheItemsReceiverAfterALock) {
+    const Ref<UITrade> window = OpenTrade();
+    const Shared<ObjectData> self = LocalObject();
+    const Shared<ObjectData> partner = ObjectManager::instance->GetObject(kPartner);
+    const auto refuses = [&](std::string_view warning) {
+        window->OpenPopupCount();
+        WaitFor(warning, 1);
+        Step(static_cast<int>(2.5 / kFrameSeconds));
+        return !window->popupCount->ActiveSelf();
+    };
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20020))) << "no item";
+    window->SetRegisterItem(Pelts(3), self);
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20025))) << "nobody locked";
+    window->SetLock(true, false);
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20033))) << "the player's own item";
+    window->SetRegisterItem(Pelts(3), partner);
+    window->minTax = 1;
+    own->MoneyList.clear();
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(5004))) << "too little gold";
+    auto gold = MakeShared<ItemData>(kGold);
+    gold->itemCount = 10;
+    own->MoneyList = {gold};
+    window->OpenPopupCount();
+    EXPECT_TRUE(window->popupCount->ActiveSelf());
+    window->popupCount->ClickCancelBtn();
+    window->RegisterCash(5, partner);
+    EXPECT_TRUE(refuses(CommonUtil::GetSystemStr(20031))) << "gold already on offer";
 }
 
 TEST_F(TradeWindowTest, AnswersFillTheOffersAndTheServersEndsSendNoCancel) {
@@ -169,6 +238,27 @@ TEST_F(TradeWindowTest, ClosingByBackCancelsOnceAndAnUnknownPartnerOpensNothing)
     Step(2);
     EXPECT_FALSE(UITrade::instance);
     EXPECT_TRUE(Sent("0400 18 32"));
+}
+
+TEST_F(TradeWindowTest, TheChatListIsAsHighAsItsLines) {
+    const Ref<UITrade> window = OpenTrade();
+    UIChatTextList& list = *window->chat->textList;
+    window->OnRecvChat("(From.)상인: 안녕하세요", false, true);
+    window->OnRecvChat("(To.)상인: 반갑습니다", true, true);
+    Step();
+    EXPECT_EQ(list.Paragraphs().front(), "(To.)상인: 반갑습니다");
+    EXPECT_EQ(list.Height(), 2 * std::trunc(list.LineHeight() + 5));
+}
+
+TEST_F(TradeWindowTest, AnAskOrATradeThatNoWindowCanShowIsRefusedAtOnce) {
+    GuildManager::instance->curTradeGuildTax = 3;  // known, so no castle requests follow
+    UIGameMenu::instance = nullptr;
+    Receive(kItem, "28 07000000 02000000 02000000 4100 0000");
+    EXPECT_TRUE(Sent("1000 18 29 4100 0000 07000000 00000000")) << "a refusal with the ask's key";
+    Receive(kItem, "2a 02000000");
+    UIGameMenu::instance = menu;
+    GuildManager::instance->curTradeGuildTax = 0;
+    EXPECT_TRUE(Sent("0400 18 32")) << "the opened trade cancelled";
 }
 
 }  // namespace

@@ -214,10 +214,12 @@ void UIDirectionItemPage::OpenResult() {
     if (!kind.hidesFirst) UIDirectionPageBase::OpenResult();
 }
 
+// The skill-up page's skill counts among its icons: it too waits hidden until the page plays.
 void UIDirectionItemPage::ShowIcons(bool isShown) {
     for (const Ref<UIItemIcon>& icon : {itemIcon, RightItemIcon}) {
         if (icon) icon->GetNode().SetActive(isShown);
     }
+    if (Icon) Icon->SetActive(isShown);
 }
 
 }  // namespace halcyra

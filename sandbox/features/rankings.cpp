@@ -1,0 +1,80 @@
+// The rankings of the ranking window: players by level and by battle points, drawn from a fixed field of rivals and
+// the player, with equal values sharing a rank. The arena's ranking is the arena's.
+#include <algorithm>
+#include <vector>
+
+#include "net/protocol/etc_protocol.h"
+#include "sandbox/feature.h"
+#include "sandbox/features/attributes.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+struct Rival {
+    int pid;
+    const char* name;
+    int pcClass;
+    int level;
+    int power;
+    const char* guild;
+};
+
+// Two share the top level and two the third battle point, so that ties show.
+constexpr Rival kRivals[] = {
+    {900001, "검성", PC_EXILESS, 60, 52000, "태양"},       {900002, "창술사", PC_LANCER, 60, 48000, ""},
+    {900003, "그림자", PC_EDGEWALKER, 55, 45000, "달빛"},  {900004, "명사수", PC_GUNNER, 50, 45000, ""},
+    {900005, "영혼술사", PC_SOULEATER, 45, 30000, "태양"},
+};
+
+struct Entry {
+    int pid;
+    std::string name;
+    int pcClass;
+    int level;
+    int power;
+    std::string guild;
+};
+
+class Rankings final : public Feature {
+public:
+    explicit Rankings(GameServer& gameServer) : Feature(gameServer) {
+        On(C2G_ETC, ETCP_REQUEST_RANKING_BY_PC_LEVEL_2, &Rankings::ByLevel);
+        On(C2G_ETC, ETCP_REQUEST_RANKING_BY_PC_COMBAT_POINT_2, &Rankings::ByPower);
+    }
+
+private:
+    std::vector<Entry> Field(const Player& player) const {
+        std::vector<Entry> entries;
+        for (const Rival& rival : kRivals) {
+            entries.push_back({rival.pid, rival.name, rival.pcClass, rival.level, rival.power, rival.guild});
+        }
+        const Character& own = player.character;
+        entries.push_back({own.pid, own.name, own.pcClass, own.level, Get<Attributes>().BattlePoint(player.stats), ""});
+        return entries;
+    }
+
+    void ByLevel(Player& player, PacketReader&) { Send(player, ETCP_REQUEST_RANKING_BY_PC_LEVEL_2, &Entry::level); }
+    void ByPower(Player& player, PacketReader&) {
+        Send(player, ETCP_REQUEST_RANKING_BY_PC_COMBAT_POINT_2, &Entry::power);
+    }
+
+    // Competition ranks: equal values share a rank, and the next rank counts them all.
+    void Send(Player& player, ETC_PROTOCOL code, int Entry::* value) const {
+        std::vector<Entry> entries = Field(player);
+        std::ranges::stable_sort(entries, std::greater{}, value);
+        Packet answer = Packet(G2C_ETC).Byte(code).Int32(0).Byte(entries.size());
+        int rank = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Entry& entry = entries[i];
+            if (i == 0 || entry.*value != entries[i - 1].*value) rank = static_cast<int>(i) + 1;
+            answer.Int32(rank).Int32(entry.pid).String(entry.name).Byte(entry.pcClass).Byte(entry.level).Int32(0);
+            answer.Int32(entry.power).Int32(0).Int32(0).String(entry.guild).Int32(0);
+        }
+        player.Send(answer);
+    }
+};
+
+const Registration<Rankings> kRankings;
+
+}  // namespace
+}  // namespace halcyra::sandbox

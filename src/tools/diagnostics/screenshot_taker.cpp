@@ -1,0 +1,9 @@
+#include "tools/diagnostics/screenshot_taker.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(ScreenshotTaker);
+
+void ScreenshotTaker::Describe(Type<ScreenshotTaker>&) {}
+
+}  // namespace halcyra

@@ -1,0 +1,34 @@
+#include "tools/diagnostics/tween_test.h"
+
+#include "engine/scene/node.h"
+#include "tools/diagnostics/path_tween.h"
+#include "tools/diagnostics/yaw_tween.h"
+
+namespace halcyra {
+namespace {
+
+constexpr float kTurnDegrees = 45;
+
+}  // namespace
+
+HALCYRA_COMPONENT(TweenTest);
+
+void TweenTest::Describe(Type<TweenTest>&) {}
+
+void TweenTest::OnStart() {
+    const Ref<PathTween> path = GetNode().GetOrAdd<PathTween>();
+    path->points = {Vec3(0, 0, 0), Vec3(0, 0, 100), Vec3(100, 0, 100)};
+    path->duration = kSeconds;
+    path->ease = Ease::Linear;
+    path->Restart();
+
+    const Ref<YawTween> turn = GetNode().GetOrAdd<YawTween>();
+    turn->from = glm::degrees(glm::eulerAngles(GetNode().LocalRotation()).y);
+    turn->to = kTurnDegrees;
+    turn->duration = kSeconds;
+    turn->ease = Ease::Linear;
+    turn->loop = TweenLoop::Once;
+    turn->Restart();
+}
+
+}  // namespace halcyra

@@ -1,0 +1,30 @@
+// The test scene's controls for those who prefer buttons to keys, and a line that tells what the scene is doing.
+#pragma once
+
+#include "base/xml.h"
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class Label;
+
+class TestScenePanel : public Component {
+public:
+    static void Describe(Type<TestScenePanel>& type);
+    // A bar at the bottom of the screen: the state line over a row of buttons.
+    static XmlElement Template();
+
+    Ref<Label> stateLabel;
+
+    void OnClickAttack();
+    void OnClickSkill(int skill);
+    void OnClickPlay();
+    void OnClickStop();
+    void OnClickLoop();
+    void OnClickDummy();
+
+protected:
+    void Update() override;
+};
+
+}  // namespace halcyra

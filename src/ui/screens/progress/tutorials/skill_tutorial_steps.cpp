@@ -1,0 +1,47 @@
+#include "ui/screens/progress/tutorials/skill_tutorial_steps.h"
+
+#include "engine/ui/label.h"
+#include "ui/screens/progress/ui_skill.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::skill_tutorial {
+namespace {
+
+constexpr std::string_view kPassiveTab = "1";
+
+bool CopyIntoStep(const Ref<Node>& step, const Ref<Label>& source) {
+    const Ref<Label> target = step ? step->GetInTree<Label>(Node::Search::All) : nullptr;
+    if (!target || !source) return false;
+    target->SetText(source->Text());
+    return true;
+}
+
+}  // namespace
+
+bool OpenSkillScreen(bool onPassiveTab) {
+    if (!UIGameMenu::instance || !UIGameMenu::instance->OpenMenu(UI_TYPE::SKILL) || !UISkill::instance) return false;
+    if (onPassiveTab) UISkill::instance->changeSkillTab(std::string(kPassiveTab));
+    return true;
+}
+
+bool PressSkillUp() {
+    if (!UISkill::instance) return false;
+    UISkill::instance->OnClickSkillUp();
+    return true;
+}
+
+bool SelectPassiveTab() {
+    if (!UISkill::instance) return false;
+    UISkill::instance->changeSkillTab(std::string(kPassiveTab));
+    return true;
+}
+
+bool ShowSkillCost(Ref<Node> step) {
+    return UISkill::instance && CopyIntoStep(step, UISkill::instance->SkillCostLabel());
+}
+
+bool ShowSkillPoints(Ref<Node> step) {
+    return UISkill::instance && CopyIntoStep(step, UISkill::instance->SkillPointLabel());
+}
+
+}  // namespace halcyra::skill_tutorial

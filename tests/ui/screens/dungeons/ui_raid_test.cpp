@@ -1,0 +1,116 @@
+// The raid screens without a server: the entry screen's texts and gates, the HUD's matching button and the result.
+#include <gmock/gmock.h>
+
+#include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/dungeons/ui_raid.h"
+#include "ui/screens/dungeons/ui_raid_result.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/shell/ui_popup_item_icon.h"
+
+namespace halcyra::test {
+namespace {
+
+using namespace TXGameTable;
+
+class RaidScreens : public ScreenTest {
+protected:
+    void OpenRaid(int level) {
+        player->objectData->status.level = level;
+        menu->OpenMenu(UI_TYPE::RAID);
+        Step();
+    }
+
+    static XML_GameData_raid_dungeonData& Raid(int index) {
+        auto& raids =
+            const_cast<std::vector<XML_GameData_raid_dungeonData>&>(GetTable<XML_GameData_Table>()->RaidDungeons());
+        return *std::ranges::find(raids, index, &XML_GameData_raid_dungeonData::index);
+    }
+};
+
+TEST_F(RaidScreens, TheTimeLimitAndTheLevelLineFollowTheRaidRow) {
+    const struct {
+        int seconds;
+        const char* text;
+    } limits[] = {{45, "- [ff8352] 45초[-] 이내 클리어"},
+                  {60, "- [ff8352]1분[-] 이내 클리어"},
+                  {90, "- [ff8352]1분 30초[-] 이내 클리어"}};
+    for (const auto& limit : limits) {
+        Raid(1).limit_play_time = limit.seconds;
+        OpenRaid(30);
+        EXPECT_EQ(Find("LimitTime")->Get<Label>()->Text(), limit.text);
+        menu->Close_Window();
+        Step();
+    }
+    OpenRaid(30);
+    EXPECT_THAT(Find("LimitLevel")->Get<Label>()->Text(), testing::HasSubstr("[FFFFFFFF]Lv.30"));
+    Tap("보통");
+    EXPECT_THAT(Find("LimitLevel")->Get<Label>()->Text(), testing::HasSubstr("[FF0000FF]Lv.35"));
+    EXPECT_EQ(player->PLAY_RAID_INDEX, 2);
+}
+
+// The level comes first, then a free entry or a ticket, then the party, then a matching that runs.
+TEST_F(RaidScreens, TheGatesRefuseInTheirOrder) {
+    player->List_PartyMembers.resize(2);
+    OpenRaid(20);
+    Tap("MatchingStart");
+    EXPECT_TRUE(Sees("30레벨부터 이용할 수 있습니다."));
+    EXPECT_FALSE(Sees("파티 중에는 레이드 매칭을 할 수 없습니다.")) << "only the level toast";
+    menu->Close_Window();
+    Step(100);
+
+    player->objectData->status.raid_dungeon_entrance_times.Set(
+        player->objectData->status.raid_dungeon_entrance_times.Limit());
+    OpenRaid(30);
+    EXPECT_TRUE(Sees("x 0"));
+    Tap("MatchingStart");
+    EXPECT_TRUE(Sees("입장 횟수가 남지 않았고 레이드 입장권도 없습니다."));
+}
+
+TEST_F(RaidScreens, AStoredRaidPastTheDifficultyTabsIsHeldToTheLast) {
+    player->PLAY_RAID_INDEX = 5;
+    OpenRaid(30);
+    ASSERT_TRUE(UIRaid::instance);
+    EXPECT_TRUE(Sees("Difficulties/2/On"));
+    EXPECT_EQ(UIRaid::instance->currRaidIndex(), 3);
+}
+
+TEST_F(RaidScreens, TheMatchingButtonCountsAgainstItsRaid) {
+    Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"));
+    Step();
+    UIRaidSearchingBtn& button = *UIGame::instance->Raid_button;
+    EXPECT_FALSE(button.isSearching);
+    button.StartSearching(2);
+    EXPECT_TRUE(Sees("1 / 3"));
+    button.SetCurrMemberCount(2);
+    EXPECT_TRUE(Sees("2 / 3"));
+    button.StartSearching(99);
+    EXPECT_TRUE(Sees("1 / 3")) << "a raid without a row keeps the last size";
+    Wait(0.31);
+    EXPECT_EQ(Find("RaidSearch")->GetAllInTree<Label>().size(), 4u) << "two marks, the count and the title";
+    button.CloseNonSend();
+    EXPECT_FALSE(button.isSearching);
+}
+
+TEST_F(RaidScreens, AResultOfAnUnknownRaidShowsWithoutRewards) {
+    menu->OpenRaidResult(99);
+    Wait(3.1);
+    ASSERT_TRUE(UIRaid_Result::instance);
+    EXPECT_TRUE(Sees("레이드 성공"));
+    EXPECT_TRUE(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().empty());
+    Tap("RaidResultOk");
+    Step(2);
+    EXPECT_FALSE(UIRaid_Result::instance);
+
+    menu->OpenRaidResult(0);
+    Wait(3.1);
+    EXPECT_TRUE(Sees("레이드 실패"));
+    EXPECT_FALSE(Sees("레이드 성공"));
+}
+
+}  // namespace
+}  // namespace halcyra::test

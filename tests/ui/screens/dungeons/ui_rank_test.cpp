@@ -1,0 +1,54 @@
+// The ranking window without a server: rows follow the stored list, and the own rank follows the list drawn.
+#include <gtest/gtest.h>
+
+#include "data/records/player_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
+#include "ui/screens/dungeons/ui_rank.h"
+
+namespace halcyra::test {
+namespace {
+
+class RankScreen : public ScreenTest {
+protected:
+    RankScreen() {
+        menu->OpenMenu(UI_TYPE::UIRANK);
+        Step();
+        // The first fill of each tab sent its request; what follows draws the stored lists.
+        UIRank::instance->SetPowerRankList();
+    }
+
+    static std::vector<RankInfoLevel> Entries(int count, int ownRank) {
+        std::vector<RankInfoLevel> entries;
+        for (int rank = 1; rank <= count; ++rank) {
+            entries.push_back({.R_Rank = rank, .R_PID = rank == ownRank ? kLocalID : 100 + rank, .R_Name = "P"});
+        }
+        return entries;
+    }
+
+    static size_t Rows() {
+        size_t shown = 0;
+        for (const Ref<UIRank_ListItem>& row : Scenes::FindComponents<UIRank_ListItem>())
+            shown += row->GetNode().Active();
+        return shown;
+    }
+
+    std::string OwnPowerRank() { return Find("Pages/1/Mine/MyRank")->Get<Label>()->Text(); }
+};
+
+TEST_F(RankScreen, ARankFromAnEarlierListDoesNotStayAndRowsFollowTheList) {
+    Tap("전투력");
+    UIRank::instance->powerRankList = Entries(10, 4);
+    UIRank::instance->SetPowerRankList();
+    EXPECT_EQ(Rows(), 10u);
+    EXPECT_EQ(OwnPowerRank(), "4");
+
+    UIRank::instance->powerRankList = Entries(3, 0);
+    UIRank::instance->SetPowerRankList();
+    EXPECT_EQ(Rows(), 3u);
+    EXPECT_EQ(OwnPowerRank(), "순위권밖입니다.");
+}
+
+}  // namespace
+}  // namespace halcyra::test
