@@ -310,9 +310,9 @@ public:
 
     // --- Guardians (features/guardian_requests.cpp) ---
 
+    // Neither sends a list of more piece stacks than a frame holds.
     void C2G_Guardian_Lvelup_Packet(int guardianIndex, int finalLevel, int finalExp,
                                     const ItemList& guardianPieceDataList);
-    // The protocol has no such request, so this sends nothing.
     void C2G_Guardian_Gradeup_Packet(int guardianIndex, const ItemList& guardianPieceDataList);
     // Ends a transformation first.
     void C2G_Guardian_Summon(int guardianIndex);

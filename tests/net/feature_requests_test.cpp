@@ -78,8 +78,8 @@ TEST_F(FeatureRequests, EachLayoutHasItsBytes) {
         {"an achievement", [&] { send.C2G_Achievement_Update_Step(achievement); },
          "1300 22 03 00000000 02 04000000 04000000 00 00"},
         {"a revenge", [&] { send.C2G_PK_Revenge_Accept_Request(5); }, "1000 27 07 09000000 01000000 05000000"},
-        {"a guardian's grade, for which there is no request", [&] { send.C2G_Guardian_Gradeup_Packet(4, {Item(2)}); },
-         ""},
+        {"a guardian's grade", [&] { send.C2G_Guardian_Gradeup_Packet(4, {Item(2)}); },
+         "1800 1f 03 04000000 01" + Reference(2) + "01000000"},
     });
 }
 

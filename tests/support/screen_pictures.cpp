@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "base/type_name.h"
 #include "data/records/account_manager.h"
+#include "data/records/guardian_data.h"
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
@@ -45,12 +46,14 @@
 #include "ui/hud/panels/ui_target_char_status.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
@@ -714,6 +717,25 @@ const Filling kFillings[] = {
          return result;
      },
      [](Driver& game) { game.Tap("닫기"); }},
+    // The registration's show with the card of the guardian that the answer would name.
+    {UI_TYPE::UIDIRECTION_GUARDIAN_REGISTER,
+     [](Driver&) {
+         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANREGISTER);
+         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>();
+         if (!page) throw Error("the registration's show did not open");
+         page->data = MakeShared<GuardianData>();
+         page->data->SetGuardianIndex(85);
+         page->PlayDirection();
+         return Ref<Node>(&page->GetNode());
+     }},
+    // A collection that the HUD has queued as completed.
+    {UI_TYPE::UIGUARDIANCOLLECTION_RESULT,
+     [](Driver&) {
+         UIGame::instance->CollectionResultList = {2};
+         UIGame::instance->OpenCollectionResult();
+         const Ref<UIGuardianCollectionResult> popup = UIGuardianCollectionResult::instance;
+         return popup ? Ref<Node>(&popup->GetNode()) : Ref<Node>{};
+     }},
     {UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN,
      [](Driver& game) {
          const Ref<Node> result = OpenRandomBox(game, "가디언 상자 5개");

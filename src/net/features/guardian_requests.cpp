@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "net/features/request_fields.h"
 #include "net/network_send.h"
 #include "net/protocol/progress_protocols.h"
@@ -5,15 +6,35 @@
 #include "world/object_manager.h"
 
 namespace halcyra {
+namespace {
+
+// A frame of 1024 bytes holds 67 stacks of 15 bytes behind a guardian's numbers and the count byte; a longer list
+// would be cut, so none of it goes.
+constexpr size_t kMaxStacks = 67;
+
+bool Fits(const ItemList& pieces) {
+    if (pieces.size() <= kMaxStacks) return true;
+    LogWarning("A guardian's request names {} piece stacks, more than a request holds", pieces.size());
+    return false;
+}
+
+}  // namespace
 
 void Network_Send::C2G_Guardian_Lvelup_Packet(int guardianIndex, int finalLevel, int finalExp,
                                               const ItemList& guardianPieceDataList) {
+    if (!Fits(guardianPieceDataList)) return;
     Request request(C2G_GUARDIAN, GDP_LEVEL_UP);
     request.Int32(guardianIndex).Int32(finalLevel).Int32(finalExp);
     request.CountedStacks(guardianPieceDataList).Send();
 }
 
-void Network_Send::C2G_Guardian_Gradeup_Packet(int /*guardianIndex*/, const ItemList& /*guardianPieceDataList*/) {}
+// The pieces that the grade-up costs, in the layout of the level-up's.
+void Network_Send::C2G_Guardian_Gradeup_Packet(int guardianIndex, const ItemList& guardianPieceDataList) {
+    if (!Fits(guardianPieceDataList)) return;
+    Request request(C2G_GUARDIAN, GDP_GRADE_UP);
+    request.Int32(guardianIndex);
+    request.CountedStacks(guardianPieceDataList).Send();
+}
 
 void Network_Send::C2G_Guardian_Summon(int guardianIndex) {
     const Shared<ObjectData> player = LocalObject();

@@ -1,0 +1,404 @@
+// Guardians against the sandbox: cards registered from the bag, each with its show; the collection kept across
+// sign-ins; and the server's rules for pieces, grade-ups and summons.
+#include <set>
+
+#include "data/records/guardian_data.h"
+#include "data/records/player_data.h"
+#include "engine/platform/settings.h"
+#include "net/network_send.h"
+#include "sandbox/features/guardians.h"
+#include "sandbox/features/inventory.h"
+#include "support/game_test.h"
+#include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/ui_guardian_collection_result.h"
+#include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/guardians/ui_guardian_slot.h"
+#include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "ui/screens/items/ui_inventory.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kGoat = 11;
+constexpr int kBetterGoat = 12;
+constexpr int kFox = 21;
+constexpr int kOwl = 31;
+constexpr int kGolem = 61;
+constexpr int kGolemCard = 12061;
+constexpr int kGoatCard = 12011;
+constexpr int kFoxCard = 12021;
+constexpr int kPiece = 13061;
+constexpr int kTicket = 13062;
+constexpr int kGuardianTab = 4;
+// Behind the starting gear.
+constexpr int kFreeSlot = 60;
+// The experience at which a guardian of the first grade reaches level 30.
+constexpr int kToTheCap = 21750;
+// How long a ticket keeps a guardian out.
+constexpr double kOutSeconds = 600;
+
+class GuardianScenario : public GameTest {
+protected:
+    // Until the client holds the guardians that the character starts with.
+    void Enter(size_t guardians, const std::function<void(sandbox::Character&)>& prepare) {
+        EnterWorld({.level = 30, .prepare = prepare});
+        WaitUntil([&] { return LocalPlayer() && LocalPlayer()->GuardianList.size() == guardians; }, "the book");
+    }
+
+    int Held(int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); }
+
+    // A frame follows at once, so that a wait that comes next counts from the new time.
+    void LetTimePass(double seconds) {
+        steppedClock.Advance(seconds);
+        Step();
+    }
+
+    static Shared<GuardianData> Guardian(int index) { return LocalPlayer()->GuardianList.Get(index); }
+
+    // The show plays, and the bag shows the guardian when it ends; gives the guardian's name.
+    std::string WatchRegistration() {
+        WaitUntil(
+            [] {
+                const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>();
+                return page && page->Shown() && page->data;
+            },
+            "the registration's show");
+        WaitUntil([&] { return UIInventory::instance->guardinRegisterResult->Shown(); }, "the registered guardian");
+        for (const char* name : {"산양 메이", "여우 루나"}) {
+            if (Sees(name)) return name;
+        }
+        return "";
+    }
+};
+
+TEST_F(GuardianScenario, EveryNewCardOfTheBagIsRegisteredWithItsShowAndTheBookIsKept) {
+    Enter(0, [](sandbox::Character& hero) {
+        hero.items.push_back({.uid = 9401, .index = kGoatCard, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9402, .index = kFoxCard, .slot = kFreeSlot + 1});
+        hero.items.push_back({.uid = 9403, .index = kGoatCard, .slot = kFreeSlot + 2});
+    });
+    Tap("Btn_inventory");
+    WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+    if (Sees("가방 안내")) Tap("확인");
+    Tap(Format("itemTab/{0}", kGuardianTab));
+    const int goatCards = Held(kGoatCard);
+    Tap("모두 각인");
+
+    std::set<std::string> shown;
+    for (int card = 0; card < 2; ++card) {
+        shown.insert(WatchRegistration());
+        EXPECT_EQ(LocalPlayer()->GuardianList.size(), shown.size());
+        Tap("확인");
+    }
+    EXPECT_EQ(shown.size(), 2U);
+    EXPECT_TRUE(Guardian(kGoat) && Guardian(kFox));
+
+    // The two complete a collection, which the last registration's result hands on to.
+    WaitFor("초원의 친구들");
+    EXPECT_TRUE(Sees("최대HP"));
+    EXPECT_TRUE(Sees("컬렉션 보기")) << "the last of the queue leads to the collections";
+    Tap("확인");
+    WaitUntil([] { return !UIGuardianCollectionResult::instance; }, "the result closed");
+
+    // Two at once follow one another.
+    UIGame::instance->CollectionResultList = {2, 3};
+    UIGame::instance->OpenCollectionResult();
+    WaitFor("밤의 길잡이");
+    EXPECT_EQ(UIGuardianCollectionResult::instance->iconRoot->GetNode().ChildList().size(), 3U);
+    EXPECT_FALSE(Sees("컬렉션 보기"));
+    Tap("다음");
+    WaitFor("협곡의 주인");
+    EXPECT_TRUE(Sees("컬렉션 보기"));
+    Tap("확인");
+    WaitUntil([] { return !UIGuardianCollectionResult::instance; }, "the queue worked off");
+    Step(10);
+    EXPECT_FALSE(UIInventory::instance->guardinRegisterResult->Shown()) << "the second goat card is not used";
+    EXPECT_EQ(Held(kGoatCard), goatCards - 1);
+    EXPECT_EQ(Held(kFoxCard), 0);
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kFox), 1);
+    EXPECT_TRUE(UIInventory::instance->charObj->Active()) << "the bag's figure is back";
+
+    Servers().GoDown();
+    WaitFor("재접속");
+    Servers().ComeBack();
+    Tap("재접속");
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return LocalPlayer()->GuardianList.size() == 2; }, "the book at the sign-in");
+    EXPECT_TRUE(Guardian(kGoat)->ishave);
+    EXPECT_EQ(Guardian(kFox)->level(), 1);
+}
+
+TEST_F(GuardianScenario, TheStoredLoadoutIsOnThePadWhoseSlotsSummonForATicket) {
+    Settings::instance->SetInt("용사_guardianSlot_0", kGoat);
+    Settings::instance->SetInt("용사_guardianSlot_2", kFox);
+    Settings::instance->SetInt("용사_guardianSlot_3", kFox);  // the fox may sit in the first row only
+    Settings::instance->SetInt("용사_guardianSlot_4", 23);    // a guardian that is not held shows as none
+    Enter(2, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        sandbox::AddGuardian(hero, kFox);
+        hero.items.push_back({.uid = 9431, .index = kTicket, .count = 1, .slot = kFreeSlot});
+    });
+    const auto& slots = UIGamePad::instance->uiguardianSlot;
+    ASSERT_EQ(slots.size(), 6U);
+    WaitUntil([&] { return slots[0]->guardianIndex() == kGoat && slots[2]->guardianIndex() == kFox; }, "the loadout");
+    EXPECT_EQ(slots[3]->guardianIndex(), 0);
+    EXPECT_EQ(slots[4]->guardianIndex(), 0);
+
+    Tap(slots[0]->GetNode());
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
+
+    EXPECT_TRUE(LocalPlayer()->guardianObject);
+    EXPECT_EQ(Held(kTicket), 0);
+
+    Tap(slots[0]->GetNode());
+    Step(5);
+    EXPECT_FALSE(Sees("이미 소환된 가디언입니다.")) << "a slot takes one tap a second";
+    Step(static_cast<int>(1 / kFrameSeconds));
+    Tap(slots[0]->GetNode());
+    WaitFor("이미 소환된 가디언입니다.");
+    Tap(slots[2]->GetNode());
+    WaitFor("가디언 소환권이 부족합니다.");
+    Step(10);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), kGoat);
+}
+
+class GuardianBookScenario : public GuardianScenario {
+protected:
+    void OpenBook() {
+        Tap("Btn_Menu");
+        Tap("Btn_guardian_collection");
+        WaitUntil([] { return static_cast<bool>(UIGuardianInfoPage::instance); }, "the book");
+        Step(2);
+    }
+
+    static UIGuardianInfoPage& Page() { return *UIGuardianInfoPage::instance; }
+    static const std::array<int, 6>& Loadout() { return LocalPlayer()->UseGuardianList; }
+
+    // The cell of that guardian in the list.
+    void Select(int index) {
+        Tap(Format("Guardian_{0}", index));
+        ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
+        EXPECT_EQ(Page().selectItem->guardianData->index, index);
+    }
+
+    // The goat may sit anywhere, the fox only in the first row and the owl only in the second; the owl is the
+    // strongest.
+    void EnterWithThreeTypes() {
+        Enter(3, [](sandbox::Character& hero) {
+            sandbox::AddGuardian(hero, kGoat);
+            sandbox::AddGuardian(hero, kFox);
+            sandbox::AddGuardian(hero, kOwl);
+            hero.items.push_back({.uid = 9441, .index = kTicket, .count = 1, .slot = kFreeSlot});
+            hero.items.push_back({.uid = 9442, .index = kGolemCard, .slot = kFreeSlot + 1});
+        });
+    }
+};
+
+TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnlyWhereItMaySit) {
+    EnterWithThreeTypes();
+    OpenBook();
+    EXPECT_TRUE(Sees("보유: 3 / 14"));
+    ASSERT_TRUE(Page().selectItem);
+    EXPECT_EQ(Page().selectItem->guardianData->index, kOwl) << "owned first, the higher grade first";
+
+    Tap("openTypeTabList");
+    Tap("공격");
+    EXPECT_EQ(Page().bookItemList.size(), 3U) << "the fox in its three grades";
+    Select(kFox);
+    Tap("장착");
+    EXPECT_EQ(Loadout()[0], kFox);
+    EXPECT_TRUE(Page().GetGuardianItem(kFox)->equipIcon->Active());
+
+    Tap("openTypeTabList");
+    Tap("전체 유형");
+    Select(kOwl);
+    Tap("EquipSlot1");
+    WaitFor("방어 유형의 가디언은 아래 줄에만, 공격 유형의 가디언은 윗줄에만 장착할 수 있습니다.");
+    EXPECT_EQ(Loadout()[1], 0);
+    Tap("EquipSlot3");
+    EXPECT_EQ(Loadout()[3], kOwl);
+    Select(kGoat);
+    Tap("장착");
+    EXPECT_EQ(Loadout()[1], kGoat) << "the first free slot";
+    EXPECT_EQ(UIGamePad::instance->uiguardianSlot[3]->guardianIndex(), kOwl) << "the pad follows";
+
+    // The owl would be first, but cannot sit in the first row.
+    Tap("자동 장착");
+    EXPECT_EQ(Loadout()[3], 0);
+    EXPECT_EQ(std::ranges::count(Loadout(), kOwl), 0);
+    EXPECT_EQ(std::ranges::count(Loadout(), 0), 4);
+
+    Select(kGoat);
+    Tap("소환");
+    WaitFor("가디언을 소환합니다.");
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
+    EXPECT_EQ(Held(kTicket), 0);
+    Tap("자동 소환");
+    WaitFor("가디언이 사라지면 소환권을 사용해 다시 소환합니다.");
+    EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);
+
+    // A card registered from the book: the list takes the owned record, which the slots share.
+    Tap("모두 각인");
+    WaitUntil([] { return LocalPlayer()->GuardianList.Contains(kGolem); }, "the golem");
+    WaitUntil([&] { return Page().guardinRegisterResult->Shown(); }, "the book's result");
+    Tap("확인");
+    EXPECT_TRUE(Sees("보유: 4 / 14"));
+    Select(kGolem);
+    Tap("장착");
+    EXPECT_TRUE(LocalPlayer()->GuardianList.Get(kGolem)->isSlotEquip);
+    EXPECT_TRUE(Page().GetGuardianItem(kGolem)->equipIcon->Active()) << "its cell shows the record that is equipped";
+}
+
+TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWithItsShowAndResult) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        for (int stack = 0; stack < 3; ++stack) {
+            hero.items.push_back({.uid = 9451 + stack, .index = kPiece, .count = 9999, .slot = kFreeSlot + stack});
+        }
+    });
+    OpenBook();
+    Select(kGoat);
+    Tap("LevelUp");
+    WaitFor("가디언조각 보유 : 29997");
+    Tap("Count1");
+    Tap("Count0");
+    EXPECT_TRUE(Sees("11"));
+    EXPECT_TRUE(Sees("Lv. 1/30"));
+    const std::optional<Vec2> middle = PlaceToTap("Pieces");
+    ASSERT_TRUE(middle);
+    Drag(*middle, *middle);
+    EXPECT_TRUE(Sees("10875")) << "half of what the cap takes";
+    EXPECT_TRUE(Sees("Lv. 21/30"));
+    Tap("Count2");
+    EXPECT_TRUE(Sees("21750")) << "no more than the cap takes";
+    EXPECT_TRUE(Sees("Lv. 30/30"));
+
+    Tap("Send");
+    WaitUntil(
+        [] { return UIDirectionPageBase::Of<UIDirectionGuardianLevelup>() && UIDirectionPageBase::instance->Shown(); },
+        "the level-up's show");
+    WaitFor("레벨업 결과");
+    EXPECT_TRUE(Sees("Lv.1"));
+    EXPECT_TRUE(Sees("Lv.30"));
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kGoat), 30);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap);
+    Tap("ResultOK");
+    Step(5);
+    EXPECT_FALSE(Sees("레벨업 결과"));
+    EXPECT_FALSE(CanReach("LevelUp")) << "a guardian at the cap has no level-up button";
+
+    // The gate of the current guardian's view offers the grade-up at the cap.
+    Page().ClickUpBtn();
+    WaitFor("가디언조각 필요 : 20");
+    Tap("SendGradeUp");
+    WaitUntil(
+        [] { return UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>() && UIDirectionPageBase::instance->Shown(); },
+        "the grade-up's show");
+    WaitFor("승급 결과");
+    EXPECT_TRUE(Guardian(kBetterGoat));
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap - 20);
+    Tap("GradeUpOK");
+    Step(5);
+    ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
+    EXPECT_EQ(Page().selectItem->guardianData->index, kBetterGoat) << "the book selects the next guardian";
+    EXPECT_TRUE(Sees("보유: 2 / 14"));
+}
+
+TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLimit) {
+    Enter(0, {});
+    Tap("Btn_Menu");
+    Tap("Btn_guardian_store");
+    WaitUntil([] { return static_cast<bool>(UIGuardianStore::instance); }, "the guardian store");
+    EXPECT_TRUE(Sees("일일 한정 2 / 2"));
+    EXPECT_FALSE(Sees("가디언 소환권 5개")) << "the gold tab's";
+    const int cards = Held(kGoatCard);
+    for (int left = 1; left >= 0; --left) {
+        Tap("산양 메이 카드");
+        Tap("Buy");
+        WaitUntil([&] { return Held(kGoatCard) == cards + 2 - left; }, "the card");
+        Step(3);
+        EXPECT_TRUE(Sees(Format("일일 한정 {0} / 2", left)));
+    }
+    Tap("산양 메이 카드");
+    WaitFor("더 이상 구매할 수 없는 상품입니다.", 10);
+    EXPECT_EQ(Held(kGoatCard), cards + 2);
+
+    Tap("Tabs/3");
+    EXPECT_FALSE(Sees("산양 메이 카드"));
+    Tap("가디언 소환권 5개");
+    Tap("Buy");
+    WaitUntil([&] { return Held(kTicket) == 5; }, "the tickets");
+    Tap("Tabs/5");
+    EXPECT_TRUE(Sees("가디언 조각 100개"));
+}
+
+// The popups that send these come with the book; here the requests go out as they will.
+TEST_F(GuardianScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUp) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        hero.items.push_back({.uid = 9411, .index = kPiece, .count = 9999, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9412, .index = kPiece, .count = 9999, .slot = kFreeSlot + 1});
+        hero.items.push_back({.uid = 9413, .index = kPiece, .count = 9999, .slot = kFreeSlot + 2});
+    });
+    const auto stack = [](int64_t uid, int count) {
+        auto piece = MakeShared<ItemData>(*LocalPlayer()->itemList.Get(uid));
+        piece->itemCount = count;
+        return piece;
+    };
+
+    // 50 points complete the first level and 100 more the second; 30 are left inside the third.
+    Network_Send::instance->C2G_Guardian_Lvelup_Packet(kGoat, 3, 30, {stack(9411, 180)});
+    WaitUntil([] { return Guardian(kGoat)->level() == 3; }, "the level-up");
+    EXPECT_EQ(Guardian(kGoat)->exp, 30);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - 180);
+
+    // Too many: only what the cap takes is spent.
+    Network_Send::instance->C2G_Guardian_Lvelup_Packet(kGoat, 30, 0,
+                                                       {stack(9411, 9819), stack(9412, 9999), stack(9413, 9999)});
+    WaitUntil([] { return Guardian(kGoat)->level() == 30; }, "the cap");
+    EXPECT_EQ(Guardian(kGoat)->exp, 0);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap);
+
+    // The first grade costs 20 pieces; 19 do not do.
+    Network_Send::instance->C2G_Guardian_Gradeup_Packet(kGoat, {stack(9413, 19)});
+    Step(10);
+    EXPECT_FALSE(Guardian(kBetterGoat));
+    Network_Send::instance->C2G_Guardian_Gradeup_Packet(kGoat, {stack(9413, 20)});
+    WaitUntil([] { return static_cast<bool>(Guardian(kBetterGoat)); }, "the next guardian");
+    EXPECT_EQ(Guardian(kBetterGoat)->level(), 1);
+    EXPECT_EQ(Held(kPiece), 3 * 9999 - kToTheCap - 20);
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kGoat), 30) << "the guardian graded up stays";
+}
+
+TEST_F(GuardianScenario, ASummonCostsATicketAndAGuardianWhoseTimeRanOutComesBackWithAutoSummon) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        hero.items.push_back({.uid = 9421, .index = kTicket, .count = 2, .slot = kFreeSlot});
+    });
+    Network_Send::instance->C2G_Guardian_Summon(kGoat);
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the summon");
+    EXPECT_TRUE(LocalPlayer()->guardianObject) << "the guardian is in the world";
+    EXPECT_EQ(Held(kTicket), 1);
+    Network_Send::instance->C2G_Guardian_Summon(kGoat);
+    Step(10);
+    EXPECT_EQ(Held(kTicket), 1) << "the guardian out is not summoned again";
+
+    LocalPlayer()->guardian_autoSummonCheck = true;
+    LetTimePass(kOutSeconds);
+    WaitUntil([&] { return Held(kTicket) == 0; }, "the summon asked for again");
+    Step(10);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), kGoat);
+    EXPECT_EQ(ServerPlayer().character.standing.guardian, kGoat);
+
+    LetTimePass(kOutSeconds);
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == 0; }, "the guardian gone without a ticket");
+    EXPECT_FALSE(LocalPlayer()->guardianObject);
+}
+
+}  // namespace
+}  // namespace halcyra::test

@@ -1,0 +1,51 @@
+// The shows of the guardians: the grade-up plays only the light of the grade it leaves and turns the card into the
+// next guardian's, a row that is missing closes the page, and the summon's show draws its guardian's card.
+#include "engine/timeline/timeline.h"
+#include "engine/ui/sprite.h"
+#include "net/features/guardian_announcements.h"
+#include "support/screen_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
+
+namespace halcyra::test {
+namespace {
+
+using Direction = UIGameMenu::DIRECTIONTYPE;
+using GuardianDirectionPages = ScreenTest;
+
+constexpr int kOwl = 31;  // grade 3, graded up into 32
+
+TEST_F(GuardianDirectionPages, AGradeUpPlaysTheTrackOfItsGradeAndEndsOnTheNextCard) {
+    menu->OpenUIDirection(Direction::GUARDIANGRADEUP);
+    const Ref<UIDirectionGuardianGradeUp> page = UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>();
+    ASSERT_TRUE(page);
+    GuardianAnnouncements::GradedUp(kOwl);
+    EXPECT_TRUE(page->ActiveSelf());
+    EXPECT_EQ(page->nextguardianIndex, 32);
+    for (const char* track : {"0_1", "1_2", "2_3", "3_4", "4_5"}) {
+        ASSERT_TRUE(page->timelineDirector->FindTrack(track)) << track;
+        EXPECT_EQ(page->timelineDirector->FindTrack(track)->muted, std::string_view(track) != "2_3") << track;
+    }
+    page->ChangeCard();
+    EXPECT_EQ(page->cardBg->SpriteName(), "pet_slot_04U_Large");
+
+    menu->OpenUIDirection(Direction::GUARDIANGRADEUP);
+    GuardianAnnouncements::GradedUp(99);
+    Step();
+    EXPECT_FALSE(UIDirectionPageBase::instance) << "a guardian without a row closes the page";
+}
+
+TEST_F(GuardianDirectionPages, TheSummonsShowDrawsItsGuardiansCard) {
+    menu->OpenUIDirection(Direction::GUARDIANSUMMON);
+    const Ref<UIDirectionGuardianSummon> page = UIDirectionPageBase::Of<UIDirectionGuardianSummon>();
+    ASSERT_TRUE(page);
+    page->GuardianIndex = kOwl;
+    page->PlayDirection();
+    EXPECT_TRUE(page->ActiveSelf());
+    EXPECT_EQ(page->cardIcon->SpriteName(), "Guardian_Owl");
+    page->OpenResult();
+    EXPECT_FALSE(page->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace halcyra::test

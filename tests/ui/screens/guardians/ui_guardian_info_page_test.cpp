@@ -1,0 +1,34 @@
+// The guardian book's info page on table rows that are not as they should be: a grade that no list has and a skill
+// that the skill table lacks leave those parts out.
+#include <gtest/gtest.h>
+
+#include "data/tables/guardian_table.h"
+#include "support/screen_test.h"
+#include "ui/screens/guardians/ui_guardian_info_page.h"
+
+namespace halcyra::test {
+namespace {
+
+using GuardianInfoPageTest = ScreenTest;
+
+TEST_F(GuardianInfoPageTest, AGradeWithoutAListAndASkillWithoutARowAreLeftOut) {
+    UseTable<TXGameTable::XML_Guardian_Table>(R"(
+        <guardian index="11" item_index="12011" name="산양 메이" grade="1" skill_index="1011" guardianicon="Guardian_Goat"/>
+        <guardian index="90" item_index="12011" name="이상한 가디언" grade="9" skill_index="987654" guardianicon="Guardian_Goat"/>)");
+    menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+    Step(2);
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->guardianByListGrade[0].size(), 2U);
+    for (int grade = 1; grade <= UIGuardianInfoPage::kGrades; ++grade) {
+        EXPECT_EQ(page->guardianByListGrade[grade].size(), grade == 1 ? 1U : 0U) << grade;
+    }
+    page->ClickEquipItem(90);
+    ASSERT_TRUE(page->selectItem && page->selectItem->guardianData);
+    EXPECT_EQ(page->selectItem->guardianData->index, 90);
+    EXPECT_FALSE(page->uiSkillBtn->ActiveSelf());
+    EXPECT_TRUE(page->currSelectInfo->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace halcyra::test
