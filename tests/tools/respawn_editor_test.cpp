@@ -85,6 +85,16 @@ TEST_F(RespawnEditorTest, LoadsWholeUnitsAndDefaults) {
     EXPECT_TRUE(editor.monsterRespList.Find(1)->empty());
 }
 
+// The tables that the game ships are the editor's to open.
+TEST_F(RespawnEditorTest, TheGamesOwnTablesLoad) {
+    editor.SetDataFolder(SourceDir() / "content/tables");
+    editor.LoadResp();
+    EXPECT_TRUE(editor.monsterRespList.Find(1));
+    editor.monsterRespList = {};
+    editor.LoadRespSingle();
+    EXPECT_FALSE(editor.monsterRespList.empty());
+}
+
 TEST_F(RespawnEditorTest, SavesTheFileFormInItsOrder) {
     respData circle{.area_num = 4,
                     .resp_type = std::string(kCircleArea),
