@@ -10,6 +10,8 @@ namespace halcyra::CraftAnnouncements {
 
 // `count` of the product of a recipe were made.
 void Crafted(int recipeIndex, const TXGameTable::XML_Item& product, int count);
+// An exchange of the reward centre's exchange event was made; its materials and product have arrived already.
+void Exchanged();
 // The server made nothing; `code` says why.
 void Refused(int code);
 

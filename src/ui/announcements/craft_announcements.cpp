@@ -1,8 +1,10 @@
-// The craft screens that hear of the craft answer: the item craft screen and a time dungeon's craft station.
+// The craft screens that hear of the craft answer: the item craft screen, a time dungeon's craft station and the
+// reward centre's exchange page.
 #include "net/features/craft_announcements.h"
 
 #include "ui/screens/blacksmith/ui_item_craft.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/screens/progress/ui_chanage_event.h"
 
 namespace halcyra::CraftAnnouncements {
 namespace {
@@ -21,6 +23,10 @@ void Crafted(int recipeIndex, const TXGameTable::XML_Item& product, int count) {
         station.OpenResult(product, count);
         station.isRecv = true;
     });
+}
+
+void Exchanged() {
+    if (UIChanageEvent::instance) UIChanageEvent::instance->RefreshItemData(true);
 }
 
 void Refused(int code) {
