@@ -16,6 +16,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/guardians/ui_guardian_list_view.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
@@ -206,6 +207,24 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     ASSERT_TRUE(Page().selectItem);
     EXPECT_EQ(Page().selectItem->guardianData->index, kOwl) << "owned first, the higher grade first";
 
+    // The owned guardians alone, by name, with the book's filters; a cell selects its guardian in the book.
+    Tap("보유 목록");
+    const UIGuardianListView& owned = *Page().listView;
+    EXPECT_EQ(owned.bookItemList.size(), 3U);
+    Tap("Owned_openTypeTabList");
+    Tap("OwnedType1");
+    ASSERT_EQ(owned.bookItemList.size(), 1U) << "the owl alone defends";
+    Tap("Owned_openTypeTabList");
+    Tap("OwnedType3");
+    Tap("Owned_openSortTabList");
+    Tap("OwnedSort1");
+    EXPECT_EQ(owned.bookItemList[0]->guardianData->index, kOwl) << "the strongest first";
+    Tap(Format("Owned_{0}", kFox));
+    EXPECT_EQ(Page().selectItem->guardianData->index, kFox);
+    Back();
+    Step(2);
+    EXPECT_FALSE(owned.Shown());
+
     Tap("openTypeTabList");
     Tap("공격");
     EXPECT_EQ(Page().bookItemList.size(), 3U) << "the fox in its three grades";
@@ -226,6 +245,22 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Tap("장착");
     EXPECT_EQ(Loadout()[1], kGoat) << "the first free slot";
     EXPECT_EQ(UIGamePad::instance->uiguardianSlot[3]->guardianIndex(), kOwl) << "the pad follows";
+
+    // The detail view equips and takes off the selected guardian, its caption following at once.
+    Wait(2);  // the warning above
+    Select(kFox);
+    Tap("GuardianDetail");
+    WaitFor("장착 해제");
+    Tap("ViewEquip");
+    EXPECT_EQ(std::ranges::count(Loadout(), kFox), 0);
+    Tap("ViewEquip");
+    EXPECT_EQ(std::ranges::count(Loadout(), kFox), 1) << "seated once";
+    Tap("ViewEquip");
+    EXPECT_EQ(std::ranges::count(Loadout(), kFox), 0);
+    Tap("ViewEquip");
+    EXPECT_EQ(Loadout()[0], kFox);
+    Back();
+    Step(2);
 
     // The owl would be first, but cannot sit in the first row.
     Tap("자동 장착");
@@ -292,8 +327,10 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     EXPECT_FALSE(Sees("레벨업 결과"));
     EXPECT_FALSE(CanReach("LevelUp")) << "a guardian at the cap has no level-up button";
 
-    // The gate of the current guardian's view offers the grade-up at the cap.
-    Page().ClickUpBtn();
+    // The current guardian's view offers the grade-up at the cap.
+    Tap("GuardianDetail");
+    WaitFor("승급");
+    Tap("ViewUp");
     WaitFor("가디언조각 필요 : 20");
     Tap("SendGradeUp");
     WaitUntil(

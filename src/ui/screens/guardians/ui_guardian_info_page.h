@@ -24,6 +24,8 @@ class UIInventoryItem;
 class UITabBase;
 class UiGuardianLevelupResultPopup;
 class UIGuardianGradeUpResultPopup;
+class UIGuardianCurrInfoView;
+class UIGuardianListView;
 
 class UIGuardianInfoPage : public Component {
 public:
@@ -90,6 +92,13 @@ public:
     void OnRecvRefreshTicketData();
     void SetInvenotryItemList();
 
+    // --- The views over the page (views.cpp) ---
+
+    // The selected guardian in detail, with its grade-up at the cap.
+    void OpenCurrInfoView();
+    // The owned guardians alone.
+    void OpenListView();
+
     // The list.
     std::array<std::vector<Shared<GuardianData>>, kGrades + 1> guardianByListGrade;
     Ref<Grid> ListGrid;
@@ -144,6 +153,8 @@ public:
     Ref<Node> guardianDecompositionPage;
     Ref<UiGuardianLevelupResultPopup> levelupResult;
     Ref<UIGuardianGradeUpResultPopup> gradeupResult;
+    Ref<UIGuardianCurrInfoView> currInfoView;
+    Ref<UIGuardianListView> listView;
 
 protected:
     void OnCreate() override;
