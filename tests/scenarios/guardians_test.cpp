@@ -8,6 +8,7 @@
 #include "net/network_send.h"
 #include "sandbox/features/guardians.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
@@ -19,8 +20,10 @@
 #include "ui/screens/guardians/ui_guardian_list_view.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/guardians/ui_guardian_tutorial.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
 
 namespace halcyra::test {
 namespace {
@@ -344,6 +347,55 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
     EXPECT_EQ(Page().selectItem->guardianData->index, kBetterGoat) << "the book selects the next guardian";
     EXPECT_TRUE(Sees("보유: 2 / 14"));
+}
+
+// The quest that asks for the book's guide is not among the sample quests; the test asks for it as that quest would.
+TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButtonsOnTheWay) {
+    constexpr int kSpirit = UIGuardianTutorial::kTaughtGuardian;
+    constexpr int kBookGuide = 3;
+    Settings::instance->SetInt("용사_guardianSlot_0", kSpirit);
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kSpirit);
+        hero.items.push_back({.uid = 9461, .index = kTicket, .count = 1, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9462, .index = kPiece, .count = 10, .slot = kFreeSlot + 1});
+    });
+    Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(kBookGuide);
+    WaitUntil([] { return UITutorialBase::instance && UITutorialBase::instance->Get<UIGuardianTutorial>(); },
+              "the tutorial");
+    WaitFor("안내를 따라 진행하시겠습니까?");
+    Tap("확인");
+    Step(2);
+    ASSERT_TRUE(UIGuardianInfoPage::instance) << "the first step opens the book";
+    const auto tapAside = [&] {
+        TapAt({620, 40});
+        Step(2);
+    };
+    const auto step = [] { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; };
+    EXPECT_EQ(step(), 0);
+    tapAside();
+    EXPECT_TRUE(CanReach("CardGuide"));
+    tapAside();
+    EXPECT_FALSE(Sees("CardGuide"));
+    EXPECT_TRUE(Sees("ListGuide") && Sees("SlotGuide"));
+    tapAside();
+    EXPECT_FALSE(Sees("ListGuide"));
+    Page().ClickEquipItem(nullptr);
+    Tap("PickTaughtGuardian");
+    ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
+    EXPECT_EQ(Page().selectItem->guardianData->index, kSpirit);
+    Step(2);
+    EXPECT_EQ(step(), 4);
+    Tap("PressSummon");
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kSpirit; }, "the spirit out");
+    EXPECT_EQ(step(), 5);
+    Tap("PressLevelUp");
+    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the guide's reward");
+    EXPECT_FALSE(UIGuardianInfoPage::instance) << "the book closes with the tutorial";
+    EXPECT_FALSE(UITutorialBase::instance);
+    Tap("OK_Btn");
+    WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close");
+    EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kBookGuide), sandbox::kGuideRewarded);
+    EXPECT_EQ(Held(kTicket), 1) << "the one spent and the one of the reward";
 }
 
 TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLimit) {
