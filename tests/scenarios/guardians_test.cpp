@@ -16,12 +16,14 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
+#include "ui/screens/guardians/ui_guardian_curr_info_view.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guardians/ui_guardian_list_view.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
 #include "ui/screens/guardians/ui_guardian_tutorial.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 
@@ -210,6 +212,18 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     ASSERT_TRUE(Page().selectItem);
     EXPECT_EQ(Page().selectItem->guardianData->index, kOwl) << "owned first, the higher grade first";
 
+    // A drag over the model turns it; a tap on the skill shows its tooltip.
+    const Quat facing = Page().guardianModelPos->LocalRotation();
+    const std::optional<Vec2> model = PlaceToTap("Model");
+    ASSERT_TRUE(model);
+    Drag(*model, *model - Vec2{200, 0});
+    EXPECT_NE(Page().guardianModelPos->LocalRotation(), facing);
+    Tap("Skill");
+    EXPECT_TRUE(Page().skillinfo->Shown());
+    Back();
+    Step(2);
+    EXPECT_FALSE(Page().skillinfo->Shown());
+
     // The owned guardians alone, by name, with the book's filters; a cell selects its guardian in the book.
     Tap("보유 목록");
     const UIGuardianListView& owned = *Page().listView;
@@ -254,6 +268,12 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Select(kFox);
     Tap("GuardianDetail");
     WaitFor("장착 해제");
+    Tap("GuardianSkill");
+    EXPECT_TRUE(Page().skillinfo->Shown());
+    Back();
+    Step(2);
+    EXPECT_FALSE(Page().skillinfo->Shown());
+    EXPECT_TRUE(Page().currInfoView->Shown()) << "Back closes the newest first";
     Tap("ViewEquip");
     EXPECT_EQ(std::ranges::count(Loadout(), kFox), 0);
     Tap("ViewEquip");

@@ -15,6 +15,7 @@
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -50,22 +51,26 @@ void UIGuardianCurrInfoView::Describe(Type<UIGuardianCurrInfoView>& type) {
     type.Field("uiSkillBtn", &View::uiSkillBtn);
     type.Field("skillIcon", &View::skillIcon);
     type.Field("skillInfoLabel", &View::skillInfoLabel);
+    type.Field("skillinfo", &View::skillinfo).Optional();
     type.Field("equipBtnLabel", &View::equipBtnLabel);
     type.Method("ClickUpBtn", &View::ClickUpBtn);
+    type.Method("ClickSkillBtn", &View::ClickSkillBtn);
     type.Method("clickEquip", &View::clickEquip);
 }
 
-// The view lies inside the book, whose popups it opens when the template names none of its own.
+// The view lies inside the book, whose popups and tooltip it opens when the template names none of its own.
 void UIGuardianCurrInfoView::OnShow() {
     UIPopupBase::OnShow();
     if (const Ref<UIGuardianInfoPage> page = BookPage()) {
         if (!LevelupPopupObj) LevelupPopupObj = page->LevelupPopupObj;
         if (!GradeupPopupObj) GradeupPopupObj = page->GradeupPopupObj;
+        if (!skillinfo) skillinfo = page->skillinfo;
     }
 }
 
 void UIGuardianCurrInfoView::SetData(const Shared<GuardianData>& data) {
     if (!data) return;
+    if (skillinfo) skillinfo->Onclose();
     const GuardianData& guardian = *data;
     index = guardian.index;
     openData = data;
@@ -127,6 +132,12 @@ void UIGuardianCurrInfoView::ClickUpBtn() {
         return CommonUtil::OpenWarningMsg(kNextOwnedText);
     }
     if (GradeupPopupObj) GradeupPopupObj->SetActive(true);
+}
+
+void UIGuardianCurrInfoView::ClickSkillBtn() {
+    if (!skillinfo || skillIndex == 0) return;
+    skillinfo->SetSkillNum(skillIndex, 1);
+    skillinfo->SetActive(true);
 }
 
 void UIGuardianCurrInfoView::clickEquip() {

@@ -12,6 +12,7 @@ namespace halcyra {
 class GuardianData;
 class Label;
 class Sprite;
+class UIInventorySignatureSkillInfo;
 
 class UIGuardianCurrInfoView : public UIPopupBase {
 public:
@@ -21,6 +22,8 @@ public:
     void SetData(const Shared<GuardianData>& data);
     // The level-up popup below the cap, the grade-up popup at it.
     void ClickUpBtn();
+    // The tooltip of the guardian's skill, at its first level.
+    void ClickSkillBtn();
     // Takes the guardian off when it is in the loadout, else puts it on.
     void clickEquip();
 
@@ -40,6 +43,7 @@ public:
     Ref<Node> uiSkillBtn;
     Ref<Sprite> skillIcon;
     Ref<Label> skillInfoLabel;
+    Ref<UIInventorySignatureSkillInfo> skillinfo;
     bool isEquip = false;
     Ref<Label> equipBtnLabel;
 

@@ -26,6 +26,7 @@ class UiGuardianLevelupResultPopup;
 class UIGuardianGradeUpResultPopup;
 class UIGuardianCurrInfoView;
 class UIGuardianListView;
+class UIInventorySignatureSkillInfo;
 
 class UIGuardianInfoPage : public Component {
 public:
@@ -98,6 +99,8 @@ public:
     void OpenCurrInfoView();
     // The owned guardians alone.
     void OpenListView();
+    // The tooltip of the selected guardian's skill.
+    void ClickSkillBtn();
 
     // The list.
     std::array<std::vector<Shared<GuardianData>>, kGrades + 1> guardianByListGrade;
@@ -155,6 +158,7 @@ public:
     Ref<UIGuardianGradeUpResultPopup> gradeupResult;
     Ref<UIGuardianCurrInfoView> currInfoView;
     Ref<UIGuardianListView> listView;
+    Ref<UIInventorySignatureSkillInfo> skillinfo;
 
 protected:
     void OnCreate() override;

@@ -14,6 +14,7 @@
 #include "ui/screens/guardians/ui_guardian_levelup_result_popup.h"
 #include "ui/screens/guardians/ui_guardian_list_view.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
 
@@ -62,6 +63,7 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Field("gradeupResult", &Page::gradeupResult);
     type.Field("currInfoView", &Page::currInfoView).Optional();
     type.Field("listView", &Page::listView).Optional();
+    type.Field("skillinfo", &Page::skillinfo).Optional();
     type.Method("ClickTab", &Page::ClickTab);
     type.Method("ClickTypeTab", &Page::ClickTypeTab);
     type.Method("ClickSortTab", &Page::ClickSortTab);
@@ -82,6 +84,7 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Method("CloseGuardianDecompositionPage", &Page::CloseGuardianDecompositionPage);
     type.Method("OpenCurrInfoView", &Page::OpenCurrInfoView);
     type.Method("OpenListView", &Page::OpenListView);
+    type.Method("ClickSkillBtn", &Page::ClickSkillBtn);
 }
 
 std::vector<Shared<GuardianData>>* UIGuardianInfoPage::GradeList(int grade) {
