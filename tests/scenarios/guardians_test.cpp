@@ -15,6 +15,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_curr_info_view.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
 #include "ui/screens/guardians/ui_guardian_tutorial.h"
+#include "ui/screens/items/bag/ui_inven_sell_item.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/screens/items/ui_inventory.h"
@@ -367,6 +369,37 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
     EXPECT_EQ(Page().selectItem->guardianData->index, kBetterGoat) << "the book selects the next guardian";
     EXPECT_TRUE(Sees("보유: 2 / 14"));
+}
+
+TEST_F(GuardianBookScenario, ACardTappedInTheBookIsSoldOrRegisteredFromItsPage) {
+    Enter(0, [](sandbox::Character& hero) {
+        hero.items.push_back({.uid = 9471, .index = kGoatCard, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9472, .index = kFoxCard, .slot = kFreeSlot + 1});
+    });
+    const int goatCards = Held(kGoatCard);
+    OpenBook();
+    const auto tapCard = [&](int index) {
+        for (const Ref<UIInventoryItem>& widget : Page()._uiitemList) {
+            if (widget->data && widget->data->index() == index) return Tap(widget->GetNode());
+        }
+        FAIL() << "no card " << index;
+    };
+    tapCard(kGoatCard);
+    WaitFor("산양 메이 카드");
+    Tap("CardPage/Buttons/Sell");
+    WaitFor("아이템 판매");
+    Tap(UIGuardianBookManager::instance->itemSellPopup->GetNode().FindInTree("Sell"));
+    WaitUntil([&] { return Held(kGoatCard) == goatCards - 1; }, "the card sold");
+    Step(3);
+    EXPECT_FALSE(Sees("산양 메이 카드")) << "the page closes with the sale";
+    EXPECT_EQ(
+        std::ranges::count_if(Page().CurrentItemList, [](const auto& card) { return card->index() == kGoatCard; }),
+        goatCards - 1);
+
+    tapCard(kFoxCard);
+    WaitFor("여우 루나 카드");
+    Tap("각인");
+    WaitUntil([] { return LocalPlayer()->GuardianList.Contains(kFox); }, "the fox registered");
 }
 
 // The quest that asks for the book's guide is not among the sample quests; the test asks for it as that quest would.
