@@ -22,11 +22,7 @@ namespace halcyra {
 namespace {
 
 constexpr int kNotOwnedText = 20039;
-constexpr int kNoPieceText = 5014;
-constexpr int kTopGradeText = 5012;
-constexpr int kNextOwnedText = 5013;
 constexpr int kMaxLevel = 30;
-constexpr int kLastGradeUp = 5;
 
 Ref<UIGuardianInfoPage> BookPage() {
     return UIGuardianBookManager::instance ? UIGuardianBookManager::instance->guardianinfoPage : nullptr;
@@ -115,23 +111,9 @@ void UIGuardianCurrInfoView::SetData(const Shared<GuardianData>& data) {
     equipBtnLabel->SetText(isEquip ? "장착 해제" : "장착");
 }
 
+// The gate decides on the book's selected guardian, which the view shows; the next grade is this guardian's.
 void UIGuardianCurrInfoView::ClickUpBtn() {
-    const Ref<UIGuardianInfoPage> page = BookPage();
-    const Shared<PlayerData> player = LocalPlayer();
-    if (!page || !player || !page->selectItem || !page->selectItem->guardianData) return;
-    const Shared<GuardianData> guardian = player->GuardianList.Get(page->selectItem->guardianData->index);
-    if (!guardian) return CommonUtil::OpenWarningMsg(kNotOwnedText);
-    if (page->pieceList.empty()) return CommonUtil::OpenWarningMsg(kNoPieceText);
-    if (guardian->level() < kMaxLevel) {
-        if (LevelupPopupObj) LevelupPopupObj->SetActive(true);
-        return;
-    }
-    if (guardian->grade > kLastGradeUp) return CommonUtil::OpenWarningMsg(kTopGradeText);
-    const Row<XML_Guardian> row = GetTable<XML_Guardian_Table>()->Find(index);
-    if (row && player->GuardianList.Contains(row->gradeup_guardian_index)) {
-        return CommonUtil::OpenWarningMsg(kNextOwnedText);
-    }
-    if (GradeupPopupObj) GradeupPopupObj->SetActive(true);
+    if (const Ref<UIGuardianInfoPage> page = BookPage()) page->OpenUpgradeStep(index, LevelupPopupObj, GradeupPopupObj);
 }
 
 void UIGuardianCurrInfoView::ClickSkillBtn() {

@@ -85,6 +85,9 @@ public:
     void OnClickSummon();
     void OnClickAutoSummon();
     void ClickUpBtn();
+    // The upgrade gate on the selected guardian: below the cap `levelup` is shown, at the cap `gradeup`, unless the
+    // guardian that the row of `gradedIndex` grades into is owned already.
+    void OpenUpgradeStep(int gradedIndex, const Ref<Node>& levelup, const Ref<Node>& gradeup);
     void AllUseGuardianCard();
     void OpenGuardianDecompositionPage();
     void CloseGuardianDecompositionPage();
