@@ -701,6 +701,7 @@ const Filling kFillings[] = {
     {UI_TYPE::TUTORIAL_SKILL, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::SKILL, game); }},
     {UI_TYPE::TUTORIAL_PASSIVE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::PASSIVESKILL, game); }},
+    {UI_TYPE::TUTORIAL_GUARDIAN, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::GUARDIAN, game); }},
     {UI_TYPE::TUTORIAL_TRAINING, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::TRAINING, game); }},
     {UI_TYPE::TUTORIAL_CHALLENGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CHALLENGE, game); }},
