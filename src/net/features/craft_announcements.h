@@ -8,10 +8,10 @@
 
 namespace halcyra::CraftAnnouncements {
 
-// `count` of the product of a recipe were made.
-void Crafted(int recipeIndex, const TXGameTable::XML_Item& product, int count);
-// An exchange of the reward centre's exchange event was made; its materials and product have arrived already.
+// An exchange of the event's materials was made: its page counts them again, with its effect.
 void Exchanged();
+// `count` of the product of a recipe were made; only a station that waits for its answer hears it.
+void Crafted(int recipeIndex, const TXGameTable::XML_Item& product, int count);
 // The server made nothing; `code` says why.
 void Refused(int code);
 

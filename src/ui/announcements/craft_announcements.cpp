@@ -1,5 +1,6 @@
 // The craft screens that hear of the craft answer: the item craft screen, a time dungeon's craft station and the
-// reward centre's exchange page.
+// exchange page of the reward centre. A result goes only to a station whose request waits for it, so that a station
+// that asked nothing keeps no answer for a request it has yet to send.
 #include "net/features/craft_announcements.h"
 
 #include "ui/screens/blacksmith/ui_item_craft.h"
@@ -19,6 +20,7 @@ void ForOpenStations(Each each) {
 
 void Crafted(int recipeIndex, const TXGameTable::XML_Item& product, int count) {
     ForOpenStations([&](UICraftStation& station) {
+        if (!station.isDelay) return;
         station.craft_index = recipeIndex;
         station.OpenResult(product, count);
         station.isRecv = true;
