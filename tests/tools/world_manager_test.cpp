@@ -13,8 +13,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "net/world/network_object_npc.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/effects/char_events.h"
 #include "support/core/logged_errors.h"
+#include "support/wire_test.h"
 #include "support/world_test.h"
 #include "tools/scene/test_scene_panel.h"
 #include "world/object_data.h"
@@ -96,15 +99,37 @@ TEST_F(WorldManagerTest, TheSceneMakesItsPlayerAsTheLocalOne) {
     EXPECT_EQ(CameraController::instance->target, world->playerObject());
     ASSERT_TRUE(AwaitModel(*world));
     EXPECT_NEAR(Distance(world->playerObject()->Position(), Vec3(1.5f, 0, 2.25f)), 0, 0.01f);
+}
 
-    // The fourth dummy has the player object's own number, and both stay registered.
+TEST_F(WorldManagerTest, DummiesStandVisibleBesideThePlayer) {
+    const Ref<WorldManager> world = MakeScene(kPaladin);
+    ASSERT_TRUE(AwaitModel(*world));
+    const Shared<ObjectData> player = registry->GetObject(WorldManager::kPlayerID);
     for (int i = 0; i < 4; ++i) world->CreateDummyObj();
-    const Shared<ObjectData> fourth = registry->GetObject(103);
-    ASSERT_TRUE(fourth);
-    EXPECT_NE(fourth, object);
-    EXPECT_EQ(fourth->nPID, 0);
-    EXPECT_EQ(registry->GetObject(WorldManager::kPlayerID), object);
-    EXPECT_TRUE(registry->GetObject(100));
+    Step(3);
+
+    EXPECT_EQ(registry->GetObject(WorldManager::kPlayerID), player);
+    EXPECT_TRUE(world->playerObject()) << "the player's model survives the fourth dummy";
+    // The player object's own number, 103, is passed over: a body whose number names another record is destroyed.
+    EXPECT_FALSE(registry->GetObject(WorldManager::kPlayerObjectID));
+    for (const int id : {100, 101, 102, 104}) {
+        const Shared<ObjectData> dummy = registry->GetObject(id);
+        ASSERT_TRUE(dummy) << id;
+        EXPECT_EQ(dummy->nPID, 0);
+        ASSERT_TRUE(dummy->gameObject) << id;
+        EXPECT_EQ(dummy->gameObject->Scale(), Vec3(1)) << "dummy " << id << " is drawn at its size";
+    }
+}
+
+TEST_F(WorldManagerTest, WithoutARegistryTheCameraFramesTheScenesPlayer) {
+    const Ref<WorldManager> world = MakeScene(kPaladin);
+    ASSERT_TRUE(AwaitModel(*world));
+    CameraController& camera = *CameraController::instance;
+    camera.target = nullptr;
+    registry->GetNode().DestroyNow();
+    camera.GetNode().SetPosition(Vec3(500, 500, 500));
+    camera.SetFieldOfView(40);
+    EXPECT_LT(Distance(camera.GetNode().Position(), world->playerObject()->Position()), 30);
 }
 
 TEST_F(WorldManagerTest, WithoutAPlayerTheControlsAndPlayListsDoNothing) {
@@ -186,7 +211,7 @@ TEST_F(WorldManagerTest, ThePanelsButtonsDoWhatTheKeysDo) {
     click("Stop");
     EXPECT_FALSE(world->isRunningPlayList());
     Step();
-    EXPECT_THAT(panel->Get<TestScenePanel>()->stateLabel->Text(), testing::HasSubstr("looping (1 entries)"));
+    EXPECT_THAT(panel->Get<TestScenePanel>()->stateLabel->Text(), testing::HasSubstr("looping (1 entry)"));
 }
 
 TEST_F(WorldManagerTest, APlayListPlaysItsEntriesInOrderOnce) {
@@ -228,6 +253,36 @@ TEST_F(WorldManagerTest, ALoopingPlayListRunsUntilStopped) {
     world->StartPlayList();
     EXPECT_FALSE(world->isRunningPlayList());
     EXPECT_TRUE(world->charAnimator()->Enabled());
+}
+
+using TestSceneNetworkTest = WireTest;
+
+TEST_F(TestSceneNetworkTest, GameCodeLeavesOutTheNetworkSideInTheTestScene) {
+    AddLocalPlayer();
+    const Ref<CharEvents> events = Node::Create("Body")->Add<CharEvents>();
+    events->nOID = kLocalID;
+    const auto checkAndMake = [&](int oid) {
+        events->CheckHit(111);
+        const auto monster = MakeShared<ObjectData>();
+        monster->nOID = oid;
+        registry->AddObject(oid, monster);
+        monster->MakeGameObject();
+        return static_cast<bool>(monster->gameObject->Get<NetworkObjectNPC>());
+    };
+    EXPECT_TRUE(checkAndMake(50)) << "a game scene's monster has its mover";
+    EXPECT_TRUE(registry->playerObject()->isCheckHit);
+    WaitForTraffic();
+    EXPECT_TRUE(Sent("0900 15 03 6f000000 01"));
+
+    registry->playerObject()->isCheckHit = false;
+    LoggedErrors errors;
+    Node::Create("WorldManager")->Add<WorldManager>();
+    Step();
+    errors.Take();
+    EXPECT_FALSE(checkAndMake(51)) << "the test scene's has none";
+    EXPECT_TRUE(registry->playerObject()->isCheckHit);
+    WaitForTraffic();
+    EXPECT_TRUE(Sent("")) << "and its hit check sends no request";
 }
 
 }  // namespace

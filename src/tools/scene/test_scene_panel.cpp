@@ -85,9 +85,9 @@ void TestScenePanel::Update() {
     const std::string state =
         controller && controller->animator ? std::string(controller->animator->CurrentState().name) : std::string("-");
     const size_t objects = ObjectManager::instance ? ObjectManager::instance->objectList().size() : 0;
-    stateLabel->SetText(fmt::format("{}  {}  play list {}{} ({} entries)  {} objects", place, state,
+    stateLabel->SetText(fmt::format("{}  {}  play list {}{} ({})  {}", place, state,
                                     world.isRunningPlayList() ? "running" : "idle", world.isLoop() ? ", looping" : "",
-                                    world.playlist().size(), objects));
+                                    Counted(world.playlist().size(), "entry", "entries"), Counted(objects, "object")));
 }
 
 }  // namespace halcyra
