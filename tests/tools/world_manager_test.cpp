@@ -4,8 +4,10 @@
 
 #include <set>
 
+#include "base/files.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
+#include "data/tables/table_catalog.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/user_input.h"
 #include "engine/scene/node.h"
@@ -17,6 +19,7 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/effects/char_events.h"
 #include "support/core/logged_errors.h"
+#include "support/core/paths.h"
 #include "support/wire_test.h"
 #include "support/world_test.h"
 #include "tools/scene/test_scene_panel.h"
@@ -74,6 +77,24 @@ protected:
             if (world) states.insert(State(*world));
         }
         return states;
+    }
+
+    static void Click(Node& panel, std::string_view caption) {
+        for (const Ref<Label>& label : panel.GetAllInTree<Label>()) {
+            if (label->Text() != caption) continue;
+            for (Ref<Node> node = &label->GetNode(); node; node = node->Parent()) {
+                if (const Ref<Widget> widget = node->Get<Widget>(); widget && !widget->onClick.Empty()) {
+                    return widget->onClick.Fire(*node);
+                }
+            }
+        }
+        ADD_FAILURE() << "no button " << caption;
+    }
+
+    static Ref<Node> ShowPanel() {
+        const Ref<Node> canvas = Node::Create("Canvas");
+        canvas->Add<Canvas>();
+        return Instantiate(BuildTemplate(TestScenePanel::Template()), canvas);
     }
 
     void AddToPlayList(WorldManager& world, std::vector<sPlayStateListData> entries) {
@@ -183,20 +204,8 @@ TEST_F(WorldManagerTest, KeysAttackAndCastTheFourSkills) {
 TEST_F(WorldManagerTest, ThePanelsButtonsDoWhatTheKeysDo) {
     const Ref<WorldManager> world = MakeScene(kPaladin);
     ASSERT_TRUE(AwaitModel(*world));
-    const Ref<Node> canvas = Node::Create("Canvas");
-    canvas->Add<Canvas>();
-    const Ref<Node> panel = Instantiate(BuildTemplate(TestScenePanel::Template()), canvas);
-    const auto click = [&](std::string_view caption) {
-        for (const Ref<Label>& label : panel->GetAllInTree<Label>()) {
-            if (label->Text() != caption) continue;
-            for (Ref<Node> node = &label->GetNode(); node; node = node->Parent()) {
-                if (const Ref<Widget> widget = node->Get<Widget>(); widget && !widget->onClick.Empty()) {
-                    return widget->onClick.Fire(*node);
-                }
-            }
-        }
-        ADD_FAILURE() << "no button " << caption;
-    };
+    const Ref<Node> panel = ShowPanel();
+    const auto click = [&](std::string_view caption) { Click(*panel, caption); };
     click("Skill 131");
     Step(2);
     EXPECT_EQ(State(*world), "Skill3");
@@ -212,6 +221,43 @@ TEST_F(WorldManagerTest, ThePanelsButtonsDoWhatTheKeysDo) {
     EXPECT_FALSE(world->isRunningPlayList());
     Step();
     EXPECT_THAT(panel->Get<TestScenePanel>()->stateLabel->Text(), testing::HasSubstr("looping (1 entry)"));
+}
+
+TEST_F(WorldManagerTest, ThePanelRunsTheRespawnEditorAndTheConverterInTheDataFolder) {
+    const TempDir data;
+    WorldManager::dataPath = data.Path();
+    for (const TableKind& kind : AllTables()) {
+        std::filesystem::create_directories(data / "Table/XML");
+        std::filesystem::copy_file(SourceDir() / "content/tables" / kind.XmlFile(),
+                                   data / "Table/XML" / kind.XmlFile());
+    }
+    WriteTextFile(data / "Table_Respawn.xml", R"(<root><respawn map="5">
+        <resp dir="0" moverange="1" cycle="30" isarea="0" max="2" min="1" npc="12"/></respawn></root>)");
+    const Ref<WorldManager> world = MakeScene(WorldManager::kNoPlayer);
+    const Ref<Node> panel = ShowPanel();
+    const Ref<Label> outcome = panel->Get<TestScenePanel>()->dataLabel;
+
+    Click(*panel, "Load field");
+    EXPECT_EQ(outcome->Text(), "loaded Table_Respawn.xml: 1 map");
+    ASSERT_TRUE(world->respawns.monsterRespList.Find(5));
+    world->respawns.monsterRespList[5][0].cycle = 45;
+    Click(*panel, "Save waves");
+    EXPECT_THAT(ReadTextFile(data / "Table_Single_Dungeon.xml"), testing::HasSubstr("cycle=\"45\""));
+
+    EXPECT_FALSE(WorldManager::stringTable);
+    Click(*panel, "Convert");
+    EXPECT_THAT(outcome->Text(), testing::StartsWith("converted 29 tables"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Table/Byte/Table_Trigger.bytes"));
+    ASSERT_TRUE(WorldManager::stringTable) << "the run's key table stays";
+    EXPECT_TRUE(WorldManager::stringTable->indexList.contains("Key_Instant_HpPotion_01"));
+
+    LoggedErrors errors;
+    std::filesystem::remove(data / "Table/XML/Table_Npc.xml");
+    Click(*panel, "Convert");
+    EXPECT_THAT(outcome->Text(), testing::StartsWith("TestXML failed"));
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("Table_Npc")));
+    EXPECT_TRUE(WorldManager::stringTable) << "also after a run that failed later";
+    WorldManager::dataPath = ".";
 }
 
 TEST_F(WorldManagerTest, APlayListPlaysItsEntriesInOrderOnce) {

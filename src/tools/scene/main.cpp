@@ -27,6 +27,7 @@ struct Request {
     bool start = false;
     int dummies = 0;
     std::filesystem::path dataFolder = ".";
+    std::vector<std::string> operations;
     StageOptions stage;
 };
 
@@ -59,10 +60,16 @@ int main(int argc, char** argv) try {
     app.add_flag("--loop", request.loop, "Play the list again from its start after its end");
     app.add_flag("--start", request.start, "Start the play list at once");
     app.add_option("--dummies", request.dummies, "How many dummy monsters to make at the start");
-    app.add_option("--data", request.dataFolder, "The data folder of the respawn editor and the converter");
+    app.add_option("--data", request.dataFolder, "The data folder of the respawn editor and the converter")
+        ->capture_default_str();
+    app.add_option("--run", request.operations,
+                   "Run LoadResp, SaveResp, LoadRespSingle, SaveRespSingle or TestXML on the data folder at the start")
+        ->check(CLI::IsMember(
+            std::vector<std::string>(WorldManager::kDataOperations.begin(), WorldManager::kDataOperations.end())));
     AddStageOptions(app, request.stage);
     CLI11_PARSE(app, argc, argv);
 
+    WorldManager::dataPath = request.dataFolder;
     ToolStage tool(request.stage);
     Scenes::Load(request.scene);
     tool.Step();
@@ -71,7 +78,6 @@ int main(int argc, char** argv) try {
     world->mainGameCamera = Assets::instance->LoadTemplate("Camera/GameCamera");
     world->playerPrefabPath = PlayerPath(request.pcClass);
     world->startPos = Vec3(request.at[0], request.at[1], request.at[2]);
-    world->respawns.SetDataFolder(request.dataFolder);
     world->SetLoop(request.loop);
     for (size_t i = 0; i < request.plays.size(); ++i) {
         world->playlist().Set(static_cast<int>(i), ReadPlay(request.plays[i]));
@@ -80,6 +86,7 @@ int main(int argc, char** argv) try {
     tool.Step();
     for (int i = 0; i < request.dummies; ++i) world->CreateDummyObj();
     if (request.start) world->StartPlayList();
+    for (const std::string& operation : request.operations) fmt::print("{}\n", world->RunDataOperation(operation));
     tool.Run("Halcyra test scene");
     return 0;
 } catch (const std::exception& failure) {

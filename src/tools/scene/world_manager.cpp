@@ -169,6 +169,34 @@ void WorldManager::TestXML() {
     stringTable = converter.StringTable();
 }
 
+std::string WorldManager::RunDataOperation(std::string_view operation) {
+    const auto spawns = [&](std::string_view table, std::string_view done) {
+        const size_t maps = respawns.monsterRespList.size();
+        return fmt::format("{} {}.xml: {} {}", done, table, maps, maps == 1 ? "map" : "maps");
+    };
+    if (operation == "LoadResp") {
+        LoadResp();
+        return spawns(RespawnEditor::kFieldFile, "loaded");
+    }
+    if (operation == "SaveResp") {
+        SaveResp();
+        return spawns(RespawnEditor::kFieldFile, "saved");
+    }
+    if (operation == "LoadRespSingle") {
+        LoadRespSingle();
+        return spawns(RespawnEditor::kDungeonFile, "loaded");
+    }
+    if (operation == "SaveRespSingle") {
+        SaveRespSingle();
+        return spawns(RespawnEditor::kDungeonFile, "saved");
+    }
+    if (operation == "TestXML") {
+        TestXML();
+        return fmt::format("converted {} tables into {}", AllTables().size(), (dataPath / "Table/Byte").string());
+    }
+    throw Error(fmt::format("the test scene has no operation \"{}\"", operation));
+}
+
 RespawnEditor& WorldManager::Respawns() {
     respawns.SetDataFolder(dataPath);
     return respawns;

@@ -2,6 +2,7 @@
 // keys, animation play lists, dummy monsters, and the respawn editor and table converter of the data folder.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -80,6 +81,11 @@ public:
     void SaveRespSingle() { Respawns().SaveRespSingle(); }
     // Converts every table of the data folder's Table/XML into Table/Byte, and keeps the run's key table.
     static void TestXML();
+
+    // Runs one of the five above by its name and tells what it did; an unknown name is an error.
+    std::string RunDataOperation(std::string_view operation);
+    static constexpr std::array<std::string_view, 5> kDataOperations{"LoadResp", "SaveResp", "LoadRespSingle",
+                                                                     "SaveRespSingle", "TestXML"};
 
     // The data folder of the respawn editor and the converter.
     static inline std::filesystem::path dataPath{"."};
