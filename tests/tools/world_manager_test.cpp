@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
+#include "data/tables/skill_table.h"
 #include "data/tables/table_catalog.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/user_input.h"
@@ -250,6 +251,13 @@ TEST_F(WorldManagerTest, ThePanelRunsTheRespawnEditorAndTheConverterInTheDataFol
     EXPECT_TRUE(std::filesystem::exists(data / "Table/Byte/Table_Trigger.bytes"));
     ASSERT_TRUE(WorldManager::stringTable) << "the run's key table stays";
     EXPECT_TRUE(WorldManager::stringTable->indexList.contains("Key_Instant_HpPotion_01"));
+
+    // One file as a skill table, without the key table.
+    std::filesystem::remove_all(data / "Table/Byte");
+    EXPECT_EQ(world->RunDataOperation("XmlToByteSkill:Table_Skill"), "converted Table_Skill as a skill table");
+    EXPECT_TRUE(
+        dynamic_cast<const XML_Skill_Table*>(XML_Base::DeSerializeBinary(data / "Table/Byte/Table_Skill.bytes").get()));
+    EXPECT_THROW(world->RunDataOperation("XmlToByte"), Error) << "it needs its file";
 
     LoggedErrors errors;
     std::filesystem::remove(data / "Table/XML/Table_Npc.xml");

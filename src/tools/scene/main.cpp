@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "tools/scene/test_scene_panel.h"
 #include "tools/scene/world_manager.h"
 #include "tools/stage/tool_stage.h"
@@ -63,9 +64,16 @@ int main(int argc, char** argv) try {
     app.add_option("--data", request.dataFolder, "The data folder of the respawn editor and the converter")
         ->capture_default_str();
     app.add_option("--run", request.operations,
-                   "Run LoadResp, SaveResp, LoadRespSingle, SaveRespSingle or TestXML on the data folder at the start")
-        ->check(CLI::IsMember(
-            std::vector<std::string>(WorldManager::kDataOperations.begin(), WorldManager::kDataOperations.end())));
+                   "Run LoadResp, SaveResp, LoadRespSingle, SaveRespSingle, TestXML, XmlToByte:FILE or "
+                   "XmlToByteSkill:FILE on the data folder at the start")
+        ->check(
+            [](const std::string& operation) {
+                const std::string_view name = std::string_view(operation).substr(0, operation.find(':'));
+                return std::ranges::find(WorldManager::kDataOperations, name) != WorldManager::kDataOperations.end()
+                           ? std::string()
+                           : std::string("no such operation");
+            },
+            "OPERATION");
     AddStageOptions(app, request.stage);
     CLI11_PARSE(app, argc, argv);
 
@@ -82,11 +90,15 @@ int main(int argc, char** argv) try {
     for (size_t i = 0; i < request.plays.size(); ++i) {
         world->playlist().Set(static_cast<int>(i), ReadPlay(request.plays[i]));
     }
-    tool.Show(TestScenePanel::Template());
+    const Ref<TestScenePanel> panel = tool.Show(TestScenePanel::Template())->GetInTree<TestScenePanel>();
     tool.Step();
     for (int i = 0; i < request.dummies; ++i) world->CreateDummyObj();
     if (request.start) world->StartPlayList();
-    for (const std::string& operation : request.operations) fmt::print("{}\n", world->RunDataOperation(operation));
+    for (const std::string& operation : request.operations) {
+        const std::string outcome = world->RunDataOperation(operation);
+        fmt::print("{}\n", outcome);
+        if (panel->dataLabel) panel->dataLabel->SetText(outcome);
+    }
     tool.Run("Halcyra test scene");
     return 0;
 } catch (const std::exception& failure) {

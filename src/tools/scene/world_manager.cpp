@@ -42,6 +42,17 @@ bool HoldsOwnNumber(const ObjectManager& registry, int oid) {
     return false;
 }
 
+template <class Table>
+void ConvertOneTable(std::string_view fileName) {
+    const std::filesystem::path tables = WorldManager::dataPath / "Table";
+    const std::filesystem::path output = tables / "Byte" / (std::string(fileName) + ".bytes");
+    const XML_Convert converter(
+        [&](const TableKind&) { return ReadXmlFile(tables / "XML" / (std::string(fileName) + ".xml")); },
+        [&](const TableKind&, const XML_Base& table) { table.SerializeBinary(output); });
+    converter.XmlToByte(KindOf(typeid(Table)));
+    XML_Base::DeSerializeBinary(output);
+}
+
 Ref<ObjectManager> Registry(Node& beside) {
     if (ObjectManager::instance) return ObjectManager::instance;
     return Node::Create("ObjectManager", Ref<Node>(&beside))->Add<ObjectManager>();
@@ -169,6 +180,14 @@ void WorldManager::TestXML() {
     stringTable = converter.StringTable();
 }
 
+void WorldManager::XmlToByte(std::string_view fileName) {
+    ConvertOneTable<XML_Char_Table>(fileName);
+}
+
+void WorldManager::XmlToByteSkill(std::string_view fileName) {
+    ConvertOneTable<XML_Skill_Table>(fileName);
+}
+
 std::string WorldManager::RunDataOperation(std::string_view operation) {
     const auto spawns = [&](std::string_view table, std::string_view done) {
         const size_t maps = respawns.monsterRespList.size();
@@ -193,6 +212,13 @@ std::string WorldManager::RunDataOperation(std::string_view operation) {
     if (operation == "TestXML") {
         TestXML();
         return fmt::format("converted {} tables into {}", AllTables().size(), (dataPath / "Table/Byte").string());
+    }
+    const size_t colon = operation.find(':');
+    const std::string_view name = operation.substr(0, colon);
+    const std::string_view file = colon == std::string_view::npos ? std::string_view() : operation.substr(colon + 1);
+    if ((name == "XmlToByte" || name == "XmlToByteSkill") && !file.empty()) {
+        name == "XmlToByte" ? XmlToByte(file) : XmlToByteSkill(file);
+        return fmt::format("converted {} as a {} table", file, name == "XmlToByte" ? "character" : "skill");
     }
     throw Error(fmt::format("the test scene has no operation \"{}\"", operation));
 }

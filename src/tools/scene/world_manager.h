@@ -82,10 +82,16 @@ public:
     // Converts every table of the data folder's Table/XML into Table/Byte, and keeps the run's key table.
     static void TestXML();
 
-    // Runs one of the five above by its name and tells what it did; an unknown name is an error.
+    // One file of Table/XML into Table/Byte as a character table, or as a skill table, without a key table: key
+    // symbols stay as they are, and the reader reports each as a value it cannot store. The file is read back.
+    static void XmlToByte(std::string_view fileName);
+    static void XmlToByteSkill(std::string_view fileName);
+
+    // Runs one of the above by its name, the last two as NAME:FILE, and tells what it did; an unknown name is an
+    // error.
     std::string RunDataOperation(std::string_view operation);
-    static constexpr std::array<std::string_view, 5> kDataOperations{"LoadResp", "SaveResp", "LoadRespSingle",
-                                                                     "SaveRespSingle", "TestXML"};
+    static constexpr std::array<std::string_view, 7> kDataOperations{
+        "LoadResp", "SaveResp", "LoadRespSingle", "SaveRespSingle", "TestXML", "XmlToByte", "XmlToByteSkill"};
 
     // The data folder of the respawn editor and the converter.
     static inline std::filesystem::path dataPath{"."};
