@@ -19,6 +19,7 @@
 #include "net/world/network_object_npc.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/effects/char_events.h"
+#include "presentation/scene/particle_controls.h"
 #include "support/core/logged_errors.h"
 #include "support/core/paths.h"
 #include "support/wire_test.h"
@@ -104,8 +105,10 @@ protected:
 };
 
 TEST_F(WorldManagerTest, TheSceneMakesItsPlayerAsTheLocalOne) {
+    ParticlePlay::all->playTimeScale = 0.5f;
     const Ref<WorldManager> world = MakeScene(kPaladin);
     EXPECT_EQ(WorldManager::instance, world);
+    EXPECT_EQ(ParticlePlay::all->playTimeScale, 1) << "effects play at their own pace";
     EXPECT_FALSE(world->skillList().empty());
     EXPECT_EQ(world->skillData().at(131)->motionname, "Skill3");
 
