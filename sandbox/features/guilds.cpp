@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "data/tables/game_data_table.h"
+#include "data/tables/item_table.h"
+#include "data/tables/store_table.h"
 #include "net/protocol/feature_codes.h"
 #include "net/protocol/guild_protocols.h"
 #include "net/protocol/item_codes.h"
@@ -18,6 +20,9 @@ using TXGameTable::XML_GameData_Table;
 const Registration<Guilds> kGuilds;
 
 constexpr int kCreated = 1;
+constexpr int kMemberGoods = 1;
+constexpr int kMasterGoods = 2;
+constexpr int kCastleBuffGoods = 4;
 constexpr int kGuildCoin = 14008;
 constexpr int64_t kSecondsPerDay = 86'400;
 
@@ -132,6 +137,54 @@ GuildEntry& Guilds::Found(Character& master, const std::string& name) {
 void Guilds::Announce(Player& player) {
     if (const GuildEntry* guild = GuildOf(player.character)) SendGuild(*guild, player.character.pid);
     world.Broadcast(player, RefreshInfo(player));
+}
+
+// --- The guild's goods ---
+
+bool Guilds::IsGuildGoods(const TXGameTable::XML_Store_Goods& goods) {
+    const int type = goods.store_type;
+    return type == kMemberGoods || type == kMasterGoods || type == kCastleBuffGoods;
+}
+
+bool Guilds::MayBuy(const Character& character, const TXGameTable::XML_Store_Goods& goods) {
+    GuildEntry* guild = GuildOf(character);
+    const GuildMemberEntry* member = guild ? guild->Member(character.pid) : nullptr;
+    if (!member || IsApplicant(*member) || guild->level < goods.guild_level) return false;
+    return goods.store_type == kMemberGoods || member->rank == GR_MASTER;
+}
+
+bool Guilds::IsPaidByGuild(const TXGameTable::XML_Store_Goods& goods) {
+    return IsCastleBuff(goods) || goods.payment_type == "payt_guild_gold" || goods.payment_type == "payt_guild_dia";
+}
+
+bool Guilds::IsCastleBuff(const TXGameTable::XML_Store_Goods& goods) {
+    return goods.store_type == kCastleBuffGoods;
+}
+
+bool Guilds::PayFromFunds(Player& player, const TXGameTable::XML_Store_Goods& goods) {
+    GuildEntry* guild = GuildOf(player.character);
+    if (!guild || goods.price < 0) return false;
+    const bool isGold = !IsCastleBuff(goods) && goods.payment_type == "payt_guild_gold";
+    int& fund = isGold ? guild->gold : guild->redDiamond;
+    if (fund < goods.price) return false;
+    fund -= goods.price;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(isGold ? GP_GOLD : GP_RED_DIAMOND).Int32(fund));
+    return true;
+}
+
+void Guilds::GrantCastleBuff(Player& master, const TXGameTable::XML_Store_Goods& goods) {
+    const GuildEntry* guild = GuildOf(master.character);
+    if (!guild) return;
+    for (const TXGameTable::XML_Store_Item& item : goods.Items()) {
+        const auto elixir = Table<TXGameTable::XML_Item_Table>().Find(item.item_index);
+        const auto use = elixir ? FirstRow(elixir->use_effect) : nullptr;
+        const auto effect = use ? FirstRow(use->iut_buff) : nullptr;
+        if (!effect) continue;
+        for (const GuildMemberEntry& member : guild->members) {
+            Player* player = IsApplicant(member) ? nullptr : world.FindPlayer(member.pid);
+            if (player) Get<Buffs>().Give(*player, effect->buff_index, effect->buff_level);
+        }
+    }
 }
 
 // --- Requests ---

@@ -7,6 +7,10 @@
 
 #include "sandbox/feature.h"
 
+namespace halcyra::TXGameTable {
+struct XML_Store_Goods;
+}
+
 namespace halcyra::sandbox {
 
 struct GuildMemberEntry {
@@ -64,6 +68,21 @@ public:
     GuildEntry& Found(Character& master, const std::string& name);
     // Tells a player who plays what it should know of its guild, as after founding it.
     void Announce(Player& player);
+
+    // --- The guild's goods of the main store ---
+
+    // The members' and the master's goods, and the castle's buffs.
+    static bool IsGuildGoods(const TXGameTable::XML_Store_Goods& goods);
+    // They go to members of a guild of their level, the master's and the castle's buffs to its master alone.
+    bool MayBuy(const Character& character, const TXGameTable::XML_Store_Goods& goods);
+    // Whether the guild pays for the goods: those priced in guild gold or guild diamonds, and the castle's buffs,
+    // which always take the guild's diamonds.
+    static bool IsPaidByGuild(const TXGameTable::XML_Store_Goods& goods);
+    // Takes the price from the funds of the buyer's guild, and tells its members; false when they do not reach.
+    bool PayFromFunds(Player& player, const TXGameTable::XML_Store_Goods& goods);
+    // A castle buff works on every member who plays: each elixir of the goods is taken by each of them.
+    void GrantCastleBuff(Player& master, const TXGameTable::XML_Store_Goods& goods);
+    static bool IsCastleBuff(const TXGameTable::XML_Store_Goods& goods);
 
     // The days for which one who left a guild may not found or join another.
     static constexpr int kPenaltyDays = 1;

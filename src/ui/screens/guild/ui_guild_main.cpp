@@ -138,6 +138,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Method("SetJoinBit", &UIGuildMain::SetJoinBit);
     type.Method("clickChangeMark", &UIGuildMain::clickChangeMark);
     type.Method("clickGuildInfoDonation", &UIGuildMain::clickGuildInfoDonation);
+    type.Method("clickGuildInfoStore", &UIGuildMain::clickGuildInfoStore);
     type.Method("clickNotOpen", &UIGuildMain::clickNotOpen);
 }
 
@@ -390,6 +391,10 @@ void UIGuildMain::clickChangeMark() {
 
 void UIGuildMain::clickGuildInfoDonation() {
     infoPopupDonation->SetActive(true);
+}
+
+void UIGuildMain::clickGuildInfoStore() {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::GUILDSTORE);
 }
 
 void UIGuildMain::clickNotOpen() {

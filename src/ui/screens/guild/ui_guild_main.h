@@ -86,6 +86,7 @@ public:
     void SetJoinBit();
     void clickChangeMark();
     void clickGuildInfoDonation();
+    void clickGuildInfoStore();
     // Storage, achievements and history are not open yet.
     void clickNotOpen();
 
