@@ -392,12 +392,11 @@ void Guilds::Donate(Player& player, PacketReader& request) {
     guild->gold += row->guild_gold;
     guild->redDiamond += row->guild_red_diamond;
     guild->point += row->guild_point;
-    guild->exp += row->guild_exp;
     member->giveExpWeekly += row->guild_exp;
     member->giveExpTotal += row->guild_exp;
     TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_GOLD).Int32(guild->gold));
     TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_RED_DIAMOND).Int32(guild->redDiamond));
-    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_EXP).Int32(guild->exp));
+    GainExp(*guild, row->guild_exp);
     TellGuild(*guild, Packet(G2C_GUILD)
                           .Byte(GP_GIVE_MEMBER_EXP)
                           .Int32(member->pid)
@@ -448,6 +447,23 @@ void Guilds::BuyBuff(Player& player, PacketReader& request) {
 }
 
 // --- Steps ---
+
+// Experience counts within a level: what reaches the level's need carries over into the next, up to the highest.
+void Guilds::GainExp(GuildEntry& guild, int exp) {
+    guild.exp += exp;
+    const auto& levels = Table<XML_GameData_Table>().GuildLevels();
+    const auto levelRow = [&](int level) {
+        return std::ranges::find(levels, level, &TXGameTable::XML_GameData_guild_level_info::level);
+    };
+    for (auto row = levelRow(guild.level); row != levels.end() && row->exp > 0 && guild.exp >= row->exp;
+         row = levelRow(guild.level)) {
+        if (levelRow(guild.level + 1) == levels.end()) break;
+        guild.exp -= row->exp;
+        ++guild.level;
+        TellGuild(guild, Packet(G2C_GUILD).Byte(GP_LEVEL).Int32(guild.level));
+    }
+    TellGuild(guild, Packet(G2C_GUILD).Byte(GP_EXP).Int32(guild.exp));
+}
 
 int* Guilds::BuffLevel(GuildEntry& guild, int slot) {
     switch (slot) {

@@ -69,6 +69,9 @@ public:
     // Tells a player who plays what it should know of its guild, as after founding it.
     void Announce(Player& player);
 
+    // Adds to the guild's experience, raises its level as far as that reaches, and tells its members.
+    void GainExp(GuildEntry& guild, int exp);
+
     // --- The guild's goods of the main store ---
 
     // The members' and the master's goods, and the castle's buffs.

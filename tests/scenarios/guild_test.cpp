@@ -263,6 +263,27 @@ TEST_F(GuildScenario, TheMasterLearnsAGuildBuffThatAMemberThenBuys) {
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 5000);
 }
 
+TEST_F(GuildScenario, DonationsRaiseTheGuildsLevelAndItsPlaces) {
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild)).exp = 900;
+    Guilds().Announce(ServerPlayer());
+    OpenGuild();
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildExpLabel->Text() == "(900 / 1000)"; }, "the info page");
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildTotalNumLabel->Text(), "1 / 20");
+
+    // A hundred red diamonds bring 160 experience: the level's need of 1000 is passed and 60 carry over.
+    Tap("Btn_Donate");
+    Tap("Offer3/Btn_Donate");
+    Tap("YES_Btn");
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildLevelLabel->Text() == "Lv.2"; }, "the second level");
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildExpLabel->Text() == "(60 / 4000)"; }, "the new need");
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildTotalNumLabel->Text(), "1 / 25");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->level, 2);
+    const auto& lines = ChatManager::instance->chatList();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+        return line.type == CT_GUILD && Contains(line.msg, "길드 레벨이 2로 상승했습니다.");
+    }));
+}
+
 TEST_F(GuildScenario, TheGuildStoreSellsForGuildCoinsToMembersAndForTheGuildsFundsToTheMaster) {
     constexpr int kGuildCoin = 14008;
     constexpr int kHpPotion = 15001;
