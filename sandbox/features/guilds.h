@@ -69,6 +69,8 @@ public:
     // Tells a player who plays what it should know of its guild, as after founding it.
     void Announce(Player& player);
 
+    // Every member and applicant who plays.
+    void TellGuild(const GuildEntry& guild, const Packet& packet) const;
     // Adds to the guild's experience, raises its level as far as that reaches, and tells its members.
     void GainExp(GuildEntry& guild, int exp);
 
@@ -123,8 +125,6 @@ private:
     void Remove(GuildEntry& guild, Character& character, bool penalise);
     void SetStanding(Character& character, const GuildEntry* guild, int rank);
 
-    // Every member and applicant who plays.
-    void TellGuild(const GuildEntry& guild, const Packet& packet) const;
     void Tell(int pid, const Packet& packet) const;
     // The whole guild record, then every member, to that character's client.
     void SendGuild(const GuildEntry& guild, int pid) const;

@@ -17,6 +17,8 @@
 #include "ui/screens/guild/ui_guild_join_page.h"
 #include "ui/screens/guild/ui_guild_mark_change.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
+#include "ui/screens/guild/ui_guild_raid.h"
+#include "ui/screens/guild/ui_guild_raid_ranking.h"
 #include "ui/screens/guild/ui_guild_rank_list.h"
 #include "ui/screens/social/bwf_manager.h"
 #include "ui/shell/ui_game_menu.h"
@@ -124,6 +126,8 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Field("weeklyEmptyLabel", &UIGuildMain::weeklyEmptyLabel);
     type.Field("introPopup", &UIGuildMain::introPopup);
     type.Field("infoPopupDonation", &UIGuildMain::infoPopupDonation);
+    type.Field("guildRaidRoot", &UIGuildMain::guildRaidRoot);
+    type.Field("raidRankingObj", &UIGuildMain::raidRankingObj);
     type.Method("ClickCreateGuildPage", &UIGuildMain::ClickCreateGuildPage);
     type.Method("ClickJoinGuildPage", &UIGuildMain::ClickJoinGuildPage);
     type.Method("SetTabInfo", &UIGuildMain::SetTabInfo);
@@ -139,6 +143,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Method("clickChangeMark", &UIGuildMain::clickChangeMark);
     type.Method("clickGuildInfoDonation", &UIGuildMain::clickGuildInfoDonation);
     type.Method("clickGuildInfoStore", &UIGuildMain::clickGuildInfoStore);
+    type.Method("OpenGuildRaid", &UIGuildMain::OpenGuildRaid);
     type.Method("clickNotOpen", &UIGuildMain::clickNotOpen);
 }
 
@@ -159,6 +164,8 @@ void UIGuildMain::OnStart() {
     } else {
         openbeginnigpage();
     }
+    guildRaidRoot->SetActive(false);
+    raidRankingObj->SetActive(false);
 }
 
 // --- From the guild answers ---
@@ -395,6 +402,14 @@ void UIGuildMain::clickGuildInfoDonation() {
 
 void UIGuildMain::clickGuildInfoStore() {
     UIGameMenu::instance->OpenMenu(UI_TYPE::GUILDSTORE);
+}
+
+void UIGuildMain::OpenGuildRaid() {
+    guildRaidRoot->OpenRaidWindow();
+}
+
+void UIGuildMain::SetRaidRankingActive(bool isActive) {
+    raidRankingObj->SetActive(isActive);
 }
 
 void UIGuildMain::clickNotOpen() {
