@@ -24,6 +24,7 @@ constexpr int kMemberGoods = 1;
 constexpr int kMasterGoods = 2;
 constexpr int kCastleBuffGoods = 4;
 constexpr int kGuildCoin = 14008;
+constexpr int kAttendanceCoinsColumn = 1;
 constexpr int64_t kSecondsPerDay = 86'400;
 
 GuildBook& BookOf(Roster& roster) {
@@ -89,6 +90,7 @@ Guilds::Guilds(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_GUILD, GP_REQUEST_RANKING_LIST, &Guilds::Ranking);
     On(C2G_GUILD, GP_REQUEST_SERACH, &Guilds::Search);
     On(C2G_GUILD, GP_REQUEST_INTRODUCTION, &Guilds::IntroductionOf);
+    On(C2G_GUILD, GP_ATTENDANCE, &Guilds::Attend);
     On(C2G_GUILD, GP_DONATION, &Guilds::Donate);
     On(C2G_GUILD, GP_BUFF_UPGRADE, &Guilds::UpgradeBuff);
     On(C2G_GUILD, GP_BUY_BUFF, &Guilds::BuyBuff);
@@ -376,6 +378,19 @@ void Guilds::IntroductionOf(Player& player, PacketReader& request) {
     if (const GuildEntry* guild = Find(gid)) {
         player.Send(Packet(G2C_GUILD).Byte(GP_REQUEST_INTRODUCTION).Int32(gid).String(guild->introduction));
     }
+}
+
+// Once a day a member's attendance brings it the guild coins of the rules' constant.
+void Guilds::Attend(Player& player, PacketReader&) {
+    GuildEntry* guild = GuildOf(player.character);
+    GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
+    if (!member || IsApplicant(*member) || member->attendance != 0) return;
+    member->attendance = 1;
+    const auto rules = Table<XML_GameData_Table>().FindConstant("gct_general_3");
+    if (rules && rules->Value(kAttendanceCoinsColumn) > 0) {
+        Get<Inventory>().Give(player, kGuildCoin, rules->Value(kAttendanceCoinsColumn));
+    }
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_ATTENDANCE).Int32(member->pid).Int32(member->attendance));
 }
 
 // The donor pays; the guild gains funds and experience, and the donor's contribution grows.

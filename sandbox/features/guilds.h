@@ -110,6 +110,7 @@ private:
     void Ranking(Player& player, PacketReader& request);
     void Search(Player& player, PacketReader& request);
     void IntroductionOf(Player& player, PacketReader& request);
+    void Attend(Player& player, PacketReader& request);
     void Donate(Player& player, PacketReader& request);
     void UpgradeBuff(Player& player, PacketReader& request);
     void BuyBuff(Player& player, PacketReader& request);

@@ -284,6 +284,23 @@ TEST_F(GuildScenario, DonationsRaiseTheGuildsLevelAndItsPlaces) {
     }));
 }
 
+TEST_F(GuildScenario, AMemberAttendsOnceADayForGuildCoins) {
+    constexpr int kGuildCoin = 14008;
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    Guilds().Announce(ServerPlayer());
+    const int coins = sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin);
+    OpenGuild();
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildNameLabel->Text() == kOurGuild; }, "the info page");
+
+    Tap("Btn_Attend");
+    AwaitToast(Text(20103, "10"));
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+    EXPECT_EQ(GuildManager::instance->PlayerGuildMemberData->Attendance, 1);
+    Tap("Btn_Attend");
+    AwaitToast(Text(20102));
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+}
+
 TEST_F(GuildScenario, TheGuildStoreSellsForGuildCoinsToMembersAndForTheGuildsFundsToTheMaster) {
     constexpr int kGuildCoin = 14008;
     constexpr int kHpPotion = 15001;

@@ -39,6 +39,7 @@ enum Message : int {
     kLeaveQuestion = 20093,
     kMasterWithMembers = 20094,
     kMismatch = 20095,
+    kAttendedToday = 20102,
     kPenalty = 20119,
     kCreateGold = 20120,
     kFilteredWord = 20127,
@@ -142,6 +143,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Method("SetJoinBit", &UIGuildMain::SetJoinBit);
     type.Method("clickChangeMark", &UIGuildMain::clickChangeMark);
     type.Method("clickGuildInfoDonation", &UIGuildMain::clickGuildInfoDonation);
+    type.Method("clickGuildInfoAttendance", &UIGuildMain::clickGuildInfoAttendance);
     type.Method("clickGuildInfoStore", &UIGuildMain::clickGuildInfoStore);
     type.Method("OpenGuildRaid", &UIGuildMain::OpenGuildRaid);
     type.Method("clickNotOpen", &UIGuildMain::clickNotOpen);
@@ -398,6 +400,14 @@ void UIGuildMain::clickChangeMark() {
 
 void UIGuildMain::clickGuildInfoDonation() {
     infoPopupDonation->SetActive(true);
+}
+
+// Once a day; the answer says what it brought.
+void UIGuildMain::clickGuildInfoAttendance() {
+    const Shared<GuildMember> own = OwnRecord();
+    if (!own) return;
+    if (own->Attendance != 0) return CommonUtil::OpenWarningMsg(kAttendedToday);
+    Network_Send::instance->C2G_Guild_Attendance();
 }
 
 void UIGuildMain::clickGuildInfoStore() {

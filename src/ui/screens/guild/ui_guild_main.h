@@ -87,6 +87,7 @@ public:
     void SetJoinBit();
     void clickChangeMark();
     void clickGuildInfoDonation();
+    void clickGuildInfoAttendance();
     void clickGuildInfoStore();
     void OpenGuildRaid();
     // Storage, achievements and history are not open yet.
