@@ -2,11 +2,14 @@
 #include "ui/screens/guild/ui_guild_raid.h"
 #include "app/halcyra_manager.h"
 #include "data/records/player_data.h"
+#include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_raid_icon.h"
+#include "ui/screens/guild/ui_guild_raid_popup.h"
 #include "ui/screens/guild/ui_guild_raid_ranking.h"
+#include "ui/shell/ui_message_box_non_btn.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
@@ -44,6 +47,16 @@ protected:
         return UIGuildMain::instance->guildRaidRoot->guildRaidIcons.Find(&UIGuildRaidIcon::raidindex, kRaid);
     }
 
+    static std::string Toast() {
+        const Ref<Node> toast = UIMessageBox_NonBtn::goUIPopWnd;
+        if (!toast || !toast->Active()) return "";
+        std::string text;
+        for (const Ref<Label>& label : toast->GetAllInTree<Label>()) text += label->Text();
+        toast->DestroyNow();
+        UIMessageBox_NonBtn::StanbyMsgList->clear();
+        return text;
+    }
+
     // What the icon shows: the openings left, the countdown or the sign that none is left.
     static std::string Shown(const UIGuildRaidIcon& icon) {
         if (icon.NoEnter->ActiveSelf()) return "none left";
@@ -68,6 +81,45 @@ TEST_F(GuildRaidPage, AnIconShowsTheOpeningsLeftOrTheTimeWithEveryHourCounted) {
 
     Record(3, -1);
     EXPECT_EQ(Shown(*Icon()), "none left");
+}
+
+TEST_F(GuildRaidPage, OpeningIsRefusedInTheOrderOfItsChecksAndTheRefusalKeepsThePopup) {
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    const Ref<UIGuildRaidPopup> popup = UIGuildMain::instance->guildRaidRoot->openPopupObj;
+    const auto refusal = [&](int raid) {
+        popup->OpenPopup(raid, false);
+        Step();
+        popup->clickEnterBtn();
+        const std::string text = Toast();
+        EXPECT_TRUE(popup->GetNode().Active()) << text;
+        return text;
+    };
+    player->guildData->RedDiamond = 10;
+
+    player->G_Rank = GR_KNIGHT;
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20152));
+    player->G_Rank = GR_MASTER;
+    auto other = MakeShared<GuildRaidData>();
+    other->raid_index = 2;
+    other->expired_time = HalcyraManager::instance->GetServerDateTime().AddSeconds(60);
+    player->AddGuildRaidData(other);
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20153)) << "another raid is open";
+    other->expired_time = HalcyraManager::instance->GetServerDateTime().AddSeconds(-1);
+    EXPECT_EQ(refusal(2), CommonUtil::GetSystemStr(20129, "2"));
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20123)) << "the first opening costs 50";
+
+    // With one opening used the second column's price is asked.
+    Record(1, -1);
+    player->guildData->RedDiamond = 99;
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20123));
+    EXPECT_EQ(popup->costLabel->Text(), "100");
+    player->guildData->RedDiamond = 100;
+    popup->OpenPopup(kRaid, false);
+    Step();
+    popup->clickEnterBtn();
+    EXPECT_EQ(Toast(), "");
+    EXPECT_FALSE(popup->GetNode().Active()) << "the request went, and the popup with it";
 }
 
 TEST(GuildRaidRanking, ThePoolAndTheSharesLoseTheirTensAndHundreds) {
