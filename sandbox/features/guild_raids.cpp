@@ -70,6 +70,7 @@ void GuildRaids::Open(Player& player, PacketReader& request) {
     opening->openedAt = server.WireNow();
     opening->expiry = opening->openedAt + raid->limit_play_time;
     opening->copy = server.roster.NewId();
+    opening->isSettled = false;
     Guilds& guilds = Get<Guilds>();
     guilds.TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_RED_DIAMOND).Int32(guild->redDiamond));
     Tell(*guild, *opening);
@@ -123,10 +124,23 @@ void GuildRaids::OnDeath(Actor& victim, Actor* /*killer*/) {
                 }
             }
             opening.expiry = server.WireNow();
+            opening.isSettled = true;
             Tell(*guild, opening);
             guilds.TellGuild(
                 *guild, Packet(G2C_GUILD).Byte(GP_SUCCESS_GUILD_RAID).Int32(opening.raidIndex).Int32(npc->row.index));
             return;
+        }
+    }
+}
+
+void GuildRaids::OnTick() {
+    for (auto& [gid, openings] : openings_) {
+        for (Opening& opening : openings) {
+            if (opening.isSettled || IsOpen(opening)) continue;
+            opening.isSettled = true;
+            if (const GuildEntry* guild = Get<Guilds>().Find(gid)) {
+                Get<Guilds>().TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_FAIL_GUILD_RAID).Int32(opening.raidIndex));
+            }
         }
     }
 }

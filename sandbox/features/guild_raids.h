@@ -21,7 +21,8 @@ public:
         int openCount = 0;
         int64_t openedAt = 0;  // server seconds
         int64_t expiry = 0;
-        int copy = 0;  // the zone's copy of the raid's map; 0 until opened
+        int copy = 0;           // the zone's copy of the raid's map; 0 until opened
+        bool isSettled = true;  // cleared, or failed when its time ran out
     };
 
     struct Clear {
@@ -34,6 +35,8 @@ public:
 
     void OnStart(Player& player) override;
     void OnDeath(Actor& victim, Actor* killer) override;
+    // A raid whose time runs out before its boss falls has failed: its guild hears so.
+    void OnTick() override;
 
     // Null when the guild has not opened that raid this week.
     const Opening* Find(int gid, int raidIndex) const;

@@ -129,5 +129,25 @@ TEST_F(GuildRaidScenario, TheMasterOpensARaidEntersItBeatsItsBossAndReadsTheResu
     EXPECT_TRUE(rows[0]->rankingObj[0]->ActiveSelf());
 }
 
+TEST_F(GuildRaidScenario, ARaidWhoseTimeRunsOutFailsAndTakesThePlayerOut) {
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild)).redDiamond = 50;
+    Guilds().Announce(ServerPlayer());
+    OpenRaidPage();
+    Tap("Raid1");
+    Tap("Btn_Open");
+    WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
+    Tap("Raid1");
+    Tap("Btn_Enter");
+    WaitUntil([] { return LocalPlayer()->isGuildRaid; }, "the raid's map", 30);
+    WaitUntilInWorld(*this);
+
+    // An hour and a half later the boss still stands.
+    Server().SetNow(Server().Now().AddSeconds(5'400));
+    WaitUntil([] { return HasGuildLine("쉬움 길드 레이드에 실패했습니다."); }, "the failure's guild line");
+    WaitFor("잠시 후 레이드에서 나갑니다.");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way out when the box closes", 30);
+    EXPECT_TRUE(Boss()) << "the boss was never beaten";
+}
+
 }  // namespace
 }  // namespace halcyra::test

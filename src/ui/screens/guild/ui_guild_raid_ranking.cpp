@@ -70,7 +70,8 @@ void UIGuildRaidRanking::SetRaidRankingInfo(int raidIndex) {
 
     rankingGrid->GetNode().DestroyChildrenNow();
     const Ref<Node> row = ResourceManager::instance->LoadUI(std::string(kRowTemplate));
-    for (const GuildManager::RankingData& entry : ranking->rankingDataList) {
+    for (const GuildManager::RankingData& entry :
+         row ? ranking->rankingDataList : decltype(ranking->rankingDataList){}) {
         const Ref<Node> copy = Instantiate(row, &rankingGrid->GetNode());
         CommonUtil::InitTransform(copy);
         if (const Ref<UiGuildRaidRankingListItem> item = copy->Get<UiGuildRaidRankingListItem>()) {
