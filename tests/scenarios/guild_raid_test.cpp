@@ -127,6 +127,16 @@ TEST_F(GuildRaidScenario, TheMasterOpensARaidEntersItBeatsItsBossAndReadsTheResu
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->rewardLabel->Text(), "6,093");
     EXPECT_TRUE(rows[0]->rankingObj[0]->ActiveSelf());
+
+    // Back closes the ranking, then the page, and leaves the guild window.
+    Back();
+    Step(2);
+    EXPECT_FALSE(ranking->GetNode().Active());
+    EXPECT_TRUE(UIGuildMain::instance->guildRaidRoot->GetNode().Active());
+    Back();
+    Step(2);
+    EXPECT_FALSE(UIGuildMain::instance->guildRaidRoot->GetNode().Active());
+    EXPECT_TRUE(UIGuildMain::instance->infoPage->ActiveSelf());
 }
 
 TEST_F(GuildRaidScenario, ARaidWhoseTimeRunsOutFailsAndTakesThePlayerOut) {
