@@ -134,6 +134,7 @@ void GuildRaids::OnDeath(Actor& victim, Actor* /*killer*/) {
 }
 
 void GuildRaids::OnTick() {
+    StartWeekIfNew();
     for (auto& [gid, openings] : openings_) {
         for (Opening& opening : openings) {
             if (opening.isSettled || IsOpen(opening)) continue;
@@ -169,6 +170,21 @@ void GuildRaids::Tell(const GuildEntry& guild, const Opening& opening) const {
                                        .Int32(opening.raidIndex)
                                        .Int32(opening.openCount)
                                        .Long(opening.expiry));
+}
+
+void GuildRaids::StartWeekIfNew() {
+    const DateTime now = server.Now();
+    const DateTime week = now.Date().AddDays(-static_cast<double>(static_cast<int>(now.DayOfWeek())));
+    if (week == week_) return;
+    const bool isFirst = week_ == DateTime();
+    week_ = week;
+    if (isFirst) return;
+    for (auto& [gid, openings] : openings_) {
+        for (Opening& opening : openings) opening.openCount = 0;
+        if (const GuildEntry* guild = Get<Guilds>().Find(gid)) {
+            Get<Guilds>().TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_RESET_WEEKLY_GUILD_RAID_INFO));
+        }
+    }
 }
 
 bool GuildRaids::IsOpen(const Opening& opening) const {

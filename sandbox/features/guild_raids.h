@@ -35,7 +35,8 @@ public:
 
     void OnStart(Player& player) override;
     void OnDeath(Actor& victim, Actor* killer) override;
-    // A raid whose time runs out before its boss falls has failed: its guild hears so.
+    // A raid whose time runs out before its boss falls has failed: its guild hears so. A new week, from Sunday,
+    // gives every guild its openings again.
     void OnTick() override;
 
     // Null when the guild has not opened that raid this week.
@@ -52,9 +53,11 @@ private:
 
     void Tell(const GuildEntry& guild, const Opening& opening) const;
     bool IsOpen(const Opening& opening) const;
+    void StartWeekIfNew();
 
     std::map<int, std::vector<Opening>> openings_;  // by guild id
     std::map<int, std::vector<Clear>> rankings_;    // by raid
+    DateTime week_;                                 // the Sunday that began the week of the openings
 };
 
 }  // namespace halcyra::sandbox

@@ -159,5 +159,20 @@ TEST_F(GuildRaidScenario, ARaidWhoseTimeRunsOutFailsAndTakesThePlayerOut) {
     EXPECT_TRUE(Boss()) << "the boss was never beaten";
 }
 
+TEST_F(GuildRaidScenario, ANewWeekGivesTheOpeningsBack) {
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild)).redDiamond = 50;
+    Guilds().Announce(ServerPlayer());
+    OpenRaidPage();
+    Tap("Raid1");
+    Tap("Btn_Open");
+    WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
+
+    Server().SetNow(Server().Now().AddDays(7));
+    WaitUntil([] { return HasGuildLine("이번 주 길드 레이드 횟수가 초기화되었습니다."); }, "the week's reset");
+    Step(2);
+    EXPECT_EQ(LocalPlayer()->guild_raidDataList.front()->openCount, 0);
+    EXPECT_EQ(Icon(kRaid)->EnterCountLabel->Text(), "개방 (3/3)") << "three openings again";
+}
+
 }  // namespace
 }  // namespace halcyra::test
