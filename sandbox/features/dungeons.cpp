@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "data/tables/game_data_table.h"
+#include "data/tables/map_tables.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_codes.h"
 #include "sandbox/features/attributes.h"
@@ -107,8 +108,11 @@ public:
         player.Send(Packet(G2C_ETC).Byte(mode.end));
     }
 
+    // Out of a map that the client plays by itself, or out of the guild's copy of a guild raid.
     void Leave(Player& player) {
-        if (server_.IsSinglePlay(player.zone)) server_.Get<Teleports>().SendBack(player);
+        const auto map = server_.Table<XML_Map_Table>().Find(player.zone.map);
+        const bool isGuildRaid = map && map->map_sub_type == "mst_guild_raid_dungeon";
+        if (server_.IsSinglePlay(player.zone) || isGuildRaid) server_.Get<Teleports>().SendBack(player);
     }
 
     void Reset(Player& player, PacketReader& request) {

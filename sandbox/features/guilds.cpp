@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "data/tables/game_data_table.h"
+#include "data/tables/item_table.h"
+#include "data/tables/store_table.h"
 #include "net/protocol/feature_codes.h"
 #include "net/protocol/guild_protocols.h"
 #include "net/protocol/item_codes.h"
@@ -18,7 +20,11 @@ using TXGameTable::XML_GameData_Table;
 const Registration<Guilds> kGuilds;
 
 constexpr int kCreated = 1;
+constexpr int kMemberGoods = 1;
+constexpr int kMasterGoods = 2;
+constexpr int kCastleBuffGoods = 4;
 constexpr int kGuildCoin = 14008;
+constexpr int kAttendanceCoinsColumn = 1;
 constexpr int64_t kSecondsPerDay = 86'400;
 
 GuildBook& BookOf(Roster& roster) {
@@ -84,6 +90,7 @@ Guilds::Guilds(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_GUILD, GP_REQUEST_RANKING_LIST, &Guilds::Ranking);
     On(C2G_GUILD, GP_REQUEST_SERACH, &Guilds::Search);
     On(C2G_GUILD, GP_REQUEST_INTRODUCTION, &Guilds::IntroductionOf);
+    On(C2G_GUILD, GP_ATTENDANCE, &Guilds::Attend);
     On(C2G_GUILD, GP_DONATION, &Guilds::Donate);
     On(C2G_GUILD, GP_BUFF_UPGRADE, &Guilds::UpgradeBuff);
     On(C2G_GUILD, GP_BUY_BUFF, &Guilds::BuyBuff);
@@ -132,6 +139,54 @@ GuildEntry& Guilds::Found(Character& master, const std::string& name) {
 void Guilds::Announce(Player& player) {
     if (const GuildEntry* guild = GuildOf(player.character)) SendGuild(*guild, player.character.pid);
     world.Broadcast(player, RefreshInfo(player));
+}
+
+// --- The guild's goods ---
+
+bool Guilds::IsGuildGoods(const TXGameTable::XML_Store_Goods& goods) {
+    const int type = goods.store_type;
+    return type == kMemberGoods || type == kMasterGoods || type == kCastleBuffGoods;
+}
+
+bool Guilds::MayBuy(const Character& character, const TXGameTable::XML_Store_Goods& goods) {
+    GuildEntry* guild = GuildOf(character);
+    const GuildMemberEntry* member = guild ? guild->Member(character.pid) : nullptr;
+    if (!member || IsApplicant(*member) || guild->level < goods.guild_level) return false;
+    return goods.store_type == kMemberGoods || member->rank == GR_MASTER;
+}
+
+bool Guilds::IsPaidByGuild(const TXGameTable::XML_Store_Goods& goods) {
+    return IsCastleBuff(goods) || goods.payment_type == "payt_guild_gold" || goods.payment_type == "payt_guild_dia";
+}
+
+bool Guilds::IsCastleBuff(const TXGameTable::XML_Store_Goods& goods) {
+    return goods.store_type == kCastleBuffGoods;
+}
+
+bool Guilds::PayFromFunds(Player& player, const TXGameTable::XML_Store_Goods& goods) {
+    GuildEntry* guild = GuildOf(player.character);
+    if (!guild || goods.price < 0) return false;
+    const bool isGold = !IsCastleBuff(goods) && goods.payment_type == "payt_guild_gold";
+    int& fund = isGold ? guild->gold : guild->redDiamond;
+    if (fund < goods.price) return false;
+    fund -= goods.price;
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(isGold ? GP_GOLD : GP_RED_DIAMOND).Int32(fund));
+    return true;
+}
+
+void Guilds::GrantCastleBuff(Player& master, const TXGameTable::XML_Store_Goods& goods) {
+    const GuildEntry* guild = GuildOf(master.character);
+    if (!guild) return;
+    for (const TXGameTable::XML_Store_Item& item : goods.Items()) {
+        const auto elixir = Table<TXGameTable::XML_Item_Table>().Find(item.item_index);
+        const auto use = elixir ? FirstRow(elixir->use_effect) : nullptr;
+        const auto effect = use ? FirstRow(use->iut_buff) : nullptr;
+        if (!effect) continue;
+        for (const GuildMemberEntry& member : guild->members) {
+            Player* player = IsApplicant(member) ? nullptr : world.FindPlayer(member.pid);
+            if (player) Get<Buffs>().Give(*player, effect->buff_index, effect->buff_level);
+        }
+    }
 }
 
 // --- Requests ---
@@ -325,6 +380,19 @@ void Guilds::IntroductionOf(Player& player, PacketReader& request) {
     }
 }
 
+// Once a day a member's attendance brings it the guild coins of the rules' constant.
+void Guilds::Attend(Player& player, PacketReader&) {
+    GuildEntry* guild = GuildOf(player.character);
+    GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
+    if (!member || IsApplicant(*member) || member->attendance != 0) return;
+    member->attendance = 1;
+    const auto rules = Table<XML_GameData_Table>().FindConstant("gct_general_3");
+    if (rules && rules->Value(kAttendanceCoinsColumn) > 0) {
+        Get<Inventory>().Give(player, kGuildCoin, rules->Value(kAttendanceCoinsColumn));
+    }
+    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_ATTENDANCE).Int32(member->pid).Int32(member->attendance));
+}
+
 // The donor pays; the guild gains funds and experience, and the donor's contribution grows.
 void Guilds::Donate(Player& player, PacketReader& request) {
     const int index = request.ReadInt32();
@@ -339,12 +407,11 @@ void Guilds::Donate(Player& player, PacketReader& request) {
     guild->gold += row->guild_gold;
     guild->redDiamond += row->guild_red_diamond;
     guild->point += row->guild_point;
-    guild->exp += row->guild_exp;
     member->giveExpWeekly += row->guild_exp;
     member->giveExpTotal += row->guild_exp;
     TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_GOLD).Int32(guild->gold));
     TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_RED_DIAMOND).Int32(guild->redDiamond));
-    TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_EXP).Int32(guild->exp));
+    GainExp(*guild, row->guild_exp);
     TellGuild(*guild, Packet(G2C_GUILD)
                           .Byte(GP_GIVE_MEMBER_EXP)
                           .Int32(member->pid)
@@ -395,6 +462,23 @@ void Guilds::BuyBuff(Player& player, PacketReader& request) {
 }
 
 // --- Steps ---
+
+// Experience counts within a level: what reaches the level's need carries over into the next, up to the highest.
+void Guilds::GainExp(GuildEntry& guild, int exp) {
+    guild.exp += exp;
+    const auto& levels = Table<XML_GameData_Table>().GuildLevels();
+    const auto levelRow = [&](int level) {
+        return std::ranges::find(levels, level, &TXGameTable::XML_GameData_guild_level_info::level);
+    };
+    for (auto row = levelRow(guild.level); row != levels.end() && row->exp > 0 && guild.exp >= row->exp;
+         row = levelRow(guild.level)) {
+        if (levelRow(guild.level + 1) == levels.end()) break;
+        guild.exp -= row->exp;
+        ++guild.level;
+        TellGuild(guild, Packet(G2C_GUILD).Byte(GP_LEVEL).Int32(guild.level));
+    }
+    TellGuild(guild, Packet(G2C_GUILD).Byte(GP_EXP).Int32(guild.exp));
+}
 
 int* Guilds::BuffLevel(GuildEntry& guild, int slot) {
     switch (slot) {

@@ -7,6 +7,10 @@
 
 #include "sandbox/feature.h"
 
+namespace halcyra::TXGameTable {
+struct XML_Store_Goods;
+}
+
 namespace halcyra::sandbox {
 
 struct GuildMemberEntry {
@@ -65,6 +69,26 @@ public:
     // Tells a player who plays what it should know of its guild, as after founding it.
     void Announce(Player& player);
 
+    // Every member and applicant who plays.
+    void TellGuild(const GuildEntry& guild, const Packet& packet) const;
+    // Adds to the guild's experience, raises its level as far as that reaches, and tells its members.
+    void GainExp(GuildEntry& guild, int exp);
+
+    // --- The guild's goods of the main store ---
+
+    // The members' and the master's goods, and the castle's buffs.
+    static bool IsGuildGoods(const TXGameTable::XML_Store_Goods& goods);
+    // They go to members of a guild of their level, the master's and the castle's buffs to its master alone.
+    bool MayBuy(const Character& character, const TXGameTable::XML_Store_Goods& goods);
+    // Whether the guild pays for the goods: those priced in guild gold or guild diamonds, and the castle's buffs,
+    // which always take the guild's diamonds.
+    static bool IsPaidByGuild(const TXGameTable::XML_Store_Goods& goods);
+    // Takes the price from the funds of the buyer's guild, and tells its members; false when they do not reach.
+    bool PayFromFunds(Player& player, const TXGameTable::XML_Store_Goods& goods);
+    // A castle buff works on every member who plays: each elixir of the goods is taken by each of them.
+    void GrantCastleBuff(Player& master, const TXGameTable::XML_Store_Goods& goods);
+    static bool IsCastleBuff(const TXGameTable::XML_Store_Goods& goods);
+
     // The days for which one who left a guild may not found or join another.
     static constexpr int kPenaltyDays = 1;
     // The most guilds that a ranking or a search lists.
@@ -86,6 +110,7 @@ private:
     void Ranking(Player& player, PacketReader& request);
     void Search(Player& player, PacketReader& request);
     void IntroductionOf(Player& player, PacketReader& request);
+    void Attend(Player& player, PacketReader& request);
     void Donate(Player& player, PacketReader& request);
     void UpgradeBuff(Player& player, PacketReader& request);
     void BuyBuff(Player& player, PacketReader& request);
@@ -101,8 +126,6 @@ private:
     void Remove(GuildEntry& guild, Character& character, bool penalise);
     void SetStanding(Character& character, const GuildEntry* guild, int rank);
 
-    // Every member and applicant who plays.
-    void TellGuild(const GuildEntry& guild, const Packet& packet) const;
     void Tell(int pid, const Packet& packet) const;
     // The whole guild record, then every member, to that character's client.
     void SendGuild(const GuildEntry& guild, int pid) const;

@@ -6,6 +6,7 @@
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/bag.h"
+#include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/web_server.h"
 
@@ -37,6 +38,7 @@ using TXGameTable::XML_Store_Item;
 
 enum class Period { Life, Day, Week, Month };
 constexpr int kMainStoreGoods = 0;
+constexpr int kMainStore = 1;
 
 // Coupon codes and what the service answers to them. A code is used once per account.
 constexpr int kCouponAccepted = 1;
@@ -82,10 +84,19 @@ private:
         const auto goods = store ? FindRow(store->Goods(), &XML_Store_Goods::index, goodsIndex) : nullptr;
         if (!goods || count != 1 || !MayBuy(player, *goods)) return;
 
+        // The main store also holds the guild's goods, which the guild's rules and funds govern.
+        const bool isGuildGoods = storeIndex == kMainStore && Guilds::IsGuildGoods(*goods);
+        if (isGuildGoods && !Get<Guilds>().MayBuy(player.character, *goods)) return;
         Inventory& inventory = Get<Inventory>();
-        const int currency = inventory.CurrencyOf(goods->payment_type);
-        if (currency == 0 || !inventory.Take(player, currency, goods->price)) return;
-        if (goods->random_box_index != 0) {
+        if (isGuildGoods && Guilds::IsPaidByGuild(*goods)) {
+            if (!Get<Guilds>().PayFromFunds(player, *goods)) return;
+        } else {
+            const int currency = inventory.CurrencyOf(goods->payment_type);
+            if (currency == 0 || !inventory.Take(player, currency, goods->price)) return;
+        }
+        if (isGuildGoods && Guilds::IsCastleBuff(*goods)) {
+            Get<Guilds>().GrantCastleBuff(player, *goods);
+        } else if (goods->random_box_index != 0) {
             OpenBox(player, goods->random_box_index, goods->random_box_get_count, IP_BUY_STORE_RANDOM_BOX_RESULT,
                     DLL_ITEM_BUY_STORE);
         } else {

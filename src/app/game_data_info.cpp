@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "data/tables/class_table.h"
 #include "data/tables/game_data_table.h"
+#include "data/util/price_reduction.h"
 
 namespace halcyra {
 namespace {
@@ -155,7 +156,7 @@ void GameDataInfo::Fill(const XML_GameData_Table& table, const XML_ClassDataTabl
 }
 
 int GameDataInfo::RevivalPrice(int discount) const {
-    return Truncate(static_cast<float>(CashRevivalPrice) * (1 - static_cast<float>(discount) * 0.0001f));
+    return ReducedPrice(CashRevivalPrice, discount);
 }
 
 }  // namespace halcyra

@@ -11,11 +11,15 @@
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "support/game_test.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/guild/ui_castle.h"
+#include "ui/screens/guild/ui_castle_buff_store.h"
+#include "ui/screens/guild/ui_castle_buff_store_item.h"
 #include "ui/screens/guild/ui_guild_buff_list.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
 #include "ui/screens/guild/ui_guild_rank_list.h"
+#include "ui/screens/guild/ui_guild_store.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -257,6 +261,117 @@ TEST_F(GuildScenario, TheMasterLearnsAGuildBuffThatAMemberThenBuys) {
     Tap("YES_Btn");
     WaitUntil([] { return LocalObject()->isHaveBuff(20001); }, "the guild's buff");
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold - 5000);
+}
+
+TEST_F(GuildScenario, DonationsRaiseTheGuildsLevelAndItsPlaces) {
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild)).exp = 900;
+    Guilds().Announce(ServerPlayer());
+    OpenGuild();
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildExpLabel->Text() == "(900 / 1000)"; }, "the info page");
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildTotalNumLabel->Text(), "1 / 20");
+
+    // A hundred red diamonds bring 160 experience: the level's need of 1000 is passed and 60 carry over.
+    Tap("Btn_Donate");
+    Tap("Offer3/Btn_Donate");
+    Tap("YES_Btn");
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildLevelLabel->Text() == "Lv.2"; }, "the second level");
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildExpLabel->Text() == "(60 / 4000)"; }, "the new need");
+    EXPECT_EQ(UIGuildMain::instance->maininfoGuildTotalNumLabel->Text(), "1 / 25");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->level, 2);
+    const auto& lines = ChatManager::instance->chatList();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+        return line.type == CT_GUILD && Contains(line.msg, "길드 레벨이 2로 상승했습니다.");
+    }));
+}
+
+TEST_F(GuildScenario, AMemberAttendsOnceADayForGuildCoins) {
+    constexpr int kGuildCoin = 14008;
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    Guilds().Announce(ServerPlayer());
+    const int coins = sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin);
+    OpenGuild();
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildNameLabel->Text() == kOurGuild; }, "the info page");
+
+    Tap("Btn_Attend");
+    AwaitToast(Text(20103, "10"));
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+    EXPECT_EQ(GuildManager::instance->PlayerGuildMemberData->Attendance, 1);
+    Tap("Btn_Attend");
+    AwaitToast(Text(20102));
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+}
+
+TEST_F(GuildScenario, TheGuildStoreSellsForGuildCoinsToMembersAndForTheGuildsFundsToTheMaster) {
+    constexpr int kGuildCoin = 14008;
+    constexpr int kHpPotion = 15001;
+    constexpr int kAncientWeaponScroll = 13021;
+    sandbox::GuildEntry& guild = Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    guild.gold = 25'000;
+    Guilds().Announce(ServerPlayer());
+    Server().Get<sandbox::Inventory>().Give(ServerPlayer(), kGuildCoin, 40);
+    const int potions = sandbox::Inventory::Count(ServerPlayer().character, kHpPotion);
+    const int scrolls = sandbox::Inventory::Count(ServerPlayer().character, kAncientWeaponScroll);
+    OpenGuild();
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildNameLabel->Text() == kOurGuild; }, "the info page");
+
+    Tap("Btn_Store");
+    WaitUntil([] { return static_cast<bool>(UIGuildStore::instance); }, "the guild store");
+    EXPECT_EQ(UIGuildStore::instance->curTabNum, UIGuildStore::kMemberTab);
+    EXPECT_TRUE(Sees("길드레벨 2이상 구매"));
+    EXPECT_FALSE(Sees("마스터의 초월석"));
+
+    // Goods for a guild of a higher level are refused at the row.
+    Tap("길드원의 강화 주문서 3개");
+    AwaitToast(Text(20129, "2"));
+    EXPECT_FALSE(Sees("상품 구매"));
+
+    Tap("길드 체력 물약 30개");
+    Tap("Buy");
+    WaitUntil([&] { return sandbox::Inventory::Count(ServerPlayer().character, kHpPotion) == potions + 30; },
+              "the potions");
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), 10);
+
+    // The master's goods are paid from the guild's gold, which the store's money bar follows.
+    Tap("마스터 상품");
+    WaitFor("마스터의 초월석");
+    Tap("길드 보급 주문서");
+    Tap("Buy");
+    WaitUntil([] { return LocalPlayer()->guildData->Gold == 5'000; }, "the guild's gold spent");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->gold, 5'000);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kAncientWeaponScroll), scrolls + 1);
+    Step(2);
+    EXPECT_TRUE(Sees("5,000"));
+
+    // Too little gold left: the popup says so and nothing is sent.
+    Tap("길드 보급 주문서");
+    Tap("Buy");
+    AwaitToast(Text(20122));
+    EXPECT_EQ(Guilds().Find(kOurGuild)->gold, 5'000);
+}
+
+TEST_F(GuildScenario, TheMasterBuysACastleBuffWithTheGuildsDiamondsForEveryMemberWhoPlays) {
+    constexpr int kElixirOfStrength = 15201;
+    sandbox::GuildEntry& guild = Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    guild.redDiamond = 150;
+    Guilds().Announce(ServerPlayer());
+    WaitUntil([] { return LocalPlayer()->guildData && LocalPlayer()->guildData->RedDiamond == 150; }, "the guild");
+
+    UIGame::instance->OpenGuildBuffStore();
+    WaitUntil([] { return static_cast<bool>(UICastleBuffStore::instance); }, "the castle buff store");
+    Step(2);
+    const auto& rows = UICastleBuffStore::instance->rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->nameLabel->Text(), "성주의 수호 축복");
+    Tap(rows[0]->GetNode().FindInTree("Btn_Buy"));
+    AwaitToast(Text(40025, "성주의 공격 축복"));
+    WaitUntil([] { return LocalObject()->isHaveBuff(kElixirOfStrength); }, "the castle's buff");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->redDiamond, 50);
+    WaitUntil([] { return LocalPlayer()->guildData->RedDiamond == 50; }, "the diamonds spent");
+
+    // Fifty diamonds do not reach the price, whatever the row's currency.
+    Tap(rows[0]->GetNode().FindInTree("Btn_Buy"));
+    AwaitToast(Text(40024));
+    EXPECT_EQ(Guilds().Find(kOurGuild)->redDiamond, 50);
 }
 
 // The server's clock stands at Tuesday noon, inside the week's bidding, when the player signs in.

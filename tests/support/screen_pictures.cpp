@@ -56,6 +56,7 @@
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
+#include "ui/screens/guild/ui_guild_raid_result.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
@@ -849,6 +850,14 @@ const Filling kFillings[] = {
      [](Driver& game) {
          game.Tap("RaidResultOk");
          WaitUntilInWorld(game);
+     }},
+    // The first guild raid's result, as its boss's fall opens it, once its touch answers.
+    {UI_TYPE::UIGUILD_RAID_RESULT,
+     [](Driver& game) {
+         const auto result = UIGameMenu::instance->Open<UIGuildRaidResult>(UI_TYPE::UIGUILD_RAID_RESULT);
+         if (result) result->SetInfo(RowAt(GetTable<XML_GameData_Table>()->GuildRaids(), 0));
+         game.Wait(UIGuildRaidResult::kTouchDelaySeconds + 0.1);
+         return NodeOf(result);
      }},
     // The second achievement grade, as the grade answer announces it.
     {UI_TYPE::GRADE_UP,

@@ -42,6 +42,8 @@ void IntroductionArrived(const Shared<GuildData>& guild);
 // The raid that the player fights in failed: the box tells so, and its closing leaves the raid.
 void RaidFailedInside(const std::string& text);
 void RaidRankingArrived(int raidIndex);
+// A guild raid's openings or its time changed; 0 for every raid, as the week starts again.
+void RaidInfoChanged(int raidIndex);
 // The revenges that the player may accept today start again.
 void RevengeAcceptancesReset();
 

@@ -241,12 +241,14 @@ void RaidInfo(PacketReader& packet) {
     raid->openCount = packet.ReadInt32();
     raid->expired_time = CommonUtil::convertServerLongTypeTime(packet.ReadLong());
     if (const Shared<PlayerData> player = LocalPlayer()) player->AddGuildRaidData(raid);
+    GuildAnnouncements::RaidInfoChanged(raid->raid_index);
 }
 
 void RaidWeekReset() {
     if (const Shared<PlayerData> player = LocalPlayer()) {
         for (const Shared<GuildRaidData>& raid : player->guild_raidDataList) raid->openCount = 0;
     }
+    GuildAnnouncements::RaidInfoChanged(0);
     GuildLine(CommonUtil::GetGuildSystemStr(kRaidWeekReset));
 }
 

@@ -1,9 +1,13 @@
 // The screens that hear of the player's guild.
 #include "net/features/guild_announcements.h"
 
+#include "data/records/player_data.h"
+#include "world/object_manager.h"
+
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_rank.h"
 #include "ui/screens/guild/ui_guild_main.h"
+#include "ui/screens/guild/ui_guild_raid.h"
 #include "ui/screens/guild/ui_guild_raid_ranking.h"
 #include "ui/screens/guild/ui_guild_revenge_list.h"
 #include "ui/screens/guild/ui_guild_store.h"
@@ -98,6 +102,15 @@ void RaidFailedInside(const std::string& text) {
 
 void RaidRankingArrived(int raidIndex) {
     if (UIGuildRaidRanking::instance) UIGuildRaidRanking::instance->SetRaidRankingInfo(raidIndex);
+}
+
+void RaidInfoChanged(int raidIndex) {
+    const Ref<UIGuildRaid> page = UIGuildMain::instance ? UIGuildMain::instance->guildRaidRoot : nullptr;
+    if (!page || !page->GetNode().Active()) return;
+    const Shared<PlayerData> player = LocalPlayer();
+    if (raidIndex != 0) return page->RefreshRaidicon(raidIndex);
+    if (!player) return;
+    for (const Shared<GuildRaidData>& raid : player->guild_raidDataList) page->RefreshRaidicon(raid->raid_index);
 }
 
 void RevengeAcceptancesReset() {

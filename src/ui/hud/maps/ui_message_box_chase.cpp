@@ -6,6 +6,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/spawn_tables.h"
+#include "data/util/price_reduction.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
@@ -25,8 +26,7 @@ HALCYRA_COMPONENT(UIMessageBox_Chase);
 
 namespace {
 
-constexpr float kFullPrice = 30;
-constexpr float kDiscountUnit = 0.0001f;
+constexpr int kFullPrice = 30;
 constexpr int kTooPoorText = 5003;
 
 int SelectedMap() {
@@ -57,7 +57,7 @@ void UIMessageBox_Chase::Describe(Type<UIMessageBox_Chase>& type) {
 }
 
 int UIMessageBox_Chase::Price(int discount) {
-    return static_cast<int>((1 - static_cast<float>(discount) * kDiscountUnit) * kFullPrice);
+    return ReducedPrice(kFullPrice, discount);
 }
 
 Ref<Node> UIMessageBox_Chase::OpenBox(std::initializer_list<const char*> hidden) {

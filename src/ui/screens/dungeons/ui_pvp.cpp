@@ -8,6 +8,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/util/price_reduction.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -27,11 +28,6 @@ constexpr int kNoGoldText = 5004;
 constexpr int kNoRedDiamondsText = 5002;
 constexpr int kNoRevengeLeftText = 20042;
 constexpr std::string_view kGuide = "pk";
-
-// A reduction in ten-thousandths, cut towards zero as single-precision arithmetic gives it.
-int Reduced(int price, int reduction) {
-    return static_cast<int>(static_cast<float>(price) * (1.0f + static_cast<float>(reduction) * -0.0001f));
-}
 
 }  // namespace
 
@@ -72,8 +68,9 @@ void UIPvp::OnStart() {
     const auto constants = GetTable<XML_GameData_Table>()->FindConstant("gct_general_1");
     const CharacterStatus* status = MyCharacter::Status();
     if (constants) {
-        tauntCost = Reduced(constants->Value(kTauntCostColumn), status ? status->mock_cost_dec : 0);
-        revengeCost = Reduced(constants->Value(kRevengeCostColumn), status ? status->red_dia_dec_for_revenge_tel : 0);
+        tauntCost = ReducedPrice(constants->Value(kTauntCostColumn), status ? status->mock_cost_dec : 0);
+        revengeCost =
+            ReducedPrice(constants->Value(kRevengeCostColumn), status ? status->red_dia_dec_for_revenge_tel : 0);
         revengeMaxCount = constants->Value(kRevengeCountColumn);
     }
     tauntMoneyLabel->SetText(CommonUtil::ConvertValueStringFormat(tauntCost));

@@ -17,6 +17,8 @@
 #include "ui/screens/guild/ui_guild_join_page.h"
 #include "ui/screens/guild/ui_guild_mark_change.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
+#include "ui/screens/guild/ui_guild_raid.h"
+#include "ui/screens/guild/ui_guild_raid_ranking.h"
 #include "ui/screens/guild/ui_guild_rank_list.h"
 #include "ui/screens/social/bwf_manager.h"
 #include "ui/shell/ui_game_menu.h"
@@ -37,6 +39,7 @@ enum Message : int {
     kLeaveQuestion = 20093,
     kMasterWithMembers = 20094,
     kMismatch = 20095,
+    kAttendedToday = 20102,
     kPenalty = 20119,
     kCreateGold = 20120,
     kFilteredWord = 20127,
@@ -124,6 +127,8 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Field("weeklyEmptyLabel", &UIGuildMain::weeklyEmptyLabel);
     type.Field("introPopup", &UIGuildMain::introPopup);
     type.Field("infoPopupDonation", &UIGuildMain::infoPopupDonation);
+    type.Field("guildRaidRoot", &UIGuildMain::guildRaidRoot);
+    type.Field("raidRankingObj", &UIGuildMain::raidRankingObj);
     type.Method("ClickCreateGuildPage", &UIGuildMain::ClickCreateGuildPage);
     type.Method("ClickJoinGuildPage", &UIGuildMain::ClickJoinGuildPage);
     type.Method("SetTabInfo", &UIGuildMain::SetTabInfo);
@@ -138,6 +143,9 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Method("SetJoinBit", &UIGuildMain::SetJoinBit);
     type.Method("clickChangeMark", &UIGuildMain::clickChangeMark);
     type.Method("clickGuildInfoDonation", &UIGuildMain::clickGuildInfoDonation);
+    type.Method("clickGuildInfoAttendance", &UIGuildMain::clickGuildInfoAttendance);
+    type.Method("clickGuildInfoStore", &UIGuildMain::clickGuildInfoStore);
+    type.Method("OpenGuildRaid", &UIGuildMain::OpenGuildRaid);
     type.Method("clickNotOpen", &UIGuildMain::clickNotOpen);
 }
 
@@ -158,6 +166,8 @@ void UIGuildMain::OnStart() {
     } else {
         openbeginnigpage();
     }
+    guildRaidRoot->SetActive(false);
+    raidRankingObj->SetActive(false);
 }
 
 // --- From the guild answers ---
@@ -390,6 +400,26 @@ void UIGuildMain::clickChangeMark() {
 
 void UIGuildMain::clickGuildInfoDonation() {
     infoPopupDonation->SetActive(true);
+}
+
+// Once a day; the answer says what it brought.
+void UIGuildMain::clickGuildInfoAttendance() {
+    const Shared<GuildMember> own = OwnRecord();
+    if (!own) return;
+    if (own->Attendance != 0) return CommonUtil::OpenWarningMsg(kAttendedToday);
+    Network_Send::instance->C2G_Guild_Attendance();
+}
+
+void UIGuildMain::clickGuildInfoStore() {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::GUILDSTORE);
+}
+
+void UIGuildMain::OpenGuildRaid() {
+    guildRaidRoot->OpenRaidWindow();
+}
+
+void UIGuildMain::SetRaidRankingActive(bool isActive) {
+    raidRankingObj->SetActive(isActive);
 }
 
 void UIGuildMain::clickNotOpen() {

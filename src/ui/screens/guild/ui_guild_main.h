@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/log.h"
 #include "data/records/guild_data.h"
 #include "ui/screens/common/tab_switcher.h"
 #include "ui/shell/touch_effects.h"
@@ -22,6 +21,8 @@ class UIGuildIntroPopup;
 class UIGuildJoinPage;
 class UIGuildMarkChange;
 class UIGuildMemberList;
+class UIGuildRaid;
+class UIGuildRaidRanking;
 class UIGuildRankList;
 class GuildMember;
 
@@ -67,7 +68,7 @@ public:
     void refreshSearchingList();
     void OpenIntro(const Shared<GuildData>& guild);
     void newinfoGuild(int tabnum, bool check);
-    void SetRaidRankingActive(bool /*isActive*/) { NotBuilt(); }
+    void SetRaidRankingActive(bool isActive);
     void refreshGBuff();
 
     // --- Buttons ---
@@ -86,6 +87,9 @@ public:
     void SetJoinBit();
     void clickChangeMark();
     void clickGuildInfoDonation();
+    void clickGuildInfoAttendance();
+    void clickGuildInfoStore();
+    void OpenGuildRaid();
     // Storage, achievements and history are not open yet.
     void clickNotOpen();
 
@@ -134,6 +138,8 @@ public:
     Ref<Label> weeklyEmptyLabel;
     Ref<UIGuildIntroPopup> introPopup;
     Ref<UIGuildDonationPopup> infoPopupDonation;
+    Ref<UIGuildRaid> guildRaidRoot;
+    Ref<UIGuildRaidRanking> raidRankingObj;
 
 private:
     void OnCreate() override;

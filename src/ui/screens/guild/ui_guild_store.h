@@ -1,16 +1,39 @@
-// The guild store, which sells for guild coins.
+// The guild store: the goods of the main store reserved for guilds, on two tabs, the members' goods and the master's,
+// bought with the shared store rows and buy popups.
 #pragma once
 
-#include "base/log.h"
-#include "engine/scene/component.h"
+#include <string>
+#include <vector>
+
+#include "ui/screens/common/tab_switcher.h"
+#include "ui/screens/items/npc_store.h"
 
 namespace halcyra {
 
-class UIGuildStore : public Component {
+class UIGuildStore : public NpcStore {
 public:
     static inline Ref<UIGuildStore> instance;
 
-    void RefreshMoney() { NotBuilt(); }
+    // Tab numbers, which are also the tabs' names.
+    static constexpr int kMasterTab = 0;
+    static constexpr int kMemberTab = 1;
+
+    static void Describe(Type<UIGuildStore>& type);
+
+    void setTab(const std::string& name);
+    void SetList();
+    // The guild's funds changed: every money display that is open redraws.
+    void RefreshMoney();
+
+    Tabs storeMainTabs;
+    int curTabNum = kMemberTab;
+    std::vector<Row<TXGameTable::XML_Store_Goods>> guildMemberGoodsinfo;
+    std::vector<Row<TXGameTable::XML_Store_Goods>> MasterGoodsinfo;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 };
 
 }  // namespace halcyra

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/guild/ui_guild_store.h"
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/items/ui_event_store.h"
 #include "ui/screens/items/ui_potion_store.h"
@@ -167,6 +168,7 @@ void UIStoreItem::ClickItem() {
     if (UIEventStore::instance) UIEventStore::instance->OpenItemInfo(this);
     if (UIGuardianStore::instance) UIGuardianStore::instance->OpenItemInfo(this);
     if (UIPotionStore::instance) UIPotionStore::instance->OpenItemInfo(this);
+    if (UIGuildStore::instance) UIGuildStore::instance->OpenItemInfo(this);
 }
 
 void UIStoreItem::ClickCostumeBtn() {

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "data/records/character_status.h"
 #include "data/records/player_data.h"
+#include "data/util/price_reduction.h"
 #include "data/util/system_text.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
@@ -172,8 +173,8 @@ void UIChat::Describe(Type<UIChat>& type) {
 void UIChat::OnCreate() {
     instance = this;
     const CharacterStatus* status = MyCharacter::Status();
-    const float reduction = status ? static_cast<float>(status->chatting_cost_dec) * -0.0001F + 1 : 1;
-    ctAllCostCash = Truncate<int>(static_cast<float>(HalcyraManager::instance->gameData.AllChatCost) * reduction);
+    ctAllCostCash =
+        ReducedPrice(HalcyraManager::instance->gameData.AllChatCost, status ? status->chatting_cost_dec : 0);
     costLabel->SetText("x" + CommonUtil::ConvertValueStringFormat(ctAllCostCash));
     checkChangeText = false;
     for (size_t i = 0; i < macroList.size() && i < kMacroCount; ++i) {

@@ -1,0 +1,178 @@
+// Guild raids, played by taps against the sandbox: the master opens one with the guild's diamonds, enters it, beats
+// its boss, reads the result and leaves by it, then reads the raid's ranking.
+#include "base/text.h"
+#include "data/records/player_data.h"
+#include "data/util/system_text.h"
+#include "engine/ui/label.h"
+#include "sandbox/features/combat.h"
+#include "sandbox/features/guild_raids.h"
+#include "sandbox/features/guilds.h"
+#include "sandbox/features/inventory.h"
+#include "support/enter_world.h"
+#include "support/game_test.h"
+#include "ui/screens/guild/ui_guild_main.h"
+#include "ui/screens/guild/ui_guild_raid.h"
+#include "ui/screens/guild/ui_guild_raid_icon.h"
+#include "ui/screens/guild/ui_guild_raid_ranking.h"
+#include "ui/screens/guild/ui_guild_raid_ranking_list_item.h"
+#include "ui/screens/guild/ui_guild_raid_result.h"
+#include "world/social/chat_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr std::string_view kOurGuild = "은빛기사단";
+constexpr int kRaid = 1;
+constexpr int kRaidMap = 202;
+constexpr int kBoss = 501;
+constexpr int kTown = 1;
+
+class GuildRaidScenario : public GameTest {
+protected:
+    void SetUp() override { EnterWorld({.level = 30}); }
+
+    sandbox::Guilds& Guilds() { return Server().Get<sandbox::Guilds>(); }
+
+    void OpenRaidPage() {
+        Tap("Btn_Menu");
+        Tap("길드");
+        WaitUntil([] { return UIGuildMain::instance && UIGuildMain::instance->infoPage->ActiveSelf(); },
+                  "the guild's info page");
+        Tap("Btn_Raid");
+        WaitUntil([] { return UIGuildMain::instance->guildRaidRoot->GetNode().Active(); }, "the raid page");
+    }
+
+    static Ref<UIGuildRaidIcon> Icon(int raid) {
+        return UIGuildMain::instance->guildRaidRoot->guildRaidIcons.Find(&UIGuildRaidIcon::raidindex, raid);
+    }
+
+    static bool HasGuildLine(std::string_view text) {
+        for (const auto& line : ChatManager::instance->chatList()) {
+            if (line.type == CT_GUILD && Contains(line.msg, text)) return true;
+        }
+        return false;
+    }
+
+    sandbox::Npc* Boss() {
+        for (sandbox::Npc* npc : Server().world.Npcs()) {
+            if (npc->row.index == kBoss && !npc->IsDead() && npc->zone.map == kRaidMap) return npc;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GuildRaidScenario, TheMasterOpensARaidEntersItBeatsItsBossAndReadsTheResultAndTheRanking) {
+    sandbox::GuildEntry& guild = Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    guild.redDiamond = 120;
+    Guilds().Announce(ServerPlayer());
+    // Other guilds' openings have filled the pool already.
+    Server().Get<sandbox::GuildRaids>().pools[kRaid] = 12'345;
+    OpenRaidPage();
+    EXPECT_EQ(Icon(kRaid)->EnterCountLabel->Text(), "개방 (3/3)");
+    EXPECT_TRUE(Icon(2)->lockObj->ActiveSelf()) << "the second raid waits for a guild of level 2";
+
+    // The week's first opening costs the first column's diamonds.
+    Tap("Raid1");
+    WaitFor("길드레이드 개방");
+    EXPECT_TRUE(Sees("개방 (3/3) 제한시간 1시간 30분"));
+    Tap("Btn_Open");
+    WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
+    EXPECT_EQ(Guilds().Find(kOurGuild)->redDiamond, 70);
+    WaitUntil([] { return Icon(kRaid)->EnterTimeLabel->GetNode().Active(); }, "the countdown");
+    EXPECT_EQ(Icon(kRaid)->EnterTimeLabel->Text().substr(0, 3), "01:");
+    EXPECT_FALSE(Icon(kRaid)->EnterCountLabel->GetNode().Active());
+    WaitUntil([] { return HasGuildLine("쉬움"); }, "the opening's guild line");
+
+    Tap("Raid1");
+    WaitFor("길드레이드 입장");
+    Tap("Btn_Enter");
+    WaitUntil([] { return LocalPlayer()->isGuildRaid; }, "the raid's map", 30);
+    WaitUntilInWorld(*this);
+    Step(5);
+    sandbox::Npc* boss = Boss();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->zone.map, kRaidMap);
+
+    // The boss falls: the guild is paid, and the result tells so.
+    const int scrolls = sandbox::Inventory::Count(ServerPlayer().character, 13001);
+    Server().Get<sandbox::Combat>().Kill(*boss, &ServerPlayer());
+    WaitUntil([] { return static_cast<bool>(UIGuildRaidResult::instance); }, "the result", 30);
+    Step(2);
+    const Ref<UIGuildRaidResult> result = UIGuildRaidResult::instance;
+    EXPECT_EQ(result->guildRewardDiaLabel->Text(), "길드 다이아 x30");
+    EXPECT_EQ(result->guildRewardGoldLabel->Text(), "길드 골드 x5,000");
+    EXPECT_EQ(result->guildRewardExpLabel->Text(), "길드 경험치 x200");
+    EXPECT_TRUE(result->itemNames[1]->GetNode().Active());
+    EXPECT_FALSE(result->itemNames[2]->GetNode().Active()) << "the third reward column is empty";
+    EXPECT_FALSE(CanReach("GuildRaidResult/Touch")) << "the touch waits";
+    EXPECT_EQ(Guilds().Find(kOurGuild)->redDiamond, 100);
+    EXPECT_EQ(Guilds().Find(kOurGuild)->gold, 5'000);
+    EXPECT_EQ(Guilds().Find(kOurGuild)->exp, 200);
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, 13001), scrolls + 2);
+
+    Wait(UIGuildRaidResult::kTouchDelaySeconds + 0.1);
+    Tap("GuildRaidResult/Touch");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown && !LocalPlayer()->isGuildRaid; }, "the way home", 30);
+    WaitUntilInWorld(*this);
+
+    // The ranking holds the clear; its pool and the first place's share lose their tens and hundreds.
+    OpenRaidPage();
+    EXPECT_EQ(Icon(kRaid)->EnterCountLabel->Text(), "개방 (2/3)");
+    Tap("Raid1/Btn_Ranking");
+    WaitFor(kOurGuild);
+    const Ref<UIGuildRaidRanking> ranking = UIGuildRaidRanking::instance;
+    EXPECT_EQ(ranking->accrueDiaLabel->Text(), "12,295");
+    EXPECT_EQ(ranking->myGuildRank->Text(), "1위");
+    const auto rows = ranking->rankingGrid->GetNode().GetAllInTree<UiGuildRaidRankingListItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->rewardLabel->Text(), "6,093");
+    EXPECT_TRUE(rows[0]->rankingObj[0]->ActiveSelf());
+
+    // Back closes the ranking, then the page, and leaves the guild window.
+    Back();
+    Step(2);
+    EXPECT_FALSE(ranking->GetNode().Active());
+    EXPECT_TRUE(UIGuildMain::instance->guildRaidRoot->GetNode().Active());
+    Back();
+    Step(2);
+    EXPECT_FALSE(UIGuildMain::instance->guildRaidRoot->GetNode().Active());
+    EXPECT_TRUE(UIGuildMain::instance->infoPage->ActiveSelf());
+}
+
+TEST_F(GuildRaidScenario, ARaidWhoseTimeRunsOutFailsAndTakesThePlayerOut) {
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild)).redDiamond = 50;
+    Guilds().Announce(ServerPlayer());
+    OpenRaidPage();
+    Tap("Raid1");
+    Tap("Btn_Open");
+    WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
+    Tap("Raid1");
+    Tap("Btn_Enter");
+    WaitUntil([] { return LocalPlayer()->isGuildRaid; }, "the raid's map", 30);
+    WaitUntilInWorld(*this);
+
+    // An hour and a half later the boss still stands.
+    Server().SetNow(Server().Now().AddSeconds(5'400));
+    WaitUntil([] { return HasGuildLine("쉬움 길드 레이드에 실패했습니다."); }, "the failure's guild line");
+    WaitFor("잠시 후 레이드에서 나갑니다.");
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way out when the box closes", 30);
+    EXPECT_TRUE(Boss()) << "the boss was never beaten";
+}
+
+TEST_F(GuildRaidScenario, ANewWeekGivesTheOpeningsBack) {
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild)).redDiamond = 50;
+    Guilds().Announce(ServerPlayer());
+    OpenRaidPage();
+    Tap("Raid1");
+    Tap("Btn_Open");
+    WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
+
+    Server().SetNow(Server().Now().AddDays(7));
+    WaitUntil([] { return HasGuildLine("이번 주 길드 레이드 횟수가 초기화되었습니다."); }, "the week's reset");
+    Step(2);
+    EXPECT_EQ(LocalPlayer()->guild_raidDataList.front()->openCount, 0);
+    EXPECT_EQ(Icon(kRaid)->EnterCountLabel->Text(), "개방 (3/3)") << "three openings again";
+}
+
+}  // namespace
+}  // namespace halcyra::test

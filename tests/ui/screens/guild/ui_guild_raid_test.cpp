@@ -1,0 +1,157 @@
+// The guild raid page's icons and the raid ranking's figures, without a server.
+#include "ui/screens/guild/ui_guild_raid.h"
+#include "app/halcyra_manager.h"
+#include "data/records/player_data.h"
+#include "data/util/system_text.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
+#include "ui/screens/guild/ui_guild_main.h"
+#include "ui/screens/guild/ui_guild_raid_icon.h"
+#include "ui/screens/guild/ui_guild_raid_popup.h"
+#include "ui/screens/guild/ui_guild_raid_ranking.h"
+#include "ui/shell/ui_message_box_non_btn.h"
+#include "world/guild/guild_manager.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kRaid = 1;  // three openings a week
+
+class GuildRaidPage : public ScreenTest {
+protected:
+    GuildRaidPage() {
+        player->GID = 7;
+        player->G_Rank = GR_MASTER;
+        player->guildData = MakeShared<GuildData>(GuildData{.Name = "G", .GID = 7, .Level = 1});
+        auto own = MakeShared<GuildMember>();
+        own->PID = player->nPID;
+        own->Rank = GR_MASTER;
+        GuildManager::instance->PlayerGuildMemberData = own;
+        GuildManager::instance->playerGuildMemberList.Set(own->PID, own);
+        menu->OpenMenu(UI_TYPE::GUILD);
+        Step(2);
+    }
+
+    // The raid's record: `openCount` openings used, and open for `secondsLeft` more (expired when not above 0).
+    void Record(int openCount, double secondsLeft) {
+        auto raid = MakeShared<GuildRaidData>();
+        raid->raid_index = kRaid;
+        raid->openCount = openCount;
+        raid->expired_time = HalcyraManager::instance->GetServerDateTime().AddSeconds(secondsLeft);
+        player->AddGuildRaidData(raid);
+    }
+
+    Ref<UIGuildRaidIcon> Icon() {
+        UIGuildMain::instance->OpenGuildRaid();
+        Step();
+        return UIGuildMain::instance->guildRaidRoot->guildRaidIcons.Find(&UIGuildRaidIcon::raidindex, kRaid);
+    }
+
+    static std::string Toast() {
+        const Ref<Node> toast = UIMessageBox_NonBtn::goUIPopWnd;
+        if (!toast || !toast->Active()) return "";
+        std::string text;
+        for (const Ref<Label>& label : toast->GetAllInTree<Label>()) text += label->Text();
+        toast->DestroyNow();
+        UIMessageBox_NonBtn::StanbyMsgList->clear();
+        return text;
+    }
+
+    // What the icon shows: the openings left, the countdown or the sign that none is left.
+    static std::string Shown(const UIGuildRaidIcon& icon) {
+        if (icon.NoEnter->ActiveSelf()) return "none left";
+        if (icon.EnterCountLabel->GetNode().Active()) return icon.EnterCountLabel->Text();
+        return icon.EnterTimeLabel->GetNode().Active() ? icon.EnterTimeLabel->Text() : "";
+    }
+};
+
+TEST_F(GuildRaidPage, AnIconShowsTheOpeningsLeftOrTheTimeWithEveryHourCounted) {
+    ASSERT_TRUE(Icon());
+    EXPECT_EQ(Shown(*Icon()), "개방 (3/3)") << "not opened this week";
+
+    Record(1, 25 * 3600 + 5.5);
+    EXPECT_EQ(Shown(*Icon()), "25:00:05") << "a raid open for more than a day";
+
+    Record(1, 3725.5);
+    const Ref<UIGuildRaidIcon> icon = Icon();
+    EXPECT_EQ(Shown(*icon), "01:02:05");
+    // It runs out while the page is shown, and closes with two openings left.
+    Wait(3726);
+    EXPECT_EQ(Shown(*icon), "개방 (2/3)");
+
+    Record(3, -1);
+    EXPECT_EQ(Shown(*Icon()), "none left");
+}
+
+TEST_F(GuildRaidPage, OpeningIsRefusedInTheOrderOfItsChecksAndTheRefusalKeepsThePopup) {
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    const Ref<UIGuildRaidPopup> popup = UIGuildMain::instance->guildRaidRoot->openPopupObj;
+    const auto refusal = [&](int raid) {
+        popup->OpenPopup(raid, false);
+        Step();
+        popup->clickEnterBtn();
+        const std::string text = Toast();
+        EXPECT_TRUE(popup->GetNode().Active()) << text;
+        return text;
+    };
+    player->guildData->RedDiamond = 10;
+
+    player->G_Rank = GR_KNIGHT;
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20152));
+    player->G_Rank = GR_MASTER;
+    auto other = MakeShared<GuildRaidData>();
+    other->raid_index = 2;
+    other->expired_time = HalcyraManager::instance->GetServerDateTime().AddSeconds(60);
+    player->AddGuildRaidData(other);
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20153)) << "another raid is open";
+    other->expired_time = HalcyraManager::instance->GetServerDateTime().AddSeconds(-1);
+    EXPECT_EQ(refusal(2), CommonUtil::GetSystemStr(20129, "2"));
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20123)) << "the first opening costs 50";
+
+    // With one opening used the second column's price is asked.
+    Record(1, -1);
+    player->guildData->RedDiamond = 99;
+    EXPECT_EQ(refusal(kRaid), CommonUtil::GetSystemStr(20123));
+    EXPECT_EQ(popup->costLabel->Text(), "100");
+    player->guildData->RedDiamond = 100;
+    popup->OpenPopup(kRaid, false);
+    Step();
+    popup->clickEnterBtn();
+    EXPECT_EQ(Toast(), "");
+    EXPECT_FALSE(popup->GetNode().Active()) << "the request went, and the popup with it";
+}
+
+TEST(GuildRaidRanking, ThePoolAndTheSharesLoseTheirTensAndHundreds) {
+    struct Case {
+        int dia;
+        int pool;
+        int first, second, third;
+    };
+    const Case cases[] = {
+        {12'345, 12'295, 6'093, 3'592, 2'391},
+        {12'340, 12'300, 6'100, 3'600, 2'400},
+        {20'000, 20'000, 10'000, 6'000, 4'000},
+        {150, 100, 0, 0, 0},
+        {105, 0, 0, 0, 0},
+        {99, 0, 0, 0, 0},
+    };
+    for (const Case& each : cases) {
+        const int pool = UIGuildRaidRanking::ShownPool(each.dia);
+        EXPECT_EQ(pool, each.pool) << each.dia;
+        EXPECT_EQ(UIGuildRaidRanking::Share(1, pool), each.first) << each.dia;
+        EXPECT_EQ(UIGuildRaidRanking::Share(2, pool), each.second) << each.dia;
+        EXPECT_EQ(UIGuildRaidRanking::Share(3, pool), each.third) << each.dia;
+    }
+    EXPECT_EQ(UIGuildRaidRanking::Share(4, 20'000), 0);
+}
+
+TEST(GuildRaidRanking, ClearTimesCountEveryHour) {
+    const std::pair<int, std::string_view> cases[] = {
+        {59, "00:00:59"}, {600, "00:10:00"}, {3'725, "01:02:05"}, {36'000, "10:00:00"}, {360'000, "100:00:00"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(UIGuildRaidRanking::ClearTimeText(seconds), text) << seconds;
+}
+
+}  // namespace
+}  // namespace halcyra::test
