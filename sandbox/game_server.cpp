@@ -77,6 +77,11 @@ void GameServer::Route(C2G_PROTOCOL id, int subCode, Handler handler) {
     routes_[{id, subCode}] = std::move(handler);
 }
 
+GameServer::Handler GameServer::RouteOf(C2G_PROTOCOL id, int subCode) const {
+    const auto route = routes_.find({id, subCode});
+    return route != routes_.end() ? route->second : Handler();
+}
+
 void GameServer::Handle(Player& player, const NetMessage& request) {
     PacketReader reader(request.packetData);
     int subCode = kWholePacket;

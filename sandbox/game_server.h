@@ -34,6 +34,8 @@ public:
 
     // A later route replaces an earlier one, which is how a test scripts an answer or withholds it.
     void Route(C2G_PROTOCOL id, int subCode, Handler handler);
+    // The present route, empty when there is none: a test wraps it to watch what arrives.
+    Handler RouteOf(C2G_PROTOCOL id, int subCode) const;
     // As if the player's client had sent it: how scripted players act.
     void Handle(Player& player, const NetMessage& request);
     void Handle(Player& player, const Packet& request) { Handle(player, request.Message()); }

@@ -1,6 +1,7 @@
 // Achievements and missions counted in the field, kept by the server, and begun afresh with a new day.
 #include "sandbox/features/achievements.h"
 #include "modes/achievements/client_achievement_manager.h"
+#include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
 #include "scenarios/field_scenario.h"
 #include "ui/hud/ui_game.h"
@@ -33,6 +34,31 @@ protected:
         return sandbox::AchievementOf(ServerPlayer().character, index);
     }
 
+    // What the tracker reports of one achievement, in the order the server hears it.
+    struct Report {
+        int code;
+        int step;
+        int value;
+        bool operator==(const Report&) const = default;
+    };
+
+    void WatchReports() {
+        for (const int code : {AP_UPDATE_VALUE, AP_UPDATE_STEP, AP_COMPLETE, AP_REWARD}) {
+            const sandbox::GameServer::Handler original = Server().RouteOf(C2G_ACHIEVEMENT, code);
+            Server().Route(C2G_ACHIEVEMENT, code,
+                           [this, code, original](sandbox::Player& player, PacketReader& request) {
+                               PacketReader fields = request;
+                               const int index = fields.ReadInt32();
+                               fields.ReadByte();  // the main type
+                               const int step = fields.ReadInt32();
+                               reports_[index].push_back({code, step, fields.ReadInt32()});
+                               original(player, request);
+                           });
+        }
+    }
+
+    std::vector<Report> ReportsOf(int index) { return reports_[index]; }
+
     void SignInAgain() {
         Servers().GoDown();
         WaitFor("재접속");
@@ -41,12 +67,18 @@ protected:
         WaitUntilInWorld(*this);
         WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
     }
+
+private:
+    std::map<int, std::vector<Report>> reports_;
 };
 
 TEST_F(AchievementScenario, KillsCompleteAnAchievementToClaimForAGradeAndTheDailyMissionsWhichANewDayBeginsAfresh) {
-    StandInMeadow({.level = 10});
+    StandInMeadow({.level = 10, .prepare = [this](sandbox::Character&) { WatchReports(); }});
     WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
     ASSERT_TRUE(Kept(kHuntingQuest)) << "the hunting quest is given its step at once";
+    ASSERT_GE(ReportsOf(kHuntingQuest).size(), 2u);
+    EXPECT_EQ(ReportsOf(kHuntingQuest)[0], (Report{AP_UPDATE_VALUE, 1, 1})) << "its value goes before its step";
+    EXPECT_EQ(ReportsOf(kHuntingQuest)[1].code, AP_UPDATE_STEP);
     EXPECT_EQ(Kept(kHuntingQuest)->value, 1);
 
     Server().luck = sandbox::Luck::Always;
@@ -76,6 +108,14 @@ TEST_F(AchievementScenario, KillsCompleteAnAchievementToClaimForAGradeAndTheDail
     EXPECT_TRUE(Sees("0 / 10"));
     EXPECT_EQ(Kept(kSlimeHunter)->step, 2);
     WaitFor("2 등급이 되었습니다.");
+    // Each kill's count while it runs ahead, then the completion once the server has the goal, the claim, the next
+    // step.
+    EXPECT_EQ(ReportsOf(kSlimeHunter), (std::vector<Report>{{AP_UPDATE_VALUE, 1, 1},
+                                                            {AP_UPDATE_VALUE, 1, 2},
+                                                            {AP_UPDATE_VALUE, 1, 3},
+                                                            {AP_COMPLETE, 1, 3},
+                                                            {AP_REWARD, 1, 3},
+                                                            {AP_UPDATE_STEP, 2, 3}}));
     EXPECT_GT(LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE), gems);
     Wait(UIAchieveGardeUPResult::kCloseDelaySeconds + 0.1);
     Tap("화면을 누르면 닫힙니다.");

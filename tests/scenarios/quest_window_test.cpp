@@ -78,6 +78,10 @@ TEST_F(QuestWindowScenario, TheDaysMissionsAreClaimedTogetherAndThenTheirBonusOn
     Tap("주간 임무");
     EXPECT_TRUE(Sees("이번 주의 사냥"));
     EXPECT_TRUE(Sees("3 / 50"));
+    Tap("월간 임무");
+    EXPECT_TRUE(Sees("이달의 토벌"));
+    EXPECT_TRUE(Sees("3 / 200"));
+    EXPECT_FALSE(Sees("이번 주의 사냥"));
 }
 
 TEST_F(QuestWindowScenario, AHuntingRowWalksToItsTargetAndItsRewardIsClaimedThere) {

@@ -37,6 +37,17 @@ protected:
     }
 
     sandbox::Character& Hero() { return ServerPlayer().character; }
+
+    // By the account page's way back to the characters.
+    void EnterFromTheCharacterList() {
+        Tap("Btn_Menu");
+        Tap("Btn_option");
+        Tap("계정");
+        Tap("캐릭터 선택");
+        WaitFor("게임 시작");
+        Tap("게임 시작");
+        WaitUntilInWorld(*this);
+    }
 };
 
 TEST_F(RewardCentreScenario, ItOpensOnceADayAndEachTrackIsClaimedFromIt) {
@@ -90,6 +101,17 @@ TEST_F(RewardCentreScenario, ItOpensOnceADayAndEachTrackIsClaimedFromIt) {
     WaitUntilInWorld(*this);
     WaitUntil([] { return ConnectRewardData::instance->monthRewardInfoList.at(1).IsPending(); }, "the second day");
     EXPECT_FALSE(ConnectRewardData::instance->GetOneDayShow());
+
+    // The next entry into the world opens it by itself again; after it was left by its button, one more entry the
+    // same day does not.
+    EnterFromTheCharacterList();
+    WaitUntil(IsOpen, "the centre by itself on the next day");
+    Step(2);
+    Tap("닫기");
+    WaitUntil([] { return !IsOpen(); }, "the centre to close");
+    EnterFromTheCharacterList();
+    Wait(5);
+    EXPECT_FALSE(IsOpen()) << "once a day";
 }
 
 TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReached) {

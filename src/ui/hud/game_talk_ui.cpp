@@ -243,6 +243,15 @@ std::string GameTalkUI::AtlasOf(const std::string& sprite) const {
     return {};
 }
 
+void GameTalkUI::ShowPortrait(Sprite& sprite, const std::string& portrait) {
+    if (portrait.empty()) return sprite.SetSprite("");
+    const std::string atlas = Get().AtlasOf(portrait);
+    if (atlas.empty()) return;
+    sprite.SetAtlas(atlas);
+    sprite.SetSprite(portrait);
+    sprite.SetSize(sprite.SpriteSize());
+}
+
 Routine GameTalkUI::HelpRoutine(std::vector<cinemaData> lines) {
     const Shared<PlayerData> player = LocalPlayer();
     const std::string actor = player ? player->szName : std::string();

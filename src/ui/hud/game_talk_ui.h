@@ -41,6 +41,11 @@ public:
     void OnClickTalkSkip() { skipTalk = true; }
     void OnClickTalkFisnish() { finishTalk = true; }
 
+    // Puts a speaker's portrait on another screen's sprite: the first of `arrAtlas` that holds it becomes the
+    // sprite's atlas, at the picture's own size. An empty name clears the sprite; a name that no atlas holds leaves
+    // it as it was.
+    static void ShowPortrait(Sprite& sprite, const std::string& portrait);
+
     // The lines of a talk: its rows from that index on, up to the first gap and within its hundred.
     static std::vector<cinemaData> CollectLines(int talkIndex, bool isTalk);
 

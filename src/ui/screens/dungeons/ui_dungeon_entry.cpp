@@ -14,7 +14,6 @@
 #include "data/util/battle_points.h"
 #include "data/util/display_names.h"
 #include "data/util/system_text.h"
-#include "engine/ui/atlases.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
@@ -289,14 +288,7 @@ void UIDungeonEntry::ShowBoss() {
     if (!BossSpr) return;
     const auto npc = GetTable<TXGameTable::XML_Npc_Table>()->Find(BossNpcID);
     if (!npc) return;
-    if (npc->portrait.empty()) return BossSpr->SetSprite("");
-    const auto& atlases = GameTalkUI::Get().arrAtlas;
-    const auto atlas = std::ranges::find_if(
-        atlases, [&](const std::string& name) { return Atlases::instance->Holds(npc->portrait, name); });
-    if (atlas == atlases.end()) return;
-    BossSpr->SetAtlas(*atlas);
-    BossSpr->SetSprite(npc->portrait);
-    BossSpr->SetSize(BossSpr->SpriteSize());
+    GameTalkUI::ShowPortrait(*BossSpr, npc->portrait);
 }
 
 }  // namespace halcyra

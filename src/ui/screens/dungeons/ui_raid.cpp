@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
+#include "ui/hud/game_talk_ui.h"
 #include "ui/screens/dungeons/ui_dungeon_base.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/shell/ui_game_menu.h"
@@ -172,7 +173,7 @@ void UIRaid::ShowBoss(int triggerIndex) {
     const Row<XML_Npc> boss = trigger ? GetTable<XML_Npc_Table>()->Find(trigger->boss) : nullptr;
     if (!boss) return;
     BossNameLabel->SetText(boss->name_index);
-    BossSpr->SetSprite(boss->portrait);
+    GameTalkUI::ShowPortrait(*BossSpr, boss->portrait);
 }
 
 void UIRaid::OnRequest_Matching() {

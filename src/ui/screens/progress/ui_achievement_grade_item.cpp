@@ -25,6 +25,7 @@ void UIAchievementGradeItem::OnShow() {
 
 void UIAchievementGradeItem::SetInfo(const TXGameTable::XML_GameData_achievement_levelup_info& grade) {
     gradeIcon->SetSprite(Format("medal_{0}", grade.level));
+    gradeIcon->SetSize(gradeIcon->SpriteSize());
     LevelLabel->SetText(Format("{0} 등급", grade.level));
     descLabel->SetText(grade.desc);
     infoLevel = grade.level;

@@ -16,7 +16,6 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
-#include "ui/screens/progress/reward_pairs.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
@@ -130,13 +129,13 @@ void UIAchievementListItem::SetData(const UIAchievementData& data) {
         currStatusSpr->SetSprite("font_progress");
     }
 
-    const auto rewards = RewardPairs(step->reward_item_index, step->reward_item_num);
+    // Each icon stands for its own slot of the row: an empty slot leaves a hidden icon in its place.
     for (size_t slot = 0; slot < itemIconArr.size(); ++slot) {
-        const bool shows = slot < rewards.size();
-        itemIconArr[slot]->SetActive(shows);
-        if (!shows) continue;
-        auto item = MakeShared<ItemData>(rewards[slot].first);
-        item->itemCount = rewards[slot].second;
+        const int index = slot < step->reward_item_index.size() ? step->reward_item_index[slot] : 0;
+        itemIconArr[slot]->SetActive(index != 0);
+        if (index == 0) continue;
+        auto item = MakeShared<ItemData>(index);
+        item->itemCount = step->reward_item_num[slot];
         itemIconArr[slot]->SetIcon(item);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "app/halcyra_manager.h"
 #include "data/records/connect_reward_data.h"
+#include "engine/platform/user_input.h"
 #include "engine/ui/tween.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
@@ -91,6 +92,8 @@ void UIConnectReward::OnStart() {
 }
 
 void UIConnectReward::Update() {
+    // A developer's aid: the digit 1 plays the opening again.
+    if (UserInput::instance->WasPressed(Key{'1'})) StartOpenScale();
     const Ref<ConnectRewardData> data = ConnectRewardData::instance;
     if (data && (data->dayRewardCount != dayRewardCount || data->weekRewardCount != weekRewardCount ||
                  data->monthRewardCount != monthRewardCount)) {

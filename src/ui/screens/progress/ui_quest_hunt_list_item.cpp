@@ -39,6 +39,11 @@ void UIQuestHuntListItem::Describe(Type<UIQuestHuntListItem>& type) {
 
 // A hunting quest counts from one, so the page shows one less of both.
 void UIQuestHuntListItem::setData(const Shared<AchievementData>& data) {
+    if (!template_) {
+        template_ = Look{titleLabel->Text(),       descLabel->Text(),     levelLabel->Text(),
+                         fieldNameLabel->Text(),   progressLabel->Text(), fieldNameBackSpr->SpriteName(),
+                         progressBar->FillAmount()};
+    }
     userAchieveData = data;
     const Row<XML_Achievement> row = GetTable<XML_Achievement_Table>()->Find(data->index());
     const Row<XML_Achievement_Step_info> step = row ? row->FindStep(data->step) : nullptr;
@@ -55,16 +60,14 @@ void UIQuestHuntListItem::setData(const Shared<AchievementData>& data) {
         const int goal = data->MaxValue - 1;
         progressBar->SetFillAmount(goal > 0 ? static_cast<float>(done) / static_cast<float>(goal) : 0);
         progressLabel->SetText(Format("{0} / {1}", done, goal));
+        ShowField();
+    } else {
+        ShowStepless();
     }
 
     clearSpr->SetActive(data->isReward);
     rewardBtn->SetActive(data->isComplete && !data->isReward);
     moveBtn->SetActive(!data->isComplete && !data->isReward);
-
-    if (const auto map = GetTable<TXGameTable::XML_Map_Table>()->Find(mapindex); step && map) {
-        fieldNameLabel->SetText(map->name);
-        fieldNameBackSpr->SetSprite(Format("field_image_{0:D2}", map->map_count));
-    }
 
     for (const Ref<UIPopupItemIcon>& icon : itemiconlist) icon->SetActive(false);
     if (!step) return;
@@ -77,7 +80,30 @@ void UIQuestHuntListItem::setData(const Shared<AchievementData>& data) {
     }
 }
 
+// A step's map without a row shows the template's field.
+void UIQuestHuntListItem::ShowField() {
+    if (const auto map = GetTable<TXGameTable::XML_Map_Table>()->Find(mapindex)) {
+        fieldNameLabel->SetText(map->name);
+        fieldNameBackSpr->SetSprite(Format("field_image_{0:D2}", map->map_count));
+    } else {
+        fieldNameLabel->SetText(template_->fieldName);
+        fieldNameBackSpr->SetSprite(template_->field);
+    }
+}
+
+void UIQuestHuntListItem::ShowStepless() {
+    mapindex = 0;
+    npcid = 0;
+    titleLabel->SetText(template_->title);
+    descLabel->SetText(template_->desc);
+    levelLabel->SetText(template_->level);
+    progressLabel->SetText(template_->progress);
+    progressBar->SetFillAmount(template_->fill);
+    ShowField();
+}
+
 void UIQuestHuntListItem::gotoQuest() {
+    if (npcid == 0) return;
     if (const Ref<CharAnimator> controller = LocalController()) controller->MoveNpcTask(npcid, mapindex);
     if (UIGameMenu::instance) UIGameMenu::instance->Close_Window();
 }

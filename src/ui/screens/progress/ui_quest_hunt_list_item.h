@@ -2,6 +2,8 @@
 // walk to the target and the claim.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/checked.h"
@@ -18,8 +20,10 @@ class UIQuestHuntListItem : public Component {
 public:
     static void Describe(Type<UIQuestHuntListItem>& type);
 
+    // Sets everything the row shows, since rows are reused: a step that has no row shows the template's look and has
+    // no target.
     void setData(const Shared<AchievementData>& data);
-    // Walks the own character to the step's target, and closes the windows.
+    // Walks the own character to the step's target, and closes the windows. Without a target nothing happens.
     void gotoQuest();
     void RequestReward();
 
@@ -37,6 +41,18 @@ public:
     int mapindex = 0;
     int npcid = 0;
     Shared<AchievementData> userAchieveData;
+
+private:
+    // What the template shows before a step is drawn.
+    struct Look {
+        std::string title, desc, level, fieldName, progress, field;
+        float fill = 0;
+    };
+
+    void ShowStepless();
+    void ShowField();
+
+    std::optional<Look> template_;
 };
 
 }  // namespace halcyra

@@ -80,6 +80,7 @@ void UIRune::Describe(Type<UIRune>& type) {
     type.Field("info_runeicon", &UIRune::info_runeicon);
     type.Field("info_nameLabel", &UIRune::info_nameLabel);
     type.Field("info_levelLabel", &UIRune::info_levelLabel);
+    type.Field("info_descLabel", &UIRune::info_descLabel);
     type.Field("front_infoLabel", &UIRune::front_infoLabel);
     type.Field("next_infoLabel", &UIRune::next_infoLabel);
     type.Field("need_infoLabel", &UIRune::need_infoLabel);
@@ -111,6 +112,7 @@ void UIRune::Describe(Type<UIRune>& type) {
     type.Method("closeResult", &UIRune::closeResult);
     type.Method("openinfoPage", &UIRune::openinfoPage);
     type.Field("infopage", &UIRune::infopage).Optional();
+    type.Field("LineObjs", &UIRune::LineObjs).Optional();
     type.Field("gaia_level_nameEffects", &UIRune::gaia_level_nameEffects).Optional();
     type.Field("gaia_level_lineEffects", &UIRune::gaia_level_lineEffects).Optional();
     type.Field("ura_level_nameEffects", &UIRune::ura_level_nameEffects).Optional();
@@ -175,12 +177,14 @@ void UIRune::ShowType(int runeType) {
 }
 
 void UIRune::RefreshRuneicon() {
+    for (const Ref<Node>& line : LineObjs) line->SetActive(false);
     for (const Ref<UIRuneIcon>& icon : iconList) {
         icon->SetRune(icon->RuneIndex, icon->RuneType);
     }
 }
 
 void UIRune::OffEffect() {
+    for (const Ref<Node>& line : LineObjs) line->SetActive(false);
     for (const Ref<UIRuneIcon>& icon : iconList) icon->OffEffect();
     const auto [names, lines] = TypeEffects(curTabNum);
     for (const auto* effects : {names, lines}) {
@@ -244,10 +248,12 @@ void UIRune::setRuneInfo(int runeIndex) {
     int shownLevel = owned;
     if (current) {
         info_nameLabel->SetText(current->name);
+        info_descLabel->SetText(current->desc);
         front_infoLabel->SetText(Format("LV {0}\n{1}", current->rune_level, current->desc));
         cur_runeinfo = current;
     } else {
         info_nameLabel->SetText(next ? next->name : "");
+        info_descLabel->SetText(next ? next->desc : "");
         front_infoLabel->SetText(" ");
         cur_runeinfo = next;
         shownLevel = 1;
@@ -270,6 +276,7 @@ void UIRune::setRuneInfo(int runeIndex) {
 }
 
 void UIRune::RefreshTypeNeedCount() {
+    curTypeNeedItemIcon->SetSprite(" ");
     curTypeNeedCountLabel->SetText(" ");
     const auto& rows = GetTable<XML_GameData_Table>()->RuneLevels();
     const auto first = std::ranges::find_if(

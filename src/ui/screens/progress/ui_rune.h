@@ -65,10 +65,13 @@ public:
     int curTabNum = 1;
     // Placed in the template, each with its rune and type.
     std::vector<Ref<UIRuneIcon>> iconList;
+    // The whole tree's lines, which stay hidden; an icon lights its own.
+    std::vector<Ref<Node>> LineObjs;
     Ref<Node> infoPage;
     Ref<Sprite> info_runeicon;
     Ref<Label> info_nameLabel;
     Ref<Label> info_levelLabel;
+    Ref<Label> info_descLabel;
     Ref<Label> front_infoLabel;
     Ref<Label> next_infoLabel;
     Ref<Label> need_infoLabel;

@@ -18,12 +18,25 @@ constexpr int kGlowLevels[] = {4, 7, 10};
 
 }  // namespace
 
-int OwnedRuneLevel(int runeIndex) {
+namespace {
+
+const RuneData* FindRune(int runeIndex) {
     const Shared<PlayerData> player = LocalPlayer();
-    if (!player) return 0;
+    if (!player) return nullptr;
     const auto found =
         std::ranges::find_if(player->RuneDataList, [&](const auto& rune) { return rune->index() == runeIndex; });
-    return found != player->RuneDataList.end() ? (*found)->level : 0;
+    return found != player->RuneDataList.end() ? &**found : nullptr;
+}
+
+}  // namespace
+
+int OwnedRuneLevel(int runeIndex) {
+    const RuneData* rune = FindRune(runeIndex);
+    return rune ? rune->level : 0;
+}
+
+bool OwnsRune(int runeIndex) {
+    return FindRune(runeIndex) != nullptr;
 }
 
 HALCYRA_COMPONENT(UIRuneIcon);
@@ -35,6 +48,7 @@ void UIRuneIcon::Describe(Type<UIRuneIcon>& type) {
     type.Field("levelLabel", &UIRuneIcon::levelLabel);
     type.Field("selectObj", &UIRuneIcon::selectObj);
     type.Field("runeEffectList", &UIRuneIcon::runeEffectList);
+    type.Field("LineEffectList", &UIRuneIcon::LineEffectList).Optional();
     type.Method("OnClickIcon", &UIRuneIcon::OnClickIcon);
 }
 
@@ -47,8 +61,10 @@ void UIRuneIcon::SetRune(int runeIndex, int runeType) {
 
 void UIRuneIcon::Refresh() {
     OffEffect();
+    const bool owned = OwnsRune(RuneIndex);
+    for (const Ref<Node>& line : LineEffectList) line->SetActive(owned);
     const int level = OwnedRuneLevel(RuneIndex);
-    levelLabel->SetText(level > 0 ? std::to_string(level) : " ");
+    levelLabel->SetText(owned ? std::to_string(level) : " ");
     for (size_t glow = std::size(kGlowLevels); glow-- > 0;) {
         if (level < kGlowLevels[glow]) continue;
         if (glow < runeEffectList.size()) runeEffectList[glow]->SetActive(true);

@@ -9,6 +9,8 @@ namespace halcyra {
 
 // The level of the local player's rune; 0 for one never raised.
 int OwnedRuneLevel(int runeIndex);
+// Whether the local player has the rune at all.
+bool OwnsRune(int runeIndex);
 
 class Label;
 class Sprite;
@@ -18,7 +20,8 @@ public:
     static void Describe(Type<UIRuneIcon>& type);
 
     void SetRune(int runeIndex, int runeType);
-    // The owned level, or " " for a rune never raised; levels 4 to 6, 7 to 9 and 10 on each light their own glow.
+    // The owned level, or " " for a rune never raised; levels 4 to 6, 7 to 9 and 10 on each light their own glow, and
+    // an owned rune lights the lines that lead to it.
     void Refresh();
     // The glows go out while something covers the runes.
     void OffEffect();
@@ -30,6 +33,8 @@ public:
     Ref<Label> levelLabel;
     Ref<Node> selectObj;
     std::vector<Ref<Node>> runeEffectList;
+    // The tree's lines to this rune, lit once it is owned.
+    std::vector<Ref<Node>> LineEffectList;
 };
 
 }  // namespace halcyra

@@ -107,6 +107,7 @@ void UIPkWarning::ShowBanner(const ObjectData& attacker, bool killed) {
     const int pcClass = player->charType.byClass;
     classicon->SetSprite(std::string("be_attacked_") +
                          std::string(pcClass < static_cast<int>(kClassWords.size()) ? kClassWords[pcClass] : ""));
+    classicon->SetSize(classicon->SpriteSize());
     warningLabel->SetText(Format(killed ? "Lv.{0} {1} 님에게 살해당했습니다." : "Lv.{0} {1} 님에게 공격받았습니다.",
                                  attacker.status.level, player->szName));
     if (const std::string line = CommonUtil::GetSystemStr(kAttackedChatText, player->szName); !line.empty()) {

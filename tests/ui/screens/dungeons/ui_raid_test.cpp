@@ -4,7 +4,9 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/npc_table.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/screen_test.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_raid.h"
@@ -77,6 +79,23 @@ TEST_F(RaidScreens, AStoredRaidPastTheDifficultyTabsIsHeldToTheLast) {
     ASSERT_TRUE(UIRaid::instance);
     EXPECT_TRUE(Sees("Difficulties/2/On"));
     EXPECT_EQ(UIRaid::instance->currRaidIndex(), 3);
+}
+
+// The boss portrait is the talk overlay's: its atlas and its own size; a name that no atlas holds keeps the last.
+TEST_F(RaidScreens, TheBossPortraitComesFromTheTalkAtlases) {
+    OpenRaid(30);
+    ASSERT_TRUE(UIRaid::instance);
+    Sprite& portrait = *Find("BossPortrait")->Get<Sprite>();
+    EXPECT_EQ(portrait.AtlasName(), "Atlas_Portrait");
+    EXPECT_EQ(portrait.SpriteName(), "Portrait_Dragon");
+    EXPECT_EQ(portrait.Size(), portrait.SpriteSize());
+    EXPECT_EQ(Find("Raid")->GetAllInTree<UIPopupItemIcon>().size(), 2u) << "the first raid's rewards";
+
+    portrait.SetSprite("Portrait_Elder");
+    const_cast<XML_Npc&>(*GetTable<XML_Npc_Table>()->Find(116)).portrait = "Portrait_Nowhere";
+    Tap("보통");
+    EXPECT_EQ(portrait.SpriteName(), "Portrait_Elder");
+    EXPECT_EQ(portrait.AtlasName(), "Atlas_Portrait");
 }
 
 TEST_F(RaidScreens, TheMatchingButtonCountsAgainstItsRaid) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "data/records/player_data.h"
+#include "data/tables/achievement_table.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -10,7 +13,10 @@
 #include "support/screen_test.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/progress/ui_achievement.h"
+#include "ui/screens/progress/ui_achievement_grade_item.h"
+#include "ui/screens/progress/ui_achievement_list_item.h"
 #include "ui/shell/ui_object_pool.h"
+#include "ui/shell/ui_popup_item_icon.h"
 
 namespace halcyra::test {
 namespace {
@@ -102,6 +108,10 @@ TEST_F(AchievementScreen, TheGradeHeaderShowsTheExperienceTowardsTheNextGradeAnd
     EXPECT_TRUE(Sees("Lv.5 0 / 0(0%)"));
 
     // A grade answer leaves the marker on every grade but the player's, as the rows were drawn.
+    const auto firstRow = screen->GradeGrid->GetNode().Children().front()->Get<UIAchievementGradeItem>();
+    firstRow->gradeIcon->SetSize({10, 10});
+    firstRow->SetInfo(GetTable<XML_GameData_Table>()->AchievementLevels().front());
+    EXPECT_EQ(firstRow->gradeIcon->Size(), firstRow->gradeIcon->SpriteSize()) << "each medal at its own size";
     player->achievement_level = 4;
     screen->RefresgGradelevel();
     EXPECT_TRUE(Sees("Lv.4 75 / 500(15%)"));
@@ -109,6 +119,26 @@ TEST_F(AchievementScreen, TheGradeHeaderShowsTheExperienceTowardsTheNextGradeAnd
         const auto grade = row->Get<UIAchievementGradeItem>();
         EXPECT_EQ(grade->activeSpr->ActiveSelf(), grade->infoLevel != 4) << grade->infoLevel;
     }
+}
+
+// Icon i stands for reward slot i + 1: an empty slot hides its own icon and moves none of the others.
+TEST_F(AchievementScreen, EachRewardIconShowsItsOwnSlot) {
+    const auto& step = *GetTable<XML_Achievement_Table>()->Find(kSlimeHunter)->FindStep(1);
+    auto& items = const_cast<std::array<int, 3>&>(step.reward_item_index);
+    auto& counts = const_cast<std::array<int, 3>&>(step.reward_item_num);
+    items = {0, 14003, 0};
+    counts = {0, 7, 0};
+    Give(1, 0, false, false);
+    const Ref<UIAchievement> screen = OpenScreen();
+    Tap("전투");
+    const auto rows = screen->GetNode().GetAllInTree<UIAchievementListItem>();
+    ASSERT_FALSE(rows.empty());
+    const auto& icons = rows.front()->itemIconArr;
+    ASSERT_GE(icons.size(), 2u);
+    EXPECT_FALSE(icons[0]->ActiveSelf());
+    ASSERT_TRUE(icons[1]->ActiveSelf());
+    EXPECT_EQ(icons[1]->itemData->index(), 14003);
+    EXPECT_EQ(icons[1]->itemData->itemCount, 7);
 }
 
 TEST_F(AchievementScreen, AStepThatTheTableLacksLeavesItsRowBlank) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/connect_reward_data.h"
+#include "engine/ui/tween.h"
 #include "support/screen_test.h"
 #include "ui/screens/progress/ui_connect_reward.h"
 #include "ui/shell/ui_object_pool.h"
@@ -27,6 +28,14 @@ TEST_F(RewardCentre, TheConnectionCellsSayTheTimeInHoursAndMinutes) {
     const std::pair<int, const char*> cases[] = {{30, " 30분"},     {59, " 59분"},      {60, " 1시간"},
                                                  {61, " 1시간1분"}, {90, " 1시간30분"}, {120, " 2시간"}};
     for (const auto& [minutes, text] : cases) EXPECT_EQ(ConnectionTimeText(minutes), text) << minutes;
+}
+
+TEST_F(RewardCentre, TheDigitOnePlaysTheOpeningAgain) {
+    const Ref<UIConnectReward> centre = OpenCentre();
+    Wait(1);
+    ASSERT_FALSE(centre->tweenScale->Enabled()) << "the opening is over";
+    Press(Key{'1'});
+    EXPECT_TRUE(centre->tweenScale->Enabled());
 }
 
 TEST_F(RewardCentre, AMonthAnswerWhileTheConnectionPageShowsLightsOnlyTheMonthsDay) {

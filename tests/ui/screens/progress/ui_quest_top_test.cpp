@@ -1,9 +1,11 @@
 // The quest window's mission tabs, on the tracker's records without a server.
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "support/screen_test.h"
 #include "ui/screens/progress/ui_achieve_tab.h"
+#include "ui/screens/progress/ui_quest_hunt_list_item.h"
 #include "ui/screens/progress/ui_quest_sub_menu.h"
 #include "ui/screens/progress/ui_quest_top.h"
 #include "ui/shell/ui_object_pool.h"
@@ -64,6 +66,31 @@ TEST_F(QuestWindow, ARewardedMissionCountsOnceHoweverOftenItIsRefreshedAndAnEmpt
     EXPECT_TRUE(Sees("진행도 0 / 3"));
     Tap("추가 보상");
     EXPECT_TRUE(Sees("추가 보상을 받을 수 없습니다."));
+}
+
+// Rows are reused, so a record whose step has no row must not keep the last row's target or texts.
+TEST_F(QuestWindow, AHuntingRowWithoutItsStepShowsNothingOfThePreviousStep) {
+    const auto row =
+        Instantiate(ResourceManager::instance->LoadUI("UI/UIItem/UIQuestHuntListItem"))->Get<UIQuestHuntListItem>();
+    auto record = MakeShared<AchievementData>();
+    record->step = 1;
+    record->Value = 1;
+    record->SetIndex(301);
+    row->setData(record);
+    EXPECT_EQ(row->titleLabel->Text(), "슬라임 토벌");
+    EXPECT_EQ(row->npcid, 101);
+
+    auto stepless = MakeShared<AchievementData>();
+    stepless->step = 9;
+    stepless->Value = 1;
+    stepless->SetIndex(301);
+    row->setData(stepless);
+    EXPECT_EQ(row->titleLabel->Text(), "");
+    EXPECT_EQ(row->fieldNameLabel->Text(), "");
+    EXPECT_EQ(row->progressLabel->Text(), "");
+    EXPECT_EQ(row->npcid, 0) << "the move button walks nowhere";
+    EXPECT_EQ(row->mapindex, 0);
+    EXPECT_TRUE(row->moveBtn->ActiveSelf()) << "the buttons still follow the record";
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/screen_test.h"
 #include "support/world_test.h"
 #include "ui/screens/progress/ui_rune.h"
@@ -88,6 +91,31 @@ TEST_F(RuneTypePage, ItListsTheTypesBonusesBrightOnceTheSummedLevelReachesThemAn
     page->Offpage();
     Step();
     EXPECT_TRUE(glow->ActiveSelf()) << "and they light up again after it";
+}
+
+// An owned rune lights the line that leads to it and shows its row's description; a type whose material has no item
+// row shows no material picture.
+TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescription) {
+    auto rune = MakeShared<RuneData>();
+    rune->SetIndex(2);
+    rune->level = 2;
+    player->AddRune(rune);
+    for (const auto& row : GetTable<TXGameTable::XML_GameData_Table>()->RuneLevels()) {
+        if (row.rune_type == 1) const_cast<TXGameTable::XML_GameData_rune_info&>(row).item_index_for_levelup = 99999;
+    }
+    menu->OpenMenu(UI_TYPE::UIRUNE);
+    Step(2);
+    ASSERT_TRUE(UIRune::instance);
+    const auto& icons = UIRune::instance->iconList;
+    ASSERT_EQ(icons.size(), 8u);
+    EXPECT_TRUE(icons[1]->LineEffectList.front()->ActiveSelf());
+    EXPECT_FALSE(icons[3]->LineEffectList.front()->ActiveSelf()) << "a rune never raised";
+
+    Tap("Rune2");
+    EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "가이아의 힘 10% 증가");
+    Tap("Rune1");
+    EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "가이아의 힘 5% 증가") << "the first level's, unowned";
+    EXPECT_EQ(UIRune::instance->curTypeNeedItemIcon->SpriteName(), " ");
 }
 
 using RuneTypeGlows = WorldTest;

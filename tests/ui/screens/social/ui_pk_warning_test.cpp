@@ -62,8 +62,12 @@ protected:
 
 TEST_F(PkHud, AnAttackerIsToldOnceWithinTheWarningTimeButAKillAlways) {
     const Shared<PlayerData> a = Stranger(8, "A");
+    Sprite& classIcon = *Warning().GetNode().FindInTree("AttackerClass")->Get<Sprite>();
+    classIcon.SetSize({10, 10});
     Warning().AddEnemyPlayer(8, false);
     EXPECT_EQ(Banner(), "Lv.30 A 님에게 공격받았습니다.");
+    EXPECT_EQ(classIcon.SpriteName(), "be_attacked_Edge");
+    EXPECT_EQ(classIcon.Size(), classIcon.SpriteSize()) << "sized to the sprite";
     EXPECT_THAT(LastLine(), HasSubstr("[ A ] 님이 당신을 공격하고 있습니다!"));
     EXPECT_EQ(ObjectManager::instance->pkWarningPlayer(), a);
     Wait(2.1);
