@@ -5,6 +5,7 @@
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_codes.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/castles.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 
@@ -108,7 +109,8 @@ public:
     }
 
     void Leave(Player& player) {
-        if (server_.IsSinglePlay(player.zone)) server_.Get<Teleports>().SendBack(player);
+        const bool isSiege = server_.Get<Castles>().IsSiegeMap(player.zone.map);
+        if (server_.IsSinglePlay(player.zone) || isSiege) server_.Get<Teleports>().SendBack(player);
     }
 
     void Reset(Player& player, PacketReader& request) {
