@@ -69,8 +69,11 @@ void UICastlePlayingBoard::OnCreate() {
     for (const Ref<CastlePlayingBoardUiItem>& row : itemList) row->Clear();
     const Shared<CastleData> castle = GuildManager::instance->GetCastleData(GuildManager::kCastleID);
     if (!castle || itemList.empty()) return;
-    itemList[0]->Set(castle->owner_GID, castle->owner_GMark, castle->owner_GName, castle->owner_GMasterName,
-                     castle->Defense_GID);
+    // A castle that nobody owns has no owner's row.
+    if (castle->owner_GID != 0) {
+        itemList[0]->Set(castle->owner_GID, castle->owner_GMark, castle->owner_GName, castle->owner_GMasterName,
+                         castle->Defense_GID);
+    }
     for (size_t k = 0; k < castle->BidList.size() && k + 1 < itemList.size(); ++k) {
         const Castle_BidData& bid = castle->BidList[k];
         itemList[k + 1]->Set(bid.GID, bid.gMark, bid.gName, bid.gMasterName, castle->Defense_GID);
@@ -89,7 +92,8 @@ void UICastlePlayingBoard::setobjinfo() {
     const std::vector<Shared<Castle_ObjectData>> objects =
         GuildManager::instance->Castle_ObjDataList.Get(GuildManager::kCastleID);
     for (const Shared<Castle_ObjectData>& object : objects) {
-        if (!ShowsIcon(object->obj_type)) continue;
+        // An object that no guild holds shows under nobody, whatever row has no name.
+        if (!ShowsIcon(object->obj_type) || object->gName.empty()) continue;
         for (const Ref<CastlePlayingBoardUiItem>& row : itemList) {
             if (row->gName != object->gName) continue;
             const Ref<Node> icon = Instantiate(objicon->GetNode(), row->iconGrid->GetNode());

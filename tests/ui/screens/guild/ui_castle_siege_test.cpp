@@ -130,12 +130,11 @@ TEST_F(SiegeScreens, TheBoardListsTheOwnerAndTheBestBiddersWithTheObjectsThatThe
     guilds.AddCastle_ObjData(Object(11, "Strangers"));  // a chariot of a guild that is not listed
     menu->OpenMenu(UI_TYPE::UICASTLE_PLAYINGBOARD);
     Step(2);
-    const Ref<UICastlePlayingBoard> board = UICastlePlayingBoard::instance;
-    ASSERT_TRUE(board);
+    ASSERT_TRUE(UICastlePlayingBoard::instance);
 
     const auto icons = [&] {
         std::vector<std::string> all;
-        for (const auto& row : board->itemList) {
+        for (const auto& row : UICastlePlayingBoard::instance->itemList) {
             std::string line = row->gName + ":";
             for (Node* icon : row->iconGrid->GetNode().Children()) line += " " + icon->Get<Sprite>()->SpriteName();
             all.push_back(line);
@@ -143,6 +142,7 @@ TEST_F(SiegeScreens, TheBoardListsTheOwnerAndTheBestBiddersWithTheObjectsThatThe
         return all;
     };
     EXPECT_THAT(icons(), ElementsAre("Owners: castle_4", "Bidder1: castle_3", "Bidder2:", "Bidder3:"));
+    const Ref<UICastlePlayingBoard> board = UICastlePlayingBoard::instance;
     EXPECT_EQ(board->itemList[0]->att_def_icon->SpriteName(), UICastleIngame::kDefenceMark);
     EXPECT_EQ(board->itemList[1]->att_def_icon->SpriteName(), UICastleIngame::kAttackMark);
     EXPECT_EQ(board->itemList[0]->Mark1->SpriteName(), "guildmark_1");
@@ -156,6 +156,14 @@ TEST_F(SiegeScreens, TheBoardListsTheOwnerAndTheBestBiddersWithTheObjectsThatThe
     Tap("Btn_Close");
     Step(2);
     EXPECT_FALSE(UICastlePlayingBoard::instance);
+
+    // Without an owner, the objects that nobody holds show under no row.
+    castle->owner_GID = 0;
+    castle->owner_GName.clear();
+    guilds.GetCastle_cObjDataByType(8)->gName.clear();
+    menu->OpenMenu(UI_TYPE::UICASTLE_PLAYINGBOARD);
+    Step(2);
+    EXPECT_THAT(icons(), ElementsAre(" :", "Bidder1:", "Bidder2: castle_3", "Bidder3:"));
 }
 
 TEST_F(SiegeScreens, TheResultLetsThePlayerLeaveAfterTenSecondsAndLeavesOnceHoweverItCloses) {
