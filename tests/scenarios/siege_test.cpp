@@ -2,6 +2,7 @@
 // sees the guide, the gates, the scores and the board, takes the castle and leaves by the result; then, as the
 // castle's owner, sets the tax and sees it in a trade.
 #include "data/records/player_data.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "net/protocol/guild_protocols.h"
 #include "net/protocol/packet_ids.h"
@@ -10,6 +11,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
+#include "ui/hud/maps/ui_area_item.h"
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_guide.h"
 #include "ui/screens/guild/ui_castle_ingame.h"
@@ -111,6 +113,21 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     EXPECT_TRUE(map->door1->ActiveSelf());
     EXPECT_TRUE(map->door3->ActiveSelf());
     EXPECT_FALSE(map->attackPathObj->ActiveSelf());
+    // The world map lists the castle's objects; its way to the first attack crystal walks the player there.
+    Tap("Btn_WorldMap");
+    WaitUntil([] { return !Scenes::FindComponents<UIAreaItem>().empty(); }, "the castle's objects on the map");
+    Ref<Node> way;
+    for (const Ref<UIAreaItem>& row : Scenes::FindComponents<UIAreaItem>()) {
+        if (way || row->areaName->Text() != "공격의 수정") continue;
+        for (const Ref<Button>& button : row->GetNode().GetAllInTree<Button>()) {
+            if (button->GetNode().Name() != "Btn_Move") way = &button->GetNode();
+        }
+    }
+    ASSERT_TRUE(way) << "a way to an attack crystal";
+    Tap(way);
+    Tap("CastleMoveBtn");
+    const Vec3 crystal = map->GetCastleObjPos(kAttackCrystal);
+    WaitUntil([&] { return Distance(Flat(LocalObject()->Position()), Flat(crystal)) < 4; }, "the walk to the crystal");
     Castles().Strike(ServerPlayer(), kAttackCrystal, 5000);
     WaitFor(std::string(kOurGuild));
     WaitUntil([] { return UICastleIngame::instance->warinfoList[0]->ScoreLabel->Text() == "400"; }, "our score");

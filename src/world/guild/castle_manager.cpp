@@ -94,6 +94,7 @@ void CastleManager::OnDestroy() {
 void CastleManager::Update() {
     if (UILoadingPage::isInstance && UILoadingPage::isInstance->isShow) return;
     if (HalcyraManager::instance) UpdateGuide(HalcyraManager::instance->GetServerDateTime());
+    if (!GuildManager::isInstance) return;
     UpdatePath();
     UpdateGates();
     UpdateReadyZone();
@@ -117,7 +118,8 @@ void CastleManager::UpdateGuide(DateTime now) {
     if (!isPlaying) {
         if (now > _guideTimeEnd && !isViewHelp) {
             isViewHelp = true;
-            if (!UICastleGuide::IsHiddenToday() && GuildManager::instance->isPlayingCastle && UIGameMenu::instance) {
+            const bool isInSiege = GuildManager::isInstance && GuildManager::instance->isPlayingCastle;
+            if (!UICastleGuide::IsHiddenToday() && isInSiege && UIGameMenu::instance) {
                 UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_GUIDE);
             }
         }
