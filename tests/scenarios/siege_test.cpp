@@ -90,6 +90,7 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     WaitUntil([&] { return IsOnSiegeMap(); }, "the siege map");
     WaitUntil([] { return UICastleIngame::instance && UICastleIngame::instance->ActiveSelf(); }, "the siege's HUD");
     WaitFor(UICastleIngame::kReadyText);
+    EXPECT_FALSE(IsSinglePlay()) << "the guilds share the siege map";
 
     // The short guide plays before the war; skipped, it leaves the guide window at the end of its minute.
     WaitFor("성문 세 곳 중 하나를 부수면 성 안으로 들어갈 수 있습니다.");

@@ -99,6 +99,10 @@ TEST_F(SiegeScreens, ThePanelCountsDownThePhaseAndKeepsTheGuildsInScoreOrder) {
     // The main tower of the sample castle has 12,000 health.
     panel()->updateTowerHp(3000);
     EXPECT_FLOAT_EQ(panel()->TowerHpBar->FillAmount(), 0.25f);
+    panel()->towerMaxHp = 0;  // as without the tower's row
+    panel()->updateTowerHp(3000);
+    EXPECT_FLOAT_EQ(panel()->TowerHpBar->FillAmount(), 0.0f);
+    panel()->towerMaxHp = 12'000;
 
     clock.SetLocalNow(DateTime(2025, 6, 14, 20, 0, 0));
     Step();
