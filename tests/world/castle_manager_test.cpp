@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "support/world_test.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/guild/ui_castle_guide.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/guild/guild_manager.h"
@@ -20,6 +21,7 @@ protected:
         UseSampleContent();
         own->GID = 7;
         menu = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Menu"))->Get<UIGameMenu>();
+        hud = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"))->Get<UIGame>();
         guilds.Clear();
         Settings::instance->SetInt(UICastleGuide::kHiddenOnKey, 0);
         castle = MakeShared<CastleData>(CastleData{.ID = 1, .state = CASTLE_STATE_WAR, .Defense_GID = 8});
@@ -55,6 +57,7 @@ protected:
     Shared<PlayerData> own = AddLocalPlayer();
     Shared<CastleData> castle;
     Ref<UIGameMenu> menu;
+    Ref<UIGame> hud;
 };
 
 TEST_F(CastleManagerTest, TheGatesThePathAndTheReadyZoneFollowTheSiege) {
@@ -101,14 +104,25 @@ TEST_F(CastleManagerTest, TheGuidePlaysShortlyBeforeTheWarAndThenOffersTheGuideW
     EXPECT_TRUE(map->GuideDirector->IsPlaying());
     EXPECT_TRUE(map->Guide->ActiveSelf());
     EXPECT_FALSE(IsGuideWindowOpen());
+    EXPECT_FALSE(hud->ActiveSelf()) << "the guide has the screen to itself";
 
     // Skipped, the guide ends; the window waits for the end of the guide's minute.
     map->SkipGuide();
     Step(2);
     EXPECT_FALSE(map->Guide->ActiveSelf());
     EXPECT_FALSE(IsGuideWindowOpen());
+    EXPECT_TRUE(hud->ActiveSelf());
     RunFor(31);
     EXPECT_TRUE(IsGuideWindowOpen());
+}
+
+TEST_F(CastleManagerTest, AMapLeftDuringTheGuideGivesTheHudBack) {
+    clock.SetLocalNow(DateTime(2025, 6, 14, 19, 57, 30));
+    const Ref<CastleManager> map = Open();
+    EXPECT_FALSE(hud->ActiveSelf());
+    map->GetNode().Destroy();
+    Step(2);
+    EXPECT_TRUE(hud->ActiveSelf());
 }
 
 TEST_F(CastleManagerTest, ALateArrivalGetsTheWindowAtOnceUnlessItWasHiddenToday) {

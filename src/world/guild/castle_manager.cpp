@@ -89,6 +89,8 @@ void CastleManager::OnStart() {
 
 void CastleManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // A map left during the guide gives the HUD back.
+    if (hidHud_ && UIGame::instance) UIGame::instance->SetActive(true);
 }
 
 void CastleManager::Update() {
