@@ -12,6 +12,7 @@
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
 #include "ui/hud/maps/ui_area_item.h"
+#include "ui/hud/maps/ui_world_map_point_item.h"
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_guide.h"
 #include "ui/screens/guild/ui_castle_ingame.h"
@@ -117,6 +118,14 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     // The world map lists the castle's objects; its way to the first attack crystal walks the player there.
     Tap("Btn_WorldMap");
     WaitUntil([] { return !Scenes::FindComponents<UIAreaItem>().empty(); }, "the castle's objects on the map");
+    // Each object's point has its icon at full size, with the name above it.
+    int towers = 0;
+    for (const Ref<UIWorldMapPointItem>& point : Scenes::FindComponents<UIWorldMapPointItem>()) {
+        if (point->nameLabel->Text() != "성채 본탑") continue;
+        ++towers;
+        EXPECT_GT(point->nameLabel->GetNode().LocalPosition().y, 10);
+    }
+    EXPECT_EQ(towers, 1);
     Ref<Node> way;
     for (const Ref<UIAreaItem>& row : Scenes::FindComponents<UIAreaItem>()) {
         if (way || row->areaName->Text() != "공격의 수정") continue;
