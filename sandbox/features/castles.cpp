@@ -92,12 +92,15 @@ void Castles::OnDeath(Actor& victim, Actor* killer) {
     object->gid = guild ? guild->gid : 0;
     TellSiege(ObjectInfo(*object));
     if (!guild || State() != CASTLE_STATE_WAR) return;
+    // The guild that fells the main tower defends the castle from then on, at a new tower; its score follows.
+    if (object->index == kMainTower && guild->gid != Book().defenceGid) ChangeDefence(*guild);
     scores_[guild->gid] += kScores[std::clamp(object->type, 0, static_cast<int>(std::size(kScores)) - 1)];
     TellSiege(ScoreInfo(guild->gid));
 }
 
 void Castles::OnTick() {
     const int state = State();
+    if (isTowerDue_) RaiseTower();
     if (state == CASTLE_STATE_WAR) {
         const auto tower = std::ranges::find(objects_, kMainTower, &SiegeObject::index);
         const Npc* npc = tower != objects_.end() ? NpcOf(*tower) : nullptr;
@@ -244,6 +247,7 @@ bool Castles::MayEnter(int gid) {
 // The objects stand from the start of the war's preparation until its end.
 void Castles::SetUpSiege() {
     if (!objects_.empty() || siegeMap_ == 0) return;
+    isTowerDue_ = false;
     for (const XML_GameData_castle_object_info& row : Table<XML_GameData_Table>().CastleObjects()) {
         if (row.castle_id != kCastleID || !Table<TXGameTable::XML_Npc_Table>().Find(row.npc_index)) continue;
         const Vec3 position{static_cast<float>(row.pos_x) / 10, 0, static_cast<float>(row.pos_y) / 10};
@@ -278,6 +282,33 @@ void Castles::EndWar() {
     objects_.clear();
     scores_.clear();
     for (Player* player : world.Players()) SendInfo(*player);
+}
+
+void Castles::ChangeDefence(const GuildEntry& guild) {
+    Book().defenceGid = guild.gid;
+    const Character* master = server.roster.Find(guild.masterPid);
+    TellSiege(Packet(G2C_CASTLE)
+                  .Byte(CASTLEP_CHANGE_DEFENCE_GUILD)
+                  .Int32(kCastleID)
+                  .Int32(guild.gid)
+                  .String(guild.name)
+                  .String(master ? master->name : ""));
+    isTowerDue_ = true;
+}
+
+// After the tick in which it fell, so that its death has gone out first.
+void Castles::RaiseTower() {
+    isTowerDue_ = false;
+    const auto tower = std::ranges::find(objects_, kMainTower, &SiegeObject::index);
+    const auto& rows = Table<XML_GameData_Table>().CastleObjects();
+    const auto row = std::ranges::find(rows, kMainTower, &XML_GameData_castle_object_info::index);
+    if (tower == objects_.end() || row == rows.end()) return;
+    const Vec3 position{static_cast<float>(row->pos_x) / 10, 0, static_cast<float>(row->pos_y) / 10};
+    Npc& npc = world.Spawn(row->npc_index, Zone{siegeMap_, 0}, position, static_cast<float>(row->dir));
+    npc.respawnSeconds = 0;
+    *tower = {.index = kMainTower, .type = tower->type, .oid = npc.oid, .gid = Book().defenceGid};
+    TellSiege(ObjectInfo(*tower));
+    lastTowerHp_ = -1;
 }
 
 Packet Castles::ObjectInfo(const SiegeObject& object) const {

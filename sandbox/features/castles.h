@@ -34,6 +34,8 @@ struct CastleBook {
     static void Describe(Type<CastleBook>& type);
 };
 
+struct GuildEntry;
+
 // One object of the siege, as it stands on the siege map.
 struct SiegeObject {
     int index = 0;  // of its castle_object_info row
@@ -88,6 +90,8 @@ private:
     bool MayEnter(int gid);
     void SetUpSiege();
     void EndWar();
+    void ChangeDefence(const GuildEntry& guild);
+    void RaiseTower();
     Packet ObjectInfo(const SiegeObject& object) const;
     Packet ScoreInfo(int gid) const;
     Npc* NpcOf(const SiegeObject& object) const;
@@ -97,6 +101,7 @@ private:
     std::vector<SiegeObject> objects_;
     std::map<int, int> scores_;  // by guild
     int lastTowerHp_ = -1;
+    bool isTowerDue_ = false;
 };
 
 }  // namespace halcyra::sandbox

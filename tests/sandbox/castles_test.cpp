@@ -8,6 +8,7 @@ namespace halcyra::sandbox {
 namespace {
 
 constexpr int kSiegeMap = 60;
+constexpr int kMainTower = 1;
 constexpr int kGate1 = 2;
 
 // Four guilds bid on Tuesday; the sample castle's war gets ready on Saturday from 19:50 and runs from 20:00 to 20:30.
@@ -66,6 +67,23 @@ TEST_F(SandboxSiege, AFallenObjectScoresOnceAndTheBestScoreTakesTheCastle) {
     EXPECT_TRUE(castles.Objects().empty());
     const std::vector<Bytes> answers = Take(*masters[1], G2C_CASTLE);
     EXPECT_TRUE(std::ranges::any_of(answers, [](const Bytes& body) { return body[0] == CASTLEP_WAR_RESULT; }));
+}
+
+TEST_F(SandboxSiege, TheGuildThatFellsTheMainTowerDefendsAtANewTower) {
+    MoveTo(DateTime(2027, 1, 2, 20, 5, 0));
+    Enter(*masters[2]);
+    const int firstTower = castles.Objects().front().oid;
+    castles.Strike(*masters[2], kMainTower, 1'000'000);
+    RunFor(1);
+    EXPECT_EQ(castles.Book().defenceGid, gids[2]);
+    EXPECT_EQ(castles.Scores().at(gids[2]), 1000);
+    const SiegeObject& tower = castles.Objects().front();
+    EXPECT_NE(tower.oid, firstTower);
+    EXPECT_FALSE(tower.isDestroyed);
+    EXPECT_EQ(tower.gid, gids[2]);
+    const std::vector<Bytes> answers = Take(*masters[2], G2C_CASTLE);
+    EXPECT_TRUE(
+        std::ranges::any_of(answers, [](const Bytes& body) { return body[0] == CASTLEP_CHANGE_DEFENCE_GUILD; }));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ namespace {
 
 constexpr std::string_view kOurGuild = "은빛기사단";
 constexpr int kSiegeMap = 60;
+constexpr int kMainTower = 1;
 constexpr int kGate2 = 3;
 constexpr int kAttackCrystal = 5;
 
@@ -149,10 +150,19 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     Tap("Btn_Close");
     WaitUntil([] { return !UICastlePlayingBoard::instance; }, "the board to close");
 
+    // Felling the main tower makes the guild the defender: the ready zone shows for a while, the path no more.
+    Castles().Strike(ServerPlayer(), kMainTower, 1'000'000);
+    WaitUntil([] { return LocalPlayer()->IsCastleDefense; }, "the defence");
+    EXPECT_TRUE(map->ReadyZone->ActiveSelf());
+    WaitUntil([] { return UICastleIngame::instance->warinfoList[0]->ScoreLabel->Text() == "1,400"; }, "our score");
+    EXPECT_EQ(UICastleIngame::instance->warinfoList[0]->icon->SpriteName(), UICastleIngame::kDefenceMark);
+    Wait(6);
+    EXPECT_FALSE(map->ReadyZone->ActiveSelf());
+
     // The war ends; the best score takes the castle, and the result lets the guild leave after a while.
     MoveClockTo(DateTime(2027, 1, 2, 20, 30, 5));
     WaitUntil([] { return Scenes::FindComponent<UICastleResult>() != nullptr; }, "the result");
-    EXPECT_TRUE(Sees("400"));
+    EXPECT_TRUE(Sees("1,400"));
     EXPECT_EQ(Castles().Book().ownerGid, gid);
     WaitUntil([this] { return CanReach("Btn_Exit"); }, "the way out", 12);
     Tap("Btn_Exit");
