@@ -275,6 +275,7 @@ void Castles::EndWar() {
         Book().ownerGid = ranking.front().first;
         Book().defenceGid = ranking.front().first;
     }
+    lastRanking_ = ranking;
     TellEveryone(result);
     for (const SiegeObject& object : objects_) {
         if (Actor* actor = world.Find(object.oid)) world.Remove(*actor);
@@ -351,7 +352,7 @@ void Castles::SendInfo(Player& player) {
     packet.Byte(CASTLEP_INFO_ALL).Int32(kCastleID).Int32(State()).Long(server.WireNow());
     packet.Int32(owner ? owner->gid : 0).String(owner ? owner->name : "").String(master ? master->name : "");
     packet.Int32(owner ? owner->mark : 0).Int32(book.defenceGid).Int32(book.taxRate);
-    packet.Int32(0).Int32(0).Long(book.taxPenaltyTime);
+    packet.Int32(kRewardDiamonds).Int32(kRewardGold).Long(book.taxPenaltyTime);
     packet.Int32(static_cast<int>(book.bids.size()));
     for (const CastleBid& bid : book.bids) {
         const GuildEntry* bidder = guilds.Find(bid.gid);
@@ -360,7 +361,11 @@ void Castles::SendInfo(Player& player) {
         packet.Int32(bidder ? bidder->mark : 0).Int32(bid.gold).Int32(0);
         packet.Int32(bidder ? static_cast<int>(bidder->members.size()) : 0).Long(bid.registerTime);
     }
-    packet.Int32(0);
+    packet.Int32(static_cast<int>(lastRanking_.size()));
+    for (const auto& [gid, score] : lastRanking_) {
+        const GuildEntry* guild = guilds.Find(gid);
+        packet.Int32(gid).String(guild ? guild->name : "").Int32(score);
+    }
     player.Send(packet);
 }
 

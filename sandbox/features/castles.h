@@ -100,6 +100,8 @@ private:
     int siegeMap_ = 0;
     std::vector<SiegeObject> objects_;
     std::map<int, int> scores_;  // by guild
+    // The last war's guilds and scores, best first.
+    std::vector<std::pair<int, int>> lastRanking_;
     int lastTowerHp_ = -1;
     bool isTowerDue_ = false;
 };

@@ -170,8 +170,14 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     WaitUntilInWorld(*this);
     EXPECT_FALSE(GuildManager::instance->isPlayingCastle);
 
-    // The new owner's master sets the tax, which the next trade adds to its fee.
+    // The castle window names the new owner and the war's ranking; its master sets the tax, which the next trade adds
+    // to its fee.
     OpenCastle();
+    WaitUntil([] { return UICastle::instance->rankList[0]->ActiveSelf(); }, "the last war's ranking");
+    EXPECT_EQ(UICastle::instance->rankList[0]->nameLabel->Text(), kOurGuild);
+    EXPECT_EQ(UICastle::instance->rankList[0]->ScoreLabel->Text(), "1,400");
+    EXPECT_EQ(UICastle::instance->ownerGuildNameLabel->Text(), kOurGuild);
+    EXPECT_EQ(UICastle::instance->rewardGoldLabel->Text(), "10,000");
     Tap("Tabs/2");
     Tap("3%");
     Tap("Btn_ChangeTax");
