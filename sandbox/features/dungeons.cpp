@@ -6,6 +6,7 @@
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_codes.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/castles.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 
@@ -108,11 +109,12 @@ public:
         player.Send(Packet(G2C_ETC).Byte(mode.end));
     }
 
-    // Out of a map that the client plays by itself, or out of the guild's copy of a guild raid.
+    // Out of a map that the client plays by itself, the guild's copy of a guild raid or the siege map.
     void Leave(Player& player) {
         const auto map = server_.Table<XML_Map_Table>().Find(player.zone.map);
         const bool isGuildRaid = map && map->map_sub_type == "mst_guild_raid_dungeon";
-        if (server_.IsSinglePlay(player.zone) || isGuildRaid) server_.Get<Teleports>().SendBack(player);
+        const bool isSiege = server_.Get<Castles>().IsSiegeMap(player.zone.map);
+        if (server_.IsSinglePlay(player.zone) || isGuildRaid || isSiege) server_.Get<Teleports>().SendBack(player);
     }
 
     void Reset(Player& player, PacketReader& request) {

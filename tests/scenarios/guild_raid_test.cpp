@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view kOurGuild = "은빛기사단";
 constexpr int kRaid = 1;
 constexpr int kRaidMap = 202;
-constexpr int kBoss = 501;
+constexpr int kBoss = 511;
 constexpr int kTown = 1;
 
 class GuildRaidScenario : public GameTest {

@@ -872,6 +872,41 @@ const Filling kFillings[] = {
          const Ref<UIGuildInviteMsgBox> box = GuildManager::instance->inviteMsgBoxList.Get(99);
          return box ? Ref<Node>(&box->GetNode()) : Ref<Node>();
      }},
+    // The siege's board and result, from the records that the castle answers keep.
+    {UI_TYPE::UICASTLE_PLAYINGBOARD,
+     [](Driver&) {
+         GuildManager& guilds = *GuildManager::instance;
+         auto castle = MakeShared<CastleData>(CastleData{.ID = 1,
+                                                         .owner_GID = 91,
+                                                         .owner_GName = "강철늑대",
+                                                         .owner_GMasterName = "늑대왕",
+                                                         .owner_GMark = 0x0302,
+                                                         .Defense_GID = 91});
+         castle->BidList = {{.GID = 92, .gName = "은빛기사단", .gMasterName = "용사", .gMark = 0x0101},
+                            {.GID = 93, .gName = "붉은달", .gMasterName = "달빛", .gMark = 0x0504}};
+         guilds.AddCastleData(castle);
+         for (const auto& [index, holder] :
+              {std::pair(5, "은빛기사단"), std::pair(8, "강철늑대"), std::pair(11, "붉은달")}) {
+             auto object = MakeShared<Castle_ObjectData>();
+             object->castle_ID = 1;
+             object->SetObjIndex(index);
+             object->gName = holder;
+             guilds.AddCastle_ObjData(object);
+         }
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_PLAYINGBOARD);
+     },
+     [](Driver&) { GuildManager::instance->Castle_ObjDataList.clear(); }},
+    {UI_TYPE::UICASTLE_RESULT,
+     [](Driver&) {
+         GuildManager& guilds = *GuildManager::instance;
+         guilds.reward_Dia = 100;
+         guilds.reward_Gold = 10'000;
+         guilds.CastleResultDataList = {{.GID = 92, .GName = "은빛기사단", .Score = 1450, .GMark = 0x0101},
+                                        {.GID = 91, .GName = "강철늑대", .Score = 900, .GMark = 0x0302},
+                                        {.GID = 93, .GName = "붉은달", .Score = 350, .GMark = 0x0504}};
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_RESULT);
+     },
+     [](Driver&) { GuildManager::instance->CastleResultDataList.clear(); }, 12},
 };
 
 const Filling* FillingOf(UI_TYPE type) {

@@ -102,7 +102,8 @@ void XML_Portal_Table::Describe(Type<XML_Portal_Table>& type) {
 }
 
 bool XML_Map::IsSinglePlay() const {
-    return type == "instance" && map_sub_type != "mst_raid_dungeon" && map_sub_type != "mst_guild_raid_dungeon";
+    return type == "instance" && map_sub_type != "mst_raid_dungeon" && map_sub_type != "mst_guild_raid_dungeon" &&
+           map_sub_type != "mst_castle";
 }
 
 }  // namespace halcyra::TXGameTable

@@ -138,8 +138,8 @@ void UIMessageBox_Chase::CilckPortalMove() {
 void UIMessageBox_Chase::ClickCastleMove() {
     const Ref<CharAnimator> controller = LocalController();
     const Shared<PlayerData> player = LocalPlayer();
-    if (controller && player && castleobjinfo && CastleManager::isInstance) {
-        controller->MovePosTask(CastleManager::isInstance->GetCastleObjPos(castleobjinfo->index), player->nMapID());
+    if (controller && player && castleobjinfo && CastleManager::instance) {
+        controller->MovePosTask(CastleManager::instance->GetCastleObjPos(castleobjinfo->index), player->nMapID());
     }
     CloseEverything();
 }

@@ -92,6 +92,7 @@ void UIWorldMapPointItem::SetCastleObjInfo(Row<TXGameTable::XML_GameData_castle_
     if (!info) return;
     iconSpr->SetSprite("castle_" + std::to_string(info->obj_type));
     if (const Row<TXGameTable::XML_Npc> npc = FindNpc(info->npc_index)) nameLabel->SetText(npc->name_index);
+    SetSize();
 }
 
 void UIWorldMapPointItem::SetSize() {
