@@ -311,7 +311,7 @@ void UIGuardianCollectionPage::SetList(int guardian_index) {
 }
 
 void UIGuardianCollectionPage::SelectItem(Ref<ListItem> row) {
-    if (!row || row == selectItem) {
+    if (!row || row == selectItem || !row->collectionData) {
         if (row) row->Deselect();
         selectItem = nullptr;
         ClearIcon();

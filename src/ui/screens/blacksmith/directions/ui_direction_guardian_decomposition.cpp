@@ -64,6 +64,8 @@ Routine UIDirectionGuardianDecomposition::FlyCards() {
             const Ref<Node> copy = Instantiate(Ref<Node>(&cell->GetNode()), cell->GetNode().Position(), kNoRotation);
             copy->SetParentInPlace(Ref<Node>(&GetNode()));
             copy->SetLocalScale(Vec3(1));
+            // A run that starts again finds the cells hidden by the first.
+            copy->SetActive(true);
             if (const auto drawn = copy->Get<UIGuardianCardListItem>()) {
                 drawn->SetData(cell->data, UIGuardianCardListItem::LISTTYPE::INVEN);
             }
