@@ -11,6 +11,7 @@
 #include "ui/screens/guardians/ui_guardian_decomposition_count_popup.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_page.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/items/ui_inventory.h"
 
 namespace halcyra::test {
 namespace {
@@ -23,6 +24,7 @@ constexpr int kPiece = 13061;
 constexpr int kPieceCap = 100;
 // Behind the starting gear.
 constexpr int kFreeSlot = 60;
+constexpr int kGuardianTab = 4;
 
 class GuardianCardScenario : public GameTest {
 protected:
@@ -37,6 +39,9 @@ protected:
                         }
                     }});
         WaitUntil([] { return LocalPlayer() && LocalPlayer()->GuardianList.size() == 1; }, "the book");
+    }
+
+    void OpenFromTheBook() {
         Tap("Btn_Menu");
         Tap("Btn_guardian_collection");
         WaitUntil([] { return static_cast<bool>(UIGuardianInfoPage::instance); }, "the book");
@@ -69,6 +74,7 @@ protected:
 };
 
 TEST_F(GuardianCardScenario, CardsMoveByTapsAndByCountAndTheirPiecesAreGiven) {
+    OpenFromTheBook();
     EXPECT_FALSE(UIGuardianInfoPage::instance->Shown()) << "the page takes the info page's place";
     for (const int64_t uid : {9501, 9502, 9510, 9514}) EXPECT_TRUE(BagCell(uid)) << uid;
     EXPECT_TRUE(Sees("0개 획득 가능"));
@@ -118,6 +124,7 @@ TEST_F(GuardianCardScenario, CardsMoveByTapsAndByCountAndTheirPiecesAreGiven) {
 }
 
 TEST_F(GuardianCardScenario, AChoiceByGradeStopsAtThePieceCapAndTheServerMayRefuse) {
+    OpenFromTheBook();
     ASSERT_EQ(Page().MaxCount, kPieceCap);
     Tap("일괄 선택");
     Tap("레전드");
@@ -144,6 +151,27 @@ TEST_F(GuardianCardScenario, AChoiceByGradeStopsAtThePieceCapAndTheServerMayRefu
     EXPECT_EQ(Held(kGoatCard), cards);
     EXPECT_FALSE(Sees("획득 개수")) << "a refusal shows no result";
     Server().Get<sandbox::GuardianCards>().refusal = 0;
+}
+
+// The bag holds the same page in place of its own views, and Back gives them back.
+TEST_F(GuardianCardScenario, TheBagOpensThePageInPlaceOfItsViews) {
+    Tap("Btn_inventory");
+    WaitUntil([] { return static_cast<bool>(UIInventory::instance); }, "the bag");
+    if (Sees("가방 안내")) Tap("확인");
+    Tap(Format("itemTab/{0}", kGuardianTab));
+    Tap("일괄 분해");
+    WaitUntil([] { return UIGuardianDecompositionPage::instance && Page().Shown(); }, "the decomposition page");
+    EXPECT_FALSE(Sees("일괄 판매")) << "the bag's own buttons give way";
+    Tap(BagCell(9502)->GetNode());
+    EXPECT_TRUE(Sees("5개 획득 가능"));
+    Back();
+    Step();
+    EXPECT_FALSE(Page().Shown());
+    EXPECT_TRUE(Sees("일괄 판매")) << "the bag's views are back";
+    Tap("일괄 분해");
+    EXPECT_TRUE(Sees("0개 획득 가능")) << "the page starts again from the bag";
+    Tap("닫기");
+    EXPECT_TRUE(Sees("일괄 판매"));
 }
 
 }  // namespace

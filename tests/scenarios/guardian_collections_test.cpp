@@ -3,6 +3,7 @@
 // the guardians of a chosen collection.
 #include "data/records/player_data.h"
 #include "data/tables/game_data_table.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/sprite.h"
 #include "sandbox/features/guardians.h"
@@ -53,6 +54,9 @@ TEST_F(GuardianCollectionScenario, ACompletionLeadsToItsPageWhoseFiltersAndTotal
     WaitUntil([] { return UIGuardianInfoPage::instance->guardinRegisterResult->Shown(); }, "the registration");
     Tap("확인");
     WaitFor("초원의 친구들");
+    ASSERT_FALSE(UIGuardianCollectionResult::instance->effects.empty());
+    EXPECT_TRUE(UIGuardianCollectionResult::instance->effects.front()->GetNode().Active())
+        << "its burst with the title";
     Tap("컬렉션 보기");
     WaitUntil([] { return static_cast<bool>(UIGuardianCollectionPage::instance); }, "the collections");
     Step(2);

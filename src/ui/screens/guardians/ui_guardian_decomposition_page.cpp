@@ -15,6 +15,7 @@
 #include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_result.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/items/ui_inventory.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_manager.h"
@@ -76,9 +77,12 @@ void UIGuardianDecompositionPage::OnShow() {
     if (UIGameMenu::instance) UIGameMenu::instance->AddPopupWindow(Ref<Node>(&GetNode()));
 }
 
+// In the bag the page is one of the bag's views, and Back that hides it gives the bag its other views again.
 void UIGuardianDecompositionPage::OnHide() {
     const Ref<UIGuardianBookManager> book = UIGuardianBookManager::instance;
     if (book && book->guardianinfoPage) book->guardianinfoPage->SetActive(true);
+    const Ref<UIInventory> bag = UIInventory::instance;
+    if (bag && GetNode().IsUnder(bag->GetNode())) bag->CloseGuardianDecompositionPage();
 }
 
 void UIGuardianDecompositionPage::Refresh() {
