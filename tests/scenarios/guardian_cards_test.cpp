@@ -12,6 +12,7 @@
 #include "ui/screens/guardians/ui_guardian_decomposition_page.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/items/ui_inventory_item.h"
 
 namespace halcyra::test {
 namespace {
@@ -151,6 +152,25 @@ TEST_F(GuardianCardScenario, AChoiceByGradeStopsAtThePieceCapAndTheServerMayRefu
     EXPECT_EQ(Held(kGoatCard), cards);
     EXPECT_FALSE(Sees("획득 개수")) << "a refusal shows no result";
     Server().Get<sandbox::GuardianCards>().refusal = 0;
+}
+
+// A card of a guardian already held, used from the book's card list, leads to the page.
+TEST_F(GuardianCardScenario, UsingACardOfAHeldGuardianInTheBookOpensThePage) {
+    Tap("Btn_Menu");
+    Tap("Btn_guardian_collection");
+    WaitUntil([] { return static_cast<bool>(UIGuardianInfoPage::instance); }, "the book");
+    Step(2);
+    Ref<UIInventoryItem> goats;
+    for (const Ref<UIInventoryItem>& cell : UIGuardianInfoPage::instance->_uiitemList.Rows()) {
+        if (cell->data && cell->data->itemUID == 9501) goats = cell;
+    }
+    ASSERT_TRUE(goats);
+    Tap(goats->GetNode());
+    Tap("분해");
+    WaitUntil([] { return UIGuardianDecompositionPage::instance && Page().Shown(); }, "the decomposition page");
+    EXPECT_FALSE(UIGuardianInfoPage::instance->Shown());
+    Tap("닫기");
+    EXPECT_TRUE(UIGuardianInfoPage::instance->Shown());
 }
 
 // The bag holds the same page in place of its own views, and Back gives them back.
