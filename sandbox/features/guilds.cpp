@@ -411,8 +411,13 @@ std::vector<std::pair<int, const GuildEntry*>> Guilds::Ranked() const {
     for (const GuildEntry& guild : BookOf(server.roster).guilds) guilds.push_back(&guild);
     std::ranges::stable_sort(guilds, std::greater(),
                              [](const GuildEntry* guild) { return std::tuple(guild->level, guild->exp, -guild->gid); });
+    // Guilds of equal level and experience share a place, and the next place counts them all.
+    const auto standing = [](const GuildEntry* guild) { return std::pair(guild->level, guild->exp); };
     std::vector<std::pair<int, const GuildEntry*>> ranked;
-    for (size_t i = 0; i < guilds.size(); ++i) ranked.emplace_back(static_cast<int>(i) + 1, guilds[i]);
+    for (size_t i = 0; i < guilds.size(); ++i) {
+        const bool ties = i > 0 && standing(guilds[i]) == standing(guilds[i - 1]);
+        ranked.emplace_back(ties ? ranked.back().first : static_cast<int>(i) + 1, guilds[i]);
+    }
     return ranked;
 }
 

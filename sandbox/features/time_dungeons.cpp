@@ -19,13 +19,13 @@ struct Dungeon {
     int buff;
     int counter;
     int ticket;
-    int teleport;  // 0 for a dungeon that this sandbox has no map for
+    int teleport;  // into the dungeon's own map, where its craftsman stands
 };
 constexpr Dungeon kDungeons[TimeDungeons::kDungeonCount] = {
     {11601, 1001, 13104, 35},
-    {11602, 1002, 13105, 0},
-    {11603, 1003, 13106, 0},
-    {11604, 1004, 13107, 0},
+    {11602, 1002, 13105, 36},
+    {11603, 1003, 13106, 37},
+    {11604, 1004, 13107, 38},
 };
 
 bool HasBuff(const Player& player, int index) {
@@ -79,7 +79,7 @@ void TimeDungeons::SendCounter(Player& player, int dungeon) const {
 }
 
 void TimeDungeons::SendIn(Player& player, int dungeon) {
-    if (kDungeons[dungeon].teleport != 0) Get<Teleports>().Send(player, kDungeons[dungeon].teleport);
+    Get<Teleports>().Send(player, kDungeons[dungeon].teleport);
 }
 
 }  // namespace halcyra::sandbox

@@ -320,19 +320,24 @@ void Workshop::RaiseGrade(Item& item, int index) {
 
 // A promotion always succeeds: the item becomes the next grade's under the same id.
 void Workshop::Promote(Player& player, PacketReader& request) {
+    if (IsRefused(player)) return;
     request.ReadByte();  // the stones' family, which the item's row tells as well
     const Item* target = Inventory::ReadReference(player, request);
     const std::vector<Entry> stones = ReadEntries(request, request.ReadByte());
-    if (!target || !IsEquipment(RowOf(*target))) return;
+    if (!target || !IsEquipment(RowOf(*target))) return Refuse(player, kMissingText);
     const XML_Item& row = RowOf(*target);
     const auto grade = GradeOf(*target);
-    if (!grade || row.grade > kLegend || row.gradeup_item_index == 0 || target->level < LevelCap(*target)) return;
+    if (!grade || row.grade > kLegend || row.gradeup_item_index == 0 || target->level < LevelCap(*target)) {
+        return Refuse(player, kMissingText);
+    }
     const std::string stoneKind = "isc_grade_up_stone_" + FamilyOf(row);
     const auto isStone = [&](const Item& item) { return RowOf(item).sub_type == stoneKind; };
-    if (!AreHeld(player, stones, isStone) || Total(stones) < grade->gradeup_cost_gradeup_stone) return;
+    if (!AreHeld(player, stones, isStone) || Total(stones) < grade->gradeup_cost_gradeup_stone) {
+        return Refuse(player, kMissingText);
+    }
     const int64_t uid = target->uid;
     const int next = row.gradeup_item_index;
-    if (!Get<Inventory>().Take(player, kGold, grade->gradeup_cost_gold)) return;
+    if (!Get<Inventory>().Take(player, kGold, grade->gradeup_cost_gold)) return Refuse(player, kTooLittleGoldText);
     Spend(player, stones);
 
     Item& item = *Inventory::Find(player.character, uid);
@@ -376,17 +381,18 @@ void Workshop::Compose(Player& player, PacketReader& request) {
 // One line, from 1, is drawn again among the options that the item's other lines do not have, or all of them are;
 // a line may come out as it was. The new lines go out before the answer.
 void Workshop::ChangeOptions(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
+    if (IsRefused(player)) return;
     const bool isOne = code == IP_SUB_OPTION_CHANGE_SELECT;
     const Item* target = Inventory::ReadReference(player, request);
     const int line = isOne ? request.ReadByte() : 0;
-    if (!target || !IsEquipment(RowOf(*target))) return;
+    if (!target || !IsEquipment(RowOf(*target))) return Refuse(player, kMissingText);
     const XML_Item& row = RowOf(*target);
     const auto grade = GradeOf(*target);
     const int lines = std::min(row.grade - 1, Item::kOptionCount);
-    if (!grade || lines <= 0 || (isOne && (line < 1 || line > lines))) return;
+    if (!grade || lines <= 0 || (isOne && (line < 1 || line > lines))) return Refuse(player, kMissingText);
     const int64_t uid = target->uid;
     const int cost = isOne ? grade->sub_option_change_select_cost_diamond : grade->sub_option_change_all_cost_diamond;
-    if (!Get<Inventory>().Take(player, kRedDiamond, cost)) return;
+    if (!Get<Inventory>().Take(player, kRedDiamond, cost)) return Refuse(player, kTooFewDiamondsText);
 
     Item& item = *Inventory::Find(player.character, uid);
     if (!isOne) {
@@ -419,26 +425,31 @@ void Workshop::ChangeOptions(Player& player, PacketReader& request, ITEM_PROTOCO
 // Up to the limit a transcend stone is spent; beyond it an upper stone and a free copy of the item. The stones give
 // the chance in whole percent. A failure spends the materials and keeps the count.
 void Workshop::Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL code) {
+    if (IsRefused(player)) return;
     const bool isUpper = code == IP_TRANSCEND_UPPER;
     const Item* main = Inventory::ReadReference(player, request);
     const Item* stone = Inventory::ReadReference(player, request);
     const Item* copy = isUpper ? Inventory::ReadReference(player, request) : nullptr;
-    if (!main || !stone || main == stone || !IsEquipment(RowOf(*main))) return;
+    if (!main || !stone || main == stone || !IsEquipment(RowOf(*main))) return Refuse(player, kMissingText);
     const int limit = server.Constant("gct_item_transcend_info", 1);
     const int most = limit + server.Constant("gct_item_transcend_info", 4);
     const int count = main->transcendCount;
     if (RowOf(*main).grade < kHero || main->level < LevelCap(*main) || count >= most || (count >= limit) != isUpper) {
-        return;
+        return Refuse(player, kMissingText);
     }
-    if (RowOf(*stone).sub_type != (isUpper ? "isc_transcend_stone_upper" : "isc_transcend_stone")) return;
-    if (isUpper && (!copy || copy == main || copy->index != main->index || IsWorn(*copy) || IsLocked(*copy))) return;
+    if (RowOf(*stone).sub_type != (isUpper ? "isc_transcend_stone_upper" : "isc_transcend_stone")) {
+        return Refuse(player, isUpper ? kNoUpperStoneText : kMissingText);
+    }
+    if (isUpper && (!copy || copy == main || copy->index != main->index || IsWorn(*copy) || IsLocked(*copy))) {
+        return Refuse(player, kMissingText);
+    }
     const int gold = isUpper ? server.Constant("gct_item_transcend_info", 6) * (count - limit + 1)
                              : server.Constant("gct_item_transcend_info", 3);
     const int64_t uid = main->uid;
     const int64_t stoneUID = stone->uid;
     const int64_t copyUID = copy ? copy->uid : 0;
     const int chance = RowOf(*stone).transcend_prob * kPercentToChance;
-    if (!Get<Inventory>().Take(player, kGold, gold)) return;
+    if (!Get<Inventory>().Take(player, kGold, gold)) return Refuse(player, kTooLittleGoldText);
     Get<Inventory>().Consume(player, *Inventory::Find(player.character, stoneUID), 1);
     if (isUpper) Remove(player, copyUID);
 
@@ -454,18 +465,22 @@ void Workshop::Transcend(Player& player, PacketReader& request, ITEM_PROTOCOL co
 
 // The stone gives the chance in whole percent, and the item's bonus adds to it; a failure raises the bonus.
 void Workshop::LevelSignatureSkill(Player& player, PacketReader& request) {
+    if (IsRefused(player)) return;
     const Item* target = Inventory::ReadReference(player, request);
     const Item* stone = Inventory::ReadReference(player, request);
-    if (!target || !stone || target == stone || target->skill == 0) return;
+    if (!target || !stone || target == stone || target->skill == 0) return Refuse(player, kMissingText);
     const auto skill = Table<XML_Skill_Table>().Find(target->skill);
-    if (!skill || target->skillLevel >= std::ssize(skill->Levels())) return;
+    if (!skill) return Refuse(player, kMissingText);
+    if (target->skillLevel >= std::ssize(skill->Levels())) return Refuse(player, kAtTheCapText);
     const XML_Item& stoneRow = RowOf(*stone);
-    if (stoneRow.sub_type != "isc_signature_skill_up_stone") return;
+    if (stoneRow.sub_type != "isc_signature_skill_up_stone") return Refuse(player, kMissingText);
     const int64_t uid = target->uid;
     const int64_t stoneUID = stone->uid;
     const int chance = (stoneRow.signature_skill_up_prob + target->skillBonus) * kPercentToChance;
     const int failBonus = std::max(RowOf(*target).signature_skill_up_fail_bonus, 1);
-    if (!Get<Inventory>().Take(player, kGold, server.Constant("gct_item_signature_skill_up_info", 1))) return;
+    if (!Get<Inventory>().Take(player, kGold, server.Constant("gct_item_signature_skill_up_info", 1))) {
+        return Refuse(player, kTooLittleGoldText);
+    }
     Get<Inventory>().Consume(player, *Inventory::Find(player.character, stoneUID), 1);
 
     Item& item = *Inventory::Find(player.character, uid);
@@ -558,16 +573,22 @@ void Workshop::Inherit(Player& player, PacketReader& request) {
 
 // The bits go out as the bind answer does, before the answer that names the item.
 void Workshop::ReleaseBinding(Player& player, PacketReader& request) {
+    if (IsRefused(player)) return;
     request.ReadByte();
     const Item* target = Inventory::ReadReference(player, request);
     const std::vector<Entry> scrolls = ReadCountedEntries(request);
-    if (!target || (target->bits & IB_VESTED) == 0 || !IsEquipment(RowOf(*target))) return;
+    if (!target || (target->bits & IB_VESTED) == 0 || !IsEquipment(RowOf(*target))) {
+        return Refuse(player, kMissingText);
+    }
     const auto cost = EnchantRow(std::max(target->enchant, 1));
-    if (!cost) return;
+    if (!cost) return Refuse(player, kMissingText);
     const auto isScroll = [&](const Item& item) { return RowOf(item).sub_type == "isc_release_vested_scroll"; };
-    if (!AreHeld(player, scrolls, isScroll) || Total(scrolls) < cost->cost_scroll_release_vested) return;
+    if (!AreHeld(player, scrolls, isScroll)) return Refuse(player, kMissingText);
+    if (Total(scrolls) < cost->cost_scroll_release_vested) return Refuse(player, kTooFewReleaseScrollsText);
     const int64_t uid = target->uid;
-    if (!Get<Inventory>().Take(player, kGold, cost->cost_gold_release_vested)) return;
+    if (!Get<Inventory>().Take(player, kGold, cost->cost_gold_release_vested)) {
+        return Refuse(player, kTooLittleGoldText);
+    }
     Spend(player, scrolls);
 
     Item& item = *Inventory::Find(player.character, uid);

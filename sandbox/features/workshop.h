@@ -30,12 +30,15 @@ public:
 
     // System strings of the refusals.
     static constexpr int kBagFullText = 5001;
+    static constexpr int kTooFewDiamondsText = 5002;
     static constexpr int kTooLittleGoldText = 5004;
     static constexpr int kTooFewStonesText = 6001;
     static constexpr int kMissingText = 6002;
     static constexpr int kTooFewScrollsText = 6004;
     static constexpr int kTooManyText = 5011;
     static constexpr int kAtTheCapText = 20002;
+    static constexpr int kNoUpperStoneText = 20139;
+    static constexpr int kTooFewReleaseScrollsText = 20163;
     static constexpr int kTooFewInheritanceScrollsText = 20205;
 
 private:

@@ -1,4 +1,4 @@
-// The sandbox's time dungeons: the free starts, the tickets after them, and the dungeons that have no admission yet.
+// The sandbox's time dungeons: the free starts, the tickets after them, and the map of each.
 #include "sandbox/features/time_dungeons.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/features/buffs.h"
@@ -46,10 +46,16 @@ TEST_F(SandboxTimeDungeons, TheFreeStartIsCountedAndTheNextTakesATicket) {
     EXPECT_FALSE(HasAdmission());
 }
 
-TEST_F(SandboxTimeDungeons, ADungeonWithoutItsAdmissionInTheTableDoesNotStart) {
-    Start(1, false);
-    EXPECT_EQ(game.Get<TimeDungeons>().StartsUsed(hero.character, 1), 0);
-    EXPECT_TRUE(Take(hero, G2C_ETC_COUNT).empty());
+TEST_F(SandboxTimeDungeons, EachDungeonSendsThePlayerIntoItsOwnMapAndNoOtherNumberStarts) {
+    for (const int dungeon : {-1, TimeDungeons::kDungeonCount}) {
+        Start(dungeon, false);
+        EXPECT_TRUE(Take(hero, G2C_ETC_COUNT).empty()) << dungeon;
+    }
+    for (int dungeon = 0; dungeon < TimeDungeons::kDungeonCount; ++dungeon) {
+        Start(dungeon, false);
+        EXPECT_EQ(hero.zone.map, 35 + dungeon);
+        EXPECT_EQ(game.Get<TimeDungeons>().StartsUsed(hero.character, dungeon), 1);
+    }
 }
 
 }  // namespace

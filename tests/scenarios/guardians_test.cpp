@@ -8,18 +8,26 @@
 #include "net/network_send.h"
 #include "sandbox/features/guardians.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
+#include "ui/screens/guardians/ui_guardian_curr_info_view.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/guardians/ui_guardian_list_view.h"
 #include "ui/screens/guardians/ui_guardian_slot.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
+#include "ui/screens/guardians/ui_guardian_tutorial.h"
+#include "ui/screens/items/bag/ui_inven_sell_item.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/screens/items/ui_inventory.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
 
 namespace halcyra::test {
 namespace {
@@ -206,6 +214,36 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     ASSERT_TRUE(Page().selectItem);
     EXPECT_EQ(Page().selectItem->guardianData->index, kOwl) << "owned first, the higher grade first";
 
+    // A drag over the model turns it; a tap on the skill shows its tooltip.
+    const Quat facing = Page().guardianModelPos->LocalRotation();
+    const std::optional<Vec2> model = PlaceToTap("Model");
+    ASSERT_TRUE(model);
+    Drag(*model, *model - Vec2{200, 0});
+    EXPECT_NE(Page().guardianModelPos->LocalRotation(), facing);
+    Tap("Skill");
+    EXPECT_TRUE(Page().skillinfo->Shown());
+    Back();
+    Step(2);
+    EXPECT_FALSE(Page().skillinfo->Shown());
+
+    // The owned guardians alone, by name, with the book's filters; a cell selects its guardian in the book.
+    Tap("보유 목록");
+    const UIGuardianListView& owned = *Page().listView;
+    EXPECT_EQ(owned.bookItemList.size(), 3U);
+    Tap("Owned_openTypeTabList");
+    Tap("OwnedType1");
+    ASSERT_EQ(owned.bookItemList.size(), 1U) << "the owl alone defends";
+    Tap("Owned_openTypeTabList");
+    Tap("OwnedType3");
+    Tap("Owned_openSortTabList");
+    Tap("OwnedSort1");
+    EXPECT_EQ(owned.bookItemList[0]->guardianData->index, kOwl) << "the strongest first";
+    Tap(Format("Owned_{0}", kFox));
+    EXPECT_EQ(Page().selectItem->guardianData->index, kFox);
+    Back();
+    Step(2);
+    EXPECT_FALSE(owned.Shown());
+
     Tap("openTypeTabList");
     Tap("공격");
     EXPECT_EQ(Page().bookItemList.size(), 3U) << "the fox in its three grades";
@@ -226,6 +264,28 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Tap("장착");
     EXPECT_EQ(Loadout()[1], kGoat) << "the first free slot";
     EXPECT_EQ(UIGamePad::instance->uiguardianSlot[3]->guardianIndex(), kOwl) << "the pad follows";
+
+    // The detail view equips and takes off the selected guardian, its caption following at once.
+    Wait(2);  // the warning above
+    Select(kFox);
+    Tap("GuardianDetail");
+    WaitFor("장착 해제");
+    Tap("GuardianSkill");
+    EXPECT_TRUE(Page().skillinfo->Shown());
+    Back();
+    Step(2);
+    EXPECT_FALSE(Page().skillinfo->Shown());
+    EXPECT_TRUE(Page().currInfoView->Shown()) << "Back closes the newest first";
+    Tap("ViewEquip");
+    EXPECT_EQ(std::ranges::count(Loadout(), kFox), 0);
+    Tap("ViewEquip");
+    EXPECT_EQ(std::ranges::count(Loadout(), kFox), 1) << "seated once";
+    Tap("ViewEquip");
+    EXPECT_EQ(std::ranges::count(Loadout(), kFox), 0);
+    Tap("ViewEquip");
+    EXPECT_EQ(Loadout()[0], kFox);
+    Back();
+    Step(2);
 
     // The owl would be first, but cannot sit in the first row.
     Tap("자동 장착");
@@ -292,8 +352,10 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     EXPECT_FALSE(Sees("레벨업 결과"));
     EXPECT_FALSE(CanReach("LevelUp")) << "a guardian at the cap has no level-up button";
 
-    // The gate of the current guardian's view offers the grade-up at the cap.
-    Page().ClickUpBtn();
+    // The current guardian's view offers the grade-up at the cap.
+    Tap("GuardianDetail");
+    WaitFor("승급");
+    Tap("ViewUp");
     WaitFor("가디언조각 필요 : 20");
     Tap("SendGradeUp");
     WaitUntil(
@@ -307,6 +369,86 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
     EXPECT_EQ(Page().selectItem->guardianData->index, kBetterGoat) << "the book selects the next guardian";
     EXPECT_TRUE(Sees("보유: 2 / 14"));
+}
+
+TEST_F(GuardianBookScenario, ACardTappedInTheBookIsSoldOrRegisteredFromItsPage) {
+    Enter(0, [](sandbox::Character& hero) {
+        hero.items.push_back({.uid = 9471, .index = kGoatCard, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9472, .index = kFoxCard, .slot = kFreeSlot + 1});
+    });
+    const int goatCards = Held(kGoatCard);
+    OpenBook();
+    const auto tapCard = [&](int index) {
+        for (const Ref<UIInventoryItem>& widget : Page()._uiitemList) {
+            if (widget->data && widget->data->index() == index) return Tap(widget->GetNode());
+        }
+        FAIL() << "no card " << index;
+    };
+    tapCard(kGoatCard);
+    WaitFor("산양 메이 카드");
+    Tap("CardPage/Buttons/Sell");
+    WaitFor("아이템 판매");
+    Tap(UIGuardianBookManager::instance->itemSellPopup->GetNode().FindInTree("Sell"));
+    WaitUntil([&] { return Held(kGoatCard) == goatCards - 1; }, "the card sold");
+    Step(3);
+    EXPECT_FALSE(Sees("산양 메이 카드")) << "the page closes with the sale";
+    EXPECT_EQ(
+        std::ranges::count_if(Page().CurrentItemList, [](const auto& card) { return card->index() == kGoatCard; }),
+        goatCards - 1);
+
+    tapCard(kFoxCard);
+    WaitFor("여우 루나 카드");
+    Tap("각인");
+    WaitUntil([] { return LocalPlayer()->GuardianList.Contains(kFox); }, "the fox registered");
+}
+
+// The quest that asks for the book's guide is not among the sample quests; the test asks for it as that quest would.
+TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButtonsOnTheWay) {
+    constexpr int kSpirit = UIGuardianTutorial::kTaughtGuardian;
+    constexpr int kBookGuide = 3;
+    Settings::instance->SetInt("용사_guardianSlot_0", kSpirit);
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kSpirit);
+        hero.items.push_back({.uid = 9461, .index = kTicket, .count = 1, .slot = kFreeSlot});
+        hero.items.push_back({.uid = 9462, .index = kPiece, .count = 10, .slot = kFreeSlot + 1});
+    });
+    Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(kBookGuide);
+    WaitUntil([] { return UITutorialBase::instance && UITutorialBase::instance->Get<UIGuardianTutorial>(); },
+              "the tutorial");
+    WaitFor("안내를 따라 진행하시겠습니까?");
+    Tap("확인");
+    Step(2);
+    ASSERT_TRUE(UIGuardianInfoPage::instance) << "the first step opens the book";
+    const auto tapAside = [&] {
+        TapAt({620, 40});
+        Step(2);
+    };
+    const auto step = [] { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; };
+    EXPECT_EQ(step(), 0);
+    tapAside();
+    EXPECT_TRUE(CanReach("CardGuide"));
+    tapAside();
+    EXPECT_FALSE(Sees("CardGuide"));
+    EXPECT_TRUE(Sees("ListGuide") && Sees("SlotGuide"));
+    tapAside();
+    EXPECT_FALSE(Sees("ListGuide"));
+    Page().ClickEquipItem(nullptr);
+    Tap("PickTaughtGuardian");
+    ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
+    EXPECT_EQ(Page().selectItem->guardianData->index, kSpirit);
+    Step(2);
+    EXPECT_EQ(step(), 4);
+    Tap("PressSummon");
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kSpirit; }, "the spirit out");
+    EXPECT_EQ(step(), 5);
+    Tap("PressLevelUp");
+    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the guide's reward");
+    EXPECT_FALSE(UIGuardianInfoPage::instance) << "the book closes with the tutorial";
+    EXPECT_FALSE(UITutorialBase::instance);
+    Tap("OK_Btn");
+    WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close");
+    EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kBookGuide), sandbox::kGuideRewarded);
+    EXPECT_EQ(Held(kTicket), 1) << "the one spent and the one of the reward";
 }
 
 TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLimit) {

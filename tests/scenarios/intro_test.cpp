@@ -183,6 +183,9 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardian window", 10);
     EXPECT_EQ(Time::Scale(), 0);
     Tap("TouchCatcher");
+    TapAt({620, 40});
+    Step(2);
+    EXPECT_EQ(UITutorialBase::instance->currStep, 1) << "only its button ends the second step";
     Tap("수호신 합체");
     EXPECT_EQ(Time::Scale(), 1);
     WaitForScene(TutorialManager::SCENE_7);

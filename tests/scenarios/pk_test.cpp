@@ -5,19 +5,18 @@
 #include <gmock/gmock.h>
 
 #include "app/halcyra_manager.h"
-#include "app/resources/resource_manager.h"
 #include "base/format.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "engine/ui/sprite.h"
 #include "sandbox/features/combat.h"
+#include "sandbox/features/guilds.h"
 #include "sandbox/features/pk.h"
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
 #include "support/enter_world.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_pvp.h"
-#include "ui/shell/ui_game_menu.h"
 #include "world/guild/guild_manager.h"
 #include "world/my_character.h"
 #include "world/social/chat_manager.h"
@@ -161,11 +160,10 @@ TEST_F(PkScenario, ThePkWindowTauntsAVictimAndTakesRevengeOnAKiller) {
               "the teleport counted");
 }
 
-// The guild window's revenge page stands in the menu as the guild window holds it.
+// The revenge page is a tab of the guild window.
 TEST_F(PkScenario, AKillerOnTheGuildsRevengeListIsReachedOnceAcceptedAndExpires) {
-    StandInMeadow({.level = 30, .prepare = [](sandbox::Character& hero) {
-                       hero.standing.guildId = 5;
-                       hero.standing.guildRank = GR_KNIGHT;
+    StandInMeadow({.level = 30, .prepare = [this](sandbox::Character& hero) {
+                       Server().Get<sandbox::Guilds>().Found(hero, "복수단");
                    }});
     sandbox::Pk& pk = Server().Get<sandbox::Pk>();
     pk.revengeSeconds = 40;
@@ -184,8 +182,9 @@ TEST_F(PkScenario, AKillerOnTheGuildsRevengeListIsReachedOnceAcceptedAndExpires)
     EXPECT_TRUE(InChat("원수 님이 길드 복수 대상으로 등록되었습니다."));
     Tap("Btn_Close");
 
-    Instantiate(ResourceManager::instance->LoadUI("UI/Guild/RevengePage"), UIGameMenu::instance->goMenuRoot);
-    Step();
+    Tap("Btn_Menu");
+    Tap("길드");
+    Tap("길드 복수");
     const std::string row = std::to_string(target);
     Tap(row + "/Action/Accept");
     Tap("확인");

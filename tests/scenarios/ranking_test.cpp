@@ -1,9 +1,12 @@
 // The ranking window read tab by tab against the sandbox's rankings, whose equal values share ranks.
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "sandbox/features/guilds.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_rank.h"
 #include "world/object_manager.h"
@@ -27,8 +30,17 @@ protected:
 };
 
 TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
-    // The arena's sample field scores 1500 to 1100 by hundreds: the player ties the third.
-    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.standing.pvpScore = 1300; }});
+    // The arena's sample field scores 1500 to 1100 by hundreds: the player ties the third. The player's guild is of
+    // the lowest level.
+    EnterWorld({.level = 30, .prepare = [this](sandbox::Character& hero) {
+                    hero.standing.pvpScore = 1300;
+                    Server().Get<sandbox::Guilds>().Found(hero, "은빛기사단");
+                }});
+    // Two rival guilds of one level and experience share the top place; the next one is third.
+    for (const auto& [master, guild, level] :
+         {std::tuple("강철", "강철늑대", 3), std::tuple("바람", "바람의노래", 3), std::tuple("새벽", "새벽별", 2)}) {
+        Server().Get<sandbox::Guilds>().Found(Server().AddScriptedPlayer(master).character, guild).level = level;
+    }
     Tap("Btn_Menu");
     Tap("Btn_ranking");
     WaitFor("검성");
@@ -50,8 +62,11 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     EXPECT_EQ(Text("Pages/2/Mine/MyValue"), "1,300");
 
     Tap("길드");
-    Step(2);
-    EXPECT_EQ(Shown("Medal1"), 0u) << "no guild is ranked";
+    WaitFor("강철늑대");
+    EXPECT_EQ(Shown("Medal1"), 2u) << "two share the top place";
+    EXPECT_EQ(Shown("Medal3"), 1u);
+    EXPECT_EQ(Text("Pages/3/Mine/MyRank"), "4위");
+    EXPECT_EQ(Text("Pages/3/Mine/GuildName"), "은빛기사단");
 
     // A minute later the level ranking comes again, and takes the place of the first.
     Wait(61);

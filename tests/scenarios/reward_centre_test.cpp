@@ -6,7 +6,9 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
+#include "ui/screens/blacksmith/ui_item_craft.h"
 #include "ui/screens/items/ui_store.h"
+#include "ui/screens/progress/ui_chanage_event.h"
 #include "ui/screens/progress/ui_christmas_event.h"
 #include "ui/screens/progress/ui_christmas_event_list_item.h"
 #include "ui/screens/progress/ui_connect_reward.h"
@@ -119,6 +121,55 @@ TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToTheStor
     EXPECT_EQ(UIStore::instance->currTabInfo, UIStore::DIA) << "the notice's tab";
     EXPECT_FALSE(Scenes::FindComponent<UIOpenEventPackage>());
     EXPECT_FALSE(IsOpen());
+}
+
+// The notice names a tab by its place, which on the craft screen is the consumables' (the second).
+TEST_F(RewardCentreScenario, TheEventNoticeLeadsToTheCraftScreensTab) {
+    constexpr int kCraftGuide = 9;
+    constexpr int kConsumablesTab = 3;
+    ConnectRewardData::instance->isOpenEventPage = true;
+    EnterWorld(
+        {.hasQuests = true,
+         .prepare = [](sandbox::Character& hero) { sandbox::GiveGuide(hero, kCraftGuide, sandbox::kGuideRewarded); },
+         .opensRewardCentre = true});
+    WaitFor("Letterbox");
+    while (Sees("Letterbox")) Tap("Letterbox");
+    WaitUntil([] { return static_cast<bool>(Scenes::FindComponent<UIOpenEventPackage>()); }, "the event notice");
+    Tap("제작하기");
+    WaitUntil([] { return static_cast<bool>(UIItemCraft::instance); }, "the craft screen");
+    Step(2);
+    EXPECT_EQ(UIItemCraft::instance->curTabNum, kConsumablesTab) << "the notice's tab";
+    EXPECT_FALSE(Scenes::FindComponent<UIOpenEventPackage>());
+    EXPECT_FALSE(IsOpen());
+}
+
+// Six pelts and four cobwebs make two boxes beside the three of the starting bag; the page counts again when the
+// exchange comes back.
+TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
+    constexpr int kPelt = 10301;
+    constexpr int kCobweb = 10302;
+    constexpr int kBox = 11001;
+    EnterWorld({.prepare = [](sandbox::Character& hero) {
+        hero.items.push_back({.uid = 9701, .index = kPelt, .count = 6, .slot = 60});
+        hero.items.push_back({.uid = 9702, .index = kCobweb, .count = 4, .slot = 61});
+    }});
+    Tap("Btn_Reward");
+    WaitUntil(IsOpen, "the reward centre");
+    Tap("교환 이벤트");
+    Step(2);
+    const Ref<UIChanageEvent> page = UIChanageEvent::instance;
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->totalBoxCount, 3);
+    EXPECT_EQ(page->baseBoxCountLabel->Text(), "2");
+    EXPECT_EQ(page->specialBoxCountLabel->Text(), "교환 가능한 상자 1");
+    EXPECT_TRUE(page->boxDisableObjs.at(4)->ActiveSelf());
+
+    Tap("BaseExchange");
+    WaitUntil([&] { return sandbox::Inventory::Count(Hero(), kBox) == 5; }, "the two boxes");
+    WaitUntil([&] { return page->specialBoxCountLabel->Text() == "교환 가능한 상자 2"; }, "the page's redraw");
+    EXPECT_EQ(page->baseBoxCountLabel->Text(), "0");
+    EXPECT_EQ(page->totalBoxCount, 5);
+    EXPECT_FALSE(page->boxDisableObjs.at(4)->ActiveSelf()) << "every box slot is uncovered";
 }
 
 // Two event missions, both done and waiting for their rewards: the snowball fight and the snowman.

@@ -1,4 +1,5 @@
 // The time dungeons from the HUD: a free start, then one by ticket, and the craftsman that waits inside.
+#include "app/halcyra_manager.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
 #include "field_scenario.h"
@@ -95,6 +96,70 @@ TEST_F(TimeDungeonScenario, TheCraftsmanInsideOpensHisStationOnItsRecipes) {
     WaitFor("초월석을 2개 획득하였습니다.");
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kShards), 0);
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kHide), 0);
+}
+
+// Each of the other three has its own map, its own counter and tickets, and a craftsman of its own craft type.
+TEST_F(TimeDungeonScenario, EachOtherDungeonStartsFreeThenByItsOwnTicketIntoItsOwnMap) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    int slot = kFirstFreeSlot;
+                    for (int ticket = kTicket + 1; ticket <= kTicket + 3; ++ticket) {
+                        character.items.push_back(
+                            {.uid = 9720 + ticket - kTicket, .index = ticket, .count = 2, .slot = slot++});
+                    }
+                }});
+    const char* recipes[] = {"축복받은 무기 강화 주문서", "귀속 해제 주문서", "마프르의 가호"};
+    for (int dungeon = 1; dungeon <= 3; ++dungeon) {
+        SCOPED_TRACE(dungeon);
+        const int map = kMine + dungeon;
+        const int admission = kAdmission + dungeon;
+        const int ticket = kTicket + dungeon;
+        const auto start = [&] {
+            OpenScreen();
+            Tap(Format("Dungeon{0}/{0}", dungeon));
+            WaitUntil([&] { return ServerPlayer().zone.map == map; }, "the way in");
+            Step(2);
+            WaitUntilInWorld(*this);
+            Step(2);
+        };
+        start();
+        EXPECT_EQ(HalcyraManager::instance->currMapID, map);
+        const Shared<EtcpCountData> counter = LocalPlayer()->GetEtc_CountData(1001 + dungeon);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->cur_count, 1);
+        EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, ticket), 2);
+        EXPECT_TRUE(LocalObject()->isHaveBuff(admission));
+
+        Shared<ObjectData> craftsman;
+        WaitUntil(
+            [&] {
+                for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+                    if (object->charID == kCraftsman + dungeon && object->isLoadingComplete) craftsman = object;
+                }
+                return static_cast<bool>(craftsman);
+            },
+            "the craftsman");
+        TapCharacter(*craftsman);
+        WaitUntil([] { return static_cast<bool>(UITimeDungeonCraft::instance); }, "his station");
+        EXPECT_EQ(UITimeDungeonCraft::instance->craftTypeNum(), 10 + dungeon);
+        EXPECT_TRUE(Sees(recipes[dungeon - 1]));
+        Back();
+        WaitUntil([] { return !UITimeDungeonCraft::instance; }, "the station to close");
+        // The admission keeps the player in.
+        Wait(3);
+        EXPECT_EQ(ServerPlayer().zone.map, map);
+
+        // Once the admission has gone, the next start takes one of this dungeon's tickets and none of the others'.
+        TeleportTo(1);
+        Server().Get<sandbox::Buffs>().Remove(ServerPlayer(), admission);
+        WaitUntil([&] { return !LocalObject()->isHaveBuff(admission); }, "the end of the admission");
+        start();
+        EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, ticket), 1);
+        EXPECT_EQ(LocalPlayer()->GetItemTotalCount(ticket), 1);
+        for (int other = kTicket + 1; other <= kTicket + 3; ++other) {
+            if (other != ticket) EXPECT_EQ(LocalPlayer()->GetItemTotalCount(other), other < ticket ? 1 : 2);
+        }
+        TeleportTo(1);
+    }
 }
 
 }  // namespace

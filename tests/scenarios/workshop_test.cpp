@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
@@ -33,6 +34,15 @@ class WorkshopScenario : public GameTest {
 protected:
     // Each test gives what it uses.
     WorkshopScenario() { Server().Get<sandbox::Workshop>().givesKit = false; }
+
+    // The compose guide was seen long ago: no tutorial stands over the tab.
+    void EnterWorld(Hero hero) {
+        hero.prepare = [prepare = hero.prepare](sandbox::Character& character) {
+            sandbox::GiveGuide(character, 7, sandbox::kGuideRewarded);
+            if (prepare) prepare(character);
+        };
+        GameTest::EnterWorld(hero);
+    }
 
     void EnterWithGear() {
         EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {

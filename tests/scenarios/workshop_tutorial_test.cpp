@@ -1,14 +1,23 @@
 // The tutorials that the workshop's tabs and the craft screen ask for, played to their end or skipped, by taps.
 #include "engine/render/camera.h"
+#include "net/network_send.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "sandbox/features/workshop.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_compose.h"
+#include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+#include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
+#include "ui/screens/blacksmith/ui_black_smith_levelup.h"
 #include "ui/screens/blacksmith/ui_black_smith_option_change.h"
 #include "ui/screens/blacksmith/ui_black_smith_promotion.h"
 #include "ui/screens/blacksmith/ui_craft_tutorial.h"
 #include "ui/screens/blacksmith/ui_item_craft.h"
+#include "ui/screens/blacksmith/ui_item_enchant_tutorial.h"
+#include "ui/screens/blacksmith/ui_item_inheritance_tutorial.h"
+#include "ui/screens/blacksmith/ui_item_level_up_tutorial.h"
 #include "ui/screens/blacksmith/ui_item_option_chanage_tutorial.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 
@@ -16,6 +25,8 @@ namespace halcyra::test {
 namespace {
 
 constexpr int kSword = 15;  // grade 3, at its highest level at 30
+constexpr int kPlainWeapon = 13;
+constexpr int kScroll = 13001;
 constexpr int kFirstFreeSlot = 60;
 
 class WorkshopTutorialScenario : public GameTest {
@@ -72,6 +83,33 @@ protected:
     Ref<Camera> camera_;
 
     int GuideState(int index) { return sandbox::GuideState(ServerPlayer().character, index); }
+    sandbox::Item* ServerItem(int64_t uid) { return sandbox::Inventory::Find(ServerPlayer().character, uid); }
+
+    // As the quest checks do once the quest that names the guide is done; the server's answer opens the tutorial.
+    void AskForGuide(int index) {
+        Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(index);
+        AwaitTutorial();
+    }
+
+    // The question, the opening step, and the choice of the item on the tab below.
+    void ChooseItemUnderTheTutorial(const std::string& row) {
+        Tap("확인");
+        Step(2);
+        TapAside();
+        EXPECT_EQ(UITutorialBase::instance->currStep, 1);
+        Tap(row);
+        Tap("PickedItem");
+        Step(2);
+    }
+
+    // The reward of the guide, and the page gone with every screen.
+    void TakeRewardAndExpectControlsBack() {
+        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        Tap("OK_Btn");
+        WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
+        ExpectControlsBack();
+        EXPECT_FALSE(UIBlackSmith::instance);
+    }
 };
 
 TEST_F(WorkshopTutorialScenario, TheCraftTutorialChoosesTheFirstRecipeAndPlaysToItsReward) {
@@ -118,6 +156,102 @@ TEST_F(WorkshopTutorialScenario, ASkippedPromotionTutorialGivesNoRewardAndLeaves
     EXPECT_TRUE(UIBlackSmith_Promotion::instance->MODE_PROMOTION());
     Tap("Remove");
     EXPECT_FALSE(UIBlackSmith_Promotion::instance->MODE_PROMOTION());
+}
+
+// The level-up tutorial opens the workshop itself; it puts the material on the chosen item and presses the button,
+// and the result's close ends it with every screen.
+TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialRaisesTheChosenItemWithItsMaterial) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9811, .index = kSword, .slot = kFirstFreeSlot});
+                    character.items.push_back({.uid = 9812, .index = kPlainWeapon, .slot = kFirstFreeSlot + 1});
+                }});
+    AskForGuide(4);
+    EXPECT_TRUE(UITutorialBase::instance->Get<UIItemLevelUpTutorial>());
+    EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 0);
+    ChooseItemUnderTheTutorial("Item_9811");
+    Tap("PutMaterial");
+    EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 1u);
+    Tap("PressLevelUp");
+    WaitFor("레벨업 결과");
+    EXPECT_EQ(UITutorialBase::instance->currStep, 4);
+    EXPECT_GT(ServerItem(9811)->exp + ServerItem(9811)->level, 1);
+    EXPECT_FALSE(LocalPlayer()->itemList.Contains(9812));
+    Tap("확인");
+    TakeRewardAndExpectControlsBack();
+    EXPECT_EQ(GuideState(4), sandbox::kGuideRewarded);
+}
+
+TEST_F(WorkshopTutorialScenario, TheEnchantTutorialEnchantsTheChosenItemWithItsScroll) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9821, .index = kSword, .slot = kFirstFreeSlot});
+                    character.items.push_back({.uid = 9822, .index = kScroll, .count = 3, .slot = kFirstFreeSlot + 1});
+                }});
+    Server().luck = sandbox::Luck::Always;
+    AskForGuide(5);
+    EXPECT_TRUE(UITutorialBase::instance->Get<UIItemEnchantTutorial>());
+    EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 1);
+    ChooseItemUnderTheTutorial("Item_9821");
+    Tap("PutScroll");
+    Tap("PressEnchant");
+    WaitFor("강화성공");
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9821)->itemEnchat_Level, 1);
+    Tap("확인");
+    TakeRewardAndExpectControlsBack();
+}
+
+// Without a main item there is nothing to put the material on: the tutorial ends, and the workshop takes the item.
+TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialEndsWhenNoItemWasChosen) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9811, .index = kSword, .slot = kFirstFreeSlot});
+                }});
+    AskForGuide(4);
+    Tap("확인");
+    Step(2);
+    TapAside();
+    Tap("PickedItem");
+    Step(2);
+    Tap("PutMaterial");
+    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+    Tap("OK_Btn");
+    WaitUntil([] { return !UITutorialBase::instance && !UISystemGguideReward::instance; }, "the tutorial to close");
+    EXPECT_FALSE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
+    Tap("Item_9811");
+    EXPECT_TRUE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
+    // The workshop that the tutorial opened closes as any other.
+    Tap("Btn_Close");
+    WaitUntil([] { return !UIBlackSmith::instance; }, "the workshop to close");
+    ExpectControlsBack();
+}
+
+// Asked over another tab, the inheritance tutorial turns the open workshop to its own.
+TEST_F(WorkshopTutorialScenario, TheInheritanceTutorialTurnsTheOpenWorkshopToItsTab) {
+    EnterWithSword();
+    OpenWorkshopTab("1");
+    AskForGuide(14);
+    EXPECT_TRUE(UITutorialBase::instance->Get<UIItemInheritanceTutorial>());
+    EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 9);
+    PlayToTheEnd(5);
+    ExpectControlsBack();
+    EXPECT_EQ(GuideState(14), sandbox::kGuideRewarded);
+    Tap("Item_9801");
+    EXPECT_TRUE(UIBlackSmith_Inheritance::instance->MODE_INHERITANCE());
+}
+
+// The compose tab asks for its guide as the item is chosen; skipped, it gives no reward and leaves the tab working.
+TEST_F(WorkshopTutorialScenario, ASkippedComposeTutorialLeavesTheChosenItem) {
+    EnterWithSword();
+    OpenWorkshopTab("3");
+    Tap("Item_9801");
+    AwaitTutorial();
+    Tap("취소");
+    Step(2);
+    TapAside();
+    WaitUntil([] { return !UITutorialBase::instance; }, "the tutorial to close", 10);
+    Step(5);
+    EXPECT_FALSE(UISystemGguideReward::instance);
+    ExpectControlsBack();
+    EXPECT_EQ(GuideState(7), sandbox::kGuideRewarded);
+    EXPECT_TRUE(UIBlackSmith_Compose::instance->MODE_COMPOSE);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // against the sandbox.
 #include "data/records/player_data.h"
 #include "data/tables/attribute_keys.h"
+#include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_option_change.h"
 #include "ui/screens/blacksmith/ui_black_smith_popup_option_effect.h"
+#include "ui/screens/blacksmith/ui_black_smith_promotion.h"
 #include "ui/screens/blacksmith/ui_black_smith_skill_up.h"
 #include "ui/screens/blacksmith/ui_black_smith_transcend.h"
 #include "ui/screens/blacksmith/ui_black_smith_vested.h"
@@ -278,6 +280,79 @@ TEST_F(WorkshopUpgradeScenario, OneOptionAndThenAllAreDrawnAgainAndTheReelsStopO
     Tap("Confirm");
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kRedDiamond), diamonds - 90);
     EXPECT_TRUE(UIBlackSmith_OptionChange::instance->MODE_OPTIONCHANGE());
+}
+
+// The server's refusal comes as its warning; the tab that waited, or the option change's reels, give the request up,
+// and the workshop takes taps again with the item still chosen.
+TEST_F(WorkshopUpgradeScenario, ARefusedUpgradeOfEachTabSaysWhyAndEndsItsWait) {
+    sandbox::Item sword{.uid = 9501, .index = kSword + 1};
+    sword.optionCodes[0] = AttributeCodeOf("a_physical_dmg");
+    sword.optionValues[0] = 10;
+    sword.optionCodes[1] = AttributeCodeOf("a_critical_prob");
+    sword.optionValues[1] = 80;
+    EnterWith({{.uid = 9101, .index = kSword, .bits = IB_VESTED, .enchant = 5},
+               {.uid = 9104, .index = kReleaseScroll, .count = 3},
+               {.uid = 9201, .index = kHeroSword, .level = 45, .transcendCount = 3},
+               {.uid = 9205, .index = kTranscendStone, .count = 2},
+               {.uid = 9301, .index = kSword, .level = 30},
+               {.uid = 9303, .index = kGradeUpStone, .count = 5},
+               {.uid = 9401, .index = kSword, .skill = kRageSkill, .skillLevel = 2},
+               {.uid = 9405, .index = kSkillStone, .count = 3},
+               sword});
+    const auto popup = [] { return UIBlackSmith_PopupOptionEffect::instance; };
+    struct Case {
+        const char* tab;
+        std::vector<const char*> taps;
+        int refusal;
+        std::function<bool()> keepsItem;
+    };
+    const Case cases[] = {
+        {"2",
+         {"Item_9301", "Item_9303", "PromoteButton"},
+         sandbox::Workshop::kTooLittleGoldText,
+         [] { return UIBlackSmith_Promotion::instance->MODE_PROMOTION(); }},
+        {"4",
+         {"Item_9501", "NextInfo/2", "RerollOne", "확인"},
+         sandbox::Workshop::kTooFewDiamondsText,
+         [] { return UIBlackSmith_OptionChange::instance->MODE_OPTIONCHANGE(); }},
+        {"5",
+         {"Item_9201", "Item_9205", "TranscendButton"},
+         sandbox::Workshop::kNoUpperStoneText,
+         [] { return UIBlackSmith_Transcend::instance->MODE_TRANSCEND(); }},
+        {"6",
+         {"Item_9401", "Item_9405", "SkillUpButton"},
+         sandbox::Workshop::kAtTheCapText,
+         [] { return UIBlackSmith_SkillUp::instance->MODE_SKILLUP(); }},
+        {"8",
+         {"Item_9101", "Item_9104", "ReleaseButton"},
+         sandbox::Workshop::kTooFewReleaseScrollsText,
+         [] { return static_cast<bool>(UIBlackSmith_Vested::instance->m_uiSource); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.tab);
+        Server().Get<sandbox::Workshop>().refusal = test.refusal;
+        Tap(Format("Tabs/{0}", test.tab));
+        for (const char* what : test.taps) Tap(what);
+        WaitFor(CommonUtil::GetSystemStr(test.refusal));
+        EXPECT_FALSE(UIBlackSmith::instance->isPlayDirection);
+        EXPECT_TRUE(UIBlackSmith::instance->ShownTab()->isRecv);
+        EXPECT_FALSE(popup() && popup()->ActiveSelf());
+        EXPECT_TRUE(test.keepsItem());
+        EXPECT_FALSE(IsPlaying());
+        EXPECT_TRUE(Warned(CommonUtil::GetSystemStr(test.refusal)));
+    }
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9201)->itemTrans_Count, 3);
+    EXPECT_TRUE(ServerItem(9101)->bits & IB_VESTED);
+
+    // Once the server agrees, the same draw goes through.
+    Server().Get<sandbox::Workshop>().refusal = 0;
+    Tap("Tabs/4");
+    Tap("Item_9501");
+    Tap("NextInfo/2");
+    Tap("RerollOne");
+    Tap("확인");
+    WaitUntil([&] { return popup()->ActiveSelf() && !popup()->currRoutine; }, "the new option");
+    EXPECT_TRUE(Sees("옵션변경 결과"));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
+#include "sandbox/features/buffs.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
@@ -260,6 +261,11 @@ void EnterWithHero(Driver& game) {
     game.Wait(kSettleSeconds);
 }
 
+// A time dungeon's map keeps only a player who holds its admission; its map row names the dungeon from 10.
+constexpr int kFirstTimeDungeonMap = 10;
+constexpr int kLastTimeDungeonMap = 13;
+constexpr int kFirstAdmission = 11601;
+
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
 // its own, so that no mode that one map started lives on into the next.
 void PictureMaps(Album& album) {
@@ -277,6 +283,11 @@ void PictureMaps(Album& album) {
             EnterWithHero(game);
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
+            if (map.world_boss >= kFirstTimeDungeonMap && map.world_boss <= kLastTimeDungeonMap) {
+                game.Servers().game.Get<sandbox::Buffs>().Give(*player,
+                                                               kFirstAdmission + map.world_boss - kFirstTimeDungeonMap);
+                game.Step(2);
+            }
             game.Servers().game.Get<sandbox::Teleports>().Send(*player, teleportIndex);
             game.Step(2);
             WaitUntilInWorld(game);
@@ -703,6 +714,7 @@ const Filling kFillings[] = {
     {UI_TYPE::TUTORIAL_SKILL, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::SKILL, game); }},
     {UI_TYPE::TUTORIAL_PASSIVE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::PASSIVESKILL, game); }},
+    {UI_TYPE::TUTORIAL_GUARDIAN, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::GUARDIAN, game); }},
     {UI_TYPE::TUTORIAL_TRAINING, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::TRAINING, game); }},
     {UI_TYPE::TUTORIAL_CHALLENGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CHALLENGE, game); }},
@@ -710,6 +722,14 @@ const Filling kFillings[] = {
     {UI_TYPE::TUTORIAL_QUEST_HUNT,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::QUEST_HUNT, game); }},
     {UI_TYPE::TUTORIAL_RUNE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::RUNE, game); }},
+    {UI_TYPE::TUTORIAL_ITEMLEVELUP,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHLEVELUP, game); }},
+    {UI_TYPE::TUTORIAL_ITEMENCHANT,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHENCHANT, game); }},
+    {UI_TYPE::TUTORIAL_ITEMOPTIONCHANGE,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHOPTIONCHANGE, game); }},
+    {UI_TYPE::TUTORIAL_INHERITANCE,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITH_INHERITANCE, game); }},
     {UI_TYPE::UIRANDOMBOX_RESULT,
      [](Driver& game) {
          const Ref<Node> result = OpenRandomBox(game, "장비 상자 10+1");

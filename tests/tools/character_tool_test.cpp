@@ -8,9 +8,14 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "data/tables/npc_table.h"
+#include "engine/assets/assets.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/ui/label.h"
+#include "presentation/camera/free_lock_game_camera.h"
 #include "support/world_test.h"
+#include "tools/viewer/viewer_panel.h"
 #include "world/object_data.h"
 
 namespace halcyra::test {
@@ -90,6 +95,23 @@ TEST_F(CharacterToolTest, ThePlayerAndTheMonsterFaceEachOther) {
     ASSERT_TRUE(thirty);
     viewer->LoadPlayer(Paladin(), thirty);
     EXPECT_EQ(Player()->status.level, 30);
+}
+
+TEST_F(CharacterToolTest, TheCameraFollowsThePlayerAndThePanelTellsTheTablesLevels) {
+    const Ref<OrbitRig> rig = Instantiate(Assets::instance->LoadTemplate("Camera/GameCamera"))->GetInTree<OrbitRig>();
+    ASSERT_TRUE(FreeLockGameCamera::instance);
+    const Ref<ViewerPanel> panel = Node::Create("Panel")->Add<ViewerPanel>();
+    panel->playerLabel = Node::Create("PlayerLabel")->Add<Label>();
+    panel->monsterLabel = Node::Create("MonsterLabel")->Add<Label>();
+    LoadBoth();
+    EXPECT_EQ(rig->follow, Player()->gameObject);
+    ASSERT_TRUE(rig->lookAt);
+    EXPECT_EQ(rig->lookAt->Name(), "TopSocket");
+
+    Step();
+    EXPECT_THAT(panel->playerLabel->Text(), testing::StartsWith("Player  Lv.1  "));
+    EXPECT_THAT(panel->monsterLabel->Text(), testing::HasSubstr(fmt::format("  Lv.{}  ", Monster().level)));
+    EXPECT_NE(Monster().level, 0);
 }
 
 TEST_F(CharacterToolTest, TheViewerEquipsAnItemAndHitsTheMonster) {

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/window.h"
 #include "engine/render/mesh.h"
 #include "engine/render/ribbon.h"
 #include "engine/render/static_mesh.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "support/core/engine_test.h"
+#include "support/world_test.h"
 #include "tools/diagnostics/fps_display.h"
 #include "tools/diagnostics/mesh_debugger.h"
 #include "tools/diagnostics/tween_test.h"
+#include "tools/stage/tool_stage.h"
 
 namespace halcyra::test {
 namespace {
@@ -33,6 +39,28 @@ TEST_F(DiagnosticsTest, TheFrameReadingSettlesOnASteadyFrameTime) {
     EXPECT_EQ(FPSDisplay::FontSize(720), 36);
     EXPECT_EQ(FPSDisplay::LabelSize({1280, 720}), glm::ivec2(1280, 14));
     EXPECT_EQ(FPSDisplay::FontSize(1079), 53) << "whole pixels, cut";
+}
+
+class FrameReadingTest : public WorldTest {
+protected:
+    FrameReadingTest() { UseSampleContent(); }
+};
+
+TEST_F(FrameReadingTest, TheFrameReadingStandsOutOfItsStripBelow) {
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    const Ref<Node> shown = Instantiate(
+        BuildTemplate(Element("Panel", {{"component", "FPSDisplay"}, {"anchor", "top-left"}, {"pivot", "top-left"}},
+                              {Element("Label", {{"anchor", "top-left"}, {"pivot", "top-left"}})})),
+        canvas);
+    Step();
+    const glm::ivec2 screen = Window::instance->Size();
+    const Vec2 strip = shown->Get<Widget>()->Size() * Canvas::Scale();
+    EXPECT_NEAR(strip.x, static_cast<float>(screen.x), 0.5f);
+    EXPECT_NEAR(strip.y, static_cast<float>(screen.y * 2 / 100), 0.5f) << "the strip is 2 % of the screen high";
+    const Ref<Label> label = shown->GetInTree<Label>();
+    EXPECT_NEAR(label->FontSize() * Canvas::Scale(), static_cast<float>(screen.y * 5 / 100), 0.01f);
+    EXPECT_GT(label->TextSize().y * Canvas::Scale(), strip.y) << "and the text is not shrunk into it";
 }
 
 TEST_F(DiagnosticsTest, NormalsAreDrawnTurnedButNotScaled) {
@@ -69,6 +97,15 @@ TEST_F(DiagnosticsTest, TheTweenTrialWalksItsPathAndTurns) {
     EXPECT_NEAR(Distance(node->LocalPosition(), Vec3(100, 0, 100)), 0, 1e-4f);
     EXPECT_NEAR(glm::degrees(glm::angle(node->LocalRotation())), 45, 1e-3f);
     EXPECT_NEAR(glm::dot(glm::axis(node->LocalRotation()), kUp), 1, 1e-5f);
+
+    // A heading beyond a quarter turn is where the turn starts.
+    const Ref<Node> turned = Node::Create("Turned");
+    turned->SetLocalRotation(FromYaw(150));
+    turned->Add<TweenTest>();
+    StepBy(TweenTest::kSeconds / 2 / 100, 100);
+    EXPECT_NEAR(ToEuler(turned->LocalRotation()).y, 97.5f, 0.2f);
+    StepBy(TweenTest::kSeconds / 2 / 100, 110);
+    EXPECT_NEAR(ToEuler(turned->LocalRotation()).y, 45, 1e-3f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/tables/spawn_tables.h"
 #include "support/core/paths.h"
 #include "tools/respawn/respawn_file.h"
+#include "tools/respawn/respawn_panel.h"
 
 namespace halcyra::test {
 namespace {
@@ -240,6 +241,56 @@ TEST_F(RespawnEditorTest, EditedTablesConvertAndReadBackEqual) {
     ExpectRowsAre(waves[0].resp, editor.monsterRespList[3]);
     editor.LoadRespSingle();
     EXPECT_EQ(editor.monsterRespList[3][0].wave, 4);
+}
+
+TEST_F(RespawnEditorTest, AMonsterSymbolConvertsThroughTheKeyTableOrFails) {
+    WriteTextFile(FieldFile(), kTables);
+    const auto npcOfCircle = [&] {
+        const auto table = XML_Base::DeSerializeBinary(folder / "Table/Byte/Table_Respawn.bytes");
+        return dynamic_cast<const XML_Respawn_Table&>(*table).respawn.at(0).resp.at(1).npc;
+    };
+    // Without a key table the symbol would become monster 0.
+    EXPECT_THAT([&] { editor.Convert(RespawnEditor::kFieldFile); },
+                ThrowsMessage<Error>(HasSubstr("map 3 row 1: the monster \"Key_Npc_Wolf\"")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Table/Byte/Table_Respawn.bytes"));
+
+    // The converter's own key table, below the data folder.
+    WriteTextFile(folder / "Table/XML/Table_StringToIndex.xml",
+                  R"(<root><stringtoindex index_table_type="npc" index_num="31" index_string="Key_Npc_Wolf"/></root>)");
+    editor.Convert(RespawnEditor::kFieldFile);
+    EXPECT_EQ(npcOfCircle(), 31);
+
+    // Or the one given, such as that of the test scene's last run.
+    XML_StringToIndex_Table keys;
+    keys.indexList = {{"Key_Npc_Wolf", 44}};
+    editor.Convert(RespawnEditor::kFieldFile, &keys);
+    EXPECT_EQ(npcOfCircle(), 44);
+    keys.indexList = {{"Key_Npc_Bear", 45}};
+    EXPECT_THROW(editor.Convert(RespawnEditor::kFieldFile, &keys), Error);
+}
+
+TEST_F(RespawnEditorTest, ANumberTooLargeForTheFileIsRefusedAndTheFileKept) {
+    WriteTextFile(FieldFile(), kTables);
+    editor.LoadResp();
+    const std::string before = ReadTextFile(FieldFile());
+    for (const auto& [field, value] : std::vector<std::pair<std::string, std::string>>{
+             {"right", "214748365"}, {"bottom", "-214748365"}, {"circle_radius", "3e9"}}) {
+        SCOPED_TRACE(field);
+        editor.LoadResp();
+        SetRespField(editor.monsterRespList[3][field == "circle_radius" ? 1 : 0], field, value);
+        EXPECT_THAT([&] { editor.SaveResp(); }, ThrowsMessage<Error>(HasSubstr(field + " ")));
+        EXPECT_EQ(ReadTextFile(FieldFile()), before);
+    }
+    editor.LoadResp();
+    SetRespField(editor.monsterRespList[3][0], "right", "214748364");
+    editor.SaveResp();
+    EXPECT_THAT(ReadTextFile(FieldFile()), HasSubstr("right=\"2147483640\""));
+}
+
+TEST_F(RespawnEditorTest, DungeonRowsTellTheirWave) {
+    const respData area{.resp_type = std::string(kRectangleArea), .npc = "7", .wave = 2, .floor = 3, .difficulty = 1};
+    EXPECT_THAT(DescribeArea(area, RespawnEditor::kDungeonFile), HasSubstr("wave 2 floor 3 difficulty 1"));
+    EXPECT_THAT(DescribeArea(area, RespawnEditor::kFieldFile), testing::Not(HasSubstr("wave")));
 }
 
 }  // namespace

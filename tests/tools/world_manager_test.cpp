@@ -4,8 +4,11 @@
 
 #include <set>
 
+#include "base/files.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
+#include "data/tables/skill_table.h"
+#include "data/tables/table_catalog.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/user_input.h"
 #include "engine/scene/node.h"
@@ -13,8 +16,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "net/world/network_object_npc.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/effects/char_events.h"
+#include "presentation/scene/particle_controls.h"
 #include "support/core/logged_errors.h"
+#include "support/core/paths.h"
+#include "support/wire_test.h"
 #include "support/world_test.h"
 #include "tools/scene/test_scene_panel.h"
 #include "world/object_data.h"
@@ -73,14 +81,34 @@ protected:
         return states;
     }
 
+    static void Click(Node& panel, std::string_view caption) {
+        for (const Ref<Label>& label : panel.GetAllInTree<Label>()) {
+            if (label->Text() != caption) continue;
+            for (Ref<Node> node = &label->GetNode(); node; node = node->Parent()) {
+                if (const Ref<Widget> widget = node->Get<Widget>(); widget && !widget->onClick.Empty()) {
+                    return widget->onClick.Fire(*node);
+                }
+            }
+        }
+        ADD_FAILURE() << "no button " << caption;
+    }
+
+    static Ref<Node> ShowPanel() {
+        const Ref<Node> canvas = Node::Create("Canvas");
+        canvas->Add<Canvas>();
+        return Instantiate(BuildTemplate(TestScenePanel::Template()), canvas);
+    }
+
     void AddToPlayList(WorldManager& world, std::vector<sPlayStateListData> entries) {
         for (size_t i = 0; i < entries.size(); ++i) world.playlist().Set(static_cast<int>(i) * 10, entries[i]);
     }
 };
 
 TEST_F(WorldManagerTest, TheSceneMakesItsPlayerAsTheLocalOne) {
+    ParticlePlay::all->playTimeScale = 0.5f;
     const Ref<WorldManager> world = MakeScene(kPaladin);
     EXPECT_EQ(WorldManager::instance, world);
+    EXPECT_EQ(ParticlePlay::all->playTimeScale, 1) << "effects play at their own pace";
     EXPECT_FALSE(world->skillList().empty());
     EXPECT_EQ(world->skillData().at(131)->motionname, "Skill3");
 
@@ -96,15 +124,37 @@ TEST_F(WorldManagerTest, TheSceneMakesItsPlayerAsTheLocalOne) {
     EXPECT_EQ(CameraController::instance->target, world->playerObject());
     ASSERT_TRUE(AwaitModel(*world));
     EXPECT_NEAR(Distance(world->playerObject()->Position(), Vec3(1.5f, 0, 2.25f)), 0, 0.01f);
+}
 
-    // The fourth dummy has the player object's own number, and both stay registered.
+TEST_F(WorldManagerTest, DummiesStandVisibleBesideThePlayer) {
+    const Ref<WorldManager> world = MakeScene(kPaladin);
+    ASSERT_TRUE(AwaitModel(*world));
+    const Shared<ObjectData> player = registry->GetObject(WorldManager::kPlayerID);
     for (int i = 0; i < 4; ++i) world->CreateDummyObj();
-    const Shared<ObjectData> fourth = registry->GetObject(103);
-    ASSERT_TRUE(fourth);
-    EXPECT_NE(fourth, object);
-    EXPECT_EQ(fourth->nPID, 0);
-    EXPECT_EQ(registry->GetObject(WorldManager::kPlayerID), object);
-    EXPECT_TRUE(registry->GetObject(100));
+    Step(3);
+
+    EXPECT_EQ(registry->GetObject(WorldManager::kPlayerID), player);
+    EXPECT_TRUE(world->playerObject()) << "the player's model survives the fourth dummy";
+    // The player object's own number, 103, is passed over: a body whose number names another record is destroyed.
+    EXPECT_FALSE(registry->GetObject(WorldManager::kPlayerObjectID));
+    for (const int id : {100, 101, 102, 104}) {
+        const Shared<ObjectData> dummy = registry->GetObject(id);
+        ASSERT_TRUE(dummy) << id;
+        EXPECT_EQ(dummy->nPID, 0);
+        ASSERT_TRUE(dummy->gameObject) << id;
+        EXPECT_EQ(dummy->gameObject->Scale(), Vec3(1)) << "dummy " << id << " is drawn at its size";
+    }
+}
+
+TEST_F(WorldManagerTest, WithoutARegistryTheCameraFramesTheScenesPlayer) {
+    const Ref<WorldManager> world = MakeScene(kPaladin);
+    ASSERT_TRUE(AwaitModel(*world));
+    CameraController& camera = *CameraController::instance;
+    camera.target = nullptr;
+    registry->GetNode().DestroyNow();
+    camera.GetNode().SetPosition(Vec3(500, 500, 500));
+    camera.SetFieldOfView(40);
+    EXPECT_LT(Distance(camera.GetNode().Position(), world->playerObject()->Position()), 30);
 }
 
 TEST_F(WorldManagerTest, WithoutAPlayerTheControlsAndPlayListsDoNothing) {
@@ -158,20 +208,8 @@ TEST_F(WorldManagerTest, KeysAttackAndCastTheFourSkills) {
 TEST_F(WorldManagerTest, ThePanelsButtonsDoWhatTheKeysDo) {
     const Ref<WorldManager> world = MakeScene(kPaladin);
     ASSERT_TRUE(AwaitModel(*world));
-    const Ref<Node> canvas = Node::Create("Canvas");
-    canvas->Add<Canvas>();
-    const Ref<Node> panel = Instantiate(BuildTemplate(TestScenePanel::Template()), canvas);
-    const auto click = [&](std::string_view caption) {
-        for (const Ref<Label>& label : panel->GetAllInTree<Label>()) {
-            if (label->Text() != caption) continue;
-            for (Ref<Node> node = &label->GetNode(); node; node = node->Parent()) {
-                if (const Ref<Widget> widget = node->Get<Widget>(); widget && !widget->onClick.Empty()) {
-                    return widget->onClick.Fire(*node);
-                }
-            }
-        }
-        ADD_FAILURE() << "no button " << caption;
-    };
+    const Ref<Node> panel = ShowPanel();
+    const auto click = [&](std::string_view caption) { Click(*panel, caption); };
     click("Skill 131");
     Step(2);
     EXPECT_EQ(State(*world), "Skill3");
@@ -186,7 +224,51 @@ TEST_F(WorldManagerTest, ThePanelsButtonsDoWhatTheKeysDo) {
     click("Stop");
     EXPECT_FALSE(world->isRunningPlayList());
     Step();
-    EXPECT_THAT(panel->Get<TestScenePanel>()->stateLabel->Text(), testing::HasSubstr("looping (1 entries)"));
+    EXPECT_THAT(panel->Get<TestScenePanel>()->stateLabel->Text(), testing::HasSubstr("looping (1 entry)"));
+}
+
+TEST_F(WorldManagerTest, ThePanelRunsTheRespawnEditorAndTheConverterInTheDataFolder) {
+    const TempDir data;
+    WorldManager::dataPath = data.Path();
+    for (const TableKind& kind : AllTables()) {
+        std::filesystem::create_directories(data / "Table/XML");
+        std::filesystem::copy_file(SourceDir() / "content/tables" / kind.XmlFile(),
+                                   data / "Table/XML" / kind.XmlFile());
+    }
+    WriteTextFile(data / "Table_Respawn.xml", R"(<root><respawn map="5">
+        <resp dir="0" moverange="1" cycle="30" isarea="0" max="2" min="1" npc="12"/></respawn></root>)");
+    const Ref<WorldManager> world = MakeScene(WorldManager::kNoPlayer);
+    const Ref<Node> panel = ShowPanel();
+    const Ref<Label> outcome = panel->Get<TestScenePanel>()->dataLabel;
+
+    Click(*panel, "Load field");
+    EXPECT_EQ(outcome->Text(), "loaded Table_Respawn.xml: 1 map");
+    ASSERT_TRUE(world->respawns.monsterRespList.Find(5));
+    world->respawns.monsterRespList[5][0].cycle = 45;
+    Click(*panel, "Save waves");
+    EXPECT_THAT(ReadTextFile(data / "Table_Single_Dungeon.xml"), testing::HasSubstr("cycle=\"45\""));
+
+    EXPECT_FALSE(WorldManager::stringTable);
+    Click(*panel, "Convert");
+    EXPECT_THAT(outcome->Text(), testing::StartsWith("converted 29 tables"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Table/Byte/Table_Trigger.bytes"));
+    ASSERT_TRUE(WorldManager::stringTable) << "the run's key table stays";
+    EXPECT_TRUE(WorldManager::stringTable->indexList.contains("Key_Instant_HpPotion_01"));
+
+    // One file as a skill table, without the key table.
+    std::filesystem::remove_all(data / "Table/Byte");
+    EXPECT_EQ(world->RunDataOperation("XmlToByteSkill:Table_Skill"), "converted Table_Skill as a skill table");
+    EXPECT_TRUE(
+        dynamic_cast<const XML_Skill_Table*>(XML_Base::DeSerializeBinary(data / "Table/Byte/Table_Skill.bytes").get()));
+    EXPECT_THROW(world->RunDataOperation("XmlToByte"), Error) << "it needs its file";
+
+    LoggedErrors errors;
+    std::filesystem::remove(data / "Table/XML/Table_Npc.xml");
+    Click(*panel, "Convert");
+    EXPECT_THAT(outcome->Text(), testing::StartsWith("TestXML failed"));
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("Table_Npc")));
+    EXPECT_TRUE(WorldManager::stringTable) << "also after a run that failed later";
+    WorldManager::dataPath = ".";
 }
 
 TEST_F(WorldManagerTest, APlayListPlaysItsEntriesInOrderOnce) {
@@ -228,6 +310,36 @@ TEST_F(WorldManagerTest, ALoopingPlayListRunsUntilStopped) {
     world->StartPlayList();
     EXPECT_FALSE(world->isRunningPlayList());
     EXPECT_TRUE(world->charAnimator()->Enabled());
+}
+
+using TestSceneNetworkTest = WireTest;
+
+TEST_F(TestSceneNetworkTest, GameCodeLeavesOutTheNetworkSideInTheTestScene) {
+    AddLocalPlayer();
+    const Ref<CharEvents> events = Node::Create("Body")->Add<CharEvents>();
+    events->nOID = kLocalID;
+    const auto checkAndMake = [&](int oid) {
+        events->CheckHit(111);
+        const auto monster = MakeShared<ObjectData>();
+        monster->nOID = oid;
+        registry->AddObject(oid, monster);
+        monster->MakeGameObject();
+        return static_cast<bool>(monster->gameObject->Get<NetworkObjectNPC>());
+    };
+    EXPECT_TRUE(checkAndMake(50)) << "a game scene's monster has its mover";
+    EXPECT_TRUE(registry->playerObject()->isCheckHit);
+    WaitForTraffic();
+    EXPECT_TRUE(Sent("0900 15 03 6f000000 01"));
+
+    registry->playerObject()->isCheckHit = false;
+    LoggedErrors errors;
+    Node::Create("WorldManager")->Add<WorldManager>();
+    Step();
+    errors.Take();
+    EXPECT_FALSE(checkAndMake(51)) << "the test scene's has none";
+    EXPECT_TRUE(registry->playerObject()->isCheckHit);
+    WaitForTraffic();
+    EXPECT_TRUE(Sent("")) << "and its hit check sends no request";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/game_time.h"
 #include "net/network_send.h"
 #include "world/object_manager.h"
+#include "world/test_scene.h"
 
 namespace halcyra {
 namespace {
@@ -187,7 +188,8 @@ void SendClipHitCheck(int casterOID, int skillNum) {
     const Shared<ObjectData> local = LocalObject();
     if (!local || local->nOID != casterOID) return;
     local->isCheckHit = true;
-    if (!IsSinglePlay()) Network_Send::instance->C2G_Sp_Execute_Packet(skillNum);
+    // The test scene has no server to ask.
+    if (!IsSinglePlay() && !TestSceneManager::instance) Network_Send::instance->C2G_Sp_Execute_Packet(skillNum);
 }
 
 }  // namespace halcyra

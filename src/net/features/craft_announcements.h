@@ -8,7 +8,9 @@
 
 namespace halcyra::CraftAnnouncements {
 
-// `count` of the product of a recipe were made.
+// An exchange of the event's materials was made: its page counts them again, with its effect.
+void Exchanged();
+// `count` of the product of a recipe were made; only a station that waits for its answer hears it.
 void Crafted(int recipeIndex, const TXGameTable::XML_Item& product, int count);
 // The server made nothing; `code` says why.
 void Refused(int code);

@@ -26,7 +26,9 @@ void Network_Recv::G2C_R_Item_Craft(PacketReader& packet) {
 
     const auto recipe = GetTable<TXGameTable::XML_Craft_Table>()->Find(recipeIndex);
     if (!recipe) return;
-    if (recipe->craft_type != kExchangeRecipe) {
+    if (recipe->craft_type == kExchangeRecipe) {
+        CraftAnnouncements::Exchanged();
+    } else {
         for (int i = 0; i < count; ++i) {
             ClientAchievementManager::instance->CheckAchieveMentList(ACHIEVEMENT_TYPE::ITEM_CRAFT, 0, 1);
         }

@@ -21,5 +21,7 @@ void RevengeListLoaded();
 void RevengeEntryChanged(const Shared<GuildRevengeMember>& entry);
 // The local player's count of accepted revenges for today.
 void RevengeAcceptCountChanged();
+// A guild member's count of revenges taken changed; the guild window redraws that member's row.
+void MemberRevengeCountChanged(int pid);
 
 }  // namespace halcyra::PkAnnouncements

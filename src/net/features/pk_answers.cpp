@@ -149,9 +149,10 @@ void RevengeEnded(PacketReader& packet, int textIndex) {
 void RevengeCountChanged(PacketReader& packet) {
     const int pid = packet.ReadInt32();
     const int count = packet.ReadInt32();
-    if (const Shared<GuildMember> member = GuildManager::instance->playerGuildMemberList.Get(pid)) {
-        member->revengeCount = count;
-    }
+    const Shared<GuildMember> member = GuildManager::instance->playerGuildMemberList.Get(pid);
+    if (!member) return;
+    member->revengeCount = count;
+    PkAnnouncements::MemberRevengeCountChanged(pid);
 }
 
 }  // namespace

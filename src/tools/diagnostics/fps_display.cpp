@@ -15,7 +15,6 @@ constexpr float kSmoothing = 0.1f;
 constexpr int kFontPercent = 5;
 constexpr int kHeightPercent = 2;
 constexpr Color kTextColor{0, 0, 0.5f, 1};
-constexpr float kLineHeight = 1.3f;
 
 }  // namespace
 
@@ -39,14 +38,16 @@ glm::ivec2 FPSDisplay::LabelSize(glm::ivec2 screen) {
 
 void FPSDisplay::Update() {
     deltaTime += (Time::RealDelta() - deltaTime) * kSmoothing;
-    const Ref<Label> label = GetNode().Get<Label>();
+    const Ref<Label> label = GetNode().GetInTree<Label>();
     if (!label) return;
     const glm::ivec2 screen = Window::instance->Size();
     const float scale = Canvas::Scale();
-    // The strip is lower than the text, which stands out of it below rather than being shrunk into it.
-    const float fontSize = static_cast<float>(FontSize(screen.y)) / scale;
-    label->SetFontSize(fontSize);
-    label->SetSize(Vec2(static_cast<float>(LabelSize(screen).x) / scale, fontSize * kLineHeight));
+    // The strip is the node's own widget, and lower than the text; the label below it is as large as its text, which
+    // stands out of the strip below rather than being shrunk into it.
+    if (const Ref<Widget> strip = GetNode().Get<Widget>(); strip && strip != label) {
+        strip->SetSize(Vec2(LabelSize(screen)) / scale);
+    }
+    label->SetFontSize(static_cast<float>(FontSize(screen.y)) / scale);
     label->SetColor(kTextColor);
     label->SetText(Reading(deltaTime));
 }

@@ -1,4 +1,5 @@
-// Shows the smoothed frame time and frame rate in the screen's top left corner, on the label of its node.
+// Shows the smoothed frame time and frame rate in the screen's top left corner: its node's widget is the strip, and
+// the label under it shows the text.
 #pragma once
 
 #include <string>

@@ -19,6 +19,8 @@ using namespace halcyra;
 namespace {
 
 constexpr std::string_view kPropFolder = "Assets/Design/Level/Props/";
+constexpr Vec3 kTweenStagePlace{1.5f, 0, -2};
+constexpr float kTweenStageScale = 0.03f;
 
 Ref<Node> Spawn(const std::string& path) {
     const Ref<Node> original = Assets::instance->LoadTemplate(path);
@@ -59,12 +61,18 @@ int main(int argc, char** argv) try {
     SetUpView();
     const Ref<Node> shown = Spawn(std::string(kPropFolder) + prop);
     for (const Ref<StaticMesh>& mesh : shown->GetAllInTree<StaticMesh>()) mesh->GetNode().GetOrAdd<MeshDebugger>();
-    if (!mover.empty()) Spawn(std::string(kPropFolder) + mover)->Add<TweenTest>();
-    tool.Show(Element("Label", {{"component", "FPSDisplay"},
-                                {"anchor", "top-left"},
-                                {"pivot", "top-left"},
-                                {"align", "left"},
-                                {"markup", "false"}}));
+    if (!mover.empty()) {
+        // The trial walks a hundred units each way in its node's own space. Walked on a small stage beside the prop,
+        // the whole walk stays in view and clear of the prop, while the mover keeps its size.
+        const Ref<Node> stage = Node::Create("TweenStage");
+        stage->SetLocalTransform(kTweenStagePlace, kNoRotation, Vec3(kTweenStageScale));
+        const Ref<Node> moving = Spawn(std::string(kPropFolder) + mover);
+        moving->SetParent(stage);
+        moving->SetLocalScale(Vec3(1 / kTweenStageScale));
+        moving->Add<TweenTest>();
+    }
+    tool.Show(Element("Panel", {{"component", "FPSDisplay"}, {"anchor", "top-left"}, {"pivot", "top-left"}},
+                      {Element("Label", {{"anchor", "top-left"}, {"pivot", "top-left"}, {"markup", "false"}})}));
     tool.Run("Halcyra diagnostics");
     return 0;
 } catch (const std::exception& failure) {

@@ -69,7 +69,7 @@ XmlElement ReportPanel(const Request& request, const std::vector<LayerReport>& r
     for (const LayerReport& report : reports) {
         vertices += report.vertices;
         lines.push_back(
-            Element("Stat", {{"text", fmt::format("{}  ({} objects)", report.file, report.objects)},
+            Element("Stat", {{"text", fmt::format("{}  ({})", report.file, Counted(report.objects, "object"))},
                              {"value", fmt::format("{} vertices, {} triangles", report.vertices, report.triangles)}}));
     }
     XmlElement list = Element("List", {{"gap", "2"}}, std::move(lines));
@@ -126,8 +126,8 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(request.folder);
     const std::vector<LayerReport> reports = ExportScene(exporter, ground);
     for (const LayerReport& report : reports) {
-        fmt::print("{}: {} objects, {} vertices, {} triangles\n", report.file, report.objects, report.vertices,
-                   report.triangles);
+        fmt::print("{}: {}, {}, {}\n", report.file, Counted(report.objects, "object"),
+                   Counted(report.vertices, "vertex", "vertices"), Counted(report.triangles, "triangle"));
     }
     if (request.window || !request.stage.picture.empty()) {
         tool.Show(ReportPanel(request, reports));

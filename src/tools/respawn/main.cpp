@@ -66,12 +66,12 @@ void Apply(const Request& request, RespawnEditor& editor) {
     }
 }
 
-void List(const RespawnEditor& editor) {
+void List(const RespawnEditor& editor, std::string_view table) {
     for (const auto& [map, areas] : editor.monsterRespList) {
         fmt::print("map {}\n", map);
         for (size_t row = 0; row < areas.size(); ++row) {
             const respData& area = areas[row];
-            fmt::print("  {} {}  {}-{} every {}\n", row, DescribeArea(area), area.min, area.max, area.cycle);
+            fmt::print("  {} {}  {}-{} every {}\n", row, DescribeArea(area, table), area.min, area.max, area.cycle);
         }
     }
 }
@@ -106,13 +106,13 @@ int main(int argc, char** argv) try {
     Apply(request, editor);
     if (request.save) request.single ? editor.SaveRespSingle() : editor.SaveResp();
     if (request.convert) editor.Convert(table);
-    if (request.list) List(editor);
+    if (request.list) List(editor, table);
 
     if (request.window || !request.stage.picture.empty() || request.stage.headless) {
         editor.currentRespMap =
             request.map != 0 || editor.monsterRespList.empty() ? request.map : editor.monsterRespList.begin()->first;
         ToolStage stage(request.stage);
-        stage.Show(RespawnPanel(editor, std::string(table) + ".xml"));
+        stage.Show(RespawnPanel(editor, table));
         stage.Run("Halcyra respawns");
     }
     return 0;

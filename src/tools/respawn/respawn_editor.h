@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "data/tables/string_tables.h"
 #include "tools/respawn/resp_data.h"
 
 namespace halcyra {
@@ -24,7 +25,10 @@ public:
     void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
     std::filesystem::path FileOf(std::string_view table) const;
     // Turns the saved table into its binary form below the data folder, as the converter does, and reads it back.
-    void Convert(std::string_view table) const;
+    // Monsters named by a key symbol are resolved with `keys`, or without them with the key table that the
+    // converter reads, Table/XML/Table_StringToIndex.xml below the data folder; one that resolves to nothing fails
+    // the conversion, since the game would take it for monster 0.
+    void Convert(std::string_view table, const XML_StringToIndex_Table* keys = nullptr) const;
 
     MonsterRespList monsterRespList;
     bool isShowArea = false;

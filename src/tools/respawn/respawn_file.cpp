@@ -1,8 +1,11 @@
 #include "tools/respawn/respawn_file.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "base/files.h"
+#include "base/format.h"
 
 namespace halcyra {
 namespace {
@@ -46,10 +49,22 @@ void PutInOrder(respData& area) {
     if (area.top < area.bottom) std::swap(area.top, area.bottom);
 }
 
-XmlElement WriteArea(const XmlElement& parent, const respData& area) {
+// Refused rather than wrapped: the file's tenths must fit the game's 32-bit numbers.
+int InFileUnits(std::string_view attribute, double value, std::string_view where) {
+    constexpr double kLargest = std::numeric_limits<int>::max() / kFileUnits;
+    if (!(std::abs(value) <= kLargest)) {
+        throw Error(Format("{0}: {1} {2} is out of range; the file holds tenths, so at most {3} either way", where,
+                           attribute, value, static_cast<int>(kLargest)));
+    }
+    return static_cast<int>(value) * kFileUnits;
+}
+
+XmlElement WriteArea(const XmlElement& parent, const respData& area, std::string_view where) {
     XmlElement element = parent.Derive("resp");
     const auto put = [&](std::string_view attribute, int value) { element.Set(attribute, std::to_string(value)); };
-    const auto putScaled = [&](std::string_view attribute, int value) { put(attribute, value * kFileUnits); };
+    const auto putScaled = [&](std::string_view attribute, double value) {
+        put(attribute, InFileUnits(attribute, value, where));
+    };
     put("area_num", area.area_num);
     element.Set("resp_type", area.resp_type);
     if (area.IsRectangle()) {
@@ -61,7 +76,7 @@ XmlElement WriteArea(const XmlElement& parent, const respData& area) {
         putScaled("circle_pos_x", area.circle_pos_x);
         putScaled("circle_pos_y", area.circle_pos_y);
         // The fraction is dropped before scaling.
-        putScaled("circle_radius", static_cast<int>(area.circle_radius));
+        putScaled("circle_radius", std::trunc(area.circle_radius));
     }
     put("dir", area.dir);
     put("moverange", area.moveRange);
@@ -106,9 +121,10 @@ XmlElement WriteRespawns(MonsterRespList& respawns, RectangleOrder order) {
     for (auto& [map, areas] : respawns) {
         XmlElement respawn = root.Derive("respawn");
         respawn.Set("map", std::to_string(map));
-        for (respData& area : areas) {
+        for (size_t row = 0; row < areas.size(); ++row) {
+            respData& area = areas[row];
             if (order == RectangleOrder::Sorted && area.IsRectangle()) PutInOrder(area);
-            respawn.children.push_back(WriteArea(respawn, area));
+            respawn.children.push_back(WriteArea(respawn, area, Format("map {0} row {1}", map, row)));
         }
         root.children.push_back(std::move(respawn));
     }

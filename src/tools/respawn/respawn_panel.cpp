@@ -19,21 +19,22 @@ XmlElement ListFrame(const std::string& width, const std::string& title, std::ve
 
 }  // namespace
 
-std::string DescribeArea(const respData& area) {
+std::string DescribeArea(const respData& area, std::string_view table) {
     const std::string shape =
         area.IsRectangle()
             ? fmt::format("rect ({}, {})-({}, {})", area.left, area.bottom, area.right, area.top)
             : fmt::format("circle ({}, {}) r {}", area.circle_pos_x, area.circle_pos_y, area.circle_radius);
-    return fmt::format("#{} npc {}  {}  dir {}", area.area_num, area.npc, shape, area.dir);
+    const std::string line = fmt::format("#{} npc {}  {}  dir {}", area.area_num, area.npc, shape, area.dir);
+    if (table != RespawnEditor::kDungeonFile) return line;
+    return fmt::format("{}  wave {} floor {} difficulty {}", line, area.wave, area.floor, area.difficulty);
 }
 
-XmlElement RespawnPanel(const RespawnEditor& editor, const std::string& fileName) {
+XmlElement RespawnPanel(const RespawnEditor& editor, std::string_view table) {
     int areaCount = 0;
     std::vector<XmlElement> maps;
     for (const auto& [map, areas] : editor.monsterRespList) {
         areaCount += static_cast<int>(areas.size());
-        maps.push_back(
-            Line(fmt::format("map {}", map), fmt::format("{} areas", areas.size()), map == editor.currentRespMap));
+        maps.push_back(Line(fmt::format("map {}", map), Counted(areas.size(), "area"), map == editor.currentRespMap));
     }
 
     std::vector<XmlElement> lines;
@@ -41,12 +42,14 @@ XmlElement RespawnPanel(const RespawnEditor& editor, const std::string& fileName
     if (chosen) {
         for (int i = 0; i < static_cast<int>(chosen->size()); ++i) {
             const respData& area = (*chosen)[i];
-            lines.push_back(Line(DescribeArea(area), fmt::format("{}-{} every {}", area.min, area.max, area.cycle),
+            lines.push_back(Line(DescribeArea(area, table),
+                                 fmt::format("{}-{} every {}", area.min, area.max, area.cycle),
                                  i == editor.currentRespIndex));
         }
     }
     const std::string title = chosen ? fmt::format("map {}", editor.currentRespMap) : "no map chosen";
-    return ToolPage("Respawns: " + fileName, fmt::format("{} maps, {} areas", maps.size(), areaCount),
+    return ToolPage(fmt::format("Respawns: {}.xml", table),
+                    fmt::format("{}, {}", Counted(maps.size(), "map"), Counted(areaCount, "area")),
                     {ListFrame("280", "maps", std::move(maps)), ListFrame("fill", title, std::move(lines))});
 }
 

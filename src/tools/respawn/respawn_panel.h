@@ -6,8 +6,9 @@
 
 namespace halcyra {
 
-XmlElement RespawnPanel(const RespawnEditor& editor, const std::string& fileName);
-// One line that tells an area's shape, place, monster and numbers.
-std::string DescribeArea(const respData& area);
+// `table` is the editor's file name without its extension.
+XmlElement RespawnPanel(const RespawnEditor& editor, std::string_view table);
+// One line that tells an area's shape, place, monster and numbers; the dungeon table's rows also tell their wave.
+std::string DescribeArea(const respData& area, std::string_view table);
 
 }  // namespace halcyra

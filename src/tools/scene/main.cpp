@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "tools/scene/test_scene_panel.h"
 #include "tools/scene/world_manager.h"
 #include "tools/stage/tool_stage.h"
@@ -27,6 +28,7 @@ struct Request {
     bool start = false;
     int dummies = 0;
     std::filesystem::path dataFolder = ".";
+    std::vector<std::string> operations;
     StageOptions stage;
 };
 
@@ -59,10 +61,23 @@ int main(int argc, char** argv) try {
     app.add_flag("--loop", request.loop, "Play the list again from its start after its end");
     app.add_flag("--start", request.start, "Start the play list at once");
     app.add_option("--dummies", request.dummies, "How many dummy monsters to make at the start");
-    app.add_option("--data", request.dataFolder, "The data folder of the respawn editor and the converter");
+    app.add_option("--data", request.dataFolder, "The data folder of the respawn editor and the converter")
+        ->capture_default_str();
+    app.add_option("--run", request.operations,
+                   "Run LoadResp, SaveResp, LoadRespSingle, SaveRespSingle, TestXML, XmlToByte:FILE or "
+                   "XmlToByteSkill:FILE on the data folder at the start")
+        ->check(
+            [](const std::string& operation) {
+                const std::string_view name = std::string_view(operation).substr(0, operation.find(':'));
+                return std::ranges::find(WorldManager::kDataOperations, name) != WorldManager::kDataOperations.end()
+                           ? std::string()
+                           : std::string("no such operation");
+            },
+            "OPERATION");
     AddStageOptions(app, request.stage);
     CLI11_PARSE(app, argc, argv);
 
+    WorldManager::dataPath = request.dataFolder;
     ToolStage tool(request.stage);
     Scenes::Load(request.scene);
     tool.Step();
@@ -71,15 +86,19 @@ int main(int argc, char** argv) try {
     world->mainGameCamera = Assets::instance->LoadTemplate("Camera/GameCamera");
     world->playerPrefabPath = PlayerPath(request.pcClass);
     world->startPos = Vec3(request.at[0], request.at[1], request.at[2]);
-    world->respawns.SetDataFolder(request.dataFolder);
     world->SetLoop(request.loop);
     for (size_t i = 0; i < request.plays.size(); ++i) {
         world->playlist().Set(static_cast<int>(i), ReadPlay(request.plays[i]));
     }
-    tool.Show(TestScenePanel::Template());
+    const Ref<TestScenePanel> panel = tool.Show(TestScenePanel::Template())->GetInTree<TestScenePanel>();
     tool.Step();
     for (int i = 0; i < request.dummies; ++i) world->CreateDummyObj();
     if (request.start) world->StartPlayList();
+    for (const std::string& operation : request.operations) {
+        const std::string outcome = world->RunDataOperation(operation);
+        fmt::print("{}\n", outcome);
+        if (panel->dataLabel) panel->dataLabel->SetText(outcome);
+    }
     tool.Run("Halcyra test scene");
     return 0;
 } catch (const std::exception& failure) {

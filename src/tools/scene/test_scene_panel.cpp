@@ -13,6 +13,12 @@ namespace halcyra {
 
 namespace {
 
+constexpr std::array kDataButtons{
+    std::pair{"Load field", "LoadResp"},       std::pair{"Save field", "SaveResp"},
+    std::pair{"Load waves", "LoadRespSingle"}, std::pair{"Save waves", "SaveRespSingle"},
+    std::pair{"Convert", "TestXML"},
+};
+
 XmlElement Button(const std::string& text, const std::string& onClick) {
     return Element("Button", {{"style", "small"}, {"text", text}, {"onClick", onClick}});
 }
@@ -23,12 +29,14 @@ HALCYRA_COMPONENT(TestScenePanel);
 
 void TestScenePanel::Describe(Type<TestScenePanel>& type) {
     type.Field("stateLabel", &TestScenePanel::stateLabel);
+    type.Field("dataLabel", &TestScenePanel::dataLabel);
     type.Method("OnClickAttack", &TestScenePanel::OnClickAttack);
     type.Method("OnClickSkill", &TestScenePanel::OnClickSkill);
     type.Method("OnClickPlay", &TestScenePanel::OnClickPlay);
     type.Method("OnClickStop", &TestScenePanel::OnClickStop);
     type.Method("OnClickLoop", &TestScenePanel::OnClickLoop);
     type.Method("OnClickDummy", &TestScenePanel::OnClickDummy);
+    type.Method("OnClickData", &TestScenePanel::OnClickData);
 }
 
 XmlElement TestScenePanel::Template() {
@@ -42,11 +50,20 @@ XmlElement TestScenePanel::Template() {
                                        {"Dummy", "OnClickDummy"}}) {
         buttons.push_back(Button(text, method));
     }
+    std::vector<XmlElement> dataButtons;
+    for (const auto& [text, operation] : kDataButtons) {
+        dataButtons.push_back(Button(text, fmt::format("OnClickData({})", operation)));
+    }
     XmlElement row = Element("Row", {{"gap", "8"}}, std::move(buttons));
+    XmlElement dataRow = Element("Row", {{"gap", "8"}}, std::move(dataButtons));
     XmlElement state = Element("Label", {{"bind", "stateLabel"}, {"markup", "false"}, {"width", "fill"}});
+    XmlElement data = Element("Label", {{"bind", "dataLabel"},
+                                        {"markup", "false"},
+                                        {"width", "fill"},
+                                        {"text", "data folder " + WorldManager::dataPath.string()}});
     return Element("Panel", {{"size", "fill"}, {"component", "TestScenePanel"}},
                    {Element("Plate", {{"anchor", "bottom"}, {"offset", "0 16"}, {"flow", "column"}, {"gap", "8"}},
-                            {std::move(state), std::move(row)})});
+                            {std::move(state), std::move(row), std::move(data), std::move(dataRow)})});
 }
 
 void TestScenePanel::OnClickAttack() {
@@ -75,6 +92,18 @@ void TestScenePanel::OnClickDummy() {
     if (WorldManager::instance) WorldManager::instance->CreateDummyObj();
 }
 
+void TestScenePanel::OnClickData(const std::string& operation) {
+    if (!WorldManager::instance) return;
+    std::string outcome;
+    try {
+        outcome = WorldManager::instance->RunDataOperation(operation);
+    } catch (const std::exception& failure) {
+        LogError("{} failed: {}", operation, failure.what());
+        outcome = fmt::format("{} failed: {}", operation, failure.what());
+    }
+    if (dataLabel) dataLabel->SetText(outcome);
+}
+
 void TestScenePanel::Update() {
     if (!stateLabel || !WorldManager::instance) return;
     const WorldManager& world = *WorldManager::instance;
@@ -85,9 +114,9 @@ void TestScenePanel::Update() {
     const std::string state =
         controller && controller->animator ? std::string(controller->animator->CurrentState().name) : std::string("-");
     const size_t objects = ObjectManager::instance ? ObjectManager::instance->objectList().size() : 0;
-    stateLabel->SetText(fmt::format("{}  {}  play list {}{} ({} entries)  {} objects", place, state,
+    stateLabel->SetText(fmt::format("{}  {}  play list {}{} ({})  {}", place, state,
                                     world.isRunningPlayList() ? "running" : "idle", world.isLoop() ? ", looping" : "",
-                                    world.playlist().size(), objects));
+                                    Counted(world.playlist().size(), "entry", "entries"), Counted(objects, "object")));
 }
 
 }  // namespace halcyra

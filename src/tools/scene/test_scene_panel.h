@@ -11,10 +11,13 @@ class Label;
 class TestScenePanel : public Component {
 public:
     static void Describe(Type<TestScenePanel>& type);
-    // A bar at the bottom of the screen: the state line over a row of buttons.
+    // A bar at the bottom of the screen: the state line over a row of buttons, and the data folder's line over
+    // its own.
     static XmlElement Template();
 
     Ref<Label> stateLabel;
+    // The outcome of the last operation on the data folder.
+    Ref<Label> dataLabel;
 
     void OnClickAttack();
     void OnClickSkill(int skill);
@@ -22,6 +25,8 @@ public:
     void OnClickStop();
     void OnClickLoop();
     void OnClickDummy();
+    // The respawn editor's operations and the table converter, over the scene's data folder.
+    void OnClickData(const std::string& operation);
 
 protected:
     void Update() override;

@@ -15,6 +15,7 @@
 #include "engine/render/orbit_rig.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/scene/particle_controls.h"
 #include "tools/stage/class_attacks.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
@@ -31,6 +32,25 @@ int ClassOfTemplate(std::string_view path) {
     if (!characters) return 0;
     const Row<XML_Char> row = FindRow(characters->character, &XML_Char::path, path);
     return row ? row->class_type : 0;
+}
+
+bool HoldsOwnNumber(const ObjectManager& registry, int oid) {
+    if (registry.GetObject(oid)) return true;
+    for (const auto& [key, object] : registry.objectList()) {
+        if (object && object->nOID == oid) return true;
+    }
+    return false;
+}
+
+template <class Table>
+void ConvertOneTable(std::string_view fileName) {
+    const std::filesystem::path tables = WorldManager::dataPath / "Table";
+    const std::filesystem::path output = tables / "Byte" / (std::string(fileName) + ".bytes");
+    const XML_Convert converter(
+        [&](const TableKind&) { return ReadXmlFile(tables / "XML" / (std::string(fileName) + ".xml")); },
+        [&](const TableKind&, const XML_Base& table) { table.SerializeBinary(output); });
+    converter.XmlToByte(KindOf(typeid(Table)));
+    XML_Base::DeSerializeBinary(output);
 }
 
 Ref<ObjectManager> Registry(Node& beside) {
@@ -57,9 +77,11 @@ void WorldManager::Describe(Type<WorldManager>& type) {
 
 void WorldManager::OnCreate() {
     instance = this;
+    TestSceneManager::instance = this;
     _monsterResp = std::make_shared<MonsterResp>();
     walkableVertexList.clear();
     dontWalkableVertexList.clear();
+    walkableTexture = nullptr;
     tilePosion.clear();
 }
 
@@ -78,6 +100,7 @@ void WorldManager::OnStart() {
     }
     IndexSkills();
     if (playerPrefabPath != kNoPlayer) StartRoutine(LoadPlayer());
+    ParticlePlay::all->playTimeScale = 1;
 }
 
 void WorldManager::Update() {
@@ -106,6 +129,10 @@ void WorldManager::StopPlayList() {
 }
 
 void WorldManager::CreateDummyObj() {
+    ObjectManager& registry = *Registry(GetNode());
+    // A body whose own number is registered to another record is taken for a stale one and destroyed, so a number
+    // that a live object holds as its own (the player's object is 103) is passed over.
+    while (HoldsOwnNumber(registry, kFirstDummyID + _dummyCount)) _dummyCount += 1;
     const int id = kFirstDummyID + _dummyCount;
     const auto dummy = MakeShared<ObjectData>();
     dummy->nOID = id;
@@ -114,7 +141,8 @@ void WorldManager::CreateDummyObj() {
     dummy->szName = fmt::format("Dummy {}", _dummyCount + 1);
     dummy->orgPos.setPos(startPos);
     dummy->orgPos.setAngle(0);
-    Registry(GetNode())->AddObject(id, dummy);
+    dummy->orgPos.scale = kOne;
+    registry.AddObject(id, dummy);
     dummy->MakeGameObject(std::string(kDummyPath));
     dummy->gameObject->SetLocalPosition(startPos);
     _dummyCount += 1;
@@ -138,9 +166,66 @@ void WorldManager::RecvLoadingDonePlayer() {
     player->objectData = object;
 }
 
-void WorldManager::TestXML() const {
-    const std::filesystem::path tables = respawns.DataFolder() / "Table";
-    XML_Convert(tables / "XML", tables / "Byte").TestXML();
+void WorldManager::TestXML() {
+    stringTable.reset();
+    const std::filesystem::path tables = dataPath / "Table";
+    XML_Convert converter(tables / "XML", tables / "Byte");
+    try {
+        converter.TestXML();
+    } catch (...) {
+        // A run that failed after reading the key table keeps it too.
+        stringTable = converter.StringTable();
+        throw;
+    }
+    stringTable = converter.StringTable();
+}
+
+void WorldManager::XmlToByte(std::string_view fileName) {
+    ConvertOneTable<XML_Char_Table>(fileName);
+}
+
+void WorldManager::XmlToByteSkill(std::string_view fileName) {
+    ConvertOneTable<XML_Skill_Table>(fileName);
+}
+
+std::string WorldManager::RunDataOperation(std::string_view operation) {
+    const auto spawns = [&](std::string_view table, std::string_view done) {
+        const size_t maps = respawns.monsterRespList.size();
+        return fmt::format("{} {}.xml: {} {}", done, table, maps, maps == 1 ? "map" : "maps");
+    };
+    if (operation == "LoadResp") {
+        LoadResp();
+        return spawns(RespawnEditor::kFieldFile, "loaded");
+    }
+    if (operation == "SaveResp") {
+        SaveResp();
+        return spawns(RespawnEditor::kFieldFile, "saved");
+    }
+    if (operation == "LoadRespSingle") {
+        LoadRespSingle();
+        return spawns(RespawnEditor::kDungeonFile, "loaded");
+    }
+    if (operation == "SaveRespSingle") {
+        SaveRespSingle();
+        return spawns(RespawnEditor::kDungeonFile, "saved");
+    }
+    if (operation == "TestXML") {
+        TestXML();
+        return fmt::format("converted {} tables into {}", AllTables().size(), (dataPath / "Table/Byte").string());
+    }
+    const size_t colon = operation.find(':');
+    const std::string_view name = operation.substr(0, colon);
+    const std::string_view file = colon == std::string_view::npos ? std::string_view() : operation.substr(colon + 1);
+    if ((name == "XmlToByte" || name == "XmlToByteSkill") && !file.empty()) {
+        name == "XmlToByte" ? XmlToByte(file) : XmlToByteSkill(file);
+        return fmt::format("converted {} as a {} table", file, name == "XmlToByte" ? "character" : "skill");
+    }
+    throw Error(fmt::format("the test scene has no operation \"{}\"", operation));
+}
+
+RespawnEditor& WorldManager::Respawns() {
+    respawns.SetDataFolder(dataPath);
+    return respawns;
 }
 
 Routine WorldManager::LoadPlayer() {
@@ -160,7 +245,7 @@ Routine WorldManager::LoadPlayer() {
     // The model is found in the bundle of the player's class.
     object->SetPlayerData(player);
     ObjectManager& registry = *Registry(GetNode());
-    // No connection is open, so the own player's mover reports to nobody.
+    // The controller tells the local player by it.
     registry.playerUID = kPlayerID;
     registry.AddPlayer(kPlayerID, player);
     // Under the player record's object id, so that look-ups through the record find it.

@@ -2,6 +2,7 @@
 // keys, animation play lists, dummy monsters, and the respawn editor and table converter of the data folder.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,8 +11,9 @@
 #include "base/checked.h"
 #include "base/math.h"
 #include "base/ordered_map.h"
-#include "engine/scene/component.h"
+#include "data/tables/string_tables.h"
 #include "tools/respawn/respawn_editor.h"
+#include "world/test_scene.h"
 
 namespace halcyra {
 
@@ -19,6 +21,7 @@ class Camera;
 class CharAnimator;
 class ObjectData;
 class OrbitRig;
+class Texture;
 namespace TXGameTable {
 struct XML_Skill;
 }
@@ -35,7 +38,7 @@ struct MonsterResp {
     std::vector<respData> respList;
 };
 
-class WorldManager : public Component {
+class WorldManager : public TestSceneManager {
 public:
     static constexpr std::string_view kNoPlayer = "none";
     static constexpr std::string_view kDummyPath = "Assets/Design/Char/Prefabs/Monster/Dummy";
@@ -53,9 +56,12 @@ public:
     bool isRunningPlayList() const { return static_cast<bool>(runPlayList); }
     bool isLoop() const { return _isLoop; }
     void SetLoop(bool loop) { _isLoop = loop; }
-    Ref<Node> playerObject() const { return _playerObject; }
+    Ref<Node> playerObject() const override { return _playerObject; }
+    std::vector<Row<XML_Skill>>& skillList() { return _skillList; }
     const std::vector<Row<XML_Skill>>& skillList() const { return _skillList; }
+    std::map<int, Row<XML_Skill>>& skillData() { return _skillData; }
     const std::map<int, Row<XML_Skill>>& skillData() const { return _skillData; }
+    std::shared_ptr<MonsterResp>& monsterResp() { return _monsterResp; }
     const std::shared_ptr<MonsterResp>& monsterResp() const { return _monsterResp; }
     Ref<CharAnimator> charAnimator() const { return _charAnimator; }
     Vec3 direction() const { return _direction; }
@@ -69,12 +75,28 @@ public:
     void RecvLoadingDonePlayer();
 
     // The respawn editor's operations over the data folder.
-    void LoadResp() { respawns.LoadResp(); }
-    void SaveResp() { respawns.SaveResp(); }
-    void LoadRespSingle() { respawns.LoadRespSingle(); }
-    void SaveRespSingle() { respawns.SaveRespSingle(); }
-    // Converts every table of the data folder's Table/XML into Table/Byte.
-    void TestXML() const;
+    void LoadResp() { Respawns().LoadResp(); }
+    void SaveResp() { Respawns().SaveResp(); }
+    void LoadRespSingle() { Respawns().LoadRespSingle(); }
+    void SaveRespSingle() { Respawns().SaveRespSingle(); }
+    // Converts every table of the data folder's Table/XML into Table/Byte, and keeps the run's key table.
+    static void TestXML();
+
+    // One file of Table/XML into Table/Byte as a character table, or as a skill table, without a key table: key
+    // symbols stay as they are, and the reader reports each as a value it cannot store. The file is read back.
+    static void XmlToByte(std::string_view fileName);
+    static void XmlToByteSkill(std::string_view fileName);
+
+    // Runs one of the above by its name, the last two as NAME:FILE, and tells what it did; an unknown name is an
+    // error.
+    std::string RunDataOperation(std::string_view operation);
+    static constexpr std::array<std::string_view, 7> kDataOperations{
+        "LoadResp", "SaveResp", "LoadRespSingle", "SaveRespSingle", "TestXML", "XmlToByte", "XmlToByteSkill"};
+
+    // The data folder of the respawn editor and the converter.
+    static inline std::filesystem::path dataPath{"."};
+    // The key table of the last conversion run; none before the first.
+    static inline std::optional<XML_StringToIndex_Table> stringTable;
 
     // Set in the scene.
     Ref<Node> mainGameCamera;
@@ -83,10 +105,12 @@ public:
     std::string playerPrefabPath{kNoPlayer};
     Vec3 startPos{0};
 
-    // Its data folder is the one of the tables.
+    // Works in `dataPath`.
     RespawnEditor respawns{"."};
+    // For the scene editor's walkability tools.
     std::vector<Vec3> walkableVertexList;
     std::vector<Vec3> dontWalkableVertexList;
+    std::shared_ptr<Texture> walkableTexture;
     std::vector<Vec3> tilePosion;
     bool isTouch = false;
     Vec3 touchBegin{0};
@@ -104,6 +128,7 @@ private:
     void ReadControls();
     void AimCamera() const;
     void IndexSkills();
+    RespawnEditor& Respawns();
 
     OrderedMap<int, sPlayStateListData> _playlist;
     RoutineHandle runPlayList;

@@ -1,6 +1,7 @@
 #include "tools/stage/tool_stage.h"
 
 #include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/resources/asset_bundle_manager.h"
@@ -108,6 +109,11 @@ namespace halcyra {
 
 XmlElement Element(std::string name, std::vector<XmlAttribute> attributes, std::vector<XmlElement> children) {
     return {.name = std::move(name), .attributes = std::move(attributes), .children = std::move(children)};
+}
+
+std::string Counted(size_t count, std::string_view noun, std::string_view plural) {
+    if (count == 1) return fmt::format("1 {}", noun);
+    return plural.empty() ? fmt::format("{} {}s", count, noun) : fmt::format("{} {}", count, plural);
 }
 
 XmlElement ToolPage(const std::string& title, const std::string& note, std::vector<XmlElement> frames) {

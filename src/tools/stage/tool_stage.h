@@ -72,4 +72,7 @@ XmlElement Element(std::string name, std::vector<XmlAttribute> attributes = {}, 
 // The tools' page: a title bar over a row of the given frames.
 XmlElement ToolPage(const std::string& title, const std::string& note, std::vector<XmlElement> frames);
 
+// "1 area", "2 areas"; the plural is the noun with an s unless given.
+std::string Counted(size_t count, std::string_view noun, std::string_view plural = {});
+
 }  // namespace halcyra

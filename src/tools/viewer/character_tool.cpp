@@ -10,6 +10,7 @@
 #include "data/util/message_names.h"
 #include "data/util/messages.h"
 #include "data/util/nodes.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "presentation/camera/free_lock_game_camera.h"
@@ -134,11 +135,10 @@ void CharacterTool::RecvLoadingDoneObjectData(int OID) {
     const Shared<ObjectData> monster = registry.GetObject(kMonsterID);
 
     if (player && playerLoadingComplete && FreeLockGameCamera::instance && player->gameObject) {
-        FreeLockGameCamera::instance->SetLookAt(player->gameObject);
-        const Ref<Node> model = player->animator ? player->animator->Model() : nullptr;
-        if (const Ref<Node> top = model ? CommonUtil::FindChild(model, "TopSocket") : nullptr) {
-            FreeLockGameCamera::instance->SetLookAt(top);
-        }
+        FreeLockGameCamera& camera = *FreeLockGameCamera::instance;
+        if (camera.freeLookRig) camera.freeLookRig->follow = player->gameObject;
+        const Ref<Node> model = player->gameObject->ChildCount() > 0 ? player->gameObject->Child(0) : nullptr;
+        if (const Ref<Node> top = model ? CommonUtil::FindChild(model, "TopSocket") : nullptr) camera.SetLookAt(top);
     }
     if (player && monster && playerLoadingComplete && enermyLoadingComplete) PointAtEachOther(player, monster);
     ChangeStatus();

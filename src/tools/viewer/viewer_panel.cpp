@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "characters/char_animator.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/npc_table.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "tools/viewer/character_tool.h"
@@ -17,11 +19,18 @@ Ref<CharAnimator> ControllerOf(int oid) {
     return object ? object->animator : nullptr;
 }
 
+// The monster's record keeps no level of its own; its row of the NPC table has one.
+int LevelOf(const ObjectData& object) {
+    if (object.nPID != 0 || !object.isMonster) return object.status.level;
+    const auto row = GetTable<XML_Npc_Table>()->Find(object.charID);
+    return row ? row->level : object.status.level;
+}
+
 std::string StatsOf(int oid) {
     const Shared<ObjectData> object = ObjectManager::instance ? ObjectManager::instance->GetObject(oid) : nullptr;
     if (!object) return "none";
     const CharacterStatus& status = object->status;
-    return fmt::format("{}  Lv.{}  HP {} / {}  attack {}  defence {}", object->szName, status.level, status.cur_hp,
+    return fmt::format("{}  Lv.{}  HP {} / {}  attack {}  defence {}", object->szName, LevelOf(*object), status.cur_hp,
                        status.max_hp(), status.physical_dmg(), status.physical_ac());
 }
 

@@ -2,6 +2,7 @@
 #include "net/features/pk_announcements.h"
 
 #include "ui/screens/dungeons/ui_pvp.h"
+#include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_revenge_list.h"
 #include "ui/screens/social/ui_pk_warning.h"
 #include "world/guild/guild_manager.h"
@@ -36,6 +37,10 @@ void RevengeAcceptCountChanged() {
     if (UIGuildRevengeList::instance && UIGuildRevengeList::instance->GetNode().Active()) {
         UIGuildRevengeList::instance->RefreshCountLabel();
     }
+}
+
+void MemberRevengeCountChanged(int pid) {
+    if (UIGuildMain::instance) UIGuildMain::instance->refreshMember(pid);
 }
 
 }  // namespace halcyra::PkAnnouncements

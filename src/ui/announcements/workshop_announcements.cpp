@@ -35,9 +35,10 @@ void AddReceived(UIPopupReceive& popup, int index, int count) {
     popup.AddItemData(item);
 }
 
-// The warnings with which the server refuses an upgrade: a full bag, too little gold, too few stones, a missing item
-// or material, too few scrolls, a level at its cap and too few inheritance scrolls.
-constexpr int kRefusals[] = {5001, 5004, 6001, 6002, 6004, 20002, 20205};
+// The warnings with which the server refuses an upgrade: a full bag, too few red diamonds, too little gold, too few
+// stones, a missing item or material, too few scrolls, a level at its cap, no upper transcend stone, too few release
+// scrolls and too few inheritance scrolls.
+constexpr int kRefusals[] = {5001, 5002, 5004, 6001, 6002, 6004, 20002, 20139, 20163, 20205};
 
 }  // namespace
 
@@ -145,10 +146,11 @@ void Inherited(int64_t itemUID) {
     }
 }
 
+// The option change waits in its reels rather than behind the workshop's lock.
 void Refused(int text) {
-    if (UIBlackSmith::instance && std::ranges::find(kRefusals, text) != std::end(kRefusals)) {
-        UIBlackSmith::instance->GiveUpRequest();
-    }
+    if (std::ranges::find(kRefusals, text) == std::end(kRefusals)) return;
+    if (UIBlackSmith::instance) UIBlackSmith::instance->GiveUpRequest();
+    if (UIBlackSmith_PopupOptionEffect::instance) UIBlackSmith_PopupOptionEffect::instance->GiveUp();
 }
 
 }  // namespace halcyra::WorkshopAnnouncements

@@ -18,6 +18,7 @@
 #include "world/avatar/head_and_hair.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
+#include "world/test_scene.h"
 
 namespace halcyra {
 namespace {
@@ -132,8 +133,8 @@ void ObjectData::MakeGameObject() {
     isLoadingComplete = false;
     gameObject = Node::Create(szName);
     gameObject->SetLocalTransform(orgPos.pos, orgPos.rot, nPID == 0 ? orgPos.scale : kOne);
-    // The developer's single play has no server to mirror.
-    if (!ObjectManager::instance->isSingleMode) AddMover();
+    // The developer's single play and test scene have no server to mirror.
+    if (!ObjectManager::instance->isSingleMode && !TestSceneManager::instance) AddMover();
     if (!isObject) AddColliders(*gameObject, castleObjectType);
 
     animator = gameObject->Add<CharAnimator>();

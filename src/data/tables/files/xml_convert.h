@@ -26,6 +26,10 @@ public:
     // One table, with the symbols of the last full run if there was one. The binary form is read back as a check.
     void XmlToByte(const TableKind& kind) const;
 
+    // The symbols that a conversion resolves: those of the last full run, or those given.
+    const std::optional<XML_StringToIndex_Table>& StringTable() const { return stringTable_; }
+    void UseStringTable(std::optional<XML_StringToIndex_Table> table) { stringTable_ = std::move(table); }
+
 private:
     Source source_;
     Sink sink_;

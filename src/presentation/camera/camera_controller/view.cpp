@@ -5,12 +5,19 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/shake_camera.h"
 #include "world/object_manager.h"
+#include "world/test_scene.h"
 
 namespace halcyra {
 namespace {
 
 Ref<Node> OwnBody() {
     return ObjectManager::instance ? ObjectManager::instance->playerGameObject() : nullptr;
+}
+
+// What a change of the field of view frames: the own player's model, or without a registry the test scene's player.
+Ref<Node> FramedBody() {
+    if (ObjectManager::instance) return ObjectManager::instance->playerGameObject();
+    return TestSceneManager::instance ? TestSceneManager::instance->playerObject() : nullptr;
 }
 
 void Switch(const Ref<CameraEffect>& effect, bool isOn) {
@@ -99,8 +106,9 @@ void CameraController::OnRecvBloomOff() {
 
 void CameraController::SetFieldOfView(float fov) {
     camera_->fieldOfView = fov;
-    if (!OwnBody()) return;
-    const Ref<Node> followed = target ? target : OwnBody();
+    const Ref<Node> framed = FramedBody();
+    if (!framed) return;
+    const Ref<Node> followed = target ? target : framed;
     if (Time::Now() >= offsetEndTime_) ResetOffset();
     GetNode().SetPosition(Behind(followed->Position() + kUp * lookAtOffsetY + followed->Forward() * lookAtOffsetZ_));
 }

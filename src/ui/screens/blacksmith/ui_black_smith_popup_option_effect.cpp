@@ -98,6 +98,7 @@ void UIBlackSmith_PopupOptionEffect::StartEffect(int64_t uid, uint8_t slotnum) {
     if (currRoutine) StopRoutine("StartSlotChange");
     currRoutine = nullptr;
     isRecv = false;
+    waitsForAnswer_ = true;
     itemUID = uid;
     slotNum = slotnum;
     HideReels();
@@ -126,6 +127,14 @@ void UIBlackSmith_PopupOptionEffect::SkipDirection() {
     EffectObj->SetActive(true);
     confirmBtn->SetActive(true);
     Clearauido();
+}
+
+void UIBlackSmith_PopupOptionEffect::GiveUp() {
+    if (!currRoutine || !waitsForAnswer_) return;
+    StopRoutine("StartSlotChange");
+    currRoutine = nullptr;
+    waitsForAnswer_ = false;
+    SetActive(false);
 }
 
 void UIBlackSmith_PopupOptionEffect::OnClickConfirmBtn() {
@@ -173,6 +182,7 @@ Routine UIBlackSmith_PopupOptionEffect::StartSlotChange() {
     co_await Seconds(loopTime);
     co_await Until([this] { return isRecv; });
     isRecv = false;
+    waitsForAnswer_ = false;
 
     item = Record();
     if (!item) {

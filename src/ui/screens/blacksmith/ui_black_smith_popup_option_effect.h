@@ -35,6 +35,8 @@ public:
     void StartEffect(int64_t itemUID, uint8_t slotnum);
     void SkipDirection();
     void OnClickConfirmBtn();
+    // A draw that the server refused stops the reels and closes the popup; once the answer has come it plays on.
+    void GiveUp();
 
     static void ShuffleStringList(std::vector<std::string>& list);
 
@@ -69,6 +71,8 @@ private:
     Ref<Node> confirmBtn;
     Ref<Tween> resultTweenScale;
     std::vector<Ref<SoundSource>> audiolist;
+    // From the start of the reels until the answer is seen.
+    bool waitsForAnswer_ = false;
 };
 
 }  // namespace halcyra

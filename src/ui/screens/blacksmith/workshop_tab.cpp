@@ -86,6 +86,17 @@ void UIBlackSmithTab::StartDelayPlay() {
     currRoutine = RestartRoutine("DelayPlay", DelayPlay());
 }
 
+Ref<UIBlackSmith_Item> UIBlackSmithTab::MaterialRow(int itemIndex) const {
+    if (!HasMainItem() || !itemListGrid) return nullptr;
+    const Node& grid = itemListGrid->GetNode();
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+        const Ref<Node> child = grid.Child(i);
+        const Ref<UIBlackSmith_Item> row = child && child->ActiveSelf() ? child->Get<UIBlackSmith_Item>() : nullptr;
+        if (row && row->data && row->data->index() == itemIndex) return row;
+    }
+    return nullptr;
+}
+
 bool UIBlackSmithTab::GiveUpRequest() {
     if (RoutineRunning("DelayPlay")) return false;
     isRecv = true;

@@ -46,6 +46,10 @@ public:
     // change, once the answer has come and its direction is on its way.
     virtual bool GiveUpRequest();
 
+    // The first material row, in the grid's order, whose item has that table index; none while no main item is
+    // chosen, or when no such material is listed.
+    Ref<UIBlackSmith_Item> MaterialRow(int itemIndex) const;
+
     // Opens the workshop's sort popup on the list that is shown.
     virtual void ClickSort();
     // The sort popup's broadcast: the shown tab lays its list out again in that order.

@@ -24,6 +24,9 @@ class UIInventoryItem;
 class UITabBase;
 class UiGuardianLevelupResultPopup;
 class UIGuardianGradeUpResultPopup;
+class UIGuardianCurrInfoView;
+class UIGuardianListView;
+class UIInventorySignatureSkillInfo;
 
 class UIGuardianInfoPage : public Component {
 public:
@@ -82,6 +85,9 @@ public:
     void OnClickSummon();
     void OnClickAutoSummon();
     void ClickUpBtn();
+    // The upgrade gate on the selected guardian: below the cap `levelup` is shown, at the cap `gradeup`, unless the
+    // guardian that the row of `gradedIndex` grades into is owned already.
+    void OpenUpgradeStep(int gradedIndex, const Ref<Node>& levelup, const Ref<Node>& gradeup);
     void AllUseGuardianCard();
     void OpenGuardianDecompositionPage();
     void CloseGuardianDecompositionPage();
@@ -89,6 +95,15 @@ public:
     void OnRecvRefreshPieceData() { RefreshPieceData(); }
     void OnRecvRefreshTicketData();
     void SetInvenotryItemList();
+
+    // --- The views over the page (views.cpp) ---
+
+    // The selected guardian in detail, with its grade-up at the cap.
+    void OpenCurrInfoView();
+    // The owned guardians alone.
+    void OpenListView();
+    // The tooltip of the selected guardian's skill.
+    void ClickSkillBtn();
 
     // The list.
     std::array<std::vector<Shared<GuardianData>>, kGrades + 1> guardianByListGrade;
@@ -144,6 +159,9 @@ public:
     Ref<Node> guardianDecompositionPage;
     Ref<UiGuardianLevelupResultPopup> levelupResult;
     Ref<UIGuardianGradeUpResultPopup> gradeupResult;
+    Ref<UIGuardianCurrInfoView> currInfoView;
+    Ref<UIGuardianListView> listView;
+    Ref<UIInventorySignatureSkillInfo> skillinfo;
 
 protected:
     void OnCreate() override;

@@ -117,5 +117,22 @@ TEST_F(CraftStation, ARefusalEndsTheWaitAndTheNextRequestGoes) {
     EXPECT_FALSE(Sent(""));
 }
 
+// A station hears only the answer to its own request: an answer to another screen's, such as the reward centre's
+// exchange, leaves it no answer for the request it has yet to send.
+TEST_F(CraftStation, AnAnswerThatItDidNotAskForLeavesTheNextWaitAsItIs) {
+    Own(1, kShards, 6);
+    Own(2, kHide, 3);
+    OpenAndChoose();
+    Receive(G2C_CRAFT, "00 05000000 01");
+    EXPECT_FALSE(UITimeDungeonCraft::instance->isRecv);
+    UITimeDungeonCraft::instance->RequestCreate_One();
+    EXPECT_FALSE(Sent(""));
+    Step(300);
+    EXPECT_TRUE(UITimeDungeonCraft::instance->isDelay);
+    Receive(G2C_CRAFT, "00 05000000 01");
+    Step(2);
+    EXPECT_FALSE(UITimeDungeonCraft::instance->isDelay);
+}
+
 }  // namespace
 }  // namespace halcyra::test

@@ -193,5 +193,28 @@ TEST_F(GuildWindow, OnlyTheMasterSelectsAndAnUnchangedRankIsRefused) {
     EXPECT_TRUE(Sent("")) << "nobody selected, nobody expelled";
 }
 
+// The revenge answers count a member's revenges taken; the member's row shows the new count at once.
+TEST_F(GuildWindow, AMembersRevengeCountRedrawsItsRow) {
+    constexpr uint8_t kRevengeAnswer = 57;
+    JoinGuild(GR_KNIGHT);
+    AddMember(2, "B", GR_KNIGHT, 10);
+    Open();
+    ShowMembers();
+    const auto rowOf = [](int pid) {
+        for (const auto& row : UIGuildMain::instance->memberList->memberitemList) {
+            if (row->member_PID == pid) return row;
+        }
+        return Ref<UIGuildMemberListItem>();
+    };
+    ASSERT_TRUE(rowOf(2));
+    EXPECT_EQ(rowOf(2)->revengeCountLabel->Text(), "복수성공 0");
+    Receive(kRevengeAnswer, "0d 02000000 03000000");
+    EXPECT_EQ(GuildManager::instance->playerGuildMemberList.Get(2)->revengeCount, 3);
+    EXPECT_EQ(rowOf(2)->revengeCountLabel->Text(), "복수성공 3");
+    // Someone who is no member changes nothing.
+    Receive(kRevengeAnswer, "0d 63000000 05000000");
+    EXPECT_EQ(rowOf(2)->revengeCountLabel->Text(), "복수성공 3");
+}
+
 }  // namespace
 }  // namespace halcyra::test

@@ -5,6 +5,7 @@
 #include "data/records/player_data.h"
 #include "engine/render/particle_emitter.h"
 #include "net/network_send.h"
+#include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
 #include "ui/screens/progress/ui_chanage_event.h"
 
@@ -117,7 +118,8 @@ TEST_F(ExchangePage, CoversComeOffAsTheMaterialsGrowWithEffectsOnlyAfterAnExchan
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true}));
     ASSERT_EQ(page->raweffectList.size(), page->rawboxDisableObjs.size());
     Give(kWolfPelt, 2);
-    page->RefreshItemData(true);
+    // The craft answer of an exchange counts again.
+    Receive(G2C_CRAFT, "00 " + Hex(kBaseRecipe, 4) + "01");
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true, true}));
     std::vector<bool> playing;
     for (const Ref<ParticleEmitter>& effect : page->raweffectList) playing.push_back(effect->IsAlive());

@@ -73,23 +73,28 @@ void UIGuardianInfoPage::OnClickAutoSummon() {
     HalcyraManager::SaveUsedGuardian();
 }
 
-// The popups of the level-up and the grade-up are shown by the gate; without them in the template it only warns.
 void UIGuardianInfoPage::ClickUpBtn() {
+    if (!selectItem || !selectItem->guardianData) return;
+    OpenUpgradeStep(selectItem->guardianData->index, LevelupPopupObj, GradeupPopupObj);
+}
+
+// Without the popups in the template the gate only warns.
+void UIGuardianInfoPage::OpenUpgradeStep(int gradedIndex, const Ref<Node>& levelup, const Ref<Node>& gradeup) {
     const Shared<PlayerData> player = LocalPlayer();
     if (!player || !selectItem || !selectItem->guardianData) return;
     const Shared<GuardianData> guardian = player->GuardianList.Get(selectItem->guardianData->index);
     if (!guardian) return CommonUtil::OpenWarningMsg(kNotOwnedText);
     if (pieceList.empty()) return CommonUtil::OpenWarningMsg(kNoPieceText);
     if (guardian->level() < kMaxLevel) {
-        if (LevelupPopupObj) LevelupPopupObj->SetActive(true);
+        if (levelup) levelup->SetActive(true);
         return;
     }
     if (guardian->grade >= kTopGrade) return CommonUtil::OpenWarningMsg(kTopGradeText);
-    const Row<XML_Guardian> row = GetTable<XML_Guardian_Table>()->Find(guardian->index);
+    const Row<XML_Guardian> row = GetTable<XML_Guardian_Table>()->Find(gradedIndex);
     if (row && player->GuardianList.Contains(row->gradeup_guardian_index)) {
         return CommonUtil::OpenWarningMsg(kNextOwnedText);
     }
-    if (GradeupPopupObj) GradeupPopupObj->SetActive(true);
+    if (gradeup) gradeup->SetActive(true);
 }
 
 // The register popup skips a card whose guardian is held by the time its turn comes.

@@ -7,33 +7,21 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/guardian_table.h"
 #include "engine/ui/label.h"
+#include "ui/screens/guardians/guardian_drop_down.h"
+#include "ui/screens/guardians/ui_guardian_curr_info_view.h"
 #include "ui/screens/guardians/ui_guardian_grade_up_result_popup.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guardians/ui_guardian_levelup_result_popup.h"
+#include "ui/screens/guardians/ui_guardian_list_view.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
-namespace {
-
-void ShowEach(const std::vector<Ref<Label>>& items, bool isShown) {
-    for (const Ref<Label>& item : items) {
-        if (const Ref<Node> holder = item->GetNode().Parent()) holder->SetActive(isShown);
-    }
-}
-
-// Opens a drop-down that is closed, and closes one that is open.
-void Flip(const std::vector<Ref<Label>>& items) {
-    const Ref<Node> first = items.empty() ? nullptr : items.front()->GetNode().Parent();
-    ShowEach(items, !(first && first->ActiveSelf()));
-}
-
-void CopyTitle(const Ref<Label>& title, const std::vector<Ref<Label>>& items, int number) {
-    if (number >= 0 && number < static_cast<int>(items.size())) title->SetText(items[number]->Text());
-}
-
-}  // namespace
+using GuardianDropDown::CopyTitle;
+using GuardianDropDown::Flip;
+using GuardianDropDown::ShowEach;
 
 HALCYRA_COMPONENT(UIGuardianInfoPage);
 
@@ -73,6 +61,9 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Field("guardianDecompositionPage", &Page::guardianDecompositionPage).Optional();
     type.Field("levelupResult", &Page::levelupResult);
     type.Field("gradeupResult", &Page::gradeupResult);
+    type.Field("currInfoView", &Page::currInfoView).Optional();
+    type.Field("listView", &Page::listView).Optional();
+    type.Field("skillinfo", &Page::skillinfo).Optional();
     type.Method("ClickTab", &Page::ClickTab);
     type.Method("ClickTypeTab", &Page::ClickTypeTab);
     type.Method("ClickSortTab", &Page::ClickSortTab);
@@ -91,6 +82,9 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Method("AllUseGuardianCard", &Page::AllUseGuardianCard);
     type.Method("OpenGuardianDecompositionPage", &Page::OpenGuardianDecompositionPage);
     type.Method("CloseGuardianDecompositionPage", &Page::CloseGuardianDecompositionPage);
+    type.Method("OpenCurrInfoView", &Page::OpenCurrInfoView);
+    type.Method("OpenListView", &Page::OpenListView);
+    type.Method("ClickSkillBtn", &Page::ClickSkillBtn);
 }
 
 std::vector<Shared<GuardianData>>* UIGuardianInfoPage::GradeList(int grade) {

@@ -1,0 +1,27 @@
+#include "ui/screens/blacksmith/ui_item_enchant_tutorial.h"
+
+#include "ui/screens/blacksmith/ui_black_smith_enchant.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIItemEnchantTutorial);
+
+void UIItemEnchantTutorial::Describe(Type<UIItemEnchantTutorial>& type) {
+    type.Base<UIWorkshopUpgradeTutorial>();
+    type.Field("scrollIndex", &UIItemEnchantTutorial::scrollIndex);
+    type.Method("ClickEnchant", &UIItemEnchantTutorial::ClickEnchant);
+}
+
+Ref<UIBlackSmithTab> UIItemEnchantTutorial::Tab() const {
+    return UIBlackSmith_Enchant::instance;
+}
+
+void UIItemEnchantTutorial::AddMaterial(const Ref<UIBlackSmith_Item>& row) {
+    UIBlackSmith_Enchant::instance->AddResourceItem(row);
+}
+
+void UIItemEnchantTutorial::PressTabButton() {
+    UIBlackSmith_Enchant::instance->OnEnchant_Request();
+}
+
+}  // namespace halcyra

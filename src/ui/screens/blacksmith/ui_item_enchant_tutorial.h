@@ -1,0 +1,26 @@
+// The enchant tab's tutorial: the player chooses an item, the tutorial puts the scroll of its template on it and
+// presses the enchant button, and the result's close ends it.
+#pragma once
+
+#include "ui/screens/blacksmith/workshop_upgrade_tutorial.h"
+
+namespace halcyra {
+
+class UIItemEnchantTutorial : public UIWorkshopUpgradeTutorial {
+public:
+    static void Describe(Type<UIItemEnchantTutorial>& type);
+
+    void ClickEnchant() { PressUpgrade(); }
+
+    // The table index of the scroll that the tutorial hands the tab.
+    int scrollIndex = 0;
+
+protected:
+    std::string TabName() const override { return "1"; }
+    Ref<UIBlackSmithTab> Tab() const override;
+    int MaterialIndex() const override { return scrollIndex; }
+    void AddMaterial(const Ref<UIBlackSmith_Item>& row) override;
+    void PressTabButton() override;
+};
+
+}  // namespace halcyra

@@ -1,0 +1,26 @@
+// The level-up tab's tutorial: the player chooses an item, the tutorial puts the material of its template on it and
+// presses the level-up button, and the result's close ends it.
+#pragma once
+
+#include "ui/screens/blacksmith/workshop_upgrade_tutorial.h"
+
+namespace halcyra {
+
+class UIItemLevelUpTutorial : public UIWorkshopUpgradeTutorial {
+public:
+    static void Describe(Type<UIItemLevelUpTutorial>& type);
+
+    void ClickLevelup() { PressUpgrade(); }
+
+    // The table index of the material that the tutorial hands the tab.
+    int tutorialItemIndex2 = 0;
+
+protected:
+    std::string TabName() const override { return "0"; }
+    Ref<UIBlackSmithTab> Tab() const override;
+    int MaterialIndex() const override { return tutorialItemIndex2; }
+    void AddMaterial(const Ref<UIBlackSmith_Item>& row) override;
+    void PressTabButton() override;
+};
+
+}  // namespace halcyra

@@ -1,0 +1,45 @@
+#include "ui/screens/guardians/ui_guardian_tutorial.h"
+
+#include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra {
+
+HALCYRA_COMPONENT(UIGuardianTutorial);
+
+void UIGuardianTutorial::Describe(Type<UIGuardianTutorial>& type) {
+    type.Base<UITutorialBase>();
+    type.Method("ClickGuardinBookItem", &UIGuardianTutorial::ClickGuardinBookItem);
+    type.Method("ClickSummon", &UIGuardianTutorial::ClickSummon);
+    type.Method("ClickUp", &UIGuardianTutorial::ClickUp);
+}
+
+void UIGuardianTutorial::StartTutorial() {
+    if (UIGameMenu::instance) UIGameMenu::instance->Close_Window();
+    UITutorialBase::StartTutorial();
+}
+
+// Without the guardian's cell the step still ends.
+void UIGuardianTutorial::ClickGuardinBookItem() {
+    if (const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance) {
+        if (const Ref<UIGuardianBookItem> cell = page->GetGuardianItem(kTaughtGuardian)) cell->ClickGuardianItem();
+    }
+    HideCurrentStep();
+    NextCall();
+}
+
+// The step ends first: a summon that cannot be made closes the tutorial.
+void UIGuardianTutorial::ClickSummon() {
+    HideCurrentStep();
+    NextCall();
+    if (UIGuardianInfoPage::instance) UIGuardianInfoPage::instance->OnClickSummon();
+}
+
+void UIGuardianTutorial::ClickUp() {
+    if (UIGuardianInfoPage::instance) UIGuardianInfoPage::instance->ClickUpBtn();
+    if (textBox) textBox->Off();
+    HideCurrentStep();
+    NextCall();
+}
+
+}  // namespace halcyra

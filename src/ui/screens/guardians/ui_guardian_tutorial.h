@@ -1,0 +1,25 @@
+// The guardian book's tutorial: it opens the book and walks the player through its parts, then lets the player pick
+// a guardian, summon it and open its level-up. Its steps are the data of its template; its buttons lie over the book.
+#pragma once
+
+#include "ui/screens/progress/ui_tutorial_base.h"
+
+namespace halcyra {
+
+class UIGuardianTutorial : public UITutorialBase {
+public:
+    static void Describe(Type<UIGuardianTutorial>& type);
+
+    // Starts from the world: every screen is closed first.
+    void StartTutorial() override;
+
+    // The step buttons: each presses the book's own control for the player, and the step ends.
+    void ClickGuardinBookItem();
+    void ClickSummon();
+    void ClickUp();
+
+    // The guardian whose cell the tutorial taps.
+    static constexpr int kTaughtGuardian = 55;
+};
+
+}  // namespace halcyra
