@@ -120,6 +120,20 @@ TEST_F(GuardianDecompositionPageTest, TheCountPopupStaysWithinItsStack) {
         Tap(press.button);
         EXPECT_EQ(popup.currCount, press.count) << press.button;
     }
+
+    // A held step button repeats once a frame, and stops at the ends.
+    Tap("Count5");
+    const Ref<Node> more = page.DecompositionPoup->FindInTree("3");
+    ASSERT_TRUE(more);
+    popup.PressHold(more);
+    Step(3);
+    EXPECT_EQ(popup.currCount, 3);
+    Step(10);
+    EXPECT_EQ(popup.currCount, 7);
+    popup.ReleaseHold(more);
+    Step(3);
+    EXPECT_EQ(popup.currCount, 7);
+
     Tap("Count5");
     Tap("CountOK");
     EXPECT_TRUE(page.decompositionCardItemList.empty()) << "none chosen moves nothing";
