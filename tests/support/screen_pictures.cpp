@@ -47,6 +47,7 @@
 #include "ui/hud/panels/ui_target_char_status.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
@@ -54,6 +55,7 @@
 #include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
@@ -746,6 +748,18 @@ const Filling kFillings[] = {
          if (!page) throw Error("the registration's show did not open");
          page->data = MakeShared<GuardianData>();
          page->data->SetGuardianIndex(85);
+         page->PlayDirection();
+         return Ref<Node>(&page->GetNode());
+     }},
+    // The decomposition's show with a card in its centre, as its flight leaves it.
+    {UI_TYPE::UIDIRECTION_GUARDIAN_DECOMPOSITION,
+     [](Driver&) {
+         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANDECOMPOSITION);
+         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianDecomposition>();
+         if (!page) throw Error("the decomposition's show did not open");
+         const auto card = MakeShared<ItemData>(12085);
+         card->itemCount = 3;
+         page->centerItemIcon->SetData(card, UIGuardianCardListItem::LISTTYPE::INVEN);
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},

@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
+#include "ui/screens/guardians/ui_guardian_collection_page.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 
 namespace halcyra {
@@ -60,6 +61,7 @@ void UIGuardianBookItem::SetGuardianData(const Shared<GuardianData>& data, bool 
 
 void UIGuardianBookItem::ClickGuardianItem() {
     if (UIGuardianInfoPage::instance) UIGuardianInfoPage::instance->ClickEquipItem(this);
+    if (UIGuardianCollectionPage::instance) UIGuardianCollectionPage::instance->clickGuardianHaveItem(this);
 }
 
 void UIGuardianBookItem::ClickGuardianEquipItem() {

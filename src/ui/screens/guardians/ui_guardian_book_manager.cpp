@@ -20,6 +20,7 @@ void UIGuardianBookManager::Describe(Type<UIGuardianBookManager>& type) {
     type.Method("UIInit", &UIGuardianBookManager::UIInit);
     type.Method("OpenGuardianStore", &UIGuardianBookManager::OpenGuardianStore);
     type.Method("OpenShop", &UIGuardianBookManager::OpenShop);
+    type.Method("OpenCollectionPage", &UIGuardianBookManager::OpenCollectionPage);
 }
 
 // The mark is seen once for each completion.
@@ -50,6 +51,10 @@ void UIGuardianBookManager::OpenGuardianStore() {
 
 void UIGuardianBookManager::OpenShop() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::STORE);
+}
+
+void UIGuardianBookManager::OpenCollectionPage() {
+    if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::GUARDIAN_COLLECTION);
 }
 
 }  // namespace halcyra

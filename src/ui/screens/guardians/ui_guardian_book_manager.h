@@ -25,6 +25,8 @@ public:
     void CloseItemInfo();
     void OpenGuardianStore();
     void OpenShop();
+    // The collections screen, over the book.
+    void OpenCollectionPage();
 
     Ref<UIGuardianInfoPage> guardianinfoPage;
     Ref<UIInventoryInfoPage> itemInfoPage;

@@ -6,6 +6,7 @@
 #include "data/tables/game_tables.h"
 #include "data/util/attributes.h"
 #include "data/util/system_text.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
@@ -38,6 +39,7 @@ void UIGuardianCollectionResult::Describe(Type<UIGuardianCollectionResult>& type
     type.Field("rightObj", &UIGuardianCollectionResult::rightObj);
     type.Field("btnLabel", &UIGuardianCollectionResult::btnLabel);
     type.Field("collectionBtn", &UIGuardianCollectionResult::collectionBtn);
+    type.Field("effects", &UIGuardianCollectionResult::effects).Optional();
     type.Method("Close", &UIGuardianCollectionResult::Close);
     type.Method("openCollectionUI", &UIGuardianCollectionResult::openCollectionUI);
 }
@@ -82,7 +84,12 @@ void UIGuardianCollectionResult::OnShow() {
         valueLabels[bonus]->SetText(
             CommonUtil::ConvertValueStringFormat(value, CommonUtil::GetAttributeTextFormatType(code)));
     }
+    if (!titleLabel->GetNode().Get<Tween>()) return;
     RestartTweens(Ref<Node>(&titleLabel->GetNode()));
+    if (effects.empty() || !effects.front()) return;
+    effects.front()->GetNode().SetActive(true);
+    effects.front()->Stop();
+    effects.front()->Play();
 }
 
 void UIGuardianCollectionResult::Close() {

@@ -10,6 +10,7 @@ namespace halcyra {
 
 class Grid;
 class Label;
+class ParticleEmitter;
 
 class UIGuardianCollectionResult : public Component {
 public:
@@ -30,6 +31,8 @@ public:
     Ref<Node> rightObj;
     Ref<Label> btnLabel;
     Ref<Node> collectionBtn;
+    // The first one plays with the title's tween.
+    std::vector<Ref<ParticleEmitter>> effects;
 
 protected:
     void OnCreate() override { instance = this; }

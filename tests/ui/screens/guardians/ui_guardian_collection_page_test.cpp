@@ -1,0 +1,83 @@
+// The collections page's sums and pages on collections of its own: a bonus to both kinds of damage adds to both
+// totals, each total in its own form, a collection of three held guardians in its first slots is complete, and 25
+// collections make three pages.
+#include <gtest/gtest.h>
+
+#include "data/records/guardian_data.h"
+#include "data/records/player_data.h"
+#include "engine/ui/label.h"
+#include "support/screen_test.h"
+#include "ui/screens/guardians/ui_guardian_collection_list_item.h"
+#include "ui/screens/guardians/ui_guardian_collection_page.h"
+
+namespace halcyra::test {
+namespace {
+
+class GuardianCollectionPageTest : public ScreenTest {
+protected:
+    GuardianCollectionPageTest() {
+        std::string rows = R"(
+            <guardian_collect_info index="1" grade="1" desc="셋" guardian_index_01="11" guardian_index_02="12"
+                                   guardian_index_03="13" attr_type_1="a_dmg" attr_value_1="100"/>
+            <guardian_collect_info index="2" grade="1" desc="하나" guardian_index_01="11" attr_type_1="a_physical_dmg"
+                                   attr_value_1="50" attr_type_2="a_critical_prob" attr_value_2="1250"/>
+            <guardian_collect_info index="3" grade="2" desc="체력" guardian_index_05="12" attr_type_1="a_max_hp"
+                                   attr_value_1="1500" attr_type_2="a_unknown" attr_value_2="7"/>)";
+        for (int index = 4; index <= 25; ++index) {
+            rows += Format(R"(<guardian_collect_info index="{0}" grade="3" desc="남은 {0}" guardian_index_01="21"
+                                                     attr_type_1="a_max_mp" attr_value_1="10"/>)",
+                           index);
+        }
+        UseGameData("<guardian_collection_info>" + rows + "</guardian_collection_info>");
+        for (const int index : {11, 12, 13}) {
+            auto guardian = MakeShared<GuardianData>();
+            guardian->SetGuardianIndex(index);
+            guardian->ishave = true;
+            player->GuardianList.Add(index, guardian);
+        }
+    }
+
+    UIGuardianCollectionPage& Open() {
+        menu->OpenMenu(UI_TYPE::GUARDIAN_COLLECTION);
+        Step(2);
+        return *UIGuardianCollectionPage::instance;
+    }
+
+    static std::string Total(std::string_view key) {
+        for (const Ref<CollectionStatusLabel>& stat : UIGuardianCollectionPage::instance->statusLabels) {
+            if (stat->GetNode().Name() == key) return stat->label->Text();
+        }
+        return "no label";
+    }
+};
+
+TEST_F(GuardianCollectionPageTest, TheTotalsSumTheCompleteCollectionsEachInItsForm) {
+    UIGuardianCollectionPage& page = Open();
+    EXPECT_EQ(page.clearList, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Total("a_physical_dmg"), "+ 150");
+    EXPECT_EQ(Total("a_magic_dmg"), "+ 100");
+    EXPECT_EQ(Total("a_critical_prob"), "12.5%");
+    EXPECT_EQ(Total("a_max_hp"), "+ 1,500");
+    EXPECT_EQ(Total("a_max_mp"), "") << "only complete collections count";
+    EXPECT_TRUE(Sees("셋 (3 / 3)"));
+    EXPECT_TRUE(Sees("체력 (1 / 1)")) << "empty slots do not count";
+    EXPECT_TRUE(Sees("3 / 25"));
+}
+
+TEST_F(GuardianCollectionPageTest, TwentyFiveCollectionsMakeThreePages) {
+    UIGuardianCollectionPage& page = Open();
+    EXPECT_EQ(page.MaxPageNum, 3);
+    EXPECT_TRUE(Sees("1 / 3"));
+    Tap("PageNext");
+    Tap("PageNext");
+    Tap("PageNext");
+    EXPECT_EQ(page.offset, 3) << "the last page is as far as it goes";
+    int shown = 0;
+    for (const Ref<UIGuardianCollectionListItem>& row : page.collectionItemList) shown += row->Shown() ? 1 : 0;
+    EXPECT_EQ(shown, 5);
+    Tap("PagePrev");
+    EXPECT_TRUE(Sees("2 / 3"));
+}
+
+}  // namespace
+}  // namespace halcyra::test

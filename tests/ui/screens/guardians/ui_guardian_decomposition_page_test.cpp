@@ -1,0 +1,212 @@
+// The decomposition page's own rules, on cards put straight into the bag: locked cards are left out, the list holds
+// 20 stacks, the piece cap sends back the cards that do not fit, the count popup stays within its stack and its
+// slider rounds halves to the even count, and a full bag sends nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/records/player_data.h"
+#include "data/util/system_text.h"
+#include "engine/ui/slider.h"
+#include "support/screen_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
+#include "ui/screens/guardians/ui_guardian_bundle_select_popup.h"
+#include "ui/screens/guardians/ui_guardian_card_list_item.h"
+#include "ui/screens/guardians/ui_guardian_decomposition_count_popup.h"
+#include "ui/screens/guardians/ui_guardian_decomposition_page.h"
+#include "ui/screens/guardians/ui_guardian_decomposition_result.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kGoatCard = 12011;  // five pieces each
+constexpr int kListFullText = 5011;
+constexpr int kCapText = 20062;
+
+class GuardianDecompositionPageTest : public ScreenTest {
+protected:
+    Shared<ItemData> Card(int count, bool isLocked = false) {
+        auto card = MakeShared<ItemData>(kGoatCard);
+        card->itemUID = ++lastUID_;
+        card->itemCount = count;
+        if (isLocked) card->itemBit |= IB_LOCKED;
+        player->itemList.Add(card->itemUID, card);
+        return card;
+    }
+
+    UIGuardianDecompositionPage& Open() {
+        menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+        Step(2);
+        Tap("카드 분해");
+        Step();
+        return *UIGuardianDecompositionPage::instance;
+    }
+
+    static Ref<UIGuardianCardListItem> BagCell(int64_t uid) {
+        for (const auto& cell : UIGuardianDecompositionPage::instance->guardianCardItemList) {
+            if (cell->data->itemUID == uid) return cell;
+        }
+        return nullptr;
+    }
+
+    static UIGuardianDecompositionCountPopup& CountPopup() {
+        return *UIGuardianDecompositionPage::instance->DecompositionPoup->Get<UIGuardianDecompositionCountPopup>();
+    }
+
+    bool Warned(int text) { return Sees(CommonUtil::GetSystemStr(text)); }
+
+private:
+    int64_t lastUID_ = 7000;
+};
+
+TEST_F(GuardianDecompositionPageTest, TheListHoldsTwentyStacksAndLeavesOutLockedCards) {
+    const Shared<ItemData> locked = Card(1, true);
+    std::vector<Shared<ItemData>> cards;
+    for (int card = 0; card < 21; ++card) cards.push_back(Card(1));
+    UIGuardianDecompositionPage& page = Open();
+    EXPECT_FALSE(BagCell(locked->itemUID));
+    EXPECT_EQ(page.guardianCardItemList.size(), 21U);
+
+    for (int card = 0; card < 20; ++card) Tap(BagCell(cards[card]->itemUID)->GetNode());
+    EXPECT_EQ(page.decompositionCardItemList.size(), 20U);
+    EXPECT_TRUE(Sees("100개 획득 가능"));
+    EXPECT_FALSE(Warned(kListFullText));
+    Tap(BagCell(cards[20]->itemUID)->GetNode());
+    EXPECT_TRUE(Warned(kListFullText));
+    EXPECT_TRUE(BagCell(cards[20]->itemUID)) << "the card stays in the bag list";
+    EXPECT_FALSE(Warned(kCapText)) << "the full list is told first";
+}
+
+TEST_F(GuardianDecompositionPageTest, TheCapSendsBackTheCardsThatDoNotFit) {
+    for (int card = 0; card < 18; ++card) Card(1);
+    const Shared<ItemData> stack = Card(4);
+    UIGuardianDecompositionPage& page = Open();
+    ASSERT_EQ(page.MaxCount, 100);
+    for (int card = 0; card < 18; ++card) Tap(page.guardianCardItemList.front()->GetNode());
+    EXPECT_TRUE(Sees("90개 획득 가능"));
+
+    Tap(BagCell(stack->itemUID)->GetNode());
+    WaitFor("보유 : 4");
+    Tap("Count2");
+    Tap("CountOK");
+    WaitFor(Format(CommonUtil::GetSystemStr(kCapText), 100));
+    EXPECT_TRUE(Sees("100개 획득 가능"));
+    ASSERT_TRUE(BagCell(stack->itemUID));
+    EXPECT_EQ(BagCell(stack->itemUID)->data->itemCount, 2) << "two fit, and two go back to their cell";
+    EXPECT_EQ(stack->itemCount, 4) << "the bag itself is untouched";
+}
+
+TEST_F(GuardianDecompositionPageTest, TheCountPopupStaysWithinItsStack) {
+    const Shared<ItemData> stack = Card(7);
+    UIGuardianDecompositionPage& page = Open();
+    Tap(BagCell(stack->itemUID)->GetNode());
+    WaitFor("보유 : 7");
+    UIGuardianDecompositionCountPopup& popup = CountPopup();
+    EXPECT_EQ(popup.currCount, 0);
+    struct Press {
+        const char* button;
+        int count;
+    };
+    for (const Press press : {Press{"Count1", 7},
+                              {"Count3", 6},
+                              {"Count5", 0},
+                              {"Count3", 0},
+                              {"Count0", 1},
+                              {"Count0", 2},
+                              {"Count0", 3},
+                              {"Count4", 0},
+                              {"Count2", 7},
+                              {"Count0", 7}}) {
+        Tap(press.button);
+        EXPECT_EQ(popup.currCount, press.count) << press.button;
+    }
+
+    // A held step button repeats once a frame, and stops at the ends.
+    Tap("Count5");
+    const Ref<Node> more = page.DecompositionPoup->FindInTree("3");
+    ASSERT_TRUE(more);
+    popup.PressHold(more);
+    Step(3);
+    EXPECT_EQ(popup.currCount, 3);
+    Step(10);
+    EXPECT_EQ(popup.currCount, 7);
+    popup.ReleaseHold(more);
+    Step(3);
+    EXPECT_EQ(popup.currCount, 7);
+
+    Tap("Count5");
+    Tap("CountOK");
+    EXPECT_TRUE(page.decompositionCardItemList.empty()) << "none chosen moves nothing";
+    EXPECT_FALSE(page.DecompositionPoup->Active());
+}
+
+TEST_F(GuardianDecompositionPageTest, TheSliderRoundsHalvesToTheEvenCount) {
+    const Shared<ItemData> stack = Card(5);
+    Open();
+    Tap(BagCell(stack->itemUID)->GetNode());
+    WaitFor("보유 : 5");
+    UIGuardianDecompositionCountPopup& popup = CountPopup();
+    for (const auto [share, count] : {std::pair{0.5F, 2}, {0.75F, 4}, {0.3F, 2}, {1.0F, 5}}) {
+        popup.progressBar->SetValue(share);
+        EXPECT_EQ(popup.currCount, count) << share;
+    }
+}
+
+TEST_F(GuardianDecompositionPageTest, AChoiceByGradeThatFillsTheListWarnsOnce) {
+    for (int card = 0; card < 21; ++card) Card(1);
+    UIGuardianDecompositionPage& page = Open();
+    Tap("일괄 선택");
+    Tap("노멀");
+    Tap("BundleOK");
+    EXPECT_EQ(page.decompositionCardItemList.size(), 20U);
+    EXPECT_EQ(std::ranges::count(Texts(), CommonUtil::GetSystemStr(kListFullText)), 1);
+    EXPECT_EQ(page.guardianCardItemList.size(), 1U);
+
+    // With no grade ticked the list starts empty again.
+    Tap("일괄 선택");
+    Tap("BundleOK");
+    EXPECT_TRUE(page.decompositionCardItemList.empty());
+    EXPECT_EQ(page.guardianCardItemList.size(), 21U);
+}
+
+// The answer of the server, twice while the cards fly: the second run starts from fresh copies.
+TEST_F(GuardianDecompositionPageTest, TheShowFliesCopiesOfTheChosenCellsAndEndsInTheResult) {
+    const Shared<ItemData> card = Card(1);
+    UIGuardianDecompositionPage& page = Open();
+    Tap(BagCell(card->itemUID)->GetNode());
+    const Ref<UIGuardianCardListItem> chosen = page.decompositionCardItemList.front();
+    page.resultPopup->pieceNum = page.currPieceNum;  // as the request leaves
+    menu->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANDECOMPOSITION);
+    const Ref<UIDirectionGuardianDecomposition> show = UIDirectionPageBase::Of<UIDirectionGuardianDecomposition>();
+    ASSERT_TRUE(show);
+    show->StartDirectionRoutine();
+    Step(3);
+    ASSERT_EQ(show->tempCardList.size(), 1U);
+    const Ref<Node> firstCopy = show->tempCardList.front().obj;
+    EXPECT_FALSE(chosen->Shown()) << "the cell is hidden while its copy flies";
+    EXPECT_EQ(show->centerItemIcon->data->itemUID, card->itemUID);
+
+    show->StartDirectionRoutine();
+    Step();
+    ASSERT_EQ(show->tempCardList.size(), 1U);
+    EXPECT_FALSE(firstCopy) << "the first run's copy is gone";
+    EXPECT_TRUE(show->tempCardList.front().obj->Active());
+    const Vec3 start = show->tempCardList.front().originPos;
+    WaitUntil([&] { return show->tempCardList.empty(); }, "the cards at the centre");
+    EXPECT_NE(start, Vec3(0)) << "the copy set out from its cell";
+    WaitFor("획득 개수: 5");
+    EXPECT_TRUE(chosen->Shown()) << "the cell is back under the result";
+}
+
+TEST_F(GuardianDecompositionPageTest, AFullBagSendsNothing) {
+    Card(1);
+    while (player->currInventoryCount() > 0) Card(1, true);
+    UIGuardianDecompositionPage& page = Open();
+    Tap(page.guardianCardItemList.front()->GetNode());
+    Tap("Decompose");
+    EXPECT_TRUE(Warned(5001));
+    EXPECT_FALSE(page.isDecomposing);
+}
+
+}  // namespace
+}  // namespace halcyra::test
