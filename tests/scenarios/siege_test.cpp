@@ -14,6 +14,7 @@
 #include "ui/hud/maps/ui_area_item.h"
 #include "ui/hud/maps/ui_world_map_point_item.h"
 #include "ui/screens/guild/ui_castle.h"
+#include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_castle_guide.h"
 #include "ui/screens/guild/ui_castle_ingame.h"
 #include "ui/screens/guild/ui_castle_playing_board.h"
@@ -149,6 +150,12 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     EXPECT_EQ(UICastlePlayingBoard::instance->itemList[1]->iconGrid->GetNode().Children().size(), 1u);
     Tap("Btn_Close");
     WaitUntil([] { return !UICastlePlayingBoard::instance; }, "the board to close");
+
+    // The master buys the castle's buffs from the panel too.
+    Tap("Btn_BuffStore");
+    WaitUntil([] { return static_cast<bool>(UICastleBuffStore::instance); }, "the castle buff store");
+    Back();
+    WaitUntil([] { return !UICastleBuffStore::instance; }, "the castle buff store to close");
 
     // Felling the main tower makes the guild the defender: the ready zone shows for a while, the path no more.
     Castles().Strike(ServerPlayer(), kMainTower, 1'000'000);
