@@ -220,7 +220,7 @@ TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsCleared
     WaitUntil([&] { return page->event_list.at(1)->clearObj->ActiveSelf(); }, "the snowball's mark");
     EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::BOX_TOUCH]->ActiveSelf()) << "the touch plays on";
     EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::GLOW_BLUE]->ActiveSelf());
-    EXPECT_EQ(page->itemicon.at(1)->SpriteName(), "Item_HpPotion") << "the box shows what it gave";
+    EXPECT_EQ(page->itemicon.at(1)->SpriteName(), "Item_HpPotion_Medium") << "the box shows what it gave";
     EXPECT_EQ(sandbox::Inventory::Count(Hero(), 15002), potions + 10);
     EXPECT_TRUE(page->normalObj->ActiveSelf()) << "one mission is left";
 

@@ -1,0 +1,99 @@
+// The sample tables and pages name pictures by name alone, and a wrong or shared name shows no picture, or another
+// thing's, without a word; these tests are what notices.
+#include <map>
+
+#include "base/xml.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "data/tables/npc_table.h"
+#include "data/tables/skill_table.h"
+#include "data/tables/store_table.h"
+#include "data/tables/talk_table.h"
+#include "engine/scene/template.h"
+#include "engine/ui/atlases.h"
+#include "engine/ui/sprite.h"
+#include "support/core/paths.h"
+#include "support/world_test.h"
+
+namespace halcyra::test {
+namespace {
+
+using namespace TXGameTable;
+
+// The talk overlay, the world boss and the dungeon screens look portraits up in this atlas.
+constexpr std::string_view kPortraits = "Atlas_Portrait";
+
+class SampleArt : public WorldTest {
+protected:
+    SampleArt() { UseSampleContent(); }
+};
+
+TEST_F(SampleArt, EveryCharacterHasAPortraitOfItsOwn) {
+    std::map<std::string, std::string> whoseIs;
+    for (const XML_Npc& npc : GetTable<XML_Npc_Table>()->npc) {
+        if (npc.portrait.empty()) continue;
+        EXPECT_TRUE(Atlases::instance->Holds(npc.portrait, kPortraits)) << npc.index << ": no " << npc.portrait;
+        const auto [owner, isNew] = whoseIs.emplace(npc.portrait, npc.name);
+        EXPECT_TRUE(isNew || owner->second == npc.name)
+            << npc.name << " has the portrait of " << owner->second << ", " << npc.portrait;
+    }
+    // A speaker who stands in the world speaks with the face the world shows.
+    for (const XML_GameTalk& line : GetTable<XML_GameTalk_Table>()->talk) {
+        EXPECT_TRUE(Atlases::instance->Holds(line.npc_icon, kPortraits)) << line.index << ": no " << line.npc_icon;
+        for (const auto& [portrait, name] : whoseIs)
+            if (name == line.npc_name) EXPECT_EQ(line.npc_icon, portrait) << line.index;
+    }
+}
+
+TEST_F(SampleArt, ItemsAndGoodsShowPicturesThatExistAndGoodsSideBySideDiffer) {
+    for (const XML_Item& item : GetTable<XML_Item_Table>()->item)
+        EXPECT_TRUE(Atlases::instance->Holds(item.itemicon)) << item.index << ": no " << item.itemicon;
+
+    for (const XML_Store_Store& store : GetTable<XML_Store_Table>()->store) {
+        std::map<std::tuple<int, int, std::string>, int> shown;  // tab, sub-tab and icon: the goods
+        for (const XML_Store_Goods& goods : store.Goods()) {
+            EXPECT_TRUE(Atlases::instance->Holds(goods.icon)) << goods.index << ": no " << goods.icon;
+            const auto [other, isNew] =
+                shown.emplace(std::tuple(goods.main_category, goods.sub_category, goods.icon), goods.index);
+            EXPECT_TRUE(isNew) << "goods " << goods.index << " and " << other->second << " both show " << goods.icon;
+        }
+    }
+}
+
+// The create page's three buttons demonstrate these motions, by class.
+constexpr std::string_view kDemonstrated[5][3] = {{"Skill1", "Skill4", "Skill5"},
+                                                  {"Skill1", "Skill4", "Skill6"},
+                                                  {"Skill1", "Skill2", "Skill3"},
+                                                  {"Skill1", "Skill2", "Skill3"},
+                                                  {"Skill1", "Skill2", "Skill3"}};
+
+TEST_F(SampleArt, EachClassPreviewsItsOwnSkills) {
+    const Ref<Node> page =
+        BuildTemplate(ReadXmlFile(SourceDir() / "content/scenes/flow/pages/UI_CharSelect_Create.xml"));
+    std::vector<std::string> previews[3];  // by button, in the order of the classes
+    for (const Ref<Sprite>& sprite : page->GetAllInTree<Sprite>(Node::Search::All)) {
+        const Ref<Node> button = sprite->GetNode().Parent();
+        for (int n = 0; n < 3; ++n)
+            if (button && button->Name() == "Skill" + std::to_string(n + 1))
+                previews[n].push_back(sprite->SpriteName());
+    }
+    for (int n = 0; n < 3; ++n) ASSERT_EQ(previews[n].size(), 5u) << "button " << n + 1;
+
+    for (int pcClass = 0; pcClass < 5; ++pcClass) {
+        std::vector<std::string> own;
+        for (const XML_Skill& skill : GetTable<XML_Skill_Table>()->skill) {
+            if (skill.class_type != pcClass) continue;
+            own.push_back(skill.icon_name);
+            for (int n = 0; n < 3; ++n)
+                if (skill.motionname == kDemonstrated[pcClass][n])
+                    EXPECT_EQ(previews[n][pcClass], skill.icon_name) << "class " << pcClass << ", button " << n + 1;
+        }
+        // A motion without a skill of its own previews another of the class's skills.
+        for (int n = 0; n < 3; ++n)
+            EXPECT_THAT(own, testing::Contains(previews[n][pcClass])) << "class " << pcClass << ", button " << n + 1;
+    }
+    page->DestroyNow();
+}
+
+}  // namespace
+}  // namespace halcyra::test
