@@ -331,6 +331,8 @@ void CloseEverything(Driver& game) {
     // A warning that the last screen put up as it went away, and those queued behind it.
     UIMessageBox_NonBtn::StanbyMsgList->clear();
     if (UIMessageBox_NonBtn::goUIPopWnd) UIMessageBox_NonBtn::goUIPopWnd->DestroyNow();
+    // A tutorial that the last screen started, whose shade would dim the next picture.
+    if (UITutorialBase::instance) UITutorialBase::instance->GetNode().DestroyNow();
     game.Step(2);
 }
 
