@@ -246,6 +246,13 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     Tap("코스튬");
     WaitUntil([] { return static_cast<bool>(UICostume::instance); }, "the wardrobe");
 
+    // The store tab sells the costumes of the player's class, and marks the one already owned.
+    Tap("코스튬 상점");
+    EXPECT_TRUE(Sees("랜서 축제 의상"));
+    EXPECT_FALSE(Sees("거너 축제 의상"));
+    EXPECT_TRUE(Sees("보유중"));
+    Tap("옷장");
+
     // A costume of the store on the figure, with its stats, and the figure as it was again. The goods rows of the
     // store tab call this when tapped.
     XML_Store_Goods goods;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/boxes/ui_emegency_message_box.h"
 #include "app/boxes/ui_forced_warnning.h"
@@ -267,6 +270,13 @@ constexpr int kFirstTimeDungeonMap = 10;
 constexpr int kLastTimeDungeonMap = 13;
 constexpr int kFirstAdmission = 11601;
 
+// A map whose run needs what its entry screen fetches is entered from that screen: the honor tower fights the holder of
+// a floor, and the tower window asks for the holders.
+std::optional<std::vector<const char*>> EntryTaps(std::string_view filename) {
+    if (filename == "honortower") return std::vector<const char*>{"Btn_challenge", "Btn_infinity_honor"};
+    return std::nullopt;
+}
+
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
 // its own, so that no mode that one map started lives on into the next.
 void PictureMaps(Album& album) {
@@ -289,7 +299,19 @@ void PictureMaps(Album& album) {
                                                                kFirstAdmission + map.world_boss - kFirstTimeDungeonMap);
                 game.Step(2);
             }
-            game.Servers().game.Get<sandbox::Teleports>().Send(*player, teleportIndex);
+            if (const auto taps = EntryTaps(map.filename)) {
+                // Through the menu to the map's own entry screen and its enter button, as the player goes in.
+                game.Tap("Btn_Menu");
+                for (const char* tap : *taps) {
+                    game.WaitFor(tap);
+                    game.Tap(tap);
+                }
+                game.WaitFor("Btn_Enter");
+                game.Wait(kSettleSeconds);
+                game.Tap("Btn_Enter");
+            } else {
+                game.Servers().game.Get<sandbox::Teleports>().Send(*player, teleportIndex);
+            }
             game.Step(2);
             WaitUntilInWorld(game);
             game.Wait(kSettleSeconds);
@@ -312,6 +334,8 @@ void CloseEverything(Driver& game) {
     // A warning that the last screen put up as it went away, and those queued behind it.
     UIMessageBox_NonBtn::StanbyMsgList->clear();
     if (UIMessageBox_NonBtn::goUIPopWnd) UIMessageBox_NonBtn::goUIPopWnd->DestroyNow();
+    // A tutorial that the last screen started, whose shade would dim the next picture.
+    if (UITutorialBase::instance) UITutorialBase::instance->GetNode().DestroyNow();
     game.Step(2);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/halcyra_manager.h"
+#include "base/format.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
@@ -50,6 +51,9 @@ void UIWorldBoss::Describe(Type<UIWorldBoss>& type) {
     type.Field("bossSpr", &UIWorldBoss::bossSpr);
     type.Field("bossNameLabel", &UIWorldBoss::bossNameLabel);
     type.Field("labels", &UIWorldBoss::labels);
+    type.Field("mapNameLabels", &UIWorldBoss::mapNameLabels);
+    type.Field("lockIcons", &UIWorldBoss::lockIcons);
+    type.Field("periodLabel", &UIWorldBoss::periodLabel);
     type.Method("EnterBoss1", &UIWorldBoss::EnterBoss1);
     type.Method("EnterBoss2", &UIWorldBoss::EnterBoss2);
     type.Method("EnterBoss3", &UIWorldBoss::EnterBoss3);
@@ -77,6 +81,7 @@ void UIWorldBoss::OnCreate() {
 void UIWorldBoss::Update() {
     // While the screen was being opened it was not yet among the windows that closing closes.
     if (lacksEntrances_ && UIGameMenu::instance) UIGameMenu::instance->Close_Window();
+    ShowLocks();
     const int period = PeriodOf(ServerHour());
     if (period == step) return;
     step = period;
@@ -94,7 +99,27 @@ void UIWorldBoss::RefreshMapinfo() {
     lacksEntrances_ = mapinfo.size() < kEntrances;
     if (lacksEntrances_ && UIGameMenu::instance) UIGameMenu::instance->Close_Window();
     for (size_t i = 0; i < labels.size() && i < mapinfo.size(); ++i) labels[i]->SetText(LevelText(*mapinfo[i]));
+    for (size_t i = 0; i < mapNameLabels.size() && i < mapinfo.size(); ++i) mapNameLabels[i]->SetText(mapinfo[i]->name);
+    ShowLocks();
+    ShowPeriod();
     ShowBoss();
+}
+
+void UIWorldBoss::ShowPeriod() {
+    if (!periodLabel) return;  // the screen has closed itself
+    const GameDataInfo& rules = Rules();
+    const auto [start, end] = step == 1   ? std::pair{rules.world_boss1_start, rules.world_boss1_end}
+                              : step == 2 ? std::pair{rules.world_boss2_start, rules.world_boss2_end}
+                                          : std::pair{rules.world_boss3_start, rules.world_boss3_end};
+    periodLabel->SetText(Format("입장 시간 {0:D2}:00 ~ {1:D2}:00", start, end));
+}
+
+// Follows the player's level, which may change while the screen is open.
+void UIWorldBoss::ShowLocks() {
+    for (size_t i = 0; i < lockIcons.size(); ++i) {
+        // Gone once a period without four entrances has closed the screen.
+        if (lockIcons[i]) lockIcons[i]->SetActive(i < mapinfo.size() && !levelCheck(*mapinfo[i]));
+    }
 }
 
 void UIWorldBoss::ShowBoss() {

@@ -9,6 +9,7 @@
 namespace halcyra {
 
 class Label;
+class Node;
 class Sprite;
 namespace TXGameTable {
 struct XML_Map;
@@ -37,6 +38,8 @@ private:
 
     void RefreshMapinfo();
     void ShowBoss();
+    void ShowPeriod();
+    void ShowLocks();
     bool timeCheck() const;
     bool levelCheck(const TXGameTable::XML_Map& map) const;
     void Enter(size_t entrance);
@@ -45,6 +48,10 @@ private:
     Ref<Sprite> bossSpr;
     Ref<Label> bossNameLabel;
     std::vector<Ref<Label>> labels;
+    // Beside each entrance's levels: the map's name, and a lock while the player's level is outside them.
+    std::vector<Ref<Label>> mapNameLabels;
+    std::vector<Ref<Node>> lockIcons;
+    Ref<Label> periodLabel;
     bool lacksEntrances_ = false;
 };
 

@@ -142,6 +142,8 @@ void UIDungeonEntry::Describe(Type<UIDungeonEntry>& type) {
     type.Field("goldLabel", &UIDungeonEntry::goldLabel).Optional();
     type.Field("clearGoldLabel", &UIDungeonEntry::clearGoldLabel).Optional();
     type.Field("expLabel", &UIDungeonEntry::expLabel).Optional();
+    type.Field("monsterExpLabel", &UIDungeonEntry::monsterExpLabel).Optional();
+    type.Field("maxExpLabel", &UIDungeonEntry::maxExpLabel).Optional();
     type.Field("BossNameLabel", &UIDungeonEntry::BossNameLabel).Optional();
     type.Field("BossSpr", &UIDungeonEntry::BossSpr).Optional();
     type.Method("ClickDayTab", &UIDungeonEntry::ClickDayTab);
@@ -185,6 +187,7 @@ void UIDungeonEntry::SetDungeonInfo() {
         if (const MonsterList* list = FindList(currLevel, VariantKey())) monsterListLabel->SetText(MonsterText(*list));
     }
     ShowGold();
+    ShowExp();
     ShowLevelAndRewards();
     ShowBoss();
 }
@@ -266,6 +269,14 @@ void UIDungeonEntry::ShowGold() {
     if (currLevel < 0 || currLevel >= static_cast<int>(rewards.size()) || !rewards[currLevel]) return;
     goldLabel->SetText(Format("골드\n{0:n0}", rewards[currLevel]->reward_default_gold));
     clearGoldLabel->SetText(Format("골드\n{0:n0}", rewards[currLevel]->reward_clear_gold));
+}
+
+void UIDungeonEntry::ShowExp() {
+    if (!monsterExpLabel || !maxExpLabel) return;
+    const auto& rewards = HalcyraManager::instance->gameData.exp_dungeon_reward;
+    if (currLevel < 0 || currLevel >= static_cast<int>(rewards.size()) || !rewards[currLevel]) return;
+    monsterExpLabel->SetText(Format("경험치\n{0:n0}", rewards[currLevel]->monster_exp));
+    maxExpLabel->SetText(Format("경험치\n{0:n0}", rewards[currLevel]->max_exp));
 }
 
 // Without a row the reward slots are emptied and the labels keep their text.

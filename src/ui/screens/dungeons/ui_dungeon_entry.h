@@ -46,6 +46,9 @@ public:
     Ref<Label> goldLabel;
     Ref<Label> clearGoldLabel;
     Ref<Label> expLabel;
+    // What the experience dungeon pays: for each monster, and at most in a run.
+    Ref<Label> monsterExpLabel;
+    Ref<Label> maxExpLabel;
     Ref<Label> BossNameLabel;
     Ref<Sprite> BossSpr;
 
@@ -58,6 +61,7 @@ private:
     bool SwitchVariant(std::string_view name);
     void ShowVariant(bool fitPicture);
     void ShowGold();
+    void ShowExp();
     void ShowLevelAndRewards();
     void ShowBoss();
     // Null when there is no character.

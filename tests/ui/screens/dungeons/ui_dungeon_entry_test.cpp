@@ -69,6 +69,20 @@ TEST_F(DungeonEntry, EachDungeonShowsItsOwnMapEntriesAndLevelRow) {
     }
 }
 
+// The experience dungeon pays by the monster, up to a limit, and tells both for the level chosen.
+TEST_F(DungeonEntry, TheExperienceDungeonShowsWhatTheChosenLevelPays) {
+    game->gameData.exp_dungeon_reward[0] = Dungeon_Reward{.monster_exp = 150, .max_exp = 2000};
+    game->gameData.exp_dungeon_reward[2] = Dungeon_Reward{.monster_exp = 450, .max_exp = 6000};
+    game->currentDundeonLevel = 0;
+    const Ref<UIDungeonEntry> screen = Open(UI_TYPE::EXPDUNGEON);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->monsterExpLabel->Text(), "경험치\n150");
+    EXPECT_EQ(screen->maxExpLabel->Text(), "경험치\n2,000");
+    screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
+    EXPECT_EQ(screen->monsterExpLabel->Text(), "경험치\n450");
+    EXPECT_EQ(screen->maxExpLabel->Text(), "경험치\n6,000");
+}
+
 // A class whose monsters are not listed at a level still gets that level's entry gate.
 TEST_F(DungeonEntry, TheShadowLevelGateFollowsTheLevelWhereAClassHasNoMonsters) {
     // The sample layout lists every class; this one lists none for the gunner.
