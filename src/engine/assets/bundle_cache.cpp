@@ -1,6 +1,7 @@
 #include "engine/assets/bundle_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include <fmt/format.h>
@@ -34,6 +35,7 @@ void BundleCache::Store(std::string_view name, ContentHash hash, std::string_vie
     if (ContentHash::Of(bytes) != hash) {
         throw Error::In(name, "the download does not match its hash");
     }
+    if (limit_ && OccupiedSpace() + bytes.size() > *limit_) throw FileError(file, ENOSPC);
     WriteTextFile(file, bytes);
 }
 
@@ -60,8 +62,10 @@ std::optional<std::uint64_t> BundleCache::FreeSpace() const {
 std::uint64_t BundleCache::OccupiedSpace() const {
     std::uint64_t total = 0;
     std::error_code ignored;
+    // Other threads may be storing meanwhile: a file that is renamed or gone as it is counted counts nothing.
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_, ignored)) {
-        total += entry.is_regular_file() ? entry.file_size() : 0;
+        const std::uintmax_t size = entry.is_regular_file(ignored) ? entry.file_size(ignored) : 0;
+        total += ignored ? 0 : size;
     }
     return total;
 }
