@@ -36,7 +36,8 @@ void BundleCache::Store(std::string_view name, ContentHash hash, std::string_vie
         throw Error::In(name, "the download does not match its hash");
     }
     if (limit_ && OccupiedSpace() + bytes.size() > *limit_) throw FileError(file, ENOSPC);
-    WriteTextFile(file, bytes);
+    // Holds reads every copy through, so a copy that a power loss damaged is fetched again.
+    WriteTextFile(file, bytes, FileReaders::Everyone, FileFlush::Skip);
 }
 
 void BundleCache::RemoveOtherVersions(std::string_view name, ContentHash kept) {

@@ -54,16 +54,12 @@ struct PatchLuncher::Arrival {
 HttpArrival PatchLuncher::StoreOnArrival(BundleCache& cache, std::string name, ContentHash hash,
                                          std::shared_ptr<Arrival> arrival) {
     return [&cache, name = std::move(name), hash, arrival = std::move(arrival)](const std::string& body) {
-        if (ContentHash::Of(body) != hash) {
-            arrival->isDamaged = true;
-            return;
-        }
         try {
             cache.Store(name, hash, body);
         } catch (const FileError& failure) {
             arrival->failure = failure;
-        } catch (const std::exception&) {
-            arrival->isDamaged = true;  // a name that the cache refuses; none gets this far
+        } catch (const Error&) {
+            arrival->isDamaged = true;  // the cache checks the hash before it writes
         }
     };
 }
