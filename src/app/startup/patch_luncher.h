@@ -80,7 +80,7 @@ private:
     Routine FollowDownload(dowloadInfo* entry, const HttpRequest* request);
     // What became of a bundle's body, settled on its request's own thread.
     struct Arrival;
-    static HttpArrival StoreOnArrival(BundleCache& cache, std::string name, ContentHash hash,
+    static HttpArrival StoreOnArrival(const BundleCache& cache, std::string name, ContentHash hash,
                                       std::shared_ptr<Arrival> arrival);
     bool Store(const dowloadInfo& entry, const HttpRequest& request, const Arrival& arrival);
     void CountFailure(dowloadInfo& entry);

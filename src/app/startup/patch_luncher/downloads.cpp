@@ -50,18 +50,20 @@ struct PatchLuncher::Arrival {
 };
 
 // Checks and stores a bundle as soon as it has arrived, off the frame loop: a large bundle's hash and write would
-// otherwise hold up every slot's progress for a frame.
-HttpArrival PatchLuncher::StoreOnArrival(BundleCache& cache, std::string name, ContentHash hash,
+// otherwise hold up every slot's progress for a frame. The cache is copied (a folder and a limit), so that the
+// request's thread needs nothing that the end of the run may destroy.
+HttpArrival PatchLuncher::StoreOnArrival(const BundleCache& cache, std::string name, ContentHash hash,
                                          std::shared_ptr<Arrival> arrival) {
-    return [&cache, name = std::move(name), hash, arrival = std::move(arrival)](const std::string& body) {
-        try {
-            cache.Store(name, hash, body);
-        } catch (const FileError& failure) {
-            arrival->failure = failure;
-        } catch (const Error&) {
-            arrival->isDamaged = true;  // the cache checks the hash before it writes
-        }
-    };
+    return
+        [cache = cache, name = std::move(name), hash, arrival = std::move(arrival)](const std::string& body) mutable {
+            try {
+                cache.Store(name, hash, body);
+            } catch (const FileError& failure) {
+                arrival->failure = failure;
+            } catch (const Error&) {
+                arrival->isDamaged = true;  // the cache checks the hash before it writes
+            }
+        };
 }
 
 std::string PatchLuncher::UriToLocal(std::string_view uri) {
