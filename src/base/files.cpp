@@ -37,7 +37,7 @@ private:
     int number_;
 };
 
-bool WriteAndFlush(const std::filesystem::path& file, ByteView content, mode_t mode) {
+bool WriteAndFlush(const std::filesystem::path& file, ByteView content, mode_t mode, FileFlush flush) {
     const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC, mode);
     if (output.Number() < 0) return false;
     // A copy left aside by an earlier death keeps its own mode through O_TRUNC.
@@ -47,7 +47,7 @@ bool WriteAndFlush(const std::filesystem::path& file, ByteView content, mode_t m
         if (written < 0) return false;
         content = content.subspan(written);
     }
-    return fdatasync(output.Number()) == 0;
+    return flush == FileFlush::Skip || fdatasync(output.Number()) == 0;
 }
 
 }  // namespace
@@ -75,12 +75,12 @@ std::string ReadTextFile(const std::filesystem::path& file) {
     return std::string(AsText(ReadFile(file)));
 }
 
-void WriteFile(const std::filesystem::path& file, ByteView content, FileReaders readers) {
+void WriteFile(const std::filesystem::path& file, ByteView content, FileReaders readers, FileFlush flush) {
     std::error_code ignored;  // A folder that could not be made shows when the file is opened.
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::string aside = fmt::format("{}.{}.tmp", file.string(), gettid());
     const mode_t mode = readers == FileReaders::OwnerOnly ? kOwnerOnly : kEveryone;
-    if (!WriteAndFlush(aside, content, mode) || rename(aside.c_str(), file.c_str()) != 0) {
+    if (!WriteAndFlush(aside, content, mode, flush) || rename(aside.c_str(), file.c_str()) != 0) {
         const int failure = errno;
         unlink(aside.c_str());
         errno = failure;
@@ -88,8 +88,8 @@ void WriteFile(const std::filesystem::path& file, ByteView content, FileReaders 
     }
 }
 
-void WriteTextFile(const std::filesystem::path& file, std::string_view content, FileReaders readers) {
-    WriteFile(file, AsBytes(content), readers);
+void WriteTextFile(const std::filesystem::path& file, std::string_view content, FileReaders readers, FileFlush flush) {
+    WriteFile(file, AsBytes(content), readers, flush);
 }
 
 }  // namespace halcyra

@@ -25,6 +25,9 @@ public:
 };
 
 enum class FileReaders { Everyone, OwnerOnly };
+// Whether a write waits until the disk holds it. A file that its reader checks whole, and that can be had again, can
+// go without: after a power loss it reads as damaged at worst, never as another good file.
+enum class FileFlush { Wait, Skip };
 
 using Bytes = std::vector<uint8_t>;
 using ByteView = std::span<const uint8_t>;
@@ -42,8 +45,9 @@ std::string ReadTextFile(const std::filesystem::path& file);
 
 // Writes aside and renames, so the file holds the old content or the new whenever the process dies.
 // Missing folders are made.
-void WriteFile(const std::filesystem::path& file, ByteView content, FileReaders readers = FileReaders::Everyone);
+void WriteFile(const std::filesystem::path& file, ByteView content, FileReaders readers = FileReaders::Everyone,
+               FileFlush flush = FileFlush::Wait);
 void WriteTextFile(const std::filesystem::path& file, std::string_view content,
-                   FileReaders readers = FileReaders::Everyone);
+                   FileReaders readers = FileReaders::Everyone, FileFlush flush = FileFlush::Wait);
 
 }  // namespace halcyra

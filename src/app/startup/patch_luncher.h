@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,12 @@
 
 #include "base/date_time.h"
 #include "engine/assets/manifest.h"
+#include "engine/platform/http.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
 
-class HttpRequest;
+class BundleCache;
 class Label;
 class Sprite;
 
@@ -76,7 +78,11 @@ private:
     void ShowOverallProgress();
     Routine DownLoadFile(size_t index);
     Routine FollowDownload(dowloadInfo* entry, const HttpRequest* request);
-    bool Store(const dowloadInfo& entry, const HttpRequest& request);
+    // What became of a bundle's body, settled on its request's own thread.
+    struct Arrival;
+    static HttpArrival StoreOnArrival(const BundleCache& cache, std::string name, ContentHash hash,
+                                      std::shared_ptr<Arrival> arrival);
+    bool Store(const dowloadInfo& entry, const HttpRequest& request, const Arrival& arrival);
     void CountFailure(dowloadInfo& entry);
     int64_t RemainingBytes() const;
     void ShowSlotProgress(int slot, float progress);

@@ -1,6 +1,7 @@
 #include "engine/assets/bundle_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include <fmt/format.h>
@@ -34,7 +35,9 @@ void BundleCache::Store(std::string_view name, ContentHash hash, std::string_vie
     if (ContentHash::Of(bytes) != hash) {
         throw Error::In(name, "the download does not match its hash");
     }
-    WriteTextFile(file, bytes);
+    if (limit_ && OccupiedSpace() + bytes.size() > *limit_) throw FileError(file, ENOSPC);
+    // Holds reads every copy through, so a copy that a power loss damaged is fetched again.
+    WriteTextFile(file, bytes, FileReaders::Everyone, FileFlush::Skip);
 }
 
 void BundleCache::RemoveOtherVersions(std::string_view name, ContentHash kept) {
@@ -60,8 +63,10 @@ std::optional<std::uint64_t> BundleCache::FreeSpace() const {
 std::uint64_t BundleCache::OccupiedSpace() const {
     std::uint64_t total = 0;
     std::error_code ignored;
+    // Other threads may be storing meanwhile: a file that is renamed or gone as it is counted counts nothing.
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_, ignored)) {
-        total += entry.is_regular_file() ? entry.file_size() : 0;
+        const std::uintmax_t size = entry.is_regular_file(ignored) ? entry.file_size(ignored) : 0;
+        total += ignored ? 0 : size;
     }
     return total;
 }

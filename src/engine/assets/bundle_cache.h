@@ -20,7 +20,8 @@ public:
     std::filesystem::path PathOf(std::string_view name, ContentHash hash) const;
     // Reads the copy through, so that a damaged one counts as absent.
     bool Holds(std::string_view name, ContentHash hash) const;
-    // Throws when the bytes do not have that hash or cannot be written. Never leaves half a bundle.
+    // Throws when the bytes do not have that hash or cannot be written, and a FileError of a full disk when they would
+    // take the cache past its limit. Never leaves half a bundle. Safe to call from several threads at once.
     void Store(std::string_view name, ContentHash hash, std::string_view bytes);
     void RemoveOtherVersions(std::string_view name, ContentHash kept);
 

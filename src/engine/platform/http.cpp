@@ -63,27 +63,58 @@ private:
     int running_ = 0;
 };
 
+// Opens when a transfer has ended, for one that was started to follow it.
+struct EndGate {
+    void Open() {
+        const std::scoped_lock lock(mutex);
+        isOpen = true;
+        opened.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isOpen = false;
+};
+
 }  // namespace
 
 class HttpRequest::Transfer {
 public:
-    Transfer(Method method, std::string address, const HttpLimits& limits = {})
-        : method_(method), address_(std::move(address)), limits_(limits) {
+    Transfer(Method method, std::string address, const HttpLimits& limits = {}, HttpArrival onArrival = {},
+             std::shared_ptr<EndGate> after = {})
+        : method_(method),
+          address_(std::move(address)),
+          limits_(limits),
+          onArrival_(std::move(onArrival)),
+          after_(std::move(after)) {
         Transfers::Get().Count(+1);
         multi_ = curl_multi_init();
         worker_ = std::thread([this] {
-            method_ == Method::ReadFile ? ReadLocalFile() : Download();
+            if (WaitForTurn()) {
+                method_ == Method::ReadFile ? ReadLocalFile() : Download();
+            } else {
+                answer_.isNetworkError = true;
+                answer_.errorText = "The request was cancelled before it began";
+            }
             isDone = true;
+            end_->Open();
             Transfers::Get().Count(-1);
         });
     }
 
     ~Transfer() {
+        if (after_) {
+            const std::scoped_lock lock(after_->mutex);
+            isCancelled_ = true;
+            after_->opened.notify_all();
+        }
         isCancelled_ = true;
         curl_multi_wakeup(multi_);
         worker_.join();
         curl_multi_cleanup(multi_);
     }
+
+    const std::shared_ptr<EndGate>& End() const { return end_; }
 
     const Answer& Result() const {
         static const Answer kPending;
@@ -95,6 +126,17 @@ public:
     std::atomic<std::int64_t> bytesExpected = 0;
 
 private:
+    // False when the request was cancelled while it waited for the one that it follows.
+    bool WaitForTurn() {
+        if (after_) {
+            std::unique_lock lock(after_->mutex);
+            after_->opened.wait(lock, [this] { return after_->isOpen || isCancelled_; });
+        }
+        // Its time limits count from its own start.
+        started_ = std::chrono::steady_clock::now();
+        return !isCancelled_;
+    }
+
     void ReadLocalFile() {
         try {
             answer_.body = ReadTextFile(address_);
@@ -112,6 +154,7 @@ private:
         RecordOutcome(RunToEnd());
         curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
+        if (onArrival_ && !answer_.isNetworkError && answer_.status < kFirstErrorStatus) onArrival_(answer_.body);
     }
 
     void Configure() {
@@ -205,6 +248,9 @@ private:
     Method method_;
     std::string address_;
     HttpLimits limits_;
+    HttpArrival onArrival_;
+    std::shared_ptr<EndGate> after_;
+    std::shared_ptr<EndGate> end_ = std::make_shared<EndGate>();
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool isOverdue_ = false;
     Answer answer_;
@@ -220,7 +266,16 @@ HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
 HttpRequest HttpRequest::Get(std::string url, const HttpLimits& limits) {
-    return HttpRequest(std::make_unique<Transfer>(Method::Get, std::move(url), limits));
+    return Fetch(std::move(url), limits, {});
+}
+
+HttpRequest HttpRequest::Fetch(std::string url, const HttpLimits& limits, HttpArrival onArrival) {
+    return HttpRequest(std::make_unique<Transfer>(Method::Get, std::move(url), limits, std::move(onArrival)));
+}
+
+HttpRequest HttpRequest::Then(std::string url, const HttpLimits& limits, HttpArrival onArrival) const {
+    return HttpRequest(
+        std::make_unique<Transfer>(Method::Get, std::move(url), limits, std::move(onArrival), transfer_->End()));
 }
 
 HttpRequest HttpRequest::Head(std::string url, const HttpLimits& limits) {

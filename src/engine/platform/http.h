@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,13 +20,23 @@ struct HttpLimits {
     double bytesPerSecond = 64 * 1024;
 };
 
+// Work on a body that has arrived whole with no error, run on the request's own thread before the request reads as
+// done, so that a large body is checked and stored without holding up the frame loop. It must not throw.
+using HttpArrival = std::function<void(const std::string& body)>;
+
 class HttpRequest {
 public:
     // These start at once, for http and https only; any other address ends as a network error.
     static HttpRequest Get(std::string url, const HttpLimits& limits = {});
+    // As Get, with work on the body once it has arrived.
+    static HttpRequest Fetch(std::string url, const HttpLimits& limits, HttpArrival onArrival);
     static HttpRequest Head(std::string url, const HttpLimits& limits = {});
     // As Get, but a plain path or a file:// address reads that file. Not for addresses that came from outside.
     static HttpRequest GetUrlOrFile(std::string urlOrPath);
+
+    // A Get that begins on its own once this request is done, however it ends, so that a series of requests follows on
+    // without waiting for the frame loop to notice each end.
+    HttpRequest Then(std::string url, const HttpLimits& limits = {}, HttpArrival onArrival = {}) const;
 
     HttpRequest(HttpRequest&&) noexcept;
     HttpRequest& operator=(HttpRequest&&) noexcept;

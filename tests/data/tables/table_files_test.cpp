@@ -84,19 +84,20 @@ std::string Text(const std::string& text) {
     return static_cast<char>(text.size()) + text;
 }
 
-// A table of one quest string, put together by hand from the format's own definition.
-std::string HandWrittenTable(const std::string& rowClass = "TXGameTable.XML_String", int rowId = 5) {
+// A table of one quest string, put together by hand from the format's own definition; idShift moves every object's id.
+std::string HandWrittenTable(const std::string& rowClass = "TXGameTable.XML_String", int rowId = 5, int idShift = 0) {
+    const auto id = [&](int32_t number) { return Int(number + idShift); };
     const std::string list = "System.Collections.Generic.List`1[[TXGameTable.XML_String, Halcyra]]";
-    const std::string header = "\0"s + Int(1) + Int(-1) + Int(1) + Int(0) + "\x0C" + Int(2) + Text("Halcyra");
-    const std::string root = "\x05" + Int(1) + Text("TXGameTable.XML_String_Table") + Int(2) + Text("_depth") +
-                             Text("str") + "\0\x03\x08"s + Text(list) + Int(2) + Int(0) + "\x09" + Int(3);
-    const std::string rows = "\x04" + Int(3) + Text(list) + Int(3) + Text("_items") + Text("_size") + Text("_version") +
-                             "\x04\0\0"s + Text("TXGameTable.XML_String[]") + Int(2) + "\x08\x08\x09" + Int(4) +
-                             Int(1) + Int(0);
-    const std::string array = "\x07" + Int(4) + "\0"s + Int(1) + Int(1) + "\x04" + Text("TXGameTable.XML_String") +
-                              Int(2) + "\x09" + Int(rowId);
-    const std::string row = "\x05" + Int(5) + Text(rowClass) + Int(4) + Text("_depth") + Text("index") + Text("path") +
-                            Text("sound") + "\0\0\x01\0\x08\x08\x08"s + Int(2) + Int(1) + Int(42) + "\x06" + Int(6) +
+    const std::string header = "\0"s + id(1) + Int(-1) + Int(1) + Int(0) + "\x0C" + Int(2) + Text("Halcyra");
+    const std::string root = "\x05" + id(1) + Text("TXGameTable.XML_String_Table") + Int(2) + Text("_depth") +
+                             Text("str") + "\0\x03\x08"s + Text(list) + Int(2) + Int(0) + "\x09" + id(3);
+    const std::string rows = "\x04" + id(3) + Text(list) + Int(3) + Text("_items") + Text("_size") + Text("_version") +
+                             "\x04\0\0"s + Text("TXGameTable.XML_String[]") + Int(2) + "\x08\x08\x09" + id(4) + Int(1) +
+                             Int(0);
+    const std::string array = "\x07" + id(4) + "\0"s + Int(1) + Int(1) + "\x04" + Text("TXGameTable.XML_String") +
+                              Int(2) + "\x09" + id(rowId);
+    const std::string row = "\x05" + id(5) + Text(rowClass) + Int(4) + Text("_depth") + Text("index") + Text("path") +
+                            Text("sound") + "\0\0\x01\0\x08\x08\x08"s + Int(2) + Int(1) + Int(42) + "\x06" + id(6) +
                             Text("안녕") + Int(0);
     return header + root + rows + array + row + "\x0B";
 }
@@ -104,8 +105,12 @@ std::string HandWrittenTable(const std::string& rowClass = "TXGameTable.XML_Stri
 TEST_F(TableFiles, WritesAndReadsTheRemotingFormat) {
     EXPECT_EQ(AsText(WriteBinaryTable(Bind<XML_String_Table>(R"(<str index="42" path="안녕"/>)"))), HandWrittenTable());
 
-    const auto table = XML_Base::DeSerializeBinary(AsBytes(HandWrittenTable()), "hand");
-    EXPECT_EQ(dynamic_cast<XML_String_Table&>(*table).Find(42)->path, "안녕");
+    // Our own files number their objects from 1; ids of any size, on either side of 0, read as well.
+    for (const int idShift : {0, 20, 1'000'000'000, -1'000'000'000}) {
+        const auto table =
+            XML_Base::DeSerializeBinary(AsBytes(HandWrittenTable("TXGameTable.XML_String", 5, idShift)), "hand");
+        EXPECT_EQ(dynamic_cast<XML_String_Table&>(*table).Find(42)->path, "안녕") << idShift;
+    }
 }
 
 TEST_F(TableFiles, RefusesForeignAndCyclicGraphsByName) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <thread>
 
 #include "support/core/paths.h"
@@ -18,12 +20,15 @@ public:
         : answer_(std::move(answer)), listener_(0, [this, closes](std::unique_ptr<TcpConnection> accepted) {
               TcpConnection* connection = connections_.emplace_back(std::move(accepted)).get();
               connection->Start({.received = [this, connection, closes](ByteView) {
+                  ++requests;
                   connection->Send(AsBytes(answer_));
                   if (closes) connection->Close();
               }});
           }) {}
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(listener_.Port()) + "/file"; }
+
+    std::atomic<int> requests = 0;
 
 private:
     std::string answer_;
@@ -68,6 +73,33 @@ TEST(Http, ReportsProgressAndIsCancelledByDestruction) {
         while (request.BytesReceived() < 2 && !request.IsDone()) std::this_thread::yield();
         EXPECT_FALSE(request.IsDone());
         EXPECT_EQ(request.Progress(), 0.25f);
+    }
+    EXPECT_TRUE(WaitForHttpTraffic({}));
+}
+
+TEST(Http, AFollowingRequestWaitsForTheEndOfTheOneBeforeAndWorksOnItsBody) {
+    const CannedServer stalling("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nha", /*closes=*/false);
+    const CannedServer answering("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+    std::string arrived;
+    std::optional<HttpRequest> first = HttpRequest::Get(stalling.Url());
+    HttpRequest following = first->Then(answering.Url(), {}, [&](const std::string& body) { arrived = body; });
+    while (first->BytesReceived() < 2 && !first->IsDone()) std::this_thread::yield();
+    EXPECT_EQ(answering.requests, 0) << "it has not begun";
+    EXPECT_FALSE(following.IsDone());
+    first.reset();
+    const HttpRequest done = Finished(std::move(following));
+    EXPECT_EQ(done.Body(), "hello");
+    EXPECT_EQ(arrived, "hello");
+
+    // The work is for a body that came whole, and a request that is given up before its turn ends at once.
+    const CannedServer refusing("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    bool isWorkedOn = false;
+    EXPECT_TRUE(
+        Finished(HttpRequest::Fetch(refusing.Url(), {}, [&](const std::string&) { isWorkedOn = true; })).IsHttpError());
+    EXPECT_FALSE(isWorkedOn);
+    {
+        const HttpRequest stalled = HttpRequest::Get(stalling.Url());
+        const HttpRequest givenUp = stalled.Then(answering.Url());
     }
     EXPECT_TRUE(WaitForHttpTraffic({}));
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "app/resources/asset_bundle_manager.h"
@@ -42,6 +43,28 @@ float MegabytesPerSecond(uint64_t bytes, double seconds) {
 }
 
 }  // namespace
+
+struct PatchLuncher::Arrival {
+    bool isDamaged = false;  // it does not match its hash
+    std::optional<FileError> failure;
+};
+
+// Checks and stores a bundle as soon as it has arrived, off the frame loop: a large bundle's hash and write would
+// otherwise hold up every slot's progress for a frame. The cache is copied (a folder and a limit), so that the
+// request's thread needs nothing that the end of the run may destroy.
+HttpArrival PatchLuncher::StoreOnArrival(const BundleCache& cache, std::string name, ContentHash hash,
+                                         std::shared_ptr<Arrival> arrival) {
+    return
+        [cache = cache, name = std::move(name), hash, arrival = std::move(arrival)](const std::string& body) mutable {
+            try {
+                cache.Store(name, hash, body);
+            } catch (const FileError& failure) {
+                arrival->failure = failure;
+            } catch (const Error&) {
+                arrival->isDamaged = true;  // the cache checks the hash before it writes
+            }
+        };
+}
 
 std::string PatchLuncher::UriToLocal(std::string_view uri) {
     const std::string folder = Platform::instance->folders.data.string();
@@ -156,22 +179,50 @@ void PatchLuncher::ShowOverallProgress() {
     fileDownloadingSlider->SetFillAmount(progress);
 }
 
-// A slot goes on with the next waiting bundle at once, rather than standing idle until the next frame.
+// A slot goes on with the next waiting bundle at once, rather than standing idle until the next frame: it asks for it
+// while the current one is still on its way, to follow on the moment that one ends, so that no slot waits for a frame
+// to notice the end. One transfer at a time runs in each slot all the same.
 Routine PatchLuncher::DownLoadFile(size_t index) {
+    struct Queued {
+        size_t index;
+        // Written by the request's own thread; it reads as settled once the request is done.
+        std::shared_ptr<Arrival> arrival;
+        HttpRequest request;
+    };
     const int slot = downLoadList[index].coroutineIndex;
-    for (std::optional<size_t> next = index; next && !isStopped_; next = NextWaitingDownload()) {
-        dowloadInfo& entry = downLoadList[*next];
+    const auto queue = [&](size_t at, const HttpRequest* after) {
+        dowloadInfo& entry = downLoadList[at];
         entry.coroutineIndex = slot;
         entry.isRunning = true;
-        const HttpRequest request = HttpRequest::Get(entry.downLoadFile);
-        co_await FollowDownload(&entry, &request);
+        const auto arrival = std::make_shared<Arrival>();
+        HttpArrival store =
+            StoreOnArrival(Assets::instance->Cache(), entry.downLoadAsset, entry.downLoadFileHash, arrival);
+        return Queued{at, arrival,
+                      after ? after->Then(entry.downLoadFile, {}, std::move(store))
+                            : HttpRequest::Fetch(entry.downLoadFile, {}, std::move(store))};
+    };
 
-        entry.isComplete = Store(entry, request);
+    std::optional<Queued> current = queue(index, nullptr);
+    while (current) {
+        std::optional<Queued> next;
+        if (const std::optional<size_t> waiting = isStopped_ ? std::nullopt : NextWaitingDownload()) {
+            next = queue(*waiting, &current->request);
+        }
+        dowloadInfo& entry = downLoadList[current->index];
+        co_await FollowDownload(&entry, &current->request);
+
+        entry.isComplete = Store(entry, current->request, *current->arrival);
         entry.isRunning = false;
         entry.progress = entry.isComplete ? 1 : 0;
-        entry.downloadedBytes = entry.isComplete ? request.BytesReceived() : 0;
+        entry.downloadedBytes = entry.isComplete ? current->request.BytesReceived() : 0;
         entry.retryAt = Time::Real() + kRetrySeconds;
         if (!entry.isComplete) CountFailure(entry);
+        // The one that would have followed is given up, and waits for the patch to go on.
+        if (isStopped_ && next) {
+            downLoadList[next->index].isRunning = false;
+            next.reset();
+        }
+        current = std::move(next);
     }
 }
 
@@ -187,7 +238,8 @@ Routine PatchLuncher::FollowDownload(dowloadInfo* entry, const HttpRequest* requ
     double nextMeasurement = 0;
     bool isDone = false;
     while (!isDone) {
-        co_await NextFrame();
+        // One that followed on from the slot's last request may have ended already.
+        if (!request->IsDone()) co_await NextFrame();
         isDone = request->IsDone();
         entry->progress = request->Progress();
         entry->downloadedBytes = request->BytesReceived();
@@ -201,29 +253,26 @@ Routine PatchLuncher::FollowDownload(dowloadInfo* entry, const HttpRequest* requ
     }
 }
 
-bool PatchLuncher::Store(const dowloadInfo& entry, const HttpRequest& request) {
+bool PatchLuncher::Store(const dowloadInfo& entry, const HttpRequest& request, const Arrival& arrival) {
     if (request.Failed()) {
         Report(request.IsNetworkError() ? "NetworkError" : "HttpError",
                Format("{0}{1}", request.ErrorText(), request.StatusCode()));
         return false;
     }
-    if (ContentHash::Of(request.Body()) != entry.downLoadFileHash) {
+    if (arrival.isDamaged) {
         Report("NetworkError", Format("{0} does not match its hash", entry.downLoadAsset));
         return false;
     }
+    if (!arrival.failure) return true;
     // Fetching it again would not make room for it, nor make the folder writable.
-    try {
-        Assets::instance->Cache().Store(entry.downLoadAsset, entry.downLoadFileHash, request.Body());
-        return true;
-    } catch (const FileError& failure) {
-        LogWarning("{}", failure.what());
-        if (failure.IsOutOfSpace()) {
-            StopForLackOfSpace(std::max(RemainingBytes(), std::ssize(request.Body())));
-        } else {
-            StopWithCriticalError(Format(kCacheNotWritable, failure.file.parent_path().string()));
-        }
-        return false;
+    const FileError& failure = *arrival.failure;
+    LogWarning("{}", failure.what());
+    if (failure.IsOutOfSpace()) {
+        StopForLackOfSpace(std::max(RemainingBytes(), std::ssize(request.Body())));
+    } else {
+        StopWithCriticalError(Format(kCacheNotWritable, failure.file.parent_path().string()));
     }
+    return false;
 }
 
 // What is still to be stored, at least a megabyte, so that the box never asks for 0 MB.

@@ -33,9 +33,10 @@ public:
 private:
     void ReadRecord(const Object& object, const TypeInfo& type, void* record) {
         Check(object, &type, [&] { return DescribeRecord(type); });
-        for (size_t i = 0; i < object.values.size(); ++i) {
+        const std::span<const int32_t> values = graph_.ValuesOf(object);
+        for (size_t i = 0; i < values.size(); ++i) {
             const FieldInfo& field = type.Fields()[i];
-            ReadMember(object.values[i], *field.type, field.In(record));
+            ReadMember(values[i], *field.type, field.In(record));
         }
     }
 
@@ -57,7 +58,7 @@ private:
 
     void ReadEnum(const Object& object, const ValueType& type, void* value) {
         Check(object, &type, [&] { return Layout{FullName(type), {{kEnumValue, Primitive::Int32}}}; });
-        type.enumeration->set(value, object.values[0]);
+        type.enumeration->set(value, graph_.ValuesOf(object)[0]);
     }
 
     void ReadList(const Object& object, const ValueType& type, void* list) {
@@ -65,11 +66,13 @@ private:
             return Layout{FullName(type),
                           {{kListItems, {}}, {kListSize, Primitive::Int32}, {kListVersion, Primitive::Int32}}};
         });
-        const Object items = Take(object.values[0], Object::Kind::Array);
-        const auto size = static_cast<size_t>(object.values[1]);
-        if (size > items.values.size()) throw Error("a list longer than its array");
+        const std::span<const int32_t> members = graph_.ValuesOf(object);
+        const Object items = Take(members[0], Object::Kind::Array);
+        const std::span<const int32_t> itemIds = graph_.ValuesOf(items);
+        const auto size = static_cast<size_t>(members[1]);
+        if (size > itemIds.size()) throw Error("a list longer than its array");
         for (size_t i = 0; i < size; ++i) {
-            const Object row = Take(items.values[i], Object::Kind::Instance);
+            const Object row = Take(itemIds[i], Object::Kind::Instance);
             ReadRecord(row, type.list->element->record(), type.list->Append(list));
         }
     }
@@ -101,7 +104,7 @@ private:
     // Taking an object out of the graph rules out cycles and shared rows.
     Object Take(int32_t id, Object::Kind kind) {
         Object object = std::move(Find(id, kind));
-        graph_.objects.erase(id);
+        graph_.objects.Remove(id);
         return object;
     }
 
@@ -113,9 +116,9 @@ private:
     }
 
     Object& Find(int32_t id, Object::Kind kind) {
-        const auto found = graph_.objects.find(id);
-        if (found == graph_.objects.end() || found->second.kind != kind) throw Error(Format("bad reference {0}", id));
-        return found->second;
+        Object* found = graph_.objects.Find(id);
+        if (!found || found->kind != kind) throw Error(Format("bad reference {0}", id));
+        return *found;
     }
 
     Graph graph_;

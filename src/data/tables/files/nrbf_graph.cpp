@@ -1,5 +1,7 @@
 #include "data/tables/files/nrbf_graph.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/error.h"
@@ -8,10 +10,12 @@ namespace halcyra::nrbf {
 namespace {
 
 constexpr int kMaxNesting = 32;
+// No object takes fewer bytes than its record type and id.
+constexpr size_t kSmallestObjectBytes = 5;
 
 class Parser {
 public:
-    explicit Parser(ByteView bytes) : rest_(bytes) {}
+    explicit Parser(ByteView bytes) : rest_(bytes) { graph_.objects = ObjectTable(bytes.size()); }
 
     Graph Parse() {
         ReadHeader();
@@ -50,10 +54,8 @@ private:
     int32_t ReadObject(RecordType record, int nesting) {
         if (nesting > kMaxNesting) throw Error("objects nested too deeply");
         const auto id = Read<int32_t>();
-        const auto [entry, isNew] = graph_.objects.try_emplace(id);
-        if (!isNew || id == Object::kNullId) throw Error(Format("the object id {0} is taken", id));
-
-        Object& object = entry->second;
+        if (id == Object::kNullId) throw Error(Format("the object id {0} is taken", id));
+        Object& object = graph_.objects.Add(id);
         if (record == RecordType::String) {
             object.kind = Object::Kind::String;
             object.text = ReadText();
@@ -68,9 +70,9 @@ private:
 
     const Class* ReadClass(RecordType record) {
         if (record == RecordType::ClassWithId) {
-            const auto first = graph_.objects.find(Read<int32_t>());
-            if (first == graph_.objects.end() || !first->second.type) throw Error("an object of an unknown class");
-            return first->second.type;
+            const Object* first = graph_.objects.Find(Read<int32_t>());
+            if (!first || !first->type) throw Error("an object of an unknown class");
+            return first->type;
         }
         if (record != RecordType::ClassWithMembersAndTypes && record != RecordType::SystemClassWithMembersAndTypes) {
             throw Error(Format("unexpected record type {0}", static_cast<int>(record)));
@@ -102,14 +104,15 @@ private:
     }
 
     void ReadMembers(Object& object, int nesting) {
-        object.values.reserve(object.type->members.size());
+        std::vector<int32_t>& values = Scratch(nesting);
         for (const Class::Member& member : object.type->members) {
             if (!member.primitive) {
-                object.values.push_back(ReadMemberObject(nesting));
+                values.push_back(ReadMemberObject(nesting));
             } else {
-                object.values.push_back(SizeOf(*member.primitive) == 1 ? Read<uint8_t>() : Read<int32_t>());
+                values.push_back(SizeOf(*member.primitive) == 1 ? Read<uint8_t>() : Read<int32_t>());
             }
         }
+        Keep(object, values);
     }
 
     void ReadArray(Object& array, int nesting) {
@@ -117,7 +120,22 @@ private:
         if (Read<uint8_t>() != kSingleDimensionArray || Read<int32_t>() != 1) throw Error("not a plain array");
         const size_t length = ReadCount();
         if (ReadTypeDetail(Read<MemberType>())) throw Error("an array of primitives");
-        for (size_t i = 0; i < length; ++i) array.values.push_back(ReadMemberObject(nesting));
+        std::vector<int32_t>& values = Scratch(nesting);
+        for (size_t i = 0; i < length; ++i) values.push_back(ReadMemberObject(nesting));
+        Keep(array, values);
+    }
+
+    // The objects inside an object are read between its values, which therefore wait in a buffer of its depth.
+    std::vector<int32_t>& Scratch(int nesting) {
+        std::vector<int32_t>& values = scratch_[static_cast<size_t>(nesting)];
+        values.clear();
+        return values;
+    }
+
+    void Keep(Object& object, const std::vector<int32_t>& values) {
+        object.firstValue = static_cast<uint32_t>(graph_.values.size());
+        object.valueCount = static_cast<uint32_t>(values.size());
+        graph_.values.insert(graph_.values.end(), values.begin(), values.end());
     }
 
     // Whatever is counted takes at least a byte, which bounds what a damaged count can make us allocate.
@@ -153,9 +171,48 @@ private:
 
     ByteView rest_;
     Graph graph_;
+    std::array<std::vector<int32_t>, kMaxNesting + 1> scratch_;
 };
 
 }  // namespace
+
+ObjectTable::ObjectTable(size_t streamBytes) : denseLimit_(streamBytes / kSmallestObjectBytes + 1) {}
+
+// Enums are numbered below 0, so ids from both sides of 0 share the table.
+std::optional<size_t> ObjectTable::DenseSlot(int32_t id) const {
+    const auto magnitude = static_cast<size_t>(id < 0 ? -static_cast<int64_t>(id) : id);
+    const size_t slot = 2 * magnitude + (id < 0 ? 1 : 0);
+    if (slot >= 2 * denseLimit_) return std::nullopt;
+    return slot;
+}
+
+Object* ObjectTable::Find(int32_t id) {
+    if (const std::optional<size_t> slot = DenseSlot(id)) {
+        return *slot < dense_.size() && dense_[*slot] > 0 ? &objects_[dense_[*slot] - 1] : nullptr;
+    }
+    const auto found = sparse_.find(id);
+    return found == sparse_.end() ? nullptr : found->second;
+}
+
+Object& ObjectTable::Add(int32_t id) {
+    if (Find(id)) throw Error(Format("the object id {0} is taken", id));
+    Object& object = objects_.emplace_back();
+    if (const std::optional<size_t> slot = DenseSlot(id)) {
+        if (*slot >= dense_.size()) dense_.resize(std::clamp(2 * dense_.size(), *slot + 1, 2 * denseLimit_));
+        dense_[*slot] = static_cast<uint32_t>(objects_.size());
+    } else {
+        sparse_.emplace(id, &object);
+    }
+    return object;
+}
+
+void ObjectTable::Remove(int32_t id) {
+    if (const std::optional<size_t> slot = DenseSlot(id)) {
+        if (*slot < dense_.size()) dense_[*slot] = 0;
+    } else {
+        sparse_.erase(id);
+    }
+}
 
 Graph ParseGraph(ByteView bytes) {
     return Parser(bytes).Parse();
