@@ -40,6 +40,7 @@ constexpr int kSlime = 101;
 constexpr int kWolf = 104;
 constexpr int kPriest = 5;
 constexpr int kElder = 1;
+constexpr int kGatekeeper = 7;
 constexpr int kElixir = 15201;
 constexpr int kSilence = 101104;
 constexpr int kHerald = 10;
@@ -303,6 +304,11 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     EXPECT_FALSE(UIWorldMap::instance);
     Step(3);
     EXPECT_GT(Distance(radarMap(), radarAtElder), 10);
+    // The player lands beside the gatekeeper, within reach of a tap, and not inside him.
+    const Vec3 gatekeeper = Server().world.Nearest(ServerPlayer(), kGatekeeper)->position;
+    const float apart = Distance(Flat(LocalObject()->Position()), Flat(gatekeeper));
+    EXPECT_GT(apart, 1.2f);
+    EXPECT_LT(apart, 3);
 }
 
 TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {

@@ -186,10 +186,13 @@ void CameraController::ShowGuild(GageInfo& gage, const Shared<PlayerData>& playe
     gage.guildMarkFront->GetNode().SetLocalPosition(place);
 }
 
-void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) const {
-    float lift = isNameTagSetting ? 0 : static_cast<float>(data.objHeight) * 0.01f;
-    if (data.objHeight == 0) lift = gage.nameLabel->Text() == kTallMonster ? kTallLift : kPlainLift;
+float CameraController::HeadLift(const ObjectData& data, std::string_view name) const {
+    if (data.objHeight == 0) return name == kTallMonster ? kTallLift : kPlainLift;
+    return isNameTagSetting ? 0 : static_cast<float>(data.objHeight) * 0.01f;
+}
 
+void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) const {
+    const float lift = HeadLift(data, gage.nameLabel->Text());
     const auto place = ProjectToLayout(*camera_, data.gameObject->Position() + kUp * lift);
     gage.gageBar->SetPosition(Vec3(place.value_or(kOutOfSight), 0));
 }
