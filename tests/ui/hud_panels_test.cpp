@@ -64,6 +64,20 @@ TEST_F(HudTest, HitsShowAsTheirFlagsSayWhenTheyConcernThePlayer) {
         ASSERT_EQ(shown(damage, 0, player->objectData), std::to_string(damage));
 }
 
+// The target's health reads like the player's own, in groups of three digits, except on a boss's gauge.
+TEST_F(HudTest, TheTargetsHealthIsWrittenLikeThePlayers) {
+    const Shared<ObjectData> monster = AddMonster(7);
+    monster->status.base.max_hp = 8237;
+    monster->status.cur_hp = 6384;
+    player->objectData->animator->SetTargetData(monster);
+    Step();
+    EXPECT_TRUE(Sees("6,384 / 8,237"));
+    monster->isBossMonster = true;
+    monster->charID = 106;
+    Step();
+    EXPECT_TRUE(Sees("6384 / 8237"));
+}
+
 TEST_F(HudTest, ABossGaugeCountsItsBars) {
     const Shared<ObjectData> boss = AddMonster(7);
     boss->isBossMonster = true;
