@@ -88,6 +88,10 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     const int mana = ServerPlayer().mp;
     Tap("Buttons/01");
     WaitUntil([&] { return SeesNumberOver(*monster); }, "the skill's number", 3);
+    // The numbers count their heights from the top of the head, where the bar with the name stands.
+    const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(monster->nOID));
+    ASSERT_TRUE(anchor && monster->gageBar);
+    EXPECT_NEAR(anchor->Position().y, monster->gageBar->Position().y, 1);
     EXPECT_LT(ServerPlayer().mp, mana);
     EXPECT_GT(slot->coolTimeSpr->FillAmount(), 0);
     WaitUntil([&] { return !Sees("960 / 960"); }, "the target's gauge to fall", 1);
