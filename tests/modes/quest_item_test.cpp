@@ -28,6 +28,16 @@ TEST_F(QuestScreenTest, ATrackerRowShowsTheKindTheLevelAndTheTask) {
     EXPECT_EQ(row->questTaskCountLabel->Text(), "1/1") << "the row follows the value by itself";
 }
 
+// A step too long for one line takes two, at a size still easy to read, rather than one line in tiny letters.
+TEST_F(QuestScreenTest, ALongStepWrapsBeforeItShrinks) {
+    Label& task = *Row(Quest(kFirstQuest))->qusetTaskLabel;
+    task.SetText("정찰병 리아에게 보고하고 보상 받기");
+    Step();
+    const float lineHeight = task.TextSize().y / static_cast<float>(task.LineCount());
+    EXPECT_EQ(task.LineCount(), 2);
+    EXPECT_GE(lineHeight, task.LineHeight() * 0.8f);
+}
+
 TEST_F(QuestScreenTest, TheBoosterShowsItsTimeLeftInMinutesAndSeconds) {
     UseTable<TXGameTable::XML_Buff_Table>(R"(<buff index="7" special_effect="11" buff_by_type="bbt_item">
         <buff_level><level level="1" buff_time="300" quest_count="2"/></buff_level></buff>)");

@@ -40,6 +40,7 @@ constexpr int kSlime = 101;
 constexpr int kWolf = 104;
 constexpr int kPriest = 5;
 constexpr int kElder = 1;
+constexpr int kGatekeeper = 7;
 constexpr int kElixir = 15201;
 constexpr int kSilence = 101104;
 constexpr int kHerald = 10;
@@ -87,6 +88,10 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     const int mana = ServerPlayer().mp;
     Tap("Buttons/01");
     WaitUntil([&] { return SeesNumberOver(*monster); }, "the skill's number", 3);
+    // The numbers count their heights from the top of the head, where the bar with the name stands.
+    const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(monster->nOID));
+    ASSERT_TRUE(anchor && monster->gageBar);
+    EXPECT_NEAR(anchor->Position().y, monster->gageBar->Position().y, 1);
     EXPECT_LT(ServerPlayer().mp, mana);
     EXPECT_GT(slot->coolTimeSpr->FillAmount(), 0);
     WaitUntil([&] { return !Sees("960 / 960"); }, "the target's gauge to fall", 1);
@@ -303,6 +308,11 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     EXPECT_FALSE(UIWorldMap::instance);
     Step(3);
     EXPECT_GT(Distance(radarMap(), radarAtElder), 10);
+    // The player lands beside the gatekeeper, within reach of a tap, and not inside him.
+    const Vec3 gatekeeper = Server().world.Nearest(ServerPlayer(), kGatekeeper)->position;
+    const float apart = Distance(Flat(LocalObject()->Position()), Flat(gatekeeper));
+    EXPECT_GT(apart, 1.2f);
+    EXPECT_LT(apart, 3);
 }
 
 TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {

@@ -120,12 +120,13 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     // The world map lists the castle's objects; its way to the first attack crystal walks the player there.
     Tap("Btn_WorldMap");
     WaitUntil([] { return !Scenes::FindComponents<UIAreaItem>().empty(); }, "the castle's objects on the map");
-    // Each object's point has its icon at full size, with the name above it.
+    // Each object's point has its icon at full size, with the name clear of it (above, or moved aside by another).
     int towers = 0;
     for (const Ref<UIWorldMapPointItem>& point : Scenes::FindComponents<UIWorldMapPointItem>()) {
         if (point->nameLabel->Text() != "성채 본탑") continue;
         ++towers;
-        EXPECT_GT(point->nameLabel->GetNode().LocalPosition().y, 10);
+        const Vec3 name = point->nameLabel->GetNode().LocalPosition();
+        EXPECT_GT(std::max(std::abs(name.x), std::abs(name.y)), 10);
     }
     EXPECT_EQ(towers, 1);
     Ref<Node> way;
@@ -193,7 +194,7 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     // Trade takes the rate from the castle's record, which the open window asks for again every ten seconds.
     WaitUntil([] { return GuildManager::instance->curTradeGuildTax == 3; }, "the record with the new rate", 12);
     Tap("Btn_Back");
-    if (CanReach("점령전")) Tap("Btn_Close");
+    if (CanReach("점령전")) Back();
     Server().CreateCharacter(0, "상인", PC_LANCER).level = 20;
     sandbox::Player& partner = Server().AddScriptedPlayer("상인");
     Server().Get<sandbox::Teleports>().Send(partner, ServerPlayer().zone, LocalObject()->Position() + kRight * 3.0f);

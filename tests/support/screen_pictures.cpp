@@ -620,6 +620,8 @@ const Filling kFillings[] = {
      [](Driver&) {
          const Shared<ObjectData> hero = LocalObject();
          if (!hero) throw Error("the client is not in the world");
+         // A body that was made again has lost its anchor, and the first number would only make a new one.
+         UIGame::instance->AddTextRoot(*hero);
          UIGame::instance->AddText(hero->nOID, 326, DAMAGETEXTTYPE::NORMAL, true);
          UIGame::instance->AddText(hero->nOID, 1208, DAMAGETEXTTYPE::CRITICAL, true);
          UIGame::instance->AddText(hero->nOID, 85, DAMAGETEXTTYPE::HPABSORB, true);

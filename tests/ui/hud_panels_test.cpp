@@ -64,6 +64,20 @@ TEST_F(HudTest, HitsShowAsTheirFlagsSayWhenTheyConcernThePlayer) {
         ASSERT_EQ(shown(damage, 0, player->objectData), std::to_string(damage));
 }
 
+// The target's health reads like the player's own, in groups of three digits, except on a boss's gauge.
+TEST_F(HudTest, TheTargetsHealthIsWrittenLikeThePlayers) {
+    const Shared<ObjectData> monster = AddMonster(7);
+    monster->status.base.max_hp = 8237;
+    monster->status.cur_hp = 6384;
+    player->objectData->animator->SetTargetData(monster);
+    Step();
+    EXPECT_TRUE(Sees("6,384 / 8,237"));
+    monster->isBossMonster = true;
+    monster->charID = 106;
+    Step();
+    EXPECT_TRUE(Sees("6384 / 8237"));
+}
+
 TEST_F(HudTest, ABossGaugeCountsItsBars) {
     const Shared<ObjectData> boss = AddMonster(7);
     boss->isBossMonster = true;
@@ -242,6 +256,46 @@ TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     EXPECT_EQ(worldMap.SelectMapinfo->index, 3);
     for (const Ref<Sprite>& sprite : area.GetNode().GetAllInTree<Sprite>()) {
         EXPECT_FALSE(sprite->SpriteName() == "radar_player" && sprite->GetNode().Active());
+    }
+}
+
+// A name over a head is not shown through the HUD's buttons, panels and banners, only while they are shown.
+TEST_F(HudTest, TheHudsAreasCoverTheNamesOverHeads) {
+    const Rect menu = Find("Btn_Menu")->Get<Widget>()->WorldRect();
+    const Vec2 middle = (menu.min + menu.max) / 2.0f;
+    const Rect name{middle - Vec2(40, 8), middle + Vec2(-10, 8)};
+    EXPECT_TRUE(hud->CoversWorldLabel(name));
+    EXPECT_FALSE(hud->CoversWorldLabel({Vec2(-40, -8), Vec2(40, 8)})) << "the middle of the screen";
+    Find("Btn_Menu")->SetActive(false);
+    EXPECT_FALSE(hud->CoversWorldLabel({middle - Vec2(2), middle + Vec2(2)}));
+}
+
+// Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons.
+TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    UIWorldMap& worldMap = *UIWorldMap::instance;
+    for (const char* map : {"1", "3"}) {
+        SCOPED_TRACE(map);
+        worldMap.ClickMap(map);
+        Step(2);
+        std::vector<std::pair<std::string, Rect>> names;
+        std::vector<Rect> icons;
+        for (const Ref<UIWorldMapPointItem>& point :
+             UIWorldMapArea::instance->npcPointParent->GetAllInTree<UIWorldMapPointItem>()) {
+            if (!point->GetNode().Active()) continue;
+            const Vec2 at(point->GetNode().Position());
+            icons.push_back({at - point->IconSize() / 2.0f, at + point->IconSize() / 2.0f});
+            if (point->nameLabel->Text().size() > 1)
+                names.emplace_back(point->nameLabel->Text(), point->nameLabel->WorldRect());
+        }
+        ASSERT_GT(names.size(), 2u);
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t j = i + 1; j < names.size(); ++j) {
+                EXPECT_FALSE(names[i].second.Overlaps(names[j].second)) << names[i].first << " / " << names[j].first;
+            }
+            for (const Rect& icon : icons) EXPECT_FALSE(names[i].second.Overlaps(icon)) << names[i].first;
+        }
     }
 }
 

@@ -52,6 +52,8 @@ public:
     static void Describe(Type<CameraController>& type);
 
     Ref<Camera> gameCamera() const { return camera_; }
+    // How far above its feet an object's bar stands, in world units; `name` is the name that the bar shows.
+    float HeadLift(const ObjectData& data, std::string_view name) const;
 
     void runShake(float power, float during);
     // The same in the skill table's hundredths. A shake that is too weak to see is dropped.

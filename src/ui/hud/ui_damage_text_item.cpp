@@ -1,6 +1,7 @@
 #include "ui/hud/ui_damage_text_item.h"
 
 #include "base/format.h"
+#include "data/records/player_data.h"
 #include "data/util/nodes.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/grid.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/world_follower.h"
+#include "presentation/camera/camera_controller.h"
 #include "world/object_data.h"
 
 namespace halcyra {
@@ -83,7 +85,14 @@ void DamageTextRootClass::Attach(const ObjectData& object) {
     GetNode().SetName(std::to_string(object.nOID));
     const float height = object.IsLocalPlayer() ? kPlayerTextHeight : kOtherTextHeight;
     for (const Ref<Grid>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, height, 0});
-    Get<WorldFollower>()->target = object.gameObject;
+    const Ref<WorldFollower> follower = Get<WorldFollower>();
+    follower->target = object.gameObject;
+    // The grids' heights count from the top of the head, where the object's bar stands, so that the numbers
+    // rise above the name and gauges rather than over them.
+    if (const Ref<CameraController> camera = CameraController::instance) {
+        const Shared<PlayerData> player = object.playerData();
+        follower->worldOffset = kUp * camera->HeadLift(object, player ? player->szName : object.szName);
+    }
     SetActive(true);
 }
 

@@ -72,6 +72,7 @@ private:
     void ArrangeList();
     void AddMapBuffs();
     void AddCastleObjects();
+    void SpreadPointNames();
     void SetTablist();
     void SetTitleTabs();
     Ref<UIWorldMapPointItem> AddPoint();

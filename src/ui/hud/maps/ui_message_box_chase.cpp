@@ -45,6 +45,19 @@ std::optional<Vec2> NpcPlace(int npc) {
     return std::nullopt;
 }
 
+// The middle of a spawn area is where the townsperson stands: the player arrives a step short of it, on the side
+// he comes from when he is on that map already, and else on the near side of it.
+Vec2 BesideNpc(Vec2 npc, const Shared<ObjectData>& self) {
+    constexpr float kStep = 1.8f;
+    Vec2 away(0, -1);
+    const Shared<PlayerData> player = LocalPlayer();
+    if (self && self->gameObject && player && player->nMapID() == SelectedMap()) {
+        const Vec2 from = Vec2(self->gameObject->Position().x, self->gameObject->Position().z) - npc;
+        if (glm::length(from) > kStep) away = glm::normalize(from);
+    }
+    return npc + away * kStep;
+}
+
 }  // namespace
 
 void UIMessageBox_Chase::Describe(Type<UIMessageBox_Chase>& type) {
@@ -124,7 +137,8 @@ void UIMessageBox_Chase::ClickImmediatelyMove() {
     }
     if (UIGame::instance) UIGame::instance->ReleaseAutoBtn();
     const float height = self && self->gameObject ? self->gameObject->LocalPosition().y : 0;
-    Network_Send::instance->C2G_CashTeleport(SelectedMap(), Vec3(place->x, height, place->y));
+    const Vec2 spot = BesideNpc(*place, self);
+    Network_Send::instance->C2G_CashTeleport(SelectedMap(), Vec3(spot.x, height, spot.y));
     CloseEverything();
 }
 

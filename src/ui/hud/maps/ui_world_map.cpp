@@ -265,6 +265,48 @@ void UIWorldMap::SetList() {
     ArrangeList();
     AddMapBuffs();
     if (SelectMapinfo->map_sub_type == "mst_castle") AddCastleObjects();
+    SpreadPointNames();
+}
+
+// A point's name stands above its icon. Where it would cover a name or an icon placed before it, it goes below the
+// icon, or else to its right or its left, whichever side is free first; with none free it stays above.
+void UIWorldMap::SpreadPointNames() {
+    constexpr float kGap = 3;
+    std::vector<Rect> taken;
+    std::vector<Ref<UIWorldMapPointItem>> points;
+    for (Node* child : area_->npcPointParent->Children()) {
+        const Ref<UIWorldMapPointItem> point = child->Get<UIWorldMapPointItem>();
+        if (!point || !child->ActiveSelf() || child->Dying()) continue;
+        const Vec2 at(child->LocalPosition());
+        const Vec2 half = point->IconSize() / 2.0f;
+        taken.push_back({at - half, at + half});
+        points.push_back(point);
+    }
+    for (const Ref<UIWorldMapPointItem>& point : points) {
+        Label& name = *point->nameLabel;
+        const Vec2 text = name.TextSize();
+        if (text.x <= 1) continue;
+        const Vec2 at(point->GetNode().LocalPosition());
+        const Vec2 pivot = name.Pivot();
+        const Vec2 icon = point->IconSize() / 2.0f + kGap;
+        const float middle = (pivot.y - 0.5f) * text.y;
+        const Vec2 places[] = {Vec2(name.GetNode().LocalPosition()),
+                               {0, -icon.y - (1 - pivot.y) * text.y},
+                               {icon.x + pivot.x * text.x, middle},
+                               {-icon.x - (1 - pivot.x) * text.x, middle}};
+        const auto rectAt = [&](Vec2 place) {
+            const Vec2 low = at + place - pivot * text;
+            return Rect{low, low + text};
+        };
+        const auto isFree = [&](Vec2 place) {
+            const Rect rect = rectAt(place).Inset({.left = -kGap, .top = -1, .right = -kGap, .bottom = -1});
+            return std::ranges::none_of(taken, [&](const Rect& other) { return rect.Overlaps(other); });
+        };
+        const auto free = std::ranges::find_if(places, isFree);
+        const Vec2 place = free != std::end(places) ? *free : places[0];
+        name.GetNode().SetLocalPosition(Vec3(place, 0));
+        taken.push_back(rectAt(place));
+    }
 }
 
 void UIWorldMap::AddSpawnRow(const XML_Respawn_Npc& row, std::vector<int>& drops, std::vector<int>& bossDrops) {

@@ -103,6 +103,10 @@ void UIWorldMapPointItem::SetSize() {
     nameLabel->GetNode().SetLocalPosition(Vec3(0, static_cast<float>(half), 0));
 }
 
+Vec2 UIWorldMapPointItem::IconSize() const {
+    return iconSpr->Size();
+}
+
 void UIWorldMapPointItem::ClickIcon() {
     if (castleobjinfo && castleobjinfo->obj_type == kUnreachableCastleObject) return;
     if (castleobjinfo && castleobjinfo->obj_type != 0) return UIMessageBox_Chase::Open(castleobjinfo);

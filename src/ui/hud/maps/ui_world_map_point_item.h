@@ -26,6 +26,8 @@ public:
     void SetCastleObjInfo(Row<TXGameTable::XML_GameData_castle_object_info> info);
     void SetSize();
     void ClickIcon();
+    // The size at which the icon is drawn.
+    Vec2 IconSize() const;
 
     int npcID = -1;
     int partyPID = -1;
