@@ -371,6 +371,31 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     EXPECT_TRUE(Sees("보유: 2 / 14"));
 }
 
+// More stacks than one request holds: the popup says so and stays, and no show opens over the book.
+TEST_F(GuardianBookScenario, APieceListTooLongToSendIsRefusedBeforeTheShowOpens) {
+    constexpr int kStacks = 68;
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        for (int stack = 0; stack < kStacks; ++stack) {
+            hero.items.push_back({.uid = 9501 + stack, .index = kPiece, .count = 1, .slot = kFreeSlot + stack});
+        }
+    });
+    OpenBook();
+    Select(kGoat);
+    Tap("LevelUp");
+    WaitFor(Format("가디언조각 보유 : {0}", kStacks));
+    Tap("Count2");
+    Tap("Send");
+    WaitFor("한 번에 가디언 조각 묶음 67개까지만 쓸 수 있습니다.");
+    EXPECT_FALSE(UIDirectionPageBase::instance && UIDirectionPageBase::instance->Shown());
+    EXPECT_TRUE(Sees("가디언조각 보유")) << "the popup stays open";
+    ASSERT_TRUE(Page().guardianModelPos);
+    EXPECT_TRUE(Page().guardianModelPos->ActiveSelf()) << "the model stays in view";
+    Step(5);
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kGoat), 1);
+    EXPECT_EQ(Held(kPiece), kStacks);
+}
+
 TEST_F(GuardianBookScenario, ACardTappedInTheBookIsSoldOrRegisteredFromItsPage) {
     Enter(0, [](sandbox::Character& hero) {
         hero.items.push_back({.uid = 9471, .index = kGoatCard, .slot = kFreeSlot});
@@ -479,7 +504,8 @@ TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLi
     EXPECT_TRUE(Sees("가디언 조각 100개"));
 }
 
-// The popups that send these come with the book; here the requests go out as they will.
+// The sandbox's own sums for pieces, against requests that no popup would send: more pieces than the cap takes, and
+// fewer than a grade-up costs. The popups are played by taps in the book's scenarios above.
 TEST_F(GuardianScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUp) {
     Enter(1, [](sandbox::Character& hero) {
         sandbox::AddGuardian(hero, kGoat);

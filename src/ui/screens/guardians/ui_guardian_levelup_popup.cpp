@@ -26,6 +26,7 @@ namespace halcyra {
 namespace {
 
 constexpr int kNoPieceText = 5014;
+constexpr int kTooManyStacksText = 5019;
 
 bool InTutorial() {
     return static_cast<bool>(UITutorialBase::instance);
@@ -145,6 +146,8 @@ void UIGuardianLevelupPopup::OnClickSendLevelUp() {
     if (!page || !guardianData) return;
     const std::optional<ItemList> pieces = AllocateStacks(page->pieceList, CurrCount, StackOrder::AsListed);
     if (!pieces) return CommonUtil::OpenWarningMsg(kNoPieceText);
+    // The show hides the book's model, so a list that cannot be sent is refused while the popup is still open.
+    if (!Network_Send::GuardianPiecesFit(*pieces)) return CommonUtil::OpenWarningMsg(kTooManyStacksText);
     UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANLEVELUP);
     if (InTutorial()) {
         for (const Ref<ParticleEmitter>& effect : UITutorialBase::instance->effectList) {
