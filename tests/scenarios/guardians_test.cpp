@@ -450,13 +450,16 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
     };
     const auto step = [] { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; };
     EXPECT_EQ(step(), 0);
+    // The guide frames: none, the cards, the list with the slots, then none.
+    EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
     tapAside();
     EXPECT_TRUE(CanReach("CardGuide"));
+    EXPECT_FALSE(Sees("ListGuide") || Sees("SlotGuide"));
     tapAside();
     EXPECT_FALSE(Sees("CardGuide"));
     EXPECT_TRUE(Sees("ListGuide") && Sees("SlotGuide"));
     tapAside();
-    EXPECT_FALSE(Sees("ListGuide"));
+    EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
     Page().ClickEquipItem(nullptr);
     Tap("PickTaughtGuardian");
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
