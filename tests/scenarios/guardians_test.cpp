@@ -201,7 +201,7 @@ protected:
             sandbox::AddGuardian(hero, kGoat);
             sandbox::AddGuardian(hero, kFox);
             sandbox::AddGuardian(hero, kOwl);
-            hero.items.push_back({.uid = 9441, .index = kTicket, .count = 1, .slot = kFreeSlot});
+            hero.items.push_back({.uid = 9441, .index = kTicket, .count = 2, .slot = kFreeSlot});
             hero.items.push_back({.uid = 9442, .index = kGolemCard, .slot = kFreeSlot + 1});
         });
     }
@@ -297,7 +297,7 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Tap("소환");
     WaitFor("가디언을 소환합니다.");
     WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
-    EXPECT_EQ(Held(kTicket), 0);
+    EXPECT_EQ(Held(kTicket), 1);
     Tap("자동 소환");
     WaitFor("가디언이 사라지면 소환권을 사용해 다시 소환합니다.");
     EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);
@@ -312,6 +312,35 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Tap("장착");
     EXPECT_TRUE(LocalPlayer()->GuardianList.Get(kGolem)->isSlotEquip);
     EXPECT_TRUE(Page().GetGuardianItem(kGolem)->equipIcon->Active()) << "its cell shows the record that is equipped";
+
+    // The goat's time runs out: the last ticket brings it back, and without one it goes.
+    LetTimePass(kOutSeconds);
+    WaitUntil([&] { return Held(kTicket) == 0; }, "the summon asked for again");
+    Step(10);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), kGoat);
+    LetTimePass(kOutSeconds);
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == 0; }, "the goat gone without a ticket");
+
+    // After a new sign-in the pad holds the loadout that the taps made, and auto-summon is still on.
+    const std::array<int, 6> loadout = Loadout();
+    Servers().GoDown();
+    WaitFor("재접속");
+    Servers().ComeBack();
+    Tap("재접속");
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return LocalPlayer()->GuardianList.size() == 4; }, "the book at the sign-in");
+    const auto& slots = UIGamePad::instance->uiguardianSlot;
+    ASSERT_EQ(slots.size(), loadout.size());
+    WaitUntil(
+        [&] {
+            for (size_t slot = 0; slot < loadout.size(); ++slot) {
+                if (slots[slot]->guardianIndex() != loadout[slot]) return false;
+            }
+            return true;
+        },
+        "the loadout on the pad");
+    EXPECT_EQ(std::ranges::count(loadout, 0), 3);
+    EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);
 }
 
 TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWithItsShowAndResult) {
@@ -460,7 +489,8 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
     EXPECT_TRUE(Sees("ListGuide") && Sees("SlotGuide"));
     tapAside();
     EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
-    Page().ClickEquipItem(nullptr);
+    // The spirit, the only guardian held, is first in the list and selected as the book opens; the step's button
+    // selects it again, and nothing else can be tapped under the shade.
     Tap("PickTaughtGuardian");
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
     EXPECT_EQ(Page().selectItem->guardianData->index, kSpirit);
