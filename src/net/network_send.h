@@ -310,7 +310,9 @@ public:
 
     // --- Guardians (features/guardian_requests.cpp) ---
 
-    // Neither sends a list of more piece stacks than a frame holds.
+    // Whether a piece list fits one request; the popups ask before their shows open. Neither builder sends a list
+    // that does not.
+    static bool GuardianPiecesFit(const ItemList& guardianPieceDataList);
     void C2G_Guardian_Lvelup_Packet(int guardianIndex, int finalLevel, int finalExp,
                                     const ItemList& guardianPieceDataList);
     void C2G_Guardian_Gradeup_Packet(int guardianIndex, const ItemList& guardianPieceDataList);

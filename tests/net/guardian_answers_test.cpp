@@ -67,6 +67,8 @@ TEST_F(GuardianAnswers, TheCollectionIsKeptByIndexAndItsSlotsAreMarkedOnceTheLoa
     EXPECT_EQ(Held(kSpirit)->level(), 2);
     Receive(G2C_GUARDIAN, "09");
     EXPECT_TRUE(Sent("")) << "the starter card's guardian is held";
+    Receive(G2C_GUARDIAN, "01 0b000000 06000000 02000000");  // an insert of the goat, which sits in slot 0
+    EXPECT_TRUE(Held(kGoat)->isSlotEquip) << "a replaced record keeps its slot, so it cannot take a second one";
 
     Receive(G2C_GUARDIAN, "02 15000000 04000000 03000000");  // GDP_LEVEL_UP of the fox
     Receive(G2C_GUARDIAN, "02 17000000 04000000 03000000");  // of a guardian not held: no record appears

@@ -201,7 +201,7 @@ protected:
             sandbox::AddGuardian(hero, kGoat);
             sandbox::AddGuardian(hero, kFox);
             sandbox::AddGuardian(hero, kOwl);
-            hero.items.push_back({.uid = 9441, .index = kTicket, .count = 1, .slot = kFreeSlot});
+            hero.items.push_back({.uid = 9441, .index = kTicket, .count = 2, .slot = kFreeSlot});
             hero.items.push_back({.uid = 9442, .index = kGolemCard, .slot = kFreeSlot + 1});
         });
     }
@@ -297,7 +297,7 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Tap("소환");
     WaitFor("가디언을 소환합니다.");
     WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
-    EXPECT_EQ(Held(kTicket), 0);
+    EXPECT_EQ(Held(kTicket), 1);
     Tap("자동 소환");
     WaitFor("가디언이 사라지면 소환권을 사용해 다시 소환합니다.");
     EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);
@@ -312,6 +312,35 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     Tap("장착");
     EXPECT_TRUE(LocalPlayer()->GuardianList.Get(kGolem)->isSlotEquip);
     EXPECT_TRUE(Page().GetGuardianItem(kGolem)->equipIcon->Active()) << "its cell shows the record that is equipped";
+
+    // The goat's time runs out: the last ticket brings it back, and without one it goes.
+    LetTimePass(kOutSeconds);
+    WaitUntil([&] { return Held(kTicket) == 0; }, "the summon asked for again");
+    Step(10);
+    EXPECT_EQ(LocalPlayer()->guardian_Index(), kGoat);
+    LetTimePass(kOutSeconds);
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == 0; }, "the goat gone without a ticket");
+
+    // After a new sign-in the pad holds the loadout that the taps made, and auto-summon is still on.
+    const std::array<int, 6> loadout = Loadout();
+    Servers().GoDown();
+    WaitFor("재접속");
+    Servers().ComeBack();
+    Tap("재접속");
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return LocalPlayer()->GuardianList.size() == 4; }, "the book at the sign-in");
+    const auto& slots = UIGamePad::instance->uiguardianSlot;
+    ASSERT_EQ(slots.size(), loadout.size());
+    WaitUntil(
+        [&] {
+            for (size_t slot = 0; slot < loadout.size(); ++slot) {
+                if (slots[slot]->guardianIndex() != loadout[slot]) return false;
+            }
+            return true;
+        },
+        "the loadout on the pad");
+    EXPECT_EQ(std::ranges::count(loadout, 0), 3);
+    EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);
 }
 
 TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWithItsShowAndResult) {
@@ -371,6 +400,31 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     EXPECT_TRUE(Sees("보유: 2 / 14"));
 }
 
+// More stacks than one request holds: the popup says so and stays, and no show opens over the book.
+TEST_F(GuardianBookScenario, APieceListTooLongToSendIsRefusedBeforeTheShowOpens) {
+    constexpr int kStacks = 68;
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        for (int stack = 0; stack < kStacks; ++stack) {
+            hero.items.push_back({.uid = 9501 + stack, .index = kPiece, .count = 1, .slot = kFreeSlot + stack});
+        }
+    });
+    OpenBook();
+    Select(kGoat);
+    Tap("LevelUp");
+    WaitFor(Format("가디언조각 보유 : {0}", kStacks));
+    Tap("Count2");
+    Tap("Send");
+    WaitFor("한 번에 가디언 조각 묶음 67개까지만 쓸 수 있습니다.");
+    EXPECT_FALSE(UIDirectionPageBase::instance && UIDirectionPageBase::instance->Shown());
+    EXPECT_TRUE(Sees("가디언조각 보유")) << "the popup stays open";
+    ASSERT_TRUE(Page().guardianModelPos);
+    EXPECT_TRUE(Page().guardianModelPos->ActiveSelf()) << "the model stays in view";
+    Step(5);
+    EXPECT_EQ(sandbox::GuardianLevel(ServerPlayer().character, kGoat), 1);
+    EXPECT_EQ(Held(kPiece), kStacks);
+}
+
 TEST_F(GuardianBookScenario, ACardTappedInTheBookIsSoldOrRegisteredFromItsPage) {
     Enter(0, [](sandbox::Character& hero) {
         hero.items.push_back({.uid = 9471, .index = kGoatCard, .slot = kFreeSlot});
@@ -425,14 +479,18 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
     };
     const auto step = [] { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; };
     EXPECT_EQ(step(), 0);
+    // The guide frames: none, the cards, the list with the slots, then none.
+    EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
     tapAside();
     EXPECT_TRUE(CanReach("CardGuide"));
+    EXPECT_FALSE(Sees("ListGuide") || Sees("SlotGuide"));
     tapAside();
     EXPECT_FALSE(Sees("CardGuide"));
     EXPECT_TRUE(Sees("ListGuide") && Sees("SlotGuide"));
     tapAside();
-    EXPECT_FALSE(Sees("ListGuide"));
-    Page().ClickEquipItem(nullptr);
+    EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
+    // The spirit, the only guardian held, is first in the list and selected as the book opens; the step's button
+    // selects it again, and nothing else can be tapped under the shade.
     Tap("PickTaughtGuardian");
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
     EXPECT_EQ(Page().selectItem->guardianData->index, kSpirit);
@@ -479,7 +537,8 @@ TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLi
     EXPECT_TRUE(Sees("가디언 조각 100개"));
 }
 
-// The popups that send these come with the book; here the requests go out as they will.
+// The sandbox's own sums for pieces, against requests that no popup would send: more pieces than the cap takes, and
+// fewer than a grade-up costs. The popups are played by taps in the book's scenarios above.
 TEST_F(GuardianScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUp) {
     Enter(1, [](sandbox::Character& hero) {
         sandbox::AddGuardian(hero, kGoat);

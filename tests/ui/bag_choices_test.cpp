@@ -85,14 +85,25 @@ TEST_F(BagChoices, TwoRingsAreWornAtMostAndEachTakesASlotOfItsOwn) {
     }
 }
 
-TEST_F(BagChoices, TwoCardsOfOneNewGuardianQueueOnlyOne) {
+// Both cards of a new guardian are queued (the twin is passed over when its turn comes and the guardian is held).
+// Only an empty queue tells the player that there is nothing to register.
+TEST_F(BagChoices, TwoCardsOfOneNewGuardianAreBothQueuedAndOnlyAnEmptyQueueIsTold) {
     menu->OpenMenu(UI_TYPE::INVENTORY);
     Step(2);
     const Ref<UIInventoryGuardianRegisterResult> result = UIInventory::instance->guardinRegisterResult;
     const auto first = Give(kCard);
-    Give(kCard);
-    result->UseNewCards({first, player->itemList.Get(lastUID)});
-    EXPECT_TRUE(result->itemUidList.empty()) << "the first was used, and its twin is left";
+    const auto twin = Give(kCard);
+    result->UseNewCards({first, twin});
+    ASSERT_EQ(result->itemUidList.size(), 1U) << "the first was used, and its twin waits";
+    EXPECT_EQ(result->itemUidList.front(), twin->itemUID);
+    player->itemList.Remove(first->itemUID);
+    player->itemList.Remove(twin->itemUID);
+    result->UseNewCards({first, twin});
+    Step(2);
+    EXPECT_FALSE(Sees("각인할 수 있는 가디언 카드가 없습니다.")) << "the queue was not empty";
+    result->UseNewCards({});
+    Step(2);
+    EXPECT_TRUE(Sees("각인할 수 있는 가디언 카드가 없습니다."));
 }
 
 TEST_F(BagChoices, AWornSlotNumberBeyondTheFigureIsNotShown) {

@@ -108,6 +108,8 @@ void Insert(PacketReader& packet) {
     if (!player) return;
     const Shared<GuardianData> guardian = Keep(*player, record);
     if (!guardian) return;
+    // A new guardian sits in no slot; one inserted again keeps the slot that it holds, as the load does.
+    guardian->isSlotEquip = IsSlotted(*player, record.index);
     Achieve(kGained);
     GuardianAnnouncements::Gained(guardian);
 }

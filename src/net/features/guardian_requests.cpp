@@ -13,12 +13,16 @@ namespace {
 constexpr size_t kMaxStacks = 67;
 
 bool Fits(const ItemList& pieces) {
-    if (pieces.size() <= kMaxStacks) return true;
+    if (Network_Send::GuardianPiecesFit(pieces)) return true;
     LogWarning("A guardian's request names {} piece stacks, more than a request holds", pieces.size());
     return false;
 }
 
 }  // namespace
+
+bool Network_Send::GuardianPiecesFit(const ItemList& guardianPieceDataList) {
+    return guardianPieceDataList.size() <= kMaxStacks;
+}
 
 void Network_Send::C2G_Guardian_Lvelup_Packet(int guardianIndex, int finalLevel, int finalExp,
                                               const ItemList& guardianPieceDataList) {

@@ -16,6 +16,7 @@
 #include "engine/ui/tween.h"
 #include "net/network_send.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/common/count_steps.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -350,19 +351,8 @@ void UIBlackSmith_Levelup::ChangeStoneValue(float value) {
 
 void UIBlackSmith_Levelup::ClickCountBtn(const std::string& name) {
     const int typed = ParseCount(input_count->Text());
-    const auto step = ParseNumber<int>(name);
-    if (!step) return;
-    int count = typed;
-    switch (*step) {
-        case 0: count = std::min(typed + 1, m_nMaxCount); break;
-        case 1: count = std::min(typed + 10, m_nMaxCount); break;
-        case 2: count = m_nMaxCount; break;
-        case 3: count = std::max(std::min(typed - 1, m_nMaxCount), 0); break;
-        case 4: count = std::max(std::min(typed - 10, m_nMaxCount), 0); break;
-        case 5: count = 0; break;
-        default: return;
-    }
-    if (count != typed) input_count->SetText(std::to_string(count));
+    const std::optional<int> count = SteppedCount(name, typed, m_nMaxCount);
+    if (count && *count != typed) input_count->SetText(std::to_string(*count));
 }
 
 void UIBlackSmith_Levelup::Confirm_StoneCount() {

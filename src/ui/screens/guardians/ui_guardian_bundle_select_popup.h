@@ -2,31 +2,19 @@
 // cards of guardians already held count.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/scene/component.h"
+#include "ui/screens/common/grade_checks_popup.h"
 
 namespace halcyra {
 
-class UITabBase;
-
-class UIGuardianBundleSelectPopup : public Component {
+class UIGuardianBundleSelectPopup : public GradeChecksPopup {
 public:
     static void Describe(Type<UIGuardianBundleSelectPopup>& type);
 
-    void OnClickAll();
-    // The position of the grade's check, "0" for grade 1.
-    void OnclickGrade(const std::string& index);
-    void OnClickOk();
-    void OnClickClose();
-
-    Ref<UITabBase> allBtn;
     Ref<UITabBase> resistered;
-    std::vector<Ref<UITabBase>> gradeArray;
 
 protected:
     void OnShow() override;
+    void Confirm(const std::vector<int>& grades) override;
 };
 
 }  // namespace halcyra

@@ -156,6 +156,7 @@ void UIGuardianCollectionPage::OnHide() {
         if (page->guardianModelPos) page->guardianModelPos->SetActive(true);
         page->ClickEquipItem(page->selectItem);
     }
+    if (book && book->effectObj) book->effectObj->SetActive(true);
     if (UIGame::instance) {
         UIGame::instance->newCollectionList.clear();
         UIGame::instance->UIMenuNewInfo(UI_TYPE::GURDIANBOOK, false, true);

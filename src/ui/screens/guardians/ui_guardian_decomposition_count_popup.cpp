@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/tween.h"
+#include "ui/screens/common/count_steps.h"
 #include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_page.h"
 #include "ui/shell/ui_game_menu.h"
@@ -86,16 +87,7 @@ void UIGuardianDecompositionCountPopup::OnClickBtn(const std::string& name) {
 void UIGuardianDecompositionCountPopup::ClickCountBtn(const std::string& name) {
     isUpdateBar = false;
     const int before = currCount;
-    switch (ParseNumber<int>(name).value_or(-1)) {
-        case 0: currCount += 1; break;
-        case 1: currCount += 10; break;
-        case 2: currCount = maxCount; break;
-        case 3: currCount -= 1; break;
-        case 4: currCount -= 10; break;
-        case 5: currCount = 0; break;
-        default: break;
-    }
-    currCount = std::clamp(currCount, 0, maxCount);
+    currCount = SteppedCount(name, currCount, maxCount).value_or(currCount);
     ShowCount(before);
 }
 

@@ -25,6 +25,7 @@ namespace halcyra {
 namespace {
 
 constexpr int kNoPieceText = 5014;
+constexpr int kTooManyStacksText = 5019;
 constexpr int kNextOwnedText = 5018;
 
 std::string PlusText(std::string_view key, int value) {
@@ -99,6 +100,8 @@ void UIGuardianGradeUpPopup::OnClickGradeUP() {
     }
     const std::optional<ItemList> pieces = AllocateStacks(page->pieceList, needCount, StackOrder::AsListed);
     if (!pieces) return CommonUtil::OpenWarningMsg(kNoPieceText);
+    // The show hides the book's model, so a list that cannot be sent is refused while the popup is still open.
+    if (!Network_Send::GuardianPiecesFit(*pieces)) return CommonUtil::OpenWarningMsg(kTooManyStacksText);
     UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANGRADEUP);
     Network_Send::instance->C2G_Guardian_Gradeup_Packet(guardianData->index, *pieces);
     OnClickClose();

@@ -17,6 +17,7 @@
 #include "engine/ui/tween.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/common/count_steps.h"
 #include "ui/screens/guardians/guardian_levels.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -26,6 +27,7 @@ namespace halcyra {
 namespace {
 
 constexpr int kNoPieceText = 5014;
+constexpr int kTooManyStacksText = 5019;
 
 bool InTutorial() {
     return static_cast<bool>(UITutorialBase::instance);
@@ -92,15 +94,7 @@ void UIGuardianLevelupPopup::OnShow() {
 void UIGuardianLevelupPopup::ClickCountBtn(const std::string& name) {
     if (InTutorial()) return;
     const int before = CurrCount;
-    switch (ParseNumber<int>(name).value_or(-1)) {
-        case 0: CurrCount = std::min(MaxCount, CurrCount + 1); break;
-        case 1: CurrCount = std::min(MaxCount, CurrCount + 10); break;
-        case 2: CurrCount = MaxCount; break;
-        case 3: CurrCount = std::max(0, std::min(MaxCount, CurrCount - 1)); break;
-        case 4: CurrCount = std::max(0, std::min(MaxCount, CurrCount - 10)); break;
-        case 5: CurrCount = 0; break;
-        default: break;
-    }
+    CurrCount = SteppedCount(name, CurrCount, MaxCount).value_or(CurrCount);
     if (CurrCount != before) Recount();
 }
 
@@ -145,6 +139,8 @@ void UIGuardianLevelupPopup::OnClickSendLevelUp() {
     if (!page || !guardianData) return;
     const std::optional<ItemList> pieces = AllocateStacks(page->pieceList, CurrCount, StackOrder::AsListed);
     if (!pieces) return CommonUtil::OpenWarningMsg(kNoPieceText);
+    // The show hides the book's model, so a list that cannot be sent is refused while the popup is still open.
+    if (!Network_Send::GuardianPiecesFit(*pieces)) return CommonUtil::OpenWarningMsg(kTooManyStacksText);
     UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANLEVELUP);
     if (InTutorial()) {
         for (const Ref<ParticleEmitter>& effect : UITutorialBase::instance->effectList) {

@@ -12,6 +12,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "net/network_send.h"
+#include "ui/screens/guardians/held_cards.h"
 #include "ui/screens/items/ui_inventory_item.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_money.h"
@@ -84,21 +85,11 @@ void UIGuardianStore::ClickTab(const std::string& name) {
 }
 
 void UIGuardianStore::SetInvenotryItemList() {
-    CurrentItemList.clear();
-    if (const Shared<PlayerData> player = LocalPlayer()) {
-        for (const auto& [uid, item] : player->itemList) {
-            if (IsGuardianCard(*item)) CurrentItemList.push_back(item);
-        }
-    }
-    _uiitemList.Show(CurrentItemList, [](UIInventoryItem& slot, const Shared<ItemData>& card) { slot.SetItem(card); });
-    itemListGrid->Reposition();
-    UpdateUIInvenCount();
+    ShowHeldCards(CurrentItemList, _uiitemList, *itemListGrid, *invencountLabel);
 }
 
 void UIGuardianStore::UpdateUIInvenCount() {
-    const Shared<PlayerData> player = LocalPlayer();
-    invencountLabel->SetText(
-        fmt::format("{} / {}", player ? player->itemList.size() : 0, player ? player->MY_INVENTORY_COUNT : 0));
+    ShowBagFill(*invencountLabel);
 }
 
 void UIGuardianStore::SetShowTextMsg() {

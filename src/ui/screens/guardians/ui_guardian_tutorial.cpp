@@ -12,6 +12,9 @@ void UIGuardianTutorial::Describe(Type<UIGuardianTutorial>& type) {
     type.Method("ClickGuardinBookItem", &UIGuardianTutorial::ClickGuardinBookItem);
     type.Method("ClickSummon", &UIGuardianTutorial::ClickSummon);
     type.Method("ClickUp", &UIGuardianTutorial::ClickUp);
+    type.Method("ShowGuide", &UIGuardianTutorial::ShowGuide);
+    type.Method("HideGuides", &UIGuardianTutorial::HideGuides);
+    type.Field("guideEffects", &UIGuardianTutorial::guideEffects);
 }
 
 void UIGuardianTutorial::StartTutorial() {
@@ -40,6 +43,16 @@ void UIGuardianTutorial::ClickUp() {
     if (textBox) textBox->Off();
     HideCurrentStep();
     NextCall();
+}
+
+void UIGuardianTutorial::ShowGuide(int index) {
+    if (index >= 0 && index < std::ssize(guideEffects) && guideEffects[index]) guideEffects[index]->SetActive(true);
+}
+
+void UIGuardianTutorial::HideGuides() {
+    for (const Ref<Node>& guide : guideEffects) {
+        if (guide) guide->SetActive(false);
+    }
 }
 
 }  // namespace halcyra

@@ -2,6 +2,8 @@
 // a guardian, summon it and open its level-up. Its steps are the data of its template; its buttons lie over the book.
 #pragma once
 
+#include <vector>
+
 #include "ui/screens/progress/ui_tutorial_base.h"
 
 namespace halcyra {
@@ -17,6 +19,14 @@ public:
     void ClickGuardinBookItem();
     void ClickSummon();
     void ClickUp();
+
+    // The steps that frame parts of the book name these as they begin: none at first, the card list, then the
+    // guardian list with the slots, then none again.
+    void ShowGuide(int index);
+    void HideGuides();
+
+    // The frames: the guardian list, the slots and the card list.
+    std::vector<Ref<Node>> guideEffects;
 
     // The guardian whose cell the tutorial taps.
     static constexpr int kTaughtGuardian = 55;

@@ -15,6 +15,7 @@
 #include "ui/screens/guardians/ui_guardian_decomposition_count_popup.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_page.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_result.h"
+#include "ui/shell/ui_tab_base.h"
 
 namespace halcyra::test {
 namespace {
@@ -167,6 +168,31 @@ TEST_F(GuardianDecompositionPageTest, AChoiceByGradeThatFillsTheListWarnsOnce) {
     Tap("BundleOK");
     EXPECT_TRUE(page.decompositionCardItemList.empty());
     EXPECT_EQ(page.guardianCardItemList.size(), 21U);
+}
+
+// The all check follows the grades, and a grade cleared after it clears it; each opening starts clear.
+TEST_F(GuardianDecompositionPageTest, TheAllCheckIsSetExactlyWhileEveryGradeIs) {
+    UIGuardianDecompositionPage& page = Open();
+    Tap("일괄 선택");
+    const Ref<UIGuardianBundleSelectPopup> popup = page.BundleSelectPopup->Get<UIGuardianBundleSelectPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->gradeArray.size(), 6U);
+    for (size_t grade = 0; grade < popup->gradeArray.size(); ++grade) {
+        EXPECT_FALSE(popup->allBtn->IsChecked()) << grade;
+        Tap(Format("Grade{0}", grade));
+    }
+    EXPECT_TRUE(popup->allBtn->IsChecked()) << "every grade ticked one by one";
+    Tap("Grade2");
+    EXPECT_FALSE(popup->allBtn->IsChecked());
+    Tap("AllGrades");
+    EXPECT_TRUE(std::ranges::all_of(popup->gradeArray, [](const auto& grade) { return grade->IsChecked(); }));
+    Tap("Grade0");
+    EXPECT_FALSE(popup->allBtn->IsChecked());
+    Tap("OwnedOnly");
+    Tap("BundleOK");
+    Tap("일괄 선택");
+    EXPECT_FALSE(popup->allBtn->IsChecked() || popup->resistered->IsChecked());
+    EXPECT_TRUE(std::ranges::none_of(popup->gradeArray, [](const auto& grade) { return grade->IsChecked(); }));
 }
 
 // The answer of the server, twice while the cards fly: the second run starts from fresh copies.

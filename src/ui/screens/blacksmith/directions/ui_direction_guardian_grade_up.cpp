@@ -65,7 +65,8 @@ void UIDirectionGuardianGradeUp::ChangeCard() {
 }
 
 void UIDirectionGuardianGradeUp::PlayDirectionSound() {
-    audioSound = PlayUISound("UI_Enchant_03");
+    audioSound =
+        UIGuardianBookManager::instance ? UIGuardianBookManager::instance->playerUISound("UI_Enchant_03") : nullptr;
 }
 
 void UIDirectionGuardianGradeUp::OpenResult() {

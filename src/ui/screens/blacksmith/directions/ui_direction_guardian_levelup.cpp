@@ -43,7 +43,8 @@ void UIDirectionGuardianLevelup::PlayDirection() {
 }
 
 void UIDirectionGuardianLevelup::PlayDirectionSound() {
-    audioSound = PlayUISound("UI_Enchant_03");
+    audioSound =
+        UIGuardianBookManager::instance ? UIGuardianBookManager::instance->playerUISound("UI_Enchant_03") : nullptr;
 }
 
 void UIDirectionGuardianLevelup::OpenResult() {

@@ -11,6 +11,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "net/network_send.h"
+#include "ui/screens/guardians/held_cards.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory_item.h"
@@ -141,20 +142,14 @@ void UIGuardianInfoPage::OnRecvRefreshTicketData() {
 }
 
 void UIGuardianInfoPage::SetInvenotryItemList() {
-    CurrentItemList.clear();
     int pieces = 0;
-    const Shared<PlayerData> player = LocalPlayer();
-    if (player) {
+    if (const Shared<PlayerData> player = LocalPlayer()) {
         for (const auto& [uid, item] : player->itemList) {
-            if (IsGuardianCard(*item)) CurrentItemList.push_back(item);
             if (item->sub_type == kPiece) pieces += item->itemCount;
         }
     }
     pieceCountLabel->SetText(PieceText(pieces));
-    _uiitemList.Show(CurrentItemList, [](UIInventoryItem& slot, const Shared<ItemData>& card) { slot.SetItem(card); });
-    itemListGrid->Reposition();
-    invencountLabel->SetText(
-        fmt::format("{} / {}", player ? player->itemList.size() : 0, player ? player->MY_INVENTORY_COUNT : 0));
+    ShowHeldCards(CurrentItemList, _uiitemList, *itemListGrid, *invencountLabel);
 }
 
 }  // namespace halcyra

@@ -1,7 +1,5 @@
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 
-#include <set>
-
 #include "data/records/guardian_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
@@ -63,12 +61,12 @@ void UIInventoryGuardianRegisterResult::OnHide() {
 
 void UIInventoryGuardianRegisterResult::UseNewCards(const ItemList& cards) {
     itemUidList.clear();
-    std::set<int> queuedGuardians;
+    // Two cards of one guardian are both queued; the second is passed over once the first has registered it.
     for (const Shared<ItemData>& card : cards) {
-        if (!IsGuardianCard(*card) || IsCardOfOwnedGuardian(*card)) continue;
-        if (queuedGuardians.insert(GuardianOf(*card)).second) itemUidList.push_back(card->itemUID);
+        if (IsGuardianCard(*card) && !IsCardOfOwnedGuardian(*card)) itemUidList.push_back(card->itemUID);
     }
-    if (!UseNextCard()) CommonUtil::OpenWarningMsg(kNoNewCardText);
+    if (itemUidList.empty()) return CommonUtil::OpenWarningMsg(kNoNewCardText);
+    UseNextCard();
 }
 
 void UIInventoryGuardianRegisterResult::OpenResult(const GuardianData& data) {
