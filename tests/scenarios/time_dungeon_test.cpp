@@ -117,6 +117,8 @@ TEST_F(TimeDungeonScenario, TheCraftsmanInsideOpensHisStationOnItsRecipes) {
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kShards), 0);
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kHide), 0);
     Tap("확인");
+    // The recipes stand in their places again, one above the other, and the first takes a tap on its name.
+    Tap("초월석");
     Tap("MakeAll");
     warned("강화할 아이템과 재료를 먼저 올려 주세요.");
 }

@@ -116,7 +116,8 @@ void UICraftStation::SetItemList(bool repos) {
             if (m_CurrentData && row.craft_index == m_CurrentData->index) row.ShowCheck();
         },
         [](int index) { return Format("{0}", index); });
-    if (!repos) return;
+    // The rows that are drawn again stand at the grid's origin until it lays them out; only the scroll stays.
+    if (!repos) return itemListGrid->Reposition();
     itemListGrid->RepositionAndRewind();
     relayout_ = true;
 }
