@@ -81,15 +81,15 @@ Item Inventory::Make(int index, int count) {
     return item;
 }
 
-void Inventory::DrawOptions(Item& item, const XML_Item& row) {
+void Inventory::DrawOptions(Item& item, const XML_Item& row, RandomSource& random) const {
     std::vector<const XML_GameData_item_sub_attr_infoData*> choices;
     for (const auto& option : Table<XML_GameData_Table>().ItemOptions()) {
         if (option.slot_type == row.slot_type) choices.push_back(&option);
     }
     for (int line = 0; line < std::min(row.grade - 1, Item::kOptionCount) && !choices.empty(); ++line) {
-        const auto chosen = choices.begin() + server.random.Int(0, static_cast<int>(choices.size()));
+        const auto chosen = choices.begin() + random.Int(0, static_cast<int>(choices.size()));
         item.optionCodes[line] = AttributeCodeOf((*chosen)->attr);
-        item.optionValues[line] = server.random.Int((*chosen)->Min(row.grade), (*chosen)->Max(row.grade) + 1);
+        item.optionValues[line] = random.Int((*chosen)->Min(row.grade), (*chosen)->Max(row.grade) + 1);
         choices.erase(chosen);
     }
 }

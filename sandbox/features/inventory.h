@@ -1,6 +1,7 @@
 // What a character owns: the starting kit, giving and taking items and money, and the stats of what is worn.
 #pragma once
 
+#include "base/random.h"
 #include "data/tables/item_table.h"
 #include "sandbox/feature.h"
 
@@ -22,7 +23,9 @@ public:
     // A new item that nobody owns yet, with its options and signature skill drawn.
     Item Make(int index, int count = 1);
     // Draws the option lines that the item's grade has.
-    void DrawOptions(Item& item, const XML_Item& row);
+    void DrawOptions(Item& item, const XML_Item& row) { DrawOptions(item, row, server.random); }
+    // The same with another source, so that a draw can leave the server's luck as it was.
+    void DrawOptions(Item& item, const XML_Item& row, RandomSource& random) const;
     // The currency of a "payt_" word; 0 for one that is not an item.
     int CurrencyOf(std::string_view paymentType) const;
 

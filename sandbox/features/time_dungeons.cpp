@@ -20,12 +20,13 @@ struct Dungeon {
     int counter;
     int ticket;
     int teleport;  // into the dungeon's own map, where its craftsman stands
+    int level;     // below which the client locks it
 };
 constexpr Dungeon kDungeons[TimeDungeons::kDungeonCount] = {
-    {11601, 1001, 13104, 35},
-    {11602, 1002, 13105, 36},
-    {11603, 1003, 13106, 37},
-    {11604, 1004, 13107, 38},
+    {11601, 1001, 13104, 35, 10},
+    {11602, 1002, 13105, 36, 15},
+    {11603, 1003, 13106, 37, 20},
+    {11604, 1004, 13107, 38, 30},
 };
 
 bool HasBuff(const Player& player, int index) {
@@ -45,10 +46,14 @@ int TimeDungeons::StartsUsed(const Character& character, int dungeon) const {
 }
 
 // A free start counts; a start once they are used up takes a ticket, and asks for none while free ones are left.
+// The level is checked here too, since the client's lock is only a cover over the button.
 void TimeDungeons::Start(Player& player, PacketReader& request) {
     const int dungeon = request.ReadInt32();
     const bool byTicket = request.ReadInt32() != 0;
     if (dungeon < 0 || dungeon >= kDungeonCount || HasBuff(player, kDungeons[dungeon].buff)) return;
+    if (player.character.level < kDungeons[dungeon].level) {
+        return player.Send(Packet(G2C_MESSAGE).Int32(kTooLowText));
+    }
     // A dungeon whose admission the buff table lacks is not open.
     if (!Table<XML_Buff_Table>().Find(kDungeons[dungeon].buff)) return;
     const auto rule = FindRow(Table<XML_GameData_Table>().Counters(), &TXGameTable::XML_GameData_etc_count_info::index,

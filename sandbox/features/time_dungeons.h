@@ -12,6 +12,8 @@ namespace halcyra::sandbox {
 class TimeDungeons final : public Feature {
 public:
     static constexpr int kDungeonCount = 4;
+    // The system string of a start below the dungeon's level.
+    static constexpr int kTooLowText = 5203;
 
     explicit TimeDungeons(GameServer& gameServer);
 

@@ -96,11 +96,15 @@ constexpr Kit kWorkshopKit[] = {
     {13054, 5},   // release scrolls
     {13050, 5},   // transcend stones
     {13051, 3},   // upper transcend stones
+    {13041, 10},  // grade-up stones for weapons, armour and accessories
+    {13042, 4},  {13043, 4}, {13053, 5},  // signature skill-up stones
 };
 constexpr int kSkilledWeaponLevel = 3;
 // Plain weapons of the lowest grades, for the level-up's pick by grade.
 constexpr int kBundleGrades = 2;
 constexpr int kBundleCopies = 2;
+// A weapon of this grade at its level cap, which a promotion takes.
+constexpr int kPromotableGrade = 2;
 
 }  // namespace
 
@@ -130,11 +134,24 @@ Workshop::Workshop(GameServer& gameServer) : Feature(gameServer) {
 }
 
 Item Workshop::Plain(int index, int count) const {
-    return Item{.uid = server.roster.NewId(), .index = index, .count = count};
+    Item item{.uid = server.roster.NewId(), .index = index, .count = count};
+    const XML_Item& row = RowOf(item);
+    RandomSource random(static_cast<uint64_t>(item.uid));
+    if (IsEquipment(row)) Get<Inventory>().DrawOptions(item, row, random);
+    return item;
+}
+
+Item Workshop::AtItsCap(int index, int transcendCount) const {
+    Item item = Plain(index);
+    item.transcendCount = transcendCount;
+    item.level = LevelCap(item);
+    return item;
 }
 
 // Two weapons of each grade of the character's class, one bound and one whose signature skill has grown, plain ones
-// of the lowest grades, and the materials of each upgrade. They take free bag places after the starting bag.
+// of the lowest grades, the materials of each upgrade, and weapons at their level cap: one to promote, and two of the
+// highest grade to transcend, one of them already transcended up to the limit so that the upper transcend can be
+// tried. They take free bag places after the starting bag.
 void Workshop::OnCreate(Character& character) {
     if (!givesKit) return;
     const Inventory& inventory = Get<Inventory>();
@@ -145,6 +162,7 @@ void Workshop::OnCreate(Character& character) {
     const auto signature = FindRow(Table<XML_Skill_Table>().skill, [&](const XML_Skill& skill) {
         return skill._default == XML_Skill::kRage && skill.class_type == character.pcClass;
     });
+    std::map<int, int> weaponOfGrade;
     for (int grade = 1; grade <= kHero; ++grade) {
         const auto weapon = FindRow(Table<XML_Item_Table>().item, [&](const XML_Item& row) {
             return row.main_type == "ic_Weapon" && row.userclass == character.pcClass && row.grade == grade;
@@ -162,8 +180,14 @@ void Workshop::OnCreate(Character& character) {
         if (grade <= kBundleGrades) {
             for (int copy = 0; copy < kBundleCopies; ++copy) place(Plain(weapon->index));
         }
+        weaponOfGrade[grade] = weapon->index;
     }
     for (const auto [index, count] : kWorkshopKit) place(Plain(index, count));
+    if (weaponOfGrade.contains(kPromotableGrade)) place(AtItsCap(weaponOfGrade[kPromotableGrade]));
+    if (weaponOfGrade.contains(kHero)) {
+        place(AtItsCap(weaponOfGrade[kHero]));
+        place(AtItsCap(weaponOfGrade[kHero], server.Constant("gct_item_transcend_info", 1)));
+    }
 }
 
 bool Workshop::IsRefused(Player& player) const {

@@ -59,8 +59,11 @@ private:
     bool IsRefused(Player& player) const;
     static void Refuse(Player& player, int text);
 
-    // An item without drawn options, so that the kit leaves the server's luck as it was.
+    // A new item at level 1; equipment has its options drawn from a source of its own, so that the kit leaves the
+    // server's luck as it was.
     Item Plain(int index, int count = 1) const;
+    // A plain item with its transcends, at the level cap that they give.
+    Item AtItsCap(int index, int transcendCount = 0) const;
     const XML_Item& RowOf(const Item& item) const { return Get<Inventory>().RowOf(item.index); }
     Row<TXGameTable::XML_GameData_item_grade_infoData> GradeOf(const Item& item) const;
     Row<TXGameTable::XML_GameData_item_enchant_infoData> EnchantRow(int enchantLevel) const;

@@ -321,7 +321,8 @@ public:
 
     // --- Crafting (features/craft_requests.cpp) ---
 
-    void C2G_Item_Craft_Create(int craft_table_index, int nCount, int need_cost, const ItemList& materials);
+    // False when the request did not fit its frame and was never sent.
+    bool C2G_Item_Craft_Create(int craft_table_index, int nCount, int need_cost, const ItemList& materials);
 
 private:
     void SendMove(int moveFlag, Vec3 position, float angle) const;

@@ -21,7 +21,13 @@ protected:
         return std::ranges::any_of(hero.buffs, [](const Buff& buff) { return buff.index == kAdmission; });
     }
 
-    Player& hero = game.AddScriptedPlayer("Hero", PC_LANCER);
+    Player& hero = AtLevel(game.AddScriptedPlayer("Hero", PC_LANCER), 30);
+
+private:
+    static Player& AtLevel(Player& player, int level) {
+        player.character.level = level;
+        return player;
+    }
 };
 
 TEST_F(SandboxTimeDungeons, TheFreeStartIsCountedAndTheNextTakesATicket) {
@@ -44,6 +50,20 @@ TEST_F(SandboxTimeDungeons, TheFreeStartIsCountedAndTheNextTakesATicket) {
     game.Get<Buffs>().Remove(hero, kAdmission);
     Start(0, true);
     EXPECT_FALSE(HasAdmission());
+}
+
+// The client only covers a dungeon below its level; the server refuses the start itself.
+TEST_F(SandboxTimeDungeons, AStartBelowTheDungeonsLevelIsRefusedWithItsWarning) {
+    hero.character.level = 14;
+    Start(1, false);
+    EXPECT_FALSE(hero.zone.map == 36);
+    EXPECT_EQ(game.Get<TimeDungeons>().StartsUsed(hero.character, 1), 0);
+    const std::vector<Bytes> warnings = Take(hero, G2C_MESSAGE);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].at(0) | warnings[0].at(1) << 8, TimeDungeons::kTooLowText);
+    hero.character.level = 15;
+    Start(1, false);
+    EXPECT_EQ(hero.zone.map, 36);
 }
 
 TEST_F(SandboxTimeDungeons, EachDungeonSendsThePlayerIntoItsOwnMapAndNoOtherNumberStarts) {

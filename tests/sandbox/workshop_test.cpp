@@ -196,9 +196,26 @@ TEST_F(SandboxWorkshopKit, ANewCharacterGetsTwoWeaponsOfEachGradeAndTheMaterials
         EXPECT_TRUE(std::ranges::any_of(weapons, [](const Item* item) { return (item->bits & IB_VESTED) != 0; }));
         EXPECT_TRUE(std::ranges::any_of(weapons, [](const Item* item) { return item->skillLevel == 3; }));
     }
-    for (const int index : {kProtection, kFloatStone, kInheritance, 13011, 13021, 13032}) {
+    // Grade-up stones of the three families and signature skill-up stones too.
+    for (const int index : {kProtection, kFloatStone, kInheritance, 13011, 13021, 13032, 13041, 13042, 13043, 13053}) {
         EXPECT_GT(Inventory::Count(character, index), 0) << index;
     }
+    // Equipment carries one option line fewer than its grade, as a dropped item would.
+    for (const Item& item : character.items) {
+        const XML_Item& row = game.Get<Inventory>().RowOf(item.index);
+        if (row.main_type != "ic_Weapon" && row.main_type != "ic_Armor") continue;
+        const auto lines = std::ranges::count_if(item.optionCodes, [](int code) { return code != 0; });
+        EXPECT_EQ(lines, std::min(row.grade - 1, Item::kOptionCount)) << item.index;
+    }
+    // A weapon to promote, and two of the highest grade to transcend normally and upper, each at its level cap.
+    const auto atCap = [&](int index, int transcends, int level) {
+        return std::ranges::any_of(character.items, [&](const Item& item) {
+            return item.index == index && item.transcendCount == transcends && item.level == level;
+        });
+    };
+    EXPECT_TRUE(atCap(38, 0, 30));
+    EXPECT_TRUE(atCap(42, 0, 30));
+    EXPECT_TRUE(atCap(42, 4, 50));
     // Two stacks of one kind of scroll, so that one enchant can take from both.
     EXPECT_EQ(std::ranges::count(character.items, 13011, &Item::index), 2);
 }

@@ -14,6 +14,7 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
+#include "sandbox/features/workshop.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_potion_slot.h"
@@ -32,6 +33,10 @@ constexpr int kLastSkillGuide = 2;
 
 class MainQuestScenario : public GameTest {
 protected:
+    // A new character as a player makes it, without the workshop's kit, whose rolled weapons would change what the
+    // bag's automatic equipping wears.
+    MainQuestScenario() { Server().Get<sandbox::Workshop>().givesKit = false; }
+
     static Shared<QuestData> MainQuest() { return QuestManager::instance->currMainQuestData(); }
     static int QuestNumber() { return MainQuest() ? MainQuest()->questNum() : 0; }
     static int QuestStep() { return MainQuest() ? MainQuest()->step() : -1; }

@@ -92,10 +92,35 @@ TEST_F(TimeDungeonScenario, TheCraftsmanInsideOpensHisStationOnItsRecipes) {
     Tap("초월석");
     EXPECT_TRUE(Sees("(4/2)"));
     EXPECT_TRUE(Sees("(2/1)"));
+
+    // Each shortage has its own warning here too: the gold, the room in the bag, and then the materials.
+    const auto warned = [&](std::string_view text) {
+        WaitFor(text);
+        WaitUntil([&] { return !Sees(text); }, "the end of the warning", 3);
+    };
+    sandbox::Inventory& inventory = Server().Get<sandbox::Inventory>();
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    inventory.Take(ServerPlayer(), sandbox::kGold, gold - 10);
+    Step(5);
+    Tap("MakeOne");
+    warned("골드가 부족합니다.");
+    inventory.Give(ServerPlayer(), sandbox::kGold, gold - 10);
+    Step(5);
+    const int room = LocalPlayer()->MY_INVENTORY_COUNT;
+    LocalPlayer()->MY_INVENTORY_COUNT = static_cast<int>(LocalPlayer()->itemList.size());
+    Tap("MakeOne");
+    warned("가방에 빈 칸이 부족합니다.");
+    LocalPlayer()->MY_INVENTORY_COUNT = room;
+
     Tap("MakeAll");
     WaitFor("초월석을 2개 획득하였습니다.");
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kShards), 0);
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kHide), 0);
+    Tap("확인");
+    // The recipes stand in their places again, one above the other, and the first takes a tap on its name.
+    Tap("초월석");
+    Tap("MakeAll");
+    warned("강화할 아이템과 재료를 먼저 올려 주세요.");
 }
 
 // Each of the other three has its own map, its own counter and tickets, and a craftsman of its own craft type.

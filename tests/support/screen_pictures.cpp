@@ -53,6 +53,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
@@ -753,8 +754,13 @@ const Filling kFillings[] = {
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHLEVELUP, game); }},
     {UI_TYPE::TUTORIAL_ITEMENCHANT,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHENCHANT, game); }},
+    {UI_TYPE::TUTORIAL_ITEMGRADEUP,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHGRADEUP, game); }},
+    {UI_TYPE::TUTORIAL_ITEMCOMPOSE,
+     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHCOMPOSE, game); }},
     {UI_TYPE::TUTORIAL_ITEMOPTIONCHANGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHOPTIONCHANGE, game); }},
+    {UI_TYPE::TUTORIAL_ITEMCRAFT, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CRAFT, game); }},
     {UI_TYPE::TUTORIAL_INHERITANCE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITH_INHERITANCE, game); }},
     {UI_TYPE::UIRANDOMBOX_RESULT,
@@ -956,6 +962,15 @@ const Filling* FillingOf(UI_TYPE type) {
 
 // Every screen id with a template, opened through the window manager in the town. A popup that the screen opens
 // by itself, such as a first-time guide, is pictured over it and then put away.
+// The workshop's id shows its first tab; the tabs of the second five upgrades each get a picture of their own.
+void PictureWorkshopTabs(Album& album, Driver& game) {
+    for (const char* tab : {"2", "4", "5", "6", "8"}) {
+        UIBlackSmith::instance->ClickTab(tab);
+        game.Wait(kSettleSeconds);
+        album.Take(game, fmt::format("BLACKSMITH-tab-{}", tab));
+    }
+}
+
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game);
@@ -991,6 +1006,7 @@ void PictureScreens(Album& album) {
                 game.Step(2);
             }
             album.Take(game, name);
+            if (type == UI_TYPE::BLACKSMITH) PictureWorkshopTabs(album, game);
             if (filling && filling->putAway) {
                 filling->putAway(game);
                 game.Step(2);

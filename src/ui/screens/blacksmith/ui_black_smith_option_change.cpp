@@ -211,9 +211,25 @@ std::string UIBlackSmith_OptionChange::OptionValue(const ItemData& item, int lin
                                                 CommonUtil::GetAttributeTextFormatType(type));
 }
 
+void UIBlackSmith_OptionChange::InsideItem(const Shared<ItemData>& data) {
+    if (data) handedOver_ = data;
+    UIBlackSmithTab::InsideItem(data);
+}
+
 void UIBlackSmith_OptionChange::OnTypeTab() {
-    if (tabStatusNum != shownTab_) Release_SrcItem();
+    if (tabStatusNum != shownTab_) {
+        Release_SrcItem();
+        choosesHandedOver_ = static_cast<bool>(handedOver_);
+    }
     shownTab_ = tabStatusNum;
+}
+
+void UIBlackSmith_OptionChange::OnListLaid() {
+    if (!std::exchange(choosesHandedOver_, false) || !handedOver_) return;
+    const auto found = std::ranges::find_if(uiitemlist_source, [&](const Ref<UIBlackSmith_Item>& row) {
+        return row->data && row->data->itemUID == handedOver_->itemUID;
+    });
+    if (found != uiitemlist_source.end()) (*found)->ClickItem();
 }
 
 bool UIBlackSmith_OptionChange::IsCandidate(const ItemData& item) const {

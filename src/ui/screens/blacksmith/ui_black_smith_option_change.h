@@ -40,6 +40,8 @@ public:
     static std::string OptionValue(const ItemData& item, int line);
 
     bool MODE_OPTIONCHANGE() const { return m_IsChange; }
+    // Also kept, so that a later switch of type can choose it again.
+    void InsideItem(const Shared<ItemData>& data) override;
 
     Ref<UIBlackSmith_Item> m_uiSource;
     Shared<ItemData> m_source_data;
@@ -56,10 +58,15 @@ private:
     bool IsPicked(const ItemData& item) const override;
     // Another type lists other items, and lets the chosen one go; the type on show again keeps it.
     void OnTypeTab() override;
+    // After a switch of type, the handed-over item is chosen again when that type lists it.
+    void OnListLaid() override;
     void _CheckAttribute(const ItemData& data);
 
     bool m_IsChange = false;
     int shownTab_ = 0;
+    // The item that the workshop handed over; it stays while the tab lives.
+    Shared<ItemData> handedOver_;
+    bool choosesHandedOver_ = false;
     Ref<UIBlackSmith_Item> m_uiClone;
     Ref<Node> goWindow;
     Ref<Node> goDesc;

@@ -47,6 +47,8 @@ private:
     bool HasMainItem() const override { return m_bIsTranscend; }
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData& item) const override;
+    // Only the copies of an upper transcend are sorted; the candidates and the stones keep the bag's order.
+    bool IsSorted(bool isMaterial) const override { return isMaterial && IsUpper(); }
     bool IsPicked(const ItemData& item) const override;
     // Whether the chosen item's next transcend is an upper one.
     bool IsUpper() const;

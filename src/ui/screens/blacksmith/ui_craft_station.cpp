@@ -116,7 +116,8 @@ void UICraftStation::SetItemList(bool repos) {
             if (m_CurrentData && row.craft_index == m_CurrentData->index) row.ShowCheck();
         },
         [](int index) { return Format("{0}", index); });
-    if (!repos) return;
+    // The rows that are drawn again stand at the grid's origin until it lays them out; only the scroll stays.
+    if (!repos) return itemListGrid->Reposition();
     itemListGrid->RepositionAndRewind();
     relayout_ = true;
 }
@@ -271,8 +272,11 @@ void UICraftStation::RequestCreate_One() {
 
 void UICraftStation::Send(int count) {
     LogDebug("제작 {0} x{1}, 재료 {2}개", m_CurrentData->index, count, list_send.size());
-    Network_Send::instance->C2G_Item_Craft_Create(m_CurrentData->index, count, m_CurrentData->cost_gold * count,
-                                                  list_send);
+    // A request that did not fit its frame was never sent, and no answer will end a wait for it.
+    if (!Network_Send::instance->C2G_Item_Craft_Create(m_CurrentData->index, count, m_CurrentData->cost_gold * count,
+                                                       list_send)) {
+        return;
+    }
     if (InRange(PipeEffectAnims, pipeLine_ - 1)) PipeEffectAnims[pipeLine_ - 1]->SetActive(true);
     currRoutine = RestartRoutine("StartDelay", StartDelay());
 }

@@ -60,7 +60,13 @@ void UIBlackSmithTab::InsideItem(const Shared<ItemData>& data) {
     const auto found = std::ranges::find_if(uiitemlist_source, [&](const Ref<UIBlackSmith_Item>& row) {
         return row->data && row->data->itemUID == data->itemUID;
     });
-    if (found != uiitemlist_source.end()) (*found)->ClickItem();
+    if (found != uiitemlist_source.end()) return (*found)->ClickItem();
+    const Ref<UIBlackSmith_Item> row = uiitemlist_source.Add(Format("Item_{0}", data->itemUID));
+    if (!row) return;
+    row->Clear();
+    row->SetItem(data, false);
+    itemListGrid->Reposition();
+    row->ClickItem();
 }
 
 void UIBlackSmithTab::ClickTab(const std::string& name) {
@@ -170,7 +176,7 @@ void UIBlackSmithTab::ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlac
             if (isMaterial ? IsMaterial(*item) : IsCandidate(*item)) itemdata_list.push_back(item);
         }
     }
-    CommonUtil::ItemListSort(itemdata_list, 0);
+    if (IsSorted(isMaterial)) CommonUtil::ItemListSort(itemdata_list, 0);
     Lay(shown);
 }
 

@@ -31,8 +31,8 @@ public:
 
     // The item-type tab of a hand-over; the candidates are listed again while no main item is chosen.
     void ClickTabToInsideInven(int num);
-    // Taps the candidate row of that item, as the player would; nothing when it is not listed.
-    void InsideItem(const Shared<ItemData>& data);
+    // Taps the item's row, as the player would; an item that the list lacks gets one more row for it first.
+    virtual void InsideItem(const Shared<ItemData>& data);
     // The type tab buttons, whose names are their numbers.
     virtual void ClickTab(const std::string& name);
 
@@ -67,6 +67,8 @@ protected:
     virtual bool HasMainItem() const = 0;
     virtual bool IsCandidate(const ItemData& item) const = 0;
     virtual bool IsMaterial(const ItemData& item) const = 0;
+    // Whether a list is put in the items' order of worth; otherwise it keeps the bag's order.
+    virtual bool IsSorted(bool /*isMaterial*/) const { return true; }
     // After the type tab changed; the candidates are then listed again.
     virtual void OnTypeTab() {}
     // Whether the item of a material row is picked already, so that a new layout marks it again.

@@ -117,6 +117,18 @@ TEST_F(CraftStation, ARefusalEndsTheWaitAndTheNextRequestGoes) {
     EXPECT_FALSE(Sent(""));
 }
 
+// A make-one whose stacks do not fit one frame is never sent, and the station does not wait for its answer.
+TEST_F(CraftStation, AMakeOneThatDoesNotFitItsFrameLeavesNoWait) {
+    auto& recipe = const_cast<TXGameTable::XML_Craft_Data&>(*GetTable<TXGameTable::XML_Craft_Table>()->Find(kRecipe));
+    recipe.material_item_num[0] = UICraftStation::kMostStacks + 1;
+    for (int i = 0; i <= UICraftStation::kMostStacks; ++i) Own(1000 + i, kShards, 1);
+    Own(2, kHide, 3);
+    OpenAndChoose();
+    UITimeDungeonCraft::instance->RequestCreate_One();
+    EXPECT_TRUE(Sent(""));
+    EXPECT_FALSE(UITimeDungeonCraft::instance->isDelay);
+}
+
 // A station hears only the answer to its own request: an answer to another screen's, such as the reward centre's
 // exchange, leaves it no answer for the request it has yet to send.
 TEST_F(CraftStation, AnAnswerThatItDidNotAskForLeavesTheNextWaitAsItIs) {

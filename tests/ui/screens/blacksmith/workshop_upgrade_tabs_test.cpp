@@ -112,6 +112,27 @@ TEST_F(WorkshopUpgradeTabs, AnUpperTranscendSendsTheItemThenTheStoneThenTheCopy)
     EXPECT_TRUE(Sent("2500 18 37" + Reference(1) + Reference(3) + Reference(2)));
 }
 
+// The transcend tab lists its candidates in the bag's order, and sorts only the copies of an upper transcend.
+TEST_F(WorkshopUpgradeTabs, TheTranscendCandidatesKeepTheBagsOrderAndTheCopiesAreSorted) {
+    for (const int64_t uid : {1, 2, 3, 4}) {
+        const auto sword = Own(uid, kHeroSword);
+        sword->itemTrans_Count = uid == 1 ? 4 : 0;
+        sword->itemLevel = sword->itemLevelMAX = CommonUtil::GetItemLevel_Max(sword->grade, sword->itemTrans_Count);
+        sword->itemEnchat_Level = static_cast<int>(uid);
+    }
+    OpenWorkshop("5");
+    const auto listed = [] {
+        std::vector<int64_t> uids;
+        for (const Shared<ItemData>& item : UIBlackSmith_Transcend::instance->itemdata_list)
+            uids.push_back(item->itemUID);
+        return uids;
+    };
+    EXPECT_THAT(listed(), testing::ElementsAre(1, 2, 3, 4));
+    // The copies of the upper transcend, from the highest enchant down.
+    TapRow(1);
+    EXPECT_THAT(listed(), testing::ElementsAre(4, 3, 2));
+}
+
 TEST_F(WorkshopUpgradeTabs, AResultForAnItemThatLeftTheBagSaysItsOwnStateAndNoEarlierName) {
     const auto main = Own(1, kHeroSword);
     main->itemLevel = main->itemLevelMAX;
@@ -167,6 +188,27 @@ TEST_F(WorkshopUpgradeTabs, ATapOnTheCopyInTheMainSlotOrOnTheTypeOnShowKeepsTheC
     EXPECT_TRUE(tab->MODE_OPTIONCHANGE());
     tab->ClickTab("1");
     EXPECT_FALSE(tab->MODE_OPTIONCHANGE());
+}
+
+// A handed-over item gets a row of its own when the list lacks it, and the option change chooses it again after each
+// switch of type that lists it.
+TEST_F(WorkshopUpgradeTabs, AHandedOverItemIsChosenEvenUnlistedAndAgainAfterATypeSwitch) {
+    const auto sword = Own(1, kSword);  // below its cap, so the promotion does not list it
+    Own(2, 102);                        // a helmet of the second grade
+    OpenWorkshop("2");
+    UIBlackSmith_Promotion::instance->InsideItem(sword);
+    ASSERT_TRUE(UIBlackSmith_Promotion::instance->MODE_PROMOTION());
+    EXPECT_EQ(UIBlackSmith_Promotion::instance->m_uiSource->data->itemUID, 1);
+
+    OpenWorkshop("4");
+    const Ref<UIBlackSmith_OptionChange> tab = UIBlackSmith_OptionChange::instance;
+    tab->InsideItem(sword);
+    ASSERT_TRUE(tab->MODE_OPTIONCHANGE());
+    tab->ClickTab("1");
+    EXPECT_FALSE(tab->MODE_OPTIONCHANGE());
+    tab->ClickTab("0");
+    ASSERT_TRUE(tab->MODE_OPTIONCHANGE());
+    EXPECT_EQ(tab->m_source_data->itemUID, 1);
 }
 
 TEST_F(WorkshopUpgradeTabs, AnAnswerLeftFromAnEarlierDrawDoesNotEndTheNextOne) {
