@@ -75,6 +75,7 @@ void GuildManager::ClearGuild() {
         player->guildData = nullptr;
         player->GID = 0;
         player->G_Mark = 0;
+        player->guild_raidDataList.clear();
     }
     ForgetMembership();
     if (UIPvp::instance) UIPvp::instance->SetList();

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/guild/castle_week.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 
@@ -42,11 +43,6 @@ constexpr int kBidStep = 100;
 constexpr int kFewestMembers = 5;
 constexpr int kEntrants = 3;  // the best bids that may enter besides the owner
 constexpr int kTestAdmin = 3;
-
-// Minutes and seconds since Sunday 00:00, as the week's windows are compared.
-int WeekPosition(int weekday, int hour, int minute, int second) {
-    return ((weekday * 24 + hour) * 60 + minute) * 60 + second;
-}
 
 Row<XML_GameData_castle_info> CastleRow() {
     const auto table = GetTable<XML_GameData_Table>();
@@ -315,13 +311,11 @@ bool UICastle::IsWindowOpen(bool isBid) const {
     const auto row = CastleRow();
     if (!row || !HalcyraManager::instance) return false;
     const DateTime now = HalcyraManager::instance->GetServerDateTime();
-    const int position = WeekPosition(static_cast<int>(now.DayOfWeek()), now.Hour(), now.Minute(), now.Second());
-    const int from = isBid
-                         ? WeekPosition(row->bid_from_wday, row->bid_from_hour, row->bid_from_min, 0)
-                         : WeekPosition(row->war_ready_from_wday, row->war_ready_from_hour, row->war_ready_from_min, 0);
-    const int to = isBid ? WeekPosition(row->bid_to_wday, row->bid_to_hour, row->bid_to_min, 0)
-                         : WeekPosition(row->war_to_wday, row->war_to_hour, row->war_to_min, 0);
-    return from <= position && position < to;
+    const int from = isBid ? WeekPosition(row->bid_from_wday, row->bid_from_hour, row->bid_from_min)
+                           : WeekPosition(row->war_ready_from_wday, row->war_ready_from_hour, row->war_ready_from_min);
+    const int to = isBid ? WeekPosition(row->bid_to_wday, row->bid_to_hour, row->bid_to_min)
+                         : WeekPosition(row->war_to_wday, row->war_to_hour, row->war_to_min);
+    return IsInWeekWindow(WeekPosition(now), from, to);
 }
 
 // --- Steps ---

@@ -260,6 +260,9 @@ void UIGuildMain::RefreshQuitMember(int pid) {
     const Shared<PlayerData> player = LocalPlayer();
     if (player && player->nPID == pid) return openbeginnigpage();
     setGuildInfo();
+    // The one who left must not stay listed on the page on show.
+    if (IsShowingMemberPage()) memberList->SetList();
+    refreshWeeklyMember();
 }
 
 void UIGuildMain::refreshMember(int pid) {
