@@ -136,6 +136,8 @@ void UICastle::Describe(Type<UICastle>& type) {
     type.Method("RequestBid", &UICastle::RequestBid);
     type.Method("closeBidPopup", &UICastle::closeBidPopup);
     type.Method("EnterCastle", &UICastle::EnterCastle);
+    type.Method("RequestCastleInfo", &UICastle::RequestCastleInfo);
+    type.Method("RequestTaxInfo", &UICastle::RequestTaxInfo);
 }
 
 // --- Hooks ---
@@ -189,7 +191,8 @@ void UICastle::initTaxPage() {
     _curTaxTabNum = 0;
     const Shared<CastleData> castle = GuildManager::instance->CastleDataList.Get(_cur_Castle_id);
     if (!castle) return;
-    // The rate on show is the one that a change sends until another is tapped.
+    // The rate on show is the one that a change sends until another is tapped, also when it is none of the choices.
+    nextTax = castle->taxRate;
     for (size_t i = 0; i < taxTabs.size() && i < std::size(kTaxChoices); ++i) {
         if (kTaxChoices[i] != castle->taxRate) continue;
         taxTabs[i]->Active();
@@ -305,6 +308,14 @@ void UICastle::EnterCastle() {
         if (!isOwner && !isBidder) return CommonUtil::OpenWarningMsg(kMayNotEnter);
     }
     Network_Send::instance->C2G_Request_Castle_Enter(_cur_Castle_id);
+}
+
+void UICastle::RequestCastleInfo(int castle_id) {
+    Network_Send::instance->C2G_Request_Castle_Info(castle_id);
+}
+
+void UICastle::RequestTaxInfo(int castle_id) {
+    Network_Send::instance->C2G_Request_Castle_Cur_Tax(castle_id);
 }
 
 bool UICastle::IsWindowOpen(bool isBid) const {
