@@ -247,8 +247,7 @@ void UIGuildMain::refreshGuildMemberCount() {
 void UIGuildMain::RefreshMark() {
     const Shared<GuildData> guild = OwnGuild();
     if (!guild) return;
-    maininfoGuildMark1->SetSprite(GuildManager::GuildMark1(guild->Mark));
-    maininfoGuildMark2->SetSprite(GuildManager::GuildMark2(guild->Mark));
+    GuildManager::SetGuildMark(*maininfoGuildMark1, *maininfoGuildMark2, guild->Mark);
     maininfoGuildNoMark->SetActive(guild->Mark == 0);
 }
 
