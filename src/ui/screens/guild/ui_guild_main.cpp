@@ -32,6 +32,8 @@ namespace {
 
 using BoxType = UIMessageBox_TwoButton::TwoButtonType;
 
+constexpr int kGuildRaidTeleport = 50;  // the teleport row of the guild raid's entrance
+
 enum Message : int {
     kNotOpen = 6101,
     kCreateLevel = 10001,
@@ -146,7 +148,10 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Method("clickGuildInfoAttendance", &UIGuildMain::clickGuildInfoAttendance);
     type.Method("clickGuildInfoStore", &UIGuildMain::clickGuildInfoStore);
     type.Method("OpenGuildRaid", &UIGuildMain::OpenGuildRaid);
-    type.Method("clickNotOpen", &UIGuildMain::clickNotOpen);
+    type.Method("clickGuildInfoStorage", &UIGuildMain::clickGuildInfoStorage);
+    type.Method("clickGuildInfoAchieve", &UIGuildMain::clickGuildInfoAchieve);
+    type.Method("OpenHistory", &UIGuildMain::OpenHistory);
+    type.Method("clickGuildRaid", &UIGuildMain::clickGuildRaid);
 }
 
 // --- Hooks ---
@@ -424,8 +429,20 @@ void UIGuildMain::SetRaidRankingActive(bool isActive) {
     raidRankingObj->SetActive(isActive);
 }
 
-void UIGuildMain::clickNotOpen() {
+void UIGuildMain::clickGuildInfoStorage() {
     CommonUtil::OpenWarningMsg(kNotOpen);
+}
+
+void UIGuildMain::clickGuildInfoAchieve() {
+    CommonUtil::OpenWarningMsg(kNotOpen);
+}
+
+void UIGuildMain::OpenHistory() {
+    CommonUtil::OpenWarningMsg(kNotOpen);
+}
+
+void UIGuildMain::clickGuildRaid() {
+    Network_Send::instance->C2G_Teleport(kGuildRaidTeleport, true);
 }
 
 bool UIGuildMain::IsShowingJoinPage() const {

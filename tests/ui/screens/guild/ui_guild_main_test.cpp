@@ -7,6 +7,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "net/network_send.h"
 #include "net/protocol/feature_codes.h"
 #include "net/protocol/packet_ids.h"
 #include "support/core/player.h"
@@ -179,6 +180,19 @@ TEST_F(GuildWindow, AMemberWhoQuitsLeavesThePageOnShow) {
     Receive(G2C_GUILD, "09 03000000");
     Step();
     EXPECT_THAT(MemberRows(), ElementsAre("Me 접속중"));
+}
+
+TEST_F(GuildWindow, TheFeaturesNotYetOpenSaySoAndTheRaidButtonTakesThePlayerToItsEntrance) {
+    JoinGuild(GR_KNIGHT);
+    Open();
+    for (const char* button : {"Btn_Storage", "Btn_Achieve", "Btn_History"}) {
+        Tap(button);
+        EXPECT_EQ(Toast(), CommonUtil::GetSystemStr(6101)) << button;
+        EXPECT_TRUE(Sent("")) << button;
+    }
+    Tap("Btn_RaidTeleport");
+    EXPECT_TRUE(Sent("0800 19 3c 32000000"));
+    EXPECT_TRUE(Network_Send::instance->singleMode());
 }
 
 TEST_F(GuildWindow, OnlyTheMasterSelectsAndAnUnchangedRankIsRefused) {
