@@ -141,6 +141,27 @@ TEST_F(GuildRaidPage, TheRewardSlotsShowTheRaidsItemsAndHideTheRest) {
     EXPECT_THAT(shown(2), testing::ElementsAre(true, false, false, false)) << "one item, after two";
 }
 
+TEST_F(GuildRaidPage, TheRankingSaysWhenNoGuildHasClearedAndWhenOursHasNoPlace) {
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    GuildManager::instance->SendRaidRank(kRaid);
+    Step();
+    ASSERT_TRUE(UIGuildRaidRanking::instance);
+    UIGuildRaidRanking& ranking = *UIGuildRaidRanking::instance;
+    ranking.SetRaidRankingInfo(kRaid);
+    EXPECT_TRUE(ranking.emptyLabel->GetNode().Active());
+    EXPECT_TRUE(ranking.noPlaceLabel->GetNode().Active());
+
+    GuildManager::GuildRankingInfo* info = GuildManager::instance->rankingInfoList.Find(kRaid);
+    ASSERT_TRUE(info);
+    info->myRank = 1;
+    info->rankingDataList.push_back({.rank = 1, .gid = 7, .name = "G", .clearTime = 600});
+    ranking.SetRaidRankingInfo(kRaid);
+    EXPECT_FALSE(ranking.emptyLabel->GetNode().Active());
+    EXPECT_FALSE(ranking.noPlaceLabel->GetNode().Active());
+    EXPECT_EQ(ranking.myGuildRank->Text(), "1위");
+}
+
 TEST(GuildRaidRanking, ThePoolAndTheSharesLoseTheirTensAndHundreds) {
     struct Case {
         int dia;
