@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/halcyra_manager.h"
+#include "app/resources/resource_manager.h"
 #include "data/records/player_data.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
@@ -68,6 +73,31 @@ TEST_F(CastleAnswers, BidsComeBestFirstWithSharedRanksAndTheTaxReachesTrade) {
     EXPECT_FALSE(local->IsCastleDefense);
     EXPECT_EQ(Stored()->Defense_GName, "D");
     EXPECT_TRUE(GuildManager::instance->isChangeDefence());
+}
+
+TEST_F(CastleAnswers, AChangeOfStateBannersItsOwnMessageAndTheTaxNoticeBreaksItsLine) {
+    Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"));
+    Step();
+    const Ref<Node> feed = UIIngameMsg::instance->GetNode();
+    const auto bannerAfter = [&](int from, int to) {
+        Stored()->state = from;
+        feed->Find("Castle")->Get<Sprite>()->SetSprite(" ");
+        Castle("08 " + Int(1) + " " + Int(to) + " " + Long(0));
+        return feed->Find("Castle")->Get<Sprite>()->SpriteName();
+    };
+    Castle(Info(0, Int(0), Int(0)));
+    EXPECT_EQ(bannerAfter(CASTLE_STATE_WAR, CASTLE_STATE_PEACE), "castle_message5");
+    EXPECT_EQ(bannerAfter(CASTLE_STATE_BID, CASTLE_STATE_PEACE), "castle_message2");
+    EXPECT_EQ(bannerAfter(CASTLE_STATE_BID, CASTLE_STATE_WAR_READY), "castle_message3");
+    EXPECT_EQ(bannerAfter(CASTLE_STATE_WAR_READY, CASTLE_STATE_WAR), "castle_message4");
+    EXPECT_EQ(bannerAfter(CASTLE_STATE_PEACE, CASTLE_STATE_BID), "castle_message1");
+
+    // 40022 at 14:05 with a fee of 5 and a rate of 3, its "#n" a line break.
+    HalcyraManager::instance->gameData.TradeTax = 5;
+    clock.SetLocalNow(DateTime(2026, 12, 26, 14, 5, 0));
+    Castle("07 " + Int(1) + " " + Int(3) + " " + Long(0));
+    EXPECT_EQ(feed->Find("Strip")->GetInTree<Label>()->Text(),
+              "14시 5분부터 거래 수수료가 8%로 바뀝니다.\n(성주 길드의 세금 3%)");
 }
 
 TEST_F(CastleAnswers, CountsThatTheBytesCannotHoldAreNotBelieved) {

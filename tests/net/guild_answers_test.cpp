@@ -260,6 +260,28 @@ TEST_F(GuildAnswers, LeavingTheGuildClearsWhatTheLeaverKnew) {
     EXPECT_THAT(GuildLines(), IsEmpty());
 }
 
+// Every way out of the guild forgets the old guild's raid records, so a new guild starts with none.
+TEST_F(GuildAnswers, NoWayOutOfTheGuildKeepsItsRaidRecords) {
+    const struct {
+        const char* way;
+        int ownRank;
+        std::string hex;
+    } ways[] = {
+        {"quit", GR_MASTER, "09 " + Int(1)},
+        {"expelled", GR_KNIGHT, "0a " + Int(1)},
+        {"dismissed", GR_MASTER, "0b 00000000"},
+        {"refreshed without a guild", GR_MASTER, "11 " + Int(1) + " " + Int(0) + " 00000000 0000 00000000"},
+        {"request withdrawn", GR_JOIN_REQUEST, "06 " + Int(1)},
+    };
+    for (const auto& way : ways) {
+        JoinGuild(way.ownRank);
+        local->guild_raidDataList.push_back(MakeShared<GuildRaidData>());
+        Guild(way.hex);
+        TakeToast();
+        EXPECT_TRUE(local->guild_raidDataList.empty()) << way.way;
+    }
+}
+
 // A guild summary of the ranking and search answers: guild `gid` at `place`, level 1, 4 members.
 std::string Summary(int gid, int place, std::string_view name) {
     return Int(gid) + " " + Int(place) + " " + Name(name) + " " + Int(50) + " " + Name("M") + " " + Int(1) + " " +

@@ -34,7 +34,9 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "sandbox/features/buffs.h"
+#include "sandbox/features/castles.h"
 #include "sandbox/features/combat.h"
+#include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/party.h"
@@ -278,6 +280,12 @@ std::optional<std::vector<const char*>> EntryTaps(std::string_view filename) {
     return std::nullopt;
 }
 
+// The siege map is pictured five minutes into a war, on a Saturday.
+constexpr int kSiegeMap = 60;
+const DateTime kSiegeWarTime(2027, 1, 2, 20, 5, 0);
+constexpr int kSiegeGate = 3;
+constexpr int kSiegeGateBlow = 5000;
+
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
 // its own, so that no mode that one map started lives on into the next.
 void PictureMaps(Album& album) {
@@ -292,9 +300,17 @@ void PictureMaps(Album& album) {
         }
         Attempt(album, name, [&, teleportIndex = teleport->index] {
             Driver game({.skipPatch = true});
+            const bool isSiege = map.index == kSiegeMap;
+            if (isSiege) game.Servers().game.SetNow(kSiegeWarTime);
             EnterWithHero(game);
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
+            if (isSiege) {
+                sandbox::Guilds& guilds = game.Servers().game.Get<sandbox::Guilds>();
+                guilds.Found(player->character, "은빛기사단");
+                guilds.Announce(*player);
+                game.Step(2);
+            }
             if (map.world_boss >= kFirstTimeDungeonMap && map.world_boss <= kLastTimeDungeonMap) {
                 game.Servers().game.Get<sandbox::Buffs>().Give(*player,
                                                                kFirstAdmission + map.world_boss - kFirstTimeDungeonMap);
@@ -320,6 +336,13 @@ void PictureMaps(Album& album) {
             if (LocalPlayer()->nMapID() != map.index) {
                 album.Skip(name, fmt::format("the map sent the player on to map {}", LocalPlayer()->nMapID()));
                 return;
+            }
+            if (isSiege) {
+                // One who arrives during the war is shown the guide window first.
+                game.Tap("Btn_Ok");
+                // A gate that the player's guild has broken gives the siege's panel a score.
+                game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
+                game.Wait(kSettleSeconds);
             }
             album.Take(game, name);
         });

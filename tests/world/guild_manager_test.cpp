@@ -1,6 +1,11 @@
 #include "world/guild/guild_manager.h"
 
+#include "app/resources/resource_manager.h"
+#include "data/util/system_text.h"
+#include "engine/ui/label.h"
 #include "support/world_test.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -73,6 +78,33 @@ TEST_F(GuildManagerTest, BiddingReminderComesAlsoAfterTheMonthHasChanged) {
     EXPECT_EQ(reminderAt(DateTime(2025, 4, 1, 19, 55, 5)), 40019);
     EXPECT_EQ(reminderAt(DateTime(2025, 4, 1, 19, 55, 15)), 0);
     EXPECT_EQ(reminderAt(DateTime(2025, 4, 2, 19, 55, 5)), 0);
+}
+
+// The sample's war ends on Saturday at 20:30; 2026-12-26 is a Saturday.
+TEST_F(GuildManagerTest, TheWarsLastRemindersNameTheLeaderAndTheFiveMinuteOneNeedsTheTenMinuteOne) {
+    UseSampleContent();
+    Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"));
+    guilds.AddCastleData(MakeShared<CastleData>(CastleData{.ID = 1, .state = CASTLE_STATE_WAR}));
+    clock.SetLocalNow(DateTime(2026, 12, 26, 12, 0, 0));
+    // The notices posted at a time, as the chat keeps them once the strip has shown them.
+    const auto postedAt = [&](int minute, int second) {
+        ChatManager::instance->Clear();
+        clock.SetLocalNow(DateTime(2026, 12, 26, 20, minute, second));
+        Step();
+        RunFor(21);
+        std::string posted;
+        for (const auto& line : ChatManager::instance->chatList()) {
+            if (!line.msg.starts_with("[Tip]")) posted += line.msg;
+        }
+        return posted;
+    };
+    EXPECT_EQ(postedAt(25, 5), "") << "no five-minute notice before the ten-minute one";
+    EXPECT_EQ(postedAt(20, 5), "") << "no notice without a leading score";
+    guilds.Add_Castle_WarData(1, MakeShared<Castle_War_ScoreData>(Castle_War_ScoreData{.GID = 3, .GName = "Lead"}));
+    EXPECT_THAT(postedAt(20, 6), testing::StartsWith(CommonUtil::GetSystemStr(40021, "Lead")));
+    EXPECT_EQ(postedAt(20, 7), "") << "once";
+    EXPECT_THAT(postedAt(25, 5), testing::StartsWith(CommonUtil::GetSystemStr(40038, "Lead")));
+    EXPECT_EQ(postedAt(25, 6), "");
 }
 
 TEST(CastleDataTest, EqualBidsShareARankInTheOrderOfTheirArrival) {

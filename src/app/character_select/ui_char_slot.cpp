@@ -56,8 +56,7 @@ void UI_CharSlot::ShowGuild(const PlayerData& player) {
     constexpr int kApplicant = 1;
     const bool hasMark = player.G_Rank != kApplicant && !player.G_Name.empty();
     guildLabel->SetText(player.G_Rank == kApplicant ? "가입 신청 대기중" : player.G_Name);
-    mark1->SetSprite(hasMark ? GuildManager::GuildMark1(player.G_Mark) : "");
-    mark2->SetSprite(hasMark ? GuildManager::GuildMark2(player.G_Mark) : "");
+    GuildManager::SetGuildMark(*mark1, *mark2, hasMark ? player.G_Mark : 0);
 }
 
 }  // namespace halcyra

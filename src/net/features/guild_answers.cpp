@@ -239,7 +239,10 @@ void Purged(PacketReader& packet) {
 void Dismissed(PacketReader& packet) {
     packet.ReadInt32();
     CommonUtil::OpenWarningMsg(kDismissedText);
-    if (const Shared<PlayerData> player = LocalPlayer()) player->guildData = nullptr;
+    if (const Shared<PlayerData> player = LocalPlayer()) {
+        player->guildData = nullptr;
+        player->guild_raidDataList.clear();
+    }
     Guilds().PlayerGuildMemberData = nullptr;
     Guilds().playerGuildMemberList.clear();
     GuildAnnouncements::GuildLost(false);

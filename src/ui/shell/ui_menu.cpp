@@ -13,6 +13,7 @@
 #include "ui/screens/progress/ui_quest.h"
 #include "ui/shell/outside_services.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/guild/castle_week.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra {
@@ -54,10 +55,11 @@ void ClearNews(UI_TYPE screen) {
     if (UIGame::instance) UIGame::instance->UIMenuNewInfo(screen, false, false);
 }
 
-// The castle clock shows every week as the first seven days of the month, from Sunday on.
+// A time of the castle's week, placed on the castle clock.
 DateTime OnCastleWeek(int weekday, int hour, int minute) {
-    const DateTime now = HalcyraManager::instance->GetServerDateTime();
-    return DateTime(now.Year(), now.Month(), 1).AddDays(weekday).AddHours(hour).AddMinutes(minute);
+    const int secondsAhead =
+        WeekPosition(weekday, hour, minute) - WeekPosition(HalcyraManager::instance->GetServerDateTime());
+    return HalcyraManager::instance->GetServerCastleDateTime().AddSeconds(secondsAhead);
 }
 
 DateTime BidEnd(const XML_GameData_castle_info& castle) {

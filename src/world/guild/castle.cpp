@@ -10,6 +10,7 @@
 #include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_ingame.h"
+#include "world/guild/castle_week.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra {
@@ -29,12 +30,10 @@ bool IsSiegeHudShown() {
     return UICastleIngame::instance && UICastleIngame::instance->GetNode().ActiveSelf();
 }
 
-// Whether a time of the week has just come within `minutes`, which holds for ten seconds. Only the day of the week
-// counts, so the date of the month cannot get in the way.
+// Whether a time of the week has just come within `minutes`, which holds for ten seconds.
 bool JustCameWithin(int minutes, int weekday, int hour, int minute) {
-    const DateTime now = HalcyraManager::instance->GetServerDateTime();
-    const int days = weekday - static_cast<int>(now.DayOfWeek());
-    const int secondsLeft = ((days * 24 + hour - now.Hour()) * 60 + minute - now.Minute()) * 60 - now.Second();
+    const int secondsLeft =
+        WeekPosition(weekday, hour, minute) - WeekPosition(HalcyraManager::instance->GetServerDateTime());
     return secondsLeft < minutes * 60 && secondsLeft >= minutes * 60 - 10;
 }
 

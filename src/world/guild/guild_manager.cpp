@@ -9,6 +9,7 @@
 #include "data/util/nodes.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_pvp.h"
@@ -75,6 +76,7 @@ void GuildManager::ClearGuild() {
         player->guildData = nullptr;
         player->GID = 0;
         player->G_Mark = 0;
+        player->guild_raidDataList.clear();
     }
     ForgetMembership();
     if (UIPvp::instance) UIPvp::instance->SetList();
@@ -187,6 +189,11 @@ std::string GuildManager::GuildMark1(int mark) {
 
 std::string GuildManager::GuildMark2(int mark) {
     return mark == 0 ? "" : Format("logo_{0}", GuildMark2Num(mark));
+}
+
+void GuildManager::SetGuildMark(Sprite& emblem, Sprite& logo, int mark) {
+    emblem.SetSprite(GuildMark1(mark));
+    logo.SetSprite(GuildMark2(mark));
 }
 
 std::string GuildManager::InfoClassIconName(int pcClass) {

@@ -14,6 +14,7 @@
 
 namespace halcyra {
 
+class Sprite;
 class UIGuildInviteMsgBox;
 
 class GuildManager : public MonoSingleton<GuildManager> {
@@ -71,6 +72,8 @@ public:
     // A mark packs an emblem and a logo; the mark 0 has no sprites.
     static std::string GuildMark1(int mark);
     static std::string GuildMark2(int mark);
+    // Draws a packed mark on its pair of sprites, the emblem under the logo; mark 0 leaves both blank.
+    static void SetGuildMark(Sprite& emblem, Sprite& logo, int mark);
     static int GuildMark1Num(int mark) { return mark & 0xFF; }
     static int GuildMark2Num(int mark) { return (mark >> 8) & 0xFF; }
     static std::string InfoClassIconName(int pcClass);

@@ -179,8 +179,7 @@ void CameraController::ShowGuild(GageInfo& gage, const Shared<PlayerData>& playe
     if (isMember) gage.guildName->SetText(player->G_Name);
     if (!hasMark) return;
 
-    gage.guildMarkBg->SetSprite(GuildManager::GuildMark1(player->G_Mark));
-    gage.guildMarkFront->SetSprite(GuildManager::GuildMark2(player->G_Mark));
+    GuildManager::SetGuildMark(*gage.guildMarkBg, *gage.guildMarkFront, player->G_Mark);
     const Vec3 place(-gage.guildName->Width() / 2 - revisePos.x, revisePos.y, 0);
     gage.guildMarkBg->GetNode().SetLocalPosition(place);
     gage.guildMarkFront->GetNode().SetLocalPosition(place);

@@ -170,8 +170,7 @@ void UITargetInfo::ShowEmblems(const Shared<PlayerData>& player) {
 void UITargetInfo::SetGuildInfo(const Shared<PlayerData>& player) {
     const bool isMember = player && player->GID != 0 && player->G_Rank != GR_JOIN_REQUEST;
     guildLabel->SetText(isMember ? player->G_Name : " ");
-    guildMarkBack->SetSprite(GuildManager::GuildMark1(isMember ? player->G_Mark : 0));
-    guildMarkFront->SetSprite(GuildManager::GuildMark2(isMember ? player->G_Mark : 0));
+    GuildManager::SetGuildMark(*guildMarkBack, *guildMarkFront, isMember ? player->G_Mark : 0);
     buffGrid->GetNode().SetLocalPosition(gridPrevPos - kUp * (isMember ? guildLabel->Height() : 0));
     if (const Ref<CameraController> camera = CameraController::instance; camera && isMember) {
         guildLabel->SetColor(player->GID == LocalPlayer()->GID ? camera->playerGulidColor : camera->diffGuildColor);

@@ -9,6 +9,7 @@
 #include "modes/dungeons/dungeon_base.h"
 #include "net/network_send.h"
 #include "ui/hud/panels/ui_time_counter.h"
+#include "ui/shell/reward_slots.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "world/object_manager.h"
@@ -61,12 +62,8 @@ void Show(const std::vector<Ref<Node>>& rows, int row) {
 }
 
 template <class Rows>
-std::vector<std::pair<int, int>> ItemsOf(const Rows& row) {
-    std::vector<std::pair<int, int>> items;
-    items.reserve(row.reward_item_index.size());
-    for (size_t i = 0; i < row.reward_item_index.size(); ++i)
-        items.emplace_back(row.reward_item_index[i], row.reward_item_num[i]);
-    return items;
+std::vector<RewardItem> ItemsOf(const Rows& row) {
+    return RewardItemsOf(row.reward_item_index, row.reward_item_num, row.reward_item_index.size(), false);
 }
 
 // The server may report a level, weekday or floor that the tables lack; the screen then shows no items.

@@ -18,6 +18,7 @@
 #include "ui/hud/game_talk_ui.h"
 #include "ui/screens/dungeons/ui_dungeon_base.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/shell/reward_slots.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "world/my_character.h"
@@ -157,14 +158,8 @@ void UIRaid::SetInfo() {
     if (!raid) return;
     SetLimitLevel(raid->Level);
     LimitTimeLabel->SetText("- [ff8352]" + LimitText(raid->limit_play_time) + "[-] 이내 클리어");
-    for (size_t slot = 0; slot < RewardIconArray.size(); ++slot) {
-        const int item = slot < raid->reward_item_index.size() ? raid->reward_item_index[slot] : 0;
-        RewardIconArray[slot]->SetActive(item >= 1);
-        if (item < 1) continue;
-        auto data = MakeShared<ItemData>(item);
-        data->itemCount = raid->reward_item_num[slot];
-        RewardIconArray[slot]->SetIcon(data);
-    }
+    ShowRewardSlots(RewardIconArray,
+                    RewardItemsOf(raid->reward_item_index, raid->reward_item_num, RewardIconArray.size(), false));
     ShowBoss(raid->trigger_index);
 }
 

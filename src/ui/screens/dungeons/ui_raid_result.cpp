@@ -5,6 +5,7 @@
 #include "data/tables/game_tables.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
+#include "ui/shell/reward_slots.h"
 #include "world/avatar/outfit.h"
 #include "world/object_manager.h"
 
@@ -64,10 +65,9 @@ void UIRaid_Result::SetInfo() {
     SuccessObj->SetActive(true);
     const auto raid =
         FindRow(GetTable<XML_GameData_Table>()->RaidDungeons(), &XML_GameData_raid_dungeonData::index, raidIndex_);
-    std::vector<std::pair<int, int>> rewards;
-    for (size_t n = 0; raid && n < raid->reward_item_index.size() && raid->reward_item_index[n] != 0; ++n) {
-        rewards.emplace_back(raid->reward_item_index[n], raid->reward_item_num[n]);
-    }
+    const std::vector<RewardItem> rewards =
+        raid ? RewardItemsOf(raid->reward_item_index, raid->reward_item_num, raid->reward_item_index.size())
+             : std::vector<RewardItem>();
     itemiconList.Show(rewards, [](UIPopupItemIcon& icon, const std::pair<int, int>& reward) {
         auto item = MakeShared<ItemData>(reward.first);
         item->itemCount = reward.second;

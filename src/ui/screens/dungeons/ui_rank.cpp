@@ -162,8 +162,7 @@ void UIRank::SetGuildRankList() {
         for (const Ref<Label>& label : {guildName, guildMyName, guildMyRank, guildMyValue}) label->SetText(" ");
         return;
     }
-    guildmark1->SetSprite(GuildManager::GuildMark1(own->Mark));
-    guildmark2->SetSprite(GuildManager::GuildMark2(own->Mark));
+    GuildManager::SetGuildMark(*guildmark1, *guildmark2, own->Mark);
     guildName->SetText(own->Name);
     guildMyName->SetText(own->Master_Name);
     const Shared<GuildData> ranked = guilds.GuildRankingList.Get(own->GID);

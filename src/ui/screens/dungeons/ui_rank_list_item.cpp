@@ -72,8 +72,7 @@ void UIRank_ListItem::SetLevelIcon(const RankInfoLevel& entry) {
     ShowRank(entry.R_Rank);
     guildName2->SetText(entry.R_GuildName);
     guildMark1->SetActive(true);
-    guildMark1->SetSprite(GuildManager::GuildMark1(entry.R_GuildMark));
-    guildMark2->SetSprite(GuildManager::GuildMark2(entry.R_GuildMark));
+    GuildManager::SetGuildMark(*guildMark1, *guildMark2, entry.R_GuildMark);
     levelLabel->SetText("LV " + Thousands(entry.R_Level));
     powerMark->SetActive(true);
     powerLabel->SetText(Thousands(entry.R_CombatPoint));
@@ -102,8 +101,7 @@ void UIRank_ListItem::setPvpIcon(const PlayerData& player) {
 void UIRank_ListItem::setGuildIcon(const GuildData& guild) {
     portrait->SetSprite("");
     nameLabel->SetText(" ");
-    mark1->SetSprite(GuildManager::GuildMark1(guild.Mark));
-    mark2->SetSprite(GuildManager::GuildMark2(guild.Mark));
+    GuildManager::SetGuildMark(*mark1, *mark2, guild.Mark);
     guildMyName->SetText(guild.Master_Name);
     guildName->SetText(guild.Name);
     ShowRank(guild.Ranking);

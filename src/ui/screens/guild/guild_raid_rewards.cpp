@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "base/format.h"
-#include "data/records/item_data.h"
 #include "data/tables/game_data_table.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
-#include "ui/shell/ui_popup_item_icon.h"
+#include "ui/shell/reward_slots.h"
 
 namespace halcyra {
 namespace {
@@ -23,15 +22,7 @@ void ShowGuildRaidRewards(const TXGameTable::XML_GameData_guild_raid_dungeon_inf
     labels.dia->SetText("길드 다이아 x" + CommonUtil::ConvertValueStringFormat(raid.reward_guild_diamond));
     labels.gold->SetText("길드 골드 x" + CommonUtil::ConvertValueStringFormat(raid.reward_guild_gold));
     labels.exp->SetText("길드 경험치 x" + CommonUtil::ConvertValueStringFormat(raid.reward_guild_exp));
-    for (const Ref<Label>& name : itemNames) name->SetActive(false);
-    const size_t slots = std::min({kRewardSlots, raid.reward_item_index.size(), itemicons.size(), itemNames.size()});
-    for (size_t slot = 0; slot < slots && raid.reward_item_index[slot] != 0; ++slot) {
-        auto item = MakeShared<ItemData>(raid.reward_item_index[slot]);
-        item->itemCount = raid.reward_item_num[slot];
-        itemNames[slot]->SetActive(true);
-        itemNames[slot]->SetText(item->item_name);
-        itemicons[slot]->SetIcon(item);
-    }
+    ShowRewardSlots(itemicons, RewardItemsOf(raid.reward_item_index, raid.reward_item_num, kRewardSlots), itemNames);
 }
 
 // A raid open for more than a day still shows every hour that is left.

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/guild/castle_week.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 
@@ -42,11 +43,6 @@ constexpr int kBidStep = 100;
 constexpr int kFewestMembers = 5;
 constexpr int kEntrants = 3;  // the best bids that may enter besides the owner
 constexpr int kTestAdmin = 3;
-
-// Minutes and seconds since Sunday 00:00, as the week's windows are compared.
-int WeekPosition(int weekday, int hour, int minute, int second) {
-    return ((weekday * 24 + hour) * 60 + minute) * 60 + second;
-}
 
 Row<XML_GameData_castle_info> CastleRow() {
     const auto table = GetTable<XML_GameData_Table>();
@@ -93,8 +89,7 @@ void UICastleListItem::Describe(Type<UICastleListItem>& type) {
 void UICastleListItem::SetBidGuildData(const Castle_BidData& data) {
     rankicon->SetSprite(" ");
     rankLabel->SetText(std::to_string(data.Rank));
-    mark1->SetSprite(GuildManager::GuildMark1(data.gMark));
-    mark2->SetSprite(GuildManager::GuildMark2(data.gMark));
+    GuildManager::SetGuildMark(*mark1, *mark2, data.gMark);
     gNameLabel->SetText(data.gName);
     gMasterNameLabel->SetText(data.gMasterName);
     valueLabel->SetText(CommonUtil::ConvertValueStringFormat(data.guild_Gold));
@@ -140,6 +135,8 @@ void UICastle::Describe(Type<UICastle>& type) {
     type.Method("RequestBid", &UICastle::RequestBid);
     type.Method("closeBidPopup", &UICastle::closeBidPopup);
     type.Method("EnterCastle", &UICastle::EnterCastle);
+    type.Method("RequestCastleInfo", &UICastle::RequestCastleInfo);
+    type.Method("RequestTaxInfo", &UICastle::RequestTaxInfo);
 }
 
 // --- Hooks ---
@@ -193,7 +190,8 @@ void UICastle::initTaxPage() {
     _curTaxTabNum = 0;
     const Shared<CastleData> castle = GuildManager::instance->CastleDataList.Get(_cur_Castle_id);
     if (!castle) return;
-    // The rate on show is the one that a change sends until another is tapped.
+    // The rate on show is the one that a change sends until another is tapped, also when it is none of the choices.
+    nextTax = castle->taxRate;
     for (size_t i = 0; i < taxTabs.size() && i < std::size(kTaxChoices); ++i) {
         if (kTaxChoices[i] != castle->taxRate) continue;
         taxTabs[i]->Active();
@@ -203,8 +201,7 @@ void UICastle::initTaxPage() {
     }
     guildNameLabel->SetText(castle->owner_GName);
     masterNameLabel->SetText(castle->owner_GMasterName);
-    mark1->SetSprite(GuildManager::GuildMark1(castle->owner_GMark));
-    mark2->SetSprite(GuildManager::GuildMark2(castle->owner_GMark));
+    GuildManager::SetGuildMark(*mark1, *mark2, castle->owner_GMark);
     curTaxLabel->SetText(std::to_string(baseTax) + "%");
     if (castle->taxRate > 0) {
         curTaxLabel->SetText(std::to_string(baseTax) + "% + [E20203]" + std::to_string(castle->taxRate) + "%[-]");
@@ -311,17 +308,23 @@ void UICastle::EnterCastle() {
     Network_Send::instance->C2G_Request_Castle_Enter(_cur_Castle_id);
 }
 
+void UICastle::RequestCastleInfo(int castle_id) {
+    Network_Send::instance->C2G_Request_Castle_Info(castle_id);
+}
+
+void UICastle::RequestTaxInfo(int castle_id) {
+    Network_Send::instance->C2G_Request_Castle_Cur_Tax(castle_id);
+}
+
 bool UICastle::IsWindowOpen(bool isBid) const {
     const auto row = CastleRow();
     if (!row || !HalcyraManager::instance) return false;
     const DateTime now = HalcyraManager::instance->GetServerDateTime();
-    const int position = WeekPosition(static_cast<int>(now.DayOfWeek()), now.Hour(), now.Minute(), now.Second());
-    const int from = isBid
-                         ? WeekPosition(row->bid_from_wday, row->bid_from_hour, row->bid_from_min, 0)
-                         : WeekPosition(row->war_ready_from_wday, row->war_ready_from_hour, row->war_ready_from_min, 0);
-    const int to = isBid ? WeekPosition(row->bid_to_wday, row->bid_to_hour, row->bid_to_min, 0)
-                         : WeekPosition(row->war_to_wday, row->war_to_hour, row->war_to_min, 0);
-    return from <= position && position < to;
+    const int from = isBid ? WeekPosition(row->bid_from_wday, row->bid_from_hour, row->bid_from_min)
+                           : WeekPosition(row->war_ready_from_wday, row->war_ready_from_hour, row->war_ready_from_min);
+    const int to = isBid ? WeekPosition(row->bid_to_wday, row->bid_to_hour, row->bid_to_min)
+                         : WeekPosition(row->war_to_wday, row->war_to_hour, row->war_to_min);
+    return IsInWeekWindow(WeekPosition(now), from, to);
 }
 
 // --- Steps ---
@@ -332,8 +335,7 @@ void UICastle::SetOwner() {
     ownerGuildNameLabel->SetActive(hasOwner);
     noOwnerLabel->SetActive(!hasOwner);
     ownerGuildNameLabel->SetText(hasOwner ? curCastleData->owner_GName : "");
-    ownerGmark1->SetSprite(hasOwner ? GuildManager::GuildMark1(curCastleData->owner_GMark) : " ");
-    ownerGmark2->SetSprite(hasOwner ? GuildManager::GuildMark2(curCastleData->owner_GMark) : " ");
+    GuildManager::SetGuildMark(*ownerGmark1, *ownerGmark2, hasOwner ? curCastleData->owner_GMark : 0);
 }
 
 void UICastle::SetBidList() {

@@ -68,6 +68,9 @@ public:
     void RequestBid();
     void closeBidPopup();
     void EnterCastle();
+    // At once, without the guild state's cool-down.
+    void RequestCastleInfo(int castle_id);
+    void RequestTaxInfo(int castle_id);
 
     // Whether the week's window of that name is open at the server's time: "bid" or "entry".
     bool IsWindowOpen(bool isBid) const;

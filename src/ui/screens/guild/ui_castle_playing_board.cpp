@@ -46,8 +46,7 @@ void CastlePlayingBoardUiItem::Set(int gid, int mark, const std::string& name, c
                                    int defenceGid) {
     if (const Ref<Node> body = Body(*this)) body->SetActive(true);
     GID = gid;
-    Mark1->SetSprite(GuildManager::GuildMark1(mark));
-    Mark2->SetSprite(GuildManager::GuildMark2(mark));
+    GuildManager::SetGuildMark(*Mark1, *Mark2, mark);
     GNameLabel->SetText(name);
     gName = name;
     GMasterNameLabel->SetText(masterName);

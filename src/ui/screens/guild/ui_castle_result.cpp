@@ -54,8 +54,7 @@ void UICastleResult::OnCreate() {
         row.SetActive(true);
         row.GNameLabel->SetText(results[i].GName);
         row.ScoreLabel->SetText(CommonUtil::ConvertValueStringFormat(results[i].Score));
-        row.mark1->SetSprite(GuildManager::GuildMark1(results[i].GMark));
-        row.mark2->SetSprite(GuildManager::GuildMark2(results[i].GMark));
+        GuildManager::SetGuildMark(*row.mark1, *row.mark2, results[i].GMark);
     }
 }
 

@@ -19,8 +19,7 @@ void UIGuildIntroPopup::Describe(Type<UIGuildIntroPopup>& type) {
 
 void UIGuildIntroPopup::openIntro(const Shared<GuildData>& guild) {
     if (!guild) return;
-    mark1->SetSprite(GuildManager::GuildMark1(guild->Mark));
-    mark2->SetSprite(GuildManager::GuildMark2(guild->Mark));
+    GuildManager::SetGuildMark(*mark1, *mark2, guild->Mark);
     titleLabel->SetText(guild->Name);
     text->SetText(guild->Introduction);
     SetActive(true);

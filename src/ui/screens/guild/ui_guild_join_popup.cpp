@@ -23,8 +23,7 @@ void UIGuildJoinPopup::Describe(Type<UIGuildJoinPopup>& type) {
 
 void UIGuildJoinPopup::openPopup(const Shared<GuildData>& guild) {
     if (!guild) return;
-    mark1->SetSprite(GuildManager::GuildMark1(guild->Mark));
-    mark2->SetSprite(GuildManager::GuildMark2(guild->Mark));
+    GuildManager::SetGuildMark(*mark1, *mark2, guild->Mark);
     levelLabel->SetText("Lv." + std::to_string(guild->Level));
     nameLabel->SetText(guild->Name);
     masterNameLabel->SetText(guild->Master_Name);

@@ -32,6 +32,8 @@ namespace {
 
 using BoxType = UIMessageBox_TwoButton::TwoButtonType;
 
+constexpr int kGuildRaidTeleport = 50;  // the teleport row of the guild raid's entrance
+
 enum Message : int {
     kNotOpen = 6101,
     kCreateLevel = 10001,
@@ -146,7 +148,10 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Method("clickGuildInfoAttendance", &UIGuildMain::clickGuildInfoAttendance);
     type.Method("clickGuildInfoStore", &UIGuildMain::clickGuildInfoStore);
     type.Method("OpenGuildRaid", &UIGuildMain::OpenGuildRaid);
-    type.Method("clickNotOpen", &UIGuildMain::clickNotOpen);
+    type.Method("clickGuildInfoStorage", &UIGuildMain::clickGuildInfoStorage);
+    type.Method("clickGuildInfoAchieve", &UIGuildMain::clickGuildInfoAchieve);
+    type.Method("OpenHistory", &UIGuildMain::OpenHistory);
+    type.Method("clickGuildRaid", &UIGuildMain::clickGuildRaid);
 }
 
 // --- Hooks ---
@@ -247,8 +252,7 @@ void UIGuildMain::refreshGuildMemberCount() {
 void UIGuildMain::RefreshMark() {
     const Shared<GuildData> guild = OwnGuild();
     if (!guild) return;
-    maininfoGuildMark1->SetSprite(GuildManager::GuildMark1(guild->Mark));
-    maininfoGuildMark2->SetSprite(GuildManager::GuildMark2(guild->Mark));
+    GuildManager::SetGuildMark(*maininfoGuildMark1, *maininfoGuildMark2, guild->Mark);
     maininfoGuildNoMark->SetActive(guild->Mark == 0);
 }
 
@@ -260,6 +264,9 @@ void UIGuildMain::RefreshQuitMember(int pid) {
     const Shared<PlayerData> player = LocalPlayer();
     if (player && player->nPID == pid) return openbeginnigpage();
     setGuildInfo();
+    // The one who left must not stay listed on the page on show.
+    if (IsShowingMemberPage()) memberList->SetList();
+    refreshWeeklyMember();
 }
 
 void UIGuildMain::refreshMember(int pid) {
@@ -422,8 +429,20 @@ void UIGuildMain::SetRaidRankingActive(bool isActive) {
     raidRankingObj->SetActive(isActive);
 }
 
-void UIGuildMain::clickNotOpen() {
+void UIGuildMain::clickGuildInfoStorage() {
     CommonUtil::OpenWarningMsg(kNotOpen);
+}
+
+void UIGuildMain::clickGuildInfoAchieve() {
+    CommonUtil::OpenWarningMsg(kNotOpen);
+}
+
+void UIGuildMain::OpenHistory() {
+    CommonUtil::OpenWarningMsg(kNotOpen);
+}
+
+void UIGuildMain::clickGuildRaid() {
+    Network_Send::instance->C2G_Teleport(kGuildRaidTeleport, true);
 }
 
 bool UIGuildMain::IsShowingJoinPage() const {

@@ -91,7 +91,12 @@ public:
     void clickGuildInfoStore();
     void OpenGuildRaid();
     // Storage, achievements and history are not open yet.
-    void clickNotOpen();
+    // Storage, achievements and history are not open yet.
+    void clickGuildInfoStorage();
+    void clickGuildInfoAchieve();
+    void OpenHistory();
+    // To the guild raid's entrance.
+    void clickGuildRaid();
 
     // Whether the page is shown, for the pages inside the window.
     bool IsShowingJoinPage() const;

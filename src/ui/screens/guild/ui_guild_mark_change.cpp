@@ -110,8 +110,7 @@ void UIGuildMarkChange::OnShow() {
     if (mark != 0) {
         SelectNumber(mark1List, GuildManager::GuildMark1Num(mark));
         SelectNumber(mark2List, GuildManager::GuildMark2Num(mark));
-        resultMark1->SetSprite(GuildManager::GuildMark1(mark));
-        resultMark2->SetSprite(GuildManager::GuildMark2(mark));
+        GuildManager::SetGuildMark(*resultMark1, *resultMark2, mark);
         return;
     }
     SelectNumber(mark1List, 1);

@@ -31,6 +31,8 @@ void UIGuildRaidRanking::Describe(Type<UIGuildRaidRanking>& type) {
     type.Field("accrueDiaLabel", &UIGuildRaidRanking::accrueDiaLabel);
     type.Field("myGuildRank", &UIGuildRaidRanking::myGuildRank);
     type.Field("rankingGrid", &UIGuildRaidRanking::rankingGrid);
+    type.Field("noPlaceLabel", &UIGuildRaidRanking::noPlaceLabel);
+    type.Field("emptyLabel", &UIGuildRaidRanking::emptyLabel);
     type.Method("OnClickExit", &UIGuildRaidRanking::OnClickExit);
 }
 
@@ -57,6 +59,8 @@ std::string UIGuildRaidRanking::ClearTimeText(int clearTime) {
 
 void UIGuildRaidRanking::SetRaidRankingInfo(int raidIndex) {
     const GuildManager::GuildRankingInfo* ranking = GuildManager::instance->rankingInfoList.Find(raidIndex);
+    noPlaceLabel->SetActive(!ranking || ranking->myRank < 1);
+    emptyLabel->SetActive(!ranking || ranking->rankingDataList.empty());
     if (!ranking) {
         accrueDiaLabel->SetText("");
         myGuildRank->SetText("");

@@ -29,6 +29,8 @@ public:
     Ref<Label> accrueDiaLabel;
     Ref<Label> myGuildRank;
     Ref<Grid> rankingGrid;
+    Ref<Label> noPlaceLabel;  // in place of the own guild's place while it has none
+    Ref<Label> emptyLabel;    // while no guild has cleared the raid
 
 private:
     void OnCreate() override { instance = this; }

@@ -45,8 +45,7 @@ void UIIngamePkListItem::SetInfo(const Shared<PlayerData>& player) {
     if (pcClass >= 0 && pcClass < std::ssize(kClassIcons)) spr_icon_class->SetSprite(kClassIcons[pcClass]);
     label_name->SetText(Format("Lv.{0} {1}", object.status.level, player->szName));
     const bool isInGuild = player->G_Rank >= GR_KNIGHT;
-    mark1->SetSprite(isInGuild ? GuildManager::GuildMark1(player->G_Mark) : "");
-    mark2->SetSprite(isInGuild ? GuildManager::GuildMark2(player->G_Mark) : "");
+    GuildManager::SetGuildMark(*mark1, *mark2, isInGuild ? player->G_Mark : 0);
     const int maxHp = object.status.max_hp();
     gauge_hp->SetFillAmount(maxHp > 0 ? static_cast<float>(object.status.cur_hp) / static_cast<float>(maxHp) : 0);
     const Shared<ObjectData> own = LocalObject();

@@ -115,8 +115,7 @@ void UIMemberBar::SetSelected(bool selected) {
 
 void UIMemberBar::DrawGuildMark(const MemberBarView& view) {
     const bool hasGuild = view.guildRank >= kFirstGuildRank;
-    mark1->SetSprite(hasGuild ? GuildManager::GuildMark1(view.guildMark) : "");
-    mark2->SetSprite(hasGuild ? GuildManager::GuildMark2(view.guildMark) : "");
+    GuildManager::SetGuildMark(*mark1, *mark2, hasGuild ? view.guildMark : 0);
 }
 
 // A maximum of 0 (a member whose values have not come yet) shows an empty gauge.

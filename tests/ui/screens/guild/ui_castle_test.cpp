@@ -5,13 +5,16 @@
 #include "app/halcyra_manager.h"
 #include "app/resources/resource_manager.h"
 #include "data/records/player_data.h"
+#include "data/util/system_text.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "net/network_send.h"
 #include "net/protocol/feature_codes.h"
 #include "support/core/player.h"
 #include "support/wire_test.h"
 #include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_message_box_non_btn.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
@@ -40,6 +43,22 @@ protected:
 
     void Step(int frames = 1) override { WorldTest::Step(frames); }
 
+    // The toast on show, put away; empty when there is none.
+    static std::string Toast() {
+        const Ref<Node> toast = UIMessageBox_NonBtn::goUIPopWnd;
+        if (!toast || !toast->Active()) return "";
+        std::string text;
+        for (const Ref<Label>& label : toast->GetAllInTree<Label>()) text += label->Text();
+        toast->DestroyNow();
+        UIMessageBox_NonBtn::StanbyMsgList->clear();
+        return text;
+    }
+
+    static int64_t ServerSeconds() {
+        return static_cast<int64_t>(
+            (HalcyraManager::instance->GetServerDateTime() - DateTime(1970, 1, 1, 9)).TotalSeconds());
+    }
+
     Shared<PlayerData> own;
     Shared<CastleData> castle;
     Ref<UIGameMenu> menu;
@@ -55,6 +74,28 @@ TEST_F(CastleWindow, TheRateOnShowIsTheOneThatAChangeSends) {
     Tap("1%");
     Tap("Btn_ChangeTax");
     EXPECT_TRUE(Sent("0c00 28 07 01000000 01000000"));
+
+    // A rate that is none of the choices selects none, and a change keeps it rather than the last one tapped.
+    castle->taxRate = 7;
+    UICastle::instance->initTaxPage();
+    for (const auto& tab : UICastle::instance->taxTabs) EXPECT_FALSE(tab->IsChecked());
+    Sent("");
+    Tap("Btn_ChangeTax");
+    EXPECT_TRUE(Sent("0c00 28 07 01000000 07000000"));
+}
+
+TEST_F(CastleWindow, TheRefreshButtonsAskAtOnceEachTime) {
+    Network_Send::instance->isStartPacket = true;  // in the world
+    for (int i = 0; i < 2; ++i) {
+        Tap("Btn_RefreshCastle");
+        EXPECT_TRUE(Sent("0800 28 01 01000000")) << "tap " << i;
+    }
+    Tap("Tabs/2");
+    Sent("");
+    for (int i = 0; i < 2; ++i) {
+        Tap("Btn_RefreshTax");
+        EXPECT_TRUE(Sent("0800 28 06 01000000")) << "tap " << i;
+    }
 }
 
 TEST_F(CastleWindow, ABidStaysWithinItsBoundsAndTheGuildsGold) {
@@ -72,6 +113,95 @@ TEST_F(CastleWindow, ABidStaysWithinItsBoundsAndTheGuildsGold) {
     // The owner's own guild may not bid.
     UICastle::instance->OpenBidPopup();
     EXPECT_FALSE(UICastle::instance->bidPopup->ActiveSelf());
+}
+
+// Each refusal in the order the window checks them: a case mends the previous refusal's cause, while the causes of
+// the later ones still stand. The sample bids from Monday 00:00 to Friday 23:00 and enters from Saturday 19:50 to
+// 20:30; 2026-12-26 is a Saturday.
+TEST_F(CastleWindow, RefusalsComeInTheirOrderAndTheWindowsHoldTheirStartButNotTheirEnd) {
+    const auto at = [this](int day, int hour, int minute, int second) {
+        clock.SetLocalNow(DateTime(2026, 12, day, hour, minute, second));
+    };
+    const auto bid = [] { UICastle::instance->OpenBidPopup(); };
+    const auto enter = [] { UICastle::instance->EnterCastle(); };
+    const auto tax = [] { UICastle::instance->RequestChangeTax(); };
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<void()> action;
+        int refusal;  // 0: the request goes out
+        std::string arg = "";
+    } cases[] = {
+        {"bid by a knight",
+         [&] {
+             own->G_Rank = GR_KNIGHT;
+             own->guildData->MemberCount = 4;
+             own->guildData->Gold = 99;
+             at(26, 12, 0, 0);
+         },
+         bid, 40006},
+        {"bid with four members", [&] { own->G_Rank = GR_MASTER; }, bid, 40017},
+        {"bid by the owner", [&] { own->guildData->MemberCount = 5; }, bid, 40012},
+        {"bid with 99 gold", [&] { castle->owner_GID = 0; }, bid, 40007},
+        {"bid on Saturday", [&] { own->guildData->Gold = 150; }, bid, 40010},
+        {"bid on Friday 23:00:00", [&] { at(25, 23, 0, 0); }, bid, 40010},
+        {"bid on Friday 22:59:59", [&] { at(25, 22, 59, 59); }, bid, 0},
+        {"bid on Monday 00:00:00",
+         [&] {
+             UICastle::instance->closeBidPopup();
+             at(21, 0, 0, 0);
+         },
+         bid, 0},
+
+        {"entry on Saturday 19:49:59",
+         [&] {
+             UICastle::instance->closeBidPopup();
+             at(26, 19, 49, 59);
+         },
+         enter, 40009},
+        {"entry without a bid", [&] { at(26, 19, 50, 0); }, enter, 40029},
+        {"entry with the fourth bid", [&] { castle->BidList = {{.GID = 1}, {.GID = 2}, {.GID = 3}, {.GID = 7}}; },
+         enter, 40029},
+        {"entry with the third bid", [&] { castle->BidList = {{.GID = 1}, {.GID = 2}, {.GID = 7}}; }, enter, 0},
+        {"entry on Saturday 20:30:00", [&] { at(26, 20, 30, 0); }, enter, 40009},
+        {"entry by the owner",
+         [&] {
+             castle->BidList.clear();
+             castle->owner_GID = 7;
+             at(26, 20, 29, 59);
+         },
+         enter, 0},
+
+        {"tax set by another guild",
+         [&] {
+             castle->owner_GID = 9;
+             own->G_Rank = GR_KNIGHT;
+             castle->taxPenaltyTime = ServerSeconds() + 61 * 60;
+         },
+         tax, 40008},
+        {"tax set with no owner", [&] { castle->owner_GID = 0; }, tax, 40008},
+        {"tax set by a knight", [&] { castle->owner_GID = 7; }, tax, 40003},
+        {"tax set too soon", [&] { own->G_Rank = GR_MASTER; }, tax, 40004, "1 : 1"},
+        {"tax set after the penalty", [&] { castle->taxPenaltyTime = ServerSeconds(); }, tax, 0},
+    };
+    Toast();
+    for (const auto& c : cases) {
+        c.setUp();
+        Sent("");
+        c.action();
+        const std::string refusal = c.refusal == 0 ? "" : CommonUtil::GetSystemStr(c.refusal, c.arg);
+        EXPECT_EQ(Toast(), refusal) << c.what;
+        if (c.refusal != 0) {
+            EXPECT_FALSE(UICastle::instance->bidPopup->ActiveSelf()) << c.what;
+            EXPECT_TRUE(Sent("")) << c.what << ": nothing goes out";
+        } else if (c.action.target_type() == typeid(bid)) {
+            EXPECT_TRUE(UICastle::instance->bidPopup->ActiveSelf()) << c.what;
+        } else {
+            EXPECT_TRUE(
+                Sent(c.action.target_type() == typeid(enter) ? "0800 28 03 01000000" : "0c00 28 07 01000000 01000000"))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(CastleWindow, TheGuideHidesForTheDayOnWhichItWasTicked) {

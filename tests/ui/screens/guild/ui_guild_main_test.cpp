@@ -7,7 +7,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "net/network_send.h"
 #include "net/protocol/feature_codes.h"
+#include "net/protocol/packet_ids.h"
 #include "support/core/player.h"
 #include "support/wire_test.h"
 #include "ui/screens/guild/ui_guild_create_page.h"
@@ -161,6 +163,36 @@ TEST_F(GuildWindow, MembersListApplicantsFirstThenByContributionAndAllOfThemFit)
     for (int pid = 10; pid < 42; ++pid) AddMember(pid, "N" + std::to_string(pid), GR_KNIGHT, 1);
     UIGuildMain::instance->refreshMember(0);
     EXPECT_EQ(MemberRows().size(), 37u);
+}
+
+TEST_F(GuildWindow, AMemberWhoQuitsLeavesThePageOnShow) {
+    JoinGuild(GR_MASTER);
+    AddMember(2, "Gone", GR_KNIGHT, 10)->GiveExpWeekly = 5;
+    Open();
+    EXPECT_FALSE(UIGuildMain::instance->weeklyEmptyLabel->ActiveSelf());
+    Receive(G2C_GUILD, "09 02000000");
+    Step();
+    EXPECT_TRUE(UIGuildMain::instance->weeklyEmptyLabel->ActiveSelf()) << "the weekly rows forget the one who left";
+
+    AddMember(3, "Gone", GR_KNIGHT, 10);
+    ShowMembers();
+    ASSERT_EQ(MemberRows().size(), 2u);
+    Receive(G2C_GUILD, "09 03000000");
+    Step();
+    EXPECT_THAT(MemberRows(), ElementsAre("Me 접속중"));
+}
+
+TEST_F(GuildWindow, TheFeaturesNotYetOpenSaySoAndTheRaidButtonTakesThePlayerToItsEntrance) {
+    JoinGuild(GR_KNIGHT);
+    Open();
+    for (const char* button : {"Btn_Storage", "Btn_Achieve", "Btn_History"}) {
+        Tap(button);
+        EXPECT_EQ(Toast(), CommonUtil::GetSystemStr(6101)) << button;
+        EXPECT_TRUE(Sent("")) << button;
+    }
+    Tap("Btn_RaidTeleport");
+    EXPECT_TRUE(Sent("0800 19 3c 32000000"));
+    EXPECT_TRUE(Network_Send::instance->singleMode());
 }
 
 TEST_F(GuildWindow, OnlyTheMasterSelectsAndAnUnchangedRankIsRefused) {

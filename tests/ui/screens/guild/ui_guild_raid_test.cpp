@@ -10,6 +10,7 @@
 #include "ui/screens/guild/ui_guild_raid_popup.h"
 #include "ui/screens/guild/ui_guild_raid_ranking.h"
 #include "ui/shell/ui_message_box_non_btn.h"
+#include "ui/shell/ui_popup_item_icon.h"
 #include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
@@ -120,6 +121,45 @@ TEST_F(GuildRaidPage, OpeningIsRefusedInTheOrderOfItsChecksAndTheRefusalKeepsThe
     popup->clickEnterBtn();
     EXPECT_EQ(Toast(), "");
     EXPECT_FALSE(popup->GetNode().Active()) << "the request went, and the popup with it";
+}
+
+TEST_F(GuildRaidPage, TheRewardSlotsShowTheRaidsItemsAndHideTheRest) {
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    const Ref<UIGuildRaidPopup> popup = UIGuildMain::instance->guildRaidRoot->openPopupObj;
+    const auto shown = [&](int raid) {
+        popup->OpenPopup(raid, false);
+        Step();
+        std::vector<bool> slots;
+        for (size_t slot = 0; slot < popup->itemicons.size(); ++slot) {
+            slots.push_back(popup->itemicons[slot]->GetNode().Active());
+            EXPECT_EQ(popup->itemNames[slot]->GetNode().Active(), slots.back()) << raid << " slot " << slot;
+        }
+        return slots;
+    };
+    EXPECT_THAT(shown(kRaid), testing::ElementsAre(true, true, false, false)) << "two items";
+    EXPECT_THAT(shown(2), testing::ElementsAre(true, false, false, false)) << "one item, after two";
+}
+
+TEST_F(GuildRaidPage, TheRankingSaysWhenNoGuildHasClearedAndWhenOursHasNoPlace) {
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    GuildManager::instance->SendRaidRank(kRaid);
+    Step();
+    ASSERT_TRUE(UIGuildRaidRanking::instance);
+    UIGuildRaidRanking& ranking = *UIGuildRaidRanking::instance;
+    ranking.SetRaidRankingInfo(kRaid);
+    EXPECT_TRUE(ranking.emptyLabel->GetNode().Active());
+    EXPECT_TRUE(ranking.noPlaceLabel->GetNode().Active());
+
+    GuildManager::GuildRankingInfo* info = GuildManager::instance->rankingInfoList.Find(kRaid);
+    ASSERT_TRUE(info);
+    info->myRank = 1;
+    info->rankingDataList.push_back({.rank = 1, .gid = 7, .name = "G", .clearTime = 600});
+    ranking.SetRaidRankingInfo(kRaid);
+    EXPECT_FALSE(ranking.emptyLabel->GetNode().Active());
+    EXPECT_FALSE(ranking.noPlaceLabel->GetNode().Active());
+    EXPECT_EQ(ranking.myGuildRank->Text(), "1위");
 }
 
 TEST(GuildRaidRanking, ThePoolAndTheSharesLoseTheirTensAndHundreds) {
