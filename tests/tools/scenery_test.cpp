@@ -6,6 +6,7 @@
 #include "data/tables/spawn_tables.h"
 #include "data/tables/table_set.h"
 #include "engine/assets/assets.h"
+#include "engine/navigation/nav_baker.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/window.h"
@@ -120,6 +121,39 @@ TEST_F(SceneryTest, HousesWaterAndTheRimKeepWalkersOutAndRoofsAreNoGround) {
         EXPECT_FALSE(Navigation::Mesh().Sample(barred, 1)) << barred.x << ", " << barred.z;
     }
     EXPECT_TRUE(CanWalk(plaza, Ground(48, 58)));
+}
+
+// Rays over the mesh towards the fountain's middle and each lamp post, from every side, end no nearer than where a
+// walker's body, as wide as the one that the mesh is baked for, touches the basin's rim or the post's foot.
+TEST_F(SceneryTest, AWalkerStopsAtTheRimOfTheFountainAndAtEachLampPost) {
+    const float body = NavBakeSettings{}.agentRadius;
+    constexpr int kSides = 16;
+    struct Standing {
+        Vec2 center;
+        float reach;
+    };
+    std::vector<Standing> props{{{48, 52}, 2.6f}};
+    for (const Vec2 lamp : {Vec2(44.5f, 61), Vec2(51.5f, 61), Vec2(35, 45), Vec2(61, 44.5f), Vec2(41, 36.5f),
+                            Vec2(55, 36), Vec2(70, 33.5f), Vec2(73.5f, 21)}) {
+        props.push_back({lamp, 0.2f});
+    }
+    Load("Village");
+    int rays = 0;
+    for (const auto& [center, reach] : props) {
+        for (int side = 0; side < kSides; ++side) {
+            const float angle = glm::two_pi<float>() * float(side) / kSides;
+            const Vec2 outward(std::cos(angle), std::sin(angle));
+            const Vec2 start = center + outward * (reach + body + 1);
+            const auto from = Navigation::Mesh().Sample(Ground(start.x, start.y), 0.1f);
+            if (!from) continue;
+            ++rays;
+            const auto edge = Navigation::Mesh().Raycast(*from, Ground(center.x, center.y));
+            ASSERT_TRUE(edge);
+            EXPECT_GE(glm::distance(Vec2(edge->position.x, edge->position.z), center), reach + body)
+                << "towards " << center.x << ", " << center.y << " from " << start.x << ", " << start.y;
+        }
+    }
+    EXPECT_GT(rays, kSides * int(props.size()) / 2) << "most sides are open ground";
 }
 
 TEST_F(SceneryTest, EveryEffectAndPropBuildsAndHitsAndSkillsEndByThemselves) {

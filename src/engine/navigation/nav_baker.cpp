@@ -17,8 +17,6 @@ namespace {
 constexpr int kTileCells = 48;
 constexpr int kMaxObstacles = 512;
 constexpr size_t kMaxAreas = 16;
-// In cells.
-constexpr float kOutlineError = 1.3f;
 
 struct Face {
     Vec3 corners[3];
@@ -55,7 +53,7 @@ public:
                       .walkableHeight = settings_.agentHeight,
                       .walkableRadius = settings_.agentRadius,
                       .walkableClimb = settings_.maxStep,
-                      .maxSimplificationError = kOutlineError,
+                      .maxSimplificationError = settings_.outlineError,
                       .maxTiles = int(file_.layers.size()),
                       .maxObstacles = kMaxObstacles};
         return file_.Write();

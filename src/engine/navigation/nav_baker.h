@@ -15,6 +15,9 @@ struct NavBakeSettings {
     float agentHeight = 1.8f;
     float maxStep = 0.5f;
     float maxSlopeDegrees = 45;
+    // How far, in cells, an outline may stray from the cells that can be walked on. It cuts the corners of a hole by
+    // up to this much, which brings the edge round a post nearer to it than the agent's radius.
+    float outlineError = 1.3f;
 };
 
 // Triangles of one kind of ground, three corners for each.

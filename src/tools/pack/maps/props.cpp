@@ -1,7 +1,9 @@
 #include "tools/pack/maps/props.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/navigation/nav_baker.h"
 #include "tools/pack/maps/region.h"
 #include "tools/pack/shape_reader.h"
 
@@ -11,14 +13,34 @@ namespace {
 // Lower than a character, so that the ground inside is no room of its own, and too high to step on.
 constexpr float kFootprintTop = 1.3f;
 constexpr float kFootprintBottom = -1;
+// Shapes lower than this meet a walker's legs; a lamp's head or a sign's board above it are passed by.
+constexpr float kLegHeight = 0.7f;
 
-// `block` is a diameter, or a width and a depth.
+// `block` is a diameter, or a width and a depth. The footprint also covers whatever of the prop's shapes stands lower
+// than a walker's legs reach, so that no body passes into a basin or the foot of a post that is wider than its
+// `block`. A round one is a polygon around its circle, not within it, widened by what the navigation mesh's outline
+// cuts off the round hole that it leaves.
 void AddFootprint(Prop& prop, const XmlElement& element) {
     constexpr int kSides = 8;
     const bool isRound = SplitWords(element.Require("block")).size() == 1;
-    const Vec2 size = element.Require<Vec2>("block");
+    const Vec2 block = element.Require<Vec2>("block");
+    Vec2 low = -block / 2.0f;
+    Vec2 high = block / 2.0f;
+    for (const MeshVertex& vertex : prop.lit.vertices) {
+        if (vertex.position.y >= kLegHeight) continue;
+        const Vec2 point = OnPlane(vertex.position);
+        const Vec2 reach = isRound ? Vec2(glm::length(point)) : point;
+        low = glm::min(low, isRound ? -reach : reach);
+        high = glm::max(high, reach);
+    }
+    const Vec2 middle = (low + high) / 2.0f;
+    Vec2 size = high - low;
+    if (isRound) {
+        constexpr NavBakeSettings kMesh;
+        size = (size + 2 * kMesh.outlineError * kMesh.cellSize) / std::cos(glm::pi<float>() / kSides);
+    }
     const Solid solid = isRound ? LatheSolid({{0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, kSides) : BoxSolid(kOne);
-    const Vec3 center(0, (kFootprintTop + kFootprintBottom) / 2, 0);
+    const Vec3 center(middle.x, (kFootprintTop + kFootprintBottom) / 2, middle.y);
     AddSolid(prop.footprint, solid,
              {.transform = Compose(center, kNoRotation, {size.x, kFootprintTop - kFootprintBottom, size.y})});
 }
@@ -61,7 +83,6 @@ void PropLibrary::Read(const XmlElement& element) {
     prop.name = element.Require("name");
     prop.isCover = element.Get("cover", false);
     prop.isObstacle = element.Get("obstacle", false);
-    if (element.Has("block")) AddFootprint(prop, element);
     for (const XmlElement& child : element.children) {
         if (!IsShape(child)) {
             prop.attachments.push_back(child);
@@ -77,6 +98,7 @@ void PropLibrary::Read(const XmlElement& element) {
         // Lit like the ground, cover blends into it.
         if (prop.isCover) vertex.normal = Normalized(vertex.normal + kUp * 2.5f);
     }
+    if (element.Has("block")) AddFootprint(prop, element);
     if (!props_.emplace(prop.name, prop).second) throw element.Fault("there are two props " + prop.name);
 }
 
