@@ -4,6 +4,7 @@
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -30,6 +31,34 @@ TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumber) {
         EXPECT_EQ(row->clearSpr->ActiveSelf(), row->floor() < 2) << row->floor();
     }
     EXPECT_EQ(withIcon, 5);
+}
+
+// The column rests with a floor in its middle and shows only whole floors around it: a floor cut at an edge of the
+// view reads as a broken row.
+TEST_F(TowerScreens, TheFloorColumnAtRestShowsOnlyWholeFloors) {
+    game->gameData.infinitytower_dungeon_MaxFloor = 5;
+    for (const int reached : {1, 4}) {
+        SCOPED_TRACE(reached);
+        player->objectData->status.infinity_tower_floor = reached;
+        menu->OpenMenu(UI_TYPE::INFINITYTOWER);
+        Step(30);
+        ASSERT_TRUE(UIChallengeTown::instance);
+        ASSERT_EQ(UIChallengeTown::instance->currentFloor, reached);
+        const std::vector<Ref<UITowerList>> lists = Scenes::FindComponents<UITowerList>();
+        ASSERT_EQ(lists.size(), 1u);
+        const Rect view = lists[0]->scrollView->WorldRect();
+        int whole = 0;
+        for (const Ref<UITowerItem>& row : Scenes::FindComponents<UITowerItem>()) {
+            const Rect rect = row->backSpr->WorldRect();
+            if (!rect.Overlaps(view)) continue;
+            const Rect shown = rect.Intersection(view);
+            EXPECT_NEAR(shown.Size().y, rect.Size().y, 0.5f) << row->floor() << "층 is cut at the edge";
+            ++whole;
+        }
+        EXPECT_GE(whole, 3);
+        menu->Close_Window();
+        Step(2);
+    }
 }
 
 TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
