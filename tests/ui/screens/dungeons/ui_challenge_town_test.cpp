@@ -84,7 +84,14 @@ TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
     EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 묘지기 해골", "Lv.10 묘지 거미"}))
         << "the stronger first, once each";
     EXPECT_TRUE(Sees("Lv.40 수호자4"));
+    EXPECT_TRUE(Sees("층 점령자"));
     EXPECT_TRUE(Sees("던전 입장 (5/5)"));
+
+    // Nobody holds floor 5: its holder goes, and the caption with it.
+    UIChallengeTown::instance->OnRecvChallengeFloor(5);
+    Step(2);
+    EXPECT_FALSE(Sees("수호자"));
+    EXPECT_FALSE(Sees("층 점령자"));
 }
 
 }  // namespace
