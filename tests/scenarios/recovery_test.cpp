@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "app/resources/asset_bundle_manager.h"
 #include "base/files.h"
@@ -202,7 +204,8 @@ protected:
 TEST_F(Recovery, AClientKilledDuringTheDownloadFetchesOnlyTheRestAndPlays) {
     Child child("RecoveryChild.DiesInTheMiddleOfTheDownload", folder.Path());
     ASSERT_EQ(child.Wait(), SIGKILL) << "the child did not reach the moment to die";
-    const size_t kept = CachedFiles(folder.Path()).size();
+    // A bundle that was still being written when the child died lies aside, and is fetched again.
+    const auto kept = static_cast<size_t>(std::ranges::count_if(CachedFiles(folder.Path()), std::not_fn(IsAside)));
     ASSERT_GE(kept, 2u);
     ASSERT_LT(kept, PackedManifest().bundles.size());
 

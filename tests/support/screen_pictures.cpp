@@ -53,7 +53,10 @@
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
@@ -374,6 +377,10 @@ constexpr int kMerchant = 3;
 constexpr int kHpPotion = 15001;
 constexpr int kWeaponScroll = 13001;
 constexpr int kShadowMerchant = 31;
+// Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
+constexpr int kLevelledGuardian = 31;
+constexpr int kGradedGuardian = 21;
+constexpr int kSummonedGuardian = 61;
 constexpr double kPatientSeconds = 60;
 // Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
 constexpr double kFleetingSeconds = 0.3;
@@ -806,6 +813,40 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
+    // The level-up's show with the card of the guardian that the answer names.
+    {UI_TYPE::UIDIRECTION_GUARDIAN_LEVELUP,
+     [](Driver&) {
+         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANLEVELUP);
+         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianLevelup>();
+         if (!page) throw Error("the level-up's show did not open");
+         page->inputData = MakeShared<GuardianData>();
+         page->inputData->SetGuardianIndex(kLevelledGuardian);
+         page->GuardianIndex = kLevelledGuardian;
+         page->currLevel = 4;
+         page->nextLevel = 5;
+         page->PlayDirection();
+         return Ref<Node>(&page->GetNode());
+     }},
+    // The grade-up's show of a first-grade guardian, before its card turns.
+    {UI_TYPE::UIDIRECTION_GUARDIAN_GRADEUP,
+     [](Driver&) {
+         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANGRADEUP);
+         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>();
+         if (!page) throw Error("the grade-up's show did not open");
+         page->currGuardianIndex = kGradedGuardian;
+         page->PlayDirection();
+         return Ref<Node>(&page->GetNode());
+     }},
+    // The summons' show of a guardian, as a tutorial would name it.
+    {UI_TYPE::UIDIRECTION_GUARDIAN_SUMMON,
+     [](Driver&) {
+         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANSUMMON);
+         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianSummon>();
+         if (!page) throw Error("the summons' show did not open");
+         page->GuardianIndex = kSummonedGuardian;
+         page->PlayDirection();
+         return Ref<Node>(&page->GetNode());
+     }},
     // The decomposition's show with a card in its centre, as its flight leaves it.
     {UI_TYPE::UIDIRECTION_GUARDIAN_DECOMPOSITION,
      [](Driver&) {
@@ -1026,6 +1067,9 @@ void PictureScreens(Album& album) {
                 for (const Ref<Node>& popup : UIGameMenu::instance->uiPopupObjList) {
                     if (isOwnPopup(popup)) popup->SetActive(false);
                 }
+                // A guide that the screen started asks its question over a shade of its own, which would stay behind.
+                if (UITutorialBase::instance && &UITutorialBase::instance->GetNode() != screen.Get())
+                    UITutorialBase::instance->GetNode().DestroyNow();
                 game.Step(2);
             }
             album.Take(game, name);

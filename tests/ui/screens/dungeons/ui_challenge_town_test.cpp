@@ -4,6 +4,7 @@
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -32,6 +33,34 @@ TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumber) {
     EXPECT_EQ(withIcon, 5);
 }
 
+// The column rests with a floor in its middle and shows only whole floors around it: a floor cut at an edge of the
+// view reads as a broken row.
+TEST_F(TowerScreens, TheFloorColumnAtRestShowsOnlyWholeFloors) {
+    game->gameData.infinitytower_dungeon_MaxFloor = 5;
+    for (const int reached : {1, 4}) {
+        SCOPED_TRACE(reached);
+        player->objectData->status.infinity_tower_floor = reached;
+        menu->OpenMenu(UI_TYPE::INFINITYTOWER);
+        Step(30);
+        ASSERT_TRUE(UIChallengeTown::instance);
+        ASSERT_EQ(UIChallengeTown::instance->currentFloor, reached);
+        const std::vector<Ref<UITowerList>> lists = Scenes::FindComponents<UITowerList>();
+        ASSERT_EQ(lists.size(), 1u);
+        const Rect view = lists[0]->scrollView->WorldRect();
+        int whole = 0;
+        for (const Ref<UITowerItem>& row : Scenes::FindComponents<UITowerItem>()) {
+            const Rect rect = row->backSpr->WorldRect();
+            if (!rect.Overlaps(view)) continue;
+            const Rect shown = rect.Intersection(view);
+            EXPECT_NEAR(shown.Size().y, rect.Size().y, 0.5f) << row->floor() << "층 is cut at the edge";
+            ++whole;
+        }
+        EXPECT_GE(whole, 3);
+        menu->Close_Window();
+        Step(2);
+    }
+}
+
 TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
     player->objectData->status.infinity_honor_floor = 4;
     game->gameData.infinity_honor_dungeon_MaxFloor = 5;
@@ -55,7 +84,14 @@ TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
     EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 묘지기 해골", "Lv.10 묘지 거미"}))
         << "the stronger first, once each";
     EXPECT_TRUE(Sees("Lv.40 수호자4"));
+    EXPECT_TRUE(Sees("층 점령자"));
     EXPECT_TRUE(Sees("던전 입장 (5/5)"));
+
+    // Nobody holds floor 5: its holder goes, and the caption with it.
+    UIChallengeTown::instance->OnRecvChallengeFloor(5);
+    Step(2);
+    EXPECT_FALSE(Sees("수호자"));
+    EXPECT_FALSE(Sees("층 점령자"));
 }
 
 }  // namespace
