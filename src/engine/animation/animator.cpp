@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/model_root.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/global.h"
@@ -18,19 +20,34 @@ constexpr float kEmptyStateSeconds = 1;
 constexpr float kSlowestSpeed = 1e-4f;
 constexpr float kShortestPass = 1e-2f;
 
-struct Animators {
-    static constexpr Global<Animators> instance{};
+// An unseen body is posed on one step in this many.
+constexpr int kUnseenPoseEvery = 4;
+// How far from its node's place a body, its bar and what it holds may reach, in units of the node's scale; and how
+// far the view may turn or move in a frame before the animators hear of it.
+constexpr float kBodyReach = 6;
 
-    Animators() {
+}  // namespace
+
+struct AnimatorSystem {
+    static constexpr Global<AnimatorSystem> instance{};
+
+    AnimatorSystem() {
         Engine::Current().AddSystem(Phase::Animate, "animators", [this] {
-            shown.ForEach([](Animator& animator) { animator.Advance(Time::Delta()); });
+            views.clear();
+            if (Graphics* graphics = Graphics::instance.Existing()) {
+                graphics->cameras.ForEach([&](Camera& camera) {
+                    if (camera.layers.bits != 0) views.emplace_back(camera.GetViewpoint().worldToClip);
+                });
+            }
+            shown.ForEach([&](Animator& animator) { animator.Step(Time::Delta(), &views); });
         });
     }
 
     LiveList<Animator> shown;
+    // Of the cameras shown when the step began that draw any layer; none means that nothing can be said to be out of
+    // sight.
+    std::vector<Frustum> views;
 };
-
-}  // namespace
 
 HALCYRA_COMPONENT(Animator);
 
@@ -41,11 +58,11 @@ void Animator::Describe(Type<Animator>& type) {
 }
 
 void Animator::OnShow() {
-    Animators::instance->shown.Add(*this);
+    AnimatorSystem::instance->shown.Add(*this);
 }
 
 void Animator::OnHide() {
-    Animators::instance->shown.Remove(*this);
+    AnimatorSystem::instance->shown.Remove(*this);
     Reset();
 }
 
@@ -118,7 +135,7 @@ void Animator::ShowPose(std::string_view clip, float seconds) {
 }
 
 // Behaviours and events may hide or destroy the animator. That empties current_ and next_, and the step runs dry.
-void Animator::Advance(float seconds) {
+void Animator::Step(float seconds, const std::vector<Frustum>* views) {
     if (!controller_) return;
     travel_ = kZero;
     std::optional<Request> request = std::exchange(request_, {});
@@ -133,10 +150,49 @@ void Animator::Advance(float seconds) {
         Exit(next_);
     }
 
-    if (!current_) return;
+    if (!current_ || (views && !PoseDue(*views))) return;
     AddPose(*current_, next_ ? 1 - fadeShare_ : 1);
     if (next_) AddPose(*next_, fadeShare_);
     poser_.Apply();
+}
+
+bool Animator::PoseDue(const std::vector<Frustum>& views) {
+    const auto seen = [&] {
+        if (views.empty()) return true;
+        const Vec3 scale = glm::abs(GetNode().Scale());
+        const Extent body =
+            Extent::Around(GetNode().Position(), Vec3(kBodyReach * std::max({scale.x, scale.y, scale.z})));
+        return std::ranges::any_of(views, [&](const Frustum& view) { return view.Sees(body); });
+    };
+    const bool always = !OnlyMoves(*current_) || (next_ && !OnlyMoves(*next_));
+    if (always || seen() || ++unposedSteps_ >= kUnseenPoseEvery) {
+        unposedSteps_ = 0;
+        return true;
+    }
+    return false;
+}
+
+bool Animator::OnlyMoves(const Playing& playing) const {
+    const StateGraph::State& state = controller_->states[playing.state];
+    if (state.clips.empty()) return true;
+    // Finds the clips, and forgets what was known of them when the controller or the model has changed.
+    StateClip(state, 0);
+    const auto index = static_cast<size_t>(&state - controller_->states.data());
+    if (stateOnlyMoves_.size() <= index) stateOnlyMoves_.resize(controller_->states.size(), -1);
+    signed char& known = stateOnlyMoves_[index];
+    if (known < 0) {
+        known = 1;
+        for (size_t clip = 0; clip < state.clips.size(); ++clip) {
+            const AnimationClip* found = StateClip(state, clip);
+            if (found && std::ranges::any_of(found->channels, [](const AnimationChannel& channel) {
+                    return channel.property == AnimationChannel::Property::Active ||
+                           channel.property == AnimationChannel::Property::Number;
+                })) {
+                known = 0;
+            }
+        }
+    }
+    return known == 1;
 }
 
 void Animator::Reset() {
@@ -305,6 +361,7 @@ const AnimationClip* Animator::StateClip(const StateGraph::State& state, size_t 
     const std::shared_ptr<const Model> model = modelRoot_ ? modelRoot_->source : nullptr;
     if (clipsController_ != controller_ || clipsModel_ != model) {
         stateClips_.clear();
+        stateOnlyMoves_.clear();
         clipsController_ = controller_;
         clipsModel_ = model;
     }

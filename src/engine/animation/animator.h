@@ -8,6 +8,7 @@
 
 #include "engine/animation/poser.h"
 #include "engine/animation/state_graph.h"
+#include "engine/render/bounds.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -62,8 +63,8 @@ public:
     // How far the motions of the last step would have carried the body, in the world. The animator moves nothing.
     Vec3 Travel() const { return travel_; }
 
-    // The engine calls this once a frame.
-    void Advance(float seconds);
+    // Steps the states and poses the body. The engine calls the private form once a frame.
+    void Advance(float seconds) { Step(seconds, nullptr); }
 
     float speed = 1;
 
@@ -92,9 +93,17 @@ private:
     // When the behaviours of a state are told; leaving a state is told even after a reset.
     enum class Moment { Enter, Update, Exit, Abandon };
 
+    friend struct AnimatorSystem;
+
     void OnShow() override;
     void OnHide() override;
 
+    // States, times, events and travel always go on; with views, the pose may be left out (see PoseDue).
+    void Step(float seconds, const std::vector<Frustum>* views);
+    // A body that no camera may see is posed on every few frames only, enough for the sockets that effects start
+    // from. Clips that switch nodes on or write numbers are posed always, since what they drive may be heard or read.
+    bool PoseDue(const std::vector<Frustum>& views);
+    bool OnlyMoves(const Playing& playing) const;
     void Reset();
     void Ask(std::string_view state, Request request);
     bool IsHeldOutside(size_t state) const;
@@ -130,10 +139,14 @@ private:
     // Tells a step that one of its calls has reset the animator.
     int resets_ = 0;
     Poser poser_;
+    // Steps since the last pose of a body out of sight.
+    int unposedSteps_ = 0;
 
     // What StateClip found, by state, and what it found it in: both are held, so that neither's place can be taken by
     // another while the clips are kept.
     mutable std::vector<std::vector<const AnimationClip*>> stateClips_;
+    // By state, beside stateClips_: 1 when its clips move, turn and scale nodes alone, 0 when not, -1 until known.
+    mutable std::vector<signed char> stateOnlyMoves_;
     mutable std::shared_ptr<const StateGraph> clipsController_;
     mutable std::shared_ptr<const Model> clipsModel_;
     mutable Ref<ModelRoot> modelRoot_;

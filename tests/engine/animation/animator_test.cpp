@@ -1,5 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <map>
+#include <tuple>
+
+#include "engine/render/camera.h"
 #include "engine/render/model_root.h"
 #include "support/core/engine_test.h"
 #include "support/core/failures.h"
@@ -60,6 +64,13 @@ constexpr std::string_view kController = R"(
   </State>
   <State name="dead" clip="still"><To state="idle" when="!IsDead" fade="0"/></State>
   <State name="gait" clip="gait" loop="true"/>
+  <State name="sway" clip="swing" loop="true">
+    <Event time="0.25" method="Note" argument="quarter"/> <Event time="0.75" method="Note" argument="three quarters"/>
+    <To state="wave" when="wave" fade="0"/>
+  </State>
+  <Clip name="flash"><Keys node="Arm" property="rotation" values="0: 0 0 0; 1: 0 360 0"/>
+    <Keys node="Arm" property="active" values="0: 1; 1: 1"/></Clip>
+  <State name="flash" clip="flash" loop="true"/>
   <To state="dead" when="IsDead" fade="0"/>
 </Controller>)";
 
@@ -205,6 +216,67 @@ TEST_F(AnimatorTest, HidingResetsEvenFromInsideAnEvent) {
     EXPECT_THAT(TakeLines(), ElementsAre("+idle"));
     EXPECT_EQ(animator->GetFloat("pace"), 1);
     EXPECT_EQ(animator->ParameterId("absent"), 0);
+}
+
+// A body that no camera sees is posed on one frame in four, while its time, events and transitions go on as in view;
+// it is posed again on the frame it comes into view.
+TEST_F(AnimatorTest, AnUnseenBodyIsPosedLessOftenAndMissesNoEvent) {
+    struct Case {
+        const char* name;
+        const char* state;
+        // Where the body stands on each of its frames: in front of the camera, behind it, or beside the picture.
+        std::string places;
+        // Of each frame: whether its pose moved the arm.
+        std::string posed;
+        bool cameraDrawsNothing = false;
+    };
+    const std::vector<Case> cases = {
+        {"in view", "sway", "IIIIIIII", "PPPPPPPP"},
+        {"behind the camera", "sway", "BBBBBBBB", "---P---P"},
+        {"beside the picture", "sway", "SSSSSSSS", "---P---P"},
+        {"coming into view", "sway", "BBBBBIII", "---P-PPP"},
+        {"leaving the view", "sway", "IIIBBBBB", "PPP---P-"},
+        {"seen only by a camera that draws nothing", "sway", "BBBBBBBB", "PPPPPPPP", true},
+        {"a clip that switches nodes", "flash", "BBBBBBBB", "PPPPPPPP"},
+    };
+    const std::map<char, Vec3> placeOf = {{'I', {0, 0, 10}}, {'B', {0, 0, -10}}, {'S', {30, 0, 10}}};
+    const Ref<Camera> camera = Node::Create("Eye")->Add<Camera>();
+
+    // Frames of a case, then a second and a half more where it ended: the events and the time at the end.
+    const auto play = [&](const Case& each) {
+        camera->layers = each.cameraDrawsNothing ? LayerMask{} : LayerMask::All();
+        body->SetLocalPosition(placeOf.at('I'));
+        animator->PlayFrom(each.state);
+        Step();
+        TakeLines();
+        std::string posed;
+        for (const char place : each.places) {
+            body->SetLocalPosition(placeOf.at(place));
+            const float before = arm->Yaw();
+            Step();
+            posed += std::abs(arm->Yaw() - before) > 1e-3f ? 'P' : '-';
+        }
+        Step(90);
+        return std::tuple{posed, TakeLines(), animator->CurrentState().normalizedTime};
+    };
+    const auto [_, inViewLines, inViewTime] = play(cases[0]);
+    EXPECT_THAT(inViewLines, ElementsAre("quarter", "three quarters", "quarter"));
+
+    for (const Case& each : cases) {
+        const auto [posed, lines, time] = play(each);
+        EXPECT_EQ(posed, each.posed) << each.name;
+        if (std::string_view(each.state) != "sway") continue;
+        EXPECT_EQ(lines, inViewLines) << each.name;
+        EXPECT_FLOAT_EQ(time, inViewTime) << each.name;
+    }
+
+    // A transition that a parameter asks for while unseen is taken on the next frame, as in view.
+    body->SetLocalPosition(placeOf.at('B'));
+    animator->Play("sway");
+    Step(2);
+    animator->SetTrigger("wave");
+    Step();
+    EXPECT_EQ(Current(), "wave");
 }
 
 TEST(StateGraphTest, AFaultNamesFileAndLine) {
