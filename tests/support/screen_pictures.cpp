@@ -38,6 +38,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/party.h"
+#include "sandbox/features/system_guides.h"
 #include "sandbox/features/teleports.h"
 #include "sandbox/features/trade.h"
 #include "support/core/logged_errors.h"
@@ -434,6 +435,14 @@ Ref<Node> OpenWorkshopTutorial(const std::string& tab, UIGameMenu::TUTORIAL_TYPE
     return OpenTutorial(type, game);
 }
 
+// The rune screen offers its guide on its first opening; the screen's own picture shows that offer again.
+constexpr int kRuneGuide = 15;
+void ForgetRuneGuide(Driver& game) {
+    if (sandbox::Player* player = game.Servers().game.sessions.ClientPlayer())
+        sandbox::ForgetGuide(player->character, kRuneGuide);
+    ObjectManager::instance->SystemGuideList.Remove(kRuneGuide);
+}
+
 // The hunting tutorial over the quest window's hunting page, where it begins.
 Ref<Node> OpenHuntingTutorial(Driver& game) {
     UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
@@ -775,7 +784,8 @@ const Filling kFillings[] = {
     {UI_TYPE::TUTORIAL_BATTLE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BATTLE, game); }},
     {UI_TYPE::TUTORIAL_QUEST_HUNT, [](Driver& game) { return OpenHuntingTutorial(game); }},
     {UI_TYPE::TUTORIAL_RUNE,
-     [](Driver& game) { return OpenTutorialOver(UI_TYPE::UIRUNE, UIGameMenu::TUTORIAL_TYPE::RUNE, game); }},
+     [](Driver& game) { return OpenTutorialOver(UI_TYPE::UIRUNE, UIGameMenu::TUTORIAL_TYPE::RUNE, game); },
+     ForgetRuneGuide},
     {UI_TYPE::TUTORIAL_ITEMCRAFT,
      [](Driver& game) { return OpenTutorialOver(UI_TYPE::CRAFT, UIGameMenu::TUTORIAL_TYPE::CRAFT, game); }},
     {UI_TYPE::TUTORIAL_ITEMCOMPOSE,
