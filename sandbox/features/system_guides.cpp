@@ -107,6 +107,11 @@ void GiveGuide(Character& character, int index, int state) {
     }
 }
 
+void ForgetGuide(Character& character, int index) {
+    std::erase_if(character.records.Get<GuideLog>().guides,
+                  [index](const GuideEntry& guide) { return guide.index == index; });
+}
+
 int GuideState(Character& character, int index) {
     const GuideEntry* guide = character.records.Get<GuideLog>().Find(index);
     return guide ? guide->state : -1;

@@ -11,6 +11,8 @@ inline constexpr int kGuideRewarded = 2;
 
 // The character holds the guide in that state, as if it had come so far.
 void GiveGuide(Character& character, int index, int state);
+// The character has never been offered the guide.
+void ForgetGuide(Character& character, int index);
 // Absent guides answer -1.
 int GuideState(Character& character, int index);
 

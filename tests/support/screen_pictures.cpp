@@ -40,6 +40,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/party.h"
+#include "sandbox/features/system_guides.h"
 #include "sandbox/features/teleports.h"
 #include "sandbox/features/trade.h"
 #include "support/core/logged_errors.h"
@@ -78,6 +79,7 @@
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/progress/ui_destroy_quest_result.h"
 #include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_quest_top.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/screens/social/ui_message_box_party.h"
@@ -437,14 +439,47 @@ constexpr int kStageQuest = 3;
 // The quest that the character was on before the stage's question was pictured.
 int questBeforeTheStage = 0;
 
+// A screen that asks for its own guide as it opens has opened the tutorial already.
 Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
-    UIGameMenu::instance->OpenIngameTutorial(type);
+    if (!UITutorialBase::instance) UIGameMenu::instance->OpenIngameTutorial(type);
     // The first step follows the player's yes to the guide.
     game.WaitFor("확인");
     game.Tap("확인");
     game.Wait(kSettleSeconds);
     game.TapAt({620, 40});
     return NodeOf(UITutorialBase::instance);
+}
+
+// A tutorial over the screen that a player reaches it on, opened as that screen's button opens it.
+Ref<Node> OpenTutorialOver(UI_TYPE screen, UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
+    UIGameMenu::instance->OpenMenu(screen);
+    game.Step(2);
+    return OpenTutorial(type, game);
+}
+
+// A workshop tutorial without a script of its own, over the workshop's tab that it tells.
+Ref<Node> OpenWorkshopTutorial(const std::string& tab, UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
+    game.Step(2);
+    if (UIBlackSmith::instance) UIBlackSmith::instance->ClickTab(tab);
+    return OpenTutorial(type, game);
+}
+
+// The rune screen offers its guide on its first opening; the screen's own picture shows that offer again.
+constexpr int kRuneGuide = 15;
+void ForgetRuneGuide(Driver& game) {
+    if (sandbox::Player* player = game.Servers().game.sessions.ClientPlayer())
+        sandbox::ForgetGuide(player->character, kRuneGuide);
+    ObjectManager::instance->SystemGuideList.Remove(kRuneGuide);
+}
+
+// The hunting tutorial over the quest window's hunting page, where it begins.
+Ref<Node> OpenHuntingTutorial(Driver& game) {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
+    game.Step(2);
+    if (UIQuestTop::instance) UIQuestTop::instance->ClicTypeTab(std::to_string(UIQuestTop::kHuntingTab));
+    game.Step(2);
+    return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::QUEST_HUNT, game);
 }
 
 // A result direction of the workshop as its answer plays it, on the first two weapons of the bag that are not worn.
@@ -777,9 +812,16 @@ const Filling kFillings[] = {
     {UI_TYPE::TUTORIAL_CHALLENGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CHALLENGE, game); }},
     {UI_TYPE::TUTORIAL_BATTLE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BATTLE, game); }},
-    {UI_TYPE::TUTORIAL_QUEST_HUNT,
-     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::QUEST_HUNT, game); }},
-    {UI_TYPE::TUTORIAL_RUNE, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::RUNE, game); }},
+    {UI_TYPE::TUTORIAL_QUEST_HUNT, [](Driver& game) { return OpenHuntingTutorial(game); }},
+    {UI_TYPE::TUTORIAL_RUNE,
+     [](Driver& game) { return OpenTutorialOver(UI_TYPE::UIRUNE, UIGameMenu::TUTORIAL_TYPE::RUNE, game); },
+     ForgetRuneGuide},
+    {UI_TYPE::TUTORIAL_ITEMCRAFT,
+     [](Driver& game) { return OpenTutorialOver(UI_TYPE::CRAFT, UIGameMenu::TUTORIAL_TYPE::CRAFT, game); }},
+    {UI_TYPE::TUTORIAL_ITEMCOMPOSE,
+     [](Driver& game) { return OpenWorkshopTutorial("3", UIGameMenu::TUTORIAL_TYPE::BLACKSMITHCOMPOSE, game); }},
+    {UI_TYPE::TUTORIAL_ITEMGRADEUP,
+     [](Driver& game) { return OpenWorkshopTutorial("2", UIGameMenu::TUTORIAL_TYPE::BLACKSMITHGRADEUP, game); }},
     {UI_TYPE::TUTORIAL_ITEMLEVELUP,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHLEVELUP, game); }},
     {UI_TYPE::TUTORIAL_ITEMENCHANT,

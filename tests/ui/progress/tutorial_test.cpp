@@ -114,6 +114,23 @@ TEST_F(TutorialTest, TheHighlightIsScaledToTheStepsControl) {
     EXPECT_FALSE(mark->GetNode().ActiveSelf()) << "the next step has no object";
 }
 
+TEST_F(TutorialTest, TheSpeechStandsAtTheBottomOrTheTopAndMovesByItsStepsOffset) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Item field="tutorialObjs" systemStrIndex="5001"/>
+        <Item field="tutorialObjs" systemStrIndex="5002" isTop="true"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" isTop="true" speechOffset="30 46"/>
+        <Item field="tutorialObjs" systemStrIndex="5002"/>)");
+    std::vector<Vec3> places;
+    for (int step = 0; step < 4; ++step) {
+        Step();
+        places.push_back(page->speechPlace->LocalPosition());
+        page->Touch();
+    }
+    EXPECT_GT(places[1].y, places[0].y) << "the top place is above the bottom one";
+    EXPECT_EQ(places[2], places[1] + Vec3(30, 46, 0)) << "moved from the top place by the step's offset";
+    EXPECT_EQ(places[3], places[0]) << "the offset is the step's own and does not stay";
+}
+
 // Each of these would leave a page that takes every touch and never ends.
 TEST_F(TutorialTest, AStepThatCannotBeShownClosesTheTutorialAndGivesTheCameraBack) {
     struct Case {

@@ -69,6 +69,7 @@ void IngameTutorialObj::Describe(Type<IngameTutorialObj>& type) {
     type.Field("size", &IngameTutorialObj::size).Optional();
     type.Field("isRight", &IngameTutorialObj::isRight).Optional();
     type.Field("isTop", &IngameTutorialObj::isTop).Optional();
+    type.Field("speechOffset", &IngameTutorialObj::speechOffset).Optional();
     type.Field("waitsForTouch", &IngameTutorialObj::waitsForTouch).Optional();
     type.Field("blocksInput", &IngameTutorialObj::blocksInput).Optional();
     type.Field("openScreen", &IngameTutorialObj::openScreen).Optional();
@@ -412,7 +413,8 @@ void UITutorialBase::PlaceSpeech(const IngameTutorialObj& step) {
     // Below the title bar, as far from the top as the bottom place is from the bottom, less the portrait's rise.
     constexpr float kTopOffset = 50;
     const Vec3 top{bottomSpeech_.x, -bottomSpeech_.y - kTopOffset, bottomSpeech_.z};
-    speechPlace->SetLocalPosition(step.isTop ? top : bottomSpeech_);
+    const Vec3 place = step.isTop ? top : bottomSpeech_;
+    speechPlace->SetLocalPosition({place.x + step.speechOffset.x, place.y + step.speechOffset.y, place.z});
 }
 
 void UITutorialBase::LeaveTalkCamera(float depth) {

@@ -34,6 +34,8 @@ struct IngameTutorialObj {
     bool isRight = true;
     // The speech box stands at the top of the screen, clear of a control at the bottom.
     bool isTop = false;
+    // Moves the speech box from its place, in layout units, where a step's subject leaves room only a little aside.
+    Vec2 speechOffset{0};
 
     // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
     bool waitsForTouch = true;
