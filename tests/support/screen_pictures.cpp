@@ -273,6 +273,10 @@ void EnterWithHero(Driver& game) {
     game.Wait(kSettleSeconds);
 }
 
+// The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
+constexpr double kCountdownSeconds = 30;
+constexpr double kAfterCountdownSeconds = 1;
+
 // A time dungeon's map keeps only a player who holds its admission; its map row names the dungeon from 10.
 constexpr int kFirstTimeDungeonMap = 10;
 constexpr int kLastTimeDungeonMap = 13;
@@ -348,6 +352,12 @@ void PictureMaps(Album& album) {
                 // A gate that the player's guild has broken gives the siege's panel a score.
                 game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
                 game.Wait(kSettleSeconds);
+            }
+            // A dungeon counts down over the hero before the fighting starts; the player sees the map a second
+            // after the count has closed.
+            if (UIDungeonCount::instance) {
+                game.WaitUntil([] { return !UIDungeonCount::instance; }, "the countdown", kCountdownSeconds);
+                game.Wait(kAfterCountdownSeconds);
             }
             album.Take(game, name);
         });
@@ -510,18 +520,36 @@ void JoinScriptedParty(Driver& game) {
     game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() == 3; }, "the party", kPatientSeconds);
 }
 
+// A scripted player leaves the world, so that it stands in none of the later pictures.
+void Dismiss(Driver& game, const std::string& name) {
+    sandbox::GameServer& server = game.Servers().game;
+    const sandbox::Character* character = server.roster.Find(name);
+    sandbox::Player* player = character ? server.world.FindPlayer(character->pid) : nullptr;
+    if (!player) return;
+    const auto oid = player->oid;
+    server.Leave(*player);
+    game.WaitUntil([oid] { return !ObjectManager::instance->GetObject(oid); }, "the leave of " + name, kPatientSeconds);
+}
+
 void LeaveScriptedParty(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     server.Get<sandbox::Party>().Leave(*server.sessions.ClientPlayer());
     game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.empty(); }, "the leave", kPatientSeconds);
+    Dismiss(game, "동료");
+    Dismiss(game, "나그네");
 }
+
+// The merchant is of another class than the hero, and stands a couple of steps to its left, in front of it, where
+// neither the ask nor the HUD hides it.
+constexpr PC_CLASS kMerchantClass = PC_EDGEWALKER;
+const Vec3 kMerchantOffset(-2, 0, -2);
 
 // A scripted merchant beside the player, once the client has its body.
 sandbox::Player& Merchant(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
-    sandbox::Player& merchant = server.AddScriptedPlayer("상인");
+    sandbox::Player& merchant = server.AddScriptedPlayer("상인", kMerchantClass);
     sandbox::Player& hero = *server.sessions.ClientPlayer();
-    server.Get<sandbox::Teleports>().Send(merchant, hero.zone, hero.position + Vec3(3, 0, 0));
+    server.Get<sandbox::Teleports>().Send(merchant, hero.zone, hero.position + kMerchantOffset);
     game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(merchant.oid)); }, "the merchant",
                    kPatientSeconds);
     return merchant;
@@ -760,8 +788,9 @@ const Filling kFillings[] = {
          game.WaitUntil([] { return static_cast<bool>(UITradeAskBox::instance); }, "the ask", kPatientSeconds);
          return NodeOf(UITradeAskBox::instance);
      },
-     [](Driver&) {
+     [](Driver& game) {
          if (UITradeAskBox::instance) UITradeAskBox::instance->OnClickCancel();
+         Dismiss(game, "상인");
      }},
     // The player asks the merchant, who accepts.
     {UI_TYPE::TRADE,
@@ -770,8 +799,10 @@ const Filling kFillings[] = {
          game.WaitUntil([] { return static_cast<bool>(UITrade::instance); }, "the trade", kPatientSeconds);
          return NodeOf(UITrade::instance);
      },
-     [](Driver&) {
+     [](Driver& game) {
          if (UITrade::instance) UITrade::instance->ClickCancelBtn();
+         game.Step(2);
+         Dismiss(game, "상인");
      }},
     // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
     // with rows.
@@ -935,7 +966,8 @@ const Filling kFillings[] = {
          server.Get<sandbox::Mail>().Post(player->character, sender.character, "사냥에 쓰세요!", kHpPotion, 20);
          game.Step(3);
          return UIGameMenu::instance->OpenMenu(UI_TYPE::MAIL);
-     }},
+     },
+     [](Driver& game) { Dismiss(game, "달그림자"); }},
     // The question of a destroy stage, as the quest's row asks it.
     {UI_TYPE::QUESTMSG,
      [](Driver&) {
@@ -1066,6 +1098,37 @@ const Filling* FillingOf(UI_TYPE type) {
     return found == std::end(kFillings) ? nullptr : found;
 }
 
+// What the hero holds of each currency as the town pictures start. The fillers buy, send and receive in sequence, so
+// each screen is opened with this purse again and the amounts agree from picture to picture.
+class Purse {
+public:
+    explicit Purse(Driver& game) {
+        const sandbox::Player& hero = HeroOf(game);
+        for (const int currency : kCurrencies) counts_.push_back(sandbox::Inventory::Count(hero.character, currency));
+    }
+
+    void Restore(Driver& game) const {
+        sandbox::Player& hero = HeroOf(game);
+        auto& inventory = game.Servers().game.Get<sandbox::Inventory>();
+        for (std::size_t i = 0; i < std::size(kCurrencies); ++i) {
+            const int held = sandbox::Inventory::Count(hero.character, kCurrencies[i]);
+            if (held < counts_[i]) inventory.Give(hero, kCurrencies[i], counts_[i] - held);
+            if (held > counts_[i]) inventory.Take(hero, kCurrencies[i], held - counts_[i]);
+        }
+    }
+
+private:
+    static constexpr int kCurrencies[] = {sandbox::kGold, sandbox::kRedDiamond, sandbox::kBlueDiamond};
+
+    static sandbox::Player& HeroOf(Driver& game) {
+        sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
+        if (!hero) throw Error("the client is not in the world");
+        return *hero;
+    }
+
+    std::vector<int> counts_;
+};
+
 // Every screen id with a template, opened through the window manager in the town. A popup that the screen opens
 // by itself, such as a first-time guide, is pictured over it and then put away.
 // The workshop's id shows its first tab; the tabs of the second five upgrades each get a picture of their own.
@@ -1081,6 +1144,7 @@ void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game);
     NotBuiltCalls notBuilt;
+    const Purse purse(game);
     for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {
         const auto type = static_cast<UI_TYPE>(id);
         const std::string name(EnumName(type));
@@ -1088,6 +1152,8 @@ void PictureScreens(Album& album) {
         if (path.empty() || path.starts_with(kRowFolder)) continue;
         Attempt(album, name, [&] {
             CloseEverything(game);
+            purse.Restore(game);
+            game.Step(2);
             notBuilt.Take();
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
