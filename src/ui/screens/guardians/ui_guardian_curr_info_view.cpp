@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/guardians/guardian_stat_rows.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
@@ -81,19 +82,7 @@ void UIGuardianCurrInfoView::SetData(const Shared<GuardianData>& data) {
     if (UIGame::instance) chIcon->SetAtlas(UIGame::instance->GetAtlas(guardian.atlasname));
     chIcon->SetSprite(guardian.guardianicon);
 
-    for (size_t row = 0; row < statTitleArray.size(); ++row) {
-        Label& title = *statTitleArray[row];
-        const MainStat* stat = row < guardian.mainStats.size() ? &guardian.mainStats[row] : nullptr;
-        title.SetActive(stat && !stat->key.empty());
-        if (!stat || stat->key.empty()) continue;
-        const int code = CommonUtil::GetAttributeTextIndex(stat->key);
-        title.SetText(CommonUtil::GetAttributeText(code));
-        const Ref<Node> valueNode = title.GetNode().Child(0);
-        if (const Ref<Label> value = valueNode ? valueNode->Get<Label>() : nullptr) {
-            value->SetText(
-                "+" + CommonUtil::ConvertValueStringFormat(stat->value, CommonUtil::GetAttributeTextFormatType(code)));
-        }
-    }
+    ShowGuardianStats(statTitleArray, guardian);
 
     // A skill that the skill table lacks is left out, as the book's panel leaves it out.
     skillInfoLabel->SetText("");

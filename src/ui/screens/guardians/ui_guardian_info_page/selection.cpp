@@ -12,6 +12,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "ui/screens/guardians/guardian_stat_rows.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 
 namespace halcyra {
@@ -132,19 +133,7 @@ void UIGuardianInfoPage::ShowSelection(const GuardianData& guardian) {
     currLevelLabel->SetText(fmt::format("Lv.{}", guardian.level()));
     currExpBar->SetFillAmount(ExpShare(guardian));
 
-    for (size_t row = 0; row < currSelectEquipItemStatTitleArray.size(); ++row) {
-        Label& title = *currSelectEquipItemStatTitleArray[row];
-        const MainStat* stat = row < guardian.mainStats.size() ? &guardian.mainStats[row] : nullptr;
-        title.SetActive(stat && !stat->key.empty());
-        if (!stat || stat->key.empty()) continue;
-        const int code = CommonUtil::GetAttributeTextIndex(stat->key);
-        title.SetText(CommonUtil::GetAttributeText(code));
-        const Ref<Node> valueNode = title.GetNode().Child(0);
-        if (const Ref<Label> value = valueNode ? valueNode->Get<Label>() : nullptr) {
-            value->SetText(
-                "+" + CommonUtil::ConvertValueStringFormat(stat->value, CommonUtil::GetAttributeTextFormatType(code)));
-        }
-    }
+    ShowGuardianStats(currSelectEquipItemStatTitleArray, guardian);
 
     // A skill that the skill table lacks is left out.
     skillInfoLabel->SetText("");
