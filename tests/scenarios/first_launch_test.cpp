@@ -42,6 +42,7 @@ TEST(FirstLaunch, LeadsFromTheLogoToTheTownAndTheSecondRemembersTheWay) {
     game->Tap("Guest");
 
     game->WaitFor("Agree");
+    EXPECT_FALSE(game->Sees("로그인처리중")) << "signing in is over while the terms wait";
     game->Tap("Service");
     game->Tap("Agree");
     game->Wait(1);

@@ -33,6 +33,7 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/castles.h"
 #include "sandbox/features/combat.h"
@@ -78,11 +79,13 @@
 #include "ui/screens/items/ui_store.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/progress/ui_destroy_quest_result.h"
+#include "ui/screens/progress/ui_open_event_package.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_quest_top.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/screens/social/ui_message_box_party.h"
+#include "ui/screens/social/ui_message_box_party_tel.h"
 #include "ui/screens/social/ui_party_recall_msg_box.h"
 #include "ui/screens/social/ui_trade.h"
 #include "ui/screens/social/ui_trade_ask_box.h"
@@ -509,11 +512,35 @@ Ref<Node> PlayItemDirection(UIGameMenu::DIRECTIONTYPE type) {
     return NodeOf(page);
 }
 
+// The scripted players of the pictures go by names and levels that players pick, not by what they stand for.
+struct Adventurer {
+    const char* name;
+    PC_CLASS pcClass;
+    int level;
+};
+constexpr Adventurer kPartyLeader{"푸른늑대", PC_LANCER, 46};
+constexpr Adventurer kPartyMember{"별빛사수", PC_GUNNER, 43};
+// The trade partner is of another class than the hero.
+constexpr Adventurer kTrader{"황금손", PC_EDGEWALKER, 35};
+
+const Vec3 kLeaderOffset(3, 0, -1.5f);
+const Vec3 kMemberOffset(-3, 0, -1);
+
+sandbox::Player& AddAdventurer(sandbox::GameServer& server, const Adventurer& adventurer) {
+    sandbox::Player& player = server.AddScriptedPlayer(adventurer.name, adventurer.pcClass);
+    server.Get<sandbox::Attributes>().SetLevel(player, adventurer.level);
+    return player;
+}
+
 // The player joins the party of two scripted players, as their invitation is accepted by the stored default.
 void JoinScriptedParty(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
-    sandbox::Player& leader = server.AddScriptedPlayer("동료");
-    sandbox::Player& member = server.AddScriptedPlayer("나그네", PC_GUNNER);
+    sandbox::Player& leader = AddAdventurer(server, kPartyLeader);
+    sandbox::Player& member = AddAdventurer(server, kPartyMember);
+    // They stand a few steps from the hero, as a party does in town, rather than on its very spot.
+    const sandbox::Player& hero = *server.sessions.ClientPlayer();
+    for (const auto& [player, offset] : {std::pair{&leader, kLeaderOffset}, std::pair{&member, kMemberOffset}})
+        server.Get<sandbox::Teleports>().Send(*player, hero.zone, hero.position + offset);
     sandbox::Party& parties = server.Get<sandbox::Party>();
     parties.Invite(leader, member);
     parties.Invite(leader, *server.sessions.ClientPlayer());
@@ -535,19 +562,17 @@ void LeaveScriptedParty(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     server.Get<sandbox::Party>().Leave(*server.sessions.ClientPlayer());
     game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.empty(); }, "the leave", kPatientSeconds);
-    Dismiss(game, "동료");
-    Dismiss(game, "나그네");
+    Dismiss(game, kPartyLeader.name);
+    Dismiss(game, kPartyMember.name);
 }
 
-// The merchant is of another class than the hero, and stands a couple of steps to its left, in front of it, where
-// neither the ask nor the HUD hides it.
-constexpr PC_CLASS kMerchantClass = PC_EDGEWALKER;
+// The merchant stands a couple of steps to the hero's left, in front of it, where neither the ask nor the HUD hides it.
 const Vec3 kMerchantOffset(-2, 0, -2);
 
 // A scripted merchant beside the player, once the client has its body.
 sandbox::Player& Merchant(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
-    sandbox::Player& merchant = server.AddScriptedPlayer("상인", kMerchantClass);
+    sandbox::Player& merchant = AddAdventurer(server, kTrader);
     sandbox::Player& hero = *server.sessions.ClientPlayer();
     server.Get<sandbox::Teleports>().Send(merchant, hero.zone, hero.position + kMerchantOffset);
     game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(merchant.oid)); }, "the merchant",
@@ -625,6 +650,13 @@ const Filling kFillings[] = {
          const Ref<Node> box = UIObjectPool::instance->OpenUI(UI_TYPE::FORCEDWARNNING, MenuRoot());
          if (box) box->Get<UIForcedWarnning>()->SetForcedType(UIForcedWarnning::FORCED_TYPE::CC_KICK);
          return box;
+     }},
+    // The event package offer comes over the town as a quest hands it out.
+    {UI_TYPE::OPENEVENT,
+     [](Driver&) {
+         UIGameMenu::instance->OpenEventPakage();
+         const auto packages = Scenes::FindComponents<UIOpenEventPackage>();
+         return packages.empty() ? Ref<Node>{} : Ref<Node>(&packages.front()->GetNode());
      }},
     {UI_TYPE::QUEST_REWARD,
      [](Driver&) {
@@ -770,9 +802,22 @@ const Filling kFillings[] = {
      [](Driver& game) { LeaveScriptedParty(game); }},
     {UI_TYPE::MSGBOX_PARTY,
      [](Driver&) {
-         UIMessageBox_Party::Open("동료");
+         UIMessageBox_Party::Open(kPartyLeader.name);
          return UIMessageBox_Party::goUIPopWnd;
      }},
+    // The world map offers the way to a party member when the player taps the member's point on it.
+    {UI_TYPE::MSGBOX_PARTYTEL,
+     [](Driver& game) {
+         JoinScriptedParty(game);
+         UIGameMenu::instance->OpenMenu(UI_TYPE::WORLDMAP);
+         game.Step(2);
+         const auto& members = LocalPlayer()->List_PartyMembers;
+         const auto leader = std::ranges::find_if(members, [](const auto& member) { return member->IsLeader; });
+         if (leader == members.end()) throw Error("the party has no leader");
+         UIMessageBox_PartyTel::Open((*leader)->Member_PID);
+         return UIMessageBox_PartyTel::goUIPopWnd;
+     },
+     [](Driver& game) { LeaveScriptedParty(game); }},
     {UI_TYPE::PARTY_RECALLMSG,
      [](Driver& game) {
          JoinScriptedParty(game);
@@ -790,7 +835,7 @@ const Filling kFillings[] = {
      },
      [](Driver& game) {
          if (UITradeAskBox::instance) UITradeAskBox::instance->OnClickCancel();
-         Dismiss(game, "상인");
+         Dismiss(game, kTrader.name);
      }},
     // The player asks the merchant, who accepts.
     {UI_TYPE::TRADE,
@@ -802,7 +847,7 @@ const Filling kFillings[] = {
      [](Driver& game) {
          if (UITrade::instance) UITrade::instance->ClickCancelBtn();
          game.Step(2);
-         Dismiss(game, "상인");
+         Dismiss(game, kTrader.name);
      }},
     // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
     // with rows.

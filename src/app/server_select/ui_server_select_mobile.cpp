@@ -195,6 +195,8 @@ Routine UIServerSelect_mobile::LoginProcess(SignInManager::E_LOGIN_TYPE loginTyp
     }
     AccountManager::instance->userID = signIn.userID();
     if (accessTermsCheckObj) {
+        // Signing in is over; the terms wait for the player, and the lobby's own status comes once they are agreed.
+        selectServerLabel->SetText("");
         accessTermsCheckObj->SetActive(true);
     } else {
         ConnectLobby();

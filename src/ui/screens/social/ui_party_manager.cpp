@@ -4,6 +4,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "data/util/battle_points.h"
 #include "data/util/message_names.h"
 #include "data/util/messages.h"
 #include "data/util/nodes.h"
@@ -22,6 +23,7 @@
 #include "ui/shell/ui_message_box_two_button.h"
 #include "world/guild/guild_manager.h"
 #include "world/my_character.h"
+#include "world/object_data.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -35,6 +37,18 @@ constexpr size_t kSmallestParty = 2;
 
 std::string ClassSprite(int pcClass) {
     return Format("party_character{0:D2}", pcClass + 1);
+}
+
+// The power of a member, computed as the HUD computes the player's own: from the member's body in this world. A member
+// elsewhere has no body here, and the party record carries no power, so the line then shows none.
+std::string PowerText(const PartyMember& member, bool isOwnRow) {
+    uint64_t power = 0;
+    if (isOwnRow) {
+        power = CommonUtil::GetPlayerBattlePoint();
+    } else if (const Shared<ObjectData> body = ObjectManager::instance->GetObject(member.Member_OID)) {
+        if (const Shared<PlayerData> player = body->playerData()) power = CommonUtil::GetBattlePoint(*player);
+    }
+    return power == 0 ? "" : Format("전투력 : {0:N0}", power);
 }
 
 std::string MapName(int mapIndex) {
@@ -94,7 +108,7 @@ void UIPartyMember::SetUIInfo(const PartyMember& member, bool used) {
     }
     label_level->SetText(Format("Lv.{0}", level));
     leaderbtns->SetActive(PartyActions::IsLeader() && !isOwnRow);
-    label_power->SetText(Format("전투력 : {0}", member.Member_CurHp));
+    label_power->SetText(PowerText(member, isOwnRow));
     label_guild->SetText("");
     const std::string mapName = MapName(m_mapID);
     label_location->SetText(mapName.empty() ? "" : "현재 위치 : " + mapName);

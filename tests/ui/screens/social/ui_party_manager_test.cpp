@@ -1,6 +1,8 @@
 // The party window without a server: its rows, the leader's view, the order of its recall checks and the selection.
 #include "ui/screens/social/ui_party_manager.h"
 
+#include "base/format.h"
+#include "data/util/battle_points.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -38,6 +40,22 @@ TEST_F(PartyWindowTest, RowsShowTheMembersThatFitAndTheLeadersView) {
     EXPECT_FALSE(window->btnDisband->ActiveSelf());
     EXPECT_TRUE(window->btnLeave->ActiveSelf());
     EXPECT_FALSE(window->memberRows[1]->leaderbtns->ActiveSelf());
+}
+
+// The power line is the member's power as the HUD reckons it, never its health; a member with no body here shows none.
+TEST_F(PartyWindowTest, ThePowerLineShowsPowerWhereTheMemberStands) {
+    FormParty({"B", "C"});
+    own->objectData->status.base.max_hp = 8237;
+    const Shared<PlayerData> near = AddPlayer(2);
+    near->objectData->status.base.max_hp = 1720;
+    const Ref<UIPartyManager> window = Open();
+    ASSERT_TRUE(window);
+    const uint64_t ownPower = CommonUtil::GetPlayerBattlePoint();
+    ASSERT_GE(ownPower, 1000u);
+    EXPECT_EQ(window->memberRows[0]->label_power->Text(), Format("전투력 : {0:N0}", ownPower));
+    EXPECT_EQ(window->memberRows[1]->label_power->Text(), Format("전투력 : {0:N0}", CommonUtil::GetBattlePoint(*near)));
+    EXPECT_NE(window->memberRows[1]->label_power->Text(), "전투력 : 50");
+    EXPECT_EQ(window->memberRows[2]->label_power->Text(), "");
 }
 
 TEST_F(PartyWindowTest, RecallTellsWhatIsMissingBeforeTheCoolDown) {
