@@ -29,6 +29,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "modes/dungeons/dungeon_base.h"
+#include "modes/dungeons/raid_dungeon.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
@@ -40,7 +41,9 @@
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/monsters.h"
 #include "sandbox/features/party.h"
+#include "sandbox/features/raid.h"
 #include "sandbox/features/system_guides.h"
 #include "sandbox/features/teleports.h"
 #include "sandbox/features/trade.h"
@@ -65,6 +68,7 @@
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
 #include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
@@ -285,10 +289,12 @@ constexpr int kFirstTimeDungeonMap = 10;
 constexpr int kLastTimeDungeonMap = 13;
 constexpr int kFirstAdmission = 11601;
 
-// A map whose run needs what its entry screen fetches is entered from that screen: the honor tower fights the holder of
-// a floor, and the tower window asks for the holders.
+// A map whose run needs what its entry screen fetches is entered from that screen, through the menu, up to its enter
+// button: the honor tower fights the holder of a floor, and the tower window asks for the holders; the arena fights
+// the first opponent that the arena window offers.
 std::optional<std::vector<const char*>> EntryTaps(std::string_view filename) {
-    if (filename == "honortower") return std::vector<const char*>{"Btn_challenge", "Btn_infinity_honor"};
+    if (filename == "honortower") return std::vector<const char*>{"Btn_challenge", "Btn_infinity_honor", "Btn_Enter"};
+    if (filename == "pvpdungeon") return std::vector<const char*>{"Btn_PVP", "Btn_Solo", "Btn_Battle"};
     return std::nullopt;
 }
 
@@ -329,15 +335,14 @@ void PictureMaps(Album& album) {
                 game.Step(2);
             }
             if (const auto taps = EntryTaps(map.filename)) {
-                // Through the menu to the map's own entry screen and its enter button, as the player goes in.
+                // Through the menu to the map's own entry screen and its enter button, as the player goes in. The
+                // enter button waits until the screen has what it fetched.
                 game.Tap("Btn_Menu");
                 for (const char* tap : *taps) {
                     game.WaitFor(tap);
+                    if (tap == taps->back()) game.Wait(kSettleSeconds);
                     game.Tap(tap);
                 }
-                game.WaitFor("Btn_Enter");
-                game.Wait(kSettleSeconds);
-                game.Tap("Btn_Enter");
             } else {
                 game.Servers().game.Get<sandbox::Teleports>().Send(*player, teleportIndex);
             }
@@ -388,6 +393,9 @@ void CloseEverything(Driver& game) {
 
 constexpr int kPotionStore = 2;
 constexpr int kTimeCraftsmanType = 10;
+constexpr const char* kPickedTimeRecipe = "상급 초월석";
+// The scripted players whom the queue of the first raid, a party of four, matches with the hero.
+constexpr const char* kRaidMates[] = {"레이드동료", "원정대원", "떠돌이기사"};
 constexpr int kMerchant = 3;
 constexpr int kHpPotion = 15001;
 constexpr int kWeaponScroll = 13001;
@@ -862,10 +870,13 @@ const Filling kFillings[] = {
          if (UIPotionStore::instance) UIPotionStore::instance->SetStoreIndex(kPotionStore);
          return NodeOf(UIPotionStore::instance);
      }},
+    // The craftsman's station with the recipe that the player picked, of whose materials the bag holds one.
     {UI_TYPE::UI_TIMEDUNGEON_CRAFT,
-     [](Driver&) {
+     [](Driver& game) {
          UIGameMenu::instance->OpenMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
          if (UITimeDungeonCraft::instance) UITimeDungeonCraft::instance->SetCraftTypeNum(kTimeCraftsmanType);
+         game.Step(2);
+         game.Tap(kPickedTimeRecipe);
          return NodeOf(UITimeDungeonCraft::instance);
      }},
     {UI_TYPE::UISHADOWSTORE,
@@ -1069,16 +1080,41 @@ const Filling kFillings[] = {
     {UI_TYPE::UIDIRECTION_SKILLUP, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP); }},
     {UI_TYPE::UIDIRECTION_INHERITANCE,
      [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE); }},
-    // The clear of the second party raid, as its answer opens the result, three seconds after it.
+    // A raid that the player was matched into with two scripted mates and that the party cleared, in the raid hall, as
+    // the clear opens the result three seconds later.
     {UI_TYPE::UIRAID_RESULT,
      [](Driver& game) {
-         UIGameMenu::instance->OpenRaidResult(2);
-         game.WaitUntil([] { return static_cast<bool>(UIRaid_Result::instance); }, "the result", kPatientSeconds);
+         sandbox::GameServer& server = game.Servers().game;
+         sandbox::Raid& raids = server.Get<sandbox::Raid>();
+         TapThrough(game, {"Btn_Menu", "Btn_raid", "MatchingStart"});
+         game.WaitUntil([] { return UIRaidSearchingBtn::instance && UIRaidSearchingBtn::instance->isSearching; },
+                        "the queue", kPatientSeconds);
+         server.Get<sandbox::Monsters>().areFrozen = true;
+         for (const char* mate : kRaidMates) raids.JoinQueue(server.AddScriptedPlayer(mate));
+         game.WaitUntil([] { return RaidDungeon::instance && RaidDungeon::instance->currentStep(); }, "the raid",
+                        kPatientSeconds);
+         WaitUntilInWorld(game);
+         game.WaitUntil(
+             [&] {
+                 sandbox::Player* hero = server.sessions.ClientPlayer();
+                 for (sandbox::Npc* npc : server.world.Npcs()) {
+                     if (hero && npc->zone == hero->zone && !npc->IsDead())
+                         server.Get<sandbox::Combat>().Kill(*npc, hero);
+                 }
+                 return static_cast<bool>(UIRaid_Result::instance);
+             },
+             "the result", kDungeonSeconds);
          return NodeOf(UIRaid_Result::instance);
      },
      [](Driver& game) {
          game.Tap("RaidResultOk");
+         game.WaitUntil([] { return !RaidDungeon::instance; }, "the way out", kPatientSeconds);
          WaitUntilInWorld(game);
+         sandbox::GameServer& server = game.Servers().game;
+         server.Get<sandbox::Monsters>().areFrozen = false;
+         server.Get<sandbox::Party>().Leave(*server.sessions.ClientPlayer());
+         game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.empty(); }, "the leave", kPatientSeconds);
+         for (const char* mate : kRaidMates) Dismiss(game, mate);
      }},
     // The first guild raid's result, as its boss's fall opens it, once its touch answers.
     {UI_TYPE::UIGUILD_RAID_RESULT,

@@ -219,6 +219,12 @@ TEST_F(HudTest, TheWorldBossScreenFollowsTheHourAndClosesWithoutFourEntrances) {
     EXPECT_TRUE(Sees("Lock3"));
     Tap("Btn_Enter2");
     WaitFor(CommonUtil::GetSystemStr(20215), 1);
+    // A locked entrance's button looks off, yet a tap on it still tells why it cannot be entered.
+    EXPECT_TRUE(Find("Btn_Enter1")->Get<Widget>()->IsGrey());
+    EXPECT_FALSE(Find("Btn_Enter2")->Get<Widget>()->IsGrey());
+    game->gameData.world_boss1_start = 11;
+    Tap("Btn_Enter1");
+    WaitFor(CommonUtil::GetSystemStr(20216), 5);
 
     // The next period has no maps of its own.
     setTime(14, 0);

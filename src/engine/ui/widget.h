@@ -53,6 +53,7 @@ public:
     // These two also hold for everything below the widget. Nothing fully transparent takes touches.
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+    bool IsGrey() const { return grey_; }
     void SetGrey(bool grey) { grey_ = grey; }
     // Siblings are drawn by rising depth, and in their own order within one depth.
     int Depth() const { return depth_; }

@@ -53,6 +53,7 @@ void UIWorldBoss::Describe(Type<UIWorldBoss>& type) {
     type.Field("labels", &UIWorldBoss::labels);
     type.Field("mapNameLabels", &UIWorldBoss::mapNameLabels);
     type.Field("lockIcons", &UIWorldBoss::lockIcons);
+    type.Field("enterButtons", &UIWorldBoss::enterButtons).Optional();
     type.Field("periodLabel", &UIWorldBoss::periodLabel);
     type.Method("EnterBoss1", &UIWorldBoss::EnterBoss1);
     type.Method("EnterBoss2", &UIWorldBoss::EnterBoss2);
@@ -117,8 +118,10 @@ void UIWorldBoss::ShowPeriod() {
 // Follows the player's level, which may change while the screen is open.
 void UIWorldBoss::ShowLocks() {
     for (size_t i = 0; i < lockIcons.size(); ++i) {
+        const bool locked = i < mapinfo.size() && !levelCheck(*mapinfo[i]);
         // Gone once a period without four entrances has closed the screen.
-        if (lockIcons[i]) lockIcons[i]->SetActive(i < mapinfo.size() && !levelCheck(*mapinfo[i]));
+        if (lockIcons[i]) lockIcons[i]->SetActive(locked);
+        if (i < enterButtons.size() && enterButtons[i]) enterButtons[i]->SetGrey(locked);
     }
 }
 

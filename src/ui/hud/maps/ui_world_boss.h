@@ -11,6 +11,7 @@ namespace halcyra {
 class Label;
 class Node;
 class Sprite;
+class Widget;
 namespace TXGameTable {
 struct XML_Map;
 }
@@ -51,6 +52,8 @@ private:
     // Beside each entrance's levels: the map's name, and a lock while the player's level is outside them.
     std::vector<Ref<Label>> mapNameLabels;
     std::vector<Ref<Node>> lockIcons;
+    // The enter buttons, greyed beside a lock; they still take a tap, which explains the lock.
+    std::vector<Ref<Widget>> enterButtons;
     Ref<Label> periodLabel;
     bool lacksEntrances_ = false;
 };

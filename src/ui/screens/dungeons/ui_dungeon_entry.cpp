@@ -9,6 +9,7 @@
 #include "data/records/character_status.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/util/battle_points.h"
@@ -139,6 +140,7 @@ void UIDungeonEntry::Describe(Type<UIDungeonEntry>& type) {
     type.Field("ClassTabs", &UIDungeonEntry::ClassTabs).Optional();
     type.Field("chBgSpr", &UIDungeonEntry::chBgSpr).Optional();
     type.Field("TitleLabel", &UIDungeonEntry::TitleLabel).Optional();
+    type.Field("mapNameLabel", &UIDungeonEntry::mapNameLabel).Optional();
     type.Field("goldLabel", &UIDungeonEntry::goldLabel).Optional();
     type.Field("clearGoldLabel", &UIDungeonEntry::clearGoldLabel).Optional();
     type.Field("expLabel", &UIDungeonEntry::expLabel).Optional();
@@ -156,6 +158,7 @@ void UIDungeonEntry::Init() {
     row_ = FindMode(mode);
     if (!row_) return LogError("UIDungeonEntry: no dungeon is called \"{}\"", mode);
     if (!row_->mapFile.empty()) UseMap(row_->mapFile);
+    ShowMapName();
     GetNode().SetActive(true);
     if (const EntranceCount* used = Entries()) ShowEntries(*used);
     SelectLastLevel();
@@ -177,6 +180,15 @@ void UIDungeonEntry::Init() {
     });
     if (expLabel) expLabel->SetText("");
     SetDungeonInfo();
+}
+
+void UIDungeonEntry::ShowMapName() {
+    if (!mapNameLabel) return;
+    const auto maps = GetTable<TXGameTable::XML_Map_Table>();
+    if (!maps) return;
+    for (const TXGameTable::XML_Map& map : maps->smap) {
+        if (map.index == mapID) return mapNameLabel->SetText(map.name);
+    }
 }
 
 // The level gate follows the level even where the second tab has no monsters listed, so that a level is never

@@ -43,6 +43,8 @@ public:
     Ref<Label> TitleLabel;
 
     // Each part below shows where the template has it.
+    // The name of the dungeon's map, as the map's own row gives it, so that the screen and the map agree.
+    Ref<Label> mapNameLabel;
     Ref<Label> goldLabel;
     Ref<Label> clearGoldLabel;
     Ref<Label> expLabel;
@@ -56,6 +58,7 @@ protected:
     bool PassesOwnCheck() override;
 
 private:
+    void ShowMapName();
     // The tab of the second row that is chosen, and the key of the monster lists that it stands for.
     int VariantKey() const;
     bool SwitchVariant(std::string_view name);

@@ -1,10 +1,13 @@
 // The entry screen of the dungeons with levels, one class for six dungeons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/halcyra_manager.h"
 #include "data/records/character_status.h"
 #include "data/records/item_data.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/spawn_tables.h"
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
@@ -59,6 +62,12 @@ TEST_F(DungeonEntry, EachDungeonShowsItsOwnMapEntriesAndLevelRow) {
         const Ref<UIDungeonEntry> screen = Open(test.screen);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->mapID, test.map);
+        if (screen->mapNameLabel) {
+            const auto& maps = GetTable<TXGameTable::XML_Map_Table>()->smap;
+            const auto map = std::ranges::find(maps, test.map, &TXGameTable::XML_Map::index);
+            ASSERT_NE(map, maps.end());
+            EXPECT_EQ(screen->mapNameLabel->Text(), map->name) << "the screen names the map as the map does";
+        }
         EXPECT_EQ(screen->DungeonCountLabel->Text(), Format("던전 입장 ( {0} / 7 )", 7 - used));
         EXPECT_EQ(screen->limitLevel(), 30);
         const auto& slots = screen->ItemIconList->Children();
