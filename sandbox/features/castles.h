@@ -73,6 +73,8 @@ public:
     void GiveTo(int gid);
     // For tests: the player strikes that object; at no health left it falls.
     void Strike(Player& player, int objectIndex, int damage);
+    // For tests: the guilds and scores of a war fought before, best first, as its end would have kept them.
+    void SetLastWar(std::vector<std::pair<int, int>> ranking) { lastRanking_ = std::move(ranking); }
     bool IsSiegeMap(int map) const { return map == siegeMap_; }
     const std::vector<SiegeObject>& Objects() const { return objects_; }
     const std::map<int, int>& Scores() const { return scores_; }

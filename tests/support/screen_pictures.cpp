@@ -11,6 +11,7 @@
 #include "app/boxes/ui_emegency_message_box.h"
 #include "app/boxes/ui_forced_warnning.h"
 #include "app/boxes/ui_reconnect_box.h"
+#include "app/halcyra_manager.h"
 #include "base/checked.h"
 #include "base/error.h"
 #include "base/format.h"
@@ -21,6 +22,7 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
+#include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/quest_table.h"
@@ -30,11 +32,13 @@
 #include "engine/timeline/timeline.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/raid_dungeon.h"
+#include "modes/dungeons/dungeon_battle_solo.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "sandbox/features/attributes.h"
+#include "net/protocol/guild_protocols.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/castles.h"
 #include "sandbox/features/combat.h"
@@ -64,6 +68,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/dungeons/ui_battle_solo.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
@@ -72,6 +77,8 @@
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
 #include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
+#include "ui/screens/guild/ui_castle.h"
+#include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
 #include "ui/screens/items/ui_item_icon.h"
@@ -304,6 +311,10 @@ const DateTime kSiegeWarTime(2027, 1, 2, 20, 5, 0);
 constexpr int kSiegeGate = 3;
 constexpr int kSiegeGateBlow = 5000;
 
+// Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
+bool IsPicturedOnMap(UI_TYPE type);
+void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival);
+
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
 // its own, so that no mode that one map started lives on into the next.
 void PictureMaps(Album& album) {
@@ -348,6 +359,7 @@ void PictureMaps(Album& album) {
             }
             game.Step(2);
             WaitUntilInWorld(game);
+            PictureMapScreens(album, game, map.filename, true);
             game.Wait(kSettleSeconds);
             WaitUntilInWorld(game);
             if (LocalPlayer()->nMapID() != map.index) {
@@ -368,6 +380,7 @@ void PictureMaps(Album& album) {
                 game.Wait(kAfterCountdownSeconds);
             }
             album.Take(game, name);
+            PictureMapScreens(album, game, map.filename, false);
         });
     }
 }
@@ -399,7 +412,17 @@ constexpr const char* kRaidMates[] = {"레이드동료", "원정대원", "떠돌
 constexpr int kMerchant = 3;
 constexpr int kHpPotion = 15001;
 constexpr int kWeaponScroll = 13001;
+// A knight's gear, which any class wears.
+constexpr int kKnightsHelm = 103;
+constexpr int kKnightsArmour = 113;
+constexpr int kKnightsGloves = 123;
+constexpr int kKnightsBoots = 133;
+constexpr int kKnightsBelt = 143;
+constexpr int kKnightsNecklace = 153;
+constexpr int kKnightsEarring = 163;
+constexpr int kKnightsRing = 173;
 constexpr int kShadowMerchant = 31;
+constexpr int kGuildRaidBoss = 511;
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
@@ -408,6 +431,7 @@ constexpr double kPatientSeconds = 60;
 // Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
 constexpr double kFleetingSeconds = 0.3;
 constexpr double kLevelUpShowSeconds = 3;
+constexpr double kDuelSeconds = 12;
 // A gold dungeon at the pictured level is over well within this.
 constexpr double kDungeonSeconds = 300;
 
@@ -588,6 +612,94 @@ sandbox::Player& Merchant(Driver& game) {
     return merchant;
 }
 
+// The guild screens are pictured with the hero as the master of a guild of its own, with funds and coins to spend,
+// beside the guilds of two scripted masters; the castle belongs to one of them and both guilds with funds bid for it.
+// Each screen's picture is followed by the hero's dismissing the guild, as its master does, and the others' leaving.
+constexpr std::string_view kHerosGuild = "은빛기사단";
+constexpr int kHerosGuildMark = 0x0101;
+constexpr int kGuildCoin = 14008;
+
+struct RivalGuild {
+    const char* master;
+    PC_CLASS pcClass;
+    const char* name;
+    int mark;
+};
+constexpr RivalGuild kCastleOwner{"늑대왕", PC_EXILESS, "강철늑대", 0x0302};
+constexpr RivalGuild kBidders[] = {{"달빛", PC_SOULEATER, "붉은달", 0x0504},
+                                   {"별지기", PC_GUNNER, "푸른별", 0x0403},
+                                   {"바람결", PC_EDGEWALKER, "바람의노래", 0x0205}};
+// What each of them bids, below the hero's guild.
+constexpr int kRivalBids[] = {2'500, 1'800, 1'200};
+
+sandbox::Player& HeroOnServer(Driver& game) {
+    sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
+    if (!hero) throw Error("the client is not in the world");
+    return *hero;
+}
+
+int FoundHerosGuild(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& hero = HeroOnServer(game);
+    auto& guilds = server.Get<sandbox::Guilds>();
+    sandbox::GuildEntry& guild = guilds.Found(hero.character, std::string(kHerosGuild));
+    guild.mark = kHerosGuildMark;
+    guild.level = 2;
+    guild.gold = 12'400;
+    guild.redDiamond = 350;
+    server.Get<sandbox::Inventory>().Give(hero, kGuildCoin, 420);
+    guilds.Announce(hero);
+    game.WaitUntil([] { return LocalPlayer()->GID != 0; }, "the hero's guild", kPatientSeconds);
+    game.Step(2);
+    return LocalPlayer()->GID;
+}
+
+void DismissHerosGuild(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& hero = HeroOnServer(game);
+    server.Handle(hero, sandbox::Packet(C2G_GUILD).Byte(GP_DISMISS));
+    game.WaitUntil([] { return LocalPlayer()->GID == 0; }, "the guild's end", kPatientSeconds);
+    const int coins = sandbox::Inventory::Count(hero.character, kGuildCoin);
+    if (coins > 0) server.Get<sandbox::Inventory>().Take(hero, kGuildCoin, coins);
+}
+
+int FoundRivalGuild(Driver& game, const RivalGuild& rival) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& master = server.AddScriptedPlayer(rival.master, rival.pcClass);
+    sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(master.character, rival.name);
+    guild.mark = rival.mark;
+    guild.gold = 9'000;
+    return guild.gid;
+}
+
+// The castle as the week's bids stand, after a war that the owner won.
+void SetUpCastleWeek(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    const int ours = FoundHerosGuild(game);
+    const int owner = FoundRivalGuild(game, kCastleOwner);
+    auto& castles = server.Get<sandbox::Castles>();
+    const int64_t now = server.WireNow();
+    castles.Book().bids = {{.gid = ours, .gold = 3'000, .registerTime = now - 7'200}};
+    for (size_t i = 0; i < std::size(kBidders); ++i) {
+        castles.Book().bids.push_back({.gid = FoundRivalGuild(game, kBidders[i]),
+                                       .gold = kRivalBids[i],
+                                       .registerTime = now - 3'600 + static_cast<int64_t>(i)});
+    }
+    castles.SetLastWar({{owner, 1'450}, {ours, 900}, {castles.Book().bids[1].gid, 350}});
+    castles.GiveTo(owner);
+    game.Step(2);
+}
+
+void PutAwayCastleWeek(Driver& game) {
+    auto& castles = game.Servers().game.Get<sandbox::Castles>();
+    castles.Book().bids.clear();
+    castles.SetLastWar({});
+    castles.GiveTo(0);
+    DismissHerosGuild(game);
+    Dismiss(game, kCastleOwner.master);
+    for (const RivalGuild& rival : kBidders) Dismiss(game, rival.master);
+}
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -641,10 +753,12 @@ const Filling kFillings[] = {
          UIMessageBox_NonBtn::Open("보상이 우편으로 지급됐습니다.", 5);
          return UIMessageBox_NonBtn::goUIPopWnd;
      }},
-    // A raid boss's call over the HUD, which is gone within a second.
+    // The guild raid boss's call over the HUD, which is gone within a second.
     {UI_TYPE::INGAMEMSG,
      [](Driver&) {
-         UIMessageBox_ingame::Open(SystemText(40031), UIGame::instance->raidMsgRoot);
+         const Row<TXGameTable::XML_Npc> boss = GetTable<TXGameTable::XML_Npc_Table>()->Find(kGuildRaidBoss);
+         if (!boss || boss->guildraid_msg.empty()) throw Error("the guild raid boss has no call");
+         UIMessageBox_ingame::Open(boss->guildraid_msg, UIGame::instance->raidMsgRoot);
          return UIMessageBox_ingame::goUIPopWnd;
      },
      nullptr, kFleetingSeconds},
@@ -713,22 +827,37 @@ const Filling kFillings[] = {
          return NodeOf(UIPopupReceive::instance);
      }},
     // The sheet of another adventurer, built as the answer to the request for one builds it: the sandbox does not
-    // answer that request, so the sheet carries the pictured character's status and worn gear under another name.
+    // answer that request, so the sheet carries the first duel opponent's row, as the arena lists him, in a knight's
+    // gear of his class.
     {UI_TYPE::UITARGETCHARSTATUS,
      [](Driver&) {
-         const Shared<ObjectData> hero = LocalObject();
-         const Shared<PlayerData> own = ObjectManager::instance->playerData;
-         if (!hero || !own) throw Error("the client is not in the world");
+         const auto& dummies = GetTable<TXGameTable::XML_DummyPlayer_Table>()->pvpdummy;
+         if (dummies.empty()) throw Error("the duel table has no opponent");
+         const TXGameTable::XML_DummyPlayer& row = dummies.front();
          auto object = MakeShared<ObjectData>();
          auto player = MakeShared<PlayerData>();
          player->objectData = object;
          object->SetPlayerData(player);
-         object->szName = player->szName = "철벽의가렌";
-         object->status = hero->status;
-         player->charType = own->charType;
-         player->combatPoint = own->combatPoint;
-         player->G_Name = "은빛기사단";
-         for (const Shared<ItemData>& item : own->activeItemList) player->itemList.Set(item->itemUID, item);
+         object->szName = player->szName = row.name;
+         player->charType.byClass = static_cast<uint8_t>(row._class);
+         player->combatPoint = row.combat_point;
+         player->G_Name = "강철늑대";
+         CharacterStatus& status = object->status;
+         status.level = row.level;
+         status.base.physical_dmg = row.physical_dmg;
+         status.base.magic_dmg = row.magic_dmg;
+         status.base.physical_ac = row.physical_ac;
+         status.base.magic_ac = row.magic_ac;
+         status.base.max_hp = row.max_hp;
+         status.base.max_mp = row.max_mp;
+         int64_t uid = 1;
+         for (const int index : {row.weapon, kKnightsHelm, kKnightsArmour, kKnightsGloves, kKnightsBoots, kKnightsBelt,
+                                 kKnightsNecklace, kKnightsEarring, kKnightsRing}) {
+             auto item = MakeShared<ItemData>(index);
+             item->itemUID = uid++;
+             if (index == row.weapon) item->itemEnchat_Level = static_cast<uint8_t>(row.enchant);
+             player->itemList.Set(item->itemUID, item);
+         }
          const Ref<Node> sheet = UIGameMenu::instance->OpenMenu(UI_TYPE::UITARGETCHARSTATUS);
          if (UITargetCharStatus::instance) UITargetCharStatus::instance->setData(*object);
          return sheet;
@@ -786,20 +915,36 @@ const Filling kFillings[] = {
     // The bars over the heads of the characters in the town, which the camera keeps.
     {UI_TYPE::OBJECTINFOITEM2, [](Driver& game) { return game.Find("ObjectInfoItem2"); }, nullptr, kSettleSeconds,
      true},
+    // A duel won in the arena, against the first opponent that the arena offers, whose copy falls; the OK button
+    // leads back to the town.
     {UI_TYPE::PVPRESULT,
-     [](Driver&) {
-         // The record that the end of a won duel brings.
-         const auto info = MakeShared<PvpInfo>(PvpInfo{.winCheck = 1,
-                                                       .score = 1030,
-                                                       .daily_score = 30,
-                                                       .rank = 12,
-                                                       .rank_total_count = 480,
-                                                       .tier = 2,
-                                                       .win = 1,
-                                                       .straight_victory = 1});
-         const Ref<Node> result = UIGameMenu::instance->OpenMenu(UI_TYPE::PVPRESULT);
-         if (result) result->Send("SetPvpInfo", info);
-         return result;
+     [](Driver& game) {
+         TapThrough(game, {"Btn_Menu", "Btn_PVP", "Btn_Solo"});
+         game.WaitUntil([] { return UIBattleSolo::instance && !LocalPlayer()->playerListByPVP.empty(); },
+                        "the opponents", kPatientSeconds);
+         game.Step(2);
+         game.Tap("Btn_Battle");
+         game.WaitUntil(
+             [] {
+                 const auto duel = dynamic_cast<DungeonBattleSolo*>(DungeonBase::instance.Get());
+                 return duel && !duel->isGameEnd && duel->enemyPlayer() && duel->enemyPlayer()->objectData->gameObject;
+             },
+             "the duel", kPatientSeconds);
+         // Into the fight for a while, so that the result counts its seconds.
+         game.Wait(kDuelSeconds);
+         const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+         if (!copy) throw Error("the opponent's copy is gone");
+         copy->status.cur_hp = 0;
+         copy->SetGState(CGSF_DEAD);
+         game.WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", kPatientSeconds);
+         return NodeOf(UIPvpResult::instance);
+     },
+     [](Driver& game) {
+         game.Tap("Btn_Ok");
+         game.WaitUntil([] { return !DungeonBase::instance && HalcyraManager::instance->checkStart(); }, "the town",
+                        kPatientSeconds);
+         WaitUntilInWorld(game);
+         game.Wait(kSettleSeconds);
      }},
     // A party of three that a scripted player leads, which the player joined by the stored default of accepting.
     {UI_TYPE::PARTY,
@@ -885,12 +1030,13 @@ const Filling kFillings[] = {
          if (UIShadowStore::instance) UIShadowStore::instance->SetStoreIndex(kShadowMerchant);
          return NodeOf(UIShadowStore::instance);
      }},
+    // The count that the dungeon has started as the player arrived, while it still shows a number.
     {UI_TYPE::WAVE_COUNT,
-     [](Driver&) {
-         UIGameMenu::instance->Open(UI_TYPE::WAVE_COUNT);
-         if (UIDungeonCount::instance) UIDungeonCount::instance->PlayCounting();
+     [](Driver& game) {
+         game.WaitUntil([] { return static_cast<bool>(UIDungeonCount::instance); }, "the count", kPatientSeconds);
          return NodeOf(UIDungeonCount::instance);
-     }},
+     },
+     nullptr, kFleetingSeconds},
     {UI_TYPE::TUTORIAL_SKILL, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::SKILL, game); }},
     {UI_TYPE::TUTORIAL_PASSIVE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::PASSIVESKILL, game); }},
@@ -1130,6 +1276,13 @@ const Filling kFillings[] = {
          UIGame::CreateGradeUp(2);
          return NodeOf(Scenes::FindComponent<UIAchieveGardeUPResult>());
      }},
+    // The store of the hero's guild, on its members' goods.
+    {UI_TYPE::GUILDSTORE,
+     [](Driver& game) {
+         FoundHerosGuild(game);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::GUILDSTORE);
+     },
+     DismissHerosGuild},
     // An invitation from another guild's master, as the guild answer opens it.
     {UI_TYPE::GUILDINVITEMSG,
      [](Driver&) {
@@ -1137,9 +1290,32 @@ const Filling kFillings[] = {
          const Ref<UIGuildInviteMsgBox> box = GuildManager::instance->inviteMsgBoxList.Get(99);
          return box ? Ref<Node>(&box->GetNode()) : Ref<Node>();
      }},
+    // The castle window in a week of bids, after a war that the owner won.
+    {UI_TYPE::UICASTLE,
+     [](Driver& game) {
+         SetUpCastleWeek(game);
+         const Ref<Node> window = UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE);
+         game.WaitUntil(
+             [] {
+                 return UICastle::instance && UICastle::instance->curCastleData &&
+                        UICastle::instance->curCastleData->BidList.size() == std::size(kBidders) + 1;
+             },
+             "the bids", kPatientSeconds);
+         return window;
+     },
+     PutAwayCastleWeek},
+    // The master's buff store, as the siege panel's button opens it.
+    {UI_TYPE::UICASTLE_BUFFSTORE,
+     [](Driver& game) {
+         FoundHerosGuild(game);
+         UIGame::instance->OpenGuildBuffStore();
+         return NodeOf(UICastleBuffStore::instance);
+     },
+     DismissHerosGuild},
     // The siege's board and result, from the records that the castle answers keep.
     {UI_TYPE::UICASTLE_PLAYINGBOARD,
-     [](Driver&) {
+     [](Driver& game) {
+         const int ours = FoundHerosGuild(game);
          GuildManager& guilds = *GuildManager::instance;
          auto castle = MakeShared<CastleData>(CastleData{.ID = 1,
                                                          .owner_GID = 91,
@@ -1147,7 +1323,7 @@ const Filling kFillings[] = {
                                                          .owner_GMasterName = "늑대왕",
                                                          .owner_GMark = 0x0302,
                                                          .Defense_GID = 91});
-         castle->BidList = {{.GID = 92, .gName = "은빛기사단", .gMasterName = "용사", .gMark = 0x0101},
+         castle->BidList = {{.GID = ours, .gName = "은빛기사단", .gMasterName = "용사", .gMark = kHerosGuildMark},
                             {.GID = 93, .gName = "붉은달", .gMasterName = "달빛", .gMark = 0x0504}};
          guilds.AddCastleData(castle);
          for (const auto& [index, holder] :
@@ -1160,23 +1336,61 @@ const Filling kFillings[] = {
          }
          return UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_PLAYINGBOARD);
      },
-     [](Driver&) { GuildManager::instance->Castle_ObjDataList.clear(); }},
+     [](Driver& game) {
+         GuildManager::instance->Castle_ObjDataList.clear();
+         DismissHerosGuild(game);
+     }},
     {UI_TYPE::UICASTLE_RESULT,
-     [](Driver&) {
+     [](Driver& game) {
+         const int ours = FoundHerosGuild(game);
          GuildManager& guilds = *GuildManager::instance;
          guilds.reward_Dia = 100;
          guilds.reward_Gold = 10'000;
-         guilds.CastleResultDataList = {{.GID = 92, .GName = "은빛기사단", .Score = 1450, .GMark = 0x0101},
+         guilds.CastleResultDataList = {{.GID = ours, .GName = "은빛기사단", .Score = 1450, .GMark = kHerosGuildMark},
                                         {.GID = 91, .GName = "강철늑대", .Score = 900, .GMark = 0x0302},
                                         {.GID = 93, .GName = "붉은달", .Score = 350, .GMark = 0x0504}};
          return UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_RESULT);
      },
-     [](Driver&) { GuildManager::instance->CastleResultDataList.clear(); }, 12},
+     [](Driver& game) {
+         GuildManager::instance->CastleResultDataList.clear();
+         DismissHerosGuild(game);
+     },
+     12},
 };
 
 const Filling* FillingOf(UI_TYPE type) {
     const auto* found = std::ranges::find(kFillings, type, &Filling::type);
     return found == std::end(kFillings) ? nullptr : found;
+}
+
+struct MapScreen {
+    std::string_view map;
+    UI_TYPE type;
+    // Taken as soon as the map has loaded, rather than once the arrival has settled.
+    bool onArrival = false;
+};
+
+constexpr MapScreen kMapScreens[] = {
+    // The count before a dungeon's first wave, in the first dungeon of the map table.
+    {"golddungeon", UI_TYPE::WAVE_COUNT, true},
+    // A guild raid boss's call.
+    {"guildraid01", UI_TYPE::INGAMEMSG},
+};
+
+bool IsPicturedOnMap(UI_TYPE type) {
+    return std::ranges::find(kMapScreens, type, &MapScreen::type) != std::end(kMapScreens);
+}
+
+void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival) {
+    for (const MapScreen& screen : kMapScreens) {
+        if (screen.map != map || screen.onArrival != onArrival) continue;
+        const Filling* filling = FillingOf(screen.type);
+        if (!filling) throw Error(fmt::format("{} has no filling", EnumName(screen.type)));
+        if (!filling->open(game)) throw Error(fmt::format("{} did not open", EnumName(screen.type)));
+        game.Wait(filling->settleSeconds);
+        album.Take(game, EnumName(screen.type));
+        if (filling->putAway) filling->putAway(game);
+    }
 }
 
 // What the hero holds of each currency as the town pictures start. The fillers buy, send and receive in sequence, so
@@ -1230,7 +1444,7 @@ void PictureScreens(Album& album) {
         const auto type = static_cast<UI_TYPE>(id);
         const std::string name(EnumName(type));
         const std::string_view path = TemplatePathOf(type);
-        if (path.empty() || path.starts_with(kRowFolder)) continue;
+        if (path.empty() || path.starts_with(kRowFolder) || IsPicturedOnMap(type)) continue;
         Attempt(album, name, [&] {
             CloseEverything(game);
             purse.Restore(game);

@@ -21,6 +21,7 @@ void CastleResultUiData::Describe(Type<CastleResultUiData>& type) {
     type.Field("Rank", &CastleResultUiData::Rank).Optional();
     type.Field("mark1", &CastleResultUiData::mark1);
     type.Field("mark2", &CastleResultUiData::mark2);
+    type.Field("ourGuildMark", &CastleResultUiData::ourGuildMark).Optional();
 }
 
 void UICastleResult::Describe(Type<UICastleResult>& type) {
@@ -45,8 +46,9 @@ void UICastleResult::OnCreate() {
     Reward_GoldLabel->SetText(CommonUtil::ConvertValueStringFormat(guilds.reward_Gold));
     Reward_DiaLabel->SetText(CommonUtil::ConvertValueStringFormat(guilds.reward_Dia));
     const std::vector<CastleResultData>& results = guilds.CastleResultDataList;
+    const int ownGid = LocalPlayer() ? LocalPlayer()->GID : 0;
     if (!results.empty() && SoundManager::instance) {
-        const bool isOurs = LocalPlayer() && results.front().GID == LocalPlayer()->GID;
+        const bool isOurs = LocalPlayer() && results.front().GID == ownGid;
         SoundManager::instance->RunSound(isOurs ? kWonSound : kLostSound);
     }
     for (size_t i = 0; i < results.size() && i < rankui.size(); ++i) {
@@ -55,6 +57,7 @@ void UICastleResult::OnCreate() {
         row.GNameLabel->SetText(results[i].GName);
         row.ScoreLabel->SetText(CommonUtil::ConvertValueStringFormat(results[i].Score));
         GuildManager::SetGuildMark(*row.mark1, *row.mark2, results[i].GMark);
+        if (row.ourGuildMark) row.ourGuildMark->SetActive(ownGid != 0 && results[i].GID == ownGid);
     }
 }
 

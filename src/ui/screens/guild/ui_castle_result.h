@@ -21,6 +21,8 @@ public:
     Ref<Sprite> Rank;
     Ref<Sprite> mark1;
     Ref<Sprite> mark2;
+    // Shown on the row of the player's own guild, so that it finds its place at a glance.
+    Ref<Node> ourGuildMark;
 };
 
 class UICastleResult : public TouchEffects<> {

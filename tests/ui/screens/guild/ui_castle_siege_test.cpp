@@ -183,6 +183,9 @@ TEST_F(SiegeScreens, TheResultLetsThePlayerLeaveAfterTenSecondsAndLeavesOnceHowe
     EXPECT_EQ(result->rankui[0]->GNameLabel->Text(), "Raiders");
     EXPECT_EQ(result->rankui[1]->ScoreLabel->Text(), "900");
     EXPECT_FALSE(result->rankui[2]->ActiveSelf());
+    // The player's guild is marked on its own row only.
+    EXPECT_FALSE(result->rankui[0]->ourGuildMark->ActiveSelf());
+    EXPECT_TRUE(result->rankui[1]->ourGuildMark->ActiveSelf());
     EXPECT_FALSE(CanReach("Btn_Exit"));
 
     RunFor(9.5);
