@@ -405,6 +405,8 @@ constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
 constexpr int kSummonedGuardian = 61;
 constexpr double kPatientSeconds = 60;
+// The guardians of a box's low cards have risen in their places by then.
+constexpr double kGuardianRevealSeconds = 3;
 // Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
 constexpr double kFleetingSeconds = 0.3;
 constexpr double kLevelUpShowSeconds = 3;
@@ -1028,6 +1030,9 @@ const Filling kFillings[] = {
                  });
              },
              "the dealt cards", kPatientSeconds);
+         // The player turns the cards that open where they lie, as a result is mostly looked at.
+         game.Tap("모두 열기");
+         game.Wait(kGuardianRevealSeconds);
          return result;
      }},
     // The mailbox with two letters of a scripted player, one with gold and one with potions.
