@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -31,17 +32,18 @@
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "modes/dungeons/dungeon_base.h"
-#include "modes/dungeons/raid_dungeon.h"
 #include "modes/dungeons/dungeon_battle_solo.h"
+#include "modes/dungeons/raid_dungeon.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
-#include "sandbox/features/attributes.h"
 #include "net/protocol/guild_protocols.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/castles.h"
 #include "sandbox/features/combat.h"
+#include "sandbox/features/guardians.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
@@ -68,6 +70,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/workshop_tab.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
@@ -282,9 +285,17 @@ void PictureIntro(Album& album) {
 }
 
 // The maps and the screens are shown with a level 50 character in its starting gear, standing in the town.
-void EnterWithHero(Driver& game) {
-    EnterWorld(game, Hero{.pcClass = kPicturedClass, .level = kPicturedLevel});
+void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepare = {}) {
+    EnterWorld(game, Hero{.pcClass = kPicturedClass, .level = kPicturedLevel, .prepare = std::move(prepare)});
     game.Wait(kSettleSeconds);
+}
+
+// The guardians that the hero of the screens has registered: two of the three collections are complete, the third
+// lacks one, and the book shows held and missing guardians side by side.
+constexpr int kHeldGuardians[] = {11, 21, 31, 61, 85};
+
+void RegisterGuardians(sandbox::Character& character) {
+    for (const int guardian : kHeldGuardians) sandbox::AddGuardian(character, guardian);
 }
 
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
@@ -428,6 +439,8 @@ constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
 constexpr int kSummonedGuardian = 61;
 constexpr double kPatientSeconds = 60;
+// The guardians of a box's low cards have risen in their places by then.
+constexpr double kGuardianRevealSeconds = 3;
 // Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
 constexpr double kFleetingSeconds = 0.3;
 constexpr double kLevelUpShowSeconds = 3;
@@ -562,6 +575,71 @@ sandbox::Player& AddAdventurer(sandbox::GameServer& server, const Adventurer& ad
     sandbox::Player& player = server.AddScriptedPlayer(adventurer.name, adventurer.pcClass);
     server.Get<sandbox::Attributes>().SetLevel(player, adventurer.level);
     return player;
+}
+
+// An upgrade of one item, pictured over the workshop's tab as the answer plays it: the tab takes the first weapon of
+// the bag that it lists, as the bag's hand-over gives it, the page is prepared from the tab as the request prepares
+// it, and the answer's values are the next step up from the item.
+struct PicturedUpgrade {
+    UIGameMenu::DIRECTIONTYPE type;
+    const char* tab;
+    bool (*takes)(const ItemData& item);
+    void (*answer)(UIDirectionItemPage& page, const ItemData& item);
+};
+
+Ref<Node> PlayUpgradeDirection(const PicturedUpgrade& upgrade, Driver& game) {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
+    game.Step(2);
+    if (!UIBlackSmith::instance) return {};
+    UIBlackSmith::instance->ClickTab(upgrade.tab);
+    game.Step(2);
+    Shared<ItemData> chosen;
+    for (const auto& [uid, item] : LocalPlayer()->itemList) {
+        if (item->maintype == INVEN_TAB_TYPE::WEAPON && upgrade.takes(*item) &&
+            (!chosen || item->slotNum < chosen->slotNum))
+            chosen = item;
+    }
+    if (!chosen) throw Error(fmt::format("the bag holds no weapon for the workshop's tab {}", upgrade.tab));
+    UIBlackSmith::instance->ShownTab()->InsideItem(chosen);
+    game.Step(2);
+    UIGameMenu::instance->OpenUIDirection(upgrade.type);
+    const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
+    if (!page) return {};
+    upgrade.answer(*page, *chosen);
+    page->PlayDirection();
+    return NodeOf(page);
+}
+
+constexpr PicturedUpgrade kPicturedUpgrades[] = {
+    {UIGameMenu::DIRECTIONTYPE::ENCHANT, "1", [](const ItemData&) { return true; },
+     [](UIDirectionItemPage& page, const ItemData& item) {
+         page.berforeLevel = item.itemEnchat_Level;
+         page.enchantLevel = item.itemEnchat_Level + 1;
+     }},
+    {UIGameMenu::DIRECTIONTYPE::PROMOTION, "2",
+     [](const ItemData& item) {
+         return item.gradeup_item_index != 0 && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX;
+     },
+     [](UIDirectionItemPage& page, const ItemData& item) {
+         page.itemIID = item.itemUID;
+         page.next_item_index = item.gradeup_item_index;
+     }},
+    {UIGameMenu::DIRECTIONTYPE::TRANSCEND, "5", [](const ItemData& item) { return item.grade == 6; },
+     [](UIDirectionItemPage& page, const ItemData& item) {
+         page.itemIID = item.itemUID;
+         page.before_trans_level = item.itemTrans_Count;
+         page.base_trans_level = item.itemTrans_Count + 1;
+     }},
+    {UIGameMenu::DIRECTIONTYPE::SKILLUP, "6", [](const ItemData& item) { return item.Skill_Index != 0; },
+     [](UIDirectionItemPage& page, const ItemData& item) {
+         page.ItemUID = item.itemUID;
+         page.Skill_level_before = item.Skill_level;
+         page.Skill_Level = item.Skill_level + 1;
+     }},
+};
+
+Ref<Node> PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE type, Driver& game) {
+    return PlayUpgradeDirection(*std::ranges::find(kPicturedUpgrades, type, &PicturedUpgrade::type), game);
 }
 
 // The player joins the party of two scripted players, as their invitation is accepted by the stored default.
@@ -1154,6 +1232,9 @@ const Filling kFillings[] = {
                  });
              },
              "the dealt cards", kPatientSeconds);
+         // The player turns the cards that open where they lie, as a result is mostly looked at.
+         game.Tap("모두 열기");
+         game.Wait(kGuardianRevealSeconds);
          return result;
      }},
     // The mailbox with two letters of a scripted player, one with gold and one with potions.
@@ -1219,11 +1300,15 @@ const Filling kFillings[] = {
          game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
          WaitUntilInWorld(game);
      }},
-    {UI_TYPE::UIDIRECTION_ENCHANT, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::ENCHANT); }},
-    {UI_TYPE::UIDIRECTION_PROMOTION, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::PROMOTION); }},
+    {UI_TYPE::UIDIRECTION_ENCHANT,
+     [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::ENCHANT, game); }},
+    {UI_TYPE::UIDIRECTION_PROMOTION,
+     [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::PROMOTION, game); }},
     {UI_TYPE::UIDIRECTION_COMPOSE, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::COMPOSE); }},
-    {UI_TYPE::UIDIRECTION_TRANSCEND, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::TRANSCEND); }},
-    {UI_TYPE::UIDIRECTION_SKILLUP, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP); }},
+    {UI_TYPE::UIDIRECTION_TRANSCEND,
+     [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::TRANSCEND, game); }},
+    {UI_TYPE::UIDIRECTION_SKILLUP,
+     [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP, game); }},
     {UI_TYPE::UIDIRECTION_INHERITANCE,
      [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE); }},
     // A raid that the player was matched into with two scripted mates and that the party cleared, in the raid hall, as
@@ -1393,18 +1478,29 @@ void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool on
     }
 }
 
-// What the hero holds of each currency as the town pictures start. The fillers buy, send and receive in sequence, so
-// each screen is opened with this purse again and the amounts agree from picture to picture.
+// What the hero holds of each currency, and the items of its bag, as the town pictures start. The fillers buy, send
+// and receive in sequence, so each screen is opened with this purse again and the amounts agree from picture to
+// picture: what a box or a craft gave is taken back before the next screen counts the bag.
 class Purse {
 public:
     explicit Purse(Driver& game) {
         const sandbox::Player& hero = HeroOf(game);
         for (const int currency : kCurrencies) counts_.push_back(sandbox::Inventory::Count(hero.character, currency));
+        for (const sandbox::Item& item : hero.character.items) items_.push_back(item.uid);
     }
 
     void Restore(Driver& game) const {
         sandbox::Player& hero = HeroOf(game);
         auto& inventory = game.Servers().game.Get<sandbox::Inventory>();
+        std::vector<int64_t> gained;
+        for (const sandbox::Item& item : hero.character.items) {
+            if (item.inventory != IT_MONEY && std::ranges::find(items_, item.uid) == items_.end())
+                gained.push_back(item.uid);
+        }
+        for (const int64_t uid : gained) {
+            if (sandbox::Item* item = sandbox::Inventory::Find(hero.character, uid))
+                inventory.Consume(hero, *item, item->count);
+        }
         for (std::size_t i = 0; i < std::size(kCurrencies); ++i) {
             const int held = sandbox::Inventory::Count(hero.character, kCurrencies[i]);
             if (held < counts_[i]) inventory.Give(hero, kCurrencies[i], counts_[i] - held);
@@ -1422,6 +1518,7 @@ private:
     }
 
     std::vector<int> counts_;
+    std::vector<int64_t> items_;
 };
 
 // Every screen id with a template, opened through the window manager in the town. A popup that the screen opens
@@ -1437,7 +1534,7 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
 
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
-    EnterWithHero(game);
+    EnterWithHero(game, RegisterGuardians);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {

@@ -70,12 +70,15 @@ void CollectionStatusLabel::Describe(Type<CollectionStatusLabel>& type) {
     type.Field("numberingType", &CollectionStatusLabel::numberingType);
 }
 
+// An attribute without a bonus leaves its line out of the totals, rather than a name without a number.
 void CollectionStatusLabel::init() {
     label->SetText("");
     value = 0;
+    SetActive(false);
 }
 
 void CollectionStatusLabel::textSeting() {
+    SetActive(true);
     switch (numberingType) {
         case PLUS: label->SetText(Format("+ {0:N0}", value)); break;
         case CHANCE: label->SetText(Format("{0:0.##}%", static_cast<float>(value) * 0.01F)); break;
@@ -119,6 +122,8 @@ void UIGuardianCollectionPage::Describe(Type<UIGuardianCollectionPage>& type) {
     type.Field("nonskillPopup", &Page::nonskillPopup);
     type.Field("skillPopup", &Page::skillPopup);
     type.Field("statusLabels", &Page::statusLabels);
+    type.Field("statGrid", &Page::statGrid).Optional();
+    type.Field("noStatLabel", &Page::noStatLabel).Optional();
     type.Field("guardianGrid", &Page::guardianGrid);
     type.Method("clickTab", &Page::clickTab);
     type.Method("OpenHaveTab", &Page::OpenHaveTab);
@@ -252,6 +257,8 @@ void UIGuardianCollectionPage::resetGuardianList() {
         }
     }
     for (const Ref<CollectionStatusLabel>& stat : raised) stat->textSeting();
+    if (statGrid) statGrid->Reposition();
+    if (noStatLabel) noStatLabel->SetActive(raised.empty());
 }
 
 Ref<CollectionStatusLabel> UIGuardianCollectionPage::StatLabel(std::string_view key) const {

@@ -101,6 +101,9 @@ public:
     std::vector<int> optionindexList;
     std::vector<Ref<UIGuardianCollection_OptionListItem>> optionList;
     std::vector<Ref<CollectionStatusLabel>> statusLabels;
+    // The totals stand in a grid that takes only the attributes raised; the line below it tells that none is.
+    Ref<Grid> statGrid;
+    Ref<Node> noStatLabel;
 
     Ref<Node> listRoot;
     Ref<Grid> currIconGrid;

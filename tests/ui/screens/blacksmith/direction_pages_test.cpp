@@ -1,10 +1,14 @@
 // The workshop's result directions and what the upgrade answers tell them: each answer plays only a page of its own
 // kind, a page's end clears the workshop's lock, and a skip ends it at once.
+#include "data/records/item_data.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/features/workshop_announcements.h"
 #include "support/screen_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/items/item_picture.h"
+#include "ui/screens/items/ui_item_icon.h"
 #include "ui/shell/ui_popup_receive.h"
 
 namespace halcyra::test {
@@ -93,6 +97,35 @@ TEST_F(DirectionPages, TheSkillUpPageHidesItsSkillUntilItPlays) {
     EXPECT_FALSE(page->Icon->ActiveSelf());
     page->PlayDirection();
     EXPECT_TRUE(page->Icon->ActiveSelf());
+}
+
+// As a page plays, it tells what the answer changed: the enchant and skill levels, the promotion's new item.
+TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
+    const Ref<UIDirectionEnchant> enchant = Open<UIDirectionEnchant>(Direction::ENCHANT);
+    ASSERT_TRUE(enchant && enchant->changeLabel);
+    EXPECT_FALSE(enchant->changeLabel->ActiveSelf());
+    WorkshopAnnouncements::Enchanted(3, 4);
+    enchant->PlayDirection();
+    EXPECT_TRUE(enchant->changeLabel->ActiveSelf());
+    EXPECT_EQ(enchant->changeLabel->Text(), "+3 ▶ +4");
+
+    const Ref<UIDirectionSkillup> skill = Open<UIDirectionSkillup>(Direction::SKILLUP);
+    skill->Skill_level_before = 2;
+    skill->Skill_Level = 2;
+    skill->PlayDirection();
+    EXPECT_EQ(skill->changeLabel->Text(), "Lv.2 ▶ Lv.2");
+
+    const Ref<UIDirectionPromotion> promotion = Open<UIDirectionPromotion>(Direction::PROMOTION);
+    ASSERT_TRUE(promotion && promotion->RightItemIcon && promotion->RightObj);
+    WorkshopAnnouncements::Promoted(8, 15);
+    promotion->PlayDirection();
+    EXPECT_TRUE(promotion->RightObj->ActiveSelf());
+    EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
+    // An answer that names no item of the table shows only the item before.
+    Open<UIDirectionPromotion>(Direction::PROMOTION);
+    WorkshopAnnouncements::Promoted(8, 0);
+    promotion->PlayDirection();
+    EXPECT_FALSE(promotion->RightObj->ActiveSelf());
 }
 
 TEST_F(DirectionPages, ADecompositionListsOnlyTheShardsItGave) {

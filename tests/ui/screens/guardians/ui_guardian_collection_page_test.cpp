@@ -64,6 +64,27 @@ TEST_F(GuardianCollectionPageTest, TheTotalsSumTheCompleteCollectionsEachInItsFo
     EXPECT_TRUE(Sees("3 / 25"));
 }
 
+// The totals list only the attributes that a complete collection raises; with none complete a line says so.
+TEST_F(GuardianCollectionPageTest, TheTotalsShowOnlyTheRaisedAttributes) {
+    const auto shown = [] {
+        std::vector<std::string> keys;
+        for (const Ref<CollectionStatusLabel>& stat : UIGuardianCollectionPage::instance->statusLabels) {
+            if (stat->ActiveSelf()) keys.push_back(stat->GetNode().Name());
+        }
+        return keys;
+    };
+    const auto hint = [this] { return Sees("컬렉션을 완성하면 보너스 능력치가 여기에 더해집니다."); };
+    Open();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"a_physical_dmg", "a_magic_dmg", "a_max_hp", "a_critical_prob"}));
+    EXPECT_FALSE(hint());
+
+    menu->Close_Window();
+    player->GuardianList.clear();
+    Open();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(hint());
+}
+
 TEST_F(GuardianCollectionPageTest, TwentyFiveCollectionsMakeThreePages) {
     UIGuardianCollectionPage& page = Open();
     EXPECT_EQ(page.MaxPageNum, 3);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/format.h"
 #include "data/records/item_data.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
 #include "data/tables/skill_table.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_compose.h"
@@ -161,6 +164,7 @@ void UIDirectionItemPage::Describe(Type<UIDirectionItemPage>& type) {
     type.Field("LeftObj", &UIDirectionItemPage::LeftObj).Optional();
     type.Field("RightObj", &UIDirectionItemPage::RightObj).Optional();
     type.Field("Icon", &UIDirectionItemPage::Icon).Optional();
+    type.Field("changeLabel", &UIDirectionItemPage::changeLabel).Optional();
 }
 
 void UIDirectionEnchant::Describe(Type<UIDirectionEnchant>& type) {
@@ -198,6 +202,7 @@ void UIDirectionItemPage::InitDirction() {
 
 void UIDirectionItemPage::PlayDirection() {
     ShowIcons(true);
+    ShowChange();
     SetLock(true);
     UIDirectionPageBase::PlayDirection();
 }
@@ -220,6 +225,24 @@ void UIDirectionItemPage::ShowIcons(bool isShown) {
         if (icon) icon->GetNode().SetActive(isShown);
     }
     if (Icon) Icon->SetActive(isShown);
+    if (changeLabel) changeLabel->SetActive(isShown);
+}
+
+// The levels that the answer wrote, and the promotion's item as the answer names it beside the item before.
+void UIDirectionItemPage::ShowChange() {
+    if (changeLabel) {
+        switch (kind_) {
+            case Direction::ENCHANT: changeLabel->SetText(Format("+{0} ▶ +{1}", berforeLevel, enchantLevel)); break;
+            case Direction::SKILLUP:
+                changeLabel->SetText(Format("Lv.{0} ▶ Lv.{1}", Skill_level_before, Skill_Level));
+                break;
+            default: changeLabel->SetText(""); break;
+        }
+    }
+    if (kind_ != Direction::PROMOTION || !RightItemIcon) return;
+    const bool isNamed = next_item_index != 0 && GetTable<XML_Item_Table>()->Find(next_item_index);
+    if (isNamed) RightItemIcon->SetItemData(next_item_index);
+    if (RightObj) RightObj->SetActive(isNamed);
 }
 
 }  // namespace halcyra

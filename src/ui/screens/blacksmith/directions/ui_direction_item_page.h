@@ -11,6 +11,7 @@
 namespace halcyra {
 
 class ItemData;
+class Label;
 class Sprite;
 class UIItemIcon;
 
@@ -30,6 +31,8 @@ public:
     Ref<Node> RightObj;
     // The signature skill of the skill-up.
     Ref<Sprite> Icon;
+    // What the answer changed, for the kinds whose answer names a level: "+3 ▶ +4", "Lv.1 ▶ Lv.2".
+    Ref<Label> changeLabel;
 
     // What the answers write.
     int64_t itemIID = 0;
@@ -48,6 +51,7 @@ protected:
 
 private:
     void ShowIcons(bool isShown);
+    void ShowChange();
 
     UIGameMenu::DIRECTIONTYPE kind_;
 };
