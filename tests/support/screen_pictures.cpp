@@ -41,6 +41,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/party.h"
+#include "sandbox/features/quests.h"
 #include "sandbox/features/system_guides.h"
 #include "sandbox/features/teleports.h"
 #include "sandbox/features/trade.h"
@@ -271,8 +272,13 @@ void PictureIntro(Album& album) {
 }
 
 // The maps and the screens are shown with a level 50 character in its starting gear, standing in the town.
+// It is part of the way to its next level, so that the experience bars and their figures are not all empty.
+constexpr int kPicturedExp = 43'620;
+
 void EnterWithHero(Driver& game) {
-    EnterWorld(game, Hero{.pcClass = kPicturedClass, .level = kPicturedLevel});
+    EnterWorld(game, Hero{.pcClass = kPicturedClass,
+                          .level = kPicturedLevel,
+                          .prepare = [](sandbox::Character& character) { character.exp = kPicturedExp; }});
     game.Wait(kSettleSeconds);
 }
 
@@ -1194,7 +1200,7 @@ void PictureScreens(Album& album) {
         const auto type = static_cast<UI_TYPE>(id);
         const std::string name(EnumName(type));
         const std::string_view path = TemplatePathOf(type);
-        if (path.empty() || path.starts_with(kRowFolder)) continue;
+        if (path.empty() || path.starts_with(kRowFolder) || type == UI_TYPE::QUEST) continue;
         Attempt(album, name, [&] {
             CloseEverything(game);
             purse.Restore(game);
@@ -1237,6 +1243,26 @@ void PictureScreens(Album& album) {
     CloseEverything(game);
 }
 
+// The quest window of a character in the middle of its first chapter, by a client of its own: the pictured hero of the
+// other screens has played every quest, and its window would show none of the states a chapter's rows take.
+constexpr int kRunningMainQuest = 4;
+constexpr int kQuestHeroLevel = 5;
+
+void PictureQuestWindow(Album& album) {
+    Driver game({.skipPatch = true});
+    EnterWorld(game,
+               Hero{.pcClass = kPicturedClass, .level = kQuestHeroLevel, .prepare = [](sandbox::Character& character) {
+                        sandbox::GiveQuest(character, kRunningMainQuest, 0);
+                    }});
+    game.WaitUntil(
+        [] { return QuestManager::isInstance && QuestManager::isInstance->CurrentQuestIndex() == kRunningMainQuest; },
+        "the running quest");
+    game.Wait(kSettleSeconds);
+    UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
+    game.Wait(kSettleSeconds);
+    album.Take(game, "QUEST");
+}
+
 }  // namespace
 
 bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& report) {
@@ -1245,6 +1271,7 @@ bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& repo
     Attempt(album, "the intro", [&] { PictureIntro(album); });
     PictureMaps(album);
     Attempt(album, "the screens", [&] { PictureScreens(album); });
+    Attempt(album, "the quest window", [&] { PictureQuestWindow(album); });
     return album.Finish();
 }
 
