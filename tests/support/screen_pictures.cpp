@@ -529,6 +529,11 @@ constexpr Adventurer kPartyMember{"별빛사수", PC_GUNNER, 43};
 // The trade partner is of another class than the hero.
 constexpr Adventurer kTrader{"황금손", PC_EDGEWALKER, 35};
 
+constexpr Adventurer kGuildKnight{"강철의시온", PC_EXILESS, 48};
+constexpr const char* kKnightsGuild = "강철늑대";
+constexpr int kKnightsGuildMark = 0x0302;
+const Vec3 kKnightOffset(-2.5f, 0, -1);
+
 const Vec3 kLeaderOffset(3, 0, -1.5f);
 const Vec3 kMemberOffset(-3, 0, -1);
 
@@ -584,6 +589,33 @@ sandbox::Player& Merchant(Driver& game) {
     game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(merchant.oid)); }, "the merchant",
                    kPatientSeconds);
     return merchant;
+}
+
+void WaitOutArrivalBanner(Driver& game) {
+    game.WaitUntil([] { return UIGame::instance && !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); },
+                   "the end of the arrival banner", kPatientSeconds);
+}
+
+struct TownTalk {
+    const Adventurer* speaker;
+    CHAT_TYPE channel;
+    const char* text;
+};
+const TownTalk kTownTalk[] = {
+    {&kPartyLeader, CT_ALL, "레이드 같이 가실 분 구합니다! 전투력 5,000 이상"},
+    {&kTrader, CT_ALL, "희귀 강화석 팝니다. 귓속말 주세요."},
+    {&kPartyMember, CT_SIGHT, "분수대 앞에서 잠깐 기다려 주세요~"},
+    {&kGuildKnight, CT_SIGHT, "강철늑대 길드원 모집 중입니다. 초보도 환영해요."},
+    {&kPartyLeader, CT_SIGHT, "다들 좋은 하루 보내세요!"},
+    {&kTrader, CT_WISPER, "강화석 필요하시면 말씀 주세요. 싸게 드릴게요."},
+};
+
+// A client puts the speaker's name and the channel's colour into the text it sends; a whisper to the hero starts with
+// the hero's name.
+std::string SaidAsAClientSaysIt(const TownTalk& talk) {
+    if (talk.channel == CT_WISPER) return LocalPlayer()->szName + " " + talk.text;
+    const std::string line = Format("[url=NAME:{0}]{0}[/url] : {1}", talk.speaker->name, talk.text);
+    return (talk.channel == CT_ALL ? "[ffff00][전체] " : "[ffffff]") + line + "[-]";
 }
 
 struct Filling {
@@ -782,8 +814,20 @@ const Filling kFillings[] = {
      },
      nullptr, kLevelUpShowSeconds},
     // The bars over the heads of the characters in the town, which the camera keeps.
-    {UI_TYPE::OBJECTINFOITEM2, [](Driver& game) { return game.Find("ObjectInfoItem2"); }, nullptr, kSettleSeconds,
-     true},
+    // The bars over heads: the hero's, and that of a guild's knight who stands in front of it, with the guild's line.
+    {UI_TYPE::OBJECTINFOITEM2,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
+         sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(knight.character, kKnightsGuild);
+         guild.mark = kKnightsGuildMark;
+         const sandbox::Player& hero = *server.sessions.ClientPlayer();
+         server.Get<sandbox::Teleports>().Send(knight, hero.zone, hero.position + kKnightOffset);
+         game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(knight.oid)); }, "the knight",
+                        kPatientSeconds);
+         return game.Find("ObjectInfoItem2");
+     },
+     [](Driver& game) { Dismiss(game, kGuildKnight.name); }, kSettleSeconds, true},
     {UI_TYPE::PVPRESULT,
      [](Driver&) {
          // The record that the end of a won duel brings.
@@ -854,6 +898,20 @@ const Filling kFillings[] = {
          if (UITrade::instance) UITrade::instance->ClickCancelBtn();
          game.Step(2);
          Dismiss(game, kTrader.name);
+     }},
+    // The chat as the town talks: adventurers nearby and across the realm say what players say there.
+    {UI_TYPE::CHAT,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         for (const TownTalk& talk : kTownTalk) {
+             sandbox::Player& speaker = AddAdventurer(server, *talk.speaker);
+             server.Handle(speaker, sandbox::Packet(C2G_CHAT).Byte(talk.channel).String(SaidAsAClientSaysIt(talk)));
+         }
+         game.Step(2);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::CHAT);
+     },
+     [](Driver& game) {
+         for (const TownTalk& talk : kTownTalk) Dismiss(game, talk.speaker->name);
      }},
     // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
     // with rows.
@@ -1026,7 +1084,8 @@ const Filling kFillings[] = {
          return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
      },
      [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
-    // The box of a dead character, after the server has killed it; it rises in the town again.
+    // The box of a dead character, after the server has killed it; it rises in the town again, and the later pictures
+    // wait until the town's arrival banner has gone, as they do after the first arrival.
     {UI_TYPE::REVIVAL_MSG,
      [](Driver& game) {
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
@@ -1040,6 +1099,7 @@ const Filling kFillings[] = {
          game.Tap("마을에서 부활");
          game.WaitUntil([] { return LocalObject() && !LocalObject()->isDead(); }, "the revival", kPatientSeconds);
          WaitUntilInWorld(game);
+         WaitOutArrivalBanner(game);
      }},
     // The box of a lost connection, while the servers are away; they come back and the player reconnects.
     {UI_TYPE::RECONNECTBOX,
@@ -1053,6 +1113,7 @@ const Filling kFillings[] = {
          game.Tap("재접속");
          game.WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect", kPatientSeconds);
          WaitUntilInWorld(game);
+         WaitOutArrivalBanner(game);
      }},
     // The result of a gold dungeon that the character has just played, as the player leaves it.
     {UI_TYPE::UIDUNGEON_RESULT,
