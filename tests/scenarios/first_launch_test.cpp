@@ -5,6 +5,7 @@
 #include "data/records/account_manager.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "support/game_test.h"
 
@@ -63,6 +64,10 @@ TEST(FirstLaunch, LeadsFromTheLogoToTheTownAndTheSecondRemembersTheWay) {
     EXPECT_FALSE(game->Sees("다음")) << "the skill has the stage";
     game->WaitFor("다음");
     for (const char* step : {"다음", "Face/03", "Hair/02", "HairColor/08"}) game->Tap(step);
+    const Ref<Node> hairToggle = game->Find("Hair/02");
+    const Ref<Node> hairIcon = hairToggle ? hairToggle->FindInTree("HairIcon") : nullptr;
+    ASSERT_TRUE(hairIcon);
+    EXPECT_EQ(hairIcon->Get<Sprite>()->SpriteName(), "choice_hair_4_02") << "the gunner's own second style";
     TryName(*game, "a_b");
     EXPECT_TRUE(game->Sees("한글, 영문, 숫자만 입력 가능합니다."));
     game->Tap("확인");

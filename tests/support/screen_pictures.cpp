@@ -49,6 +49,7 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/party.h"
+#include "sandbox/features/quests.h"
 #include "sandbox/features/raid.h"
 #include "sandbox/features/system_guides.h"
 #include "sandbox/features/teleports.h"
@@ -285,8 +286,16 @@ void PictureIntro(Album& album) {
 }
 
 // The maps and the screens are shown with a level 50 character in its starting gear, standing in the town.
+// It is part of the way to its next level, so that the experience bars and their figures are not all empty.
+constexpr int kPicturedExp = 43'620;
+
 void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepare = {}) {
-    EnterWorld(game, Hero{.pcClass = kPicturedClass, .level = kPicturedLevel, .prepare = std::move(prepare)});
+    EnterWorld(game, Hero{.pcClass = kPicturedClass,
+                          .level = kPicturedLevel,
+                          .prepare = [prepare = std::move(prepare)](sandbox::Character& character) {
+                              character.exp = kPicturedExp;
+                              if (prepare) prepare(character);
+                          }});
     game.Wait(kSettleSeconds);
 }
 
@@ -568,6 +577,11 @@ constexpr Adventurer kPartyMember{"별빛사수", PC_GUNNER, 43};
 // The trade partner is of another class than the hero.
 constexpr Adventurer kTrader{"황금손", PC_EDGEWALKER, 35};
 
+constexpr Adventurer kGuildKnight{"강철의시온", PC_EXILESS, 48};
+constexpr const char* kKnightsGuild = "강철늑대";
+constexpr int kKnightsGuildMark = 0x0302;
+const Vec3 kKnightOffset(-2.5f, 0, -1);
+
 const Vec3 kLeaderOffset(3, 0, -1.5f);
 const Vec3 kMemberOffset(-3, 0, -1);
 
@@ -776,6 +790,33 @@ void PutAwayCastleWeek(Driver& game) {
     DismissHerosGuild(game);
     Dismiss(game, kCastleOwner.master);
     for (const RivalGuild& rival : kBidders) Dismiss(game, rival.master);
+}
+
+void WaitOutArrivalBanner(Driver& game) {
+    game.WaitUntil([] { return UIGame::instance && !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); },
+                   "the end of the arrival banner", kPatientSeconds);
+}
+
+struct TownTalk {
+    const Adventurer* speaker;
+    CHAT_TYPE channel;
+    const char* text;
+};
+const TownTalk kTownTalk[] = {
+    {&kPartyLeader, CT_ALL, "레이드 같이 가실 분 구합니다! 전투력 5,000 이상"},
+    {&kTrader, CT_ALL, "희귀 강화석 팝니다. 귓속말 주세요."},
+    {&kPartyMember, CT_SIGHT, "분수대 앞에서 잠깐 기다려 주세요~"},
+    {&kGuildKnight, CT_SIGHT, "강철늑대 길드원 모집 중입니다. 초보도 환영해요."},
+    {&kPartyLeader, CT_SIGHT, "다들 좋은 하루 보내세요!"},
+    {&kTrader, CT_WISPER, "강화석 필요하시면 말씀 주세요. 싸게 드릴게요."},
+};
+
+// A client puts the speaker's name and the channel's colour into the text it sends; a whisper to the hero starts with
+// the hero's name.
+std::string SaidAsAClientSaysIt(const TownTalk& talk) {
+    if (talk.channel == CT_WISPER) return LocalPlayer()->szName + " " + talk.text;
+    const std::string line = Format("[url=NAME:{0}]{0}[/url] : {1}", talk.speaker->name, talk.text);
+    return (talk.channel == CT_ALL ? "[ffff00][전체] " : "[ffffff]") + line + "[-]";
 }
 
 struct Filling {
@@ -991,8 +1032,20 @@ const Filling kFillings[] = {
      },
      nullptr, kLevelUpShowSeconds},
     // The bars over the heads of the characters in the town, which the camera keeps.
-    {UI_TYPE::OBJECTINFOITEM2, [](Driver& game) { return game.Find("ObjectInfoItem2"); }, nullptr, kSettleSeconds,
-     true},
+    // The bars over heads: the hero's, and that of a guild's knight who stands in front of it, with the guild's line.
+    {UI_TYPE::OBJECTINFOITEM2,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
+         sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(knight.character, kKnightsGuild);
+         guild.mark = kKnightsGuildMark;
+         const sandbox::Player& hero = *server.sessions.ClientPlayer();
+         server.Get<sandbox::Teleports>().Send(knight, hero.zone, hero.position + kKnightOffset);
+         game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(knight.oid)); }, "the knight",
+                        kPatientSeconds);
+         return game.Find("ObjectInfoItem2");
+     },
+     [](Driver& game) { Dismiss(game, kGuildKnight.name); }, kSettleSeconds, true},
     // A duel won in the arena, against the first opponent that the arena offers, whose copy falls; the OK button
     // leads back to the town.
     {UI_TYPE::PVPRESULT,
@@ -1079,6 +1132,20 @@ const Filling kFillings[] = {
          if (UITrade::instance) UITrade::instance->ClickCancelBtn();
          game.Step(2);
          Dismiss(game, kTrader.name);
+     }},
+    // The chat as the town talks: adventurers nearby and across the realm say what players say there.
+    {UI_TYPE::CHAT,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         for (const TownTalk& talk : kTownTalk) {
+             sandbox::Player& speaker = AddAdventurer(server, *talk.speaker);
+             server.Handle(speaker, sandbox::Packet(C2G_CHAT).Byte(talk.channel).String(SaidAsAClientSaysIt(talk)));
+         }
+         game.Step(2);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::CHAT);
+     },
+     [](Driver& game) {
+         for (const TownTalk& talk : kTownTalk) Dismiss(game, talk.speaker->name);
      }},
     // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
     // with rows.
@@ -1258,7 +1325,8 @@ const Filling kFillings[] = {
          return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
      },
      [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
-    // The box of a dead character, after the server has killed it; it rises in the town again.
+    // The box of a dead character, after the server has killed it; it rises in the town again, and the later pictures
+    // wait until the town's arrival banner has gone, as they do after the first arrival.
     {UI_TYPE::REVIVAL_MSG,
      [](Driver& game) {
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
@@ -1272,6 +1340,7 @@ const Filling kFillings[] = {
          game.Tap("마을에서 부활");
          game.WaitUntil([] { return LocalObject() && !LocalObject()->isDead(); }, "the revival", kPatientSeconds);
          WaitUntilInWorld(game);
+         WaitOutArrivalBanner(game);
      }},
     // The box of a lost connection, while the servers are away; they come back and the player reconnects.
     {UI_TYPE::RECONNECTBOX,
@@ -1285,6 +1354,7 @@ const Filling kFillings[] = {
          game.Tap("재접속");
          game.WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect", kPatientSeconds);
          WaitUntilInWorld(game);
+         WaitOutArrivalBanner(game);
      }},
     // The result of a gold dungeon that the character has just played, as the player leaves it.
     {UI_TYPE::UIDUNGEON_RESULT,
@@ -1541,7 +1611,7 @@ void PictureScreens(Album& album) {
         const auto type = static_cast<UI_TYPE>(id);
         const std::string name(EnumName(type));
         const std::string_view path = TemplatePathOf(type);
-        if (path.empty() || path.starts_with(kRowFolder) || IsPicturedOnMap(type)) continue;
+        if (path.empty() || path.starts_with(kRowFolder) || IsPicturedOnMap(type) || type == UI_TYPE::QUEST) continue;
         Attempt(album, name, [&] {
             CloseEverything(game);
             purse.Restore(game);
@@ -1584,6 +1654,26 @@ void PictureScreens(Album& album) {
     CloseEverything(game);
 }
 
+// The quest window of a character in the middle of its first chapter, by a client of its own: the pictured hero of the
+// other screens has played every quest, and its window would show none of the states a chapter's rows take.
+constexpr int kRunningMainQuest = 4;
+constexpr int kQuestHeroLevel = 5;
+
+void PictureQuestWindow(Album& album) {
+    Driver game({.skipPatch = true});
+    EnterWorld(game,
+               Hero{.pcClass = kPicturedClass, .level = kQuestHeroLevel, .prepare = [](sandbox::Character& character) {
+                        sandbox::GiveQuest(character, kRunningMainQuest, 0);
+                    }});
+    game.WaitUntil(
+        [] { return QuestManager::isInstance && QuestManager::isInstance->CurrentQuestIndex() == kRunningMainQuest; },
+        "the running quest");
+    game.Wait(kSettleSeconds);
+    UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
+    game.Wait(kSettleSeconds);
+    album.Take(game, "QUEST");
+}
+
 }  // namespace
 
 bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& report) {
@@ -1592,6 +1682,7 @@ bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& repo
     Attempt(album, "the intro", [&] { PictureIntro(album); });
     PictureMaps(album);
     Attempt(album, "the screens", [&] { PictureScreens(album); });
+    Attempt(album, "the quest window", [&] { PictureQuestWindow(album); });
     return album.Finish();
 }
 

@@ -4,6 +4,7 @@
 #include "app/character_select/ui_char_create.h"
 #include "app/character_select/ui_char_select_scene.h"
 #include "app/halcyra_manager.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/records/account_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/render/skinned_mesh.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/tween.h"
 
@@ -62,6 +64,7 @@ void UI_CharCostume::OnShow() {
     }
     for (int i = 0; i < std::ssize(arrExplainObjs); ++i) arrExplainObjs[i]->SetActive(i == charType_);
     closeNickNameWindow();
+    ShowHairStyles();
     ApplyDefaultChoices();
 }
 
@@ -176,6 +179,16 @@ std::vector<Ref<SkinnedMesh>> UI_CharCostume::PartsOf(std::string_view kind) con
 void UI_CharCostume::WearPart(std::string_view kind, int choice) {
     const std::vector<Ref<SkinnedMesh>> parts = PartsOf(kind);
     for (int i = 0; i < std::ssize(parts); ++i) parts[i]->SetActive(i == choice);
+}
+
+// Each class wears hair styles of its own, so the style choices show that class's pictures.
+void UI_CharCostume::ShowHairStyles() {
+    if (charType_ < UI_CharCreate::EXILESS || charType_ > UI_CharCreate::SOULEATER) return;
+    for (const Ref<Toggle>& toggle : TogglesOf(kHairGroup)) {
+        if (const Ref<Node> icon = toggle->GetNode().FindInTree("HairIcon")) {
+            icon->Get<Sprite>()->SetSprite(Format("choice_hair_{0}_{1:D2}", charType_ + 1, ChoiceOf(*toggle) + 1));
+        }
+    }
 }
 
 }  // namespace halcyra

@@ -39,6 +39,7 @@ private:
     void OpenMsgWindow(std::string_view text);
     std::vector<Ref<Toggle>> TogglesOf(int group) const;
     void ApplyDefaultChoices();
+    void ShowHairStyles();
     // The shown model's meshes with that in their names, in the order of the choices.
     std::vector<Ref<SkinnedMesh>> PartsOf(std::string_view kind) const;
     void WearPart(std::string_view kind, int choice);

@@ -1,5 +1,7 @@
 #include "ui/screens/progress/ui_quest_hunt_list_item.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "characters/char_animator.h"
 #include "data/records/achievement_data.h"
@@ -18,6 +20,11 @@
 #include "world/object_manager.h"
 
 namespace halcyra {
+namespace {
+
+constexpr int kLowestLevel = 1;
+
+}  // namespace
 
 HALCYRA_COMPONENT(UIQuestHuntListItem);
 
@@ -52,10 +59,11 @@ void UIQuestHuntListItem::setData(const Shared<AchievementData>& data) {
         npcid = step->need_index;
         titleLabel->SetText(step->name);
         descLabel->SetText(step->desc);
-        levelLabel->SetText(row->level_type == 1
-                                ? Format("권장 Lv.{0} ~ {1}", step->level - ClientAchievementManager::kHuntLevelBand,
-                                         step->level + ClientAchievementManager::kHuntLevelBand)
-                                : " ");
+        // A step of the first levels would otherwise recommend levels below 1.
+        const int lowest = std::max(kLowestLevel, step->level - ClientAchievementManager::kHuntLevelBand);
+        levelLabel->SetText(row->level_type == 1 ? Format("권장 Lv.{0} ~ {1}", lowest,
+                                                          step->level + ClientAchievementManager::kHuntLevelBand)
+                                                 : " ");
         const int done = data->Value - 1;
         const int goal = data->MaxValue - 1;
         progressBar->SetFillAmount(goal > 0 ? static_cast<float>(done) / static_cast<float>(goal) : 0);

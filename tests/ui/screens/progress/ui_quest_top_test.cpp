@@ -78,6 +78,7 @@ TEST_F(QuestWindow, AHuntingRowWithoutItsStepShowsNothingOfThePreviousStep) {
     record->SetIndex(301);
     row->setData(record);
     EXPECT_EQ(row->titleLabel->Text(), "슬라임 토벌");
+    EXPECT_EQ(row->levelLabel->Text(), "권장 Lv.1 ~ 9") << "a first step recommends no level below 1";
     EXPECT_EQ(row->npcid, 101);
 
     auto stepless = MakeShared<AchievementData>();
