@@ -754,6 +754,14 @@ const Filling kFillings[] = {
     // The bars over the heads of the characters in the town, which the camera keeps.
     {UI_TYPE::OBJECTINFOITEM2, [](Driver& game) { return game.Find("ObjectInfoItem2"); }, nullptr, kSettleSeconds,
      true},
+    // The arena window with the first buff ticked for the next duel, whose description then shows under the row.
+    {UI_TYPE::BATTLE_SOLO,
+     [](Driver& game) {
+         const Ref<Node> window = UIGameMenu::instance->OpenMenu(UI_TYPE::BATTLE_SOLO);
+         game.Step(2);
+         game.Tap("Buffs/0");
+         return window;
+     }},
     {UI_TYPE::PVPRESULT,
      [](Driver&) {
          // The record that the end of a won duel brings.
