@@ -34,7 +34,15 @@ public:
     }
 
     void OnCreate(Character& character) override { character.standing.pvpScore = kStartingScore; }
-    void OnStart(Player& player) override { SendStanding(player, ETCP_PVP_INFO); }
+    void OnStart(Player& player) override {
+        // A character that has not fought yet stands where its starting score ranks it among the dummies.
+        Standing& standing = player.character.standing;
+        if (standing.pvpRank == 0) {
+            standing.pvpRank = RankOf(standing.pvpScore);
+            standing.pvpRankTotal = static_cast<int>(Dummies().size()) + 1;
+        }
+        SendStanding(player, ETCP_PVP_INFO);
+    }
 
 private:
     const std::vector<XML_DummyPlayer>& Dummies() const { return Table<XML_DummyPlayer_Table>().pvpdummy; }

@@ -53,6 +53,9 @@ TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
     EXPECT_TRUE(Sees("결투시작"));
     const CharacterStatus& status = LocalObject()->status;
     const int scoreBefore = status.pvp_score;
+    // A player who has not fought yet stands where the starting score ranks it, from the first drawing on.
+    EXPECT_FALSE(UIBattleSolo::instance->rankLabel->Text().starts_with("0위"))
+        << UIBattleSolo::instance->rankLabel->Text();
 
     // The copy falls: the duel is won.
     const Ref<DungeonBattleSolo> first = Duel();

@@ -1031,7 +1031,6 @@ const Filling kFillings[] = {
          return Newest();
      },
      nullptr, kLevelUpShowSeconds},
-    // The bars over the heads of the characters in the town, which the camera keeps.
     // The bars over heads: the hero's, and that of a guild's knight who stands in front of it, with the guild's line.
     {UI_TYPE::OBJECTINFOITEM2,
      [](Driver& game) {
@@ -1046,6 +1045,14 @@ const Filling kFillings[] = {
          return game.Find("ObjectInfoItem2");
      },
      [](Driver& game) { Dismiss(game, kGuildKnight.name); }, kSettleSeconds, true},
+    // The arena window with the first buff ticked for the next duel, whose description then shows under the row.
+    {UI_TYPE::BATTLE_SOLO,
+     [](Driver& game) {
+         const Ref<Node> window = UIGameMenu::instance->OpenMenu(UI_TYPE::BATTLE_SOLO);
+         game.Step(2);
+         game.Tap("Buffs/0");
+         return window;
+     }},
     // A duel won in the arena, against the first opponent that the arena offers, whose copy falls; the OK button
     // leads back to the town.
     {UI_TYPE::PVPRESULT,
