@@ -49,6 +49,7 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/party.h"
+#include "sandbox/features/pk.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/raid.h"
 #include "sandbox/features/system_guides.h"
@@ -285,6 +286,28 @@ void PictureIntro(Album& album) {
     album.Take(game, "intro");
 }
 
+// Fights that the hero has been in, for the PK window: two adventurers it beat and one that beat it, the newest first.
+void RecordPastFights(const sandbox::GameServer& server, sandbox::Character& hero) {
+    struct Fight {
+        int pid;
+        int kind;
+        const char* name;
+        PC_CLASS pcClass;
+        int64_t secondsAgo;
+    };
+    constexpr Fight kFights[] = {{910001, 1, "초보사냥꾼", PC_GUNNER, 600},
+                                 {910002, 0, "검은바람", PC_EDGEWALKER, 5'400},
+                                 {910003, 1, "붉은망토", PC_SOULEATER, 86'400}};
+    const int64_t now = server.WireNow();
+    for (const Fight& fight : kFights) {
+        sandbox::Pk::LogOf(hero).records.push_back({.pid = fight.pid,
+                                                    .kind = fight.kind,
+                                                    .name = fight.name,
+                                                    .pcClass = fight.pcClass,
+                                                    .time = now - fight.secondsAgo});
+    }
+}
+
 // The maps and the screens are shown with a level 50 character in its starting gear, standing in the town.
 // It is part of the way to its next level, so that the experience bars and their figures are not all empty.
 constexpr int kPicturedExp = 43'620;
@@ -292,8 +315,9 @@ constexpr int kPicturedExp = 43'620;
 void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepare = {}) {
     EnterWorld(game, Hero{.pcClass = kPicturedClass,
                           .level = kPicturedLevel,
-                          .prepare = [prepare = std::move(prepare)](sandbox::Character& character) {
+                          .prepare = [&game, prepare = std::move(prepare)](sandbox::Character& character) {
                               character.exp = kPicturedExp;
+                              RecordPastFights(game.Servers().game, character);
                               if (prepare) prepare(character);
                           }});
     game.Wait(kSettleSeconds);
@@ -1451,6 +1475,16 @@ const Filling kFillings[] = {
          GuildManager::instance->RecvGuildInvite(99, "강철늑대");
          const Ref<UIGuildInviteMsgBox> box = GuildManager::instance->inviteMsgBoxList.Get(99);
          return box ? Ref<Node>(&box->GetNode()) : Ref<Node>();
+     }},
+    // The PK window over the hero's past fights. Its first-visit guide is pictured over it and then put away, as the
+    // guides of the other screens are.
+    {UI_TYPE::PVPLIST,
+     [](Driver& game) {
+         const Ref<Node> window = UIGameMenu::instance->OpenMenu(UI_TYPE::PVPLIST);
+         game.Step(2);
+         const Ref<Node> guide = window ? window->FindInTree("Guide") : Ref<Node>();
+         if (guide && guide->ActiveSelf()) UIGameMenu::instance->uiPopupObjList.push_back(guide);
+         return window;
      }},
     // The castle window in a week of bids, after a war that the owner won.
     {UI_TYPE::UICASTLE,

@@ -67,7 +67,8 @@ void UIPKListItem::SetData(const BlackListMember& member) {
     GuildRevengeBtn->SetActive(!isKill && player && player->GID != 0 && player->G_Rank != GR_JOIN_REQUEST);
     nameLabel->SetText(member.Name);
     pkTime = CommonUtil::convertServerLongTypeTime(member.PK_Time);
-    timeLabel->SetText(pkTime.ToString("yyyy - MM - dd\nH: mm:ss"));
+    // Written as the mail and the account pages write their dates.
+    timeLabel->SetText(pkTime.ToString("yyyy/MM/dd\nH:mm:ss"));
     if (member.Class < kClassPictures.size()) CharIcon->SetSprite(kClassPictures[member.Class]);
 }
 

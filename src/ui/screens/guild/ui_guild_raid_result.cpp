@@ -5,6 +5,7 @@
 #include "data/util/display_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/screens/guild/guild_raid_rewards.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -40,6 +41,7 @@ void UIGuildRaidResult::SetInfo(Row<TXGameTable::XML_GameData_guild_raid_dungeon
     textLabel->SetText(CommonUtil::GetSystemStr(kClearedText, CommonUtil::GetDifficultyText(raidinfo->difficulty)));
     ShowGuildRaidRewards(*raidinfo, {guildRewardDiaLabel, guildRewardGoldLabel, guildRewardExpLabel}, itemicons,
                          itemNames);
+    CenterShownRewards();
     StartRoutine(delay());
 }
 
@@ -51,6 +53,18 @@ Routine UIGuildRaidResult::delay() {
     touchObj->SetActive(false);
     co_await Seconds(kTouchDelaySeconds);
     if (touchObj) touchObj->SetActive(true);
+}
+
+// The column of an empty slot gives up its room, so that the rewards stand in the middle of their row.
+void UIGuildRaidResult::CenterShownRewards() {
+    Ref<Node> row;
+    for (const Ref<UIPopupItemIcon>& icon : itemicons) {
+        const Ref<Node> column = icon->GetNode().Parent();
+        if (!column) continue;
+        column->SetActive(icon->GetNode().ActiveSelf());
+        row = column->Parent();
+    }
+    if (const Ref<Widget> widget = row ? row->Get<Widget>() : Ref<Widget>()) widget->Reflow();
 }
 
 void UIGuildRaidResult::LeaveOnce() {

@@ -42,6 +42,7 @@ private:
     void OnHide() override { LeaveOnce(); }
     void OnDestroy() override;
     Routine delay();
+    void CenterShownRewards();
     // Party first, then the raid's map; the castle's result leaves in the other order.
     void LeaveOnce();
 };

@@ -71,6 +71,17 @@ TEST_F(PvpScreen, TheTauntLimitIsMeasuredOnTheServersClock) {
     EXPECT_FALSE(Sees("OkTaunt"));
 }
 
+TEST_F(PvpScreen, ARowDatesItsFightAsTheOtherScreensWriteDates) {
+    auto member = MakeShared<BlackListMember>();
+    member->PID = 7;
+    member->Win = 1;
+    member->Name = "Beaten";
+    member->PK_Time = static_cast<int64_t>((DateTime(2025, 6, 11, 9, 5, 7) - DateTime(1970, 1, 1, 9)).TotalSeconds());
+    player->Pk_BlackList[1].Set(7, member);
+    Open();
+    EXPECT_TRUE(Sees("2025/06/11\n9:05:07"));
+}
+
 TEST_F(PvpScreen, RevengeNeedsATeleportLeftAndRowsFollowTheirOrders) {
     Record(0, 7, "Spent", 10, 3);
     Record(0, 8, "OneLeft", 30, 2);
