@@ -276,12 +276,27 @@ void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepar
     game.Wait(kSettleSeconds);
 }
 
-// The guardians that the hero of the screens has registered: two of the three collections are complete, the third
-// lacks one, and the book shows held and missing guardians side by side.
-constexpr int kHeldGuardians[] = {11, 21, 31, 61, 85};
+// The guardians that the hero of the screens has raised: two of the three collections are complete, the third lacks
+// one, and the book shows held and missing guardians side by side, each at a level of its own and on its way to the
+// next.
+struct HeldGuardian {
+    int index;
+    int level;
+    int exp;
+};
+constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 3, 40}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
+// The festival outfit of the pictured class, beside the weapon look that every character starts with.
+constexpr int kHeldOutfit = 502;
+constexpr int64_t kHeldOutfitUid = 950502;
 
-void RegisterGuardians(sandbox::Character& character) {
-    for (const int guardian : kHeldGuardians) sandbox::AddGuardian(character, guardian);
+void PrepareHero(sandbox::Character& character) {
+    for (const HeldGuardian& guardian : kHeldGuardians)
+        sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
+    int lastSlot = 0;
+    for (const sandbox::Item& item : character.items) {
+        if (item.inventory == IT_BASE) lastSlot = std::max(lastSlot, item.slot);
+    }
+    character.items.push_back({.uid = kHeldOutfitUid, .index = kHeldOutfit, .slot = lastSlot + 1});
 }
 
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
@@ -1239,7 +1254,7 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
 
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
-    EnterWithHero(game, RegisterGuardians);
+    EnterWithHero(game, PrepareHero);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {
