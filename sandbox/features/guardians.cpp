@@ -260,9 +260,9 @@ int GuardianExp(Character& character, int guardianIndex) {
     return guardian ? guardian->exp : 0;
 }
 
-void AddGuardian(Character& character, int guardianIndex) {
+void AddGuardian(Character& character, int guardianIndex, int level, int exp) {
     GuardianBook& book = BookOf(character);
-    if (!book.Find(guardianIndex)) book.guardians.push_back({.index = guardianIndex});
+    if (!book.Find(guardianIndex)) book.guardians.push_back({.index = guardianIndex, .level = level, .exp = exp});
 }
 
 }  // namespace halcyra::sandbox

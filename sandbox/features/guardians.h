@@ -9,7 +9,8 @@ namespace halcyra::sandbox {
 int GuardianLevel(Character& character, int guardianIndex);
 // The experience it has gained inside that level.
 int GuardianExp(Character& character, int guardianIndex);
-// Adds one at level 1, as a registered card does; a guardian held already keeps its level.
-void AddGuardian(Character& character, int guardianIndex);
+// Adds one at level 1, as a registered card does, or at the level and experience given; a guardian held already keeps
+// its level.
+void AddGuardian(Character& character, int guardianIndex, int level = 1, int exp = 0);
 
 }  // namespace halcyra::sandbox

@@ -28,6 +28,7 @@
 #include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -515,6 +516,12 @@ TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLi
     Tap("Btn_guardian_store");
     WaitUntil([] { return static_cast<bool>(UIGuardianStore::instance); }, "the guardian store");
     EXPECT_TRUE(Sees("일일 한정 2 / 2"));
+    // The ticker tells what it is for until the first news of a card comes.
+    constexpr std::string_view kNoNews = "가디언 카드를 얻은 모험가들의 소식이 여기에 올라옵니다.";
+    EXPECT_TRUE(Sees(kNoNews));
+    ChatManager::instance->AddGuardianStoreMsg("나그네님이 비룡 이그니스 카드를 획득했습니다.");
+    EXPECT_FALSE(Sees(kNoNews));
+    EXPECT_TRUE(Sees("나그네님이 비룡 이그니스 카드를 획득했습니다."));
     EXPECT_FALSE(Sees("가디언 소환권 5개")) << "the gold tab's";
     const int cards = Held(kGoatCard);
     for (int left = 1; left >= 0; --left) {

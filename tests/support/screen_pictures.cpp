@@ -72,6 +72,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/blacksmith/workshop_tab.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
@@ -323,12 +324,38 @@ void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepar
     game.Wait(kSettleSeconds);
 }
 
-// The guardians that the hero of the screens has registered: two of the three collections are complete, the third
-// lacks one, and the book shows held and missing guardians side by side.
-constexpr int kHeldGuardians[] = {11, 21, 31, 61, 85};
+// The guardians that the hero of the screens has raised: two of the three collections are complete, the third lacks
+// one, and the book shows held and missing guardians side by side, each at a level of its own and on its way to the
+// next.
+struct HeldGuardian {
+    int index;
+    int level;
+    int exp;
+};
+constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 3, 40}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
+// The festival outfit of the pictured class, beside the weapon look that every character starts with.
+constexpr int kHeldOutfit = 502;
+constexpr int64_t kHeldOutfitUid = 950502;
+// A second spear of the grade that the bag holds one of at its highest level, so that the two can be composed.
+constexpr int kSecondSpear = 38;
+constexpr int kSecondSpearLevel = 30;
+constexpr int64_t kSecondSpearUid = 950038;
 
-void RegisterGuardians(sandbox::Character& character) {
-    for (const int guardian : kHeldGuardians) sandbox::AddGuardian(character, guardian);
+// The guides that the promotion and compose tabs offer as their first item is chosen, which this hero has followed
+// long ago; the album still opens them for their own pictures.
+constexpr int kSeenWorkshopGuides[] = {6, 7};
+
+void PrepareHero(sandbox::Character& character) {
+    for (const int guide : kSeenWorkshopGuides) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
+    for (const HeldGuardian& guardian : kHeldGuardians)
+        sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
+    int lastSlot = 0;
+    for (const sandbox::Item& item : character.items) {
+        if (item.inventory == IT_BASE) lastSlot = std::max(lastSlot, item.slot);
+    }
+    character.items.push_back({.uid = kHeldOutfitUid, .index = kHeldOutfit, .slot = lastSlot + 1});
+    character.items.push_back(
+        {.uid = kSecondSpearUid, .index = kSecondSpear, .slot = lastSlot + 2, .level = kSecondSpearLevel});
 }
 
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
@@ -573,23 +600,6 @@ Ref<Node> OpenHuntingTutorial(Driver& game) {
     return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::QUEST_HUNT, game);
 }
 
-// A result direction of the workshop as its answer plays it, on the first two weapons of the bag that are not worn.
-Ref<Node> PlayItemDirection(UIGameMenu::DIRECTIONTYPE type) {
-    ItemList weapons;
-    for (const auto& [uid, item] : LocalPlayer()->itemList) {
-        if (item->maintype == INVEN_TAB_TYPE::WEAPON && !item->IsWorn()) weapons.push_back(item);
-    }
-    UIGameMenu::instance->OpenUIDirection(type);
-    const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
-    if (!page || weapons.size() < 2) return {};
-    for (const auto& [icon, weapon] :
-         {std::pair{page->itemIcon, weapons[0]}, std::pair{page->RightItemIcon, weapons[1]}}) {
-        if (icon) icon->SetItemData(weapon);
-    }
-    page->PlayDirection();
-    return NodeOf(page);
-}
-
 // The scripted players of the pictures go by names and levels that players pick, not by what they stand for.
 struct Adventurer {
     const char* name;
@@ -623,6 +633,8 @@ struct PicturedUpgrade {
     const char* tab;
     bool (*takes)(const ItemData& item);
     void (*answer)(UIDirectionItemPage& page, const ItemData& item);
+    // The kinds that join two items take a material of this index from the tab's list; 0 for the others.
+    int (*material)(const ItemData& item) = nullptr;
 };
 
 Ref<Node> PlayUpgradeDirection(const PicturedUpgrade& upgrade, Driver& game) {
@@ -638,8 +650,15 @@ Ref<Node> PlayUpgradeDirection(const PicturedUpgrade& upgrade, Driver& game) {
             chosen = item;
     }
     if (!chosen) throw Error(fmt::format("the bag holds no weapon for the workshop's tab {}", upgrade.tab));
-    UIBlackSmith::instance->ShownTab()->InsideItem(chosen);
+    const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance->ShownTab();
+    tab->InsideItem(chosen);
     game.Step(2);
+    if (upgrade.material) {
+        const Ref<UIBlackSmith_Item> row = tab->MaterialRow(upgrade.material(*chosen));
+        if (!row) throw Error(fmt::format("the workshop's tab {} lists no material", upgrade.tab));
+        tab->ClickRow(row);
+        game.Step(2);
+    }
     UIGameMenu::instance->OpenUIDirection(upgrade.type);
     const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
     if (!page) return {};
@@ -676,7 +695,28 @@ constexpr PicturedUpgrade kPicturedUpgrades[] = {
      }},
 };
 
+const PicturedUpgrade kPicturedJoins[] = {
+    // Two pieces of one grade at their highest level.
+    {UIGameMenu::DIRECTIONTYPE::COMPOSE, "3",
+     [](const ItemData& item) {
+         return !item.IsWorn() && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX && item.grade < 6;
+     },
+     [](UIDirectionItemPage& page, const ItemData& item) {
+         page.itemIID = item.itemUID;
+         page.isSuccess = 1;
+     },
+     [](const ItemData& item) { return item.index(); }},
+    // A fresh piece takes the levels of a raised one of its kind.
+    {UIGameMenu::DIRECTIONTYPE::INHERITANCE, "9",
+     [](const ItemData& item) { return !item.IsWorn() && item.grade == 6 && item.itemLevel <= 1; },
+     [](UIDirectionItemPage& page, const ItemData& item) { page.itemIID = item.itemUID; },
+     [](const ItemData& item) { return item.index(); }},
+};
+
 Ref<Node> PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE type, Driver& game) {
+    if (const auto join = std::ranges::find(kPicturedJoins, type, &PicturedUpgrade::type);
+        join != std::end(kPicturedJoins))
+        return PlayUpgradeDirection(*join, game);
     return PlayUpgradeDirection(*std::ranges::find(kPicturedUpgrades, type, &PicturedUpgrade::type), game);
 }
 
@@ -1405,13 +1445,14 @@ const Filling kFillings[] = {
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::ENCHANT, game); }},
     {UI_TYPE::UIDIRECTION_PROMOTION,
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::PROMOTION, game); }},
-    {UI_TYPE::UIDIRECTION_COMPOSE, [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::COMPOSE); }},
+    {UI_TYPE::UIDIRECTION_COMPOSE,
+     [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::COMPOSE, game); }},
     {UI_TYPE::UIDIRECTION_TRANSCEND,
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::TRANSCEND, game); }},
     {UI_TYPE::UIDIRECTION_SKILLUP,
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP, game); }},
     {UI_TYPE::UIDIRECTION_INHERITANCE,
-     [](Driver&) { return PlayItemDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE); }},
+     [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE, game); }},
     // A raid that the player was matched into with two scripted mates and that the party cleared, in the raid hall, as
     // the clear opens the result three seconds later.
     {UI_TYPE::UIRAID_RESULT,
@@ -1645,7 +1686,7 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
 
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
-    EnterWithHero(game, RegisterGuardians);
+    EnterWithHero(game, PrepareHero);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {

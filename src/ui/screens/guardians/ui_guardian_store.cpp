@@ -42,6 +42,7 @@ void UIGuardianStore::Describe(Type<UIGuardianStore>& type) {
     type.Field("itemListGrid", &UIGuardianStore::itemListGrid);
     type.Field("invencountLabel", &UIGuardianStore::invencountLabel);
     type.Field("showTextLabel", &UIGuardianStore::showTextLabel);
+    type.Field("noNewsLabel", &UIGuardianStore::noNewsLabel).Optional();
     type.Method("ClickTab", &UIGuardianStore::ClickTab);
     type.Method("ClickExtend", &UIGuardianStore::ClickExtend);
     type.Method("Check_InvenExtend", &UIGuardianStore::Check_InvenExtend);
@@ -98,6 +99,7 @@ void UIGuardianStore::SetShowTextMsg() {
     const size_t shown = std::min(messages.size(), kShownMessages);
     for (size_t i = 0; i < shown; ++i) text += messages[messages.size() - 1 - i] + "\n";
     showTextLabel->SetText(text);
+    if (noNewsLabel) noNewsLabel->SetActive(messages.empty());
 }
 
 void UIGuardianStore::ClickExtend() {

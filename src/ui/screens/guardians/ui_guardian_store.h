@@ -40,6 +40,8 @@ public:
     RowList<UIInventoryItem> _uiitemList{UI_TYPE::INVENTORY_ITEM, itemListGrid};
     Ref<Label> invencountLabel;
     Ref<Label> showTextLabel;
+    // Says what the ticker is for while it has nothing to show.
+    Ref<Node> noNewsLabel;
 
 protected:
     void OnCreate() override;
