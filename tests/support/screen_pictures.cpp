@@ -303,8 +303,8 @@ constexpr int kRaidMap = 201;
 constexpr float kMateSide = 2.5f;
 constexpr float kMateAhead = 3;
 
-// A world boss's map is pictured once its name has gone from over the boss, as the player who came for the boss sees
-// it a moment after arriving.
+// A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
+// player who came for the boss sees it a moment after arriving.
 constexpr double kMapNameSeconds = 10;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
@@ -410,7 +410,7 @@ void PictureMaps(Album& album) {
                 game.Servers().game.world.Move(*mates[i], player->position + Vec3(side, 0, kMateAhead), MF_RUN);
             }
             if (!mates.empty()) game.Wait(kSettleSeconds);
-            if (map.world_boss_monster != 0) {
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
