@@ -376,6 +376,22 @@ std::optional<std::vector<const char*>> EntryTaps(std::string_view filename) {
     return std::nullopt;
 }
 
+// The undercroft is a quest's stage: its skeletons come with the quest's task, which is entered from the tracker. The
+// quest box asks the question of the same stage.
+constexpr int kStageMap = 12;
+constexpr int kStageQuest = 3;
+constexpr int kStageStep = 2;
+
+// The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two scripted players
+// fill, and its first step has begun when the player arrives.
+constexpr int kRaidMap = 201;
+constexpr float kMateSide = 2.5f;
+constexpr float kMateAhead = 3;
+
+// A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
+// player who came for the boss sees it a moment after arriving.
+constexpr double kMapNameSeconds = 10;
+
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
 const DateTime kSiegeWarTime(2027, 1, 2, 20, 5, 0);
@@ -401,8 +417,20 @@ void PictureMaps(Album& album) {
         Attempt(album, name, [&, teleportIndex = teleport->index] {
             Driver game({.skipPatch = true});
             const bool isSiege = map.index == kSiegeMap;
+            const bool isStage = map.index == kStageMap;
+            std::vector<sandbox::Player*> mates;
             if (isSiege) game.Servers().game.SetNow(kSiegeWarTime);
-            EnterWithHero(game);
+            if (isStage) {
+                EnterWorld(game, Hero{.pcClass = kPicturedClass,
+                                      .level = kPicturedLevel,
+                                      .hasQuests = true,
+                                      .prepare = [](sandbox::Character& hero) {
+                                          sandbox::GiveQuest(hero, kStageQuest, kStageStep);
+                                      }});
+                game.Wait(kSettleSeconds);
+            } else {
+                EnterWithHero(game);
+            }
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
             if (isSiege) {
@@ -425,6 +453,21 @@ void PictureMaps(Album& album) {
                     if (tap == taps->back()) game.Wait(kSettleSeconds);
                     game.Tap(tap);
                 }
+            } else if (map.index == kRaidMap) {
+                for (const char* tap : {"Btn_Menu", "Btn_raid", "보통", "MatchingStart"}) {
+                    game.WaitFor(tap);
+                    game.Tap(tap);
+                }
+                game.WaitFor("1 / 3");
+                sandbox::Raid& raids = game.Servers().game.Get<sandbox::Raid>();
+                for (const char* mate : {"동료1", "동료2"}) {
+                    mates.push_back(&game.Servers().game.AddScriptedPlayer(mate));
+                    raids.JoinQueue(*mates.back());
+                }
+            } else if (isStage) {
+                game.Tap("QuestList/QuestItem");
+                game.WaitFor("입장");
+                game.Tap("입장");
             } else {
                 game.Servers().game.Get<sandbox::Teleports>().Send(*player, teleportIndex);
             }
@@ -449,6 +492,16 @@ void PictureMaps(Album& album) {
             if (UIDungeonCount::instance) {
                 game.WaitUntil([] { return !UIDungeonCount::instance; }, "the countdown", kCountdownSeconds);
                 game.Wait(kAfterCountdownSeconds);
+            }
+            // The raid's mates, who came in at the same door, walk on to either side of the player.
+            for (size_t i = 0; i < mates.size(); ++i) {
+                const float side = i == 0 ? -kMateSide : kMateSide;
+                game.Servers().game.world.Move(*mates[i], player->position + Vec3(side, 0, kMateAhead), MF_RUN);
+            }
+            if (!mates.empty()) game.Wait(kSettleSeconds);
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") {
+                game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
+                               kMapNameSeconds);
             }
             album.Take(game, name);
             PictureMapScreens(album, game, map.filename, false);
@@ -552,8 +605,6 @@ Ref<Node> OpenRandomBox(Driver& game, std::string_view goods) {
     return NodeOf(UIRandomBoxResult::instance);
 }
 
-// The quest whose last step is a destroy stage, whose question the quest box asks.
-constexpr int kStageQuest = 3;
 // The quest that the character was on before the stage's question was pictured.
 int questBeforeTheStage = 0;
 

@@ -1,5 +1,8 @@
 // The generated maps and effects, as the client loads them.
 
+#include <algorithm>
+#include <limits>
+
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
@@ -20,6 +23,9 @@
 
 namespace halcyra {
 namespace {
+
+// How far from a portal's middle its exit may be written down.
+constexpr float kPortalReach = 3;
 
 class SceneryTest : public test::EngineTest {
 protected:
@@ -67,6 +73,26 @@ TEST_F(SceneryTest, OnEveryMapOneCanWalkFromEachArrivalToEachSpawnAndPortal) {
             const Vec3 start = Ground(arrival.x, arrival.z);
             EXPECT_TRUE(CanWalk(start, start)) << "teleport " << arrival.index;
             for (const Vec3& goal : goals) EXPECT_TRUE(CanWalk(start, goal)) << goal.x << ", " << goal.z;
+        }
+    }
+}
+
+// The way out that the world map and the auto-move walk to is a portal of the map itself.
+TEST_F(SceneryTest, EveryExitOfAMapStandsAtOneOfItsPortals) {
+    const TableSet tables = TableSet::FromFolder(test::PackedContent().root);
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        const auto exits = tables.Get<XML_Portal_Table>()->FindByMap(map.index);
+        if (!exits) continue;
+        SCOPED_TRACE(map.scene);
+        if (!Scenes::IsLoaded(map.scene)) Load(map.scene);
+        for (const XML_Portal_Data& exit : exits->Destinations()) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const Ref<Node>& node : Scenes::Roots(map.scene)) {
+                if (!node->Name().starts_with("Portal")) continue;
+                const Vec3 portal = node->Position();
+                nearest = std::min(nearest, Distance(Vec3(portal.x, 0, portal.z), Vec3(exit.pos_x, 0, exit.pos_z)));
+            }
+            EXPECT_LT(nearest, kPortalReach) << "the exit to map " << exit.map;
         }
     }
 }

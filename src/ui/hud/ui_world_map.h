@@ -88,6 +88,9 @@ private:
     Ref<Grid> areaListBox;
     // Says what the lists are for while the whole world is shown, which has none.
     Ref<Node> worldHint;
+    // The list tabs belong to a chosen map; over the continent a title stands in their place.
+    Ref<Node> listTabs;
+    Ref<Node> worldTitle;
     std::vector<Ref<UITabBase>> mapInfoTabArray;
     Ref<Node> hideObj;
 

@@ -83,6 +83,8 @@ void UIWorldMap::Describe(Type<UIWorldMap>& type) {
     type.Field("monsterPoint", &UIWorldMap::monsterPoint);
     type.Field("areaListBox", &UIWorldMap::areaListBox);
     type.Field("worldHint", &UIWorldMap::worldHint).Optional();
+    type.Field("listTabs", &UIWorldMap::listTabs).Optional();
+    type.Field("worldTitle", &UIWorldMap::worldTitle).Optional();
     type.Field("mapInfoTabArray", &UIWorldMap::mapInfoTabArray);
     type.Field("hideObj", &UIWorldMap::hideObj);
     type.Method("ClickMap", &UIWorldMap::ClickMap);
@@ -455,6 +457,8 @@ void UIWorldMap::SetTablist() {
     if (curindex == 2) std::ranges::for_each(mapBuffList, show);
     areaListBox->RepositionAndRewind();
     if (worldHint) worldHint->SetActive(_mapState == E_MAPSTATE::WORLD);
+    if (listTabs) listTabs->SetActive(_mapState != E_MAPSTATE::WORLD);
+    if (worldTitle) worldTitle->SetActive(_mapState == E_MAPSTATE::WORLD);
 }
 
 void UIWorldMap::ClickMapTabInfo(const std::string& num) {
