@@ -1612,10 +1612,12 @@ const Filling kFillings[] = {
                                                          .owner_GMark = 0x0302,
                                                          .Defense_GID = 91});
          castle->BidList = {{.GID = ours, .gName = "은빛기사단", .gMasterName = "용사", .gMark = kHerosGuildMark},
-                            {.GID = 93, .gName = "붉은달", .gMasterName = "달빛", .gMark = 0x0504}};
+                            {.GID = 93, .gName = "붉은달", .gMasterName = "달빛", .gMark = 0x0504},
+                            {.GID = 94, .gName = "푸른별", .gMasterName = "별지기", .gMark = 0x0403}};
          guilds.AddCastleData(castle);
          for (const auto& [index, holder] :
-              {std::pair(5, "은빛기사단"), std::pair(8, "강철늑대"), std::pair(11, "붉은달")}) {
+              {std::pair(5, "은빛기사단"), std::pair(8, "강철늑대"), std::pair(9, "강철늑대"), std::pair(11, "붉은달"),
+               std::pair(12, "푸른별"), std::pair(6, "푸른별")}) {
              auto object = MakeShared<Castle_ObjectData>();
              object->castle_ID = 1;
              object->SetObjIndex(index);
@@ -1636,7 +1638,8 @@ const Filling kFillings[] = {
          guilds.reward_Gold = 10'000;
          guilds.CastleResultDataList = {{.GID = ours, .GName = "은빛기사단", .Score = 1450, .GMark = kHerosGuildMark},
                                         {.GID = 91, .GName = "강철늑대", .Score = 900, .GMark = 0x0302},
-                                        {.GID = 93, .GName = "붉은달", .Score = 350, .GMark = 0x0504}};
+                                        {.GID = 93, .GName = "붉은달", .Score = 350, .GMark = 0x0504},
+                                        {.GID = 94, .GName = "푸른별", .Score = 120, .GMark = 0x0403}};
          return UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_RESULT);
      },
      [](Driver& game) {
