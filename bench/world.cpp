@@ -429,7 +429,8 @@ void MeasureWorld(Figures& figures) {
     bench.Enter();
     bench.MeasureBagOpening(figures);
     bench.MeasurePacketBurst(figures);
-    // The crowd's peak is taken before anything has been drawn, which loads the driver and the textures.
+    // The crowd's peak is taken before anything has been drawn, which loads the driver; the crowd's paint lists
+    // decode the sprite page, so that its decoding is part of the peak, as it is of the first screen after a launch.
     bench.MeasureCrowd(figures);
     bench.MeasureDrawCalls(figures, pictures.Path());
     bench.MeasureMapChanges(figures);

@@ -67,6 +67,11 @@ bool Assets::HasScene(std::string_view path) const {
     return Locate(path, SceneText::kExtensions).bundle != nullptr;
 }
 
+std::optional<AssetFile> Assets::Read(std::string_view path) const {
+    const auto [bundle, entry] = Locate(path, TextFile::kExtensions);
+    return bundle ? bundle->archive_.Read(entry) : std::nullopt;
+}
+
 Assets::Location Assets::Locate(std::string_view path, Bundle::Extensions extensions) const {
     for (const auto find : {&Bundle::Find, &Bundle::FindByEnding}) {
         for (const std::shared_ptr<Bundle>& bundle : bundles_) {

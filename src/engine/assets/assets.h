@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     }
     Ref<Node> LoadTemplate(std::string_view path);
     bool HasScene(std::string_view path) const;
+    // A file's bytes as they are, found as Load<TextFile> finds them but kept nowhere: for a large file that its
+    // caller decodes once and holds only in its decoded form. Nothing for an absent file; a damaged one throws.
+    std::optional<AssetFile> Read(std::string_view path) const;
 
 private:
     class Source;

@@ -20,8 +20,10 @@ std::shared_ptr<TextFile> Require(std::string_view path) {
 
 const std::shared_ptr<Texture>& SpriteSheet::GetTexture() {
     if (!texture) {
-        texture =
-            std::make_shared<Texture>(DecodeImage(Require(path + ".bytes")->bytes, path), Sampling{.mipmaps = true});
+        // Read past the bundle's cache, which would keep the page's file, a quarter the size of its pixels, for good.
+        const std::optional<AssetFile> file = Assets::instance->Read(path + ".bytes");
+        if (!file) throw Error::In(path + ".bytes", "is missing from the built-in resources");
+        texture = std::make_shared<Texture>(DecodeImage(file->bytes, path), Sampling{.mipmaps = true});
     }
     return texture;
 }

@@ -39,6 +39,8 @@ TEST_F(AssetsTest, BundlesComeBeforeTheBuiltInResourcesAndWholePathsBeforeEnding
     EXPECT_EQ(TextAt("whole.txt"), "whole");
     EXPECT_EQ(TextAt("bb/c"), "end");
     EXPECT_EQ(TextAt("b/c"), "(none)");
+    EXPECT_EQ(assets.Read("BOTH")->bytes, "bundled") << "read as it would be loaded";
+    EXPECT_FALSE(assets.Read("b/c"));
     EXPECT_FALSE(bundle->Load<TextFile>("bb/c"));
     EXPECT_FALSE(bundle->LoadTemplate("both.txt")) << "an asset of another type";
 

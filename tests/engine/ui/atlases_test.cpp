@@ -1,5 +1,8 @@
 #include "engine/ui/atlases.h"
 
+#include <set>
+
+#include "base/text.h"
 #include "support/core/widget_test.h"
 
 namespace halcyra::test {
@@ -18,6 +21,17 @@ TEST_F(AtlasLookup, AnAtlasChoosesAmongSpritesOfOneName) {
     EXPECT_EQ(Atlases::instance->Find("icon_wifi", "NoSuchAtlas")->atlas, "Flow") << "the first by file order";
     EXPECT_FALSE(Atlases::instance->Holds("icon_wifi", "Loading"));
     EXPECT_TRUE(Atlases::instance->Holds("icon_wifi"));
+}
+
+// A screen costs a draw call each time its pictures change texture, so the sprites that screens draw together have
+// to share one page; only the start-up's landscapes and logo, drawn behind a few plain panels, lie on one of their own.
+TEST_F(AtlasLookup, TheScreensSpritesShareOnePage) {
+    std::set<std::string> pages;
+    for (const auto& [name, art] : Atlases::instance->All()) {
+        if (art.atlas != "Loading" && art.sheet->path.starts_with("UI/Atlases/")) pages.insert(art.sheet->path);
+    }
+    EXPECT_EQ(pages.size(), 1u) << "the sprites outgrew a page; see docs/atlases.md for the page hint: "
+                                << Join(std::vector(pages.begin(), pages.end()), ", ");
 }
 
 }  // namespace
