@@ -588,7 +588,10 @@ constexpr PicturedUpgrade kPicturedUpgrades[] = {
          page.itemIID = item.itemUID;
          page.next_item_index = item.gradeup_item_index;
      }},
-    {UIGameMenu::DIRECTIONTYPE::TRANSCEND, "5", [](const ItemData& item) { return item.grade == 6; },
+    {UIGameMenu::DIRECTIONTYPE::TRANSCEND, "5",
+     [](const ItemData& item) {
+         return item.grade == 6 && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX;
+     },
      [](UIDirectionItemPage& page, const ItemData& item) {
          page.itemIID = item.itemUID;
          page.before_trans_level = item.itemTrans_Count;
