@@ -335,6 +335,8 @@ struct HeldGuardian {
 constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 3, 40}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
 // The festival outfit of the pictured class, beside the weapon look that every character starts with.
 constexpr int kHeldOutfit = 502;
+// The canyon's collection, of the golem and the drake.
+constexpr int kCompletedCollection = 3;
 constexpr int64_t kHeldOutfitUid = 950502;
 // A second spear of the grade that the bag holds one of at its highest level, so that the two can be composed.
 constexpr int kSecondSpear = 38;
@@ -732,7 +734,10 @@ constexpr PicturedUpgrade kPicturedUpgrades[] = {
          page.itemIID = item.itemUID;
          page.next_item_index = item.gradeup_item_index;
      }},
-    {UIGameMenu::DIRECTIONTYPE::TRANSCEND, "5", [](const ItemData& item) { return item.grade == 6; },
+    {UIGameMenu::DIRECTIONTYPE::TRANSCEND, "5",
+     [](const ItemData& item) {
+         return item.grade == 6 && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX;
+     },
      [](UIDirectionItemPage& page, const ItemData& item) {
          page.itemIID = item.itemUID;
          page.before_trans_level = item.itemTrans_Count;
@@ -1401,10 +1406,10 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // A collection that the HUD has queued as completed.
+    // A collection that the HUD has queued as completed: one that the hero's guardians complete.
     {UI_TYPE::UIGUARDIANCOLLECTION_RESULT,
      [](Driver&) {
-         UIGame::instance->CollectionResultList = {2};
+         UIGame::instance->CollectionResultList = {kCompletedCollection};
          UIGame::instance->OpenCollectionResult();
          const Ref<UIGuardianCollectionResult> popup = UIGuardianCollectionResult::instance;
          return popup ? Ref<Node>(&popup->GetNode()) : Ref<Node>{};

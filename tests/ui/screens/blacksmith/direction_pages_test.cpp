@@ -115,6 +115,11 @@ TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     skill->PlayDirection();
     EXPECT_EQ(skill->changeLabel->Text(), "Lv.2 ▶ Lv.2");
 
+    const Ref<UIDirectionTranscend> transcend = Open<UIDirectionTranscend>(Direction::TRANSCEND);
+    WorkshopAnnouncements::Transcended(8, 3, 2);
+    transcend->PlayDirection();
+    EXPECT_EQ(transcend->changeLabel->Text(), "초월2 ▶ 초월3");
+
     const Ref<UIDirectionPromotion> promotion = Open<UIDirectionPromotion>(Direction::PROMOTION);
     ASSERT_TRUE(promotion && promotion->RightItemIcon && promotion->RightObj);
     WorkshopAnnouncements::Promoted(8, 15);

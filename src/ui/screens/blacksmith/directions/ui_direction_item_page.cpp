@@ -233,6 +233,9 @@ void UIDirectionItemPage::ShowChange() {
     if (changeLabel) {
         switch (kind_) {
             case Direction::ENCHANT: changeLabel->SetText(Format("+{0} ▶ +{1}", berforeLevel, enchantLevel)); break;
+            case Direction::TRANSCEND:
+                changeLabel->SetText(Format("초월{0} ▶ 초월{1}", before_trans_level, base_trans_level));
+                break;
             case Direction::SKILLUP:
                 changeLabel->SetText(Format("Lv.{0} ▶ Lv.{1}", Skill_level_before, Skill_Level));
                 break;

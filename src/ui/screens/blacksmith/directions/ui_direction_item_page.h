@@ -31,7 +31,7 @@ public:
     Ref<Node> RightObj;
     // The signature skill of the skill-up.
     Ref<Sprite> Icon;
-    // What the answer changed, for the kinds whose answer names a level: "+3 ▶ +4", "Lv.1 ▶ Lv.2".
+    // What the answer changed, for the kinds whose answer names a level: "+3 ▶ +4", "초월1 ▶ 초월2", "Lv.1 ▶ Lv.2".
     Ref<Label> changeLabel;
 
     // What the answers write.
