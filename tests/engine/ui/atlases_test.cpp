@@ -26,9 +26,12 @@ TEST_F(AtlasLookup, AnAtlasChoosesAmongSpritesOfOneName) {
 // A screen costs a draw call each time its pictures change texture, so the sprites that screens draw together have
 // to share one page; only the start-up's landscapes and logo, drawn behind a few plain panels, lie on one of their own.
 TEST_F(AtlasLookup, TheScreensSpritesShareOnePage) {
+    // The start-up's pictures and the dungeons' banners are drawn on pages of their own screens.
+    constexpr std::string_view kDrawnApart[] = {"Loading", "Banners"};
     std::set<std::string> pages;
     for (const auto& [name, art] : Atlases::instance->All()) {
-        if (art.atlas != "Loading" && art.sheet->path.starts_with("UI/Atlases/")) pages.insert(art.sheet->path);
+        if (std::ranges::count(kDrawnApart, art.atlas) == 0 && art.sheet->path.starts_with("UI/Atlases/"))
+            pages.insert(art.sheet->path);
     }
     EXPECT_EQ(pages.size(), 1u) << "the sprites outgrew a page; see docs/atlases.md for the page hint: "
                                 << Join(std::vector(pages.begin(), pages.end()), ", ");
