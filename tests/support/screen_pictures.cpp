@@ -37,6 +37,7 @@
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/castles.h"
 #include "sandbox/features/combat.h"
+#include "sandbox/features/friends.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
@@ -569,6 +570,34 @@ void Dismiss(Driver& game, const std::string& name) {
     game.WaitUntil([oid] { return !ObjectManager::instance->GetObject(oid); }, "the leave of " + name, kPatientSeconds);
 }
 
+// The hero's friends: two who play now, and one who is away, who belongs to no account.
+constexpr Adventurer kAwayFriend{"은빛바람", PC_SOULEATER, 39};
+constexpr int kNoAccount = 0;
+// It last played two days ago, in the morning.
+constexpr int64_t kAwayFriendAbsence = (2 * 24 + 3) * 3600;
+const Adventurer* const kOnlineFriends[] = {&kGuildKnight, &kTrader};
+
+void BefriendAdventurers(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Character& hero = server.sessions.ClientPlayer()->character;
+    sandbox::Character* away = server.roster.Find(kAwayFriend.name);
+    if (!away) {
+        away = &server.CreateCharacter(kNoAccount, kAwayFriend.name, kAwayFriend.pcClass);
+        away->level = kAwayFriend.level;
+        away->lastLogin = server.WireNow() - kAwayFriendAbsence;
+    }
+    auto& friends = server.Get<sandbox::Friends>();
+    friends.Befriend(hero, *away);
+    for (const Adventurer* adventurer : kOnlineFriends)
+        friends.Befriend(hero, AddAdventurer(server, *adventurer).character);
+    game.WaitUntil([] { return LocalPlayer()->FriendList.size() >= 1 + std::size(kOnlineFriends); }, "the friends",
+                   kPatientSeconds);
+}
+
+void DismissOnlineFriends(Driver& game) {
+    for (const Adventurer* adventurer : kOnlineFriends) Dismiss(game, adventurer->name);
+}
+
 void LeaveScriptedParty(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     server.Get<sandbox::Party>().Leave(*server.sessions.ClientPlayer());
@@ -847,9 +876,20 @@ const Filling kFillings[] = {
     {UI_TYPE::PARTY,
      [](Driver& game) {
          JoinScriptedParty(game);
+         BefriendAdventurers(game);
          return UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
      },
-     [](Driver& game) { LeaveScriptedParty(game); }},
+     [](Driver& game) {
+         LeaveScriptedParty(game);
+         DismissOnlineFriends(game);
+     }},
+    // The friends as the hero has made them, two of them playing.
+    {UI_TYPE::FRIEND,
+     [](Driver& game) {
+         BefriendAdventurers(game);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::FRIEND);
+     },
+     [](Driver& game) { DismissOnlineFriends(game); }},
     {UI_TYPE::MSGBOX_PARTY,
      [](Driver&) {
          UIMessageBox_Party::Open(kPartyLeader.name);
