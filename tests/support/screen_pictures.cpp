@@ -1295,6 +1295,8 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game);
+    // The screens are opened once the hero has arrived, as a player opens them, not under the town's arrival banner.
+    WaitOutArrivalBanner(game);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {
