@@ -625,6 +625,11 @@ void WaitOutArrivalBanner(Driver& game) {
                    "the end of the arrival banner", kPatientSeconds);
 }
 
+constexpr int kHitTaken = 326;
+constexpr int kCriticalTaken = 1208;
+constexpr int kDrained = 85;
+int healthBeforeTheHits = 0;
+
 struct TownTalk {
     const Adventurer* speaker;
     CHAT_TYPE channel;
@@ -809,18 +814,31 @@ const Filling kFillings[] = {
          throw Error("no quest has a hunt");
      }},
     // Numbers of a fight over the character: a hit taken, a critical one and drained health.
+    // The health bars show what the numbers say: the server lowers the hero's health by the hits less the drain.
     {UI_TYPE::DAMAGETEXTITEM,
-     [](Driver&) {
+     [](Driver& game) {
          const Shared<ObjectData> hero = LocalObject();
-         if (!hero) throw Error("the client is not in the world");
+         sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!hero || !player) throw Error("the client is not in the world");
+         healthBeforeTheHits = player->hp;
+         const int healthAfter = player->hp - kHitTaken - kCriticalTaken + kDrained;
+         game.Servers().game.Get<sandbox::Attributes>().SetHp(*player, healthAfter);
+         game.WaitUntil([&] { return hero->status.cur_hp == healthAfter; }, "the hits", kPatientSeconds);
          // A body that was made again has lost its anchor, and the first number would only make a new one.
          UIGame::instance->AddTextRoot(*hero);
-         UIGame::instance->AddText(hero->nOID, 326, DAMAGETEXTTYPE::NORMAL, true);
-         UIGame::instance->AddText(hero->nOID, 1208, DAMAGETEXTTYPE::CRITICAL, true);
-         UIGame::instance->AddText(hero->nOID, 85, DAMAGETEXTTYPE::HPABSORB, true);
+         UIGame::instance->AddText(hero->nOID, kHitTaken, DAMAGETEXTTYPE::NORMAL, true);
+         UIGame::instance->AddText(hero->nOID, kCriticalTaken, DAMAGETEXTTYPE::CRITICAL, true);
+         UIGame::instance->AddText(hero->nOID, kDrained, DAMAGETEXTTYPE::HPABSORB, true);
          return Shown<UIDamageTextItem>();
      },
-     nullptr, kFleetingSeconds, true},
+     [](Driver& game) {
+         sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!player) return;
+         game.Servers().game.Get<sandbox::Attributes>().SetHp(*player, healthBeforeTheHits);
+         game.WaitUntil([] { return LocalObject()->status.cur_hp == healthBeforeTheHits; }, "the healing",
+                        kPatientSeconds);
+     },
+     kFleetingSeconds, true},
     // The back key in the town asks whether to quit.
     {UI_TYPE::UIQUITBOX,
      [](Driver& game) {
