@@ -1142,8 +1142,7 @@ const Filling kFillings[] = {
          return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
      },
      [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
-    // The box of a dead character, after the server has killed it; it rises in the town again, and the later pictures
-    // wait until the town's arrival banner has gone, as they do after the first arrival.
+    // The box of a dead character, after the server has killed it; it rises in the town again.
     {UI_TYPE::REVIVAL_MSG,
      [](Driver& game) {
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
@@ -1157,7 +1156,6 @@ const Filling kFillings[] = {
          game.Tap("마을에서 부활");
          game.WaitUntil([] { return LocalObject() && !LocalObject()->isDead(); }, "the revival", kPatientSeconds);
          WaitUntilInWorld(game);
-         WaitOutArrivalBanner(game);
      }},
     // The box of a lost connection, while the servers are away; they come back and the player reconnects.
     {UI_TYPE::RECONNECTBOX,
@@ -1171,7 +1169,6 @@ const Filling kFillings[] = {
          game.Tap("재접속");
          game.WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect", kPatientSeconds);
          WaitUntilInWorld(game);
-         WaitOutArrivalBanner(game);
      }},
     // The result of a gold dungeon that the character has just played, as the player leaves it.
     {UI_TYPE::UIDUNGEON_RESULT,
@@ -1313,8 +1310,6 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game);
-    // The screens are opened once the hero has arrived, as a player opens them, not under the town's arrival banner.
-    WaitOutArrivalBanner(game);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {
@@ -1326,6 +1321,9 @@ void PictureScreens(Album& album) {
             CloseEverything(game);
             purse.Restore(game);
             game.Step(2);
+            // A screen is opened once the hero has arrived, as a player opens it, not under the arrival banner that
+            // the first arrival, a revival or a way back from a dungeon brings.
+            WaitOutArrivalBanner(game);
             notBuilt.Take();
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
