@@ -43,6 +43,7 @@
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/castles.h"
 #include "sandbox/features/combat.h"
+#include "sandbox/features/friends.h"
 #include "sandbox/features/guardians.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
@@ -802,6 +803,34 @@ void Dismiss(Driver& game, const std::string& name) {
     game.WaitUntil([oid] { return !ObjectManager::instance->GetObject(oid); }, "the leave of " + name, kPatientSeconds);
 }
 
+// The hero's friends: two who play now, and one who is away, who belongs to no account.
+constexpr Adventurer kAwayFriend{"은빛바람", PC_SOULEATER, 39};
+constexpr int kNoAccount = 0;
+// It last played two days ago, in the morning.
+constexpr int64_t kAwayFriendAbsence = (2 * 24 + 3) * 3600;
+const Adventurer* const kOnlineFriends[] = {&kGuildKnight, &kTrader};
+
+void BefriendAdventurers(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Character& hero = server.sessions.ClientPlayer()->character;
+    sandbox::Character* away = server.roster.Find(kAwayFriend.name);
+    if (!away) {
+        away = &server.CreateCharacter(kNoAccount, kAwayFriend.name, kAwayFriend.pcClass);
+        away->level = kAwayFriend.level;
+        away->lastLogin = server.WireNow() - kAwayFriendAbsence;
+    }
+    auto& friends = server.Get<sandbox::Friends>();
+    friends.Befriend(hero, *away);
+    for (const Adventurer* adventurer : kOnlineFriends)
+        friends.Befriend(hero, AddAdventurer(server, *adventurer).character);
+    game.WaitUntil([] { return LocalPlayer()->FriendList.size() >= 1 + std::size(kOnlineFriends); }, "the friends",
+                   kPatientSeconds);
+}
+
+void DismissOnlineFriends(Driver& game) {
+    for (const Adventurer* adventurer : kOnlineFriends) Dismiss(game, adventurer->name);
+}
+
 void LeaveScriptedParty(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     server.Get<sandbox::Party>().Leave(*server.sessions.ClientPlayer());
@@ -916,6 +945,11 @@ void WaitOutArrivalBanner(Driver& game) {
     game.WaitUntil([] { return UIGame::instance && !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); },
                    "the end of the arrival banner", kPatientSeconds);
 }
+
+constexpr int kHitTaken = 326;
+constexpr int kCriticalTaken = 1208;
+constexpr int kDrained = 85;
+int healthBeforeTheHits = 0;
 
 struct TownTalk {
     const Adventurer* speaker;
@@ -1118,18 +1152,31 @@ const Filling kFillings[] = {
          throw Error("no quest has a hunt");
      }},
     // Numbers of a fight over the character: a hit taken, a critical one and drained health.
+    // The health bars show what the numbers say: the server lowers the hero's health by the hits less the drain.
     {UI_TYPE::DAMAGETEXTITEM,
-     [](Driver&) {
+     [](Driver& game) {
          const Shared<ObjectData> hero = LocalObject();
-         if (!hero) throw Error("the client is not in the world");
+         sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!hero || !player) throw Error("the client is not in the world");
+         healthBeforeTheHits = player->hp;
+         const int healthAfter = player->hp - kHitTaken - kCriticalTaken + kDrained;
+         game.Servers().game.Get<sandbox::Attributes>().SetHp(*player, healthAfter);
+         game.WaitUntil([&] { return hero->status.cur_hp == healthAfter; }, "the hits", kPatientSeconds);
          // A body that was made again has lost its anchor, and the first number would only make a new one.
          UIGame::instance->AddTextRoot(*hero);
-         UIGame::instance->AddText(hero->nOID, 326, DAMAGETEXTTYPE::NORMAL, true);
-         UIGame::instance->AddText(hero->nOID, 1208, DAMAGETEXTTYPE::CRITICAL, true);
-         UIGame::instance->AddText(hero->nOID, 85, DAMAGETEXTTYPE::HPABSORB, true);
+         UIGame::instance->AddText(hero->nOID, kHitTaken, DAMAGETEXTTYPE::NORMAL, true);
+         UIGame::instance->AddText(hero->nOID, kCriticalTaken, DAMAGETEXTTYPE::CRITICAL, true);
+         UIGame::instance->AddText(hero->nOID, kDrained, DAMAGETEXTTYPE::HPABSORB, true);
          return Shown<UIDamageTextItem>();
      },
-     nullptr, kFleetingSeconds, true},
+     [](Driver& game) {
+         sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!player) return;
+         game.Servers().game.Get<sandbox::Attributes>().SetHp(*player, healthBeforeTheHits);
+         game.WaitUntil([] { return LocalObject()->status.cur_hp == healthBeforeTheHits; }, "the healing",
+                        kPatientSeconds);
+     },
+     kFleetingSeconds, true},
     // The back key in the town asks whether to quit.
     {UI_TYPE::UIQUITBOX,
      [](Driver& game) {
@@ -1208,9 +1255,20 @@ const Filling kFillings[] = {
     {UI_TYPE::PARTY,
      [](Driver& game) {
          JoinScriptedParty(game);
+         BefriendAdventurers(game);
          return UIGameMenu::instance->OpenMenu(UI_TYPE::PARTY);
      },
-     [](Driver& game) { LeaveScriptedParty(game); }},
+     [](Driver& game) {
+         LeaveScriptedParty(game);
+         DismissOnlineFriends(game);
+     }},
+    // The friends as the hero has made them, two of them playing.
+    {UI_TYPE::FRIEND,
+     [](Driver& game) {
+         BefriendAdventurers(game);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::FRIEND);
+     },
+     [](Driver& game) { DismissOnlineFriends(game); }},
     {UI_TYPE::MSGBOX_PARTY,
      [](Driver&) {
          UIMessageBox_Party::Open(kPartyLeader.name);
@@ -1452,8 +1510,7 @@ const Filling kFillings[] = {
          return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
      },
      [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
-    // The box of a dead character, after the server has killed it; it rises in the town again, and the later pictures
-    // wait until the town's arrival banner has gone, as they do after the first arrival.
+    // The box of a dead character, after the server has killed it; it rises in the town again.
     {UI_TYPE::REVIVAL_MSG,
      [](Driver& game) {
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
@@ -1467,7 +1524,6 @@ const Filling kFillings[] = {
          game.Tap("마을에서 부활");
          game.WaitUntil([] { return LocalObject() && !LocalObject()->isDead(); }, "the revival", kPatientSeconds);
          WaitUntilInWorld(game);
-         WaitOutArrivalBanner(game);
      }},
     // The box of a lost connection, while the servers are away; they come back and the player reconnects.
     {UI_TYPE::RECONNECTBOX,
@@ -1481,7 +1537,6 @@ const Filling kFillings[] = {
          game.Tap("재접속");
          game.WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect", kPatientSeconds);
          WaitUntilInWorld(game);
-         WaitOutArrivalBanner(game);
      }},
     // The result of a gold dungeon that the character has just played, as the player leaves it.
     {UI_TYPE::UIDUNGEON_RESULT,
@@ -1757,6 +1812,9 @@ void PictureScreens(Album& album) {
             CloseEverything(game);
             purse.Restore(game);
             game.Step(2);
+            // A screen is opened once the hero has arrived, as a player opens it, not under the arrival banner that
+            // the first arrival, a revival or a way back from a dungeon brings.
+            WaitOutArrivalBanner(game);
             notBuilt.Take();
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);

@@ -131,6 +131,10 @@ std::string GetClassPortraitName(int pcClass) {
     return IsClass(pcClass) ? kClasses[pcClass].portrait : "";
 }
 
+std::string LevelText(int level) {
+    return Format("Lv.{0}", level);
+}
+
 std::string GetItemInvenType(INVEN_TAB_TYPE tab) {
     switch (tab) {
         case INVEN_TAB_TYPE::WEAPON: return "무  기";

@@ -35,6 +35,9 @@ std::string GetClassName(std::string_view classWord);
 std::string GetClassName(int pcClass);
 std::string GetClassPortraitName(int pcClass);
 
+// A level as lists, rows, bars and icons write it: "Lv.30".
+std::string LevelText(int level);
+
 std::string GetItemInvenType(INVEN_TAB_TYPE tab);
 std::string GetItemTypeText(const ItemData& item);
 std::string GetArmorTypeText(ITEM_EQUIP_SLOT slot);

@@ -3,6 +3,7 @@
 #include "data/records/item_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
+#include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
@@ -64,7 +65,7 @@ void UIPopupItemIcon::ClickIcon() {
 
 void UIPopupItemIcon::ShowNumbers(const ItemData& item) {
     level->SetActive(HasLevel(item));
-    level->SetText(Format("Lv.{0}", std::max<int>(item.itemLevel, 1)));
+    level->SetText(CommonUtil::LevelText(std::max<int>(item.itemLevel, 1)));
     enchant->SetText(HasLevel(item) ? EnchantTextOf(item) : "");
     count->SetText(item.itemCount > 1 ? CommonUtil::ConvertValueStringFormat(item.itemCount) : "");
 }

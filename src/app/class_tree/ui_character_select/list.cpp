@@ -9,6 +9,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "data/util/display_names.h"
 #include "data/util/nodes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -201,7 +202,7 @@ void UICharacterSelect::FillSlot(Slot& slot, const Shared<PlayerData>& player) {
     slot.characterKey = player ? player->nPID : 0;
     slot.button->SetSprite(player ? "cha_slot01" : "cha_slot");
     slot.name->SetText(player ? player->szName : "");
-    slot.level->SetText(player ? Format("Lv.{0}", player->nLevel) : "");
+    slot.level->SetText(player ? CommonUtil::LevelText(player->nLevel) : "");
     slot.className->SetText(isKnownClass ? kClassNames[player->charType.byClass] : "");
     slot.symbol->SetActive(static_cast<bool>(player));
     slot.picture->SetActive(static_cast<bool>(player));
@@ -234,7 +235,7 @@ void UICharacterSelect::SetSelectCharacterInfo(const PlayerData& player) {
     const Row<XML_Map> map = GetTable<XML_Map_Table>()->Find(player.nMapID());
     selectMap->SetText(map ? map->name : "없음");
     selectCharName->SetText(player.szName);
-    selectCharLv->SetText(Format("Lv.{0}", player.nLevel));
+    selectCharLv->SetText(CommonUtil::LevelText(player.nLevel));
     selectCharHP->SetFillAmount(Share(player.curHP, player.maxHP));
     selectCharMP->SetFillAmount(Share(player.curMP, player.maxMP));
     if (const auto level = GetTable<XML_GameData_Table>()->FindLevel(player.nLevel)) {

@@ -5,6 +5,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/util/battle_points.h"
+#include "data/util/display_names.h"
 #include "data/util/item_rules.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/grid.h"
@@ -76,7 +77,7 @@ void UIPlayerInfo::Gauge::Show(int current, int maximum) {
 
 void UIPlayerInfo::ShowLevel(int level) {
     if (std::exchange(level_, level) == level) return;
-    userLevelLabel->SetText(Format("Lv.{0:D}", level));
+    userLevelLabel->SetText(CommonUtil::LevelText(level));
     const auto row = GetTable<XML_GameData_Table>()->FindLevel(level);
     maxExp_ = row ? row->value : 0;
     curExp_ = -1;

@@ -7,6 +7,7 @@
 #include "characters/char_animator.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
+#include "data/util/display_names.h"
 #include "data/util/nodes.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -134,7 +135,7 @@ void UITargetInfo::SetInfo() {
 
 void UITargetInfo::ShowTitle(View view, const std::string& name) {
     const CharacterStatus& status = curTarget_->status;
-    targetName.at(view)->SetText(Format("Lv.{0} {1}", status.level, name));
+    targetName.at(view)->SetText(CommonUtil::LevelText(status.level) + " " + name);
     // A boss's figures are plain digits; anyone else's are grouped, as the player's own panel shows them.
     const char* format = view == kBossView ? "{0} / {1}" : "{0:N0} / {1:N0}";
     targetHPLabel.at(view)->SetText(Format(format, status.cur_hp, status.max_hp()));

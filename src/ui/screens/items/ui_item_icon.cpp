@@ -1,6 +1,7 @@
 #include "ui/screens/items/ui_item_icon.h"
 
 #include "data/tables/item_table.h"
+#include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
@@ -43,7 +44,7 @@ void UIItemIcon::SetItemData(int itemIndex) {
 
 void UIItemIcon::ShowNumbers(const ItemData& item) {
     LevelLabel->SetActive(HasLevel(item));
-    LevelLabel->SetText(Format("Lv.{0}", std::max<int>(item.itemLevel, 1)));
+    LevelLabel->SetText(CommonUtil::LevelText(std::max<int>(item.itemLevel, 1)));
     CountLabel->SetText(item.itemCount > 1 ? CommonUtil::ConvertValueStringFormat(item.itemCount) : "");
     UpgradeLabel->SetText(EnchantTextOf(item));
 }

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
+#include "data/util/display_names.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -43,7 +44,7 @@ void UIIngamePkListItem::SetInfo(const Shared<PlayerData>& player) {
     const ObjectData& object = *player->objectData;
     const int pcClass = player->charType.byClass;
     if (pcClass >= 0 && pcClass < std::ssize(kClassIcons)) spr_icon_class->SetSprite(kClassIcons[pcClass]);
-    label_name->SetText(Format("Lv.{0} {1}", object.status.level, player->szName));
+    label_name->SetText(CommonUtil::LevelText(object.status.level) + " " + player->szName);
     const bool isInGuild = player->G_Rank >= GR_KNIGHT;
     GuildManager::SetGuildMark(*mark1, *mark2, isInGuild ? player->G_Mark : 0);
     const int maxHp = object.status.max_hp();

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "characters/char_animator.h"
+#include "data/util/display_names.h"
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/ui/grid.h"
@@ -93,10 +94,10 @@ void UIMemberBar::OnCreate() {
 
 void UIMemberBar::Draw(const MemberBarView& view) {
     if (label_level) {
-        label_level->SetText(Format("Lv.{0}", view.level));
+        label_level->SetText(CommonUtil::LevelText(view.level));
         label_name->SetText(view.name);
     } else {
-        label_name->SetText(Format("Lv.{0} {1}", view.level, view.name));
+        label_name->SetText(CommonUtil::LevelText(view.level) + " " + view.name);
     }
     DrawGuildMark(view);
     DrawNumbers(view);

@@ -5,6 +5,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "data/util/battle_points.h"
+#include "data/util/display_names.h"
 #include "data/util/message_names.h"
 #include "data/util/messages.h"
 #include "data/util/nodes.h"
@@ -106,7 +107,7 @@ void UIPartyMember::SetUIInfo(const PartyMember& member, bool used) {
         m_mapID = own->nMapID();
         level = MyCharacter::Level();
     }
-    label_level->SetText(Format("Lv.{0}", level));
+    label_level->SetText(CommonUtil::LevelText(level));
     leaderbtns->SetActive(PartyActions::IsLeader() && !isOwnRow);
     label_power->SetText(PowerText(member, isOwnRow));
     label_guild->SetText("");

@@ -7,6 +7,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
+#include "data/util/display_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/input.h"
@@ -149,7 +150,7 @@ void UITrade::OnHide() {
 void UITrade::SetRegisterItem(const Shared<ItemData>& item, const Shared<ObjectData>& owner) {
     if (owner) {
         itemRegisterUser = owner;
-        itemRegisterLabel->SetText(Format("Lv.{0} {1}", owner->status.level, owner->szName));
+        itemRegisterLabel->SetText(CommonUtil::LevelText(owner->status.level) + " " + owner->szName);
     }
     registerItem_ = item;
     isRegisterItem = static_cast<bool>(item);
@@ -166,7 +167,7 @@ void UITrade::SetRegisterItem(const Shared<ItemData>& item, const Shared<ObjectD
 void UITrade::RegisterCash(int amount, const Shared<ObjectData>& owner) {
     if (owner) {
         DiaRegisterUser = owner;
-        cashRegisterLabel->SetText(Format("Lv.{0} {1}", owner->status.level, owner->szName));
+        cashRegisterLabel->SetText(CommonUtil::LevelText(owner->status.level) + " " + owner->szName);
     }
     SetCashCount(amount);
     SetRegisterDia(true);
@@ -265,7 +266,7 @@ void UITrade::ShowPartner() {
     const TradeManager& manager = *TradeManager::instance;
     const Shared<ObjectData> partner = ObjectManager::instance->GetObject(manager.tradeTargetOid);
     if (!partner) return partnerLabel->SetText("");
-    partnerLabel->SetText(Format("Lv.{0}\n{1}", partner->status.level, partner->szName));
+    partnerLabel->SetText(CommonUtil::LevelText(partner->status.level) + "\n" + partner->szName);
     const int pcClass = partner->playerData() ? partner->playerData()->charType.byClass : 0;
     partnerPicture->SetSprite(Format("character_0{0}", pcClass + 1));
 }
