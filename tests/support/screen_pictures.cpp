@@ -120,6 +120,7 @@
 #include "ui/shell/ui_popup_receive.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -1798,17 +1799,40 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
     }
 }
 
+// The shadow merchant's store is open for the first five minutes of each hour, and its close shuts every screen. The
+// screens are pictured from the store's first minute: the store first, and no other screen across the close.
+constexpr int kShadowStoreCloses = 5 * 60;
+constexpr double kLongestScreenSeconds = 45;
+
+std::vector<UI_TYPE> ScreensInAlbumOrder() {
+    std::vector<UI_TYPE> order{UI_TYPE::UISHADOWSTORE};
+    for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {
+        if (static_cast<UI_TYPE>(id) != UI_TYPE::UISHADOWSTORE) order.push_back(static_cast<UI_TYPE>(id));
+    }
+    return order;
+}
+
+void WaitOutShadowStoreClose(Driver& game) {
+    if (!ShopManager::instance->isShadowStore()) return;
+    const DateTime now = HalcyraManager::instance->GetServerDateTime();
+    const int left = kShadowStoreCloses - (now.Minute() * 60 + now.Second());
+    if (left > kLongestScreenSeconds) return;
+    game.WaitUntil([] { return !ShopManager::instance->isShadowStore(); }, "the shadow store's close",
+                   std::max(left, 0) + kPatientSeconds);
+    game.Step(2);
+}
+
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game, PrepareHero);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
-    for (int id = static_cast<int>(UI_TYPE::MAIN) + 1; id < static_cast<int>(UI_TYPE::MAX); ++id) {
-        const auto type = static_cast<UI_TYPE>(id);
+    for (const UI_TYPE type : ScreensInAlbumOrder()) {
         const std::string name(EnumName(type));
         const std::string_view path = TemplatePathOf(type);
         if (path.empty() || path.starts_with(kRowFolder) || IsPicturedOnMap(type) || type == UI_TYPE::QUEST) continue;
         Attempt(album, name, [&] {
+            WaitOutShadowStoreClose(game);
             CloseEverything(game);
             purse.Restore(game);
             game.Step(2);
