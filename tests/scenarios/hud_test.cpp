@@ -393,7 +393,9 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     };
     Wait(1);
     EXPECT_FALSE(hasCalled());
-    Server().Get<sandbox::Combat>().Kill(*Server().world.Nearest(ServerPlayer(), kWorldBoss));
+    sandbox::Npc* boss = Server().world.Nearest(ServerPlayer(), kWorldBoss);
+    ASSERT_TRUE(boss);
+    Server().Get<sandbox::Combat>().Kill(*boss);
     WaitUntil(hasCalled, "the boss's call on his return", 90);
 
     // A timed map shows its clock, whose button leads out.
