@@ -54,6 +54,11 @@ void WriteProgress(Packet& packet, const Standing& standing) {
 
 }  // namespace
 
+void WriteStatBlock(Packet& packet, const Stats& stats) {
+    packet.Int32(stats[A_MAX_HP]).Int32(stats[A_MAX_MP]);
+    for (const ATTRIBUTE_TYPE code : kFightingStats) packet.Int32(stats[code]);
+}
+
 Attributes::Attributes(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_ETC, ETCP_REQUEST_ATTRIBUTE, &Attributes::RequestAll);
 }

@@ -5,6 +5,10 @@
 
 namespace halcyra::sandbox {
 
+// The stat block of a player's record that others read: the maximum health and mana, then the fighting stats in the
+// order of the attribute packet.
+void WriteStatBlock(Packet& packet, const Stats& stats);
+
 class Attributes final : public Feature {
 public:
     // A change that a hit has caused shows on the client only when that hit lands.

@@ -16,6 +16,7 @@
 #include "ui/screens/guild/ui_guild_raid_ranking.h"
 #include "ui/screens/guild/ui_guild_raid_ranking_list_item.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
+#include "ui/shell/ui_message_box_ingame.h"
 #include "world/social/chat_manager.h"
 
 namespace halcyra::test {
@@ -87,6 +88,9 @@ TEST_F(GuildRaidScenario, TheMasterOpensARaidEntersItBeatsItsBossAndReadsTheResu
     WaitFor("길드레이드 입장");
     Tap("Btn_Enter");
     WaitUntil([] { return LocalPlayer()->isGuildRaid; }, "the raid's map", 30);
+    // The boss calls over the HUD as he appears.
+    WaitUntil([] { return static_cast<bool>(UIMessageBox_ingame::goUIPopWnd); }, "the boss's call", 30);
+    EXPECT_TRUE(Sees("망령 군주가 제단에서 깨어났습니다!"));
     WaitUntilInWorld(*this);
     Step(5);
     sandbox::Npc* boss = Boss();

@@ -46,6 +46,7 @@ constexpr int kSilence = 101104;
 constexpr int kHerald = 10;
 constexpr int kShadowMerchant = 31;
 constexpr int kBossMaps = 32;
+constexpr int kWorldBoss = 116;
 constexpr int kTimedMap = 35;
 constexpr int kTimedMapTicket = 11601;
 
@@ -383,6 +384,19 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     WaitUntil([] { return LocalPlayer()->nMapID() == kBossMaps; }, "the boss's map", 3);
     WaitUntilInWorld(*this);
     WaitFor("Modes/WorldBoss/WorldBoss", 1);
+    // The boss who was there before the player came does not call. One who falls and comes back calls as he
+    // appears: the notice strip shows his portrait and copies the call into the chat.
+    const auto hasCalled = [] {
+        return std::ranges::any_of(ChatManager::instance->chatList(), [](const auto& line) {
+            return line.type == CT_SYSTEM && line.msg.find("[화룡 카르낙]") != std::string::npos;
+        });
+    };
+    Wait(1);
+    EXPECT_FALSE(hasCalled());
+    sandbox::Npc* boss = Server().world.Nearest(ServerPlayer(), kWorldBoss);
+    ASSERT_TRUE(boss);
+    Server().Get<sandbox::Combat>().Kill(*boss);
+    WaitUntil(hasCalled, "the boss's call on his return", 90);
 
     // A timed map shows its clock, whose button leads out.
     Server().Get<sandbox::Buffs>().Give(ServerPlayer(), kTimedMapTicket);

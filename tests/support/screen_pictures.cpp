@@ -29,8 +29,10 @@
 #include "data/tables/quest_table.h"
 #include "data/tables/table_set.h"
 #include "data/util/system_text.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
+#include "engine/ui/world_follower.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/dungeon_battle_solo.h"
 #include "modes/dungeons/raid_dungeon.h"
@@ -680,6 +682,35 @@ sandbox::Player& AddAdventurer(sandbox::GameServer& server, const Adventurer& ad
     return player;
 }
 
+// The guild's knight wears a knight's whole set beside his class's weapon, grown and enchanted as a player of his
+// level has them.
+void DressKnight(sandbox::GameServer& server, sandbox::Character& knight) {
+    constexpr struct {
+        int index;
+        SLOT_NUMBER slot;
+        uint8_t level;
+        uint8_t enchant;
+    } kSet[] = {{kKnightsHelm, SN_HEAD, 9, 4},       {kKnightsArmour, SN_CHEST, 10, 5},
+                {kKnightsGloves, SN_GLOVE, 8, 3},    {kKnightsBoots, SN_BOOTS, 9, 4},
+                {kKnightsBelt, SN_BELT, 7, 2},       {kKnightsNecklace, SN_NECKLACE, 8, 3},
+                {kKnightsEarring, SN_EARRING, 6, 2}, {kKnightsRing, SN_RING, 7, 3}};
+    std::erase_if(knight.items,
+                  [](const sandbox::Item& item) { return item.inventory == IT_WEAR && item.slot != SN_WEAPON; });
+    for (sandbox::Item& item : knight.items) {
+        if (item.inventory != IT_WEAR) continue;
+        item.level = 10;
+        item.enchant = 7;
+    }
+    for (const auto& piece : kSet) {
+        sandbox::Item& item = knight.items.emplace_back(server.Get<sandbox::Inventory>().Make(piece.index));
+        item.inventory = IT_WEAR;
+        item.slot = piece.slot;
+        item.bits = IB_VESTED;
+        item.level = piece.level;
+        item.enchant = piece.enchant;
+    }
+}
+
 // An upgrade of one item, pictured over the workshop's tab as the answer plays it: the tab takes the first weapon of
 // the bag that it lists, as the bag's hand-over gives it, the page is prepared from the tab as the request prepares
 // it, and the answer's values are the next step up from the item.
@@ -1027,12 +1058,24 @@ const Filling kFillings[] = {
          UIMessageBox_NonBtn::Open("보상이 우편으로 지급됐습니다.", 5);
          return UIMessageBox_NonBtn::goUIPopWnd;
      }},
-    // The guild raid boss's call over the HUD, which is gone within a second.
+    // The guild raid boss's call over the HUD, as the player in the raid hears it when the boss appears: the altar's
+    // boss leaves and rises again at his place, and calls as he comes. The call is gone within a second.
     {UI_TYPE::INGAMEMSG,
-     [](Driver&) {
-         const Row<TXGameTable::XML_Npc> boss = GetTable<TXGameTable::XML_Npc_Table>()->Find(kGuildRaidBoss);
-         if (!boss || boss->guildraid_msg.empty()) throw Error("the guild raid boss has no call");
-         UIMessageBox_ingame::Open(boss->guildraid_msg, UIGame::instance->raidMsgRoot);
+     [](Driver& game) {
+         sandbox::World& world = game.Servers().game.world;
+         const sandbox::Zone zone = HeroOnServer(game).zone;
+         const auto bosses = world.Npcs();
+         const auto boss = std::ranges::find_if(bosses, [&](const sandbox::Npc* npc) {
+             return npc->row.index == kGuildRaidBoss && npc->zone == zone && !npc->IsDead();
+         });
+         if (boss == bosses.end()) throw Error("the guild raid has no boss");
+         const Vec3 home = (*boss)->home;
+         const float facing = (*boss)->facing;
+         world.Remove(**boss);
+         game.Step(2);
+         world.Spawn(kGuildRaidBoss, zone, home, facing);
+         game.WaitUntil([] { return static_cast<bool>(UIMessageBox_ingame::goUIPopWnd); }, "the boss's call",
+                        kPatientSeconds);
          return UIMessageBox_ingame::goUIPopWnd;
      },
      nullptr, kFleetingSeconds},
@@ -1100,42 +1143,34 @@ const Filling kFillings[] = {
          UIPopupReceive::instance->SetItemList();
          return NodeOf(UIPopupReceive::instance);
      }},
-    // The sheet of another adventurer, built as the answer to the request for one builds it: the sandbox does not
-    // answer that request, so the sheet carries the first duel opponent's row, as the arena lists him, in a knight's
-    // gear of his class.
+    // The sheet of the guild's knight, as the player opens it: a tap on him beside the hero, his panel, and the menu's
+    // "정보 보기". He wears a knight's gear of grown levels, and the sandbox answers with what it holds of him.
     {UI_TYPE::UITARGETCHARSTATUS,
-     [](Driver&) {
-         const auto& dummies = GetTable<TXGameTable::XML_DummyPlayer_Table>()->pvpdummy;
-         if (dummies.empty()) throw Error("the duel table has no opponent");
-         const TXGameTable::XML_DummyPlayer& row = dummies.front();
-         auto object = MakeShared<ObjectData>();
-         auto player = MakeShared<PlayerData>();
-         player->objectData = object;
-         object->SetPlayerData(player);
-         object->szName = player->szName = row.name;
-         player->charType.byClass = static_cast<uint8_t>(row._class);
-         player->combatPoint = row.combat_point;
-         player->G_Name = "강철늑대";
-         CharacterStatus& status = object->status;
-         status.level = row.level;
-         status.base.physical_dmg = row.physical_dmg;
-         status.base.magic_dmg = row.magic_dmg;
-         status.base.physical_ac = row.physical_ac;
-         status.base.magic_ac = row.magic_ac;
-         status.base.max_hp = row.max_hp;
-         status.base.max_mp = row.max_mp;
-         int64_t uid = 1;
-         for (const int index : {row.weapon, kKnightsHelm, kKnightsArmour, kKnightsGloves, kKnightsBoots, kKnightsBelt,
-                                 kKnightsNecklace, kKnightsEarring, kKnightsRing}) {
-             auto item = MakeShared<ItemData>(index);
-             item->itemUID = uid++;
-             if (index == row.weapon) item->itemEnchat_Level = static_cast<uint8_t>(row.enchant);
-             player->itemList.Set(item->itemUID, item);
-         }
-         const Ref<Node> sheet = UIGameMenu::instance->OpenMenu(UI_TYPE::UITARGETCHARSTATUS);
-         if (UITargetCharStatus::instance) UITargetCharStatus::instance->setData(*object);
-         return sheet;
-     }},
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         sandbox::Character* character = server.roster.Find(kGuildKnight.name);
+         if (!character) character = &server.CreateCharacter(0, kGuildKnight.name, kGuildKnight.pcClass);
+         DressKnight(server, *character);
+         sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
+         auto& guilds = server.Get<sandbox::Guilds>();
+         if (!guilds.GuildOf(knight.character)) guilds.Found(knight.character, kKnightsGuild).mark = kKnightsGuildMark;
+         const sandbox::Player& hero = *server.sessions.ClientPlayer();
+         server.Get<sandbox::Teleports>().Send(knight, hero.zone, hero.position + kKnightOffset);
+         const auto body = [oid = knight.oid] {
+             const Shared<ObjectData> object = ObjectManager::instance->GetObject(oid);
+             return object && object->isLoadingComplete ? object : nullptr;
+         };
+         game.WaitUntil([&] { return static_cast<bool>(body()); }, "the knight", kPatientSeconds);
+         game.Step(2);
+         const auto place = ProjectToLayout(*Camera::Main(), body()->Position() + Vec3(0, 0.6f, 0));
+         if (!place) throw Error("the knight is out of sight");
+         game.TapAt(*place);
+         game.Tap(Format("Lv.{0} {1}", kGuildKnight.level, kGuildKnight.name));
+         game.Tap("정보 보기");
+         game.WaitUntil([] { return static_cast<bool>(UITargetCharStatus::instance); }, "the sheet", kPatientSeconds);
+         return NodeOf(UITargetCharStatus::instance);
+     },
+     [](Driver& game) { Dismiss(game, kGuildKnight.name); }},
     // The end of a stage of a quest's hunt, with its task from the quest table.
     {UI_TYPE::DESTROYQUESTRESULT,
      [](Driver&) {
