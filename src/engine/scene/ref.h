@@ -2,9 +2,7 @@
 #pragma once
 
 #include <concepts>
-#include <cstddef>
 #include <cstdint>
-#include <new>
 
 #include "base/argument.h"
 #include "base/checked.h"
@@ -27,16 +25,6 @@ public:
     // Never used twice in a process.
     uint64_t Id() const { return id_; }
 
-    // Nodes and components live in slots that serve objects of their size only and stay readable for good, each with
-    // the cell of its object in front of it, so that checking a Ref reads the cache line of the object itself. A
-    // slot's cell holds only the ids of the objects that occupy it, each while it lives, and ids are never reused, so
-    // a stale Ref sees no other object there. Anything built elsewhere (on the stack, as a member) takes a cell from
-    // a table instead.
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* memory, std::size_t size) noexcept;
-    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
-
 protected:
     Object();
     void Expire();
@@ -45,11 +33,9 @@ private:
     template <class>
     friend class Ref;
 
-    // Holds `id_` while the object lives, and 0 or the id of a later object afterwards. Cells are never freed.
+    // Holds `id_` while the object lives. Cells are reused but never freed.
     uint64_t* cell_;
     uint64_t id_;
-    // The cell is its slot's, and goes with the slot, rather than back to the table.
-    bool slotCell_ = false;
 };
 
 template <class T>

@@ -1,61 +1,39 @@
 #include "engine/scene/ref.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "engine/scene/template.h"
 #include "probe.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#define HALCYRA_TEST_ASAN 1
-#endif
-#endif
-
 namespace halcyra::test {
 namespace {
 
-// The same size as a Probe, so that one takes the slot that the other left.
+// The same size as a Probe, so that one is likely to take the memory that the other left.
 class Plain : public Component {};
 static_assert(sizeof(Plain) == sizeof(Probe));
 HALCYRA_COMPONENT(Plain);
 
-// A component with another object inside it, which must not take its cell.
+// A component with another object inside it, which lives as long as its memory.
 class Holder : public Component {
 public:
     Plain inner;
 };
 
-// Too large for a slot: it comes from the heap.
-class Bulky : public Component {
-public:
-    std::array<char, 20000> bytes{};
-};
-
 using Refs = EngineTest;
 
-const void* At(const Object* object) {
-    return object;
-}
-
-TEST_F(Refs, AStaleRefSeesNoLaterObjectInItsSlot) {
+TEST_F(Refs, AStaleRefSeesNoLaterObjectInItsMemory) {
     const Ref<Node> node = Probe::Make("first");
     const Ref<Probe> probe = node->Get<Probe>();
     const Ref<Object> asObject = probe;
-    const void* nodeSlot = At(node.Get());
-    const void* probeSlot = At(probe.Get());
     node->Destroy();
     EXPECT_TRUE(node && probe) << "alive until the end of the frame";
     Step();
     ASSERT_FALSE(node || probe || asObject);
 
-    // The same slots, taken by a node of the same class and by a component of another class.
+    // The memory, most likely taken again by a node and by a component of another class of the same size.
     const Ref<Node> next = Node::Create("next");
     const Ref<Plain> plain = next->Add<Plain>();
-    ASSERT_EQ(At(next.Get()), nodeSlot);
-    ASSERT_EQ(At(plain.Get()), probeSlot);
     EXPECT_TRUE(next && plain);
     EXPECT_FALSE(node);
     EXPECT_FALSE(probe);
@@ -67,13 +45,12 @@ TEST_F(Refs, AStaleRefSeesNoLaterObjectInItsSlot) {
     next->DestroyNow();
     Step();
     const Ref<Node> third = Probe::Make("third");
-    ASSERT_EQ(At(third->Get<Probe>().Get()), probeSlot);
     EXPECT_FALSE(probe || plain || next);
     EXPECT_TRUE(third->Get<Probe>());
 }
 
 TEST_F(Refs, ACrowdThatLeavesAndComesBackSeesNoneOfItsPredecessors) {
-    // Enough for many chunks of slots, most of which are handed back to the system once empty.
+    // Enough that the memory and the cells of the first crowd serve the second.
     constexpr int kCrowd = 3000;
     const Ref<Node> first = Node::Create("first");
     std::vector<Ref<Plain>> gone;
@@ -91,7 +68,7 @@ TEST_F(Refs, ACrowdThatLeavesAndComesBackSeesNoneOfItsPredecessors) {
     EXPECT_TRUE(std::ranges::none_of(present, [](const Ref<Plain>& plain) { return bool(plain); }));
 }
 
-TEST_F(Refs, ObjectsOutsideSlotsAreWatchedToo) {
+TEST_F(Refs, RefsToObjectsOnTheStackAndMembersEmptyWithThem) {
     Ref<Plain> gone;
     {
         Plain onStack;
@@ -104,22 +81,20 @@ TEST_F(Refs, ObjectsOutsideSlotsAreWatchedToo) {
     const Ref<Node> node = Node::Create("holder");
     const Ref<Holder> holder = node->Add<Holder>();
     const Ref<Plain> inner = holder->inner;
-    const Ref<Bulky> bulky = node->Add<Bulky>();
-    EXPECT_TRUE(holder && inner && bulky) << "the member takes a cell of its own";
+    EXPECT_TRUE(holder && inner) << "the member has a life of its own";
     EXPECT_NE(holder->Id(), inner->Id());
     node->DestroyNow();
-    EXPECT_FALSE(holder || bulky);
+    EXPECT_FALSE(holder);
     EXPECT_TRUE(inner) << "a member lives as long as the memory around it";
     Step();
     EXPECT_FALSE(inner);
 
-    // Whatever takes those slots and cells next, the old Refs stay empty.
+    // Whatever takes that memory and those cells next, the old Refs stay empty.
     const Ref<Node> after = Node::Create("after");
     const Ref<Holder> again = after->Add<Holder>();
-    const Ref<Bulky> bulkyAgain = after->Add<Bulky>();
     Plain another;
-    EXPECT_TRUE(again && Ref<Plain>(again->inner) && bulkyAgain && Ref<Plain>(another));
-    EXPECT_FALSE(holder || inner || bulky || gone);
+    EXPECT_TRUE(again && Ref<Plain>(again->inner) && Ref<Plain>(another));
+    EXPECT_FALSE(holder || inner || gone);
 }
 
 TEST_F(Refs, CopiesOfATemplateLiveApart) {
@@ -130,7 +105,6 @@ TEST_F(Refs, CopiesOfATemplateLiveApart) {
     const Ref<Plain> twoMark = two->Find("mark")->Get<Plain>();
     ASSERT_TRUE(oneMark && twoMark);
     EXPECT_NE(oneMark.Get(), twoMark.Get());
-    const void* oneSlot = At(oneMark.Get());
 
     one->Destroy();
     Step();
@@ -139,7 +113,6 @@ TEST_F(Refs, CopiesOfATemplateLiveApart) {
 
     const Ref<Node> three = Instantiate(original);
     const Ref<Plain> threeMark = three->Find("mark")->Get<Plain>();
-    ASSERT_EQ(At(threeMark.Get()), oneSlot) << "the copy took the freed slot";
     EXPECT_TRUE(threeMark);
     EXPECT_FALSE(oneMark);
 }
@@ -156,16 +129,6 @@ TEST_F(Refs, ARemovedComponentIsGoneAfterTheFrame) {
     EXPECT_TRUE(plain);
     EXPECT_FALSE(probe);
 }
-
-#ifdef HALCYRA_TEST_ASAN
-TEST_F(Refs, FreedSlotsAreOutOfBoundsForTheSanitizer) {
-    const Ref<Node> node = Probe::Make("node");
-    const Probe* raw = node->Get<Probe>().Get();
-    node->Destroy();
-    Step();
-    EXPECT_TRUE(__asan_address_is_poisoned(raw)) << "a raw pointer kept past the frame is still caught";
-}
-#endif
 
 }  // namespace
 }  // namespace halcyra::test
