@@ -65,7 +65,7 @@ TEST_F(GuideTutorialScenario, TheTrainingGuideOpensAtItsLevelAndLeadsToTheGoldDu
     EXPECT_EQ(Shown(), UI_TYPE::MAIN);
     TapAside();
     EXPECT_EQ(Shown(), UI_TYPE::TRAINING);
-    EXPECT_TRUE(Sees("GoldCard"));
+    EXPECT_TRUE(Sees("Dungeons"));
     TapAside();
     EXPECT_EQ(Shown(), UI_TYPE::GOLDDUNGEON);
     EXPECT_EQ(UIGameMenu::instance->uiTypeList.back(), UI_TYPE::TRAINING) << "the way back";

@@ -131,6 +131,22 @@ TEST_F(TutorialTest, TheSpeechStandsAtTheBottomOrTheTopAndMovesByItsStepsOffset)
     EXPECT_EQ(places[3], places[0]) << "the offset is the step's own and does not stay";
 }
 
+// The box mirrors its label on the left side; the tap mark has to follow, or it lies on the text's last line.
+TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Item field="tutorialObjs" systemStrIndex="5001"/>
+        <Item field="tutorialObjs" systemStrIndex="5002" isRight="false"/>
+        <Item field="tutorialObjs" systemStrIndex="5001"/>)");
+    for (const char* side : {"right", "left", "right again"}) {
+        Step();
+        const UITutorialTextBox& box = *page->textBox;
+        const Rect mark = box.touchIcon->Get<Widget>()->WorldRect();
+        EXPECT_FALSE(mark.Overlaps(box.textLabel->WorldRect())) << side;
+        EXPECT_EQ(box.Bg->WorldRect().Intersection(mark).Size(), mark.Size()) << side << ": inside the box";
+        page->Touch();
+    }
+}
+
 // Each of these would leave a page that takes every touch and never ends.
 TEST_F(TutorialTest, AStepThatCannotBeShownClosesTheTutorialAndGivesTheCameraBack) {
     struct Case {

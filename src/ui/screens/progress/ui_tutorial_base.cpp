@@ -114,6 +114,11 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
     Bg->GetNode().SetLocalPosition(side.background);
     npcIcon->SetFlip(side.isFlipped);
     Bg->SetFlip(side.isFlipped);
+    if (touchIcon) {
+        if (!touchIconRight_) touchIconRight_ = touchIcon->LocalPosition();
+        const Vec3 right = *touchIconRight_;
+        touchIcon->SetLocalPosition(isRight ? right : Vec3{-right.x, right.y, right.z});
+    }
     return true;
 }
 

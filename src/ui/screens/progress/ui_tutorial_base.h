@@ -5,6 +5,7 @@
 // cannot say, a tutorial's own component does in hooks: methods that a step names in "onBegin".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ public:
     Ref<Label> textLabel;
     Ref<Node> touchIcon;
     Ref<SoundSource> voice;
+
+private:
+    // The tap mark's place as the template puts it for the right side, beside the label's end; the left side mirrors
+    // it, as it mirrors the label, so that the mark never lies on the text.
+    std::optional<Vec3> touchIconRight_;
 };
 
 class UITutorialBase : public Component {
