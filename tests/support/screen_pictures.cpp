@@ -1331,13 +1331,8 @@ const Filling kFillings[] = {
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHLEVELUP, game); }},
     {UI_TYPE::TUTORIAL_ITEMENCHANT,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHENCHANT, game); }},
-    {UI_TYPE::TUTORIAL_ITEMGRADEUP,
-     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHGRADEUP, game); }},
-    {UI_TYPE::TUTORIAL_ITEMCOMPOSE,
-     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHCOMPOSE, game); }},
     {UI_TYPE::TUTORIAL_ITEMOPTIONCHANGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHOPTIONCHANGE, game); }},
-    {UI_TYPE::TUTORIAL_ITEMCRAFT, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CRAFT, game); }},
     {UI_TYPE::TUTORIAL_INHERITANCE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITH_INHERITANCE, game); }},
     {UI_TYPE::UIRANDOMBOX_RESULT,
@@ -1691,7 +1686,9 @@ void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool on
 
 // What the hero holds of each currency, and the items of its bag, as the town pictures start. The fillers buy, send
 // and receive in sequence, so each screen is opened with this purse again and the amounts agree from picture to
-// picture: what a box or a craft gave is taken back before the next screen counts the bag.
+// picture: what a box or a craft gave is taken back before the next screen counts the bag. A guide that a screen
+// offers as it opens claims its gift at once; the hero is pictured with the same amounts after that gift, as one
+// who held a little less before it.
 class Purse {
 public:
     explicit Purse(Driver& game) {
@@ -1712,6 +1709,12 @@ public:
             if (sandbox::Item* item = sandbox::Inventory::Find(hero.character, uid))
                 inventory.Consume(hero, *item, item->count);
         }
+        RestoreCurrencies(game);
+    }
+
+    void RestoreCurrencies(Driver& game) const {
+        sandbox::Player& hero = HeroOf(game);
+        auto& inventory = game.Servers().game.Get<sandbox::Inventory>();
         for (std::size_t i = 0; i < std::size(kCurrencies); ++i) {
             const int held = sandbox::Inventory::Count(hero.character, kCurrencies[i]);
             if (held < counts_[i]) inventory.Give(hero, kCurrencies[i], counts_[i] - held);
@@ -1743,6 +1746,11 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
     }
 }
 
+// A guide is up, whether the screen offered it as it opened or the filler pictures the tutorial itself.
+bool GuideIsUp() {
+    return UITutorialBase::instance && UITutorialBase::instance->SystemGuideIndex >= 0;
+}
+
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game, PrepareHero);
@@ -1761,6 +1769,10 @@ void PictureScreens(Album& album) {
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
             game.Wait(filling ? filling->settleSeconds : kSettleSeconds);
+            if (GuideIsUp()) {
+                purse.RestoreCurrencies(game);
+                game.Step(2);
+            }
             std::vector<std::string> calls = notBuilt.Take();
             std::ranges::sort(calls);
             calls.erase(std::ranges::unique(calls).begin(), calls.end());
