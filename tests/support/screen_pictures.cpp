@@ -119,6 +119,7 @@
 #include "ui/shell/ui_popup_receive.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
+#include "world/shop/shop_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -605,6 +606,19 @@ Ref<Node> OpenRandomBox(Driver& game, std::string_view goods) {
     TapThrough(game, {"Btn_Store", "다이아 상점", goods, "Buy"});
     game.WaitUntil([] { return static_cast<bool>(UIRandomBoxResult::instance); }, "the box's result", kPatientSeconds);
     return NodeOf(UIRandomBoxResult::instance);
+}
+
+// The shadow merchant keeps his shop for the first minutes of each hour only. The album passes those minutes before it
+// reaches his shop, so it sets the wall clock back into them, letting no time pass, or the shop's countdown would run
+// past its closing.
+void AwaitShadowMerchant(Driver& game) {
+    constexpr int kIntoTheHour = 90;
+    if (!ShopManager::instance->isShadowStore()) {
+        const DateTime now = game.steppedClock.LocalNow();
+        game.steppedClock.SetLocalNow(now.AddSeconds(kIntoTheHour - now.Minute() * 60 - now.Second()));
+        game.Step(2);
+    }
+    if (!ShopManager::instance->isShadowStore()) throw Error("the shadow merchant did not come");
 }
 
 // The quest that the character was on before the stage's question was pictured.
@@ -1297,7 +1311,8 @@ const Filling kFillings[] = {
          return NodeOf(UITimeDungeonCraft::instance);
      }},
     {UI_TYPE::UISHADOWSTORE,
-     [](Driver&) {
+     [](Driver& game) {
+         AwaitShadowMerchant(game);
          UIGameMenu::instance->OpenMenu(UI_TYPE::UISHADOWSTORE);
          if (UIShadowStore::instance) UIShadowStore::instance->SetStoreIndex(kShadowMerchant);
          return NodeOf(UIShadowStore::instance);
