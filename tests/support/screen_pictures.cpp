@@ -533,6 +533,8 @@ void CloseEverything(Driver& game) {
 
 constexpr int kPotionStore = 2;
 constexpr int kTimeCraftsmanType = 10;
+// The buff that lets its holder back into the first time dungeon while it lasts.
+constexpr int kFirstTimeDungeonAdmission = 11601;
 constexpr const char* kPickedTimeRecipe = "상급 초월석";
 // The scripted players whom the queue of the first raid, a party of four, matches with the hero.
 constexpr const char* kRaidMates[] = {"레이드동료", "원정대원", "떠돌이기사"};
@@ -1300,6 +1302,19 @@ const Filling kFillings[] = {
          UIGameMenu::instance->OpenMenu(UI_TYPE::UIPOTIONSTORE);
          if (UIPotionStore::instance) UIPotionStore::instance->SetStoreIndex(kPotionStore);
          return NodeOf(UIPotionStore::instance);
+     }},
+    // The four time dungeons of a hero who started the first a while ago and stepped out: its card offers the way back
+    // in for the time that its admission has left.
+    {UI_TYPE::UI_TIMEDUNGEON,
+     [](Driver& game) {
+         if (sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer())
+             game.Servers().game.Get<sandbox::Buffs>().Give(*hero, kFirstTimeDungeonAdmission);
+         game.Step(2);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::UI_TIMEDUNGEON);
+     },
+     [](Driver& game) {
+         if (sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer())
+             game.Servers().game.Get<sandbox::Buffs>().Remove(*hero, kFirstTimeDungeonAdmission);
      }},
     // The craftsman's station with the recipe that the player picked, of whose materials the bag holds one.
     {UI_TYPE::UI_TIMEDUNGEON_CRAFT,
