@@ -33,6 +33,10 @@ struct Purchases {
 
 namespace {
 
+constexpr std::string_view kGuardianCard = "isc_guardian_card";
+// The news of a card: the finder's name, then the item.
+constexpr int kCardAnnouncementText = 12002;
+
 using TXGameTable::XML_Store_Goods;
 using TXGameTable::XML_Store_Item;
 
@@ -159,7 +163,16 @@ private:
             answer.Int32(index).Int32(count).Long(given ? given->uid : 0);
         }
         player.Send(answer);
+        for (const auto& [index, count] : drawn) AnnounceCard(player, index);
         return true;
+    }
+
+    // A guardian card that a box gave is told to everyone in the world, the guardian store's ticker among them.
+    void AnnounceCard(const Player& player, int itemIndex) const {
+        if (Get<Inventory>().RowOf(itemIndex).sub_type != kGuardianCard) return;
+        const Packet told =
+            Packet(G2C_MESSAGE).Int32(kCardAnnouncementText).String(player.character.name).Int32(itemIndex);
+        for (Player* listener : world.Players()) listener->Send(told);
     }
 
     Row<TXGameTable::XML_RandomBoxItemInfo> DrawEntry(const TXGameTable::XML_RandomBox& box) {

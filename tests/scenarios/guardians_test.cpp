@@ -6,6 +6,7 @@
 #include "data/records/player_data.h"
 #include "engine/platform/settings.h"
 #include "net/network_send.h"
+#include "net/protocol/item_protocol.h"
 #include "sandbox/features/guardians.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
@@ -542,6 +543,35 @@ TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLi
     WaitUntil([&] { return Held(kTicket) == 5; }, "the tickets");
     Tap("Tabs/5");
     EXPECT_TRUE(Sees("가디언 조각 100개"));
+}
+
+// A card that another player draws from a box is news to everyone: a notice line, and the guardian store's ticker.
+TEST_F(GuardianScenario, ACardThatAnotherPlayerDrawsFromABoxIsNewsOnTheGuardianStoresTicker) {
+    constexpr int kMainStore = 1;
+    constexpr int kGuardianBox = 1102;
+    constexpr int kBoxPrice = 300;
+    Enter(0, {});
+    Tap("Btn_Menu");
+    Tap("Btn_guardian_store");
+    WaitUntil([] { return static_cast<bool>(UIGuardianStore::instance); }, "the guardian store");
+    sandbox::Player& other = Server().AddScriptedPlayer("행운아");
+    Server().Get<sandbox::Inventory>().Give(other, sandbox::kRedDiamond, kBoxPrice);
+    Server().Handle(
+        other,
+        sandbox::Packet(C2G_ITEM).Byte(IP_BUY_STORE).Int32(0).Int32(kMainStore).Byte(1).Int32(kGuardianBox).Int32(1));
+    WaitUntil([] { return !ChatManager::instance->guardianStoreMsg.empty(); }, "the news of the card");
+
+    const sandbox::Item* card = nullptr;
+    for (const sandbox::Item& item : other.character.items) {
+        if (item.index / 100 == kGoatCard / 100) card = &item;
+    }
+    ASSERT_TRUE(card) << "the box gave a card";
+    const std::string news = ChatManager::instance->guardianStoreMsg.back();
+    EXPECT_EQ(ChatManager::instance->guardianStoreMsg.size(), 1u);
+    EXPECT_TRUE(news.starts_with("행운아님이 ")) << news;
+    EXPECT_NE(news.find(Format("[url=itemIndex:{0}]", card->index)), std::string::npos) << news;
+    EXPECT_TRUE(news.ends_with("을(를) 획득했습니다.")) << news;
+    EXPECT_TRUE(Sees("행운아님이")) << "on the ticker";
 }
 
 // The sandbox's own sums for pieces, against requests that no popup would send: more pieces than the cap takes, and

@@ -536,6 +536,8 @@ void CloseEverything(Driver& game) {
 
 constexpr int kPotionStore = 2;
 constexpr int kTimeCraftsmanType = 10;
+// The buff that lets its holder back into the first time dungeon while it lasts.
+constexpr int kFirstTimeDungeonAdmission = 11601;
 constexpr const char* kPickedTimeRecipe = "상급 초월석";
 // The scripted players whom the queue of the first raid, a party of four, matches with the hero.
 constexpr const char* kRaidMates[] = {"레이드동료", "원정대원", "떠돌이기사"};
@@ -1381,6 +1383,19 @@ const Filling kFillings[] = {
          if (UIPotionStore::instance) UIPotionStore::instance->SetStoreIndex(kPotionStore);
          return NodeOf(UIPotionStore::instance);
      }},
+    // The four time dungeons of a hero who started the first a while ago and stepped out: its card offers the way back
+    // in for the time that its admission has left.
+    {UI_TYPE::UI_TIMEDUNGEON,
+     [](Driver& game) {
+         if (sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer())
+             game.Servers().game.Get<sandbox::Buffs>().Give(*hero, kFirstTimeDungeonAdmission);
+         game.Step(2);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::UI_TIMEDUNGEON);
+     },
+     [](Driver& game) {
+         if (sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer())
+             game.Servers().game.Get<sandbox::Buffs>().Remove(*hero, kFirstTimeDungeonAdmission);
+     }},
     // The craftsman's station with the recipe that the player picked, of whose materials the bag holds one.
     {UI_TYPE::UI_TIMEDUNGEON_CRAFT,
      [](Driver& game) {
@@ -1391,7 +1406,8 @@ const Filling kFillings[] = {
          return NodeOf(UITimeDungeonCraft::instance);
      }},
     {UI_TYPE::UISHADOWSTORE,
-     [](Driver&) {
+     [](Driver& game) {
+         if (!ShopManager::instance->isShadowStore()) throw Error("the shadow merchant's store is closed");
          UIGameMenu::instance->OpenMenu(UI_TYPE::UISHADOWSTORE);
          if (UIShadowStore::instance) UIShadowStore::instance->SetStoreIndex(kShadowMerchant);
          return NodeOf(UIShadowStore::instance);
@@ -1425,13 +1441,8 @@ const Filling kFillings[] = {
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHLEVELUP, game); }},
     {UI_TYPE::TUTORIAL_ITEMENCHANT,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHENCHANT, game); }},
-    {UI_TYPE::TUTORIAL_ITEMGRADEUP,
-     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHGRADEUP, game); }},
-    {UI_TYPE::TUTORIAL_ITEMCOMPOSE,
-     [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHCOMPOSE, game); }},
     {UI_TYPE::TUTORIAL_ITEMOPTIONCHANGE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITHOPTIONCHANGE, game); }},
-    {UI_TYPE::TUTORIAL_ITEMCRAFT, [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::CRAFT, game); }},
     {UI_TYPE::TUTORIAL_INHERITANCE,
      [](Driver& game) { return OpenTutorial(UIGameMenu::TUTORIAL_TYPE::BLACKSMITH_INHERITANCE, game); }},
     {UI_TYPE::UIRANDOMBOX_RESULT,
@@ -1782,7 +1793,9 @@ void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool on
 
 // What the hero holds of each currency, and the items of its bag, as the town pictures start. The fillers buy, send
 // and receive in sequence, so each screen is opened with this purse again and the amounts agree from picture to
-// picture: what a box or a craft gave is taken back before the next screen counts the bag.
+// picture: what a box or a craft gave is taken back before the next screen counts the bag. A guide that a screen
+// offers as it opens claims its gift at once; the hero is pictured with the same amounts after that gift, as one
+// who held a little less before it.
 class Purse {
 public:
     explicit Purse(Driver& game) {
@@ -1803,6 +1816,12 @@ public:
             if (sandbox::Item* item = sandbox::Inventory::Find(hero.character, uid))
                 inventory.Consume(hero, *item, item->count);
         }
+        RestoreCurrencies(game);
+    }
+
+    void RestoreCurrencies(Driver& game) const {
+        sandbox::Player& hero = HeroOf(game);
+        auto& inventory = game.Servers().game.Get<sandbox::Inventory>();
         for (std::size_t i = 0; i < std::size(kCurrencies); ++i) {
             const int held = sandbox::Inventory::Count(hero.character, kCurrencies[i]);
             if (held < counts_[i]) inventory.Give(hero, kCurrencies[i], counts_[i] - held);
@@ -1857,6 +1876,11 @@ void WaitOutShadowStoreClose(Driver& game) {
     game.Step(2);
 }
 
+// A guide is up, whether the screen offered it as it opened or the filler pictures the tutorial itself.
+bool GuideIsUp() {
+    return UITutorialBase::instance && UITutorialBase::instance->SystemGuideIndex >= 0;
+}
+
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game, PrepareHero);
@@ -1878,6 +1902,10 @@ void PictureScreens(Album& album) {
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
             game.Wait(filling ? filling->settleSeconds : kSettleSeconds);
+            if (GuideIsUp()) {
+                purse.RestoreCurrencies(game);
+                game.Step(2);
+            }
             std::vector<std::string> calls = notBuilt.Take();
             std::ranges::sort(calls);
             calls.erase(std::ranges::unique(calls).begin(), calls.end());
