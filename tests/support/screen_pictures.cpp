@@ -395,7 +395,7 @@ constexpr float kMateAhead = 3;
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
 // player who came for the boss sees it a moment after arriving.
 constexpr double kMapNameSeconds = 10;
-// Where the player touches a world boss: its chest, above the legs.
+// Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
@@ -414,12 +414,12 @@ void TouchTheBoss(Driver& game) {
     for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
         if (!object->isBossMonster || !object->gameObject) continue;
         const auto place = ProjectToLayout(*Camera::Main(), object->Position() + kUp * kBossTouchHeight);
-        if (!place) throw Error("the world boss is out of sight");
+        if (!place) throw Error("the boss is out of sight");
         game.TapAt(*place);
         game.Wait(kSettleSeconds);
         return;
     }
-    throw Error("the map has no world boss");
+    throw Error("the map has no boss");
 }
 
 void PictureMaps(Album& album) {
@@ -521,8 +521,8 @@ void PictureMaps(Album& album) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
-            // A world boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
-            if (map.world_boss_monster != 0) TouchTheBoss(game);
+            // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") TouchTheBoss(game);
             album.Take(game, name);
             PictureMapScreens(album, game, map.filename, false);
         });
