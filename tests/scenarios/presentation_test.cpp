@@ -15,6 +15,7 @@
 #include "engine/render/skinned_mesh.h"
 #include "engine/render/static_mesh.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "presentation/camera/camera_controller.h"
@@ -313,6 +314,48 @@ TEST_F(PresentationScenario, BarsTakeTheirRelationColoursAndTheCameraOrbitsAndZo
     pillar->SetPosition(LocalObject()->Position() + kRight * 40.0f);
     Step(3);
     EXPECT_EQ(stone->SharedMaterial()->GetShader().name, shaders::kScenery);
+}
+
+// A name whose head stands beneath the map in the corner passes under it: it stays shown, drawn before the HUD.
+TEST_F(PresentationScenario, ANameBeneathTheHudStaysShownUnderIt) {
+    EnterMeadow();
+    AwaitBody();
+    const Rect map = Find("Map")->Get<Widget>()->WorldRect();
+    const Vec2 middle = (map.min + map.max) / 2.0f;
+    // The spot of the ground whose head point comes nearest the map's middle.
+    Vec3 spot = LocalObject()->Position();
+    float nearest = std::numeric_limits<float>::max();
+    for (float x = -40; x <= 40; x += 0.5f) {
+        for (float z = -40; z <= 40; z += 0.5f) {
+            const Vec3 ground = LocalObject()->Position() + Vec3(x, 0, z);
+            const auto place = ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f);
+            if (place && glm::distance(*place, middle) < nearest) {
+                nearest = glm::distance(*place, middle);
+                spot = ground;
+            }
+        }
+    }
+    sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
+    Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
+    Shared<PlayerData> other;
+    WaitUntil(
+        [&] {
+            for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
+                if (player->szName == "나그네" && player->objectData->gageBar) other = player;
+            }
+            return static_cast<bool>(other);
+        },
+        "the stranger's bar", 5);
+    Step(2);
+
+    const Ref<Node> bar = other->objectData->gageBar;
+    const Ref<Label> name = bar->Find("Name")->Get<Label>();
+    ASSERT_TRUE(map.Overlaps(name->WorldRect())) << "the name stands beneath the map";
+    EXPECT_EQ(name->Text(), "나그네");
+    EXPECT_EQ(bar->Get<Widget>()->Alpha(), 1);
+    EXPECT_EQ(bar->LocalScale(), Vec3(1));
+    EXPECT_LT(CameraController::instance->objectUIRoot->Get<Canvas>()->DrawLayer(),
+              Find("Map")->GetInParents<Canvas>()->DrawLayer());
 }
 
 // Party, guild, the murderer's brand and the sides of a siege each colour a name; a name is never read as markup.

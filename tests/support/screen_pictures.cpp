@@ -397,6 +397,8 @@ constexpr float kMateAhead = 3;
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
 // player who came for the boss sees it a moment after arriving.
 constexpr double kMapNameSeconds = 10;
+// Where the player touches a boss: its chest, above the legs.
+constexpr float kBossTouchHeight = 2;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
@@ -410,6 +412,18 @@ void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool on
 
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
 // its own, so that no mode that one map started lives on into the next.
+void TouchTheBoss(Driver& game) {
+    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+        if (!object->isBossMonster || !object->gameObject) continue;
+        const auto place = ProjectToLayout(*Camera::Main(), object->Position() + kUp * kBossTouchHeight);
+        if (!place) throw Error("the boss is out of sight");
+        game.TapAt(*place);
+        game.Wait(kSettleSeconds);
+        return;
+    }
+    throw Error("the map has no boss");
+}
+
 void PictureMaps(Album& album) {
     const TableSet tables = TableSet::FromFolder(PackedContent().root);
     for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
@@ -509,6 +523,8 @@ void PictureMaps(Album& album) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
+            // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") TouchTheBoss(game);
             album.Take(game, name);
             PictureMapScreens(album, game, map.filename, false);
         });

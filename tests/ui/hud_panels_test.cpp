@@ -64,6 +64,34 @@ TEST_F(HudTest, HitsShowAsTheirFlagsSayWhenTheyConcernThePlayer) {
         ASSERT_EQ(shown(damage, 0, player->objectData), std::to_string(damage));
 }
 
+// A miss that lands with hits stands beside them, on the player and on others: the misses' grid starts where the
+// hits' does, and a miss is only jittered sideways.
+TEST_F(HudTest, AMissThatLandsWithHitsStandsBesideThem) {
+    const Shared<ObjectData> monster = AddMonster(7);
+    for (const bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer ? "on the player" : "on another");
+        hud->RemoveTextRoot(7);
+        hud->AddTextRoot(*monster);
+        hud->AddText(7, 326, DAMAGETEXTTYPE::NORMAL, isPlayer, "physical");
+        hud->AddText(7, 12'208, DAMAGETEXTTYPE::CRITICAL, isPlayer, "physical");
+        hud->AddText(7, 8'237, DAMAGETEXTTYPE::DOUBLE, isPlayer, "magic");
+        for (int miss = 0; miss < 8; ++miss) hud->AddText(7, 0, DAMAGETEXTTYPE::MISS, isPlayer);
+        RunFor(0.3);
+        std::vector<Ref<Label>> hits;
+        std::vector<Ref<Label>> misses;
+        for (const Ref<Label>& label : hud->GetNode().Find("Numbers/7")->GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text() == " ") continue;
+            (label->Text() == "Miss" ? misses : hits).push_back(label);
+        }
+        ASSERT_EQ(hits.size(), 3u);
+        ASSERT_EQ(misses.size(), 8u);
+        for (const Ref<Label>& hit : hits) {
+            for (const Ref<Label>& miss : misses)
+                EXPECT_FALSE(hit->WorldRect().Overlaps(miss->WorldRect())) << hit->Text();
+        }
+    }
+}
+
 // The target's health reads like the player's own, in groups of three digits, except on a boss's gauge.
 TEST_F(HudTest, TheTargetsHealthIsWrittenLikeThePlayers) {
     const Shared<ObjectData> monster = AddMonster(7);
@@ -263,17 +291,6 @@ TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     for (const Ref<Sprite>& sprite : area.GetNode().GetAllInTree<Sprite>()) {
         EXPECT_FALSE(sprite->SpriteName() == "radar_player" && sprite->GetNode().Active());
     }
-}
-
-// A name over a head is not shown through the HUD's buttons, panels and banners, only while they are shown.
-TEST_F(HudTest, TheHudsAreasCoverTheNamesOverHeads) {
-    const Rect menu = Find("Btn_Menu")->Get<Widget>()->WorldRect();
-    const Vec2 middle = (menu.min + menu.max) / 2.0f;
-    const Rect name{middle - Vec2(40, 8), middle + Vec2(-10, 8)};
-    EXPECT_TRUE(hud->CoversWorldLabel(name));
-    EXPECT_FALSE(hud->CoversWorldLabel({Vec2(-40, -8), Vec2(40, 8)})) << "the middle of the screen";
-    Find("Btn_Menu")->SetActive(false);
-    EXPECT_FALSE(hud->CoversWorldLabel({middle - Vec2(2), middle + Vec2(2)}));
 }
 
 // Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons.

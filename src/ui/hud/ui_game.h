@@ -163,9 +163,6 @@ public:
     std::vector<Ref<Node>> worldBossHideUI;
     std::vector<Ref<Node>> worldBossHideUI2;
     std::vector<Ref<Node>> BlinduiObjs;
-    // Areas that a name over a character's head does not show through: it is hidden while it touches one of them.
-    std::vector<Ref<Widget>> worldLabelCovers;
-    bool CoversWorldLabel(const Rect& label) const;
 
     // --- Floating numbers (damage_numbers.cpp) ---
 

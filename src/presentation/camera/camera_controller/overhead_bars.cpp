@@ -194,9 +194,6 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) const {
     const float lift = HeadLift(data, gage.nameLabel->Text());
     const auto place = ProjectToLayout(*camera_, data.gameObject->Position() + kUp * lift);
     gage.gageBar->SetPosition(Vec3(place.value_or(kOutOfSight), 0));
-    // The bars lie under the HUD: one whose name would show through or around a part of it is not shown.
-    const bool isCovered = UIGame::instance && UIGame::instance->CoversWorldLabel(gage.nameLabel->WorldRect());
-    if (const Ref<Widget> bar = gage.gageBar->Get<Widget>()) bar->SetAlpha(isCovered ? 0 : 1);
 }
 
 void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const {

@@ -35,7 +35,6 @@ void UIGame::DescribeModes(Type<UIGame>& type) {
     type.Field("worldBossHideUI", &UIGame::worldBossHideUI);
     type.Field("worldBossHideUI2", &UIGame::worldBossHideUI2);
     type.Field("BlinduiObjs", &UIGame::BlinduiObjs);
-    type.Field("worldLabelCovers", &UIGame::worldLabelCovers).Optional();
 
     type.Method("ClickAutoBtn", &UIGame::ClickAutoBtn);
     type.Method("SingleDungeonStart", &UIGame::SingleDungeonStart);
@@ -146,12 +145,6 @@ void UIGame::CloseBlindUI() {
         case UISTATE::RAID:
         case UISTATE::GUILD_RAID: break;
     }
-}
-
-bool UIGame::CoversWorldLabel(const Rect& label) const {
-    return std::ranges::any_of(worldLabelCovers, [&](const Ref<Widget>& cover) {
-        return cover && cover->GetNode().Active() && cover->WorldRect().Overlaps(label);
-    });
 }
 
 }  // namespace halcyra
