@@ -1422,7 +1422,7 @@ const Filling kFillings[] = {
          return NodeOf(UITimeDungeonCraft::instance);
      }},
     {UI_TYPE::UISHADOWSTORE,
-     [](Driver& game) {
+     [](Driver&) {
          if (!ShopManager::instance->isShadowStore()) throw Error("the shadow merchant's store is closed");
          UIGameMenu::instance->OpenMenu(UI_TYPE::UISHADOWSTORE);
          if (UIShadowStore::instance) UIShadowStore::instance->SetStoreIndex(kShadowMerchant);
