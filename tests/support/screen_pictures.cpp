@@ -362,6 +362,20 @@ void PrepareHero(sandbox::Character& character) {
         {.uid = kSecondSpearUid, .index = kSecondSpear, .slot = lastSlot + 2, .level = kSecondSpearLevel});
 }
 
+// The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
+// one a slot in the order it raised them; the last slot stays free.
+void SeatHeldGuardians(Driver& game) {
+    const Shared<PlayerData> player = LocalPlayer();
+    for (int slot = 0; slot < std::ssize(kHeldGuardians); ++slot) {
+        const Shared<GuardianData> held = player->GuardianList.Get(kHeldGuardians[slot].index);
+        if (!held) throw Error(fmt::format("the hero does not hold guardian {}", kHeldGuardians[slot].index));
+        player->UseGuardianList[slot] = held->index;
+        held->isSlotEquip = true;
+    }
+    HalcyraManager::SaveUsedGuardian();
+    game.Step(2);
+}
+
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
 constexpr double kCountdownSeconds = 30;
 constexpr double kAfterCountdownSeconds = 1;
@@ -433,7 +447,8 @@ void PictureMaps(Album& album) {
                                       }});
                 game.Wait(kSettleSeconds);
             } else {
-                EnterWithHero(game);
+                EnterWithHero(game, PrepareHero);
+                SeatHeldGuardians(game);
             }
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
@@ -880,12 +895,19 @@ sandbox::Player& HeroOnServer(Driver& game) {
     return *hero;
 }
 
+// A guild's mark, on the guild and on what each member shows others, since founding stamped its members with none.
+void MarkGuild(sandbox::GameServer& server, sandbox::GuildEntry& guild, int mark) {
+    guild.mark = mark;
+    for (const sandbox::GuildMemberEntry& member : guild.members)
+        if (sandbox::Character* character = server.roster.Find(member.pid)) character->standing.guildMark = mark;
+}
+
 int FoundHerosGuild(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     sandbox::Player& hero = HeroOnServer(game);
     auto& guilds = server.Get<sandbox::Guilds>();
     sandbox::GuildEntry& guild = guilds.Found(hero.character, std::string(kHerosGuild));
-    guild.mark = kHerosGuildMark;
+    MarkGuild(server, guild, kHerosGuildMark);
     guild.level = 2;
     guild.gold = 12'400;
     guild.redDiamond = 350;
@@ -909,7 +931,7 @@ int FoundRivalGuild(Driver& game, const RivalGuild& rival) {
     sandbox::GameServer& server = game.Servers().game;
     sandbox::Player& master = server.AddScriptedPlayer(rival.master, rival.pcClass);
     sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(master.character, rival.name);
-    guild.mark = rival.mark;
+    MarkGuild(server, guild, rival.mark);
     guild.gold = 9'000;
     return guild.gid;
 }
@@ -1205,7 +1227,7 @@ const Filling kFillings[] = {
          sandbox::GameServer& server = game.Servers().game;
          sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
          sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(knight.character, kKnightsGuild);
-         guild.mark = kKnightsGuildMark;
+         MarkGuild(server, guild, kKnightsGuildMark);
          const sandbox::Player& hero = *server.sessions.ClientPlayer();
          server.Get<sandbox::Teleports>().Send(knight, hero.zone, hero.position + kKnightOffset);
          game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(knight.oid)); }, "the knight",
@@ -1825,6 +1847,7 @@ void WaitOutShadowStoreClose(Driver& game) {
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game, PrepareHero);
+    SeatHeldGuardians(game);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (const UI_TYPE type : ScreensInAlbumOrder()) {
