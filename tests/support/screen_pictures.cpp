@@ -23,6 +23,7 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
+#include "data/tables/attribute_keys.h"
 #include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
@@ -344,6 +345,9 @@ constexpr int64_t kHeldOutfitUid = 950502;
 constexpr int kSecondSpear = 38;
 constexpr int kSecondSpearLevel = 30;
 constexpr int64_t kSecondSpearUid = 950038;
+// Its one random option line, as the second grade draws one for a weapon.
+constexpr std::string_view kSecondSpearOption = "a_physical_dmg";
+constexpr int kSecondSpearOptionValue = 7;
 
 // The guides that the promotion and compose tabs offer as their first item is chosen, which this hero has followed
 // long ago; the album still opens them for their own pictures.
@@ -358,8 +362,18 @@ void PrepareHero(sandbox::Character& character) {
         if (item.inventory == IT_BASE) lastSlot = std::max(lastSlot, item.slot);
     }
     character.items.push_back({.uid = kHeldOutfitUid, .index = kHeldOutfit, .slot = lastSlot + 1});
-    character.items.push_back(
-        {.uid = kSecondSpearUid, .index = kSecondSpear, .slot = lastSlot + 2, .level = kSecondSpearLevel});
+    sandbox::Item spear{
+        .uid = kSecondSpearUid, .index = kSecondSpear, .slot = lastSlot + 2, .level = kSecondSpearLevel};
+    spear.optionCodes[0] = AttributeCodeOf(kSecondSpearOption);
+    spear.optionValues[0] = kSecondSpearOptionValue;
+    // Every weapon comes with its class's signature skill, as the starting spear does.
+    const auto skilled =
+        std::ranges::find_if(character.items, [](const sandbox::Item& item) { return item.skill != 0; });
+    if (skilled != character.items.end()) {
+        spear.skill = skilled->skill;
+        spear.skillLevel = 1;
+    }
+    character.items.push_back(spear);
 }
 
 // The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
@@ -418,6 +432,8 @@ constexpr int kSiegeGateBlow = 5000;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
+// Rival guilds that fight the same war and have broken gates of their own, so that the siege's panel ranks them.
+void RivalsBreakGates(Driver& game);
 void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival);
 
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
@@ -504,6 +520,7 @@ void PictureMaps(Album& album) {
                 game.Tap("Btn_Ok");
                 // A gate that the player's guild has broken gives the siege's panel a score.
                 game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
+                RivalsBreakGates(game);
                 game.Wait(kSettleSeconds);
             }
             // A dungeon counts down over the hero before the fighting starts; the player sees the map a second
@@ -936,6 +953,20 @@ int FoundRivalGuild(Driver& game, const RivalGuild& rival) {
     return guild.gid;
 }
 
+// The first bidder broke the two side gates and the second a ruin ball; the hero's guild broke the middle gate.
+void RivalsBreakGates(Driver& game) {
+    constexpr std::pair<int, int> kBreaks[] = {{0, 2}, {0, 4}, {1, 5}};
+    sandbox::GameServer& server = game.Servers().game;
+    for (const auto& [bidder, object] : kBreaks) {
+        const RivalGuild& rival = kBidders[bidder];
+        if (!server.roster.Find(rival.master)) FoundRivalGuild(game, rival);
+        const sandbox::Character* master = server.roster.Find(rival.master);
+        sandbox::Player* player = master ? server.world.FindPlayer(master->pid) : nullptr;
+        if (!player) throw Error(fmt::format("{} is not in the world", rival.master));
+        server.Get<sandbox::Castles>().Strike(*player, object, kSiegeGateBlow);
+    }
+}
+
 // The castle as the week's bids stand, after a war that the owner won.
 void SetUpCastleWeek(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
@@ -1100,12 +1131,13 @@ const Filling kFillings[] = {
          return NodeOf(UISystemGguideReward::instance);
      },
      [](Driver& game) { game.Tap("OK_Btn"); }},
+    // The bag's second spear, which has drawn its random option line.
     {UI_TYPE::ITEMPOPUPINFO,
      [](Driver&) {
-         const auto& worn = ObjectManager::instance->playerData->activeItemList;
-         if (worn.empty()) throw Error("the character wears nothing");
+         const Shared<ItemData> spear = ObjectManager::instance->playerData->itemList.Get(kSecondSpearUid);
+         if (!spear) throw Error("the bag holds no second spear");
          if (const auto info = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO))
-             info->SetInfo(worn.front());
+             info->SetInfo(spear);
          return Shown<UIItemPopupInfo>();
      }},
     // What came in while the bag was full: the HUD's gift popup, with the items that the delivery held.
