@@ -459,9 +459,12 @@ void PictureMaps(Album& album) {
                                       .level = kPicturedLevel,
                                       .hasQuests = true,
                                       .prepare = [](sandbox::Character& hero) {
+                                          hero.exp = kPicturedExp;
+                                          PrepareHero(hero);
                                           sandbox::GiveQuest(hero, kStageQuest, kStageStep);
                                       }});
                 game.Wait(kSettleSeconds);
+                SeatHeldGuardians(game);
             } else {
                 EnterWithHero(game, PrepareHero);
                 SeatHeldGuardians(game);
@@ -1190,21 +1193,12 @@ const Filling kFillings[] = {
          if (UITargetCharStatus::instance) UITargetCharStatus::instance->setData(*object);
          return sheet;
      }},
-    // The end of a stage of a quest's hunt, with its task from the quest table.
+    // The end of the undercroft's hunt, where the player meets it: the hero, strong enough for the skeletons, fells
+    // them on its own.
     {UI_TYPE::DESTROYQUESTRESULT,
-     [](Driver&) {
-         for (const auto& row : GetTable<TXGameTable::XML_Quest2_Table>()->quest) {
-             const auto& tasks = row.Tasks();
-             const auto hunt = std::ranges::find(tasks, TXGameTable::E_TASK_TYPE2::npc_destroy,
-                                                 &TXGameTable::XML_Quest2_Task_Info::task_type);
-             if (hunt == tasks.end()) continue;
-             const auto quest = MakeShared<QuestData>();
-             quest->SetQuestNum(row.index);
-             const Ref<Node> screen = UIObjectPool::instance->OpenUI(UI_TYPE::DESTROYQUESTRESULT, MenuRoot());
-             if (screen) screen->Get<UIDestroyQuestResult>()->OpenResult(*hunt, quest);
-             return screen;
-         }
-         throw Error("no quest has a hunt");
+     [](Driver& game) {
+         game.WaitFor("토벌 성공", kPatientSeconds);
+         return Shown<UIDestroyQuestResult>();
      }},
     // Numbers of a fight over the character: a hit taken, a critical one and drained health.
     // The health bars show what the numbers say: the server lowers the hero's health by the hits less the drain.
@@ -1781,6 +1775,8 @@ constexpr MapScreen kMapScreens[] = {
     {"golddungeon", UI_TYPE::WAVE_COUNT, true},
     // A guild raid boss's call.
     {"guildraid01", UI_TYPE::INGAMEMSG},
+    // The result of the quest's stage, in the stage.
+    {"crypt2", UI_TYPE::DESTROYQUESTRESULT},
 };
 
 bool IsPicturedOnMap(UI_TYPE type) {
