@@ -23,6 +23,7 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
+#include "data/tables/attribute_keys.h"
 #include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
@@ -346,6 +347,9 @@ constexpr int64_t kHeldOutfitUid = 950502;
 constexpr int kSecondSpear = 38;
 constexpr int kSecondSpearLevel = 30;
 constexpr int64_t kSecondSpearUid = 950038;
+// Its one random option line, as the second grade draws one for a weapon.
+constexpr std::string_view kSecondSpearOption = "a_physical_dmg";
+constexpr int kSecondSpearOptionValue = 7;
 
 // The guides that the promotion and compose tabs offer as their first item is chosen, which this hero has followed
 // long ago; the album still opens them for their own pictures.
@@ -360,8 +364,32 @@ void PrepareHero(sandbox::Character& character) {
         if (item.inventory == IT_BASE) lastSlot = std::max(lastSlot, item.slot);
     }
     character.items.push_back({.uid = kHeldOutfitUid, .index = kHeldOutfit, .slot = lastSlot + 1});
-    character.items.push_back(
-        {.uid = kSecondSpearUid, .index = kSecondSpear, .slot = lastSlot + 2, .level = kSecondSpearLevel});
+    sandbox::Item spear{
+        .uid = kSecondSpearUid, .index = kSecondSpear, .slot = lastSlot + 2, .level = kSecondSpearLevel};
+    spear.optionCodes[0] = AttributeCodeOf(kSecondSpearOption);
+    spear.optionValues[0] = kSecondSpearOptionValue;
+    // Every weapon comes with its class's signature skill, as the starting spear does.
+    const auto skilled =
+        std::ranges::find_if(character.items, [](const sandbox::Item& item) { return item.skill != 0; });
+    if (skilled != character.items.end()) {
+        spear.skill = skilled->skill;
+        spear.skillLevel = 1;
+    }
+    character.items.push_back(spear);
+}
+
+// The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
+// one a slot in the order it raised them; the last slot stays free.
+void SeatHeldGuardians(Driver& game) {
+    const Shared<PlayerData> player = LocalPlayer();
+    for (int slot = 0; slot < std::ssize(kHeldGuardians); ++slot) {
+        const Shared<GuardianData> held = player->GuardianList.Get(kHeldGuardians[slot].index);
+        if (!held) throw Error(fmt::format("the hero does not hold guardian {}", kHeldGuardians[slot].index));
+        player->UseGuardianList[slot] = held->index;
+        held->isSlotEquip = true;
+    }
+    HalcyraManager::SaveUsedGuardian();
+    game.Step(2);
 }
 
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
@@ -408,6 +436,8 @@ constexpr int kSiegeGateBlow = 5000;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
+// Rival guilds that fight the same war and have broken gates of their own, so that the siege's panel ranks them.
+void RivalsBreakGates(Driver& game);
 void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival);
 
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
@@ -445,11 +475,15 @@ void PictureMaps(Album& album) {
                                       .level = kPicturedLevel,
                                       .hasQuests = true,
                                       .prepare = [](sandbox::Character& hero) {
+                                          hero.exp = kPicturedExp;
+                                          PrepareHero(hero);
                                           sandbox::GiveQuest(hero, kStageQuest, kStageStep);
                                       }});
                 game.Wait(kSettleSeconds);
+                SeatHeldGuardians(game);
             } else {
-                EnterWithHero(game);
+                EnterWithHero(game, PrepareHero);
+                SeatHeldGuardians(game);
             }
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
@@ -505,6 +539,7 @@ void PictureMaps(Album& album) {
                 game.Tap("Btn_Ok");
                 // A gate that the player's guild has broken gives the siege's panel a score.
                 game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
+                RivalsBreakGates(game);
                 game.Wait(kSettleSeconds);
             }
             // A dungeon counts down over the hero before the fighting starts; the player sees the map a second
@@ -929,12 +964,19 @@ sandbox::Player& HeroOnServer(Driver& game) {
     return *hero;
 }
 
+// A guild's mark, on the guild and on what each member shows others, since founding stamped its members with none.
+void MarkGuild(sandbox::GameServer& server, sandbox::GuildEntry& guild, int mark) {
+    guild.mark = mark;
+    for (const sandbox::GuildMemberEntry& member : guild.members)
+        if (sandbox::Character* character = server.roster.Find(member.pid)) character->standing.guildMark = mark;
+}
+
 int FoundHerosGuild(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     sandbox::Player& hero = HeroOnServer(game);
     auto& guilds = server.Get<sandbox::Guilds>();
     sandbox::GuildEntry& guild = guilds.Found(hero.character, std::string(kHerosGuild));
-    guild.mark = kHerosGuildMark;
+    MarkGuild(server, guild, kHerosGuildMark);
     guild.level = 2;
     guild.gold = 12'400;
     guild.redDiamond = 350;
@@ -958,9 +1000,23 @@ int FoundRivalGuild(Driver& game, const RivalGuild& rival) {
     sandbox::GameServer& server = game.Servers().game;
     sandbox::Player& master = server.AddScriptedPlayer(rival.master, rival.pcClass);
     sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(master.character, rival.name);
-    guild.mark = rival.mark;
+    MarkGuild(server, guild, rival.mark);
     guild.gold = 9'000;
     return guild.gid;
+}
+
+// The first bidder broke the two side gates and the second a ruin ball; the hero's guild broke the middle gate.
+void RivalsBreakGates(Driver& game) {
+    constexpr std::pair<int, int> kBreaks[] = {{0, 2}, {0, 4}, {1, 5}};
+    sandbox::GameServer& server = game.Servers().game;
+    for (const auto& [bidder, object] : kBreaks) {
+        const RivalGuild& rival = kBidders[bidder];
+        if (!server.roster.Find(rival.master)) FoundRivalGuild(game, rival);
+        const sandbox::Character* master = server.roster.Find(rival.master);
+        sandbox::Player* player = master ? server.world.FindPlayer(master->pid) : nullptr;
+        if (!player) throw Error(fmt::format("{} is not in the world", rival.master));
+        server.Get<sandbox::Castles>().Strike(*player, object, kSiegeGateBlow);
+    }
 }
 
 // The castle as the week's bids stand, after a war that the owner won.
@@ -1139,12 +1195,13 @@ const Filling kFillings[] = {
          return NodeOf(UISystemGguideReward::instance);
      },
      [](Driver& game) { game.Tap("OK_Btn"); }},
+    // The bag's second spear, which has drawn its random option line.
     {UI_TYPE::ITEMPOPUPINFO,
      [](Driver&) {
-         const auto& worn = ObjectManager::instance->playerData->activeItemList;
-         if (worn.empty()) throw Error("the character wears nothing");
+         const Shared<ItemData> spear = ObjectManager::instance->playerData->itemList.Get(kSecondSpearUid);
+         if (!spear) throw Error("the bag holds no second spear");
          if (const auto info = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO))
-             info->SetInfo(worn.front());
+             info->SetInfo(spear);
          return Shown<UIItemPopupInfo>();
      }},
     // What came in while the bag was full: the HUD's gift popup, with the items that the delivery held.
@@ -1189,21 +1246,12 @@ const Filling kFillings[] = {
          return NodeOf(UITargetCharStatus::instance);
      },
      [](Driver& game) { Dismiss(game, kGuildKnight.name); }},
-    // The end of a stage of a quest's hunt, with its task from the quest table.
+    // The end of the undercroft's hunt, where the player meets it: the hero, strong enough for the skeletons, fells
+    // them on its own.
     {UI_TYPE::DESTROYQUESTRESULT,
-     [](Driver&) {
-         for (const auto& row : GetTable<TXGameTable::XML_Quest2_Table>()->quest) {
-             const auto& tasks = row.Tasks();
-             const auto hunt = std::ranges::find(tasks, TXGameTable::E_TASK_TYPE2::npc_destroy,
-                                                 &TXGameTable::XML_Quest2_Task_Info::task_type);
-             if (hunt == tasks.end()) continue;
-             const auto quest = MakeShared<QuestData>();
-             quest->SetQuestNum(row.index);
-             const Ref<Node> screen = UIObjectPool::instance->OpenUI(UI_TYPE::DESTROYQUESTRESULT, MenuRoot());
-             if (screen) screen->Get<UIDestroyQuestResult>()->OpenResult(*hunt, quest);
-             return screen;
-         }
-         throw Error("no quest has a hunt");
+     [](Driver& game) {
+         game.WaitFor("토벌 성공", kPatientSeconds);
+         return Shown<UIDestroyQuestResult>();
      }},
     // Numbers of a fight over the character: a hit taken, a critical one and drained health.
     // The health bars show what the numbers say: the server lowers the hero's health by the hits less the drain.
@@ -1258,7 +1306,7 @@ const Filling kFillings[] = {
          sandbox::GameServer& server = game.Servers().game;
          sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
          sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(knight.character, kKnightsGuild);
-         guild.mark = kKnightsGuildMark;
+         MarkGuild(server, guild, kKnightsGuildMark);
          const sandbox::Player& hero = *server.sessions.ClientPlayer();
          server.Get<sandbox::Teleports>().Send(knight, hero.zone, hero.position + kKnightOffset);
          game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(knight.oid)); }, "the knight",
@@ -1789,6 +1837,8 @@ constexpr MapScreen kMapScreens[] = {
     {"golddungeon", UI_TYPE::WAVE_COUNT, true},
     // A guild raid boss's call.
     {"guildraid01", UI_TYPE::INGAMEMSG},
+    // The result of the quest's stage, in the stage.
+    {"crypt2", UI_TYPE::DESTROYQUESTRESULT},
 };
 
 bool IsPicturedOnMap(UI_TYPE type) {
@@ -1900,6 +1950,7 @@ bool GuideIsUp() {
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game, PrepareHero);
+    SeatHeldGuardians(game);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (const UI_TYPE type : ScreensInAlbumOrder()) {
