@@ -927,14 +927,23 @@ void LeaveScriptedParty(Driver& game) {
 // The merchant stands a couple of steps to the hero's left, in front of it, where neither the ask nor the HUD hides it.
 const Vec3 kMerchantOffset(-2, 0, -2);
 
-// A scripted merchant beside the player, once the client has its body.
-sandbox::Player& Merchant(Driver& game) {
+// A scripted player steps up beside the hero; he is there once the client has loaded his body.
+void StepUpBesideHero(Driver& game, sandbox::Player& player, const Vec3& offset) {
     sandbox::GameServer& server = game.Servers().game;
-    sandbox::Player& merchant = AddAdventurer(server, kTrader);
-    sandbox::Player& hero = *server.sessions.ClientPlayer();
-    server.Get<sandbox::Teleports>().Send(merchant, hero.zone, hero.position + kMerchantOffset);
-    game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(merchant.oid)); }, "the merchant",
-                   kPatientSeconds);
+    const sandbox::Player& hero = *server.sessions.ClientPlayer();
+    server.Get<sandbox::Teleports>().Send(player, hero.zone, hero.position + offset);
+    game.WaitUntil(
+        [oid = player.oid] {
+            const Shared<ObjectData> body = ObjectManager::instance->GetObject(oid);
+            return body && body->isLoadingComplete;
+        },
+        "the body of " + player.character.name, kPatientSeconds);
+}
+
+// A scripted merchant beside the player.
+sandbox::Player& Merchant(Driver& game) {
+    sandbox::Player& merchant = AddAdventurer(game.Servers().game, kTrader);
+    StepUpBesideHero(game, merchant, kMerchantOffset);
     return merchant;
 }
 
@@ -969,6 +978,18 @@ void MarkGuild(sandbox::GameServer& server, sandbox::GuildEntry& guild, int mark
     guild.mark = mark;
     for (const sandbox::GuildMemberEntry& member : guild.members)
         if (sandbox::Character* character = server.roster.Find(member.pid)) character->standing.guildMark = mark;
+}
+
+// The guild's knight beside the hero, in his guild with its mark, as others see him.
+sandbox::Player& KnightBesideHero(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
+    auto& guilds = server.Get<sandbox::Guilds>();
+    sandbox::GuildEntry* guild = guilds.GuildOf(knight.character);
+    if (!guild) guild = &guilds.Found(knight.character, kKnightsGuild);
+    MarkGuild(server, *guild, kKnightsGuildMark);
+    StepUpBesideHero(game, knight, kKnightOffset);
+    return knight;
 }
 
 int FoundHerosGuild(Driver& game) {
@@ -1226,18 +1247,11 @@ const Filling kFillings[] = {
          sandbox::Character* character = server.roster.Find(kGuildKnight.name);
          if (!character) character = &server.CreateCharacter(0, kGuildKnight.name, kGuildKnight.pcClass);
          DressKnight(server, *character);
-         sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
-         auto& guilds = server.Get<sandbox::Guilds>();
-         if (!guilds.GuildOf(knight.character)) guilds.Found(knight.character, kKnightsGuild).mark = kKnightsGuildMark;
-         const sandbox::Player& hero = *server.sessions.ClientPlayer();
-         server.Get<sandbox::Teleports>().Send(knight, hero.zone, hero.position + kKnightOffset);
-         const auto body = [oid = knight.oid] {
-             const Shared<ObjectData> object = ObjectManager::instance->GetObject(oid);
-             return object && object->isLoadingComplete ? object : nullptr;
-         };
-         game.WaitUntil([&] { return static_cast<bool>(body()); }, "the knight", kPatientSeconds);
+         const sandbox::Player& knight = KnightBesideHero(game);
          game.Step(2);
-         const auto place = ProjectToLayout(*Camera::Main(), body()->Position() + Vec3(0, 0.6f, 0));
+         const Shared<ObjectData> body = ObjectManager::instance->GetObject(knight.oid);
+         if (!body) throw Error("the knight is gone");
+         const auto place = ProjectToLayout(*Camera::Main(), body->Position() + Vec3(0, 0.6f, 0));
          if (!place) throw Error("the knight is out of sight");
          game.TapAt(*place);
          game.Tap(Format("Lv.{0} {1}", kGuildKnight.level, kGuildKnight.name));
@@ -1303,14 +1317,7 @@ const Filling kFillings[] = {
     // The bars over heads: the hero's, and that of a guild's knight who stands in front of it, with the guild's line.
     {UI_TYPE::OBJECTINFOITEM2,
      [](Driver& game) {
-         sandbox::GameServer& server = game.Servers().game;
-         sandbox::Player& knight = AddAdventurer(server, kGuildKnight);
-         sandbox::GuildEntry& guild = server.Get<sandbox::Guilds>().Found(knight.character, kKnightsGuild);
-         MarkGuild(server, guild, kKnightsGuildMark);
-         const sandbox::Player& hero = *server.sessions.ClientPlayer();
-         server.Get<sandbox::Teleports>().Send(knight, hero.zone, hero.position + kKnightOffset);
-         game.WaitUntil([&] { return static_cast<bool>(ObjectManager::instance->GetObject(knight.oid)); }, "the knight",
-                        kPatientSeconds);
+         KnightBesideHero(game);
          return game.Find("ObjectInfoItem2");
      },
      [](Driver& game) { Dismiss(game, kGuildKnight.name); }, kSettleSeconds, true},
