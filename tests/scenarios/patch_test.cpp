@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/resources/asset_bundle_manager.h"
+#include "app/startup/patch_luncher.h"
 #include "base/files.h"
 #include "data/loading/table_manager.h"
 #include "engine/assets/assets.h"
@@ -84,6 +85,16 @@ TEST_F(PatchTest, OnlyWhatTheCacheLacksIsDownloadedAndOnlyWithConsent) {
     Consent();
     WaitForPatchToEnd();
     EXPECT_THAT(Downloads(), ElementsAre(kTables));
+}
+
+// A slot asks for the bundles after its current one before that one ends, so that small ones follow on within a frame
+// rather than two in each slot (the current one and the next) for each frame.
+TEST_F(PatchTest, SmallBundlesFollowOnWithoutAFrameForEach) {
+    Launch();
+    Consent();
+    game->WaitUntil([&] { return !Downloads().empty(); }, "the first downloads");
+    EXPECT_GT(Downloads().size(), 2 * PatchLuncher::kSlotCount);
+    EXPECT_LT(Downloads().size(), PackedManifest().bundles.size()) << "a few at a time";
 }
 
 TEST_F(PatchTest, ABundleThatFailsOrArrivesDamagedIsFetchedAgainAfterAPause) {

@@ -49,9 +49,10 @@ private:
         float progress = 0;
         float downloadSpeed = 0;  // megabytes a second
         uint64_t downloadedBytes = 0;
-        int coroutineIndex = 0;  // its slot, from 1
-        double retryAt = 0;      // real time
-        int failures = 0;        // in a row
+        int coroutineIndex = 0;      // its slot, from 1
+        double retryAt = 0;          // real time
+        int failures = 0;            // in a row
+        int64_t announcedBytes = 0;  // by the size request, 0 when unknown
     };
 
     void OnCreate() override;

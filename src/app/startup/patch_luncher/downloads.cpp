@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,9 @@ constexpr std::string_view kCacheNotWritable = "데이터를 저장할 수 없�
 constexpr float kSpeedIntervalSeconds = 1;
 // Far beyond any bundle, and small enough that announced sizes cannot overflow their sum.
 constexpr int64_t kLargestSize = int64_t{1} << 40;
+// How far ahead a download slot asks: a frame's worth of transfer on a fast line, and a few bundles of unknown size.
+constexpr int64_t kFollowingBytes = int64_t{4} << 20;
+constexpr std::ptrdiff_t kMostFollowers = 8;
 
 void Report(std::string_view event, std::string message) {
     Platform::instance->analytics->Send(event, {{"Message", std::move(message)}});
@@ -104,10 +108,13 @@ void PatchLuncher::Register(const Manifest::Entry& bundle) const {
 }
 
 Routine PatchLuncher::QueueDownload(Manifest::Entry bundle) {
+    const size_t index = downLoadList.size();
     downLoadList.push_back({bundle.name, url + bundle.name, bundle.hash});
     const HttpRequest size = HttpRequest::Head(url + bundle.name);
     co_await Until([&] { return size.IsDone(); });
-    if (!size.Failed()) totalSize_ += std::min(size.ContentLength().value_or(0), kLargestSize);
+    if (size.Failed()) co_return;
+    downLoadList[index].announcedBytes = std::clamp<int64_t>(size.ContentLength().value_or(0), 0, kLargestSize);
+    totalSize_ += downLoadList[index].announcedBytes;
 }
 
 Routine PatchLuncher::AskForConsent() {
@@ -179,9 +186,11 @@ void PatchLuncher::ShowOverallProgress() {
     fileDownloadingSlider->SetFillAmount(progress);
 }
 
-// A slot goes on with the next waiting bundle at once, rather than standing idle until the next frame: it asks for it
-// while the current one is still on its way, to follow on the moment that one ends, so that no slot waits for a frame
-// to notice the end. One transfer at a time runs in each slot all the same.
+// A slot goes on with the next waiting bundle at once, rather than standing idle until the next frame: it keeps a
+// short chain of bundles asked for, each to begin the moment the one before it ends, so that no slot waits for a frame
+// to notice an end. The chain holds at least one follower, and more while the followers' announced sizes come to less
+// than a frame's worth of transfer; so small bundles follow on within a frame, and a large one is not taken from a slot
+// that would be free sooner. One transfer at a time runs in each slot all the same.
 Routine PatchLuncher::DownLoadFile(size_t index) {
     struct Queued {
         size_t index;
@@ -201,28 +210,38 @@ Routine PatchLuncher::DownLoadFile(size_t index) {
                       after ? after->Then(entry.downLoadFile, {}, std::move(store))
                             : HttpRequest::Fetch(entry.downLoadFile, {}, std::move(store))};
     };
+    const auto isLongEnough = [&](const std::deque<Queued>& chain) {
+        const auto followers = std::ranges::subrange(std::next(chain.begin()), chain.end());
+        int64_t bytes = 0;
+        for (const Queued& follower : followers) bytes += downLoadList[follower.index].announcedBytes;
+        return std::ssize(followers) >= kMostFollowers || (!followers.empty() && bytes >= kFollowingBytes);
+    };
 
-    std::optional<Queued> current = queue(index, nullptr);
-    while (current) {
-        std::optional<Queued> next;
-        if (const std::optional<size_t> waiting = isStopped_ ? std::nullopt : NextWaitingDownload()) {
-            next = queue(*waiting, &current->request);
+    std::deque<Queued> chain;
+    chain.push_back(queue(index, nullptr));
+    while (!chain.empty()) {
+        while (!isStopped_ && !isLongEnough(chain)) {
+            const std::optional<size_t> waiting = NextWaitingDownload();
+            if (!waiting) break;
+            chain.push_back(queue(*waiting, &chain.back().request));
         }
-        dowloadInfo& entry = downLoadList[current->index];
-        co_await FollowDownload(&entry, &current->request);
+        Queued& current = chain.front();
+        dowloadInfo& entry = downLoadList[current.index];
+        co_await FollowDownload(&entry, &current.request);
 
-        entry.isComplete = Store(entry, current->request, *current->arrival);
+        entry.isComplete = Store(entry, current.request, *current.arrival);
         entry.isRunning = false;
         entry.progress = entry.isComplete ? 1 : 0;
-        entry.downloadedBytes = entry.isComplete ? current->request.BytesReceived() : 0;
+        entry.downloadedBytes = entry.isComplete ? current.request.BytesReceived() : 0;
         entry.retryAt = Time::Real() + kRetrySeconds;
         if (!entry.isComplete) CountFailure(entry);
-        // The one that would have followed is given up, and waits for the patch to go on.
-        if (isStopped_ && next) {
-            downLoadList[next->index].isRunning = false;
-            next.reset();
+        chain.pop_front();
+        // The ones that would have followed are given up, and wait for the patch to go on. The last goes first, so
+        // that the end of one that is given up starts none after it.
+        while (isStopped_ && !chain.empty()) {
+            downLoadList[chain.back().index].isRunning = false;
+            chain.pop_back();
         }
-        current = std::move(next);
     }
 }
 
