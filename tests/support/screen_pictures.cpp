@@ -1074,7 +1074,8 @@ void SetUpCastleWeek(Driver& game) {
                                        .gold = kRivalBids[i],
                                        .registerTime = now - 3'600 + static_cast<int64_t>(i)});
     }
-    castles.SetLastWar({{owner, 1'450}, {ours, 900}, {castles.Book().bids[1].gid, 350}});
+    castles.SetLastWar(
+        {{owner, 1'450}, {ours, 900}, {castles.Book().bids[1].gid, 350}, {castles.Book().bids[2].gid, 120}});
     castles.GiveTo(owner);
     game.Step(2);
 }
@@ -1120,6 +1121,9 @@ std::string SaidAsAClientSaysIt(const TownTalk& talk) {
     const std::string line = Format("[url=NAME:{0}]{0}[/url] : {1}", talk.speaker->name, talk.text);
     return (talk.channel == CT_ALL ? "[ffff00][전체] " : "[ffffff]") + line + "[-]";
 }
+
+// The buff that marks a player who has killed others.
+constexpr int kKillersMark = 101002;
 
 struct Filling {
     UI_TYPE type;
@@ -1857,6 +1861,24 @@ const Filling kFillings[] = {
          DismissHerosGuild(game);
      },
      12},
+    // The priest's page for a hero who lost experience in the last death and carries a killer's mark of the second
+    // level, which the server gave him.
+    {UI_TYPE::DEATHPENALTY,
+     [](Driver& game) {
+         sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!player) throw Error("the client is not in the world");
+         game.Servers().game.Get<sandbox::Buffs>().Give(*player, kKillersMark, 2);
+         game.WaitUntil([] { return LocalObject() && LocalObject()->getBuffInfo(kKillersMark); }, "the killer's mark",
+                        kPatientSeconds);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::DEATHPENALTY);
+     },
+     [](Driver& game) {
+         if (sandbox::Player* player = game.Servers().game.sessions.ClientPlayer()) {
+             game.Servers().game.Get<sandbox::Buffs>().Remove(*player, kKillersMark);
+         }
+         game.WaitUntil([] { return LocalObject() && !LocalObject()->getBuffInfo(kKillersMark); }, "the mark's end",
+                        kPatientSeconds);
+     }},
 };
 
 const Filling* FillingOf(UI_TYPE type) {
