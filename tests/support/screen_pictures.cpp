@@ -1155,7 +1155,7 @@ const Filling kFillings[] = {
      }},
     {UI_TYPE::MSGBOX_MONEY,
      [](Driver&) {
-         UIMessageBox_Money::Open(0, Format(SystemText(20030), 30), "x 30", "AnswerYes", {});
+         UIMessageBox_Money::Open(0, Format(SystemText(20030), 30), "x30", "AnswerYes", {});
          return UIMessageBox_Money::goUIPopWnd;
      }},
     {UI_TYPE::MSGBOX_STRINGCHECK,
