@@ -12,6 +12,7 @@
 #include "app/boxes/ui_emegency_message_box.h"
 #include "app/boxes/ui_forced_warnning.h"
 #include "app/boxes/ui_reconnect_box.h"
+#include "app/boxes/ui_server_check.h"
 #include "app/halcyra_manager.h"
 #include "base/checked.h"
 #include "base/error.h"
@@ -230,7 +231,8 @@ void WaitForCutScene(Driver& game) {
     game.Wait(kIntoCutSceneSeconds);
 }
 
-// A new account from the download to its first character, each page as it comes, then the opening in the town.
+// A new account from the download to its first character, each page as it comes, then the opening in the town. Its
+// character list is empty, so the list is pictured in an account that has played (below).
 void PictureStartUp(Album& album) {
     Driver game;
     while (true) {
@@ -257,7 +259,6 @@ void PictureStartUp(Album& album) {
     game.Tap("Connect/ConnectButton");
     game.WaitFor("게임 시작");
     game.Wait(kSettleSeconds);
-    album.Take(game, "start-characters");
     game.Tap("NewCharacter");
     game.Wait(kSettleSeconds);
     album.Take(game, "start-classes");
@@ -273,6 +274,22 @@ void PictureStartUp(Album& album) {
     WaitForCutScene(game);
     album.Take(game, "opening");
     WaitUntilInWorld(game);
+}
+
+// The character list of an account with three characters, the one played last chosen.
+void PictureCharacterList(Album& album) {
+    Driver game({.skipPatch = true});
+    ReachConnectPage(game);
+    const auto playedBefore = [](int64_t seconds) {
+        return [seconds](sandbox::Character& character) { character.lastLogin -= seconds; };
+    };
+    AddHero(game, {.name = "은빛화살", .pcClass = PC_GUNNER, .level = 32, .prepare = playedBefore(86'400)});
+    AddHero(game, {.name = "새벽검", .pcClass = PC_EXILESS, .level = 18, .prepare = playedBefore(3 * 86'400)});
+    AddHero(game, {.pcClass = kPicturedClass, .level = kPicturedLevel});
+    game.Tap("Connect/ConnectButton");
+    game.WaitFor("게임 시작");
+    game.Wait(kSettleSeconds);
+    album.Take(game, "start-characters");
 }
 
 // A character that has not played the intro starts it from the class-tree list, the other character list.
@@ -292,7 +309,8 @@ void PictureIntro(Album& album) {
     album.Take(game, "intro");
 }
 
-// Fights that the hero has been in, for the PK window: two adventurers it beat and one that beat it, the newest first.
+// Fights that the hero has been in over the last days, for the PK window: four adventurers it beat and two that beat
+// it, the newest first.
 void RecordPastFights(const sandbox::GameServer& server, sandbox::Character& hero) {
     struct Fight {
         int pid;
@@ -303,7 +321,10 @@ void RecordPastFights(const sandbox::GameServer& server, sandbox::Character& her
     };
     constexpr Fight kFights[] = {{910001, 1, "초보사냥꾼", PC_GUNNER, 600},
                                  {910002, 0, "검은바람", PC_EDGEWALKER, 5'400},
-                                 {910003, 1, "붉은망토", PC_SOULEATER, 86'400}};
+                                 {910003, 1, "붉은망토", PC_SOULEATER, 86'400},
+                                 {910004, 1, "달빛창", PC_LANCER, 2 * 86'400 + 7'200},
+                                 {910005, 0, "철벽수호", PC_EXILESS, 3 * 86'400 + 1'800},
+                                 {910006, 1, "떠돌이사수", PC_GUNNER, 5 * 86'400 + 3'600}};
     const int64_t now = server.WireNow();
     for (const Fight& fight : kFights) {
         sandbox::Pk::LogOf(hero).records.push_back({.pid = fight.pid,
@@ -1053,7 +1074,8 @@ void SetUpCastleWeek(Driver& game) {
                                        .gold = kRivalBids[i],
                                        .registerTime = now - 3'600 + static_cast<int64_t>(i)});
     }
-    castles.SetLastWar({{owner, 1'450}, {ours, 900}, {castles.Book().bids[1].gid, 350}});
+    castles.SetLastWar(
+        {{owner, 1'450}, {ours, 900}, {castles.Book().bids[1].gid, 350}, {castles.Book().bids[2].gid, 120}});
     castles.GiveTo(owner);
     game.Step(2);
 }
@@ -1100,6 +1122,9 @@ std::string SaidAsAClientSaysIt(const TownTalk& talk) {
     return (talk.channel == CT_ALL ? "[ffff00][전체] " : "[ffffff]") + line + "[-]";
 }
 
+// The buff that marks a player who has killed others.
+constexpr int kKillersMark = 101002;
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -1112,9 +1137,10 @@ struct Filling {
 };
 
 const Filling kFillings[] = {
+    // What a dungeon's entry answers a hero, alive and well in the town, who has used the day's entries.
     {UI_TYPE::MSGBOX,
      [](Driver&) {
-         UIMessageBox::Open(SystemText(20084));
+         UIMessageBox::Open(SystemText(5502));
          return UIMessageBox::goUIPopWnd;
      }},
     {UI_TYPE::MSGBOX_TWOBTN,
@@ -1129,7 +1155,7 @@ const Filling kFillings[] = {
      }},
     {UI_TYPE::MSGBOX_MONEY,
      [](Driver&) {
-         UIMessageBox_Money::Open(0, Format(SystemText(20030), 30), "x 30", "AnswerYes", {});
+         UIMessageBox_Money::Open(0, Format(SystemText(20030), 30), "x30", "AnswerYes", {});
          return UIMessageBox_Money::goUIPopWnd;
      }},
     {UI_TYPE::MSGBOX_STRINGCHECK,
@@ -1176,7 +1202,7 @@ const Filling kFillings[] = {
      nullptr, kFleetingSeconds},
     {UI_TYPE::EMERGENCY_MSG,
      [](Driver&) {
-         UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버 점검이 시작됩니다. 안전한 곳에서 접속을 종료해 주세요.");
+         UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버 점검이 시작됩니다.\n안전한 곳에서 접속을 종료해 주세요.");
          return Shown<UIEmegencyMessageBox>();
      }},
     {UI_TYPE::FORCEDWARNNING,
@@ -1301,9 +1327,12 @@ const Filling kFillings[] = {
          return Newest();
      }},
     {UI_TYPE::UIQUEST_BOOSTER_POPUP, [](Driver&) { return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP); }},
+    // As the start-up's gate opens it for a client older than the servers ask for; the other id of the template
+    // shows the maintenance.
     {UI_TYPE::SERVERCHECKBOX,
      [](Driver&) {
          UIGameMenu::instance->Open(UI_TYPE::SERVERCHECKBOX);
+         if (UIServerCheck::instance) UIServerCheck::instance->SetCurrType(UIServerCheck::CHECK_TYPE::VERSION);
          return Newest();
      }},
     {UI_TYPE::SERVERCHECK, [](Driver&) { return Placed(UI_TYPE::SERVERCHECK); }},
@@ -1346,11 +1375,17 @@ const Filling kFillings[] = {
              "the duel", kPatientSeconds);
          // Into the fight for a while, so that the result counts its seconds.
          game.Wait(kDuelSeconds);
+         // One blow from the end, so that the hero's next one fells the copy as in any duel.
          const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
          if (!copy) throw Error("the opponent's copy is gone");
-         copy->status.cur_hp = 0;
-         copy->SetGState(CGSF_DEAD);
+         copy->status.cur_hp = 1;
          game.WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", kPatientSeconds);
+         game.WaitUntil(
+             [] {
+                 const Shared<ObjectData> fallen = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+                 return !fallen || !fallen->gameObject || !fallen->gameObject->Active();
+             },
+             "the fallen copy to go", kPatientSeconds);
          return NodeOf(UIPvpResult::instance);
      },
      [](Driver& game) {
@@ -1812,10 +1847,11 @@ const Filling kFillings[] = {
      [](Driver& game) {
          const int ours = FoundHerosGuild(game);
          GuildManager& guilds = *GuildManager::instance;
-         guilds.reward_Dia = 100;
-         guilds.reward_Gold = 10'000;
-         guilds.CastleResultDataList = {{.GID = ours, .GName = "은빛기사단", .Score = 1450, .GMark = kHerosGuildMark},
-                                        {.GID = 91, .GName = "강철늑대", .Score = 900, .GMark = 0x0302},
+         // The war whose standings the castle window lists: the owner held, the hero's guild came second.
+         guilds.reward_Dia = 30;
+         guilds.reward_Gold = 3'000;
+         guilds.CastleResultDataList = {{.GID = 91, .GName = "강철늑대", .Score = 1450, .GMark = 0x0302},
+                                        {.GID = ours, .GName = "은빛기사단", .Score = 900, .GMark = kHerosGuildMark},
                                         {.GID = 93, .GName = "붉은달", .Score = 350, .GMark = 0x0504},
                                         {.GID = 94, .GName = "푸른별", .Score = 120, .GMark = 0x0403}};
          return UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_RESULT);
@@ -1825,6 +1861,24 @@ const Filling kFillings[] = {
          DismissHerosGuild(game);
      },
      12},
+    // The priest's page for a hero who lost experience in the last death and carries a killer's mark of the second
+    // level, which the server gave him.
+    {UI_TYPE::DEATHPENALTY,
+     [](Driver& game) {
+         sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!player) throw Error("the client is not in the world");
+         game.Servers().game.Get<sandbox::Buffs>().Give(*player, kKillersMark, 2);
+         game.WaitUntil([] { return LocalObject() && LocalObject()->getBuffInfo(kKillersMark); }, "the killer's mark",
+                        kPatientSeconds);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::DEATHPENALTY);
+     },
+     [](Driver& game) {
+         if (sandbox::Player* player = game.Servers().game.sessions.ClientPlayer()) {
+             game.Servers().game.Get<sandbox::Buffs>().Remove(*player, kKillersMark);
+         }
+         game.WaitUntil([] { return LocalObject() && !LocalObject()->getBuffInfo(kKillersMark); }, "the mark's end",
+                        kPatientSeconds);
+     }},
 };
 
 const Filling* FillingOf(UI_TYPE type) {
@@ -2039,6 +2093,7 @@ void PictureQuestWindow(Album& album) {
 bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& report) {
     Album album(folder, report);
     Attempt(album, "the start-up", [&] { PictureStartUp(album); });
+    Attempt(album, "the character list", [&] { PictureCharacterList(album); });
     Attempt(album, "the intro", [&] { PictureIntro(album); });
     PictureMaps(album);
     Attempt(album, "the screens", [&] { PictureScreens(album); });

@@ -4,6 +4,7 @@
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/guild/guild_manager.h"
@@ -47,6 +48,8 @@ void UIGuildInviteMsgBox::openMsgBox(int invitePID, const std::string& guildName
     invite_PID = invitePID;
     const Shared<PlayerData> player = LocalPlayer();
     textLabel->SetText(CommonUtil::GetSystemStr(kQuestionText, guildName, player ? player->szName : ""));
+    // The question takes two lines; the box grows to hold them above its buttons.
+    if (const auto box = GetNode().Get<Widget>()) box->Reflow();
     SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
@@ -42,6 +43,8 @@ void UIPartyRecallMsgBox::OnHide() {
 void UIPartyRecallMsgBox::SetLeaderName(const std::string& name) {
     leaderName_ = name;
     msgLabel->SetText(CommonUtil::GetSystemStr(kQuestionText, name));
+    // The question takes two lines; the box grows to hold them above its buttons.
+    if (const auto box = GetNode().Get<Widget>()) box->Reflow();
 }
 
 void UIPartyRecallMsgBox::OnClickBtn(const std::string& answer) {

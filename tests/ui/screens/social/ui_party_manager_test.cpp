@@ -86,7 +86,7 @@ TEST_F(PartyWindowTest, ARecallThatTheSiegeRefusesIsNotToldAsDone) {
     window->memberRows[1]->ClickItem();
     window->OnPartyMemberRecall();
     GuildManager::instance->isPlayingCastle = false;
-    WaitFor("공성전 중에는 파티원을 소환할 수 없습니다.", 1);
+    WaitFor("점령전 중에는 파티원을 소환할 수 없습니다.", 1);
     Wait(3);
     EXPECT_FALSE(Sees("[ B ] 님을 소환했습니다."));
     EXPECT_TRUE(Sent(""));

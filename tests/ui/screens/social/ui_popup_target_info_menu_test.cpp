@@ -56,7 +56,7 @@ TEST_F(PlayerMenuTest, TheInvitedToastFollowsOnlyAnInvitationThatWasSent) {
     // During castle play the request refuses a name outside the guild by itself.
     GuildManager::instance->isPlayingCastle = true;
     menuPopup->ClickPartyInvite();
-    WaitFor("공성전 중에는 길드원만 파티에 초대할 수 있습니다.", 1);
+    WaitFor("점령전 중에는 길드원만 파티에 초대할 수 있습니다.", 1);
     Wait(2.5);
     EXPECT_FALSE(Sees("B님에게 파티 초대를 보냈습니다."));
     EXPECT_TRUE(Sent(""));
