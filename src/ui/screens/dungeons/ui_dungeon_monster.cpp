@@ -29,8 +29,10 @@ void UIDungeonMonster::Show(const TXGameTable::XML_Npc& npc) {
     if (bossMark) bossMark->SetActive(npc.boss == kBossGrade);
 }
 
+// A portrait that no atlas holds leaves the sprite empty rather than showing the monster that was there before.
 void UIDungeonMonster::ShowPortrait(Sprite& sprite, const TXGameTable::XML_Npc& npc) {
     const Vec2 size = sprite.Size();
+    sprite.SetSprite("");
     GameTalkUI::ShowPortrait(sprite, npc.portrait);
     sprite.SetSize(size);
 }

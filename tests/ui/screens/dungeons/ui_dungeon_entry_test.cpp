@@ -128,6 +128,12 @@ TEST_F(DungeonEntry, TheMonstersOfTheLevelAreCardsInTheListsOrder) {
     EXPECT_EQ(screen->BossNpcID, 204);
     screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
     shows({203, 202, 201});
+
+    // A portrait that no atlas holds leaves its card without one, not with the monster that stood there before.
+    screen->ChangeDungeonLevel(&screen->LevelBtns[0]->GetNode());
+    const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(202)).portrait = "Portrait_None";
+    screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
+    EXPECT_EQ(screen->monsterCards[1]->portrait->SpriteName(), "");
 }
 
 // A class whose monsters are not listed at a level still gets that level's entry gate.
