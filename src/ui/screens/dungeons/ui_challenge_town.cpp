@@ -23,6 +23,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
+#include "ui/screens/dungeons/ui_dungeon_monster.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_object_pool.h"
@@ -268,6 +269,10 @@ void UIChallengeTown::ShowMonsters(int floor) {
         CommonUtil::InitTransform(item);
         if (const Ref<Label> label = item->GetInTree<Label>(Node::Search::All))
             label->SetText(Format("Lv.{0} {1}", row->level, row->name_index));
+        // The row's portrait, where it has one.
+        const Ref<Node> portrait = item->FindInTree("Portrait");
+        if (const Ref<Sprite> sprite = portrait ? portrait->Get<Sprite>() : nullptr)
+            UIDungeonMonster::ShowPortrait(*sprite, *row);
     }
     if (const Ref<Grid> grid = monsterListRoot->Get<Grid>()) grid->Reposition();
     if (const Ref<ScrollView> view = monsterListRoot->GetInParents<ScrollView>()) view->ResetPosition();

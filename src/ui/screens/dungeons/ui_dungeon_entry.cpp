@@ -15,11 +15,13 @@
 #include "data/util/battle_points.h"
 #include "data/util/display_names.h"
 #include "data/util/system_text.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/screens/common/tab_switcher.h"
+#include "ui/screens/dungeons/ui_dungeon_monster.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/my_character.h"
@@ -148,6 +150,7 @@ void UIDungeonEntry::Describe(Type<UIDungeonEntry>& type) {
     type.Field("maxExpLabel", &UIDungeonEntry::maxExpLabel).Optional();
     type.Field("BossNameLabel", &UIDungeonEntry::BossNameLabel).Optional();
     type.Field("BossSpr", &UIDungeonEntry::BossSpr).Optional();
+    type.Field("monsterCards", &UIDungeonEntry::monsterCards).Optional();
     type.Method("ClickDayTab", &UIDungeonEntry::ClickDayTab);
     type.Method("ChangeClass", &UIDungeonEntry::ChangeClass);
     type.Method("BtnEffectTab", &UIDungeonEntry::BtnEffectTab);
@@ -195,9 +198,7 @@ void UIDungeonEntry::ShowMapName() {
 // entered behind the gate of another.
 void UIDungeonEntry::SetDungeonInfo() {
     if (!row_) return;
-    if (monsterListLabel) {
-        if (const MonsterList* list = FindList(currLevel, VariantKey())) monsterListLabel->SetText(MonsterText(*list));
-    }
+    ShowMonsters();
     ShowGold();
     ShowExp();
     ShowLevelAndRewards();
@@ -273,6 +274,33 @@ void UIDungeonEntry::ShowVariant(bool fitPicture) {
         if (TitleLabel && InRange(kShadowTitles, currClassType)) TitleLabel->SetText(kShadowTitles[currClassType]);
     }
     if (picture && fitPicture) picture->SetSize(picture->SpriteSize());
+}
+
+// The list of the level as text and as cards, where the template has them; a level without a list leaves both as
+// they were.
+void UIDungeonEntry::ShowMonsters() {
+    if (!monsterListLabel && monsterCards.empty()) return;
+    const MonsterList* list = FindList(currLevel, VariantKey());
+    if (!list) return;
+    const std::string text = MonsterText(*list);
+    if (monsterListLabel) monsterListLabel->SetText(text);
+    ShowMonsterCards(*list);
+}
+
+// An index without a row of the monster table is left out, as in the text.
+void UIDungeonEntry::ShowMonsterCards(const MonsterList& list) {
+    const auto& npcs = *GetTable<TXGameTable::XML_Npc_Table>();
+    size_t shown = 0;
+    for (const int index : list.npcList) {
+        const auto npc = npcs.Find(index);
+        if (!npc || shown >= monsterCards.size()) continue;
+        monsterCards[shown]->GetNode().SetActive(true);
+        monsterCards[shown++]->Show(*npc);
+    }
+    for (size_t i = shown; i < monsterCards.size(); ++i) monsterCards[i]->GetNode().SetActive(false);
+    if (monsterCards.empty()) return;
+    const Ref<Node> parent = monsterCards.front()->GetNode().Parent();
+    if (const Ref<Grid> grid = parent ? parent->Get<Grid>() : nullptr) grid->Reposition();
 }
 
 void UIDungeonEntry::ShowGold() {

@@ -10,6 +10,7 @@
 namespace halcyra {
 
 class Sprite;
+class UIDungeonMonster;
 struct DungeonEntryMode;
 
 class UIDungeonEntry : public UIDungeonBase {
@@ -53,12 +54,16 @@ public:
     Ref<Label> maxExpLabel;
     Ref<Label> BossNameLabel;
     Ref<Sprite> BossSpr;
+    // The monsters of the level as cards, in the order of the list; cards beyond the list are hidden.
+    std::vector<Ref<UIDungeonMonster>> monsterCards;
 
 protected:
     bool PassesOwnCheck() override;
 
 private:
     void ShowMapName();
+    void ShowMonsters();
+    void ShowMonsterCards(const MonsterList& list);
     // The tab of the second row that is chosen, and the key of the monster lists that it stands for.
     int VariantKey() const;
     bool SwitchVariant(std::string_view name);

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/records/player_data.h"
+#include "data/tables/npc_table.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -78,11 +80,16 @@ TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
     ASSERT_TRUE(UIChallengeTown::instance);
     ASSERT_EQ(UIChallengeTown::instance->currentFloor, 4);
     std::vector<std::string> rows;
+    std::vector<std::string> portraits;
     for (Node* row : UIChallengeTown::instance->monsterListRoot->Children()) {
         rows.push_back(row->GetInTree<Label>(Node::Search::All)->Text());
+        portraits.push_back(row->FindInTree("Portrait")->Get<Sprite>()->SpriteName());
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 묘지기 해골", "Lv.10 묘지 거미"}))
         << "the stronger first, once each";
+    const auto& npcs = *GetTable<TXGameTable::XML_Npc_Table>();
+    EXPECT_EQ(portraits, (std::vector<std::string>{npcs.Find(203)->portrait, npcs.Find(202)->portrait}))
+        << "each row with its own monster's portrait";
     EXPECT_TRUE(Sees("Lv.40 수호자4"));
     EXPECT_TRUE(Sees("층 점령자"));
     EXPECT_TRUE(Sees("던전 입장 (5/5)"));

@@ -8,10 +8,13 @@
 #include "data/records/item_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_dungeon_entry.h"
+#include "ui/screens/dungeons/ui_dungeon_monster.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "ui/shell/ui_tab_base.h"
 
@@ -92,6 +95,47 @@ TEST_F(DungeonEntry, TheExperienceDungeonShowsWhatTheChosenLevelPays) {
     EXPECT_EQ(screen->maxExpLabel->Text(), "경험치\n6,000");
 }
 
+// Each monster of the level is a card with its portrait, level and name, in the list's order; the boss is marked, and
+// cards beyond the list are hidden. Another level shows its own list.
+TEST_F(DungeonEntry, TheMonstersOfTheLevelAreCardsInTheListsOrder) {
+    // The easy level's boss, then one monster; the hard level lists one more monster.
+    auto& layout = const_cast<TXGameTable::XML_Respawn_mapData&>(
+        *GetTable<TXGameTable::XML_Single_Dungeon_Table>()->FindByMap(108));
+    layout.resp.clear();
+    for (const auto [npc, level] : {std::pair(201, 0), {204, 0}, {204, 0}, {201, 2}, {202, 2}, {203, 2}}) {
+        TXGameTable::XML_Respawn_Data& row = layout.resp.emplace_back();
+        row.npc = npc;
+        row.difficulty = level;
+    }
+    game->currentDundeonLevel = 0;
+    const Ref<UIDungeonEntry> screen = Open(UI_TYPE::ELITEDUNGEON);
+    ASSERT_TRUE(screen);
+    ASSERT_GE(screen->monsterCards.size(), 4u);
+    const auto shows = [&](const std::vector<int>& npcs) {
+        for (size_t i = 0; i < screen->monsterCards.size(); ++i) {
+            SCOPED_TRACE(i);
+            const UIDungeonMonster& card = *screen->monsterCards[i];
+            ASSERT_EQ(card.GetNode().ActiveSelf(), i < npcs.size());
+            if (i >= npcs.size()) continue;
+            const auto npc = GetTable<TXGameTable::XML_Npc_Table>()->Find(npcs[i]);
+            EXPECT_EQ(card.nameLabel->Text(), npc->name_index);
+            EXPECT_EQ(card.levelLabel->Text(), Format("Lv.{0}", npc->level));
+            EXPECT_EQ(card.portrait->SpriteName(), npc->portrait);
+            EXPECT_EQ(card.bossMark->ActiveSelf(), npc->boss == 2);
+        }
+    };
+    shows({204, 201});
+    EXPECT_EQ(screen->BossNpcID, 204);
+    screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
+    shows({203, 202, 201});
+
+    // A portrait that no atlas holds leaves its card without one, not with the monster that stood there before.
+    screen->ChangeDungeonLevel(&screen->LevelBtns[0]->GetNode());
+    const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(202)).portrait = "Portrait_None";
+    screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
+    EXPECT_EQ(screen->monsterCards[1]->portrait->SpriteName(), "");
+}
+
 // A class whose monsters are not listed at a level still gets that level's entry gate.
 TEST_F(DungeonEntry, TheShadowLevelGateFollowsTheLevelWhereAClassHasNoMonsters) {
     // The sample layout lists every class; this one lists none for the gunner.
@@ -104,7 +148,7 @@ TEST_F(DungeonEntry, TheShadowLevelGateFollowsTheLevelWhereAClassHasNoMonsters) 
     screen->ChangeClass("3");
     screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
     EXPECT_EQ(screen->limitLevel(), 30);
-    EXPECT_TRUE(Sees("Lv.10 묘지 거미")) << "the list of another class stays";
+    EXPECT_TRUE(Sees("묘지 거미")) << "the list of another class stays";
 }
 
 // A weekday whose monsters are not listed at a level still gets that level's entry gate and rewards, so that no level
