@@ -75,6 +75,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
+#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/blacksmith/workshop_tab.h"
@@ -103,6 +104,7 @@
 #include "ui/screens/progress/ui_open_event_package.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_quest_top.h"
+#include "ui/screens/progress/ui_rune.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/screens/social/ui_message_box_party.h"
@@ -1682,6 +1684,28 @@ const Filling kFillings[] = {
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP, game); }},
     {UI_TYPE::UIDIRECTION_INHERITANCE,
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE, game); }},
+    // A rune's raise over the rune screen of a hero who has been through its guide, played as the answer plays it:
+    // the page is prepared as the screen's request prepares it, and the answer raises the chosen rune.
+    {UI_TYPE::UIDIRECTION_RUNE_ENCHANT,
+     [](Driver& game) {
+         if (sandbox::Player* player = game.Servers().game.sessions.ClientPlayer())
+             sandbox::GiveGuide(player->character, kRuneGuide, sandbox::kGuideRewarded);
+         ObjectManager::instance->SystemGuideList.Set(kRuneGuide, sandbox::kGuideRewarded);
+         UIGameMenu::instance->OpenMenu(UI_TYPE::UIRUNE);
+         game.Step(2);
+         const Ref<UIRune> runes = UIRune::instance;
+         if (!runes || !runes->cur_Next_runeinfo) throw Error("the rune screen offers no rune to raise");
+         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::RUNE_ENCHANT);
+         const Ref<UIDirectionRuneEnchant> page = UIDirectionPageBase::Of<UIDirectionRuneEnchant>();
+         if (!page) return Ref<Node>{};
+         page->runeicon->SetSprite(runes->info_runeicon->SpriteName());
+         page->rune_index = runes->cur_Next_runeinfo->rune_index;
+         page->rune_level = runes->cur_Next_runeinfo->rune_level;
+         page->rune_up_grade_success = 1;
+         page->PlayDirection();
+         return NodeOf(page);
+     },
+     ForgetRuneGuide},
     // A raid that the player was matched into with two scripted mates and that the party cleared, in the raid hall, as
     // the clear opens the result three seconds later.
     {UI_TYPE::UIRAID_RESULT,

@@ -11,6 +11,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
+#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 
 namespace halcyra::test {
 namespace {
@@ -69,6 +70,16 @@ TEST_F(GuardianDirectionPages, TheLevelUpsShowWritesTheLevelsBeforeAndAfter) {
     page->PlayDirection();
     EXPECT_EQ(page->cardName->Text(), "올빼미 오르");
     EXPECT_EQ(page->changeLabel->Text(), "Lv.3 ▶ Lv.4");
+}
+
+TEST_F(GuardianDirectionPages, TheRunesShowNamesItsRune) {
+    menu->OpenUIDirection(Direction::RUNE_ENCHANT);
+    const Ref<UIDirectionRuneEnchant> page = UIDirectionPageBase::Of<UIDirectionRuneEnchant>();
+    ASSERT_TRUE(page);
+    page->rune_index = 1;
+    page->rune_level = 2;
+    page->PlayDirection();
+    EXPECT_EQ(page->runeName->Text(), "대지의 룬");
 }
 
 }  // namespace
