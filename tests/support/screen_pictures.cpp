@@ -1102,6 +1102,12 @@ std::string SaidAsAClientSaysIt(const TownTalk& talk) {
     return (talk.channel == CT_ALL ? "[ffff00][전체] " : "[ffffff]") + line + "[-]";
 }
 
+// The guardian book, where the guardians' shows play between a request and its result.
+void OpenGuardianBook(Driver& game) {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::GURDIANBOOK);
+    game.Step(2);
+}
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -1527,9 +1533,10 @@ const Filling kFillings[] = {
          return result;
      },
      [](Driver& game) { game.Tap("닫기"); }},
-    // The registration's show with the card of the guardian that the answer would name.
+    // The registration's show over the guardian book, with the card of the guardian that the answer would name.
     {UI_TYPE::UIDIRECTION_GUARDIAN_REGISTER,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANREGISTER);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>();
          if (!page) throw Error("the registration's show did not open");
@@ -1538,9 +1545,10 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The level-up's show with the card of the guardian that the answer names.
+    // The level-up's show over the guardian book, with the card of the guardian that the answer names.
     {UI_TYPE::UIDIRECTION_GUARDIAN_LEVELUP,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANLEVELUP);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianLevelup>();
          if (!page) throw Error("the level-up's show did not open");
@@ -1552,9 +1560,10 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The grade-up's show of a first-grade guardian, before its card turns.
+    // The grade-up's show over the guardian book, of a first-grade guardian before its card turns.
     {UI_TYPE::UIDIRECTION_GUARDIAN_GRADEUP,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANGRADEUP);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>();
          if (!page) throw Error("the grade-up's show did not open");
@@ -1572,9 +1581,10 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The decomposition's show with a card in its centre, as its flight leaves it.
+    // The decomposition's show over the guardian book, with a card in its centre as its flight leaves it.
     {UI_TYPE::UIDIRECTION_GUARDIAN_DECOMPOSITION,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANDECOMPOSITION);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianDecomposition>();
          if (!page) throw Error("the decomposition's show did not open");
