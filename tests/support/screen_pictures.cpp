@@ -76,6 +76,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_summon.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
+#include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/blacksmith/workshop_tab.h"
@@ -104,6 +105,7 @@
 #include "ui/screens/progress/ui_open_event_package.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_quest_top.h"
+#include "ui/screens/progress/ui_rune.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/screens/social/ui_message_box_party.h"
@@ -1125,6 +1127,12 @@ std::string SaidAsAClientSaysIt(const TownTalk& talk) {
 // The buff that marks a player who has killed others.
 constexpr int kKillersMark = 101002;
 
+// The guardian book, where the guardians' shows play between a request and its result.
+void OpenGuardianBook(Driver& game) {
+    UIGameMenu::instance->OpenMenu(UI_TYPE::GURDIANBOOK);
+    game.Step(2);
+}
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -1560,9 +1568,10 @@ const Filling kFillings[] = {
          return result;
      },
      [](Driver& game) { game.Tap("닫기"); }},
-    // The registration's show with the card of the guardian that the answer would name.
+    // The registration's show over the guardian book, with the card of the guardian that the answer would name.
     {UI_TYPE::UIDIRECTION_GUARDIAN_REGISTER,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANREGISTER);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>();
          if (!page) throw Error("the registration's show did not open");
@@ -1571,9 +1580,10 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The level-up's show with the card of the guardian that the answer names.
+    // The level-up's show over the guardian book, with the card of the guardian that the answer names.
     {UI_TYPE::UIDIRECTION_GUARDIAN_LEVELUP,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANLEVELUP);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianLevelup>();
          if (!page) throw Error("the level-up's show did not open");
@@ -1585,9 +1595,10 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The grade-up's show of a first-grade guardian, before its card turns.
+    // The grade-up's show over the guardian book, of a first-grade guardian before its card turns.
     {UI_TYPE::UIDIRECTION_GUARDIAN_GRADEUP,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANGRADEUP);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>();
          if (!page) throw Error("the grade-up's show did not open");
@@ -1605,9 +1616,10 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The decomposition's show with a card in its centre, as its flight leaves it.
+    // The decomposition's show over the guardian book, with a card in its centre as its flight leaves it.
     {UI_TYPE::UIDIRECTION_GUARDIAN_DECOMPOSITION,
-     [](Driver&) {
+     [](Driver& game) {
+         OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANDECOMPOSITION);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianDecomposition>();
          if (!page) throw Error("the decomposition's show did not open");
@@ -1717,6 +1729,28 @@ const Filling kFillings[] = {
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP, game); }},
     {UI_TYPE::UIDIRECTION_INHERITANCE,
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::INHERITANCE, game); }},
+    // A rune's raise over the rune screen of a hero who has been through its guide, played as the answer plays it:
+    // the page is prepared as the screen's request prepares it, and the answer raises the chosen rune.
+    {UI_TYPE::UIDIRECTION_RUNE_ENCHANT,
+     [](Driver& game) {
+         if (sandbox::Player* player = game.Servers().game.sessions.ClientPlayer())
+             sandbox::GiveGuide(player->character, kRuneGuide, sandbox::kGuideRewarded);
+         ObjectManager::instance->SystemGuideList.Set(kRuneGuide, sandbox::kGuideRewarded);
+         UIGameMenu::instance->OpenMenu(UI_TYPE::UIRUNE);
+         game.Step(2);
+         const Ref<UIRune> runes = UIRune::instance;
+         if (!runes || !runes->cur_Next_runeinfo) throw Error("the rune screen offers no rune to raise");
+         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::RUNE_ENCHANT);
+         const Ref<UIDirectionRuneEnchant> page = UIDirectionPageBase::Of<UIDirectionRuneEnchant>();
+         if (!page) return Ref<Node>{};
+         page->runeicon->SetSprite(runes->info_runeicon->SpriteName());
+         page->rune_index = runes->cur_Next_runeinfo->rune_index;
+         page->rune_level = runes->cur_Next_runeinfo->rune_level;
+         page->rune_up_grade_success = 1;
+         page->PlayDirection();
+         return NodeOf(page);
+     },
+     ForgetRuneGuide},
     // A raid that the player was matched into with two scripted mates and that the party cleared, in the raid hall, as
     // the clear opens the result three seconds later.
     {UI_TYPE::UIRAID_RESULT,

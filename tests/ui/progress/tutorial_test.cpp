@@ -147,6 +147,33 @@ TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
     }
 }
 
+// The tail leaves the edge that faces the step's control, points at it, and goes with a step that shows none.
+TEST_F(TutorialTest, TheBubblesTailPointsAtTheStepsControl) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="Above" active="false" size="64" position="500 300"/>
+        <Box name="Below" active="false" size="64" position="-400 -320"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Above"/>
+        <Item field="tutorialObjs" systemStrIndex="5002" obj="Below" isTop="true"/>
+        <Item field="tutorialObjs" systemStrIndex="5001"/>)");
+    const UITutorialTextBox& box = *page->textBox;
+    ASSERT_TRUE(box.tail);
+    for (const char* step : {"above", "below"}) {
+        Step();
+        const Rect bubble = box.Bg->WorldRect();
+        const Rect tail = box.tail->WorldRect();
+        const Vec2 target = page->tutorialObjs[page->currStep].obj->Get<Widget>()->WorldRect().Center();
+        ASSERT_TRUE(box.tail->GetNode().Active()) << step;
+        const bool isAbove = target.y > bubble.max.y;
+        EXPECT_TRUE(isAbove ? tail.max.y > bubble.max.y : tail.min.y < bubble.min.y) << step << ": beyond its edge";
+        EXPECT_TRUE(tail.Center().x > bubble.min.x && tail.Center().x < bubble.max.x) << step;
+        EXPECT_LT(glm::abs(target.x - tail.Center().x), glm::abs(target.x - bubble.Center().x))
+            << step << ": on the side of the bubble nearer the control";
+        page->Touch();
+    }
+    Step();
+    EXPECT_FALSE(box.tail->GetNode().Active()) << "a step without a control";
+}
+
 // Each of these would leave a page that takes every touch and never ends.
 TEST_F(TutorialTest, AStepThatCannotBeShownClosesTheTutorialAndGivesTheCameraBack) {
     struct Case {

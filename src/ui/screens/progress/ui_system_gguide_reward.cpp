@@ -3,12 +3,15 @@
 #include "base/format.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_manager.h"
 #include "ui/hud/game_talk_ui.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 
 namespace halcyra {
@@ -25,6 +28,7 @@ void UISystemGguideReward::Describe(Type<UISystemGguideReward>& type) {
     type.Field("nameLabel", &UISystemGguideReward::nameLabel);
     type.Field("countLabel", &UISystemGguideReward::countLabel);
     type.Field("msgLabel", &UISystemGguideReward::msgLabel);
+    type.Field("rewardIcon", &UISystemGguideReward::rewardIcon).Optional();
     type.Method("Close", &UISystemGguideReward::Close);
 }
 
@@ -39,6 +43,11 @@ void UISystemGguideReward::SetSystemguideIndex(int index) {
     if (!guide) return;
     nameLabel->SetText(guide->name);
     countLabel->SetText(Format("x {0:N0}", guide->reward_item_num[0]));
+    const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(guide->reward_item_index[0]);
+    if (rewardIcon && item) {
+        if (UIGame::instance) rewardIcon->SetAtlas(UIGame::instance->GetAtlas(item->atlas));
+        rewardIcon->SetSprite(item->itemicon);
+    }
     msgLabel->SetText(CommonUtil::GetSystemStr(kGuideRewardText));
 }
 

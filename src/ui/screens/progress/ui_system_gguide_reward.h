@@ -6,6 +6,7 @@
 namespace halcyra {
 
 class Label;
+class Sprite;
 
 class UISystemGguideReward : public Component {
 public:
@@ -20,6 +21,8 @@ public:
     Ref<Label> nameLabel;
     Ref<Label> countLabel;
     Ref<Label> msgLabel;
+    // The picture of the reward's item; optional.
+    Ref<Sprite> rewardIcon;
 
 private:
     void OnCreate() override;

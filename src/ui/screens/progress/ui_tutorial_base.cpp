@@ -1,5 +1,8 @@
 #include "ui/screens/progress/ui_tutorial_base.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/resources/resource_manager.h"
 #include "base/text.h"
 #include "data/tables/game_data_table.h"
@@ -11,6 +14,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
 #include "presentation/sound/sound_manager.h"
@@ -90,6 +94,7 @@ void UITutorialTextBox::Describe(Type<UITutorialTextBox>& type) {
     type.Field("Bg", &UITutorialTextBox::Bg);
     type.Field("textLabel", &UITutorialTextBox::textLabel);
     type.Field("touchIcon", &UITutorialTextBox::touchIcon);
+    type.Field("tail", &UITutorialTextBox::tail).Optional();
 }
 
 bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
@@ -107,6 +112,7 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
     voice = nullptr;
     if (row->sound != 0 && SoundManager::instance) voice = SoundManager::instance->RunVoice(row->sound);
 
+    isRight_ = isRight;
     const Side& side = isRight ? kRightSide : kLeftSide;
     GetNode().SetLocalPosition(side.box);
     npcIcon->GetNode().SetLocalPosition(side.portrait);
@@ -124,6 +130,57 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
 
 void UITutorialTextBox::Off() {
     GetNode().SetActive(false);
+}
+
+void UITutorialTextBox::PointAt(Ref<Node> subject) {
+    subject_ = std::move(subject);
+    LateUpdate();
+}
+
+// The tail leaves the edge of the bubble that faces the subject, as near to it as the bubble's corners allow, and
+// never from the portrait's side. A subject under the bubble, or one beside it on the portrait's side, gets none.
+void UITutorialTextBox::LateUpdate() {
+    if (!tail) return;
+    Node& tailNode = tail->GetNode();
+    const Widget* subject = subject_ && subject_->Active() ? subject_->Get<Widget>().Get() : nullptr;
+    if (!subject || !GetNode().ActiveSelf()) return tailNode.SetActive(false);
+    // The frame is drawn inside the sprite's edge; the tail's base hides under it.
+    constexpr float kFrameInset = 12;
+    constexpr float kCornerRoom = 34;
+    const Rect sprite = Bg->WorldRect();
+    const float unit = sprite.Size().x / std::max(Bg->Size().x, 1.0f);
+    const Rect bubble = sprite.Inset({kFrameInset * unit, kFrameInset * unit, kFrameInset * unit, kFrameInset * unit});
+    const Rect target = subject->WorldRect();
+    if (bubble.Empty() || bubble.Overlaps(target)) return tailNode.SetActive(false);
+    const Vec2 length = tail->Size() * unit;
+    const Vec2 aim = target.Center();
+    // From the frame outwards, less the part under the frame.
+    const float reach = length.y / 2 - 2 * unit;
+
+    const auto along = [&](float at, float low, float high) {
+        const float room = kCornerRoom * unit;
+        return low + room <= high - room ? std::clamp(at, low + room, high - room) : (low + high) / 2;
+    };
+    Vec2 place;
+    float roll = 0;
+    if (target.min.y >= bubble.max.y || target.max.y <= bubble.min.y) {
+        const bool isAbove = target.min.y >= bubble.max.y;
+        place = {along(aim.x, bubble.min.x, bubble.max.x), isAbove ? bubble.max.y + reach : bubble.min.y - reach};
+        roll = isAbove ? 180 : 0;
+    } else {
+        const bool isOnTheRight = target.min.x >= bubble.max.x;
+        if (isOnTheRight == isRight_) return tailNode.SetActive(false);
+        place = {isOnTheRight ? bubble.max.x + reach : bubble.min.x - reach, along(aim.y, bubble.min.y, bubble.max.y)};
+        roll = isOnTheRight ? 90 : -90;
+    }
+    // Turned towards the subject's middle, as far as it stays on its edge.
+    constexpr float kMostTurn = 40;
+    const Vec2 towards = aim - place;
+    const float turn = glm::degrees(std::atan2(towards.x, -towards.y)) - roll;
+    const float wrapped = std::remainder(turn, 360.0f);
+    tailNode.SetActive(true);
+    tailNode.SetPosition({place.x, place.y, tailNode.Position().z});
+    tailNode.SetLocalRotation(FromEuler({0, 0, roll + std::clamp(wrapped, -kMostTurn, kMostTurn)}));
 }
 
 // --- The page ---
@@ -295,6 +352,7 @@ bool UITutorialBase::NextStep(bool touchMode) {
     }
     if (textBox->touchIcon) textBox->touchIcon->SetActive(touchMode);
     step.SetActive(true);
+    textBox->PointAt(step.obj);
     HideEffects();
     PlaceHighlight();
     isTouch = !touchMode;
@@ -347,6 +405,7 @@ bool UITutorialBase::ShowFirstStep() {
         return false;
     }
     step.SetActive(true);
+    textBox->PointAt(step.obj);
     return BeginStep(step);
 }
 

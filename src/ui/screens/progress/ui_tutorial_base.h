@@ -19,6 +19,7 @@ class Label;
 class ParticleEmitter;
 class SoundSource;
 class Sprite;
+class Widget;
 
 // One step, in the order of the template.
 struct IngameTutorialObj {
@@ -62,14 +63,23 @@ public:
     // False when the table has no such text. 0 only hides the box.
     bool SetText(int systemIndex, bool isRight);
     void Off();
+    // Turns the bubble's tail towards what the step explains; none hides it.
+    void PointAt(Ref<Node> subject);
 
     Ref<Sprite> npcIcon;
     Ref<Sprite> Bg;
     Ref<Label> textLabel;
     Ref<Node> touchIcon;
     Ref<SoundSource> voice;
+    // The tail at the bubble's edge, drawn pointing down; optional.
+    Ref<Widget> tail;
 
 private:
+    // The bubble and its subject may still move as the screens below lay out, so the tail follows them each frame.
+    void LateUpdate() override;
+
+    Ref<Node> subject_;
+    bool isRight_ = true;
     // The tap mark's place as the template puts it for the right side, beside the label's end; the left side mirrors
     // it, as it mirrors the label, so that the mark never lies on the text.
     std::optional<Vec3> touchIconRight_;

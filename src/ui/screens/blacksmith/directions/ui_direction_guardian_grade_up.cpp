@@ -6,8 +6,8 @@
 #include "data/tables/guardian_table.h"
 #include "data/util/display_names.h"
 #include "engine/timeline/timeline.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_grade_up_result_popup.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
@@ -30,6 +30,9 @@ void UIDirectionGuardianGradeUp::Describe(Type<UIDirectionGuardianGradeUp>& type
     type.Base<UIDirectionPageBase>();
     type.Field("cardIcon", &UIDirectionGuardianGradeUp::cardIcon);
     type.Field("cardBg", &UIDirectionGuardianGradeUp::cardBg);
+    type.Field("cardGrade", &UIDirectionGuardianGradeUp::cardGrade).Optional();
+    type.Field("cardName", &UIDirectionGuardianGradeUp::cardName).Optional();
+    type.Field("changeLabel", &UIDirectionGuardianGradeUp::changeLabel).Optional();
     type.Method("ChangeCard", &UIDirectionGuardianGradeUp::ChangeCard);
 }
 
@@ -43,10 +46,14 @@ void UIDirectionGuardianGradeUp::InitDirction() {
 void UIDirectionGuardianGradeUp::PlayDirection() {
     const Row<XML_Guardian> row = GetTable<XML_Guardian_Table>()->Find(currGuardianIndex);
     if (!row) return Close();
-    if (UIGame::instance) cardIcon->SetAtlas(UIGame::instance->GetAtlas(row->atlasname));
-    cardIcon->SetSprite(row->guardianicon);
-    cardBg->SetSprite(CommonUtil::GetGuardianGradeLargetBGName(row->grade));
+    Face().Show(row->atlasname, row->guardianicon, row->grade, row->name);
     nextguardianIndex = row->gradeup_guardian_index;
+    if (changeLabel) {
+        const Row<XML_Guardian> next = GetTable<XML_Guardian_Table>()->Find(nextguardianIndex);
+        changeLabel->SetText(next ? CommonUtil::GetItemGradeFullNameColorText(row->grade) + " ▶ " +
+                                        CommonUtil::GetItemGradeFullNameColorText(next->grade)
+                                  : "");
+    }
     if (timelineDirector) {
         for (int grade = 1; grade <= kTopGradeUp; ++grade) {
             const std::string name = std::to_string(grade - 1) + "_" + std::to_string(grade);
@@ -59,9 +66,7 @@ void UIDirectionGuardianGradeUp::PlayDirection() {
 void UIDirectionGuardianGradeUp::ChangeCard() {
     const Row<XML_Guardian> next = GetTable<XML_Guardian_Table>()->Find(nextguardianIndex);
     if (!next) return;
-    if (UIGame::instance) cardIcon->SetAtlas(UIGame::instance->GetAtlas(next->atlasname));
-    cardIcon->SetSprite(next->guardianicon);
-    cardBg->SetSprite(CommonUtil::GetGuardianGradeLargetBGName(next->grade));
+    Face().Show(next->atlasname, next->guardianicon, next->grade, next->name);
 }
 
 void UIDirectionGuardianGradeUp::PlayDirectionSound() {

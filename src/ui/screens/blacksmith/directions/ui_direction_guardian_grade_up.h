@@ -2,10 +2,12 @@
 // the result. Its timeline has a track for each grade that is graded up; only the guardian's own plays.
 #pragma once
 
+#include "ui/screens/blacksmith/directions/guardian_card_face.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 
 namespace halcyra {
 
+class Label;
 class Sprite;
 
 class UIDirectionGuardianGradeUp final : public UIDirectionPageBase {
@@ -24,6 +26,13 @@ public:
     int nextguardianIndex = 0;
     Ref<Sprite> cardIcon;
     Ref<Sprite> cardBg;
+    Ref<Sprite> cardGrade;
+    Ref<Label> cardName;
+    // What changes, before and after.
+    Ref<Label> changeLabel;
+
+private:
+    GuardianCardFace Face() const { return {cardIcon, cardBg, cardGrade, cardName}; }
 };
 
 }  // namespace halcyra

@@ -2,8 +2,8 @@
 
 #include "data/records/guardian_data.h"
 #include "data/util/display_names.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guardians/ui_guardian_levelup_result_popup.h"
@@ -24,6 +24,9 @@ void UIDirectionGuardianLevelup::Describe(Type<UIDirectionGuardianLevelup>& type
     type.Base<UIDirectionPageBase>();
     type.Field("cardIcon", &UIDirectionGuardianLevelup::cardIcon);
     type.Field("cardBg", &UIDirectionGuardianLevelup::cardBg);
+    type.Field("cardGrade", &UIDirectionGuardianLevelup::cardGrade).Optional();
+    type.Field("cardName", &UIDirectionGuardianLevelup::cardName).Optional();
+    type.Field("changeLabel", &UIDirectionGuardianLevelup::changeLabel).Optional();
 }
 
 void UIDirectionGuardianLevelup::InitDirction() {
@@ -35,9 +38,10 @@ void UIDirectionGuardianLevelup::InitDirction() {
 
 void UIDirectionGuardianLevelup::PlayDirection() {
     if (inputData) {
-        if (UIGame::instance) cardIcon->SetAtlas(UIGame::instance->GetAtlas(inputData->atlasname));
-        cardIcon->SetSprite(inputData->guardianicon);
-        cardBg->SetSprite(CommonUtil::GetGuardianGradeLargetBGName(inputData->grade));
+        Face().Show(inputData->atlasname, inputData->guardianicon, inputData->grade, inputData->name);
+    }
+    if (changeLabel) {
+        changeLabel->SetText(CommonUtil::LevelText(currLevel) + " ▶ " + CommonUtil::LevelText(nextLevel));
     }
     UIDirectionPageBase::PlayDirection();
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "base/checked.h"
+#include "ui/screens/blacksmith/directions/guardian_card_face.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 
 namespace halcyra {
 
 class GuardianData;
+class Label;
 class Sprite;
 
 class UIDirectionGuardianLevelup final : public UIDirectionPageBase {
@@ -25,6 +27,13 @@ public:
     int nextLevel = 0;
     Ref<Sprite> cardIcon;
     Ref<Sprite> cardBg;
+    Ref<Sprite> cardGrade;
+    Ref<Label> cardName;
+    // What changes, before and after.
+    Ref<Label> changeLabel;
+
+private:
+    GuardianCardFace Face() const { return {cardIcon, cardBg, cardGrade, cardName}; }
 };
 
 }  // namespace halcyra

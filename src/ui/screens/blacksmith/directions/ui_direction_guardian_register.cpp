@@ -4,7 +4,6 @@
 #include "data/util/display_names.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/sprite.h"
-#include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
 #include "ui/screens/items/ui_inventory.h"
@@ -30,6 +29,8 @@ void UIDirectionGuardianRegister::Describe(Type<UIDirectionGuardianRegister>& ty
     type.Base<UIDirectionPageBase>();
     type.Field("cardIcon", &UIDirectionGuardianRegister::cardIcon);
     type.Field("cardBg", &UIDirectionGuardianRegister::cardBg);
+    type.Field("cardGrade", &UIDirectionGuardianRegister::cardGrade).Optional();
+    type.Field("cardName", &UIDirectionGuardianRegister::cardName).Optional();
     type.Field("cardEpicBg", &UIDirectionGuardianRegister::cardEpicBg);
     type.Field("sound", &UIDirectionGuardianRegister::sound).Optional();
 }
@@ -42,9 +43,7 @@ void UIDirectionGuardianRegister::InitDirction() {
 void UIDirectionGuardianRegister::PlayDirection() {
     ShowBookModel(false);
     if (data) {
-        if (UIGame::instance) cardIcon->SetAtlas(UIGame::instance->GetAtlas(data->atlasname));
-        cardIcon->SetSprite(data->guardianicon);
-        cardBg->SetSprite(CommonUtil::GetGuardianGradeLargetBGName(data->grade));
+        Face().Show(data->atlasname, data->guardianicon, data->grade, data->name);
         cardEpicBg->GetNode().SetActive(data->iconeffect != 0);
         if (data->iconeffect != 0) cardEpicBg->SetSprite(CommonUtil::GetGuardianEpicLargeBGName(data->grade));
     }

@@ -2,9 +2,7 @@
 
 #include "data/tables/game_tables.h"
 #include "data/tables/guardian_table.h"
-#include "data/util/display_names.h"
 #include "engine/ui/sprite.h"
-#include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 
 namespace halcyra {
@@ -16,13 +14,13 @@ void UIDirectionGuardianSummon::Describe(Type<UIDirectionGuardianSummon>& type) 
     type.Field("iconBg", &UIDirectionGuardianSummon::iconBg).Optional();
     type.Field("cardIcon", &UIDirectionGuardianSummon::cardIcon);
     type.Field("cardBg", &UIDirectionGuardianSummon::cardBg);
+    type.Field("cardGrade", &UIDirectionGuardianSummon::cardGrade).Optional();
+    type.Field("cardName", &UIDirectionGuardianSummon::cardName).Optional();
 }
 
 void UIDirectionGuardianSummon::PlayDirection() {
     if (const Row<XML_Guardian> row = GetTable<XML_Guardian_Table>()->Find(GuardianIndex)) {
-        if (UIGame::instance) cardIcon->SetAtlas(UIGame::instance->GetAtlas(row->atlasname));
-        cardIcon->SetSprite(row->guardianicon);
-        cardBg->SetSprite(CommonUtil::GetGuardianGradeLargetBGName(row->grade));
+        Face().Show(row->atlasname, row->guardianicon, row->grade, row->name);
     }
     UIDirectionPageBase::PlayDirection();
 }

@@ -1,5 +1,10 @@
 #include "ui/screens/blacksmith/directions/ui_direction_rune_enchant.h"
 
+#include <algorithm>
+
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/progress/ui_rune.h"
 
@@ -9,10 +14,17 @@ HALCYRA_COMPONENT(UIDirectionRuneEnchant);
 void UIDirectionRuneEnchant::Describe(Type<UIDirectionRuneEnchant>& type) {
     type.Base<UIDirectionPageBase>();
     type.Field("runeicon", &UIDirectionRuneEnchant::runeicon);
+    type.Field("runeName", &UIDirectionRuneEnchant::runeName).Optional();
 }
 
 void UIDirectionRuneEnchant::PlayDirection() {
     runeicon->GetNode().SetActive(true);
+    if (runeName) {
+        // Every level of a rune bears the rune's name.
+        const auto& levels = GetTable<XML_GameData_Table>()->RuneLevels();
+        const auto row = std::ranges::find(levels, rune_index, &XML_GameData_rune_info::rune_index);
+        runeName->SetText(row != levels.end() ? row->name : "");
+    }
     if (UIRune::instance) UIRune::instance->OffEffect();
     UIDirectionPageBase::PlayDirection();
 }

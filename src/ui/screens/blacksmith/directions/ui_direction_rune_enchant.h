@@ -5,6 +5,7 @@
 
 namespace halcyra {
 
+class Label;
 class Sprite;
 
 class UIDirectionRuneEnchant : public UIDirectionPageBase {
@@ -17,6 +18,7 @@ public:
     void OpenResult() override;
 
     Ref<Sprite> runeicon;
+    Ref<Label> runeName;
     // What the answer writes.
     int rune_index = 0;
     int rune_level = 0;
