@@ -216,6 +216,7 @@ private:
 
     void ShowPlayerState();
     void RestoreFieldLayout();
+    void PlaceMapTitle();
 
     // clocks.cpp
     void RunShadowStoreClock(DateTime now);
@@ -240,6 +241,7 @@ private:
     Ref<Node> worldBossIcon;
     Ref<Label> worldBossTimeLabel;
     Ref<Sprite> sideArrow_;
+    Vec3 mapTitleHome_{0};
     std::vector<Ref<PositionTween>> sideSlides_;
     bool isSideAway_ = false;
 
