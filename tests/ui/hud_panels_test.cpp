@@ -205,6 +205,17 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
     EXPECT_EQ(arrive(true, std::nullopt), home);
 }
 
+TEST_F(HudTest, TheModesMarkNamesATimeDungeonApartFromAWorldBoss) {
+    const std::pair<int, const char*> cases[] = {{1, "월드 보스"}, {10, "타임던전"}, {12, "타임던전"}};
+    for (const auto& [state, mark] : cases) {
+        player->curWorldBossState = state;
+        hud->OpenWorldBossUI();
+        Step();
+        EXPECT_TRUE(Sees(mark)) << state;
+        hud->CloseWorldBossUI();
+    }
+}
+
 TEST_F(HudTest, TheHourlyClocksRunOnTheServersTime) {
     game->gameData.world_boss1_start = 20;
     game->gameData.world_boss1_end = 21;

@@ -242,6 +242,8 @@ private:
     Ref<Label> worldBossTimeLabel;
     Ref<Sprite> sideArrow_;
     Vec3 mapTitleHome_{0};
+    Ref<Sprite> worldBossMarkIcon_;
+    Ref<Label> worldBossMarkLabel_;
     std::vector<Ref<PositionTween>> sideSlides_;
     bool isSideAway_ = false;
 
