@@ -206,7 +206,8 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
 }
 
 TEST_F(HudTest, TheModesMarkNamesATimeDungeonApartFromAWorldBoss) {
-    const std::pair<int, const char*> cases[] = {{1, "월드 보스"}, {10, "타임던전"}, {12, "타임던전"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "월드 보스"}, {10, "타임던전"}, {12, "타임던전"}, {13, "타임던전"}};
     for (const auto& [state, mark] : cases) {
         player->curWorldBossState = state;
         hud->OpenWorldBossUI();
