@@ -358,6 +358,38 @@ TEST_F(PresentationScenario, ANameBeneathTheHudStaysShownUnderIt) {
               Find("Map")->GetInParents<Canvas>()->DrawLayer());
 }
 
+TEST_F(PresentationScenario, TheNamesOfTwoWhoStandOneBehindTheOtherDoNotCoverEachOther) {
+    EnterMeadow();
+    AwaitBody();
+    // A hand's breadth beyond the player, as the camera looks: the two heads meet on screen.
+    const Vec3 hero = LocalObject()->Position();
+    Vec3 away = hero - Camera::Main()->GetNode().Position();
+    away.y = 0;
+    const Vec3 spot = hero + glm::normalize(away) * 0.2f;
+    Step(2);
+    const Vec3 ownBar = LocalObject()->gageBar->Position();
+    sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
+    Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
+    Shared<PlayerData> other;
+    WaitUntil(
+        [&] {
+            for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
+                if (player->szName == "나그네" && player->objectData->gageBar) other = player;
+            }
+            return static_cast<bool>(other);
+        },
+        "the stranger's bar", 5);
+    Step(2);
+
+    const auto nameOf = [](const ObjectData& data) { return data.gageBar->Find("Name")->Get<Label>()->WorldRect(); };
+    const Rect own = nameOf(*LocalObject());
+    const Rect theirs = nameOf(*other->objectData);
+    ASSERT_LT(std::abs(own.Center().x - theirs.Center().x), own.Size().x) << "the two stand one behind the other";
+    EXPECT_FALSE(own.Overlaps(theirs));
+    EXPECT_GT(theirs.min.y, own.max.y) << "the farther name stands above";
+    EXPECT_EQ(LocalObject()->gageBar->Position(), ownBar) << "the player's own bar keeps its place";
+}
+
 // Party, guild, the murderer's brand and the sides of a siege each colour a name; a name is never read as markup.
 TEST_F(PresentationScenario, OtherPlayersNamesShowTheirRelationAndStayLiteral) {
     constexpr int kPkBrand = 101002;

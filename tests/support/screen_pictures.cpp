@@ -456,6 +456,8 @@ constexpr int kSiegeMap = 60;
 const DateTime kSiegeWarTime(2027, 1, 2, 20, 5, 0);
 constexpr int kSiegeGate = 3;
 constexpr int kSiegeGateBlow = 5000;
+// Long enough for the experience of the gate to have risen and faded.
+constexpr double kGainFadeSeconds = 2.5;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
@@ -563,7 +565,7 @@ void PictureMaps(Album& album) {
                 // A gate that the player's guild has broken gives the siege's panel a score.
                 game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
                 RivalsBreakGates(game);
-                game.Wait(kSettleSeconds);
+                game.Wait(kGainFadeSeconds);
             }
             // A dungeon counts down over the hero before the fighting starts; the player sees the map a second
             // after the count has closed.

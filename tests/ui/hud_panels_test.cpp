@@ -175,6 +175,48 @@ TEST_F(HudTest, AClockOutlastsBlindnessAndAHiddenHudAndStopsAtZero) {
     EXPECT_FALSE(Sees("Digits"));
 }
 
+TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
+    const auto rectOf = [&](std::string_view what) {
+        EXPECT_TRUE(Sees(what)) << what;
+        return Find(what)->Get<Widget>()->WorldRect();
+    };
+    const Shared<ObjectData> boss = AddMonster(7);
+    boss->isBossMonster = true;
+    boss->charID = 106;
+    // A time dungeon's clock stands lower than a raid's.
+    const auto arrive = [&](bool withTarget, std::optional<bool> inTimeDungeon) {
+        player->objectData->animator->SetTargetData(withTarget ? boss : nullptr);
+        hud->SingleDungeonEnd();
+        hud->LoadMapLabel(GetTable<XML_Map_Table>()->Find(1));
+        if (inTimeDungeon == true) UITimeCounter::instance->StartTimeDungeon(0);
+        if (inTimeDungeon == false) UITimeCounter::instance->StartRaidCount(600, 1);
+        Step();
+        return rectOf("MapTitle");
+    };
+
+    const Rect home = arrive(false, std::nullopt);
+    const std::pair<bool, bool> cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+    for (const auto& [withTarget, inTimeDungeon] : cases) {
+        const Rect title = arrive(withTarget, inTimeDungeon);
+        EXPECT_FALSE(title.Overlaps(rectOf("Clock"))) << withTarget << inTimeDungeon;
+        if (withTarget) EXPECT_FALSE(title.Overlaps(rectOf("Boss"))) << inTimeDungeon;
+        EXPECT_FLOAT_EQ(title.min.x, home.min.x);
+    }
+    EXPECT_EQ(arrive(true, std::nullopt), home);
+}
+
+TEST_F(HudTest, TheModesMarkNamesATimeDungeonApartFromAWorldBoss) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "월드 보스"}, {10, "타임던전"}, {12, "타임던전"}, {13, "타임던전"}};
+    for (const auto& [state, mark] : cases) {
+        player->curWorldBossState = state;
+        hud->OpenWorldBossUI();
+        Step();
+        EXPECT_TRUE(Sees(mark)) << state;
+        hud->CloseWorldBossUI();
+    }
+}
+
 TEST_F(HudTest, TheHourlyClocksRunOnTheServersTime) {
     game->gameData.world_boss1_start = 20;
     game->gameData.world_boss1_end = 21;

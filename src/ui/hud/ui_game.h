@@ -216,6 +216,7 @@ private:
 
     void ShowPlayerState();
     void RestoreFieldLayout();
+    void PlaceMapTitle();
 
     // clocks.cpp
     void RunShadowStoreClock(DateTime now);
@@ -240,6 +241,9 @@ private:
     Ref<Node> worldBossIcon;
     Ref<Label> worldBossTimeLabel;
     Ref<Sprite> sideArrow_;
+    Vec3 mapTitleHome_{0};
+    Ref<Sprite> worldBossMarkIcon_;
+    Ref<Label> worldBossMarkLabel_;
     std::vector<Ref<PositionTween>> sideSlides_;
     bool isSideAway_ = false;
 

@@ -106,6 +106,21 @@ TEST_F(SampleReferences, LeadToRowsThatExist) {
     }
 }
 
+// The HUD keeps a hunt's title and way out only on a map that says it is a quest's.
+TEST_F(SampleReferences, HuntsAreFoughtOnQuestMaps) {
+    int hunts = 0;
+    for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
+        for (const auto& task : quest.Tasks()) {
+            if (task.task_type != E_TASK_TYPE2::npc_destroy) continue;
+            ++hunts;
+            const auto map = tables.Get<XML_Map_Table>()->Find(task.move_map);
+            ASSERT_TRUE(map) << "quest " << quest.index;
+            EXPECT_EQ(map->map_sub_type, "mst_quest") << "quest " << quest.index;
+        }
+    }
+    EXPECT_GT(hunts, 0);
+}
+
 // A quest's accept talk is spoken by the NPC who gives it, and its completion talk by the one the last task goes to.
 TEST_F(SampleReferences, QuestTalksAreSpokenWhereThePlayerStands) {
     constexpr int kAcceptTalk = 1;

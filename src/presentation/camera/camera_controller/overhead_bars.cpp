@@ -1,5 +1,7 @@
 // The names and gauges over the heads of the world's objects.
 
+#include <algorithm>
+
 #include "characters/char_animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -17,6 +19,10 @@ namespace {
 constexpr int kFirstBars = 20;
 constexpr int kHarmlessLevelGap = 15;
 constexpr Vec2 kOutOfSight{100'000, 0};
+// Between the bars of two characters who stand one behind the other on screen.
+constexpr float kStackedBarGap = 2;
+// Bars whose ends only touch stay side by side.
+constexpr float kLeastCoveredWidth = 8;
 
 // For bodies whose row gives no height.
 constexpr float kPlainLift = 2;
@@ -62,6 +68,19 @@ bool IsOwnTarget(const ObjectData& data) {
     const Ref<CharAnimator> controller = LocalObject()->animator;
     const Shared<ObjectData> target = controller ? controller->targetData() : nullptr;
     return target && &*target == &data;
+}
+
+bool Covers(const Rect& one, const Rect& other) {
+    const Rect both = one.Intersection(other);
+    return !both.Empty() && both.Size().x >= kLeastCoveredWidth;
+}
+
+// What of a bar shows: its name, and the gauge and the guild when they show.
+Rect ShownRectOf(const GageInfo& gage) {
+    Rect rect = gage.nameLabel->WorldRect();
+    if (gage.shown.hp == true) rect = rect.Union(gage.hpBackBar->WorldRect());
+    if (gage.shown.guild == true) rect = rect.Union(gage.guildName->WorldRect());
+    return rect;
 }
 
 std::optional<Color> SiegeColorOf(const PlayerData& player) {
@@ -116,6 +135,43 @@ void CameraController::ShowObjInfo() {
     }
     for (const Shared<GageInfo>& gage : objectInfoList_) {
         if (!gage->ownerGObj) Free(*gage);
+    }
+    StackBars();
+}
+
+// Where two characters stand one behind the other on screen, the farther one's bar rises above the nearer ones', so
+// that no name lies over another. The player's own bar keeps its place over its head, and so does the nearest.
+void CameraController::StackBars() const {
+    struct Placed {
+        bool isOwn;
+        float distance;
+        Node* bar;
+        Rect rect;
+    };
+    std::vector<Placed> placed;
+    const Vec3 eye = camera_->GetNode().Position();
+    for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
+        if (data->isObject || !data->gageBar || !data->gameObject || !data->gageInfo) continue;
+        const GageInfo& gage = *data->gageInfo;
+        if (gage.ownerGObj != data->gameObject || gage.shown.name != true) continue;
+        placed.push_back({data->IsLocalPlayer(), glm::distance(eye, data->gameObject->Position()), &*data->gageBar,
+                          ShownRectOf(gage)});
+    }
+    std::ranges::stable_sort(placed, [](const Placed& one, const Placed& other) {
+        return std::pair(!one.isOwn, one.distance) < std::pair(!other.isOwn, other.distance);
+    });
+    for (size_t i = 1; i < placed.size(); ++i) {
+        Placed& bar = placed[i];
+        // Each rise clears one bar and may meet another nearer one, never the same one again.
+        for (size_t rises = 0; rises < i; ++rises) {
+            const auto below =
+                std::ranges::find_if(placed.begin(), placed.begin() + static_cast<ptrdiff_t>(i),
+                                     [&](const Placed& nearer) { return Covers(nearer.rect, bar.rect); });
+            if (below == placed.begin() + static_cast<ptrdiff_t>(i)) break;
+            const float rise = below->rect.max.y + kStackedBarGap - bar.rect.min.y;
+            bar.rect = {bar.rect.min + Vec2(0, rise), bar.rect.max + Vec2(0, rise)};
+            bar.bar->SetPosition(bar.bar->Position() + Vec3(0, rise, 0));
+        }
     }
 }
 

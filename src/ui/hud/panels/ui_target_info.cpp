@@ -107,6 +107,11 @@ void UITargetInfo::ClickTypeIcon(const std::string& indexText) {
     if (UIBuffToolTip::instance) UIBuffToolTip::instance->openMonsterType(indexText);
 }
 
+Rect UITargetInfo::ShownRect() const {
+    if (!nomalInfo->Active() && !bossInfo->Active()) return {};
+    return Get<Widget>()->WorldRect();
+}
+
 void UITargetInfo::ShowTypeIcons() {
     const bool isNpc = curTarget_ && curTarget_->nPID == 0;
     const Row<XML_Npc> npc = isNpc ? GetTable<XML_Npc_Table>()->Find(curTarget_->npcindex) : nullptr;

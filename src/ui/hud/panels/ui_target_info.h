@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace halcyra {
 
@@ -22,6 +23,9 @@ public:
 
     void ClickTargetInfo();
     void ClickTypeIcon(const std::string& indexText);
+
+    // Where the panel shows on screen, with the row of buffs or guild beneath its frame; empty without a target.
+    Rect ShownRect() const;
 
 private:
     enum View { kNormalView, kBossView };

@@ -97,6 +97,7 @@ void UITimeCounter::Describe(Type<UITimeCounter>& type) {
 
 void UITimeCounter::OnCreate() {
     instance = this;
+    titleHome_ = dungeonNameLabel->GetNode().LocalPosition();
     if (const Ref<CharAnimator> controller = LocalController()) {
         dungeonNameLabel->SetColor(controller->isSafeZone ? kSafeZoneColor : kDangerZoneColor);
     }
@@ -211,6 +212,8 @@ void UITimeCounter::Open(float y, Clock clock) {
     GetNode().SetLocalPosition({GetNode().LocalPosition().x, y, 0});
     SetActive(true);
     TimerRoot->SetActive(clock != nullptr);
+    // Without its digits the panel is a bar with the title in its middle.
+    dungeonNameLabel->GetNode().SetLocalPosition(clock ? titleHome_ : Vec3(titleHome_.x, 0, titleHome_.z));
     clock_ = clock;
     isStop = false;
     Update();

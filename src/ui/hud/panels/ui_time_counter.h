@@ -63,6 +63,7 @@ private:
 
     std::vector<Ref<Sprite>> digits_;  // two each for the hours, minutes and seconds
     Ref<Node> TimerRoot;
+    Vec3 titleHome_{0};
 
     Clock clock_ = nullptr;
     bool isStop = false;

@@ -1,5 +1,7 @@
 // The auto-battle switch, and the layouts that the HUD takes in each mode of play.
 #include "characters/char_animator.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
@@ -12,11 +14,17 @@ namespace halcyra {
 namespace {
 
 constexpr int kSafeZoneText = 20043;
+constexpr int kFirstTimeDungeon = 10;
 constexpr int kLastTimeDungeon = 13;
 
 // That map has a panel of its own, and hides more of the HUD.
 bool IsInLastTimeDungeon() {
     return LocalPlayer() && LocalPlayer()->curWorldBossState == kLastTimeDungeon;
+}
+
+bool IsInTimeDungeon() {
+    return LocalPlayer() && LocalPlayer()->curWorldBossState >= kFirstTimeDungeon &&
+           LocalPlayer()->curWorldBossState <= kLastTimeDungeon;
 }
 
 }  // namespace
@@ -28,6 +36,8 @@ void UIGame::DescribeModes(Type<UIGame>& type) {
     type.Field("ingameCastleUI", &UIGame::ingameCastleUI).Optional();
     type.Field("worldBossUI", &UIGame::worldBossUI);
     type.Field("worldBossUI2", &UIGame::worldBossUI2).Optional();
+    type.Field("worldBossMarkIcon", &UIGame::worldBossMarkIcon_).Optional();
+    type.Field("worldBossMarkLabel", &UIGame::worldBossMarkLabel_).Optional();
     type.Field("blindTexture", &UIGame::blindTexture);
     type.Field("arrTutorialHideUI", &UIGame::arrTutorialHideUI);
     type.Field("arrSingleHideUI", &UIGame::arrSingleHideUI);
@@ -110,6 +120,10 @@ void UIGame::CloseCastleUI() {
 
 void UIGame::OpenWorldBossUI() {
     const bool isLast = IsInLastTimeDungeon();
+    // The time dungeons share the mode with the world bosses' maps; the panel's mark says which of them this is.
+    const bool isTimeDungeon = IsInTimeDungeon();
+    if (worldBossMarkIcon_) worldBossMarkIcon_->SetSprite(isTimeDungeon ? "hud_time_dungeon" : "hud_world_boss");
+    if (worldBossMarkLabel_) worldBossMarkLabel_->SetText(isTimeDungeon ? "타임던전" : "월드 보스");
     worldBossUI->SetActive(!isLast);
     if (worldBossUI2) worldBossUI2->SetActive(isLast);
     SetAllActive(castleHideUI, false);

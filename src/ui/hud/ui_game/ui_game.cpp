@@ -11,11 +11,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "presentation/options/option_manager.h"
 #include "ui/hud/controls/ui_game_stick.h"
 #include "ui/hud/controls/ui_signature_slot.h"
 #include "ui/hud/hud_helpers.h"
+#include "ui/hud/panels/ui_target_info.h"
+#include "ui/hud/panels/ui_time_counter.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/social/ui_pk_warning.h"
@@ -28,6 +31,8 @@ namespace halcyra {
 namespace {
 
 constexpr Color kAutoPkColor{1, 0, 0, 1};
+constexpr float kMapTitleFadeShare = 0.125f;
+constexpr float kMapTitleGap = 4;
 
 }  // namespace
 
@@ -89,6 +94,7 @@ void UIGame::OnCreate() {
     FillTextRing();
     if (Raid_button) Raid_button->CloseNonSend();
     FillDropFeed();
+    mapTitleHome_ = mapLoadSpr->GetNode().LocalPosition();
     nuclearMsg->SetActive(false);
     ShowPlayerState();
     const bool follows = OptionManager::instance->GetGraphicOption(OptionManager::CAMERA) == OptionManager::AUTO;
@@ -121,6 +127,7 @@ void UIGame::Update() {
 
 void UIGame::LateUpdate() {
     AgeTexts();
+    PlaceMapTitle();
 }
 
 void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
@@ -135,6 +142,35 @@ void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
     mapLoadSpr->FitContent();
     mapLoadSpr->GetNode().GetInTree<Label>()->SetText(hasPicture ? "" : mapinfo->name);
     RestartTweens(mapLoadSpr->GetNode());
+}
+
+// The mode clock and the target panel stand at the top centre too, and stay where they are; the map's title goes to the
+// first of its own place, the place above the clock and the one below it that leaves both clear.
+void UIGame::PlaceMapTitle() {
+    Node& title = mapLoadSpr->GetNode();
+    if (!title.Active()) return;
+    title.SetLocalPosition(mapTitleHome_);
+    const Ref<UITimeCounter> clock = UITimeCounter::instance;
+    if (!clock || !clock->GetNode().Active()) return;
+    const Rect clockRect = clock->Get<Widget>()->WorldRect();
+    Rect targetRect;
+    for (const Ref<UITargetInfo>& target : GetNode().GetAllInTree<UITargetInfo>()) {
+        const Rect shown = target->ShownRect();
+        if (!shown.Empty()) targetRect = targetRect.Empty() ? shown : targetRect.Union(shown);
+    }
+    // The ends of the title's band fade out, and may lie over what is beside it.
+    const Rect own = mapLoadSpr->WorldRect();
+    const float fade = own.Size().x * kMapTitleFadeShare;
+    const Rect band{{own.min.x + fade, own.min.y}, {own.max.x - fade, own.max.y}};
+    const float height = band.Size().y;
+    const float bottoms[] = {band.min.y, clockRect.max.y + kMapTitleGap, clockRect.min.y - kMapTitleGap - height};
+    const auto isClear = [&](float bottom) {
+        const Rect placed{{band.min.x, bottom}, {band.max.x, bottom + height}};
+        return !placed.Overlaps(clockRect) && !placed.Overlaps(targetRect);
+    };
+    const auto* chosen = std::ranges::find_if(bottoms, isClear);
+    const float bottom = chosen != std::end(bottoms) ? *chosen : bottoms[2];
+    title.SetLocalPosition(mapTitleHome_ + Vec3(0, bottom - band.min.y, 0));
 }
 
 void UIGame::Endmapinfo() {
