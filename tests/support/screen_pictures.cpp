@@ -42,6 +42,7 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "net/protocol/guild_protocols.h"
+#include "sandbox/features/achievements.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/castles.h"
@@ -355,8 +356,25 @@ constexpr int kSecondSpearOptionValue = 7;
 // long ago; the album still opens them for their own pictures.
 constexpr int kSeenWorkshopGuides[] = {6, 7};
 
+// How far the hero has come in the achievements of each category: the first step of most taken, one step complete and
+// waiting for its reward. The taken steps' experience (200 + 20 + 20 + 20) carried the grade from 1 to 2, with 60 over.
+constexpr sandbox::AchievementState kHeldAchievements[] = {
+    {.index = 2, .step = 2, .value = 6},
+    {.index = 3, .step = 2, .value = 12},
+    {.index = 4, .step = 1, .value = 5, .isComplete = true},
+    {.index = 5, .step = 2, .value = 8},
+    {.index = 6, .step = 1, .value = 3},
+    {.index = 7, .step = 2, .value = 42000},
+};
+constexpr int kAchievementGrade = 2;
+constexpr int kAchievementExp = 60;
+
 void PrepareHero(sandbox::Character& character) {
     for (const int guide : kSeenWorkshopGuides) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
+    for (const sandbox::AchievementState& achievement : kHeldAchievements)
+        sandbox::GiveAchievement(character, achievement);
+    character.standing.achievementLevel = kAchievementGrade;
+    character.standing.achievementExp = kAchievementExp;
     for (const HeldGuardian& guardian : kHeldGuardians)
         sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
     int lastSlot = 0;
@@ -604,6 +622,8 @@ constexpr int kKnightsBelt = 143;
 constexpr int kKnightsNecklace = 153;
 constexpr int kKnightsEarring = 163;
 constexpr int kKnightsRing = 173;
+// The knight's sword and shield, of the set's grade.
+constexpr int kKnightsSword = 15;
 constexpr int kShadowMerchant = 31;
 constexpr int kGuildRaidBoss = 511;
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
@@ -735,8 +755,8 @@ sandbox::Player& AddAdventurer(sandbox::GameServer& server, const Adventurer& ad
     return player;
 }
 
-// The guild's knight wears a knight's whole set beside his class's weapon, grown and enchanted as a player of his
-// level has them.
+// The guild's knight wears a knight's whole set and his class's knight's weapon, grown and enchanted as a player of
+// his level has them.
 void DressKnight(sandbox::GameServer& server, sandbox::Character& knight) {
     constexpr struct {
         int index;
@@ -751,6 +771,7 @@ void DressKnight(sandbox::GameServer& server, sandbox::Character& knight) {
                   [](const sandbox::Item& item) { return item.inventory == IT_WEAR && item.slot != SN_WEAPON; });
     for (sandbox::Item& item : knight.items) {
         if (item.inventory != IT_WEAR) continue;
+        item.index = kKnightsSword;
         item.level = 10;
         item.enchant = 7;
     }
