@@ -613,6 +613,8 @@ constexpr const char* kRaidMates[] = {"레이드동료", "원정대원", "떠돌
 constexpr int kMerchant = 3;
 constexpr int kHpPotion = 15001;
 constexpr int kWeaponScroll = 13001;
+constexpr int kGuardianBox = 11002;
+constexpr int kEquipmentBox = 11001;
 // A knight's gear, which any class wears.
 constexpr int kKnightsHelm = 103;
 constexpr int kKnightsArmour = 113;
@@ -1628,20 +1630,28 @@ const Filling kFillings[] = {
          game.Wait(kGuardianRevealSeconds);
          return result;
      }},
-    // The mailbox with two letters of a scripted player, one with gold and one with potions.
+    // The mailbox with the letters of two scripted players: gold, potions, scrolls and a box from a guild mate, and
+    // a guardian box from a mate of yesterday's raid.
     {UI_TYPE::MAIL,
      [](Driver& game) {
          sandbox::GameServer& server = game.Servers().game;
          sandbox::Player* player = server.sessions.ClientPlayer();
          if (!player) throw Error("the client is not in the world");
-         const sandbox::Player& sender = server.AddScriptedPlayer("달그림자");
-         server.Get<sandbox::Mail>().Post(player->character, sender.character, "길드 가입 축하 선물입니다.",
-                                          sandbox::kGold, 50000);
-         server.Get<sandbox::Mail>().Post(player->character, sender.character, "사냥에 쓰세요!", kHpPotion, 20);
+         const sandbox::Player& mate = server.AddScriptedPlayer("달그림자");
+         const sandbox::Player& friendly = server.AddScriptedPlayer(kPartyMember.name, kPartyMember.pcClass);
+         sandbox::Mail& mail = server.Get<sandbox::Mail>();
+         mail.Post(player->character, mate.character, "길드 가입 축하 선물입니다.", sandbox::kGold, 50000);
+         mail.Post(player->character, mate.character, "사냥에 쓰세요!", kHpPotion, 20);
+         mail.Post(player->character, mate.character, "강화에 보태 쓰세요.", kWeaponScroll, 5);
+         mail.Post(player->character, friendly.character, "어제 레이드 고마웠어요!", kGuardianBox, 1);
+         mail.Post(player->character, mate.character, "길드 창고에서 나온 상자입니다.", kEquipmentBox, 1);
          game.Step(3);
          return UIGameMenu::instance->OpenMenu(UI_TYPE::MAIL);
      },
-     [](Driver& game) { Dismiss(game, "달그림자"); }},
+     [](Driver& game) {
+         Dismiss(game, "달그림자");
+         Dismiss(game, kPartyMember.name);
+     }},
     // The question of a destroy stage, as the quest's row asks it.
     {UI_TYPE::QUESTMSG,
      [](Driver&) {
