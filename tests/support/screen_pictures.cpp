@@ -41,6 +41,7 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
+#include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/attributes.h"
@@ -369,12 +370,27 @@ constexpr sandbox::AchievementState kHeldAchievements[] = {
 constexpr int kAchievementGrade = 2;
 constexpr int kAchievementExp = 60;
 
+// A hero of its level has raised its class's first skills, as the skill screen raises them, and keeps a few points for
+// the next ones.
+struct RaisedSkill {
+    int index;
+    int level;
+};
+constexpr RaisedSkill kRaisedSkills[] = {{211, 4}, {221, 4}, {231, 3}, {241, 3}, {251, 2}};
+constexpr int kKeptSkillPoints = 3;
+constexpr int SkillPointsToRaise() {
+    int points = 0;
+    for (const RaisedSkill& skill : kRaisedSkills) points += skill.level - 1;
+    return points;
+}
+
 void PrepareHero(sandbox::Character& character) {
     for (const int guide : kSeenWorkshopGuides) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
     for (const sandbox::AchievementState& achievement : kHeldAchievements)
         sandbox::GiveAchievement(character, achievement);
     character.standing.achievementLevel = kAchievementGrade;
     character.standing.achievementExp = kAchievementExp;
+    character.skillPoints = SkillPointsToRaise() + kKeptSkillPoints;
     for (const HeldGuardian& guardian : kHeldGuardians)
         sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
     int lastSlot = 0;
@@ -394,6 +410,27 @@ void PrepareHero(sandbox::Character& character) {
         spear.skillLevel = 1;
     }
     character.items.push_back(spear);
+}
+
+// The hero raises its skills one level at a time, as the skill screen asks; what that costs is given back, so that the
+// purse of the pictures is the one the hero came with.
+void RaiseHeroSkills(Driver& game) {
+    sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
+    if (!hero) throw Error("the client is not in the world");
+    const int gold = sandbox::Inventory::Count(hero->character, sandbox::kGold);
+    for (const RaisedSkill& skill : kRaisedSkills) {
+        for (int level = 2; level <= skill.level; ++level) {
+            Network_Send::instance->C2G_SKILL_LEARN(skill.index, level);
+            game.Step(2);
+        }
+    }
+    for (const RaisedSkill& skill : kRaisedSkills) {
+        if (hero->character.SkillLevel(skill.index) != skill.level)
+            throw Error(fmt::format("the hero could not raise skill {} to level {}", skill.index, skill.level));
+    }
+    game.Servers().game.Get<sandbox::Inventory>().Give(
+        *hero, sandbox::kGold, gold - sandbox::Inventory::Count(hero->character, sandbox::kGold));
+    game.Step(2);
 }
 
 // The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
@@ -498,9 +535,11 @@ void PictureMaps(Album& album) {
                                           sandbox::GiveQuest(hero, kStageQuest, kStageStep);
                                       }});
                 game.Wait(kSettleSeconds);
+                RaiseHeroSkills(game);
                 SeatHeldGuardians(game);
             } else {
                 EnterWithHero(game, PrepareHero);
+                RaiseHeroSkills(game);
                 SeatHeldGuardians(game);
             }
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
@@ -1988,6 +2027,7 @@ bool GuideIsUp() {
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game, PrepareHero);
+    RaiseHeroSkills(game);
     SeatHeldGuardians(game);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
