@@ -68,6 +68,7 @@
 #include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/damage_text_type.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/panels/ui_target_char_status.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
@@ -1173,7 +1174,20 @@ struct Filling {
     bool isPooled = false;
 };
 
+// The strip of notices over the world, while it shows a notice.
+bool NoticeIsUp() {
+    if (!UIIngameMsg::instance) return false;
+    const Ref<Label> label = UIIngameMsg::instance->GetNode().GetInTree<Label>();
+    return label && label->GetNode().Active() && !label->Text().empty();
+}
+
 const Filling kFillings[] = {
+    // The menu is opened once the notice of the hour has passed, as it would otherwise run on beneath the panel.
+    {UI_TYPE::MENU,
+     [](Driver& game) {
+         game.WaitUntil([] { return !NoticeIsUp(); }, "the notice to pass", kPatientSeconds);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::MENU);
+     }},
     {UI_TYPE::MSGBOX,
      [](Driver&) {
          UIMessageBox::Open(SystemText(20084));
