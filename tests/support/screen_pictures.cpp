@@ -42,7 +42,9 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/tutorial/tutorial_manager.h"
+#include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
+#include "sandbox/features/achievements.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/castles.h"
@@ -67,6 +69,7 @@
 #include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/damage_text_type.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/panels/ui_target_char_status.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
@@ -378,8 +381,40 @@ constexpr int kSecondSpearOptionValue = 7;
 // long ago; the album still opens them for their own pictures.
 constexpr int kSeenWorkshopGuides[] = {6, 7};
 
+// How far the hero has come in the achievements of each category: the first step of most taken, one step complete and
+// waiting for its reward. The taken steps' experience (200 + 20 + 20 + 20) carried the grade from 1 to 2, with 60 over.
+constexpr sandbox::AchievementState kHeldAchievements[] = {
+    {.index = 2, .step = 2, .value = 6},
+    {.index = 3, .step = 2, .value = 12},
+    {.index = 4, .step = 1, .value = 5, .isComplete = true},
+    {.index = 5, .step = 2, .value = 8},
+    {.index = 6, .step = 1, .value = 3},
+    {.index = 7, .step = 2, .value = 42000},
+};
+constexpr int kAchievementGrade = 2;
+constexpr int kAchievementExp = 60;
+
+// A hero of its level has raised its class's first skills, as the skill screen raises them, and keeps a few points for
+// the next ones.
+struct RaisedSkill {
+    int index;
+    int level;
+};
+constexpr RaisedSkill kRaisedSkills[] = {{211, 4}, {221, 4}, {231, 3}, {241, 3}, {251, 2}};
+constexpr int kKeptSkillPoints = 3;
+constexpr int SkillPointsToRaise() {
+    int points = 0;
+    for (const RaisedSkill& skill : kRaisedSkills) points += skill.level - 1;
+    return points;
+}
+
 void PrepareHero(sandbox::Character& character) {
     for (const int guide : kSeenWorkshopGuides) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
+    for (const sandbox::AchievementState& achievement : kHeldAchievements)
+        sandbox::GiveAchievement(character, achievement);
+    character.standing.achievementLevel = kAchievementGrade;
+    character.standing.achievementExp = kAchievementExp;
+    character.skillPoints = SkillPointsToRaise() + kKeptSkillPoints;
     for (const HeldGuardian& guardian : kHeldGuardians)
         sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
     int lastSlot = 0;
@@ -399,6 +434,27 @@ void PrepareHero(sandbox::Character& character) {
         spear.skillLevel = 1;
     }
     character.items.push_back(spear);
+}
+
+// The hero raises its skills one level at a time, as the skill screen asks; what that costs is given back, so that the
+// purse of the pictures is the one the hero came with.
+void RaiseHeroSkills(Driver& game) {
+    sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
+    if (!hero) throw Error("the client is not in the world");
+    const int gold = sandbox::Inventory::Count(hero->character, sandbox::kGold);
+    for (const RaisedSkill& skill : kRaisedSkills) {
+        for (int level = 2; level <= skill.level; ++level) {
+            Network_Send::instance->C2G_SKILL_LEARN(skill.index, level);
+            game.Step(2);
+        }
+    }
+    for (const RaisedSkill& skill : kRaisedSkills) {
+        if (hero->character.SkillLevel(skill.index) != skill.level)
+            throw Error(fmt::format("the hero could not raise skill {} to level {}", skill.index, skill.level));
+    }
+    game.Servers().game.Get<sandbox::Inventory>().Give(
+        *hero, sandbox::kGold, gold - sandbox::Inventory::Count(hero->character, sandbox::kGold));
+    game.Step(2);
 }
 
 // The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
@@ -505,9 +561,11 @@ void PictureMaps(Album& album) {
                                           sandbox::GiveQuest(hero, kStageQuest, kStageStep);
                                       }});
                 game.Wait(kSettleSeconds);
+                RaiseHeroSkills(game);
                 SeatHeldGuardians(game);
             } else {
                 EnterWithHero(game, PrepareHero);
+                RaiseHeroSkills(game);
                 SeatHeldGuardians(game);
             }
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
@@ -620,6 +678,8 @@ constexpr const char* kRaidMates[] = {"레이드동료", "원정대원", "떠돌
 constexpr int kMerchant = 3;
 constexpr int kHpPotion = 15001;
 constexpr int kWeaponScroll = 13001;
+constexpr int kGuardianBox = 11002;
+constexpr int kEquipmentBox = 11001;
 // A knight's gear, which any class wears.
 constexpr int kKnightsHelm = 103;
 constexpr int kKnightsArmour = 113;
@@ -629,6 +689,8 @@ constexpr int kKnightsBelt = 143;
 constexpr int kKnightsNecklace = 153;
 constexpr int kKnightsEarring = 163;
 constexpr int kKnightsRing = 173;
+// The knight's sword and shield, of the set's grade.
+constexpr int kKnightsSword = 15;
 constexpr int kShadowMerchant = 31;
 constexpr int kGuildRaidBoss = 511;
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
@@ -760,8 +822,8 @@ sandbox::Player& AddAdventurer(sandbox::GameServer& server, const Adventurer& ad
     return player;
 }
 
-// The guild's knight wears a knight's whole set beside his class's weapon, grown and enchanted as a player of his
-// level has them.
+// The guild's knight wears a knight's whole set and his class's knight's weapon, grown and enchanted as a player of
+// his level has them.
 void DressKnight(sandbox::GameServer& server, sandbox::Character& knight) {
     constexpr struct {
         int index;
@@ -776,6 +838,7 @@ void DressKnight(sandbox::GameServer& server, sandbox::Character& knight) {
                   [](const sandbox::Item& item) { return item.inventory == IT_WEAR && item.slot != SN_WEAPON; });
     for (sandbox::Item& item : knight.items) {
         if (item.inventory != IT_WEAR) continue;
+        item.index = kKnightsSword;
         item.level = 10;
         item.enchant = 7;
     }
@@ -1146,7 +1209,20 @@ struct Filling {
     bool isPooled = false;
 };
 
+// The strip of notices over the world, while it shows a notice.
+bool NoticeIsUp() {
+    if (!UIIngameMsg::instance) return false;
+    const Ref<Label> label = UIIngameMsg::instance->GetNode().GetInTree<Label>();
+    return label && label->GetNode().Active() && !label->Text().empty();
+}
+
 const Filling kFillings[] = {
+    // The menu is opened once the notice of the hour has passed, as it would otherwise run on beneath the panel.
+    {UI_TYPE::MENU,
+     [](Driver& game) {
+         game.WaitUntil([] { return !NoticeIsUp(); }, "the notice to pass", kPatientSeconds);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::MENU);
+     }},
     // What a dungeon's entry answers a hero, alive and well in the town, who has used the day's entries.
     {UI_TYPE::MSGBOX,
      [](Driver&) {
@@ -1656,20 +1732,28 @@ const Filling kFillings[] = {
          game.Wait(kGuardianRevealSeconds);
          return result;
      }},
-    // The mailbox with two letters of a scripted player, one with gold and one with potions.
+    // The mailbox with the letters of two scripted players: gold, potions, scrolls and a box from a guild mate, and
+    // a guardian box from a mate of yesterday's raid.
     {UI_TYPE::MAIL,
      [](Driver& game) {
          sandbox::GameServer& server = game.Servers().game;
          sandbox::Player* player = server.sessions.ClientPlayer();
          if (!player) throw Error("the client is not in the world");
-         const sandbox::Player& sender = server.AddScriptedPlayer("달그림자");
-         server.Get<sandbox::Mail>().Post(player->character, sender.character, "길드 가입 축하 선물입니다.",
-                                          sandbox::kGold, 50000);
-         server.Get<sandbox::Mail>().Post(player->character, sender.character, "사냥에 쓰세요!", kHpPotion, 20);
+         const sandbox::Player& mate = server.AddScriptedPlayer("달그림자");
+         const sandbox::Player& friendly = server.AddScriptedPlayer(kPartyMember.name, kPartyMember.pcClass);
+         sandbox::Mail& mail = server.Get<sandbox::Mail>();
+         mail.Post(player->character, mate.character, "길드 가입 축하 선물입니다.", sandbox::kGold, 50000);
+         mail.Post(player->character, mate.character, "사냥에 쓰세요!", kHpPotion, 20);
+         mail.Post(player->character, mate.character, "강화에 보태 쓰세요.", kWeaponScroll, 5);
+         mail.Post(player->character, friendly.character, "어제 레이드 고마웠어요!", kGuardianBox, 1);
+         mail.Post(player->character, mate.character, "길드 창고에서 나온 상자입니다.", kEquipmentBox, 1);
          game.Step(3);
          return UIGameMenu::instance->OpenMenu(UI_TYPE::MAIL);
      },
-     [](Driver& game) { Dismiss(game, "달그림자"); }},
+     [](Driver& game) {
+         Dismiss(game, "달그림자");
+         Dismiss(game, kPartyMember.name);
+     }},
     // The question of a destroy stage, as the quest's row asks it.
     {UI_TYPE::QUESTMSG,
      [](Driver&) {
@@ -2047,6 +2131,7 @@ bool GuideIsUp() {
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
     EnterWithHero(game, PrepareHero);
+    RaiseHeroSkills(game);
     SeatHeldGuardians(game);
     NotBuiltCalls notBuilt;
     const Purse purse(game);

@@ -306,6 +306,31 @@ TEST_F(HudTest, TheWorldBossScreenFollowsTheHourAndClosesWithoutFourEntrances) {
     EXPECT_FALSE(Scenes::FindComponent<UIWorldBoss>());
 }
 
+// Each entrance shows the boss that its own map names, in entrance order; the big picture is the first entrance's.
+TEST_F(HudTest, EachWorldBossEntranceShowsItsOwnMapsBoss) {
+    UseTable<TXGameTable::XML_Map_Table>(R"(
+        <smap index="31" name="둥지" world_boss="1" world_boss_min_level="50" world_boss_monster="901"/>
+        <smap index="34" name="입구" world_boss="1" world_boss_max_level="9" world_boss_monster="904"/>
+        <smap index="32" name="협곡" world_boss="1" world_boss_min_level="30" world_boss_max_level="49" world_boss_monster="902"/>
+        <smap index="33" name="골짜기" world_boss="1" world_boss_min_level="10" world_boss_max_level="29" world_boss_monster="903"/>)");
+    UseTable<TXGameTable::XML_Npc_Table>(R"(
+        <npc index="901" name_index="화룡" hclass="monster" level="50" portrait="Portrait_Dragon"/>
+        <npc index="902" name_index="골렘" hclass="monster" level="35" portrait="Portrait_Golem"/>
+        <npc index="903" name_index="망령" hclass="monster" level="20" portrait="Portrait_Wraith_Lord"/>
+        <npc index="904" name_index="늑대" hclass="monster" level="5" portrait="Portrait_NoSuchPicture"/>)");
+    game->gameData.world_boss1_end = 24;
+    menu->OpenMenu(UI_TYPE::UIWORLDBOSS);
+    Step();
+    ASSERT_TRUE(Scenes::FindComponent<UIWorldBoss>());
+    EXPECT_EQ(SpriteOf("BossIcon1"), "Portrait_Dragon");
+    EXPECT_EQ(SpriteOf("BossIcon2"), "Portrait_Golem");
+    EXPECT_EQ(SpriteOf("BossIcon3"), "Portrait_Wraith_Lord");
+    EXPECT_EQ(SpriteOf("BossIcon4"), "") << "a portrait that no atlas holds shows nothing";
+    EXPECT_EQ(Find("Boss2")->Get<Label>()->Text(), "Lv.35 골렘");
+    EXPECT_EQ(Find("Boss4")->Get<Label>()->Text(), "Lv.5 늑대");
+    EXPECT_EQ(Find("Portrait")->GetInTree<Sprite>()->SpriteName(), "Portrait_Dragon");
+}
+
 // Maps whose minimap the table gets wrong: no extent, and a picture that no atlas holds.
 TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     UseTable<TXGameTable::XML_Map_Table>(R"(

@@ -53,6 +53,8 @@ void UIWorldBoss::Describe(Type<UIWorldBoss>& type) {
     type.Field("labels", &UIWorldBoss::labels);
     type.Field("mapNameLabels", &UIWorldBoss::mapNameLabels);
     type.Field("lockIcons", &UIWorldBoss::lockIcons);
+    type.Field("bossIcons", &UIWorldBoss::bossIcons);
+    type.Field("bossLabels", &UIWorldBoss::bossLabels);
     type.Field("enterButtons", &UIWorldBoss::enterButtons).Optional();
     type.Field("periodLabel", &UIWorldBoss::periodLabel);
     type.Method("EnterBoss1", &UIWorldBoss::EnterBoss1);
@@ -104,6 +106,7 @@ void UIWorldBoss::RefreshMapinfo() {
     ShowLocks();
     ShowPeriod();
     ShowBoss();
+    ShowEntranceBosses();
 }
 
 void UIWorldBoss::ShowPeriod() {
@@ -137,6 +140,22 @@ void UIWorldBoss::ShowBoss() {
     bossSpr->SetSprite(boss->portrait);
     bossSpr->SetSize(bossSpr->SpriteSize());
     bossNameLabel->SetText(boss->name_index);
+}
+
+// Each entrance's map names its own boss; an entrance whose boss has no row or portrait shows no picture.
+void UIWorldBoss::ShowEntranceBosses() {
+    const auto npcs = GetTable<TXGameTable::XML_Npc_Table>();
+    for (size_t i = 0; i < mapinfo.size() && i < kEntrances; ++i) {
+        const auto boss = npcs ? npcs->Find(mapinfo[i]->world_boss_monster) : nullptr;
+        const std::optional<std::string> atlas = boss ? PortraitAtlas(boss->portrait) : std::nullopt;
+        if (i < bossIcons.size() && bossIcons[i]) {
+            if (atlas) bossIcons[i]->SetAtlas(*atlas);
+            bossIcons[i]->SetSprite(atlas ? boss->portrait : "");
+        }
+        if (i < bossLabels.size() && bossLabels[i]) {
+            bossLabels[i]->SetText(boss ? Format("Lv.{0} {1}", boss->level, boss->name_index) : "");
+        }
+    }
 }
 
 bool UIWorldBoss::timeCheck() const {

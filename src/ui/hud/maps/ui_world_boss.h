@@ -41,6 +41,7 @@ private:
     void ShowBoss();
     void ShowPeriod();
     void ShowLocks();
+    void ShowEntranceBosses();
     bool timeCheck() const;
     bool levelCheck(const TXGameTable::XML_Map& map) const;
     void Enter(size_t entrance);
@@ -52,6 +53,9 @@ private:
     // Beside each entrance's levels: the map's name, and a lock while the player's level is outside them.
     std::vector<Ref<Label>> mapNameLabels;
     std::vector<Ref<Node>> lockIcons;
+    // Each entrance's own boss: its portrait, and its level and name.
+    std::vector<Ref<Sprite>> bossIcons;
+    std::vector<Ref<Label>> bossLabels;
     // The enter buttons, greyed beside a lock; they still take a tap, which explains the lock.
     std::vector<Ref<Widget>> enterButtons;
     Ref<Label> periodLabel;
