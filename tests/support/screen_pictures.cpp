@@ -329,9 +329,9 @@ void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepar
     game.Wait(kSettleSeconds);
 }
 
-// The guardians that the hero of the screens has raised: two of the three collections are complete, the third lacks
-// one, and the book shows held and missing guardians side by side, each at a level of its own and on its way to the
-// next.
+// The guardians that the hero of the screens has raised: four of the nine collections are complete, the others lack
+// one or more, and the book shows held and missing guardians side by side, each at a level of its own and on its way
+// to the next.
 struct HeldGuardian {
     int index;
     int level;
@@ -1581,6 +1581,14 @@ const Filling kFillings[] = {
          page->centerItemIcon->SetData(card, UIGuardianCardListItem::LISTTYPE::INVEN);
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
+     }},
+    // The collections with the second one picked, as the player taps it: its guardians under it, held or greyed.
+    {UI_TYPE::GUARDIAN_COLLECTION,
+     [](Driver& game) {
+         const Ref<Node> page = UIGameMenu::instance->OpenMenu(UI_TYPE::GUARDIAN_COLLECTION);
+         game.Step(2);
+         game.Tap("Collection1");
+         return page;
      }},
     // A collection that the HUD has queued as completed: one that the hero's guardians complete.
     {UI_TYPE::UIGUARDIANCOLLECTION_RESULT,
