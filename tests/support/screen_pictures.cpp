@@ -56,6 +56,7 @@
 #include "sandbox/features/pk.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/raid.h"
+#include "sandbox/features/runes.h"
 #include "sandbox/features/system_guides.h"
 #include "sandbox/features/teleports.h"
 #include "sandbox/features/trade.h"
@@ -351,14 +352,22 @@ constexpr int64_t kSecondSpearUid = 950038;
 constexpr std::string_view kSecondSpearOption = "a_physical_dmg";
 constexpr int kSecondSpearOptionValue = 7;
 
-// The guides that the promotion and compose tabs offer as their first item is chosen, which this hero has followed
-// long ago; the album still opens them for their own pictures.
-constexpr int kSeenWorkshopGuides[] = {6, 7};
+// The runes that the hero has raised, each to a level of its own: the first type's tree lit and on its way up.
+struct HeldRune {
+    int index;
+    int level;
+};
+constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
+
+// The guides that the level-up, promotion, compose and option tabs offer as their first item is chosen, which this hero
+// has followed long ago; the album still opens them for their own pictures.
+constexpr int kSeenWorkshopGuides[] = {4, 6, 7, 8};
 
 void PrepareHero(sandbox::Character& character) {
     for (const int guide : kSeenWorkshopGuides) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
     for (const HeldGuardian& guardian : kHeldGuardians)
         sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
+    for (const HeldRune& rune : kHeldRunes) sandbox::GiveRune(character, rune.index, rune.level);
     int lastSlot = 0;
     for (const sandbox::Item& item : character.items) {
         if (item.inventory == IT_BASE) lastSlot = std::max(lastSlot, item.slot);
@@ -860,6 +869,18 @@ Ref<Node> PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE type, Driver& game) {
         join != std::end(kPicturedJoins))
         return PlayUpgradeDirection(*join, game);
     return PlayUpgradeDirection(*std::ranges::find(kPicturedUpgrades, type, &PicturedUpgrade::type), game);
+}
+
+// The player picks the first piece that the shown tab lists, and the tab's panel shows what the work takes.
+void PickFirstWorkshopRow(Driver& game) {
+    const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance ? UIBlackSmith::instance->ShownTab() : nullptr;
+    if (!tab) throw Error("the workshop shows no tab");
+    const std::vector<Ref<UIBlackSmith_Item>> rows = tab->GetNode().GetAllInTree<UIBlackSmith_Item>();
+    const auto listed =
+        std::ranges::find_if(rows, [](const Ref<UIBlackSmith_Item>& row) { return static_cast<bool>(row->data); });
+    if (listed == rows.end()) throw Error("the workshop's tab lists nothing");
+    tab->ClickRow(*listed);
+    game.Wait(kSettleSeconds);
 }
 
 // The player joins the party of two scripted players, as their invitation is accepted by the stored default.
@@ -1590,6 +1611,14 @@ const Filling kFillings[] = {
          game.Tap("Collection1");
          return page;
      }},
+    // The workshop on its first tab, with the first piece picked as the player taps it.
+    {UI_TYPE::BLACKSMITH,
+     [](Driver& game) {
+         const Ref<Node> workshop = UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
+         game.Step(2);
+         PickFirstWorkshopRow(game);
+         return workshop;
+     }},
     // A collection that the HUD has queued as completed: one that the hero's guardians complete.
     {UI_TYPE::UIGUARDIANCOLLECTION_RESULT,
      [](Driver&) {
@@ -1930,6 +1959,7 @@ void PictureWorkshopTabs(Album& album, Driver& game) {
     for (const char* tab : {"2", "4", "5", "6", "8"}) {
         UIBlackSmith::instance->ClickTab(tab);
         game.Wait(kSettleSeconds);
+        PickFirstWorkshopRow(game);
         album.Take(game, fmt::format("BLACKSMITH-tab-{}", tab));
     }
 }
