@@ -70,6 +70,7 @@
 #include "ui/hud/panels/ui_target_char_status.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_world_map.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
@@ -1955,6 +1956,18 @@ private:
 // Every screen id with a template, opened through the window manager in the town. A popup that the screen opens
 // by itself, such as a first-time guide, is pictured over it and then put away.
 // The workshop's id shows its first tab; the tabs of the second five upgrades each get a picture of their own.
+// The meadow on the world map, as the player taps it and then the tab of what its monsters drop.
+constexpr int kPicturedArea = 3;
+
+void PictureWorldMapArea(Album& album, Driver& game) {
+    if (!UIWorldMap::instance) return;
+    UIWorldMap::instance->ClickMap(std::to_string(kPicturedArea));
+    game.Step(2);
+    game.Tap("드롭 아이템");
+    game.Wait(kSettleSeconds);
+    album.Take(game, "WORLDMAP-area");
+}
+
 void PictureWorkshopTabs(Album& album, Driver& game) {
     for (const char* tab : {"2", "4", "5", "6", "8"}) {
         UIBlackSmith::instance->ClickTab(tab);
@@ -2042,6 +2055,7 @@ void PictureScreens(Album& album) {
             }
             album.Take(game, name);
             if (type == UI_TYPE::BLACKSMITH) PictureWorkshopTabs(album, game);
+            if (type == UI_TYPE::WORLDMAP) PictureWorldMapArea(album, game);
             if (filling && filling->putAway) {
                 filling->putAway(game);
                 game.Step(2);
