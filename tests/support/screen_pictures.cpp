@@ -360,6 +360,15 @@ struct HeldRune {
 };
 constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
 
+// Guardian cards that the hero has gathered beside the starting one, of a guardian it holds. (A card of a guardian that
+// it lacks would be registered by the first screen that offers it.)
+struct HeldCard {
+    int64_t uid;
+    int index;
+    int count;
+};
+constexpr HeldCard kHeldCards[] = {{950601, 12021, 2}};
+
 // The guides that the level-up, promotion, compose and option tabs offer as their first item is chosen, which this hero
 // has followed long ago; the album still opens them for their own pictures.
 constexpr int kSeenWorkshopGuides[] = {4, 6, 7, 8};
@@ -386,6 +395,9 @@ void PrepareHero(sandbox::Character& character) {
         spear.skillLevel = 1;
     }
     character.items.push_back(spear);
+    int slot = lastSlot + 3;
+    for (const HeldCard& card : kHeldCards)
+        character.items.push_back({.uid = card.uid, .index = card.index, .count = card.count, .slot = slot++});
 }
 
 // The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
