@@ -360,14 +360,15 @@ struct HeldRune {
 };
 constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
 
-// Guardian cards that the hero has gathered beside the starting one, of a guardian it holds. (A card of a guardian that
-// it lacks would be registered by the first screen that offers it.)
-struct HeldCard {
+// What the hero has gathered on its way: cards of its fox beside the starting goat card (a card of a guardian that it
+// lacks would be registered by the first screen that offers it), and crafting materials, enough for one pair of the
+// knight's boots and short of the rest.
+struct GatheredItem {
     int64_t uid;
     int index;
     int count;
 };
-constexpr HeldCard kHeldCards[] = {{950601, 12021, 2}};
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2}, {950602, 10301, 12}, {950603, 10222, 7}};
 
 // The guides that the level-up, promotion, compose and option tabs offer as their first item is chosen, which this hero
 // has followed long ago; the album still opens them for their own pictures.
@@ -396,8 +397,8 @@ void PrepareHero(sandbox::Character& character) {
     }
     character.items.push_back(spear);
     int slot = lastSlot + 3;
-    for (const HeldCard& card : kHeldCards)
-        character.items.push_back({.uid = card.uid, .index = card.index, .count = card.count, .slot = slot++});
+    for (const GatheredItem& item : kGatheredItems)
+        character.items.push_back({.uid = item.uid, .index = item.index, .count = item.count, .slot = slot++});
 }
 
 // The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
