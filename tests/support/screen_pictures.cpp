@@ -93,6 +93,8 @@
 #include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
+#include "ui/screens/items/ui_costume.h"
+#include "ui/screens/items/ui_inventory_item.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
@@ -1624,6 +1626,17 @@ const Filling kFillings[] = {
          game.Step(2);
          game.Tap("Collection1");
          return page;
+     }},
+    // The wardrobe with the festival outfit tapped, whose page offers to wear it.
+    {UI_TYPE::COSTUME,
+     [](Driver& game) {
+         const Ref<Node> wardrobe = UIGameMenu::instance->OpenMenu(UI_TYPE::COSTUME);
+         game.Step(2);
+         if (!wardrobe || !UICostume::instance) return wardrobe;
+         for (const Ref<UIInventoryItem>& slot : wardrobe->GetAllInTree<UIInventoryItem>()) {
+             if (slot->data && slot->data->index() == kHeldOutfit) UICostume::instance->clickItemicon(slot);
+         }
+         return wardrobe;
      }},
     // The workshop on its first tab, with the first piece picked as the player taps it.
     {UI_TYPE::BLACKSMITH,
