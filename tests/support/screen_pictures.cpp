@@ -1994,12 +1994,21 @@ void PictureWorldMapArea(Album& album, Driver& game) {
     album.Take(game, "WORLDMAP-area");
 }
 
+// The tabs that list their materials once a piece is picked take the first of them too, and show what the work gives.
+struct PicturedWorkshopTab {
+    const char* tab;
+    bool takesMaterial;
+};
+constexpr PicturedWorkshopTab kPicturedWorkshopTabs[] = {
+    {"2", true}, {"4", false}, {"5", true}, {"6", true}, {"8", true}};
+
 void PictureWorkshopTabs(Album& album, Driver& game) {
-    for (const char* tab : {"2", "4", "5", "6", "8"}) {
-        UIBlackSmith::instance->ClickTab(tab);
+    for (const PicturedWorkshopTab& pictured : kPicturedWorkshopTabs) {
+        UIBlackSmith::instance->ClickTab(pictured.tab);
         game.Wait(kSettleSeconds);
         PickFirstWorkshopRow(game);
-        album.Take(game, fmt::format("BLACKSMITH-tab-{}", tab));
+        if (pictured.takesMaterial) PickFirstWorkshopRow(game);
+        album.Take(game, fmt::format("BLACKSMITH-tab-{}", pictured.tab));
     }
 }
 
