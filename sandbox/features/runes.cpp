@@ -130,4 +130,13 @@ int RuneLevel(Character& character, int runeIndex) {
     return rune ? rune->level : 0;
 }
 
+void GiveRune(Character& character, int runeIndex, int level) {
+    RuneBook& book = character.records.Get<RuneBook>();
+    if (RuneEntry* rune = book.Find(runeIndex)) {
+        rune->level = level;
+        return;
+    }
+    book.runes.push_back({.index = runeIndex, .level = level});
+}
+
 }  // namespace halcyra::sandbox

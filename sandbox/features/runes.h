@@ -7,5 +7,7 @@ namespace halcyra::sandbox {
 
 // 0 for a rune that was never raised.
 int RuneLevel(Character& character, int runeIndex);
+// Sets the level of a rune, as a character that raised it long ago holds it.
+void GiveRune(Character& character, int runeIndex, int level);
 
 }  // namespace halcyra::sandbox

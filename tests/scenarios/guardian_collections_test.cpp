@@ -60,11 +60,12 @@ TEST_F(GuardianCollectionScenario, ACompletionLeadsToItsPageWhoseFiltersAndTotal
     Tap("컬렉션 보기");
     WaitUntil([] { return static_cast<bool>(UIGuardianCollectionPage::instance); }, "the collections");
     Step(2);
-    EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3}));
+    // Those that hold the book's chosen guardian, the goat, come first.
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 4, 6, 7, 2, 3, 5, 8, 9}));
     EXPECT_TRUE(Sees("초원의 친구들 (2 / 2)"));
     EXPECT_TRUE(Sees("밤의 길잡이 (0 / 3)"));
     EXPECT_TRUE(Sees("현재 획득 컬랙션"));
-    EXPECT_TRUE(Sees("1 / 3"));
+    EXPECT_TRUE(Sees("1 / 9"));
     EXPECT_TRUE(Sees("+ 150")) << "the meadow's bonus in the totals";
     EXPECT_TRUE(Page().collectionItemList[0]->newicon->Active());
     EXPECT_FALSE(Page().collectionItemList[1]->newicon->Active());
@@ -81,23 +82,23 @@ TEST_F(GuardianCollectionScenario, ACompletionLeadsToItsPageWhoseFiltersAndTotal
     WaitFor("가디언 정보");
     EXPECT_TRUE(Sees("산양 메이"));
     Tap("InfoOK");
-    Tap("Collection1");
+    Tap("Collection4");
     EXPECT_TRUE(Page().iconList[0]->IconSpr->SpriteName().ends_with("_s_gray")) << "the night's guardians are not held";
-    Tap("Collection1");
+    Tap("Collection4");
     EXPECT_FALSE(Page().currIconGrid->Shown()) << "a second tap closes it";
     EXPECT_FLOAT_EQ(Page().collectionItemList[1]->GetNode().LocalPosition().y, -70);
 
     // Completion, then grade.
     Tap("HaveTab");
     Tap("미완성");
-    EXPECT_EQ(Shown(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(Shown(), (std::vector<int>{4, 6, 7, 2, 3, 5, 8, 9}));
     Tap("HaveTab");
     Tap("Have0");
     Tap("Grade3");
-    EXPECT_EQ(Shown(), (std::vector<int>{2}));
+    EXPECT_EQ(Shown(), (std::vector<int>{6, 2}));
     Tap("Grade0");
 
-    // The bonus filter: nothing ticked shows nothing; the maximum HP shows the two that give it.
+    // The bonus filter: nothing ticked shows nothing; the maximum HP shows those that give it.
     Tap("OptionTab");
     Tap("Option0");
     Tap("OptionTab");
@@ -106,14 +107,15 @@ TEST_F(GuardianCollectionScenario, ACompletionLeadsToItsPageWhoseFiltersAndTotal
     Tap("OptionTab");
     Tap("Option20");
     Tap("OptionTab");
-    EXPECT_EQ(Shown(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 7, 3}));
 
     // A guardian's cell keeps only its collections, and a second tap all of them.
     Tap("View1");
     Tap("Guardian_61");
-    EXPECT_EQ(Shown(), (std::vector<int>{3}));
+    EXPECT_EQ(Shown(), (std::vector<int>{7, 3, 9}));
     Tap("Guardian_61");
-    EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3})) << "the guardian's choice also lifts the bonus filter";
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 4, 6, 7, 2, 3, 5, 8, 9}))
+        << "the guardian's choice also lifts the bonus filter";
 
     // Back goes to the book, with the mark of new collections seen.
     Tap("Btn_Back");

@@ -59,6 +59,7 @@
 #include "sandbox/features/pk.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/raid.h"
+#include "sandbox/features/runes.h"
 #include "sandbox/features/system_guides.h"
 #include "sandbox/features/teleports.h"
 #include "sandbox/features/trade.h"
@@ -73,6 +74,7 @@
 #include "ui/hud/panels/ui_target_char_status.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_world_map.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
@@ -96,6 +98,8 @@
 #include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
+#include "ui/screens/items/ui_costume.h"
+#include "ui/screens/items/ui_inventory_item.h"
 #include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/items/ui_item_popup_info.h"
 #include "ui/screens/items/ui_potion_store.h"
@@ -355,9 +359,9 @@ void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepar
     game.Wait(kSettleSeconds);
 }
 
-// The guardians that the hero of the screens has raised: two of the three collections are complete, the third lacks
-// one, and the book shows held and missing guardians side by side, each at a level of its own and on its way to the
-// next.
+// The guardians that the hero of the screens has raised: four of the nine collections are complete, the others lack
+// one or more, and the book shows held and missing guardians side by side, each at a level of its own and on its way
+// to the next.
 struct HeldGuardian {
     int index;
     int level;
@@ -377,9 +381,26 @@ constexpr int64_t kSecondSpearUid = 950038;
 constexpr std::string_view kSecondSpearOption = "a_physical_dmg";
 constexpr int kSecondSpearOptionValue = 7;
 
-// The guides that the promotion and compose tabs offer as their first item is chosen, which this hero has followed
-// long ago; the album still opens them for their own pictures.
-constexpr int kSeenWorkshopGuides[] = {6, 7};
+// The runes that the hero has raised, each to a level of its own: the first type's tree lit and on its way up.
+struct HeldRune {
+    int index;
+    int level;
+};
+constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
+
+// What the hero has gathered on its way: cards of its fox beside the starting goat card (a card of a guardian that it
+// lacks would be registered by the first screen that offers it), and crafting materials, enough for one pair of the
+// knight's boots and short of the rest.
+struct GatheredItem {
+    int64_t uid;
+    int index;
+    int count;
+};
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2}, {950602, 10301, 12}, {950603, 10222, 7}};
+
+// The guides that the level-up, promotion, compose and option tabs offer as their first item is chosen, which this hero
+// has followed long ago; the album still opens them for their own pictures.
+constexpr int kSeenWorkshopGuides[] = {4, 6, 7, 8};
 
 // How far the hero has come in the achievements of each category: the first step of most taken, one step complete and
 // waiting for its reward. The taken steps' experience (200 + 20 + 20 + 20) carried the grade from 1 to 2, with 60 over.
@@ -417,6 +438,7 @@ void PrepareHero(sandbox::Character& character) {
     character.skillPoints = SkillPointsToRaise() + kKeptSkillPoints;
     for (const HeldGuardian& guardian : kHeldGuardians)
         sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
+    for (const HeldRune& rune : kHeldRunes) sandbox::GiveRune(character, rune.index, rune.level);
     int lastSlot = 0;
     for (const sandbox::Item& item : character.items) {
         if (item.inventory == IT_BASE) lastSlot = std::max(lastSlot, item.slot);
@@ -434,6 +456,9 @@ void PrepareHero(sandbox::Character& character) {
         spear.skillLevel = 1;
     }
     character.items.push_back(spear);
+    int slot = lastSlot + 3;
+    for (const GatheredItem& item : kGatheredItems)
+        character.items.push_back({.uid = item.uid, .index = item.index, .count = item.count, .slot = slot++});
 }
 
 // The hero raises its skills one level at a time, as the skill screen asks; what that costs is given back, so that the
@@ -948,6 +973,18 @@ Ref<Node> PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE type, Driver& game) {
         join != std::end(kPicturedJoins))
         return PlayUpgradeDirection(*join, game);
     return PlayUpgradeDirection(*std::ranges::find(kPicturedUpgrades, type, &PicturedUpgrade::type), game);
+}
+
+// The player picks the first piece that the shown tab lists, and the tab's panel shows what the work takes.
+void PickFirstWorkshopRow(Driver& game) {
+    const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance ? UIBlackSmith::instance->ShownTab() : nullptr;
+    if (!tab) throw Error("the workshop shows no tab");
+    const std::vector<Ref<UIBlackSmith_Item>> rows = tab->GetNode().GetAllInTree<UIBlackSmith_Item>();
+    const auto listed =
+        std::ranges::find_if(rows, [](const Ref<UIBlackSmith_Item>& row) { return static_cast<bool>(row->data); });
+    if (listed == rows.end()) throw Error("the workshop's tab lists nothing");
+    tab->ClickRow(*listed);
+    game.Wait(kSettleSeconds);
 }
 
 // The player joins the party of two scripted players, as their invitation is accepted by the stored default.
@@ -1707,6 +1744,33 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
+    // The collections with the second one picked, as the player taps it: its guardians under it, held or greyed.
+    {UI_TYPE::GUARDIAN_COLLECTION,
+     [](Driver& game) {
+         const Ref<Node> page = UIGameMenu::instance->OpenMenu(UI_TYPE::GUARDIAN_COLLECTION);
+         game.Step(2);
+         game.Tap("Collection1");
+         return page;
+     }},
+    // The wardrobe with the festival outfit tapped, whose page offers to wear it.
+    {UI_TYPE::COSTUME,
+     [](Driver& game) {
+         const Ref<Node> wardrobe = UIGameMenu::instance->OpenMenu(UI_TYPE::COSTUME);
+         game.Step(2);
+         if (!wardrobe || !UICostume::instance) return wardrobe;
+         for (const Ref<UIInventoryItem>& slot : wardrobe->GetAllInTree<UIInventoryItem>()) {
+             if (slot->data && slot->data->index() == kHeldOutfit) UICostume::instance->clickItemicon(slot);
+         }
+         return wardrobe;
+     }},
+    // The workshop on its first tab, with the first piece picked as the player taps it.
+    {UI_TYPE::BLACKSMITH,
+     [](Driver& game) {
+         const Ref<Node> workshop = UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
+         game.Step(2);
+         PickFirstWorkshopRow(game);
+         return workshop;
+     }},
     // A collection that the HUD has queued as completed: one that the hero's guardians complete.
     {UI_TYPE::UIGUARDIANCOLLECTION_RESULT,
      [](Driver&) {
@@ -2092,11 +2156,33 @@ private:
 // Every screen id with a template, opened through the window manager in the town. A popup that the screen opens
 // by itself, such as a first-time guide, is pictured over it and then put away.
 // The workshop's id shows its first tab; the tabs of the second five upgrades each get a picture of their own.
+// The meadow on the world map, as the player taps it and then the tab of what its monsters drop.
+constexpr int kPicturedArea = 3;
+
+void PictureWorldMapArea(Album& album, Driver& game) {
+    if (!UIWorldMap::instance) return;
+    UIWorldMap::instance->ClickMap(std::to_string(kPicturedArea));
+    game.Step(2);
+    game.Tap("드롭 아이템");
+    game.Wait(kSettleSeconds);
+    album.Take(game, "WORLDMAP-area");
+}
+
+// The tabs that list their materials once a piece is picked take the first of them too, and show what the work gives.
+struct PicturedWorkshopTab {
+    const char* tab;
+    bool takesMaterial;
+};
+constexpr PicturedWorkshopTab kPicturedWorkshopTabs[] = {
+    {"2", true}, {"4", false}, {"5", true}, {"6", true}, {"8", true}};
+
 void PictureWorkshopTabs(Album& album, Driver& game) {
-    for (const char* tab : {"2", "4", "5", "6", "8"}) {
-        UIBlackSmith::instance->ClickTab(tab);
+    for (const PicturedWorkshopTab& pictured : kPicturedWorkshopTabs) {
+        UIBlackSmith::instance->ClickTab(pictured.tab);
         game.Wait(kSettleSeconds);
-        album.Take(game, fmt::format("BLACKSMITH-tab-{}", tab));
+        PickFirstWorkshopRow(game);
+        if (pictured.takesMaterial) PickFirstWorkshopRow(game);
+        album.Take(game, fmt::format("BLACKSMITH-tab-{}", pictured.tab));
     }
 }
 
@@ -2179,6 +2265,7 @@ void PictureScreens(Album& album) {
             }
             album.Take(game, name);
             if (type == UI_TYPE::BLACKSMITH) PictureWorkshopTabs(album, game);
+            if (type == UI_TYPE::WORLDMAP) PictureWorldMapArea(album, game);
             if (filling && filling->putAway) {
                 filling->putAway(game);
                 game.Step(2);

@@ -1,6 +1,7 @@
 #include "engine/ui/grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/scroll_view.h"
 
@@ -22,10 +23,12 @@ void Grid::Describe(Type<Grid>& type) {
     type.Field("columns", &Grid::columns_);
     type.Field("rows", &Grid::rows_);
     type.Field("sorted", &Grid::sorted_);
+    type.Field("fit", &Grid::fit_);
     type.Field("block", &Grid::block_).Internal();
 }
 
 void Grid::Reposition() {
+    FitChildren();
     const std::vector<Seat> seats = Seats();
     const Rect block = BlockOf(seats);
     const Rect inner = LocalRect().Inset(Rules().padding);
@@ -55,6 +58,19 @@ std::optional<Vec2> Grid::NaturalSize(float /*width*/) {
         if (const Ref<Widget> widget = child->Get<Widget>()) Layout().ArrangeTop(*widget);
     }
     return BlockOf(Seats()).Size() + Rules().padding.Total();
+}
+
+void Grid::FitChildren() {
+    if (!fit_ || columns_ <= 0 || rows_ > 0) return;
+    const float room = LocalRect().Inset(Rules().padding).Size().x - Rules().gap.x * float(columns_ - 1);
+    const float width = std::floor(room / float(columns_));
+    if (width <= 0) return;
+    for (Node* child : GetNode().Children()) {
+        const Ref<Widget> widget = child->Get<Widget>();
+        if (widget && child->ActiveSelf() && !child->Dying() && widget->LocalRect().Size().x != width) {
+            widget->SetWidth(width);
+        }
+    }
 }
 
 std::vector<Grid::Seat> Grid::Seats() const {

@@ -19,6 +19,8 @@ public:
     // Along an axis of length 0 each child takes its own size.
     Vec2 Cell() const { return cell_; }
     void SetCell(Vec2 cell) { cell_ = cell; }
+    // With columns, children are widened or narrowed so that the columns share the grid's width.
+    void SetFit(bool fit) { fit_ = fit; }
 
     Rect ContentRect() const override { return LocalRect().Union(block_); }
 
@@ -33,6 +35,7 @@ private:
         Rect cell;
     };
 
+    void FitChildren();
     // From a top left corner at the origin.
     std::vector<Seat> Seats() const;
     static Rect BlockOf(const std::vector<Seat>& seats);
@@ -41,6 +44,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;  // Above 0, the children fill that many rows, column by column.
     bool sorted_ = false;
+    bool fit_ = false;
     Rect block_;
 };
 

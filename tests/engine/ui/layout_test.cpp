@@ -56,6 +56,22 @@ TEST_F(Layouts, AGridLaysOutOnlyWhenAskedAndSkipsHiddenAndDyingChildren) {
     EXPECT_EQ(PlaceOf("3"), "-40 100 50 20");
 }
 
+TEST_F(Layouts, AFittingGridSharesItsWidthAmongItsColumnsAndTheRowsInsideFollow) {
+    const auto grid = Show(R"(<Grid size="430 300" columns="4" gap="10" fit="true" align="top-left">
+      <Repeat count="5"><Row name="${i}" size="120 40" gap="10"><Box name="Icon${i}" size="20"/><Box name="Rest${i}" size="fill"/></Row></Repeat>
+    </Grid>)")
+                          ->Get<Grid>();
+    // (430 - 3 x 10) / 4 = 100 for each, the fifth in a new line.
+    EXPECT_EQ(PlaceOf("0"), "-215 150 100 40");
+    EXPECT_EQ(PlaceOf("3"), "115 150 100 40");
+    EXPECT_EQ(PlaceOf("4"), "-215 100 100 40");
+    EXPECT_EQ(PlaceOf("Rest4"), "-185 100 70 40");
+    // A row added later is fitted when the grid is laid out again.
+    Named<Widget>("4")->SetWidth(300);
+    grid->Reposition();
+    EXPECT_EQ(PlaceOf("4"), "-215 100 100 40");
+}
+
 TEST_F(Layouts, AScrollViewStopsAtItsEndsAndADragIsNoTap) {
     const auto view = Show(R"(<List size="200 100" gap="0">
       <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")

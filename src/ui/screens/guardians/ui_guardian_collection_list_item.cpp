@@ -54,13 +54,14 @@ void UIGuardianCollectionListItem::SetData(const Collection& row) {
         holdsSelected = holdsSelected || (selected != 0 && guardian == selected);
     }
 
-    // A skipped bonus still leaves its line break, so that the bonuses keep their lines.
+    // The second and third bonuses start their own lines, even after a skipped first one; a skipped bonus leaves no
+    // empty line at the end, which would push the others to the top of the row.
     std::string stats;
     for (size_t bonus = 0; bonus < row.attr_type.size(); ++bonus) {
-        if (bonus > 0) stats += "\n";
         const std::string& key = row.attr_type[bonus];
         const int value = row.attr_value[bonus];
         if (key.empty() || value == 0) continue;
+        if (bonus > 0) stats += "\n";
         const int code = CommonUtil::GetAttributeTextIndex(key);
         stats += CommonUtil::GetAttributeText(code) + " + " +
                  CommonUtil::ConvertValueStringFormat(value, CommonUtil::GetAttributeTextFormatType(code));

@@ -85,6 +85,26 @@ TEST_F(GuardianCollectionPageTest, TheTotalsShowOnlyTheRaisedAttributes) {
     EXPECT_TRUE(hint());
 }
 
+// Each bonus has a line of its own; a second bonus after a skipped first keeps its line, and no line is left empty at
+// the end, where it would push the others to the top of the row.
+TEST_F(GuardianCollectionPageTest, ARowWritesALineForEachBonusItHas) {
+    UseGameData(R"(<guardian_collection_info>
+        <guardian_collect_info index="1" grade="1" desc="하나" guardian_index_01="11" attr_type_1="a_max_hp" attr_value_1="150"/>
+        <guardian_collect_info index="2" grade="1" desc="둘" guardian_index_01="12" attr_type_1="a_max_hp" attr_value_1="10"
+                               attr_type_2="a_max_mp" attr_value_2="20"/>
+        <guardian_collect_info index="3" grade="1" desc="둘째만" guardian_index_01="13" attr_type_2="a_max_mp" attr_value_2="5"/>
+    </guardian_collection_info>)");
+    const UIGuardianCollectionPage& page = Open();
+    const auto stats = [&](size_t row) {
+        const std::string text = page.collectionItemList[row]->statLabel->Text();
+        return std::ranges::count(text, '\n');
+    };
+    EXPECT_EQ(stats(0), 0);
+    EXPECT_EQ(stats(1), 1);
+    EXPECT_EQ(stats(2), 1);
+    EXPECT_TRUE(page.collectionItemList[2]->statLabel->Text().starts_with("[7C9FB2]\n"));
+}
+
 TEST_F(GuardianCollectionPageTest, TwentyFiveCollectionsMakeThreePages) {
     UIGuardianCollectionPage& page = Open();
     EXPECT_EQ(page.MaxPageNum, 3);

@@ -107,7 +107,7 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
     Step(2);
     ASSERT_TRUE(UIRune::instance);
     const auto& icons = UIRune::instance->iconList;
-    ASSERT_EQ(icons.size(), 8u);
+    ASSERT_EQ(icons.size(), 12u) << "three runes of each type";
     EXPECT_TRUE(icons[1]->LineEffectList.front()->ActiveSelf());
     EXPECT_FALSE(icons[3]->LineEffectList.front()->ActiveSelf()) << "a rune never raised";
 
