@@ -236,7 +236,7 @@ TEST_F(DungeonScenario, AWaveLeavesOutWhatCannotBeMade) {
     TXGameTable::XML_Respawn_Data unknown = layout.resp.front();
     unknown.npc = 999;
     layout.resp.push_back(unknown);
-    const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(204)).path = "Assets/Nowhere/Boss";
+    const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(206)).path = "Assets/Nowhere/Boss";
     HalcyraManager::instance->currentDundeonLevel = 0;
     TapEnterOn(UI_TYPE::GOLDDUNGEON);
     AwaitDungeon();

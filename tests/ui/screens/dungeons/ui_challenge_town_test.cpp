@@ -81,7 +81,7 @@ TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
     for (Node* row : UIChallengeTown::instance->monsterListRoot->Children()) {
         rows.push_back(row->GetInTree<Label>(Node::Search::All)->Text());
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 묘지기 해골", "Lv.10 묘지 거미"}))
+    EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 명예의 감시자", "Lv.10 명예의 수호 기사"}))
         << "the stronger first, once each";
     EXPECT_TRUE(Sees("Lv.40 수호자4"));
     EXPECT_TRUE(Sees("층 점령자"));
