@@ -236,7 +236,7 @@ TEST_F(DungeonScenario, AWaveLeavesOutWhatCannotBeMade) {
     TXGameTable::XML_Respawn_Data unknown = layout.resp.front();
     unknown.npc = 999;
     layout.resp.push_back(unknown);
-    const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(204)).path = "Assets/Nowhere/Boss";
+    const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(206)).path = "Assets/Nowhere/Boss";
     HalcyraManager::instance->currentDundeonLevel = 0;
     TapEnterOn(UI_TYPE::GOLDDUNGEON);
     AwaitDungeon();
@@ -288,7 +288,7 @@ TEST_F(DungeonScenario, AMapThatCarriesItsWavesRunsToItsEnd) {
     WaitUntil([&] { return manager->isComplete; }, "the last wave", 300);
     EXPECT_EQ(manager->killCount, 3);
     EXPECT_TRUE(fire->ActiveSelf()) << "the player walked through the threshold";
-    EXPECT_LT(manager->playTime, 60) << "the keeper came when the slimes fell, not on his timetable";
+    EXPECT_LT(manager->playTime, 60) << "the keeper came when the spiders fell, not on his timetable";
     for (const Ref<WaveSystem>& wave : manager->waveSystems) EXPECT_TRUE(wave->play && wave->isComplete);
     EXPECT_TRUE(Network_Send::instance->singleMode());
     EXPECT_FALSE(DungeonBase::instance) << "no table-driven mode runs here";
@@ -318,9 +318,9 @@ TEST_F(DungeonScenario, APlacedMonsterKeepsItsPartWhenTheServerGivesItsIdToTheCh
     Network_Send::instance->C2G_Teleport(13, true);
     WaitUntil([] { return SingleGameManager::instance && SingleGameManager::instance->isStart; }, "the waves", 20);
     WaitUntilInWorld(*this);
-    const Ref<Node> slime = Scenes::FindNode("Waves/Slimes/Slime_Right");
-    ASSERT_TRUE(slime);
-    const Shared<ObjectData> monster = slime->Get<CharAnimator>()->objData;
+    const Ref<Node> spider = Scenes::FindNode("Waves/Spiders/Spider_Right");
+    ASSERT_TRUE(spider);
+    const Shared<ObjectData> monster = spider->Get<CharAnimator>()->objData;
 
     sandbox::Packet load(G2C_R_LOAD);
     load.Int32(monster->nOID).Int32(LocalPlayer()->nPID).Byte(13);
@@ -329,7 +329,7 @@ TEST_F(DungeonScenario, APlacedMonsterKeepsItsPartWhenTheServerGivesItsIdToTheCh
     EXPECT_EQ(monster->nPID, 0);
     EXPECT_NE(LocalObject(), monster);
     Tap("AUTO");
-    Wait(20);  // the slimes fight back
+    Wait(20);  // the spiders fight back
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ constexpr int kSilence = 101104;
 constexpr int kHerald = 10;
 constexpr int kShadowMerchant = 31;
 constexpr int kBossMaps = 32;
-constexpr int kWorldBoss = 116;
+constexpr int kWorldBoss = 119;
 constexpr int kTimedMap = 35;
 constexpr int kTimedMapTicket = 11601;
 
@@ -388,7 +388,7 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     // appears: the notice strip shows his portrait and copies the call into the chat.
     const auto hasCalled = [] {
         return std::ranges::any_of(ChatManager::instance->chatList(), [](const auto& line) {
-            return line.type == CT_SYSTEM && line.msg.find("[화룡 카르낙]") != std::string::npos;
+            return line.type == CT_SYSTEM && line.msg.find("[모래 전갈 여왕 세르카]") != std::string::npos;
         });
     };
     Wait(1);

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kLancer = 1;
 constexpr int kRaid = 1;
-constexpr int kSlime = 101;
-constexpr int kWolf = 104;
+constexpr int kSpearman = 224;
+constexpr int kShade = 225;
 
 class RaidScenario : public GameTest {
 protected:
@@ -56,15 +56,15 @@ TEST_F(RaidScenario, KillsCountOnceTheStepsAdvanceAndTheDoorsOpen) {
     WaitUntilInWorld(*this);
     Step(5);
     const Ref<RaidDungeon> raid = RaidDungeon::instance;
-    EXPECT_EQ(raid->monsterCount(), (std::map<int, int>{{kSlime, 3}}));
+    EXPECT_EQ(raid->monsterCount(), (std::map<int, int>{{kSpearman, 3}}));
 
-    // One slime: two reports, one count.
-    sandbox::Npc& first = *Living(kSlime).at(0);
+    // One spearman: two reports, one count.
+    sandbox::Npc& first = *Living(kSpearman).at(0);
     Server().Get<sandbox::Combat>().Kill(first, &ServerPlayer());
     Step(5);
-    EXPECT_EQ(raid->monsterCount().at(kSlime), 2);
+    EXPECT_EQ(raid->monsterCount().at(kSpearman), 2);
 
-    KillAll(kSlime);
+    KillAll(kSpearman);
     WaitUntil([&] { return raid->currentStep()->step == 1; }, "the second step", 10);
     EXPECT_EQ(Server().Get<sandbox::Raid>().confirmations, 1);
     const Ref<Node> door1 = raid->Doors.at(0);
@@ -73,7 +73,7 @@ TEST_F(RaidScenario, KillsCountOnceTheStepsAdvanceAndTheDoorsOpen) {
     EXPECT_FALSE(door1->GetInTree<NavObstacle>(Node::Search::All)->Enabled());
     EXPECT_LT(door1->LocalPosition().y, -3.9f);
 
-    KillAll(kWolf);
+    KillAll(kShade);
     WaitUntil([&] { return raid->currentStep()->step == 2; }, "the boss's step", 10);
     Wait(1.5);
     EXPECT_FALSE(raid->Doors.at(1)->GetInTree<NavObstacle>(Node::Search::All)->Enabled());
@@ -130,9 +130,9 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     EXPECT_EQ(LocalPlayer()->List_PartyMembers.size(), 3u);
     EXPECT_EQ(LocalPlayer()->PARTY_LEADER_ID, LocalObject()->nOID);
 
-    KillAll(kSlime);
+    KillAll(kSpearman);
     WaitUntil([&] { return RaidDungeon::instance->currentStep()->step == 1; }, "the second step", 10);
-    KillAll(kWolf);
+    KillAll(kShade);
     WaitUntil([&] { return RaidDungeon::instance->currentStep()->step == 2; }, "the boss's step", 10);
     Wait(1.5);
     for (sandbox::Npc* npc : Server().world.Npcs()) {

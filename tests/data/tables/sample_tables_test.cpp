@@ -121,6 +121,38 @@ TEST_F(SampleReferences, HuntsAreFoughtOnQuestMaps) {
     EXPECT_GT(hunts, 0);
 }
 
+// Each dungeon, tower, raid and world-boss map fights kin of its own: no body is met in two of them, and each boss is
+// its place's own.
+TEST_F(SampleReferences, EachPlaceFightsBodiesOfItsOwn) {
+    const auto npcs = tables.Get<XML_Npc_Table>();
+    std::map<std::string, std::string> placeOf;
+    const auto meet = [&](int npc, const std::string& place) {
+        if (npc == 0) return;
+        const auto row = npcs->Find(npc);
+        ASSERT_TRUE(row) << place << " names " << npc;
+        const auto [first, isNew] = placeOf.emplace(row->path, place);
+        EXPECT_TRUE(isNew || first->second == place)
+            << row->name << " of " << place << " has the body met in " << first->second << ", " << row->path;
+    };
+    for (const auto& layout : tables.Get<XML_Single_Dungeon_Table>()->respawn) {
+        for (const auto& spawn : layout.resp) meet(spawn.npc, fmt::format("dungeon {}", layout.map));
+    }
+    for (const XML_Trigger& raid : tables.Get<XML_Trigger_Table>()->trigger) {
+        const std::string place = fmt::format("raid {}", raid.index);
+        meet(raid.boss, place);
+        for (const auto& step : raid.Steps()) {
+            for (const auto& action : step.Actions()) meet(action.npc, place);
+        }
+    }
+    int worldBosses = 0;
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        if (map.world_boss_monster == 0) continue;
+        meet(map.world_boss_monster, fmt::format("world-boss map {}", map.index));
+        ++worldBosses;
+    }
+    EXPECT_GE(worldBosses, 4);
+}
+
 // A quest's accept talk is spoken by the NPC who gives it, and its completion talk by the one the last task goes to.
 TEST_F(SampleReferences, QuestTalksAreSpokenWhereThePlayerStands) {
     constexpr int kAcceptTalk = 1;

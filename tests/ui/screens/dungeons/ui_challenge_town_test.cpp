@@ -85,7 +85,7 @@ TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
         rows.push_back(row->GetInTree<Label>(Node::Search::All)->Text());
         portraits.push_back(row->FindInTree("Portrait")->Get<Sprite>()->SpriteName());
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 묘지기 해골", "Lv.10 묘지 거미"}))
+    EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 명예의 감시자", "Lv.10 명예의 수호 기사"}))
         << "the stronger first, once each";
     const auto& npcs = *GetTable<TXGameTable::XML_Npc_Table>();
     EXPECT_EQ(portraits, (std::vector<std::string>{npcs.Find(203)->portrait, npcs.Find(202)->portrait}))

@@ -148,7 +148,7 @@ TEST_F(DungeonEntry, TheShadowLevelGateFollowsTheLevelWhereAClassHasNoMonsters) 
     screen->ChangeClass("3");
     screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
     EXPECT_EQ(screen->limitLevel(), 30);
-    EXPECT_TRUE(Sees("묘지 거미")) << "the list of another class stays";
+    EXPECT_TRUE(Sees("그림자 망령")) << "the list of another class stays";
 }
 
 // A weekday whose monsters are not listed at a level still gets that level's entry gate and rewards, so that no level

@@ -87,12 +87,12 @@ TEST_F(RaidScreens, TheBossPortraitComesFromTheTalkAtlases) {
     ASSERT_TRUE(UIRaid::instance);
     Sprite& portrait = *Find("BossPortrait")->Get<Sprite>();
     EXPECT_EQ(portrait.AtlasName(), "Atlas_Portrait");
-    EXPECT_EQ(portrait.SpriteName(), "Portrait_Dragon");
+    EXPECT_EQ(portrait.SpriteName(), "Portrait_GhostKnight");
     EXPECT_EQ(portrait.Size(), portrait.SpriteSize());
     EXPECT_EQ(Find("Raid")->GetAllInTree<UIPopupItemIcon>().size(), 2u) << "the first raid's rewards";
 
     portrait.SetSprite("Portrait_Elder");
-    const_cast<XML_Npc&>(*GetTable<XML_Npc_Table>()->Find(116)).portrait = "Portrait_Nowhere";
+    const_cast<XML_Npc&>(*GetTable<XML_Npc_Table>()->Find(226)).portrait = "Portrait_Nowhere";
     Tap("보통");
     EXPECT_EQ(portrait.SpriteName(), "Portrait_Elder");
     EXPECT_EQ(portrait.AtlasName(), "Atlas_Portrait");
