@@ -1,5 +1,6 @@
 #include "engine/ui/atlases.h"
 
+#include <map>
 #include <set>
 
 #include "base/text.h"
@@ -24,17 +25,21 @@ TEST_F(AtlasLookup, AnAtlasChoosesAmongSpritesOfOneName) {
 }
 
 // A screen costs a draw call each time its pictures change texture, so the sprites that screens draw together have
-// to share one page; only the start-up's landscapes and logo, drawn behind a few plain panels, lie on one of their own.
+// to share one page; only the start-up's landscapes and logo, and the pictures that some screens show in a frame (the
+// dungeons' banners, the portraits), lie on pages of their own.
 TEST_F(AtlasLookup, TheScreensSpritesShareOnePage) {
-    // The start-up's pictures and the dungeons' banners are drawn on pages of their own screens.
-    constexpr std::string_view kDrawnApart[] = {"Loading", "Banners"};
-    std::set<std::string> pages;
+    constexpr std::string_view kDrawnApart[] = {"Loading", "Banners", "Atlas_Portrait"};
+    std::map<std::string, std::set<std::string>> atlasesOnPage;
     for (const auto& [name, art] : Atlases::instance->All()) {
         if (std::ranges::count(kDrawnApart, art.atlas) == 0 && art.sheet->path.starts_with("UI/Atlases/"))
-            pages.insert(art.sheet->path);
+            atlasesOnPage[art.sheet->path].insert(art.atlas);
     }
-    EXPECT_EQ(pages.size(), 1u) << "the sprites outgrew a page; see docs/atlases.md for the page hint: "
-                                << Join(std::vector(pages.begin(), pages.end()), ", ");
+    std::vector<std::string> pages;
+    for (const auto& [page, atlases] : atlasesOnPage) {
+        pages.push_back(page + ": " + Join(std::vector(atlases.begin(), atlases.end()), " "));
+    }
+    EXPECT_EQ(pages.size(), 1u) << "the sprites outgrew a page; see docs/atlases.md for the page hint:\n"
+                                << Join(pages, "\n");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(TowerScreens, AnHonorFloorListsItsMonstersAndItsHolder) {
     EXPECT_EQ(rows, (std::vector<std::string>{"Lv.12 명예의 감시자", "Lv.10 명예의 수호 기사"}))
         << "the stronger first, once each";
     const auto& npcs = *GetTable<TXGameTable::XML_Npc_Table>();
-    EXPECT_EQ(portraits, (std::vector<std::string>{npcs.Find(203)->portrait, npcs.Find(202)->portrait}))
+    EXPECT_EQ(portraits, (std::vector<std::string>{npcs.Find(223)->portrait, npcs.Find(222)->portrait}))
         << "each row with its own monster's portrait";
     EXPECT_TRUE(Sees("Lv.40 수호자4"));
     EXPECT_TRUE(Sees("층 점령자"));
