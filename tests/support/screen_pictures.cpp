@@ -1235,6 +1235,11 @@ void OpenGuardianBook(Driver& game) {
     game.Step(2);
 }
 
+// What the merchant of the town puts up in a trade: the blessed scrolls that he calls out in the chat.
+constexpr int kTradedScroll = 13011;
+constexpr int kTradedScrolls = 3;
+constexpr std::string_view kTradersPrice = "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.";
+
 struct Filling {
     UI_TYPE type;
     Ref<Node> (*open)(Driver& game);
@@ -1573,16 +1578,27 @@ const Filling kFillings[] = {
          if (UITradeAskBox::instance) UITradeAskBox::instance->OnClickCancel();
          Dismiss(game, kTrader.name);
      }},
-    // The player asks the merchant, who accepts.
+    // The player asks the merchant, who accepts and puts up the scrolls that he sells.
     {UI_TYPE::TRADE,
      [](Driver& game) {
-         Network_Send::instance->C2G_Trade_Ask(Merchant(game).character.name);
-         game.WaitUntil([] { return static_cast<bool>(UITrade::instance); }, "the trade", kPatientSeconds);
+         sandbox::GameServer& server = game.Servers().game;
+         sandbox::Player& merchant = Merchant(game);
+         server.Get<sandbox::Inventory>().Give(merchant, kTradedScroll, kTradedScrolls);
+         server.Get<sandbox::Trade>().scriptedItem = kTradedScroll;
+         server.Get<sandbox::Trade>().scriptedItemCount = kTradedScrolls;
+         Network_Send::instance->C2G_Trade_Ask(merchant.character.name);
+         game.WaitUntil([] { return UITrade::instance && UITrade::instance->registerItem(); }, "the merchant's offer",
+                        kPatientSeconds);
+         // He names his price in a whisper, which the trade's chat shows.
+         server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
+                                                                                  std::string(kTradersPrice)));
+         game.Step(2);
          return NodeOf(UITrade::instance);
      },
      [](Driver& game) {
          if (UITrade::instance) UITrade::instance->ClickCancelBtn();
          game.Step(2);
+         game.Servers().game.Get<sandbox::Trade>().scriptedItem = 0;
          Dismiss(game, kTrader.name);
      }},
     // The chat as the town talks: adventurers nearby and across the realm say what players say there.
