@@ -4,18 +4,27 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "support/quest_screen_test.h"
+#include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 
 namespace halcyra::test {
 namespace {
 
-TEST_F(QuestScreenTest, TheRewardScreenShowsGoldAsMoneyAndOtherItemsAsIcons) {
+TEST_F(QuestScreenTest, TheRewardScreenShowsGoldAsMoneyAndOtherItemsAsNamedIcons) {
     const Ref<UIQuestReward> screen = Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
     screen->SetQuest(Quest(kSecondQuest));
     EXPECT_EQ(screen->questNameLabel->Text(), "협곡의 광부");
     EXPECT_EQ(screen->expLabel->Text(), "800");
     EXPECT_EQ(screen->moneyLabel->Text(), "2,000");
     ASSERT_EQ(screen->ItemIconGrid->GetNode().ChildCount(), 2);
+    std::vector<std::string> names;
+    for (Node* icon : screen->ItemIconGrid->GetNode().Children()) {
+        const Ref<UIItemIcon> item = icon->Get<UIItemIcon>();
+        ASSERT_TRUE(item && item->nameLabel) << "an icon of the pool carries a name";
+        EXPECT_TRUE(item->nameLabel->GetNode().ActiveSelf());
+        names.push_back(item->nameLabel->Text());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"병사의 장검", "소형 마나 물약"}));
     const Node* first = screen->ItemIconGrid->GetNode().Children().front();
     const int childrenOfAnIcon = first->ChildCount();
 
