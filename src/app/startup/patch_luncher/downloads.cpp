@@ -170,7 +170,7 @@ void PatchLuncher::ShowOverallProgress() {
     double bytes = 0;
     for (const dowloadInfo& entry : downLoadList) {
         completed += entry.isComplete ? 1 : 0;
-        progress += entry.progress / static_cast<float>(downLoadList.size());
+        progress += entry.progress;
         speed += entry.isRunning ? entry.downloadSpeed : 0;
         bytes += static_cast<double>(entry.downloadedBytes);
     }
@@ -180,10 +180,13 @@ void PatchLuncher::ShowOverallProgress() {
         fileDownloadingSlider->SetFillAmount(1);
         return;
     }
-    // Without any known size, the files are counted in place of the bytes.
-    const float share = totalSize_ > 0 ? Fraction(bytes, static_cast<double>(totalSize_)) : progress;
-    fileDownloadingLabel->SetText(Format("{0:N0}%({1:0.00}MB/S)", Truncate(share * 100), speed));
-    fileDownloadingSlider->SetFillAmount(progress);
+    // Without any known size, the files are counted in place of the bytes. The share is taken in hundredths at once,
+    // so that a whole number of files done reads as its percentage exactly.
+    const double files = static_cast<double>(downLoadList.size());
+    const double percent =
+        totalSize_ > 0 ? 100 * Fraction(bytes, static_cast<double>(totalSize_)) : progress * 100 / files;
+    fileDownloadingLabel->SetText(Format("{0:N0}%({1:0.00}MB/S)", Truncate(percent), speed));
+    fileDownloadingSlider->SetFillAmount(static_cast<float>(progress / files));
 }
 
 // A slot goes on with the next waiting bundle at once, rather than standing idle until the next frame: it keeps a
@@ -259,8 +262,10 @@ Routine PatchLuncher::FollowDownload(dowloadInfo* entry, const HttpRequest* requ
     while (!isDone) {
         // One that followed on from the slot's last request may have ended already.
         if (!request->IsDone()) co_await NextFrame();
-        isDone = request->IsDone();
+        // Read before the end, which may come between the two: a progress of 1 on an entry that is not yet done would
+        // count it as done in the overall share.
         entry->progress = request->Progress();
+        isDone = request->IsDone();
         entry->downloadedBytes = request->BytesReceived();
         if (entry->downloadedBytes > 0 && Time::Now() >= nextMeasurement) {
             entry->downloadSpeed = MegabytesPerSecond(entry->downloadedBytes - measuredBytes, Time::Now() - measuredAt);
