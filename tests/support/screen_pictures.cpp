@@ -1013,28 +1013,38 @@ void Dismiss(Driver& game, const std::string& name) {
     game.WaitUntil([oid] { return !ObjectManager::instance->GetObject(oid); }, "the leave of " + name, kPatientSeconds);
 }
 
-// The hero's friends: two who play now, and one who is away, who belongs to no account.
-constexpr Adventurer kAwayFriend{"은빛바람", PC_SOULEATER, 39};
+// The hero's friends: two who play now, and three who are away, who belong to no account, each since a time of its own.
+struct AwayFriend {
+    Adventurer adventurer;
+    int64_t absenceSeconds;
+};
+constexpr AwayFriend kAwayFriends[] = {
+    {{"은빛바람", PC_SOULEATER, 39}, (2 * 24 + 3) * 3600},
+    {{"달빛여우", PC_GUNNER, 27}, 5 * 3600},
+    {{"붉은망치", PC_EXILESS, 52}, 9 * 24 * 3600},
+};
 constexpr int kNoAccount = 0;
-// It last played two days ago, in the morning.
-constexpr int64_t kAwayFriendAbsence = (2 * 24 + 3) * 3600;
 const Adventurer* const kOnlineFriends[] = {&kGuildKnight, &kTrader};
 
 void BefriendAdventurers(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     sandbox::Character& hero = server.sessions.ClientPlayer()->character;
-    sandbox::Character* away = server.roster.Find(kAwayFriend.name);
-    if (!away) {
-        away = &server.CreateCharacter(kNoAccount, kAwayFriend.name, kAwayFriend.pcClass);
-        away->level = kAwayFriend.level;
-        away->lastLogin = server.WireNow() - kAwayFriendAbsence;
-    }
     auto& friends = server.Get<sandbox::Friends>();
-    friends.Befriend(hero, *away);
+    for (const AwayFriend& friendAway : kAwayFriends) {
+        const Adventurer& adventurer = friendAway.adventurer;
+        sandbox::Character* away = server.roster.Find(adventurer.name);
+        if (!away) {
+            away = &server.CreateCharacter(kNoAccount, adventurer.name, adventurer.pcClass);
+            away->level = adventurer.level;
+            away->lastLogin = server.WireNow() - friendAway.absenceSeconds;
+        }
+        friends.Befriend(hero, *away);
+    }
     for (const Adventurer* adventurer : kOnlineFriends)
         friends.Befriend(hero, AddAdventurer(server, *adventurer).character);
-    game.WaitUntil([] { return LocalPlayer()->FriendList.size() >= 1 + std::size(kOnlineFriends); }, "the friends",
-                   kPatientSeconds);
+    game.WaitUntil(
+        [] { return LocalPlayer()->FriendList.size() >= std::size(kAwayFriends) + std::size(kOnlineFriends); },
+        "the friends", kPatientSeconds);
 }
 
 void DismissOnlineFriends(Driver& game) {
