@@ -1380,11 +1380,17 @@ const Filling kFillings[] = {
          return NodeOf(UISystemGguideReward::instance);
      },
      [](Driver& game) { game.Tap("OK_Btn"); }},
-    // The bag's second spear, which has drawn its random option line.
+    // The bag's best weapon with a signature skill, of the highest grade and level, with the random option lines of
+    // its grade.
     {UI_TYPE::ITEMPOPUPINFO,
      [](Driver&) {
-         const Shared<ItemData> spear = ObjectManager::instance->playerData->itemList.Get(kSecondSpearUid);
-         if (!spear) throw Error("the bag holds no second spear");
+         Shared<ItemData> spear;
+         for (const Shared<ItemData>& item : ObjectManager::instance->playerData->itemList.Values()) {
+             if (item->maintype != INVEN_TAB_TYPE::WEAPON || item->Skill_Index == 0) continue;
+             if (!spear || std::pair(item->grade, item->itemLevel) > std::pair(spear->grade, spear->itemLevel))
+                 spear = item;
+         }
+         if (!spear) throw Error("the bag holds no weapon");
          if (const auto info = UIGameMenu::instance->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO))
              info->SetInfo(spear);
          return Shown<UIItemPopupInfo>();
