@@ -8,9 +8,11 @@
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/util/system_text.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/world_follower.h"
 #include "support/screen_test.h"
 #include "ui/hud/maps/ui_world_boss.h"
 #include "ui/hud/maps/ui_world_map_area.h"
@@ -62,6 +64,36 @@ TEST_F(HudTest, HitsShowAsTheirFlagsSayWhenTheyConcernThePlayer) {
     // The ring comes round to the items that went down with their anchors.
     for (int damage = 1; damage <= 100; ++damage)
         ASSERT_EQ(shown(damage, 0, player->objectData), std::to_string(damage));
+}
+
+// An anchor is kept over its body while it holds a number: also when the number came to it from another body's anchor,
+// whose body moves on without it, and on the frame in which a number comes to an anchor that had stood empty.
+TEST_F(HudTest, AnAnchorFollowsItsBodyWhileItHoldsANumber) {
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    const Shared<ObjectData> first = AddMonster(7);
+    const Shared<ObjectData> second = AddMonster(8, {2, 0, 0});
+    for (const auto& monster : {first, second}) hud->AddTextRoot(*monster);
+    const auto anchorOf = [&](int oid) { return hud->GetNode().Find("Numbers/" + std::to_string(oid)); };
+    // How far the anchor stands from the place over the body.
+    const auto offBy = [&](const ObjectData& monster) {
+        const Ref<Node> anchor = anchorOf(monster.nOID);
+        const Vec3 head = monster.gameObject->Position() + anchor->Get<WorldFollower>()->worldOffset;
+        return glm::distance(Vec2(anchor->Position()), *ProjectToLayout(*Camera::Main(), head));
+    };
+    constexpr float kClose = 0.01f;
+    hud->AddText(7, 1, DAMAGETEXTTYPE::NORMAL, false);
+    second->gameObject->SetPosition({-2, 1, 0});
+    Step();
+    EXPECT_LT(offBy(*first), kClose);
+
+    // The ring comes round, and its numbers all go to the second body.
+    for (int number = 0; number < 100; ++number) hud->AddText(8, number, DAMAGETEXTTYPE::NORMAL, false);
+    second->gameObject->SetPosition({-1, 2, 0});
+    first->gameObject->SetPosition({1, -1, 0});
+    Step();
+    EXPECT_LT(offBy(*second), kClose);
+    hud->AddText(7, 1, DAMAGETEXTTYPE::NORMAL, false);
+    EXPECT_LT(offBy(*first), kClose) << "at once, before the frame is painted";
 }
 
 // A miss that lands with hits stands beside them, on the player and on others: the misses' grid starts where the

@@ -192,6 +192,10 @@ private:
     bool RunDestroyHooks();
     void Bury();
     void MarkMoved();
+    // The parent whose space the local transform is in. It is Parent() without the liveness check, which would read a
+    // cell of its own at every step up the tree: a node's parent is alive, since burying a node empties the links of
+    // its children to it.
+    Node* SpaceParent() const { return parent_ && !parent_->holder_ ? parent_ : nullptr; }
 
     std::string name_;
     std::string tag_;

@@ -30,7 +30,7 @@ void Node::MarkMoved() {
 const Mat4& Node::WorldMatrix() const {
     if (std::exchange(stale_, false)) {
         worldMatrix_ = Compose(localPosition_, localRotation_, localScale_);
-        if (Parent()) worldMatrix_ = parent_->WorldMatrix() * worldMatrix_;
+        if (const Node* parent = SpaceParent()) worldMatrix_ = parent->WorldMatrix() * worldMatrix_;
         ++transformVersion_;
     }
     return worldMatrix_;
@@ -42,19 +42,23 @@ uint32_t Node::TransformVersion() const {
 }
 
 Quat Node::Rotation() const {
-    return Parent() ? parent_->Rotation() * localRotation_ : localRotation_;
+    const Node* parent = SpaceParent();
+    return parent ? parent->Rotation() * localRotation_ : localRotation_;
 }
 
 Vec3 Node::Scale() const {
-    return Parent() ? parent_->Scale() * localScale_ : localScale_;
+    const Node* parent = SpaceParent();
+    return parent ? parent->Scale() * localScale_ : localScale_;
 }
 
 void Node::SetPosition(Vec3 position) {
-    SetLocalPosition(Parent() ? parent_->ToLocal(position) : position);
+    const Node* parent = SpaceParent();
+    SetLocalPosition(parent ? parent->ToLocal(position) : position);
 }
 
 void Node::SetRotation(Quat rotation) {
-    SetLocalRotation(glm::normalize(Parent() ? glm::inverse(parent_->Rotation()) * rotation : rotation));
+    const Node* parent = SpaceParent();
+    SetLocalRotation(glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation));
 }
 
 void Node::LookAt(Vec3 point) {
@@ -63,7 +67,8 @@ void Node::LookAt(Vec3 point) {
 }
 
 Vec3 Node::ToLocal(Vec3 worldPoint) const {
-    const Vec3 point = Parent() ? parent_->ToLocal(worldPoint) : worldPoint;
+    const Node* parent = SpaceParent();
+    const Vec3 point = parent ? parent->ToLocal(worldPoint) : worldPoint;
     Vec3 local = glm::inverse(localRotation_) * (point - localPosition_);
     for (int axis = 0; axis < 3; ++axis) {
         local[axis] = localScale_[axis] == 0 ? 0 : local[axis] / localScale_[axis];

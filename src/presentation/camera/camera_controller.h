@@ -35,6 +35,8 @@ struct GageInfo {
     // which lie all over memory.
     struct Shown {
         std::optional<bool> name, hp, mp, guild, mark;
+        // Whether the gauge was last given the own player's sprites.
+        std::optional<bool> ownGauge;
     } shown;
 };
 

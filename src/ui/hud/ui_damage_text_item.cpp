@@ -94,6 +94,26 @@ void DamageTextRootClass::Attach(const ObjectData& object) {
         follower->worldOffset = kUp * camera->HeadLift(object, player ? player->szName : object.szName);
     }
     SetActive(true);
+    HoldingChanged();
+}
+
+void DamageTextRootClass::HoldingChanged() {
+    const auto holds = [](const Ref<Grid>& held) {
+        return held &&
+               std::ranges::any_of(held->GetNode().Children(), [](const Node* item) { return item->ActiveSelf(); });
+    };
+    const Ref<Grid> grids[] = {grid, missGrid, dotGrid, conditionGrid, mpGrid, reflectionGrid};
+    const bool holdsAny = std::ranges::any_of(grids, holds);
+    const Ref<WorldFollower> follower = Get<WorldFollower>();
+    if (!follower) return;
+    follower->SetEnabled(holdsAny);
+    if (holdsAny) follower->Follow();
+}
+
+Ref<DamageTextRootClass> DamageTextRootClass::HolderOf(const Node& item) {
+    const Ref<Node> grid = item.Parent();
+    const Ref<Node> anchor = grid ? grid->Parent() : nullptr;
+    return anchor ? anchor->Get<DamageTextRootClass>() : nullptr;
 }
 
 int DamageTextRootClass::NextDepth() {
@@ -130,10 +150,13 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
 
     Grid& grid = *(root.*look.grid);
     widget->SetDepth(root.NextDepth());
+    const Ref<DamageTextRootClass> former = DamageTextRootClass::HolderOf(GetNode());
     CommonUtil::PlaceUnder(GetNode(), grid.GetNode());
     SetActive(true);
     if (look.grid == &Root::grid) grid.Reposition();
     if (look.jitter > 0) GetNode().SetLocalPosition(Vec3(Random().Int(-look.jitter, look.jitter), 0, 0));
+    root.HoldingChanged();
+    if (former && former != Ref<DamageTextRootClass>(&root)) former->HoldingChanged();
 }
 
 void UIDamageTextItem::ShowIcon(bool isPlayer, bool isCritical, std::string_view attacktype) {

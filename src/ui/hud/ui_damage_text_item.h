@@ -23,6 +23,11 @@ public:
     void Attach(const ObjectData& object);
     // Each number is drawn over the one before.
     int NextDepth();
+    // To be called when a number has come or gone. The anchor follows its body while it holds a number: every body
+    // has an anchor, and one that holds nothing shows nothing wherever it stands.
+    void HoldingChanged();
+    // The anchor whose grid holds the item's node, if any.
+    static Ref<DamageTextRootClass> HolderOf(const Node& item);
 
     Ref<Grid> grid;
     Ref<Grid> missGrid;

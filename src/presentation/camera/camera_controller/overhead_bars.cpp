@@ -217,10 +217,13 @@ void CameraController::ShowBar(GageInfo& gage, ObjectData& data) const {
 
 void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) const {
     const bool isOwn = data.IsLocalPlayer();
-    const std::string_view gauge = isOwn ? "hp_bar_S" : "enemy_hp";
-    if (gage.hpGage->SpriteName() != gauge) {
-        gage.hpGage->SetSprite(gauge);
-        if (isOwn) gage.hpBackBar->SetSprite("hp_BG_S");
+    if (gage.shown.ownGauge != isOwn) {
+        gage.shown.ownGauge = isOwn;
+        const std::string_view gauge = isOwn ? "hp_bar_S" : "enemy_hp";
+        if (gage.hpGage->SpriteName() != gauge) {
+            gage.hpGage->SetSprite(gauge);
+            if (isOwn) gage.hpBackBar->SetSprite("hp_BG_S");
+        }
     }
     Show(gage.shown.mp, {gage.mpGage, gage.mpBackBar}, isOwn);
     if (isOwn) gage.mpGage->SetFillAmount(Fraction(data.status.cur_mp, data.status.max_mp()));

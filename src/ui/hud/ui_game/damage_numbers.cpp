@@ -88,6 +88,9 @@ void UIGame::ClearText() {
             text.obj = MakeTextItem(objectInfoUI);
         }
     }
+    for (const auto& [oid, anchor] : textRootList) {
+        if (anchor) anchor->HoldingChanged();
+    }
 }
 
 void UIGame::AddExpLabel(int value) {
@@ -114,8 +117,10 @@ void UIGame::AgeTexts() {
 }
 
 void UIGame::Retire(UIDamageTextItem& item) {
+    const Ref<DamageTextRootClass> holder = DamageTextRootClass::HolderOf(item.GetNode());
     item.SetActive(false);
     item.GetNode().SetParent(DamageTextRoot);
+    if (holder) holder->HoldingChanged();
 }
 
 }  // namespace halcyra
