@@ -68,7 +68,10 @@ TEST_F(PatchTest, OnlyWhatTheCacheLacksIsDownloadedAndOnlyWithConsent) {
     game->WaitFor("ConsentBox");
     game->Wait(2);
     EXPECT_THAT(Downloads(), IsEmpty());
+    EXPECT_FALSE(game->Sees("DownloadSlots")) << "no slot has anything to show yet";
     game->Tap("Download");
+    game->Step();
+    EXPECT_TRUE(game->Sees("DownloadSlots"));
     // Each of the three slots asks for its next bundle while one is on its way, so how many are done by the first
     // count depends on the transfers' threads; but not all are asked for at once.
     game->WaitUntil([&] { return Completed() > 0; }, "the first bundles");

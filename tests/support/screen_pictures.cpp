@@ -67,6 +67,7 @@
 #include "support/core/packed_content.h"
 #include "support/driver.h"
 #include "support/enter_world.h"
+#include "support/guardian_stage.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
 #include "ui/hud/damage_text_type.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
@@ -725,6 +726,10 @@ constexpr int kSummonedGuardian = 61;
 constexpr double kPatientSeconds = 60;
 // The guardians of a box's low cards have risen in their places by then.
 constexpr double kGuardianRevealSeconds = 3;
+// The grade from which a guardian card waits for its own close-up rather than opening with the rest.
+constexpr int kHighGuardianGrade = 4;
+// Where a finger taps a card, from its middle, in layout units.
+constexpr Vec2 kOffTheMiddle{6, 4};
 // Into the rise of a fight's numbers and of a raid's calls, which are gone within a second.
 constexpr double kFleetingSeconds = 0.3;
 constexpr double kLevelUpShowSeconds = 3;
@@ -1813,7 +1818,8 @@ const Filling kFillings[] = {
      }},
     {UI_TYPE::UIRANDOMBOX_RESULT_GUARDIAN,
      [](Driver& game) {
-         const Ref<Node> result = OpenRandomBox(game, "가디언 상자 5개");
+         // The box of nine fills every place of the stage.
+         const Ref<Node> result = OpenRandomBox(game, "가디언 상자 9개");
          const auto* stage = dynamic_cast<UIRandomBoxGuadianResult*>(UIRandomBoxResult::instance.Get());
          if (!stage) throw Error("the guardian box opened the item box's page");
          game.WaitUntil(
@@ -1823,8 +1829,25 @@ const Filling kFillings[] = {
                  });
              },
              "the dealt cards", kPatientSeconds);
-         // The player turns the cards that open where they lie, as a result is mostly looked at.
+         // The player turns the cards that open where they lie, then brings each high one close and opens it, as a
+         // result is mostly looked at once every card is open. A finger lands a little off the card's middle.
          game.Tap("모두 열기");
+         for (const Ref<UIGuardianResultItem>& card : stage->Cards()) {
+             game.WaitUntil(
+                 [&] {
+                     return card->isOpenCardEnd ||
+                            (!stage->IsCloseUp() && card->Grade() >= kHighGuardianGrade && card->isClickReady);
+                 },
+                 "a card opened, or left for its close-up", kPatientSeconds);
+             if (card->isOpenCardEnd) continue;
+             game.TapAt(CardPlace(*stage, *card) + kOffTheMiddle);
+             game.WaitUntil([&] { return card->isSelectCard; }, "the close-up", kPatientSeconds);
+             game.TapAt(CardPlace(*stage, *card) + kOffTheMiddle);
+             game.WaitFor("돌아가기", kPatientSeconds);
+             game.Tap("돌아가기");
+             game.WaitUntil([&] { return !stage->IsCloseUp(); }, "the stage", kPatientSeconds);
+         }
+         game.WaitFor("한 번 더", kPatientSeconds);
          game.Wait(kGuardianRevealSeconds);
          return result;
      }},

@@ -86,6 +86,7 @@ private:
     bool Store(const dowloadInfo& entry, const HttpRequest& request, const Arrival& arrival);
     void CountFailure(dowloadInfo& entry);
     int64_t RemainingBytes() const;
+    void ShowSlotBars();
     void ShowSlotProgress(int slot, float progress);
 
     void Stop(Ref<Node> box);

@@ -6,6 +6,7 @@
 #include "support/screen_test.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/screens/progress/ui_tutorial_shade.h"
 
 namespace halcyra::test {
 namespace {
@@ -172,6 +173,53 @@ TEST_F(TutorialTest, TheBubblesTailPointsAtTheStepsControl) {
     }
     Step();
     EXPECT_FALSE(box.tail->GetNode().Active()) << "a step without a control";
+}
+
+// The shade dims everything but the frame that the step shows. A step that shows a copy of a control, which paints over
+// the shade, or nothing, is dimmed all over.
+TEST_F(TutorialTest, TheShadeLeavesTheStepsFrameBright) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="Frame" active="false" size="300 100" position="200 100"/>
+        <Tap name="Copy" active="false" sprite="white" size="64" position="-200 100"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Frame"/>
+        <Item field="tutorialObjs" systemStrIndex="5002" obj="Copy"/>
+        <Item field="tutorialObjs" systemStrIndex="5001"/>)");
+    const Ref<UITutorialShade> shade = page->Bg->GetNode().Get<UITutorialShade>();
+    ASSERT_TRUE(shade);
+    const auto area = [](const std::vector<Rect>& pieces) {
+        float sum = 0;
+        for (const Rect& piece : pieces) sum += piece.Size().x * piece.Size().y;
+        return sum;
+    };
+    const Rect whole = shade->LocalRect();
+    Step();
+    const Rect control =
+        page->tutorialObjs[0].obj->Get<Widget>()->WorldRect().Transformed(glm::inverse(shade->GetNode().WorldMatrix()));
+    const std::vector<Rect> pieces = shade->Pieces();
+    for (const Rect& piece : pieces) EXPECT_FALSE(piece.Overlaps(control));
+    EXPECT_FLOAT_EQ(area(pieces), area({whole}) - area({control})) << "the rest of the window stays dimmed";
+
+    for (const char* step : {"a copy", "no object"}) {
+        page->Touch();
+        Step();
+        ASSERT_EQ(shade->Pieces().size(), 1u) << step;
+        EXPECT_EQ(shade->Pieces().front().Size(), whole.Size()) << step;
+    }
+}
+
+// Holes that overlap each other or the edge leave no piece twice and nothing of them dimmed.
+TEST(TutorialShade, CutsOverlappingHolesOutOfTheRectangle) {
+    const Rect whole{{0, 0}, {100, 50}};
+    const std::vector<Rect> holes{{{10, 10}, {40, 30}}, {{30, 20}, {60, 40}}, {{90, -10}, {120, 60}}};
+    const std::vector<Rect> pieces = CutHoles(whole, holes);
+    float area = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        area += pieces[i].Size().x * pieces[i].Size().y;
+        for (const Rect& hole : holes) EXPECT_FALSE(pieces[i].Overlaps(hole)) << i;
+        for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << i << " " << j;
+    }
+    // 5000 less the two holes (600 + 600, sharing 100) and the strip at the right edge (10 x 50).
+    EXPECT_FLOAT_EQ(area, 5000 - 1100 - 500);
 }
 
 // Each of these would leave a page that takes every touch and never ends.

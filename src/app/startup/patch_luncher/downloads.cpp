@@ -136,6 +136,7 @@ Routine PatchLuncher::DownloadAll() {
     }
     for (dowloadInfo& entry : downLoadList) entry.failures = 0;
     patchStep->SetText("다운로드중");
+    ShowSlotBars();
 
     while (!std::ranges::all_of(downLoadList, &dowloadInfo::isComplete)) {
         StartWaitingDownloads();
@@ -306,6 +307,15 @@ int64_t PatchLuncher::RemainingBytes() const {
         if (entry.isComplete) stored += static_cast<int64_t>(entry.downloadedBytes);
     }
     return std::max(totalSize_ - stored, kMegabyte);
+}
+
+// The layout may keep the slots' bars out of sight until there is something to fill them.
+void PatchLuncher::ShowSlotBars() {
+    for (const Ref<Sprite>& bar : slotSliders) {
+        for (Node* node = bar ? &bar->GetNode() : nullptr; node && node != &GetNode(); node = node->Parent().Get()) {
+            if (!node->ActiveSelf()) node->SetActive(true);
+        }
+    }
 }
 
 void PatchLuncher::ShowSlotProgress(int slot, float progress) {

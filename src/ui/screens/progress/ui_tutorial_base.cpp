@@ -20,6 +20,7 @@
 #include "presentation/sound/sound_manager.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/hud/ui_game.h"
+#include "ui/screens/progress/ui_tutorial_shade.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
@@ -237,6 +238,7 @@ void UITutorialBase::StartTutorial() {
     isNext = isTouch = false;
     currStep = firstStep;
     for (const IngameTutorialObj& step : tutorialObjs) step.SetActive(false);
+    LightUp(nullptr);
     textBox->Off();
     HideEffects();
     if (SystemGuideIndex >= 0) {
@@ -353,6 +355,7 @@ bool UITutorialBase::NextStep(bool touchMode) {
     if (textBox->touchIcon) textBox->touchIcon->SetActive(touchMode);
     step.SetActive(true);
     textBox->PointAt(step.obj);
+    LightUp(step.obj);
     HideEffects();
     PlaceHighlight();
     isTouch = !touchMode;
@@ -406,6 +409,7 @@ bool UITutorialBase::ShowFirstStep() {
     }
     step.SetActive(true);
     textBox->PointAt(step.obj);
+    LightUp(step.obj);
     return BeginStep(step);
 }
 
@@ -479,6 +483,13 @@ void UITutorialBase::PlaceSpeech(const IngameTutorialObj& step) {
     const Vec3 top{bottomSpeech_.x, -bottomSpeech_.y - kTopOffset, bottomSpeech_.z};
     const Vec3 place = step.isTop ? top : bottomSpeech_;
     speechPlace->SetLocalPosition({place.x + step.speechOffset.x, place.y + step.speechOffset.y, place.z});
+}
+
+// The shade leaves the step's control bright, so that the player sees what the step speaks of as it is.
+void UITutorialBase::LightUp(Ref<Node> subject) {
+    if (const Ref<UITutorialShade> shade = Bg ? Bg->GetNode().Get<UITutorialShade>() : nullptr) {
+        shade->LightUp(std::move(subject));
+    }
 }
 
 void UITutorialBase::LeaveTalkCamera(float depth) {

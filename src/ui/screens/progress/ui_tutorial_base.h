@@ -148,6 +148,7 @@ private:
     void HideEffects();
     void SetBackground(IngameTutorialObj::Background background);
     void PlaceSpeech(const IngameTutorialObj& step);
+    void LightUp(Ref<Node> subject);
     void AddEffect(std::string_view path);
     void LeaveTalkCamera(float depth);
     const std::string& ScriptName() const;
