@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collision_mesh.h"
@@ -79,12 +80,19 @@ std::optional<RayHit> Collider::Intersect(const Ray& ray, float maxDistance) {
     const Vec3 from = ray.At(stretch.x);
     const Vec3 to = ray.At(stretch.y);
 
+    const std::optional<SegmentHit> hit = CastSegment(from, to);
+    if (!hit) return std::nullopt;
+    const float distance = Lerp(stretch.x, stretch.y, hit->fraction);
+    if (distance <= 0) return std::nullopt;
+    return RayHit{ray.At(distance), Normalized(hit->normal), distance, this};
+}
+
+std::optional<Collider::SegmentHit> Collider::CastSegment(Vec3 from, Vec3 to) {
     btCollisionWorld::ClosestRayResultCallback nearest(ToBullet(from), ToBullet(to));
     btCollisionWorld::rayTestSingle(ToBullet(from, kNoRotation), ToBullet(to, kNoRotation), body_.get(), shape_.get(),
                                     body_->getWorldTransform(), nearest);
-    const float distance = Lerp(stretch.x, stretch.y, nearest.m_closestHitFraction);
-    if (!nearest.hasHit() || distance <= 0) return std::nullopt;
-    return RayHit{ray.At(distance), Normalized(FromBullet(nearest.m_hitNormalWorld)), distance, this};
+    if (!nearest.hasHit()) return std::nullopt;
+    return SegmentHit{nearest.m_closestHitFraction, FromBullet(nearest.m_hitNormalWorld)};
 }
 
 btCollisionObject* Collider::Body() {
@@ -153,6 +161,57 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
 Vec3 CapsuleCollider::Measure(Vec3 scale) const {
     const float scaledRadius = radius * std::max(scale.x, scale.z);
     return {scaledRadius, height * scale.y - 2 * scaledRadius, 0};
+}
+
+// The capsule is the union of a cylinder round its axis and a ball at each end, so a segment that starts outside it
+// enters it where it first enters one of the three. Worked in double precision in the capsule's own space, where
+// its axis runs along y.
+std::optional<Collider::SegmentHit> CapsuleCollider::CastSegment(Vec3 from, Vec3 to) {
+    using Vec = glm::dvec3;
+    const Quat toLocal = glm::inverse(GetNode().Rotation());
+    const Vec3 middle = GetNode().ToWorld(center);
+    const Vec start(toLocal * (from - middle));
+    const Vec way(toLocal * (to - from));
+    const double length = glm::length(way);
+    const double radius = Measures().x;
+    const double half = Measures().y / 2;
+    if (length <= 0) return std::nullopt;
+    const Vec direction = way / length;
+
+    const auto onAxis = [&](const Vec& point) { return Vec(0, std::clamp(point.y, -half, half), 0); };
+    // A segment that starts inside does not hit it.
+    if (glm::length(start - onAxis(start)) <= radius) return std::nullopt;
+
+    double nearest = std::numeric_limits<double>::infinity();
+    // Where the segment first comes within `radius` of a ball's centre.
+    const auto enterBall = [&](const Vec& ball) {
+        const Vec offset = start - ball;
+        const double b = glm::dot(direction, offset);
+        const double c = glm::dot(offset, offset) - radius * radius;
+        const double room = b * b - c;
+        if (room < 0) return;
+        const double at = -b - std::sqrt(room);
+        if (at >= 0) nearest = std::min(nearest, at);
+    };
+    enterBall({0, -half, 0});
+    enterBall({0, half, 0});
+    // The cylinder's side, where the segment's distance from the axis first reaches `radius` between the ends.
+    const double across = direction.x * direction.x + direction.z * direction.z;
+    if (across > 0) {
+        const double b = direction.x * start.x + direction.z * start.z;
+        const double c = start.x * start.x + start.z * start.z - radius * radius;
+        const double room = b * b - across * c;
+        if (room >= 0) {
+            const double at = (-b - std::sqrt(room)) / across;
+            const double height = start.y + at * direction.y;
+            if (at >= 0 && height >= -half && height <= half) nearest = std::min(nearest, at);
+        }
+    }
+    if (nearest > length) return std::nullopt;
+
+    const Vec point = start + nearest * direction;
+    const Vec3 normal = GetNode().Rotation() * Vec3(glm::normalize(point - onAxis(point)));
+    return SegmentHit{static_cast<float>(nearest / length), normal};
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 measures) {

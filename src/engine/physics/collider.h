@@ -45,10 +45,20 @@ public:
 protected:
     Collider();
 
+    // Where a segment in world space first enters the shape: the share of the way from `from` to `to`, and the
+    // surface's normal there. The collision library's general test, unless a shape can answer exactly.
+    struct SegmentHit {
+        float fraction = 0;
+        Vec3 normal;
+    };
+    virtual std::optional<SegmentHit> CastSegment(Vec3 from, Vec3 to);
+
     // The numbers that the shape is made from, at the node's scale. It is made again when they change.
     virtual Vec3 Measure(Vec3 scale) const = 0;
     virtual std::unique_ptr<btCollisionShape> MakeShape(Vec3 measures) = 0;
     void DropShape();
+    // As the shape was last made.
+    Vec3 Measures() const { return measures_; }
 
 private:
     void OnShow() override;
@@ -96,6 +106,8 @@ public:
     float height = 2;
 
 private:
+    // Worked out exactly: the library's general test misses a ray that runs nearly along the axis into a cap.
+    std::optional<SegmentHit> CastSegment(Vec3 from, Vec3 to) override;
     Vec3 Measure(Vec3 scale) const override;
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 measures) override;
 };

@@ -49,6 +49,31 @@ TEST_F(PhysicsTest, ARayFindsTheNearestSolidOnItsLayers) {
     EXPECT_FALSE(CastDown(5, characters));
 }
 
+// Capsules are met where their surface is, along the axis into a cap (with the slightest slant) as across the side.
+TEST_F(PhysicsTest, ARayMeetsACapsuleOnItsSurface) {
+    Spawn(R"(<CapsuleCollider radius="0.5" height="2" position="3 0 0"/>)");
+    Spawn(R"(<CapsuleCollider radius="0.5" height="2" position="0 0 -20" rotation="90 0 0" scale="2 2 2"/>)");
+    struct Case {
+        Vec3 from;
+        Vec3 direction;
+        std::optional<Vec3> point;
+    };
+    const Case cases[] = {
+        {{3, 10, 0}, {0, -1, 0}, Vec3{3, 1, 0}},          {{3, 10, 0}, {-2.3e-8f, -1, 0}, Vec3{3, 1, 0}},
+        {{3, -10, 0}, {1e-7f, 1, 0}, Vec3{3, -1, 0}},     {{-10, 0.2f, 0}, {1, 0, 0}, Vec3{2.5f, 0.2f, 0}},
+        {{-10, 0, 0.6f}, {1, 0, 0}, std::nullopt},        {{0, 0, 0}, {2.3e-8f, 0, -1}, Vec3{0, 0, -18}},
+        {{0, 5, -20.5f}, {0, -1, 0}, Vec3{0, 1, -20.5f}},
+    };
+    const auto text = [](Vec3 v) { return fmt::format("{} {} {}", v.x, v.y, v.z); };
+    for (const Case& test : cases) {
+        const auto hit = Physics::instance->Raycast({test.from, Normalized(test.direction)}, 100);
+        ASSERT_EQ(hit.has_value(), test.point.has_value()) << text(test.from);
+        if (!hit) continue;
+        EXPECT_LT(glm::distance(hit->point, *test.point), 0.01f) << text(hit->point);
+        EXPECT_LT(glm::dot(hit->normal, test.direction), 0) << "faces the ray";
+    }
+}
+
 TEST_F(PhysicsTest, AMeshFollowsItsNodesTransform) {
     const Ref<Node> slope = Spawn(R"(<MeshCollider position="0 1 0" scale="2" rotation="0 180 0"/>)");
     EXPECT_FALSE(CastDown(0));

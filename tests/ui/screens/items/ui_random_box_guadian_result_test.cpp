@@ -125,6 +125,24 @@ TEST_F(GuardianBoxTest, ACardIsBroughtCloseAndOpenedByTapsAndASecondCardWaits) {
     EXPECT_TRUE(Sees("정령 피오 카드")) << "the spirit's icon has turned";
 }
 
+// A tap on the very middle of a card opens it, for the second card brought close as for the first.
+TEST_F(GuardianBoxTest, TwoHighCardsAreEachOpenedByATapOnTheirMiddle) {
+    UIRandomBoxGuadianResult& window = Open(2);
+    Deliver(window, {12032, 12061});
+    WaitUntil([&] { return std::ranges::all_of(window.Cards(), [](const auto& card) { return card->isClickReady; }); },
+              "the dealt cards");
+    for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
+        TapAt(CardPlace(window, *card));
+        WaitUntil([&] { return card->isSelectCard; }, "the close-up");
+        TapAt(CardPlace(window, *card));
+        WaitFor("돌아가기");
+        EXPECT_TRUE(card->isOpenCardEnd);
+        Tap("돌아가기");
+        WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
+    }
+    EXPECT_TRUE(AllOpen(window));
+}
+
 TEST_F(GuardianBoxTest, ATopCardOpenedCloseUpPlaysItsCinemaThenItsGuardianFadesIn) {
     UIRandomBoxGuadianResult& window = Open(1);
     Deliver(window, {kDrakeCard});
