@@ -47,8 +47,15 @@ protected:
         Step(3);
     }
 
+    // Each merchant stands in a place of his own before the hero, so that none stands in front of another.
     void TapMerchant(int npcIndex) {
-        TapCharacter(*SpawnAhead(npcIndex));
+        auto [merchant, isNew] = merchants_.try_emplace(npcIndex);
+        if (isNew) {
+            const Vec3 aside = Camera::Main()->GetNode().Right() * (1.2f * static_cast<float>(merchants_.size() - 1));
+            merchant->second =
+                AwaitBody(Server().world.Spawn(npcIndex, ServerPlayer().zone, Ahead(3) + Flat(aside)).oid);
+        }
+        TapCharacter(*merchant->second);
         Step(3);
     }
 
@@ -59,6 +66,9 @@ protected:
         }
         return names;
     }
+
+private:
+    std::map<int, Shared<ObjectData>> merchants_;
 };
 
 TEST_F(StoreScenario, LimitedGoodsSellUntilTheDaysLimitIsReached) {
