@@ -31,6 +31,7 @@
 #include "data/tables/quest_table.h"
 #include "data/tables/table_set.h"
 #include "data/util/system_text.h"
+#include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
@@ -532,6 +533,14 @@ constexpr double kMapNameSeconds = 10;
 // Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
 
+// The arena is pictured once its name has gone, when the two fighters have closed in and trade their first blows.
+constexpr int kArenaMap = 107;
+constexpr double kArenaCloseInSeconds = 2;
+// A third of the screen's height: some sixty degrees round.
+constexpr float kArenaLookPixels = 240;
+// The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger.
+constexpr int kTrialMap = 13;
+
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
 const DateTime kSiegeWarTime(2027, 1, 2, 20, 5, 0);
@@ -662,9 +671,17 @@ void PictureMaps(Album& album) {
                 game.Servers().game.world.Move(*mates[i], player->position + Vec3(side, 0, kMateAhead), MF_RUN);
             }
             if (!mates.empty()) game.Wait(kSettleSeconds);
-            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") {
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || map.index == kArenaMap ||
+                map.index == kTrialMap) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
+            }
+            // The two fighters stand on one line and the camera behind the hero hides the opponent, so the player
+            // drags the view round with the right button to watch the duel from the side once they have closed in.
+            if (map.index == kArenaMap) {
+                game.Wait(kArenaCloseInSeconds);
+                UserInput::instance->Post(LookEvent{{kArenaLookPixels, 0}});
+                game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
             if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") TouchTheBoss(game);
