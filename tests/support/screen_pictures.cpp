@@ -533,11 +533,13 @@ constexpr double kMapNameSeconds = 10;
 // Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
 
-// The arena is pictured once its name has gone, when the two fighters have closed in and trade their first blows.
+// The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in and trade
+// their first blows.
+constexpr int kHonorTowerMap = 106;
 constexpr int kArenaMap = 107;
-constexpr double kArenaCloseInSeconds = 2;
+constexpr double kDuelCloseInSeconds = 2;
 // A third of the screen's height: some sixty degrees round.
-constexpr float kArenaLookPixels = 240;
+constexpr float kDuelLookPixels = 240;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger.
 constexpr int kTrialMap = 13;
 
@@ -583,6 +585,7 @@ void PictureMaps(Album& album) {
             Driver game({.skipPatch = true});
             const bool isSiege = map.index == kSiegeMap;
             const bool isStage = map.index == kStageMap;
+            const bool isDuel = map.index == kArenaMap || map.index == kHonorTowerMap;
             std::vector<sandbox::Player*> mates;
             if (isSiege) game.Servers().game.SetNow(kSiegeWarTime);
             if (isStage) {
@@ -671,16 +674,16 @@ void PictureMaps(Album& album) {
                 game.Servers().game.world.Move(*mates[i], player->position + Vec3(side, 0, kMateAhead), MF_RUN);
             }
             if (!mates.empty()) game.Wait(kSettleSeconds);
-            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || map.index == kArenaMap ||
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || isDuel ||
                 map.index == kTrialMap) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
-            // The two fighters stand on one line and the camera behind the hero hides the opponent, so the player
-            // drags the view round with the right button to watch the duel from the side once they have closed in.
-            if (map.index == kArenaMap) {
-                game.Wait(kArenaCloseInSeconds);
-                UserInput::instance->Post(LookEvent{{kArenaLookPixels, 0}});
+            // The fighters start on one line and the camera behind the hero hides the opponent, so the player drags
+            // the view round with the right button to watch the duel from the side once they have closed in.
+            if (isDuel) {
+                game.Wait(kDuelCloseInSeconds);
+                UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
                 game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
