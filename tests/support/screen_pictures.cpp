@@ -522,7 +522,8 @@ constexpr int kStageQuest = 3;
 constexpr int kStageStep = 2;
 
 // The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two scripted players
-// fill, and its first step has begun when the player arrives.
+// fill, and its first step has begun when the player arrives. It is pictured once the hall's name has gone from over
+// the far end, where the first skeletons come down the aisle.
 constexpr int kRaidMap = 201;
 constexpr float kMateSide = 2.5f;
 constexpr float kMateAhead = 3;
@@ -675,7 +676,7 @@ void PictureMaps(Album& album) {
             }
             if (!mates.empty()) game.Wait(kSettleSeconds);
             if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || isDuel ||
-                map.index == kTrialMap) {
+                map.index == kTrialMap || map.index == kRaidMap) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
