@@ -500,6 +500,10 @@ void SeatHeldGuardians(Driver& game) {
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
 constexpr double kCountdownSeconds = 30;
 constexpr double kAfterCountdownSeconds = 1;
+// The infinity tower's and the shadow dungeon's bosses stand at the far end of their rings, behind the mode clock.
+constexpr int kInfinityTowerMap = 105;
+constexpr int kShadowDungeonMap = 109;
+constexpr double kBossComesDownSeconds = 1;
 
 // A time dungeon's map keeps only a player who holds its admission; its map row names the dungeon from 10.
 constexpr int kFirstTimeDungeonMap = 10;
@@ -670,6 +674,8 @@ void PictureMaps(Album& album) {
             if (UIDungeonCount::instance) {
                 game.WaitUntil([] { return !UIDungeonCount::instance; }, "the countdown", kCountdownSeconds);
                 game.Wait(kAfterCountdownSeconds);
+                // A far boss that stood behind the mode clock has come down to meet the hero.
+                if (map.index == kInfinityTowerMap || map.index == kShadowDungeonMap) game.Wait(kBossComesDownSeconds);
             }
             // The raid's mates, who came in at the same door, walk on to either side of the player.
             for (size_t i = 0; i < mates.size(); ++i) {
