@@ -546,9 +546,11 @@ constexpr double kDuelCloseInSeconds = 2;
 // A third of the screen's height: some sixty degrees round.
 constexpr float kDuelLookPixels = 240;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
-// once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
+// once it has gone from over the goblins at the far end of the nave, the elite crypt from over its skeletons, and the
+// undercroft from over the fight.
 constexpr int kTrialMap = 13;
 constexpr int kCryptMap = 11;
+constexpr int kEliteMap = 108;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
@@ -684,7 +686,8 @@ void PictureMaps(Album& album) {
             }
             if (!mates.empty()) game.Wait(kSettleSeconds);
             if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || isDuel ||
-                map.index == kTrialMap || map.index == kRaidMap || map.index == kCryptMap || isStage) {
+                map.index == kTrialMap || map.index == kRaidMap || map.index == kCryptMap || map.index == kEliteMap ||
+                isStage) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
