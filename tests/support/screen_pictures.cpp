@@ -31,6 +31,7 @@
 #include "data/tables/quest_table.h"
 #include "data/tables/table_set.h"
 #include "data/util/system_text.h"
+#include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
@@ -500,6 +501,10 @@ void SeatHeldGuardians(Driver& game) {
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
 constexpr double kCountdownSeconds = 30;
 constexpr double kAfterCountdownSeconds = 1;
+// The infinity tower's and the shadow dungeon's bosses stand at the far end of their rings, behind the mode clock.
+constexpr int kInfinityTowerMap = 105;
+constexpr int kShadowDungeonMap = 109;
+constexpr double kBossComesDownSeconds = 1;
 
 // A time dungeon's map keeps only a player who holds its admission; its map row names the dungeon from 10.
 constexpr int kFirstTimeDungeonMap = 10;
@@ -522,7 +527,8 @@ constexpr int kStageQuest = 3;
 constexpr int kStageStep = 2;
 
 // The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two scripted players
-// fill, and its first step has begun when the player arrives.
+// fill, and its first step has begun when the player arrives. It is pictured once the hall's name has gone from over
+// the far end, where the first skeletons come down the aisle.
 constexpr int kRaidMap = 201;
 constexpr float kMateSide = 2.5f;
 constexpr float kMateAhead = 3;
@@ -532,6 +538,20 @@ constexpr float kMateAhead = 3;
 constexpr double kMapNameSeconds = 10;
 // Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
+
+// The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in and trade
+// their first blows.
+constexpr int kHonorTowerMap = 106;
+constexpr int kArenaMap = 107;
+constexpr double kDuelCloseInSeconds = 2;
+// A third of the screen's height: some sixty degrees round.
+constexpr float kDuelLookPixels = 240;
+// The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
+// once it has gone from over the goblins at the far end of the nave, the elite crypt from over its skeletons, and the
+// undercroft from over the fight.
+constexpr int kTrialMap = 13;
+constexpr int kCryptMap = 11;
+constexpr int kEliteMap = 108;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
@@ -575,6 +595,7 @@ void PictureMaps(Album& album) {
             Driver game({.skipPatch = true});
             const bool isSiege = map.index == kSiegeMap;
             const bool isStage = map.index == kStageMap;
+            const bool isDuel = map.index == kArenaMap || map.index == kHonorTowerMap;
             std::vector<sandbox::Player*> mates;
             if (isSiege) game.Servers().game.SetNow(kSiegeWarTime);
             if (isStage) {
@@ -656,6 +677,8 @@ void PictureMaps(Album& album) {
             if (UIDungeonCount::instance) {
                 game.WaitUntil([] { return !UIDungeonCount::instance; }, "the countdown", kCountdownSeconds);
                 game.Wait(kAfterCountdownSeconds);
+                // A far boss that stood behind the mode clock has come down to meet the hero.
+                if (map.index == kInfinityTowerMap || map.index == kShadowDungeonMap) game.Wait(kBossComesDownSeconds);
             }
             // The raid's mates, who came in at the same door, walk on to either side of the player.
             for (size_t i = 0; i < mates.size(); ++i) {
@@ -663,9 +686,18 @@ void PictureMaps(Album& album) {
                 game.Servers().game.world.Move(*mates[i], player->position + Vec3(side, 0, kMateAhead), MF_RUN);
             }
             if (!mates.empty()) game.Wait(kSettleSeconds);
-            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") {
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || isDuel ||
+                map.index == kTrialMap || map.index == kRaidMap || map.index == kCryptMap || map.index == kEliteMap ||
+                isStage) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
+            }
+            // The fighters start on one line and the camera behind the hero hides the opponent, so the player drags
+            // the view round with the right button to watch the duel from the side once they have closed in.
+            if (isDuel) {
+                game.Wait(kDuelCloseInSeconds);
+                UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
             if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") TouchTheBoss(game);
