@@ -977,7 +977,7 @@ Ref<Node> PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE type, Driver& game) {
 }
 
 // The level-up tab is pictured with its main piece and a few materials of the lower grades laid beside it.
-constexpr int kLevelUpMaterials = 4;
+constexpr int kLevelUpMaterials = 3;
 constexpr int kLowMaterialGrade = 3;
 
 // The player picks the first piece that the shown tab lists, and the tab's panel shows what the work takes.
@@ -992,19 +992,20 @@ void PickFirstWorkshopRow(Driver& game) {
     game.Wait(kSettleSeconds);
 }
 
-// The player lays the first pieces of the low grades that the shown tab lists as materials, as many as asked.
-void PickWorkshopMaterials(Driver& game, int count) {
+// The player lays pieces of the low grades that the shown tab lists as materials: the first ones it lists, then the
+// last, which is of the lowest grade, so that the materials are of several grades.
+void PickWorkshopMaterials(Driver& game, int first) {
     const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance ? UIBlackSmith::instance->ShownTab() : nullptr;
     if (!tab) throw Error("the workshop shows no tab");
+    std::vector<Ref<UIBlackSmith_Item>> rows;
     for (const Ref<UIBlackSmith_Item>& row : tab->GetNode().GetAllInTree<UIBlackSmith_Item>()) {
-        if (count == 0) break;
-        if (!row->data || row->m_IsBaseItem || row->m_IsUsed || row->data->grade > kLowMaterialGrade ||
-            row->data->maintype == INVEN_TAB_TYPE::GENERAL)
-            continue;
-        tab->ClickRow(row);
-        --count;
+        if (row->data && !row->m_IsBaseItem && !row->m_IsUsed && row->data->grade <= kLowMaterialGrade &&
+            row->data->maintype != INVEN_TAB_TYPE::GENERAL)
+            rows.push_back(row);
     }
-    if (count > 0) throw Error("the workshop's tab lists too few materials");
+    if (std::ssize(rows) <= first) throw Error("the workshop's tab lists too few materials");
+    for (int i = 0; i < first; ++i) tab->ClickRow(rows[i]);
+    tab->ClickRow(rows.back());
     game.Wait(kSettleSeconds);
 }
 
