@@ -397,7 +397,7 @@ struct GatheredItem {
     int count;
 };
 constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2}, {950604, 12031, 3},  {950605, 12061, 1},
-                                           {950606, 12085, 1}, {950602, 10301, 12}, {950603, 10222, 7}};
+                                           {950606, 12085, 3}, {950602, 10301, 12}, {950603, 10222, 7}};
 
 // The guides that the level-up, promotion, compose and option tabs offer as their first item is chosen, which this hero
 // has followed long ago; the album still opens them for their own pictures.
