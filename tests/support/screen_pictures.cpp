@@ -390,15 +390,16 @@ struct HeldRune {
 };
 constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
 
-// What the hero has gathered on its way: cards of its fox beside the starting goat card (a card of a guardian that it
-// lacks would be registered by the first screen that offers it), and crafting materials, enough for one pair of the
-// knight's boots and short of the rest.
+// What the hero has gathered on its way: cards of the guardians it holds beside the starting goat card (a card of a
+// guardian that it lacks would be registered by the first screen that offers it), and crafting materials, enough for
+// one pair of the knight's boots and short of the rest.
 struct GatheredItem {
     int64_t uid;
     int index;
     int count;
 };
-constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2}, {950602, 10301, 12}, {950603, 10222, 7}};
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2}, {950604, 12031, 3},  {950605, 12061, 1},
+                                           {950606, 12085, 3}, {950602, 10301, 12}, {950603, 10222, 7}};
 
 // The guides that the level-up, promotion, compose and option tabs offer as their first item is chosen, which this hero
 // has followed long ago; the album still opens them for their own pictures.
@@ -1012,6 +1013,10 @@ Ref<Node> PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE type, Driver& game) {
     return PlayUpgradeDirection(*std::ranges::find(kPicturedUpgrades, type, &PicturedUpgrade::type), game);
 }
 
+// The level-up tab is pictured with its main piece and a few materials of the lower grades laid beside it.
+constexpr int kLevelUpMaterials = 3;
+constexpr int kLowMaterialGrade = 3;
+
 // The player picks the first piece that the shown tab lists, and the tab's panel shows what the work takes.
 void PickFirstWorkshopRow(Driver& game) {
     const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance ? UIBlackSmith::instance->ShownTab() : nullptr;
@@ -1021,6 +1026,23 @@ void PickFirstWorkshopRow(Driver& game) {
         std::ranges::find_if(rows, [](const Ref<UIBlackSmith_Item>& row) { return static_cast<bool>(row->data); });
     if (listed == rows.end()) throw Error("the workshop's tab lists nothing");
     tab->ClickRow(*listed);
+    game.Wait(kSettleSeconds);
+}
+
+// The player lays pieces of the low grades that the shown tab lists as materials: the first ones it lists, then the
+// last, which is of the lowest grade, so that the materials are of several grades.
+void PickWorkshopMaterials(Driver& game, int first) {
+    const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance ? UIBlackSmith::instance->ShownTab() : nullptr;
+    if (!tab) throw Error("the workshop shows no tab");
+    std::vector<Ref<UIBlackSmith_Item>> rows;
+    for (const Ref<UIBlackSmith_Item>& row : tab->GetNode().GetAllInTree<UIBlackSmith_Item>()) {
+        if (row->data && !row->m_IsBaseItem && !row->m_IsUsed && row->data->grade <= kLowMaterialGrade &&
+            row->data->maintype != INVEN_TAB_TYPE::GENERAL)
+            rows.push_back(row);
+    }
+    if (std::ssize(rows) <= first) throw Error("the workshop's tab lists too few materials");
+    for (int i = 0; i < first; ++i) tab->ClickRow(rows[i]);
+    tab->ClickRow(rows.back());
     game.Wait(kSettleSeconds);
 }
 
@@ -1838,6 +1860,7 @@ const Filling kFillings[] = {
          const Ref<Node> workshop = UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
          game.Step(2);
          PickFirstWorkshopRow(game);
+         PickWorkshopMaterials(game, kLevelUpMaterials);
          return workshop;
      }},
     // A collection that the HUD has queued as completed: one that the hero's guardians complete.
