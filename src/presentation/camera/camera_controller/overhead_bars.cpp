@@ -5,6 +5,7 @@
 #include "characters/char_animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_stack.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
 #include "presentation/camera/camera_controller.h"
@@ -68,11 +69,6 @@ bool IsOwnTarget(const ObjectData& data) {
     const Ref<CharAnimator> controller = LocalObject()->animator;
     const Shared<ObjectData> target = controller ? controller->targetData() : nullptr;
     return target && &*target == &data;
-}
-
-bool Covers(const Rect& one, const Rect& other) {
-    const Rect both = one.Intersection(other);
-    return !both.Empty() && both.Size().x >= kLeastCoveredWidth;
 }
 
 // What of a bar shows: its name, and the gauge and the guild when they show.
@@ -160,19 +156,13 @@ void CameraController::StackBars() const {
     std::ranges::stable_sort(placed, [](const Placed& one, const Placed& other) {
         return std::pair(!one.isOwn, one.distance) < std::pair(!other.isOwn, other.distance);
     });
-    for (size_t i = 1; i < placed.size(); ++i) {
-        Placed& bar = placed[i];
-        // Each rise clears one bar and may meet another nearer one, never the same one again.
-        for (size_t rises = 0; rises < i; ++rises) {
-            const auto below =
-                std::ranges::find_if(placed.begin(), placed.begin() + static_cast<ptrdiff_t>(i),
-                                     [&](const Placed& nearer) { return Covers(nearer.rect, bar.rect); });
-            if (below == placed.begin() + static_cast<ptrdiff_t>(i)) break;
-            const float rise = below->rect.max.y + kStackedBarGap - bar.rect.min.y;
-            bar.rect = {bar.rect.min + Vec2(0, rise), bar.rect.max + Vec2(0, rise)};
-            bar.bar->SetPosition(bar.bar->Position() + Vec3(0, rise, 0));
-        }
-    }
+    std::vector<Rect> rects;
+    rects.reserve(placed.size());
+    for (const Placed& bar : placed) rects.push_back(bar.rect);
+    StackRects(rects, kLeastCoveredWidth, kStackedBarGap, [&](size_t index, float rise) {
+        Node& bar = *placed[index].bar;
+        bar.SetPosition(bar.Position() + Vec3(0, rise, 0));
+    });
 }
 
 bool CameraController::BindBar(ObjectData& data) {
