@@ -42,6 +42,7 @@ constexpr UseCase kUses[] = {
     {15201, Outcome::Used},
     {15202, Outcome::Used},
     {15203, Outcome::Used},
+    {15204, Outcome::Used},
     {10222, Outcome::Refused},
     {10227, Outcome::Refused},
     {10301, Outcome::Refused},

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/boxes/ui_emegency_message_box.h"
@@ -30,6 +31,7 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/quest_table.h"
 #include "data/tables/table_set.h"
+#include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
@@ -45,6 +47,7 @@
 #include "modes/tutorial/tutorial_manager.h"
 #include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
+#include "presentation/options/option_manager.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
@@ -100,6 +103,7 @@
 #include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
+#include "ui/screens/items/bag/auto_equip.h"
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/items/ui_inventory_item.h"
 #include "ui/screens/items/ui_item_icon.h"
@@ -382,6 +386,10 @@ constexpr int64_t kSecondSpearUid = 950038;
 // Its one random option line, as the second grade draws one for a weapon.
 constexpr std::string_view kSecondSpearOption = "a_physical_dmg";
 constexpr int kSecondSpearOptionValue = 7;
+// The level of the signature skill on the hero's best spear.
+constexpr int kBestSpearSkillLevel = 4;
+// The first choice of the automatic potions, the lowest share of health or mana.
+constexpr int kLowestPotionMark = 0;
 
 // The runes that the hero has raised, each to a level of its own: the first type's tree lit and on its way up.
 struct HeldRune {
@@ -391,15 +399,30 @@ struct HeldRune {
 constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
 
 // What the hero has gathered on its way: cards of the guardians it holds beside the starting goat card (a card of a
-// guardian that it lacks would be registered by the first screen that offers it), and crafting materials, enough for
-// one pair of the knight's boots and short of the rest.
+// guardian that it lacks would be registered by the first screen that offers it), crafting materials, enough for one
+// pair of the knight's boots and short of the rest, and quest boosters.
 struct GatheredItem {
     int64_t uid;
     int index;
     int count;
 };
-constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2}, {950604, 12031, 3},  {950605, 12061, 1},
-                                           {950606, 12085, 3}, {950602, 10301, 12}, {950603, 10222, 7}};
+constexpr int kQuestBooster = 15204;
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},  {950604, 12031, 3},  {950605, 12061, 1},
+                                           {950606, 12085, 3},  {950602, 10301, 12}, {950603, 10222, 7},
+                                           {950607, kQuestBooster, 3}};
+
+// The armour and jewellery that a hero of its level has gathered on its way, of the fourth to the sixth grade, each
+// grown and enchanted a little. The hero wears them (below) in place of the starting pieces, which go back to the bag.
+struct GatheredGear {
+    int64_t uid;
+    int index;
+    int level;
+    int enchant;
+};
+constexpr GatheredGear kGatheredGear[] = {
+    {950701, 105, 24, 5}, {950702, 115, 27, 6}, {950703, 124, 20, 4}, {950704, 134, 22, 4}, {950705, 144, 18, 3},
+    {950706, 156, 12, 2}, {950707, 165, 16, 3}, {950708, 164, 14, 2}, {950709, 175, 19, 3}, {950710, 174, 11, 2},
+};
 
 // The guides that the level-up, promotion, compose and option tabs offer as their first item is chosen, which this hero
 // has followed long ago; the album still opens them for their own pictures.
@@ -432,7 +455,7 @@ constexpr int SkillPointsToRaise() {
     return points;
 }
 
-void PrepareHero(sandbox::Character& character) {
+void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
     for (const int guide : kSeenWorkshopGuides) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
     for (const sandbox::AchievementState& achievement : kHeldAchievements)
         sandbox::GiveAchievement(character, achievement);
@@ -454,14 +477,38 @@ void PrepareHero(sandbox::Character& character) {
     // Every weapon comes with its class's signature skill, as the starting spear does.
     const auto skilled =
         std::ranges::find_if(character.items, [](const sandbox::Item& item) { return item.skill != 0; });
-    if (skilled != character.items.end()) {
-        spear.skill = skilled->skill;
-        spear.skillLevel = 1;
-    }
+    const int signature = skilled != character.items.end() ? skilled->skill : 0;
+    spear.skill = signature;
+    spear.skillLevel = signature != 0 ? 1 : 0;
     character.items.push_back(spear);
+    // So does the best weapon that it holds, a master's spear that it has transcended as far as it goes, and it has
+    // raised the skill with it.
+    const sandbox::Inventory& inventory = server.Get<sandbox::Inventory>();
+    const auto best = std::ranges::max_element(character.items, {}, [&](const sandbox::Item& item) {
+        const XML_Item& row = inventory.RowOf(item.index);
+        return row.main_type == "ic_Weapon" ? std::tuple(row.grade, item.transcendCount, item.level)
+                                            : std::tuple(0, 0, 0);
+    });
+    if (best != character.items.end() && signature != 0 && best->skill == 0) {
+        best->skill = signature;
+        best->skillLevel = kBestSpearSkillLevel;
+    }
     int slot = lastSlot + 3;
     for (const GatheredItem& item : kGatheredItems)
         character.items.push_back({.uid = item.uid, .index = item.index, .count = item.count, .slot = slot++});
+    // Their option lines are drawn as the game draws them for their grade, each from a source of its own, so that the
+    // server's luck stays as it was.
+    for (const GatheredGear& gear : kGatheredGear) {
+        sandbox::Item& item = character.items.emplace_back(sandbox::Item{
+            .uid = gear.uid, .index = gear.index, .slot = slot++, .level = gear.level, .enchant = gear.enchant});
+        RandomSource random(static_cast<uint64_t>(gear.uid));
+        inventory.DrawOptions(item, inventory.RowOf(gear.index), random);
+    }
+}
+
+// The album's hero as it enters the world: the pictures' sample of what a hero of its level has gathered.
+std::function<void(sandbox::Character&)> PreparedHero(Driver& game) {
+    return [&game](sandbox::Character& character) { PrepareHero(game.Servers().game, character); };
 }
 
 // The hero raises its skills one level at a time, as the skill screen asks; what that costs is given back, so that the
@@ -497,6 +544,45 @@ void SeatHeldGuardians(Driver& game) {
     }
     HalcyraManager::SaveUsedGuardian();
     game.Step(2);
+}
+
+// The hero wears the best of what it holds, as the bag's auto-equip chooses it and asks for it.
+void WearBestGear(Driver& game) {
+    sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
+    if (!hero) throw Error("the client is not in the world");
+    // Meanwhile its potions wait for their lowest mark: the gear raises its health and mana, and the share of them
+    // that it has would otherwise drop below the mark at which it drinks.
+    OptionManager& options = *OptionManager::instance;
+    const int hpMark = options.GetSystemOption(OptionManager::HPPOTIONOPTION);
+    const int mpMark = options.GetSystemOption(OptionManager::MPPOTIONOPTION);
+    options.SetHpPotionOption(kLowestPotionMark);
+    options.SetMpPotionOption(kLowestPotionMark);
+    const std::vector<EquipMove> moves = MovesToWear(ChooseBestEquipment(*LocalPlayer()));
+    for (const auto& [item, slot] : moves) SendEquip(*item, slot);
+    game.Step(2);
+    for (const EquipMove& move : moves) {
+        const Shared<ItemData> worn = LocalPlayer()->itemList.Get(move.item->itemUID);
+        if (!worn || !worn->IsWorn()) throw Error(fmt::format("the hero could not put on item {}", move.item->index()));
+    }
+    // It has worn them a while since: its health and mana have filled up to their new heights.
+    auto& attributes = game.Servers().game.Get<sandbox::Attributes>();
+    attributes.SetHp(*hero, hero->stats[A_MAX_HP]);
+    attributes.SetMp(*hero, hero->stats[A_MAX_MP]);
+    game.Wait(kSettleSeconds);
+    options.SetHpPotionOption(hpMark);
+    options.SetMpPotionOption(mpMark);
+}
+
+// The hero uses a quest booster from its bag.
+void UseQuestBooster(Driver& game) {
+    Shared<ItemData> booster;
+    for (const auto& [uid, item] : LocalPlayer()->itemList) {
+        if (item->index() == kQuestBooster) booster = item;
+    }
+    if (!booster) throw Error("the hero holds no quest booster");
+    SendUse(*booster);
+    game.Step(2);
+    if (!LocalObject()->getQuestBoosterBuff()) throw Error("the quest booster did not take");
 }
 
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
@@ -603,19 +689,18 @@ void PictureMaps(Album& album) {
                 EnterWorld(game, Hero{.pcClass = kPicturedClass,
                                       .level = kPicturedLevel,
                                       .hasQuests = true,
-                                      .prepare = [](sandbox::Character& hero) {
+                                      .prepare = [&game](sandbox::Character& hero) {
                                           hero.exp = kPicturedExp;
-                                          PrepareHero(hero);
+                                          PrepareHero(game.Servers().game, hero);
                                           sandbox::GiveQuest(hero, kStageQuest, kStageStep);
                                       }});
                 game.Wait(kSettleSeconds);
-                RaiseHeroSkills(game);
-                SeatHeldGuardians(game);
             } else {
-                EnterWithHero(game, PrepareHero);
-                RaiseHeroSkills(game);
-                SeatHeldGuardians(game);
+                EnterWithHero(game, PreparedHero(game));
             }
+            RaiseHeroSkills(game);
+            SeatHeldGuardians(game);
+            WearBestGear(game);
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
             if (isSiege) {
@@ -1027,6 +1112,11 @@ void PickFirstWorkshopRow(Driver& game) {
     if (listed == rows.end()) throw Error("the workshop's tab lists nothing");
     tab->ClickRow(*listed);
     game.Wait(kSettleSeconds);
+    // A piece of a high grade is shown first and taken on the popup's word.
+    if (game.Sees("Choose")) {
+        game.Tap("Choose");
+        game.Wait(kSettleSeconds);
+    }
 }
 
 // The player lays pieces of the low grades that the shown tab lists as materials: the first ones it lists, then the
@@ -1529,7 +1619,12 @@ const Filling kFillings[] = {
          game.Step(2);
          return Newest();
      }},
-    {UI_TYPE::UIQUEST_BOOSTER_POPUP, [](Driver&) { return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP); }},
+    // The popup of a hero who has used a quest booster from its bag a moment before.
+    {UI_TYPE::UIQUEST_BOOSTER_POPUP,
+     [](Driver& game) {
+         UseQuestBooster(game);
+         return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP);
+     }},
     // As the start-up's gate opens it for a client older than the servers ask for; the other id of the template
     // shows the maintenance.
     {UI_TYPE::SERVERCHECKBOX,
@@ -2326,9 +2421,10 @@ bool GuideIsUp() {
 
 void PictureScreens(Album& album) {
     Driver game({.skipPatch = true});
-    EnterWithHero(game, PrepareHero);
+    EnterWithHero(game, PreparedHero(game));
     RaiseHeroSkills(game);
     SeatHeldGuardians(game);
+    WearBestGear(game);
     NotBuiltCalls notBuilt;
     const Purse purse(game);
     for (const UI_TYPE type : ScreensInAlbumOrder()) {
