@@ -407,8 +407,8 @@ struct GatheredItem {
     int count;
 };
 constexpr int kQuestBooster = 15204;
-constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},  {950604, 12031, 3},  {950605, 12061, 1},
-                                           {950606, 12085, 3},  {950602, 10301, 12}, {950603, 10222, 7},
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},        {950604, 12031, 3},  {950605, 12061, 1},
+                                           {950606, 12085, 3},        {950602, 10301, 12}, {950603, 10222, 7},
                                            {950607, kQuestBooster, 3}};
 
 // The armour and jewellery that a hero of its level has gathered on its way, of the fourth to the sixth grade, each
