@@ -553,6 +553,10 @@ constexpr float kDuelLookPixels = 240;
 constexpr int kTrialMap = 13;
 constexpr int kCryptMap = 11;
 constexpr int kEliteMap = 108;
+// The elite crypt's skeletons wait at the top of the nave, half out of sight from its door: the player runs up the
+// aisle towards them for a moment first.
+constexpr double kEliteWalkSeconds = 0.8;
+constexpr float kStickPush = 50;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
@@ -698,6 +702,14 @@ void PictureMaps(Album& album) {
             if (isDuel) {
                 game.Wait(kDuelCloseInSeconds);
                 UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                game.Wait(kSettleSeconds);
+            }
+            if (map.index == kEliteMap) {
+                const Vec2 stick = game.Find("Stick/frame")->Position();
+                game.MoveFinger(0, TouchPhase::Began, stick);
+                game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
+                game.Wait(kEliteWalkSeconds);
+                game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
                 game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
