@@ -529,10 +529,11 @@ constexpr int kStageStep = 2;
 
 // The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two scripted players
 // fill, and its first step has begun when the player arrives. It is pictured once the hall's name has gone from over
-// the far end, where the first skeletons come down the aisle.
+// the far end, where the first skeletons come down the aisle. The mates stand abreast of the player, out of the aisle
+// that the skeletons come down.
 constexpr int kRaidMap = 201;
-constexpr float kMateSide = 2.5f;
-constexpr float kMateAhead = 3;
+constexpr float kMateSide = 3;
+constexpr float kMateAhead = 1;
 
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
 // player who came for the boss sees it a moment after arriving.
