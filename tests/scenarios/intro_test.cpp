@@ -135,10 +135,13 @@ TEST_F(IntroScenario, TheIntroPlaysThroughItsScenesIntoTheWorld) {
     ASSERT_TRUE(own);
     EXPECT_EQ(own->target, LocalObject()->animator->Model());
 
-    // The opening's events name the valley, then tell of it; the skip hides both.
+    // The opening's events name the valley on the band of the maps' titles, then tell of it; the skip hides both.
     WaitFor("잊혀진 골짜기");
+    ASSERT_TRUE(Director().titleBand);
+    EXPECT_TRUE(Director().titleBand->Active());
     WaitFor("수호신이 떠난 땅에서, 한 모험가가 눈을 뜬다.");
     EXPECT_FALSE(Sees("잊혀진 골짜기"));
+    EXPECT_FALSE(Director().titleBand->Active());
 
     // The opening is skipped with its button; the walk begins at the landing.
     Tap("SkipBtn");

@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/post_effect_camera.h"
@@ -36,6 +37,8 @@
 #include "sandbox/features/monsters.h"
 #include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
+#include "ui/hud/panels/ui_target_info.h"
+#include "ui/hud/ui_game.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
 
@@ -388,6 +391,65 @@ TEST_F(PresentationScenario, TheNamesOfTwoWhoStandOneBehindTheOtherDoNotCoverEac
     EXPECT_FALSE(own.Overlaps(theirs));
     EXPECT_GT(theirs.min.y, own.max.y) << "the farther name stands above";
     EXPECT_EQ(LocalObject()->gageBar->Position(), ownBar) << "the player's own bar keeps its place";
+}
+
+// A bar that would fall under the target panel is kept below its frame, and the target's own, whose name and health
+// the panel shows, is not drawn while it would.
+TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
+    EnterMeadow();
+    AwaitBody();
+    const auto strangerNamed = [&](std::string_view name, Vec3 spot) {
+        sandbox::Player& stranger = Server().AddScriptedPlayer(std::string(name));
+        Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
+        Shared<PlayerData> found;
+        WaitUntil(
+            [&] {
+                for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
+                    if (player->szName == name && player->objectData->gageBar) found = player;
+                }
+                return static_cast<bool>(found);
+            },
+            "the stranger's bar", 5);
+        return found->objectData;
+    };
+    // Another player stands in plain view and is the target, so that the panel shows.
+    const Shared<ObjectData> target = strangerNamed("길손", LocalObject()->Position() + Vec3(2, 0, 0));
+    Hero().SetUserSelectTargetData(target);
+    Step(3);
+    const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
+    const Rect frame = panel->ShownRect();
+    ASSERT_FALSE(frame.Empty()) << "the panel shows the target";
+
+    // The spot of the ground whose head point comes nearest the panel's middle.
+    const Vec2 middle = frame.Center();
+    Vec3 spot = LocalObject()->Position();
+    float nearest = std::numeric_limits<float>::max();
+    for (float x = -40; x <= 40; x += 0.5f) {
+        for (float z = -40; z <= 40; z += 0.5f) {
+            const Vec3 ground = LocalObject()->Position() + Vec3(x, 0, z);
+            const auto place = ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f);
+            if (place && glm::distance(*place, middle) < nearest) {
+                nearest = glm::distance(*place, middle);
+                spot = ground;
+            }
+        }
+    }
+    const Shared<ObjectData> other = strangerNamed("나그네", spot);
+    Step(2);
+    const auto nameOf = [](const ObjectData& data) { return data.gageBar->Find("Name")->Get<Label>()->WorldRect(); };
+    // Layouts have their origin in the middle of the screen.
+    const Rect screen{-kLayoutSize / 2.0f, kLayoutSize / 2.0f};
+    const Rect below = nameOf(*other);
+    EXPECT_FALSE(below.Overlaps(panel->ShownRect()));
+    EXPECT_LT(below.max.y, frame.min.y) << "the name stands below the frame";
+    EXPECT_TRUE(screen.Overlaps(below)) << "and is still in view";
+    EXPECT_EQ(other->gageBar->LocalScale(), Vec3(1));
+
+    Hero().SetUserSelectTargetData(other);
+    Step(3);
+    ASSERT_EQ(panel->curTarget(), other);
+    EXPECT_FALSE(screen.Overlaps(nameOf(*other))) << "the panel shows the target's name in place of its bar";
+    EXPECT_TRUE(screen.Overlaps(nameOf(*target))) << "the former target's bar stands over its head again";
 }
 
 // Party, guild, the murderer's brand and the sides of a siege each colour a name; a name is never read as markup.

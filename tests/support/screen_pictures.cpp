@@ -615,10 +615,11 @@ constexpr int kStageStep = 2;
 
 // The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two scripted players
 // fill, and its first step has begun when the player arrives. It is pictured once the hall's name has gone from over
-// the far end, where the first skeletons come down the aisle.
+// the far end, where the first skeletons come down the aisle. The mates stand abreast of the player, out of the aisle
+// that the skeletons come down.
 constexpr int kRaidMap = 201;
-constexpr float kMateSide = 2.5f;
-constexpr float kMateAhead = 3;
+constexpr float kMateSide = 3;
+constexpr float kMateAhead = 1;
 
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
 // player who came for the boss sees it a moment after arriving.
@@ -639,6 +640,10 @@ constexpr float kDuelLookPixels = 240;
 constexpr int kTrialMap = 13;
 constexpr int kCryptMap = 11;
 constexpr int kEliteMap = 108;
+// The elite crypt's skeletons wait at the top of the nave, half out of sight from its door: the player runs up the
+// aisle towards them for a moment first.
+constexpr double kEliteWalkSeconds = 0.8;
+constexpr float kStickPush = 50;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
@@ -783,6 +788,14 @@ void PictureMaps(Album& album) {
             if (isDuel) {
                 game.Wait(kDuelCloseInSeconds);
                 UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                game.Wait(kSettleSeconds);
+            }
+            if (map.index == kEliteMap) {
+                const Vec2 stick = game.Find("Stick/frame")->Position();
+                game.MoveFinger(0, TouchPhase::Began, stick);
+                game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
+                game.Wait(kEliteWalkSeconds);
+                game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
                 game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.

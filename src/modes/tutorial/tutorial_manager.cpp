@@ -95,6 +95,7 @@ void TutorialManager::Describe(Type<TutorialManager>& type) {
     type.Field("actorRoot", &Self::actorRoot);
     type.Field("skipBtn", &Self::skipBtn);
     type.Field("titleLabel", &Self::titleLabel);
+    type.Field("titleBand", &Self::titleBand);
     type.Field("captionLabel", &Self::captionLabel);
     type.Field("arrBugbear", &Self::arrBugbear);
     type.Field("arrNox", &Self::arrNox);
@@ -277,7 +278,7 @@ Routine TutorialManager::WaitCutScene(std::string monsterName, int charID) {
     });
     if (!isOpening) co_await NextFrame();
     if (captionLabel) captionLabel->GetNode().SetActive(false);
-    if (titleLabel) titleLabel->GetNode().SetActive(false);
+    HideTitle();
     if (!monsterName.empty()) _runningMonster = CinemaToMonster(_currentCutScene, monsterName, charID);
     _currentCutScene = nullptr;
     for (const Ref<Node>& data : arrSceneDataList) {
@@ -567,10 +568,12 @@ void TutorialManager::ShowTitle(int num) {
     if (!titleLabel) return;
     titleLabel->SetText(ObjectManager::instance->getText(num));
     titleLabel->GetNode().SetActive(true);
+    if (titleBand) titleBand->SetActive(true);
 }
 
 void TutorialManager::HideTitle() {
     if (titleLabel) titleLabel->GetNode().SetActive(false);
+    if (titleBand) titleBand->SetActive(false);
 }
 
 void TutorialManager::ShowCaption(int num) {

@@ -80,6 +80,7 @@ public:
     Ref<Node> actorRoot;
     Ref<Node> skipBtn;
     Ref<Label> titleLabel;
+    Ref<Node> titleBand;  // the band behind the title, shown with it
     Ref<Label> captionLabel;
     std::vector<Ref<Node>> arrBugbear;
     std::vector<Ref<Node>> arrNox;

@@ -132,6 +132,7 @@ private:
     void ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const;
     void PlaceBar(GageInfo& gage, const ObjectData& data) const;
     void StackBars() const;
+    void KeepBarsOffTopFrames() const;
     void NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const;
     Color MonsterNameColor(const ObjectData& monster) const;
     Color PlayerNameColor(const ObjectData& data, const PlayerData& player) const;

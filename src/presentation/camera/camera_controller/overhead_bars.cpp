@@ -7,8 +7,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_stack.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
 #include "presentation/camera/camera_controller.h"
+#include "ui/hud/panels/ui_target_info.h"
+#include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/guild/guild_manager.h"
@@ -24,6 +27,8 @@ constexpr Vec2 kOutOfSight{100'000, 0};
 constexpr float kStackedBarGap = 2;
 // Bars whose ends only touch stay side by side.
 constexpr float kLeastCoveredWidth = 8;
+// Between a bar and the lower edge of a frame at the top of the HUD that it would cross.
+constexpr float kFrameGap = 4;
 
 // For bodies whose row gives no height.
 constexpr float kPlainLift = 2;
@@ -133,6 +138,47 @@ void CameraController::ShowObjInfo() {
         if (!gage->ownerGObj) Free(*gage);
     }
     StackBars();
+    KeepBarsOffTopFrames();
+}
+
+// The frames at the top of the HUD, the target panel and the mode clock, draw over the bars. A bar half under one
+// reads as a fault: the bar of the one the target panel shows, whose name and health read there, is not drawn while
+// it would cross a frame; any other is kept below the frames it would cross.
+void CameraController::KeepBarsOffTopFrames() const {
+    if (!UIGame::instance) return;
+    std::vector<Rect> frames;
+    std::vector<const ObjectData*> shownAbove;
+    for (const Ref<UITargetInfo>& panel : UIGame::instance->GetNode().GetAllInTree<UITargetInfo>()) {
+        const Rect shown = panel->ShownRect();
+        if (shown.Empty()) continue;
+        frames.push_back(shown);
+        if (const Shared<ObjectData> target = panel->curTarget()) shownAbove.push_back(&*target);
+    }
+    const Ref<UITimeCounter> clock = UITimeCounter::instance;
+    if (clock && clock->GetNode().Active()) frames.push_back(clock->Get<Widget>()->WorldRect());
+    if (frames.empty()) return;
+
+    for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
+        if (data->isObject || !data->gageBar || !data->gameObject || !data->gageInfo) continue;
+        const GageInfo& gage = *data->gageInfo;
+        if (gage.ownerGObj != data->gameObject || gage.shown.name != true) continue;
+        Rect rect = ShownRectOf(gage);
+        const bool isShownAbove = std::ranges::find(shownAbove, &*data) != shownAbove.end();
+        float drop = 0;
+        bool crosses = false;
+        // A drop under one frame may meet another lower one; each frame is passed once.
+        for (size_t pass = 0; pass < frames.size(); ++pass) {
+            const auto frame = std::ranges::find_if(frames, [&](const Rect& one) { return one.Overlaps(rect); });
+            if (frame == frames.end()) break;
+            crosses = true;
+            const float step = rect.max.y - (frame->min.y - kFrameGap);
+            rect = {rect.min - Vec2(0, step), rect.max - Vec2(0, step)};
+            drop += step;
+        }
+        if (!crosses) continue;
+        Node& bar = *data->gageBar;
+        bar.SetPosition(isShownAbove ? Vec3(kOutOfSight, 0) : bar.Position() - Vec3(0, drop, 0));
+    }
 }
 
 // Where two characters stand one behind the other on screen, the farther one's bar rises above the nearer ones', so
