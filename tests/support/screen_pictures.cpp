@@ -99,6 +99,7 @@
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
 #include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
+#include "ui/screens/guardians/ui_guardian_decomposition_page.h"
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
@@ -1930,18 +1931,35 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The decomposition's show over the guardian book, with a card in its centre as its flight leaves it.
+    // The decomposition's show over the guardian book, as the player's drake cards reach its centre: the player
+    // opens the book's decomposition, chooses the drake cards and presses the button.
     {UI_TYPE::UIDIRECTION_GUARDIAN_DECOMPOSITION,
      [](Driver& game) {
          OpenGuardianBook(game);
-         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANDECOMPOSITION);
-         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianDecomposition>();
-         if (!page) throw Error("the decomposition's show did not open");
-         const auto card = MakeShared<ItemData>(12085);
-         card->itemCount = 3;
-         page->centerItemIcon->SetData(card, UIGuardianCardListItem::LISTTYPE::INVEN);
-         page->PlayDirection();
-         return Ref<Node>(&page->GetNode());
+         game.Tap("카드 분해");
+         game.Step(2);
+         const Ref<UIGuardianDecompositionPage> book = UIGuardianDecompositionPage::instance;
+         if (!book) throw Error("the book's decomposition did not open");
+         Ref<UIGuardianCardListItem> drakes;
+         for (const auto& cell : book->guardianCardItemList) {
+             if (cell && cell->data && cell->data->index() == 12085) drakes = cell;
+         }
+         if (!drakes) throw Error("the hero holds no drake cards");
+         game.Tap(drakes->GetNode());
+         game.Step(2);
+         if (book->DecompositionPoup->Active()) {
+             game.Tap("Count2");  // all of them
+             game.Tap("CountOK");
+             game.Step(2);
+         }
+         if (book->decompositionCardItemList.empty()) throw Error("the drake cards were not chosen");
+         game.Tap("Decompose");
+         const auto show = [] { return UIDirectionPageBase::Of<UIDirectionGuardianDecomposition>(); };
+         game.WaitUntil([&] { return show() && show()->GetNode().Active() && !show()->tempCardList.empty(); },
+                        "the cards' flight");
+         game.WaitUntil([&] { return show()->tempCardList.empty(); }, "the cards at the show's centre");
+         game.Step(2);
+         return Ref<Node>(&show()->GetNode());
      }},
     // The collections with the second one picked, as the player taps it: its guardians under it, held or greyed.
     {UI_TYPE::GUARDIAN_COLLECTION,
