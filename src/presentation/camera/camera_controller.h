@@ -17,6 +17,8 @@ class ObjectData;
 class PlayerData;
 class ShakeCamera;
 class Sprite;
+class UIGame;
+class UITargetInfo;
 
 // One overhead bar. Bars and their parts are hidden by a scale of zero, and a hidden bar is free.
 struct GageInfo {
@@ -133,6 +135,8 @@ private:
     void PlaceBar(GageInfo& gage, const ObjectData& data) const;
     void StackBars() const;
     void KeepBarsOffTopFrames() const;
+    // The HUD's target panels, found once for each HUD, since a walk of its tree every frame cost as much as the bars.
+    const std::vector<Ref<UITargetInfo>>& TargetPanels() const;
     void NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const;
     Color MonsterNameColor(const ObjectData& monster) const;
     Color PlayerNameColor(const ObjectData& data, const PlayerData& player) const;
@@ -144,6 +148,8 @@ private:
     float lookAtOffsetZ_ = 0;
     double offsetEndTime_ = 0;
     std::vector<Shared<GageInfo>> objectInfoList_;
+    mutable Ref<UIGame> panelsHud_;
+    mutable std::vector<Ref<UITargetInfo>> targetPanels_;
 };
 
 // The range within which the pad may set the camera's `distance`.

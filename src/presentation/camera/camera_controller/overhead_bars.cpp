@@ -148,7 +148,8 @@ void CameraController::KeepBarsOffTopFrames() const {
     if (!UIGame::instance) return;
     std::vector<Rect> frames;
     std::vector<const ObjectData*> shownAbove;
-    for (const Ref<UITargetInfo>& panel : UIGame::instance->GetNode().GetAllInTree<UITargetInfo>()) {
+    for (const Ref<UITargetInfo>& panel : TargetPanels()) {
+        if (!panel || !panel->GetNode().Active()) continue;
         const Rect shown = panel->ShownRect();
         if (shown.Empty()) continue;
         frames.push_back(shown);
@@ -179,6 +180,15 @@ void CameraController::KeepBarsOffTopFrames() const {
         Node& bar = *data->gageBar;
         bar.SetPosition(isShownAbove ? Vec3(kOutOfSight, 0) : bar.Position() - Vec3(0, drop, 0));
     }
+}
+
+const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
+    if (panelsHud_ != UIGame::instance) {
+        panelsHud_ = UIGame::instance;
+        targetPanels_ = panelsHud_ ? panelsHud_->GetNode().GetAllInTree<UITargetInfo>(Node::Search::All)
+                                   : std::vector<Ref<UITargetInfo>>{};
+    }
+    return targetPanels_;
 }
 
 // Where two characters stand one behind the other on screen, the farther one's bar rises above the nearer ones', so
