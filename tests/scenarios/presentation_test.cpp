@@ -69,6 +69,23 @@ protected:
         return Hero().Model()->Name();
     }
 
+    // A scripted player sent to that spot, once the client shows his bar.
+    Shared<PlayerData> StrangerAt(Vec3 spot) {
+        sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
+        Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
+        Shared<PlayerData> other;
+        WaitUntil(
+            [&] {
+                for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
+                    if (player->szName == "나그네" && player->objectData->gageBar) other = player;
+                }
+                return static_cast<bool>(other);
+            },
+            "the stranger's bar", 5);
+        Step(2);
+        return other;
+    }
+
     void Give(int buff) {
         Server().Get<sandbox::Buffs>().Give(ServerPlayer(), buff);
         Step(3);
@@ -338,18 +355,7 @@ TEST_F(PresentationScenario, ANameBeneathTheHudStaysShownUnderIt) {
             }
         }
     }
-    sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
-    Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
-    Shared<PlayerData> other;
-    WaitUntil(
-        [&] {
-            for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
-                if (player->szName == "나그네" && player->objectData->gageBar) other = player;
-            }
-            return static_cast<bool>(other);
-        },
-        "the stranger's bar", 5);
-    Step(2);
+    const Shared<PlayerData> other = StrangerAt(spot);
 
     const Ref<Node> bar = other->objectData->gageBar;
     const Ref<Label> name = bar->Find("Name")->Get<Label>();
@@ -371,18 +377,7 @@ TEST_F(PresentationScenario, TheNamesOfTwoWhoStandOneBehindTheOtherDoNotCoverEac
     const Vec3 spot = hero + glm::normalize(away) * 0.2f;
     Step(2);
     const Vec3 ownBar = LocalObject()->gageBar->Position();
-    sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
-    Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
-    Shared<PlayerData> other;
-    WaitUntil(
-        [&] {
-            for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
-                if (player->szName == "나그네" && player->objectData->gageBar) other = player;
-            }
-            return static_cast<bool>(other);
-        },
-        "the stranger's bar", 5);
-    Step(2);
+    const Shared<PlayerData> other = StrangerAt(spot);
 
     const auto nameOf = [](const ObjectData& data) { return data.gageBar->Find("Name")->Get<Label>()->WorldRect(); };
     const Rect own = nameOf(*LocalObject());
