@@ -1,6 +1,6 @@
 // The shows of the guardians: the grade-up plays only the light of the grade it leaves and turns the card into the
 // next guardian's, a row that is missing closes the page, and the summon's show draws its guardian's card. Each card
-// says whose it is, and the level-up and grade-up say what changes.
+// says whose it is, and the level-up, grade-up and rune's raise say what changes.
 #include "data/records/guardian_data.h"
 #include "data/util/display_names.h"
 #include "engine/timeline/timeline.h"
@@ -72,14 +72,23 @@ TEST_F(GuardianDirectionPages, TheLevelUpsShowWritesTheLevelsBeforeAndAfter) {
     EXPECT_EQ(page->changeLabel->Text(), "Lv.3 ▶ Lv.4");
 }
 
-TEST_F(GuardianDirectionPages, TheRunesShowNamesItsRune) {
+TEST_F(GuardianDirectionPages, TheRunesShowNamesItsRuneAndTheLevelsOfItsAnswer) {
     menu->OpenUIDirection(Direction::RUNE_ENCHANT);
     const Ref<UIDirectionRuneEnchant> page = UIDirectionPageBase::Of<UIDirectionRuneEnchant>();
     ASSERT_TRUE(page);
     page->rune_index = 1;
     page->rune_level = 2;
+    page->rune_up_grade_success = 1;
     page->PlayDirection();
     EXPECT_EQ(page->runeName->Text(), "대지의 룬");
+    ASSERT_TRUE(page->changeLabel);
+    EXPECT_EQ(page->changeLabel->Text(), "LV 1 ▶ LV 2");
+
+    // The answer of a failure names the level tried for, which the rune did not reach.
+    page->rune_level = 3;
+    page->rune_up_grade_success = 0;
+    page->PlayDirection();
+    EXPECT_EQ(page->changeLabel->Text(), "LV 2 ▶ LV 2");
 }
 
 }  // namespace

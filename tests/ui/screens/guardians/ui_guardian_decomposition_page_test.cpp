@@ -195,7 +195,8 @@ TEST_F(GuardianDecompositionPageTest, TheAllCheckIsSetExactlyWhileEveryGradeIs) 
     EXPECT_TRUE(std::ranges::none_of(popup->gradeArray, [](const auto& grade) { return grade->IsChecked(); }));
 }
 
-// The answer of the server, twice while the cards fly: the second run starts from fresh copies.
+// The answer of the server, twice while the cards fly: the second run starts from fresh copies, and the pieces that
+// the cards give show once they have met.
 TEST_F(GuardianDecompositionPageTest, TheShowFliesCopiesOfTheChosenCellsAndEndsInTheResult) {
     const Shared<ItemData> card = Card(1);
     UIGuardianDecompositionPage& page = Open();
@@ -218,8 +219,10 @@ TEST_F(GuardianDecompositionPageTest, TheShowFliesCopiesOfTheChosenCellsAndEndsI
     EXPECT_FALSE(firstCopy) << "the first run's copy is gone";
     EXPECT_TRUE(show->tempCardList.front().obj->Active());
     const Vec3 start = show->tempCardList.front().originPos;
+    EXPECT_FALSE(Sees("가디언 조각 5개")) << "the pieces wait for the cards to meet";
     WaitUntil([&] { return show->tempCardList.empty(); }, "the cards at the centre");
     EXPECT_NE(start, Vec3(0)) << "the copy set out from its cell";
+    EXPECT_TRUE(Sees("가디언 조각 5개")) << "the show names what the cards break down into";
     WaitFor("획득 개수: 5");
     EXPECT_TRUE(chosen->Shown()) << "the cell is back under the result";
 }

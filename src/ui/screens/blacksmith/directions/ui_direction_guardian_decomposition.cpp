@@ -1,6 +1,13 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
 
+#include <algorithm>
+
+#include "base/format.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/item_table.h"
+#include "data/util/system_text.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/label.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_page.h"
@@ -31,11 +38,27 @@ void UIDirectionGuardianDecomposition::Describe(Type<UIDirectionGuardianDecompos
     type.Base<UIDirectionPageBase>();
     type.Field("DelayTime", &Page::DelayTime);
     type.Field("centerItemIcon", &Page::centerItemIcon);
+    type.Field("gainLabel", &Page::gainLabel).Optional();
 }
 
 void UIDirectionGuardianDecomposition::InitDirction() {
     ShowBookModel(false);
+    if (gainLabel) gainLabel->SetActive(false);
     UIDirectionPageBase::InitDirction();
+}
+
+// The count is the one that the request was sent for, which the result popup names too.
+void UIDirectionGuardianDecomposition::PlayDirection() {
+    const Ref<UIGuardianDecompositionPage> page = UIGuardianDecompositionPage::instance;
+    if (gainLabel && page && page->resultPopup) {
+        const auto& items = GetTable<XML_Item_Table>()->item;
+        const auto piece = std::ranges::find(items, std::string_view("isc_guardian_piece"), &XML_Item::sub_type);
+        gainLabel->SetText(
+            Format("{0} {1}개", piece != items.end() ? piece->name : "",
+                   CommonUtil::ConvertValueStringFormat(page->resultPopup->pieceNum, STRINGFORMATTYPE::NUMBERING)));
+        gainLabel->SetActive(true);
+    }
+    UIDirectionPageBase::PlayDirection();
 }
 
 // The backdrop comes at once, so that the cards fly over it and not over the page's own labels.
@@ -43,6 +66,7 @@ void UIDirectionGuardianDecomposition::StartDirectionRoutine() {
     GetNode().SetActive(true);
     DestroyCopies();
     if (centerObj) centerObj->SetActive(false);
+    if (gainLabel) gainLabel->SetActive(false);
     if (Back) Back->SetActive(true);
     StopRoutine(currRoutine);
     currRoutine = StartRoutine(FlyCards());

@@ -9,6 +9,7 @@
 
 namespace halcyra {
 
+class Label;
 class UIGuardianCardListItem;
 
 class UIDirectionGuardianDecomposition final : public UIDirectionPageBase {
@@ -23,6 +24,8 @@ public:
     // A second answer while the cards fly starts them again.
     void StartDirectionRoutine();
     void InitDirction() override;
+    // Once the cards have met: the pieces that they break down into.
+    void PlayDirection() override;
     void PlayDirectionSound() override;
     void OpenResult() override;
 
@@ -30,6 +33,7 @@ public:
     float DelayTime = 0.6F;
     std::vector<TempCardMember> tempCardList;
     Ref<UIGuardianCardListItem> centerItemIcon;
+    Ref<Label> gainLabel;
     RoutineHandle currRoutine;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "engine/ui/label.h"
@@ -9,12 +10,26 @@
 #include "ui/screens/progress/ui_rune.h"
 
 namespace halcyra {
+namespace {
+
+// The success flag of a raise that reached its level.
+constexpr int kRaised = 1;
+
+}  // namespace
+
 HALCYRA_COMPONENT(UIDirectionRuneEnchant);
 
 void UIDirectionRuneEnchant::Describe(Type<UIDirectionRuneEnchant>& type) {
     type.Base<UIDirectionPageBase>();
     type.Field("runeicon", &UIDirectionRuneEnchant::runeicon);
     type.Field("runeName", &UIDirectionRuneEnchant::runeName).Optional();
+    type.Field("changeLabel", &UIDirectionRuneEnchant::changeLabel).Optional();
+}
+
+// The answer names the level that was tried for; a failed raise leaves the rune at the one below it.
+std::string UIDirectionRuneEnchant::ChangeText(int runeLevel, int success) {
+    const int before = std::max(runeLevel - 1, 0);
+    return Format("LV {0} ▶ LV {1}", before, success == kRaised ? runeLevel : before);
 }
 
 void UIDirectionRuneEnchant::PlayDirection() {
@@ -25,6 +40,7 @@ void UIDirectionRuneEnchant::PlayDirection() {
         const auto row = std::ranges::find(levels, rune_index, &XML_GameData_rune_info::rune_index);
         runeName->SetText(row != levels.end() ? row->name : "");
     }
+    if (changeLabel) changeLabel->SetText(ChangeText(rune_level, rune_up_grade_success));
     if (UIRune::instance) UIRune::instance->OffEffect();
     UIDirectionPageBase::PlayDirection();
 }
