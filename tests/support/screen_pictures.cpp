@@ -400,8 +400,8 @@ struct HeldRune {
 constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
 
 // What the hero has gathered on its way: cards of the guardians it holds beside the starting goat card (a card of a
-// guardian that it lacks would be registered by the first screen that offers it), crafting materials, enough for one
-// pair of the knight's boots and short of the rest, and quest boosters.
+// guardian that it lacks would be registered by the first screen that offers it), crafting materials, enough for three
+// pairs of the knight's boots and short of the rest, and quest boosters.
 struct GatheredItem {
     int64_t uid;
     int index;
@@ -409,7 +409,7 @@ struct GatheredItem {
 };
 constexpr int kQuestBooster = 15204;
 constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},        {950604, 12031, 3},  {950605, 12061, 1},
-                                           {950606, 12085, 3},        {950602, 10301, 12}, {950603, 10222, 7},
+                                           {950606, 12085, 3},        {950602, 10301, 30}, {950603, 10222, 15},
                                            {950607, kQuestBooster, 3}};
 
 // The armour and jewellery that a hero of its level has gathered on its way, of the fourth to the sixth grade, each
