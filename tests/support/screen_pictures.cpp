@@ -1042,12 +1042,22 @@ Ref<Node> PlayUpgradeDirection(const PicturedUpgrade& upgrade, Driver& game) {
     const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance->ShownTab();
     tab->InsideItem(chosen);
     game.Step(2);
+    // The player lays the material that the tab asks for (a scroll, a stone, a copy), as the tab's preview of what
+    // the work takes and gives is the state that the show plays from.
+    Ref<UIBlackSmith_Item> material;
     if (upgrade.material) {
-        const Ref<UIBlackSmith_Item> row = tab->MaterialRow(upgrade.material(*chosen));
-        if (!row) throw Error(fmt::format("the workshop's tab {} lists no material", upgrade.tab));
-        tab->ClickRow(row);
-        game.Step(2);
+        material = tab->MaterialRow(upgrade.material(*chosen));
+    } else {
+        for (const Ref<UIBlackSmith_Item>& row : tab->GetNode().GetAllInTree<UIBlackSmith_Item>()) {
+            if (row->data && row->data != chosen && !row->m_IsBaseItem && !row->m_IsUsed && row->Shown()) {
+                material = row;
+                break;
+            }
+        }
     }
+    if (!material) throw Error(fmt::format("the workshop's tab {} lists no material", upgrade.tab));
+    tab->ClickRow(material);
+    game.Step(2);
     UIGameMenu::instance->OpenUIDirection(upgrade.type);
     const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
     if (!page) return {};

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "support/wire_test.h"
+#include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_option_change.h"
 #include "ui/screens/blacksmith/ui_black_smith_popup_option_effect.h"
@@ -153,7 +154,7 @@ TEST_F(WorkshopUpgradeTabs, AResultForAnItemThatLeftTheBagSaysItsOwnStateAndNoEa
     EXPECT_EQ(texts().find(main->item_name), std::string::npos);
 }
 
-TEST_F(WorkshopUpgradeTabs, ASkillAtLevelZeroIsListedAndShowsNoEffectForItsLevel) {
+TEST_F(WorkshopUpgradeTabs, ASkillAtLevelZeroIsListedAndShowsNoEffectForItsLevelAndItsShowNamesIt) {
     const auto weapon = Own(1, kSword);
     weapon->Skill_Index = kRageSkill;
     weapon->Skill_level = 0;
@@ -168,6 +169,12 @@ TEST_F(WorkshopUpgradeTabs, ASkillAtLevelZeroIsListedAndShowsNoEffectForItsLevel
     EXPECT_EQ(texts[1], "");
     EXPECT_EQ(texts[2], "[ Lv.1 ] 천상의 심판");
     EXPECT_EQ(texts[3], "공격력의 400% 범위 피해");
+
+    // The show that the tab opens names the skill that it raises.
+    UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::SKILLUP);
+    const Ref<UIDirectionSkillup> show = UIDirectionPageBase::Of<UIDirectionSkillup>();
+    ASSERT_TRUE(show && show->skillName);
+    EXPECT_EQ(show->skillName->Text(), "천상의 심판");
 }
 
 TEST_F(WorkshopUpgradeTabs, ATapOnTheCopyInTheMainSlotOrOnTheTypeOnShowKeepsTheChosenItem) {

@@ -138,14 +138,17 @@ void Fill(const Ref<UIItemIcon>& icon, const Shared<ItemData>& item) {
     if (icon && item) icon->SetItemData(item);
 }
 
-// The skill-up page shows the skill of the tab's weapon, or keeps the template's icon.
-void FillSkillIcon(const Ref<Sprite>& icon) {
+// The skill-up page shows the skill of the tab's weapon with its name, or keeps the template's icon.
+void FillSkillIcon(const Ref<Sprite>& icon, const Ref<Label>& name) {
     const Ref<UIBlackSmith_SkillUp> tab = UIBlackSmith_SkillUp::instance;
     const Shared<ItemData> weapon = tab ? DataOf(tab->m_uiSource) : nullptr;
+    if (name) name->SetText("");
     if (!icon || !weapon || weapon->Skill_Index == 0) return;
     const auto& skills = GetTable<XML_Skill_Table>()->skill;
     const auto skill = std::ranges::find(skills, weapon->Skill_Index, &XML_Skill::index);
-    if (skill != skills.end()) icon->SetSprite(skill->icon_name);
+    if (skill == skills.end()) return;
+    icon->SetSprite(skill->icon_name);
+    if (name) name->SetText(skill->name_string);
 }
 
 }  // namespace
@@ -165,6 +168,7 @@ void UIDirectionItemPage::Describe(Type<UIDirectionItemPage>& type) {
     type.Field("RightObj", &UIDirectionItemPage::RightObj).Optional();
     type.Field("Icon", &UIDirectionItemPage::Icon).Optional();
     type.Field("changeLabel", &UIDirectionItemPage::changeLabel).Optional();
+    type.Field("skillName", &UIDirectionItemPage::skillName).Optional();
 }
 
 void UIDirectionEnchant::Describe(Type<UIDirectionEnchant>& type) {
@@ -195,7 +199,7 @@ void UIDirectionItemPage::InitDirction() {
     const ShownItems shown = KindOf(kind_).shown();
     Fill(itemIcon, shown.left);
     Fill(RightItemIcon, shown.right);
-    if (kind_ == Direction::SKILLUP) FillSkillIcon(Icon);
+    if (kind_ == Direction::SKILLUP) FillSkillIcon(Icon, skillName);
     ShowIcons(false);
     UIDirectionPageBase::InitDirction();
 }

@@ -33,6 +33,8 @@ public:
     Ref<Sprite> Icon;
     // What the answer changed, for the kinds whose answer names a level: "+3 ▶ +4", "초월1 ▶ 초월2", "Lv.1 ▶ Lv.2".
     Ref<Label> changeLabel;
+    // The skill-up page's skill by name.
+    Ref<Label> skillName;
 
     // What the answers write.
     int64_t itemIID = 0;
