@@ -1905,18 +1905,20 @@ const Filling kFillings[] = {
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
-    // The level-up's show over the guardian book, with the card of the guardian that the answer names.
+    // The level-up's show over the guardian book, with the card of the guardian that the answer names, a level above
+    // the one that the book shows for it.
     {UI_TYPE::UIDIRECTION_GUARDIAN_LEVELUP,
      [](Driver& game) {
          OpenGuardianBook(game);
          UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANLEVELUP);
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianLevelup>();
          if (!page) throw Error("the level-up's show did not open");
-         page->inputData = MakeShared<GuardianData>();
-         page->inputData->SetGuardianIndex(kLevelledGuardian);
+         const Shared<GuardianData>* held = LocalPlayer()->GuardianList.Find(kLevelledGuardian);
+         if (!held) throw Error("the hero holds no guardian to level up");
+         page->inputData = *held;
          page->GuardianIndex = kLevelledGuardian;
-         page->currLevel = 4;
-         page->nextLevel = 5;
+         page->currLevel = (*held)->level();
+         page->nextLevel = (*held)->level() + 1;
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
