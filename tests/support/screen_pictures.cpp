@@ -855,6 +855,8 @@ constexpr int kGuildRaidBoss = 511;
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
 constexpr int kSummonedGuardian = 61;
+// The spirit, which the hero does not hold.
+constexpr int kRegisteredGuardian = 55;
 constexpr double kPatientSeconds = 60;
 // The guardians of a box's low cards have risen in their places by then.
 constexpr double kGuardianRevealSeconds = 3;
@@ -1014,17 +1016,33 @@ void DressKnight(sandbox::GameServer& server, sandbox::Character& knight) {
     }
 }
 
-// An upgrade of one item, pictured over the workshop's tab as the answer plays it: the tab takes the first weapon of
-// the bag that it lists, as the bag's hand-over gives it, the page is prepared from the tab as the request prepares
-// it, and the answer's values are the next step up from the item.
+// An upgrade of one item, pictured over the workshop's tab as the player asks for it: the tab takes the first weapon
+// of the bag that it lists, as the bag's hand-over gives it, the player lays the material, presses the tab's button,
+// and the server's answer plays the show.
 struct PicturedUpgrade {
     UIGameMenu::DIRECTIONTYPE type;
     const char* tab;
     bool (*takes)(const ItemData& item);
-    void (*answer)(UIDirectionItemPage& page, const ItemData& item);
-    // The kinds that join two items take a material of this index from the tab's list; 0 for the others.
+    // The tab's button that sends the request.
+    const char* button;
+    // The kinds that join two items take a material of this index from the tab's list; the others take the first
+    // material listed, or the last one where the first is kept for a later picture.
     int (*material)(const ItemData& item) = nullptr;
+    bool takesLastMaterial = false;
+    // An upgrade whose answer would take away what a later picture needs is played from the tab's state as its
+    // answer would: these are the answer's values, and nothing is sent.
+    void (*answer)(UIDirectionItemPage& page, const ItemData& item) = nullptr;
 };
+
+Ref<UIBlackSmith_Item> ListedMaterial(const UIBlackSmithTab& tab, const ItemData& chosen, bool isLast) {
+    Ref<UIBlackSmith_Item> material;
+    for (const Ref<UIBlackSmith_Item>& row : tab.GetNode().GetAllInTree<UIBlackSmith_Item>()) {
+        if (!row->data || row->data.Get() == &chosen || row->m_IsBaseItem || row->m_IsUsed || !row->Shown()) continue;
+        material = row;
+        if (!isLast) break;
+    }
+    return material;
+}
 
 Ref<Node> PlayUpgradeDirection(const PicturedUpgrade& upgrade, Driver& game) {
     UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
@@ -1042,59 +1060,57 @@ Ref<Node> PlayUpgradeDirection(const PicturedUpgrade& upgrade, Driver& game) {
     const Ref<UIBlackSmithTab> tab = UIBlackSmith::instance->ShownTab();
     tab->InsideItem(chosen);
     game.Step(2);
-    // The player lays the material that the tab asks for (a scroll, a stone, a copy), as the tab's preview of what
-    // the work takes and gives is the state that the show plays from.
-    Ref<UIBlackSmith_Item> material;
-    if (upgrade.material) {
-        material = tab->MaterialRow(upgrade.material(*chosen));
-    } else {
-        for (const Ref<UIBlackSmith_Item>& row : tab->GetNode().GetAllInTree<UIBlackSmith_Item>()) {
-            if (row->data && row->data != chosen && !row->m_IsBaseItem && !row->m_IsUsed && row->Shown()) {
-                material = row;
-                break;
-            }
-        }
-    }
+    const Ref<UIBlackSmith_Item> material = upgrade.material ? tab->MaterialRow(upgrade.material(*chosen))
+                                                             : ListedMaterial(*tab, *chosen, upgrade.takesLastMaterial);
     if (!material) throw Error(fmt::format("the workshop's tab {} lists no material", upgrade.tab));
     tab->ClickRow(material);
     game.Step(2);
-    UIGameMenu::instance->OpenUIDirection(upgrade.type);
-    const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
-    if (!page) return {};
-    upgrade.answer(*page, *chosen);
-    page->PlayDirection();
-    return NodeOf(page);
+    if (upgrade.answer) {
+        UIGameMenu::instance->OpenUIDirection(upgrade.type);
+        const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
+        if (!page) return {};
+        upgrade.answer(*page, *chosen);
+        page->PlayDirection();
+        return NodeOf(page);
+    }
+    // The work succeeds, as the show is mostly seen on a success; a question before the work is answered yes.
+    sandbox::GameServer& server = game.Servers().game;
+    const sandbox::Luck luck = std::exchange(server.luck, sandbox::Luck::Always);
+    game.Tap(upgrade.button);
+    const auto playing = [] {
+        const Ref<UIDirectionItemPage> page = UIDirectionPageBase::Of<UIDirectionItemPage>();
+        return page && page->ActiveSelf();
+    };
+    game.WaitUntil(
+        [&] {
+            if (!playing() && game.Sees("확인")) game.Tap("확인");
+            return playing();
+        },
+        "the upgrade's show", kPatientSeconds);
+    server.luck = luck;
+    return NodeOf(UIDirectionPageBase::Of<UIDirectionItemPage>());
 }
 
 constexpr PicturedUpgrade kPicturedUpgrades[] = {
-    {UIGameMenu::DIRECTIONTYPE::ENCHANT, "1", [](const ItemData&) { return true; },
-     [](UIDirectionItemPage& page, const ItemData& item) {
-         page.berforeLevel = item.itemEnchat_Level;
-         page.enchantLevel = item.itemEnchat_Level + 1;
-     }},
+    {UIGameMenu::DIRECTIONTYPE::ENCHANT, "1", [](const ItemData&) { return true; }, "EnchantButton"},
+    // The promotion would turn one of the two pieces that the compose's picture joins.
     {UIGameMenu::DIRECTIONTYPE::PROMOTION, "2",
      [](const ItemData& item) {
          return item.gradeup_item_index != 0 && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX;
      },
+     "PromoteButton", nullptr, false,
      [](UIDirectionItemPage& page, const ItemData& item) {
          page.itemIID = item.itemUID;
          page.next_item_index = item.gradeup_item_index;
      }},
+    // The first copy listed is the raised piece that the inheritance's picture hands on.
     {UIGameMenu::DIRECTIONTYPE::TRANSCEND, "5",
      [](const ItemData& item) {
          return item.grade == 6 && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX;
      },
-     [](UIDirectionItemPage& page, const ItemData& item) {
-         page.itemIID = item.itemUID;
-         page.before_trans_level = item.itemTrans_Count;
-         page.base_trans_level = item.itemTrans_Count + 1;
-     }},
+     "TranscendButton", nullptr, true},
     {UIGameMenu::DIRECTIONTYPE::SKILLUP, "6", [](const ItemData& item) { return item.Skill_Index != 0; },
-     [](UIDirectionItemPage& page, const ItemData& item) {
-         page.ItemUID = item.itemUID;
-         page.Skill_level_before = item.Skill_level;
-         page.Skill_Level = item.Skill_level + 1;
-     }},
+     "SkillUpButton"},
 };
 
 const PicturedUpgrade kPicturedJoins[] = {
@@ -1103,15 +1119,10 @@ const PicturedUpgrade kPicturedJoins[] = {
      [](const ItemData& item) {
          return !item.IsWorn() && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX && item.grade < 6;
      },
-     [](UIDirectionItemPage& page, const ItemData& item) {
-         page.itemIID = item.itemUID;
-         page.isSuccess = 1;
-     },
-     [](const ItemData& item) { return item.index(); }},
+     "ComposeButton", [](const ItemData& item) { return item.index(); }},
     // A fresh piece takes the levels of a raised one of its kind.
     {UIGameMenu::DIRECTIONTYPE::INHERITANCE, "9",
-     [](const ItemData& item) { return !item.IsWorn() && item.grade == 6 && item.itemLevel <= 1; },
-     [](UIDirectionItemPage& page, const ItemData& item) { page.itemIID = item.itemUID; },
+     [](const ItemData& item) { return !item.IsWorn() && item.grade == 6 && item.itemLevel <= 1; }, "InheritButton",
      [](const ItemData& item) { return item.index(); }},
 };
 
@@ -1893,7 +1904,8 @@ const Filling kFillings[] = {
          return result;
      },
      [](Driver& game) { game.Tap("닫기"); }},
-    // The registration's show over the guardian book, with the card of the guardian that the answer would name.
+    // The registration's show over the guardian book, with the card of the guardian that the answer would name: one
+    // that the hero lacks, as a registration brings a new guardian.
     {UI_TYPE::UIDIRECTION_GUARDIAN_REGISTER,
      [](Driver& game) {
          OpenGuardianBook(game);
@@ -1901,7 +1913,7 @@ const Filling kFillings[] = {
          const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>();
          if (!page) throw Error("the registration's show did not open");
          page->data = MakeShared<GuardianData>();
-         page->data->SetGuardianIndex(85);
+         page->data->SetGuardianIndex(kRegisteredGuardian);
          page->PlayDirection();
          return Ref<Node>(&page->GetNode());
      }},
