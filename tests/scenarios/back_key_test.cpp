@@ -146,5 +146,24 @@ TEST(BackKey, ClosesTheClassTreeScreensPopups) {
     EXPECT_TRUE(game.Sees("게임 시작"));
 }
 
+// Its list, as the other character list, goes back to the server select: by its back button and by the key.
+TEST(BackKey, TheClassTreeListGoesBackToTheServerSelect) {
+    Driver game({.skipPatch = true, .classTree = true});
+    ReachConnectPage(game);
+    AddHero(game, {});
+    for (const bool byKey : {false, true}) {
+        game.Tap("ConnectButton");
+        game.WaitFor("게임 시작");
+        if (byKey) {
+            game.Back();
+        } else {
+            game.Tap("Back");
+        }
+        game.WaitUntil([&] { return !game.Sees("게임 시작") && game.Sees("SignIn/Guest"); }, "the server select");
+        game.Tap("SignIn/Guest");
+        game.WaitFor("ConnectButton");
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test

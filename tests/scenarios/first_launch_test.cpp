@@ -44,6 +44,7 @@ TEST(FirstLaunch, LeadsFromTheLogoToTheTownAndTheSecondRemembersTheWay) {
 
     game->WaitFor("Agree");
     EXPECT_FALSE(game->Sees("로그인처리중")) << "signing in is over while the terms wait";
+    EXPECT_FALSE(game->Sees("HALCYRA")) << "the logo would show cut off above the terms";
     game->Tap("Service");
     game->Tap("Agree");
     game->Wait(1);
@@ -51,6 +52,7 @@ TEST(FirstLaunch, LeadsFromTheLogoToTheTownAndTheSecondRemembersTheWay) {
     game->Tap("Privacy");
     game->Tap("Agree");
     ReachConnectPage(*game);
+    EXPECT_TRUE(game->Sees("HALCYRA"));
 
     game->Tap("ChosenServer");
     game->Tap("Grid/2");

@@ -55,6 +55,8 @@ private:
     void OnStart() override;
     void Update() override;
     void GoBack();
+    // Back to the server select, as the other character list goes; not once the game is being entered.
+    void ClickBack();
 
     // --- The list (list.cpp) ---
 
@@ -135,6 +137,7 @@ private:
     Vec3 startCameraPos_{};
     ModelGestures gestures_;
     int m_nSelect_ = 0;
+    bool entering_ = false;  // the start button was pressed: the map is loading
     Shared<PlayerData> createPlayer_;
     Shared<PlayerData> classTreePlayer_;
     int classTreeSelectWeaphon_ = 0;

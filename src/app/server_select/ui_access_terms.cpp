@@ -32,6 +32,7 @@ void UIAccessTerms::OnClickAllAgree() {
     GetNode().Destroy();
     UIServerSelect_mobile& screen = *UIServerSelect_mobile::instance;
     screen.backgroundObj->SetActive(true);
+    if (screen.logoObj) screen.logoObj->SetActive(true);
     screen.connectPage->SetActive(true);
     screen.ConnectLobby();
 }

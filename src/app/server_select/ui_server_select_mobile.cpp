@@ -39,6 +39,7 @@ void UIServerSelect_mobile::Describe(Type<UIServerSelect_mobile>& type) {
     type.Field("serverSelectPage", &Self::serverSelectPage);
     type.Field("mainGameServerLabel", &Self::mainGameServerLabel);
     type.Field("backgroundObj", &Self::backgroundObj);
+    type.Field("logoObj", &Self::logoObj).Optional();
     type.Field("serverListGrid", &Self::serverListGrid);
     type.Field("accessTermsCheckObj", &Self::accessTermsCheckObj).Optional();
     type.Field("serverIPPage", &Self::serverIPPage);
@@ -197,6 +198,8 @@ Routine UIServerSelect_mobile::LoginProcess(SignInManager::E_LOGIN_TYPE loginTyp
     if (accessTermsCheckObj) {
         // Signing in is over; the terms wait for the player, and the lobby's own status comes once they are agreed.
         selectServerLabel->SetText("");
+        // The panel is taller than the room under the logo, which would show cut off above it.
+        if (logoObj) logoObj->SetActive(false);
         accessTermsCheckObj->SetActive(true);
     } else {
         ConnectLobby();

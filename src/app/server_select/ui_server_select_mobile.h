@@ -30,6 +30,7 @@ public:
 
     Ref<Node> connectPage;
     Ref<Node> backgroundObj;
+    Ref<Node> logoObj;  // the emblem and the name, hidden while the terms are shown
 
 private:
     void OnCreate() override;

@@ -106,6 +106,7 @@ void UICharacterSelect::Describe(Type<UICharacterSelect>& type) {
     type.Field("treeClassSelectObj", &Self::treeClassSelectObj);
     type.Method("ClickSelectCharacter", &Self::ClickSelectCharacter);
     type.Method("ClickStart", &Self::ClickStart);
+    type.Method("ClickBack", &Self::ClickBack);
     type.Method("ClickCharacterDelete", &Self::ClickCharacterDelete);
     type.Method("ClickDeleteOK", &Self::ClickDeleteOK);
     type.Method("ClickDeleteNo", &Self::ClickDeleteNo);
@@ -145,10 +146,18 @@ void UICharacterSelect::Update() {
     if (BackKey::WasPressed()) GoBack();
 }
 
-// The back key closes the delete question, else the create pop-up, as their own buttons do.
+// The back key closes the delete question, else the create pop-up, as their own buttons do; on the list itself it
+// is the list's back button.
 void UICharacterSelect::GoBack() {
     if (deletePopup->ActiveSelf()) return ClickDeleteNo();
-    if (goCharacter_Create01->ActiveSelf() || goCharacter_Create02->ActiveSelf()) ClickCancel();
+    if (goCharacter_Create01->ActiveSelf() || goCharacter_Create02->ActiveSelf()) return ClickCancel();
+    if (goCharacter_Select->ActiveSelf()) ClickBack();
+}
+
+void UICharacterSelect::ClickBack() {
+    PlayButtonSound();
+    if (entering_ || !HalcyraManager::instance) return;
+    HalcyraManager::instance->StartReServerSelet();
 }
 
 void UICharacterSelect::ClickSelectCharacter(int slot) {
@@ -169,6 +178,7 @@ void UICharacterSelect::ClickStart() {
     registry.playerData = player;
     player->itemList.clear();
     startBtn->SetUsable(false);
+    entering_ = true;
     if (player->Tutorial != 0) return HalcyraManager::SendGameEnter();
 
     MakeIntroPlayer(player);

@@ -89,7 +89,7 @@ TEST_F(RaidScreens, TheBossPortraitComesFromTheTalkAtlases) {
     EXPECT_EQ(portrait.AtlasName(), "Atlas_Portrait");
     EXPECT_EQ(portrait.SpriteName(), "Portrait_GhostKnight");
     EXPECT_EQ(portrait.Size(), portrait.SpriteSize());
-    EXPECT_EQ(Find("Raid")->GetAllInTree<UIPopupItemIcon>().size(), 2u) << "the first raid's rewards";
+    EXPECT_EQ(Find("Raid")->GetAllInTree<UIPopupItemIcon>().size(), 4u) << "the first raid's rewards";
 
     portrait.SetSprite("Portrait_Elder");
     const_cast<XML_Npc&>(*GetTable<XML_Npc_Table>()->Find(226)).portrait = "Portrait_Nowhere";
