@@ -401,16 +401,24 @@ constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
 
 // What the hero has gathered on its way: cards of the guardians it holds beside the starting goat card (a card of a
 // guardian that it lacks would be registered by the first screen that offers it), crafting materials, enough for one
-// pair of the knight's boots and short of the rest, and quest boosters.
+// pair of the knight's boots and short of the rest, quest boosters, tower tickets and rune stones for a raise or two.
 struct GatheredItem {
     int64_t uid;
     int index;
     int count;
 };
 constexpr int kQuestBooster = 15204;
-constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},        {950604, 12031, 3},  {950605, 12061, 1},
-                                           {950606, 12085, 3},        {950602, 10301, 12}, {950603, 10222, 7},
-                                           {950607, kQuestBooster, 3}};
+constexpr int kTowerTicket = 13072;
+constexpr int kRuneStone = 13091;
+constexpr GatheredItem kGatheredItems[] = {
+    {950601, 12021, 2},         {950604, 12031, 3},        {950605, 12061, 1},
+    {950606, 12085, 3},         {950602, 10301, 12},       {950603, 10222, 7},
+    {950607, kQuestBooster, 3}, {950608, kTowerTicket, 3}, {950609, kRuneStone, 8}};
+
+// The infinity tower's first floor is behind the hero, who stands before its second: its floor list shows a cleared
+// floor and its window the floor that the hero climbs next, with tickets to sweep what is cleared. The honor tower's
+// climb has not begun, so that its map is pictured in the first floor's duel.
+constexpr int kReachedInfinityFloor = 2;
 
 // The armour and jewellery that a hero of its level has gathered on its way, of the fourth to the sixth grade, each
 // grown and enchanted a little. The hero wears them (below) in place of the starting pieces, which go back to the bag.
@@ -462,6 +470,7 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
         sandbox::GiveAchievement(character, achievement);
     character.standing.achievementLevel = kAchievementGrade;
     character.standing.achievementExp = kAchievementExp;
+    character.standing.infinityTowerFloor = kReachedInfinityFloor;
     character.skillPoints = SkillPointsToRaise() + kKeptSkillPoints;
     for (const HeldGuardian& guardian : kHeldGuardians)
         sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
