@@ -1421,6 +1421,9 @@ void OpenGuardianBook(Driver& game) {
 constexpr int kTradedScroll = 13011;
 constexpr int kTradedScrolls = 3;
 constexpr std::string_view kTradersPrice = "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.";
+constexpr std::string_view kTradedGold = "3000";
+// Long enough for a toast of the trade to have gone.
+constexpr double kTradeToastSeconds = 2.5;
 
 struct Filling {
     UI_TYPE type;
@@ -1785,7 +1788,17 @@ const Filling kFillings[] = {
          // He names his price in a whisper, which the trade's chat shows.
          server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
                                                                                   std::string(kTradersPrice)));
-         game.Step(2);
+         // He locks his offer, and the hero puts up the gold that he asks for.
+         server.Get<sandbox::Trade>().LockOffer(merchant);
+         game.WaitUntil([] { return UITrade::instance->isOtherLock; }, "the merchant's lock", kPatientSeconds);
+         game.Wait(kTradeToastSeconds);
+         game.Tap("골드 등록");
+         game.WaitFor("Count", kPatientSeconds);
+         game.Tap("Count");
+         game.Type(kTradedGold);
+         game.Tap("OK");
+         game.WaitUntil([] { return UITrade::instance->isRegisterDia; }, "the hero's gold", kPatientSeconds);
+         game.Wait(kTradeToastSeconds);
          return NodeOf(UITrade::instance);
      },
      [](Driver& game) {
