@@ -1231,8 +1231,9 @@ void LeaveScriptedParty(Driver& game) {
     Dismiss(game, kPartyMember.name);
 }
 
-// The merchant stands a couple of steps to the hero's left, in front of it, where neither the ask nor the HUD hides it.
-const Vec3 kMerchantOffset(-2, 0, -2);
+// The merchant stands a few steps behind the hero and to its right, beside the fountain, where neither the ask nor
+// the HUD hides him or his name.
+const Vec3 kMerchantOffset(2.2, 0, 6);
 
 // A scripted player steps up beside the hero; he is there once the client has loaded his body.
 void StepUpBesideHero(Driver& game, sandbox::Player& player, const Vec3& offset) {
