@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "data/records/player_data.h"
+#include "data/util/display_names.h"
 #include "engine/ui/label.h"
 #include "net/protocol/guild_protocols.h"
 #include "net/protocol/packet_ids.h"
@@ -158,6 +159,9 @@ TEST_F(TradeScenario, ThePlayerBuysThePartnersItemWithGoldAfterTheWarningAndTheC
     Tap("OK");
     WaitFor("1,000", 2);
     EXPECT_EQ(UITrade::instance->taxLabel->Text(), "920") << "what the partner will receive";
+    EXPECT_EQ(UITrade::instance->cashRegisterLabel->Text(),
+              CommonUtil::LevelText(LocalObject()->status.level) + " " + LocalPlayer()->szName)
+        << "the gold's owner is the player, by level and name";
     Tap("잠금");
     WaitUntil([] { return UITrade::instance->tradeBtn->ActiveSelf(); }, "both locks", 2);
     Tap("거래");

@@ -401,16 +401,24 @@ constexpr HeldRune kHeldRunes[] = {{1, 2}, {2, 1}, {3, 1}, {7, 3}};
 
 // What the hero has gathered on its way: cards of the guardians it holds beside the starting goat card (a card of a
 // guardian that it lacks would be registered by the first screen that offers it), crafting materials, enough for three
-// pairs of the knight's boots and short of the rest, and quest boosters.
+// pairs of the knight's boots and short of the rest, quest boosters, tower tickets and rune stones for a raise or two.
 struct GatheredItem {
     int64_t uid;
     int index;
     int count;
 };
 constexpr int kQuestBooster = 15204;
-constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},        {950604, 12031, 3},  {950605, 12061, 1},
-                                           {950606, 12085, 3},        {950602, 10301, 30}, {950603, 10222, 15},
-                                           {950607, kQuestBooster, 3}};
+constexpr int kTowerTicket = 13072;
+constexpr int kRuneStone = 13091;
+constexpr GatheredItem kGatheredItems[] = {
+    {950601, 12021, 2},         {950604, 12031, 3},        {950605, 12061, 1},
+    {950606, 12085, 3},         {950602, 10301, 30},       {950603, 10222, 15},
+    {950607, kQuestBooster, 3}, {950608, kTowerTicket, 3}, {950609, kRuneStone, 8}};
+
+// The infinity tower's first floor is behind the hero, who stands before its second: its floor list shows a cleared
+// floor and its window the floor that the hero climbs next, with tickets to sweep what is cleared. The honor tower's
+// climb has not begun, so that its map is pictured in the first floor's duel.
+constexpr int kReachedInfinityFloor = 2;
 
 // The armour and jewellery that a hero of its level has gathered on its way, of the fourth to the sixth grade, each
 // grown and enchanted a little. The hero wears them (below) in place of the starting pieces, which go back to the bag.
@@ -462,6 +470,7 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
         sandbox::GiveAchievement(character, achievement);
     character.standing.achievementLevel = kAchievementGrade;
     character.standing.achievementExp = kAchievementExp;
+    character.standing.infinityTowerFloor = kReachedInfinityFloor;
     character.skillPoints = SkillPointsToRaise() + kKeptSkillPoints;
     for (const HeldGuardian& guardian : kHeldGuardians)
         sandbox::AddGuardian(character, guardian.index, guardian.level, guardian.exp);
@@ -1243,8 +1252,9 @@ void LeaveScriptedParty(Driver& game) {
     Dismiss(game, kPartyMember.name);
 }
 
-// The merchant stands a couple of steps to the hero's left, in front of it, where neither the ask nor the HUD hides it.
-const Vec3 kMerchantOffset(-2, 0, -2);
+// The merchant stands a few steps behind the hero and to its right, beside the fountain, where neither the ask nor
+// the HUD hides him or his name.
+const Vec3 kMerchantOffset(2.2, 0, 6);
 
 // A scripted player steps up beside the hero; he is there once the client has loaded his body.
 void StepUpBesideHero(Driver& game, sandbox::Player& player, const Vec3& offset) {
@@ -1433,6 +1443,9 @@ void OpenGuardianBook(Driver& game) {
 constexpr int kTradedScroll = 13011;
 constexpr int kTradedScrolls = 3;
 constexpr std::string_view kTradersPrice = "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.";
+constexpr std::string_view kTradedGold = "3000";
+// Long enough for a toast of the trade to have gone.
+constexpr double kTradeToastSeconds = 2.5;
 
 struct Filling {
     UI_TYPE type;
@@ -1797,7 +1810,17 @@ const Filling kFillings[] = {
          // He names his price in a whisper, which the trade's chat shows.
          server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
                                                                                   std::string(kTradersPrice)));
-         game.Step(2);
+         // He locks his offer, and the hero puts up the gold that he asks for.
+         server.Get<sandbox::Trade>().LockOffer(merchant);
+         game.WaitUntil([] { return UITrade::instance->isOtherLock; }, "the merchant's lock", kPatientSeconds);
+         game.Wait(kTradeToastSeconds);
+         game.Tap("골드 등록");
+         game.WaitFor("Count", kPatientSeconds);
+         game.Tap("Count");
+         game.Type(kTradedGold);
+         game.Tap("OK");
+         game.WaitUntil([] { return UITrade::instance->isRegisterDia; }, "the hero's gold", kPatientSeconds);
+         game.Wait(kTradeToastSeconds);
          return NodeOf(UITrade::instance);
      },
      [](Driver& game) {

@@ -100,6 +100,8 @@ Shared<ObjectData> RegisterOwnObject(const Shared<PlayerData>& player, const Ent
     object->isNetworkObject = true;
     object->nOID = entry.objectId;
     object->nPID = entry.characterId;
+    // Whoever names the object by its record reads the character's name there, as for every other player.
+    object->szName = player->szName;
     object->orgPos.pos = entry.position;
     object->orgPos.rot = FromYaw(entry.facing);
 
