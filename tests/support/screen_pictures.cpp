@@ -628,14 +628,15 @@ bool BossHasComeIn() {
 constexpr float kBossReach = 6;
 constexpr double kCloseInSeconds = 15;
 // As the boss comes in, the player drags the view round with the right button, so that the boss stands beside the
-// hero rather than before him under the mode clock.
+// hero rather than before him under the mode clock, and down to the lower orbit, which shows a tall boss whole.
 constexpr float kBossLookPixels = 240;
+constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
 
-void FightTheBoss(Driver& game, const std::function<void()>& onTurn = {}) {
+void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}) {
     game.WaitUntil(BossHasComeIn, "the boss", kToTheBossSeconds);
     game.Step(2);
-    UserInput::instance->Post(LookEvent{{kBossLookPixels, 0}});
+    UserInput::instance->Post(LookEvent{{kBossLookPixels, lookDown}});
     game.Step(kTurnFrames);
     if (onTurn) onTurn();
     game.WaitUntil(
@@ -723,8 +724,8 @@ float NearestFoeDistance() {
     float nearest = std::numeric_limits<float>::max();
     const Shared<ObjectData> self = LocalObject();
     for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
-        if (object == self || !object->gameObject || !object->isLoadingComplete || object->isDead()) continue;
-        if (!object->isMonster && object->nPID == 0) continue;
+        if (object == self || !object->gameObject || object->isDead()) continue;
+        if (!object->isMonster && object->nPID == 0 && object->charID == 0) continue;
         nearest = std::min(nearest, Distance(object->Position(), self->Position()));
     }
     return nearest;
@@ -737,6 +738,8 @@ constexpr int kTrialMap = 13;
 constexpr int kCryptMap = 11;
 // The crypt's goblins for hire fall in beside the player as he walks up the nave from the door.
 constexpr float kCryptWalkTo = 22;
+constexpr double kFallInSeconds = 1;
+constexpr float kTrialWalkTo = 16;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
@@ -868,7 +871,7 @@ void PictureMaps(Album& album) {
                 // A run that opens with no countdown leaves auto battle to the player, who switches it on.
                 if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
                 if (RunMeetsBoss(tables, map.index)) {
-                    FightTheBoss(game);
+                    FightTheBoss(game, kBossLookDownPixels);
                 } else {
                     game.Wait(kFirstWaveBlowsSeconds);
                 }
@@ -880,7 +883,13 @@ void PictureMaps(Album& album) {
             }
             if (map.index == kCryptMap) {
                 RunUpTo(game, kCryptWalkTo);
-                game.Wait(kSettleSeconds);
+                game.Wait(kFallInSeconds);
+            }
+            // The trial's challenger steps off the threshold into the ring, where its spiders come at him.
+            if (map.index == kTrialMap) {
+                RunUpTo(game, kTrialWalkTo);
+                if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
+                game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the spiders", kCloseInSeconds);
             }
             if (map.index == kRaidMap) {
                 // The party fights its way up the hall; the mates, who came in at the same door, keep abreast of the
@@ -904,7 +913,8 @@ void PictureMaps(Album& album) {
                     keepAbreast(chamber.z);
                     RunUpTo(game, chamber.z);
                 }
-                FightTheBoss(game, [&] { keepAbreast(LocalObject()->Position().z); });
+                // The chamber's low walls would stand between the lower orbit and the party.
+                FightTheBoss(game, 0, [&] { keepAbreast(LocalObject()->Position().z); });
             }
             // The fighters start on one line and the camera behind the hero hides the opponent, so the player drags
             // the view round with the right button to watch the duel from the side. The honor tower's are pictured
