@@ -736,7 +736,8 @@ constexpr float kDuelLookPixels = 240;
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
 constexpr int kTrialMap = 13;
 constexpr int kCryptMap = 11;
-// The crypt's goblins for hire fall in beside the player as he walks up the nave from the door.
+// The crypt's goblins for hire fall in behind the player as he walks up the nave from the door, and he turns the view
+// to see them beside him.
 constexpr float kCryptWalkTo = 22;
 constexpr double kFallInSeconds = 1;
 constexpr float kTrialWalkTo = 16;
@@ -883,6 +884,7 @@ void PictureMaps(Album& album) {
             }
             if (map.index == kCryptMap) {
                 RunUpTo(game, kCryptWalkTo);
+                UserInput::instance->Post(LookEvent{{kBossLookPixels, kBossLookDownPixels}});
                 game.Wait(kFallInSeconds);
             }
             // The trial's challenger steps off the threshold into the ring, where its spiders come at him.
