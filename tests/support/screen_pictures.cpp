@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -29,7 +30,9 @@
 #include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/npc_table.h"
 #include "data/tables/quest_table.h"
+#include "data/tables/spawn_tables.h"
 #include "data/tables/table_set.h"
 #include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
@@ -598,10 +601,60 @@ void UseQuestBooster(Driver& game) {
 // The longest countdown before a dungeon's fighting, and the moment after it when the player sees the map.
 constexpr double kCountdownSeconds = 30;
 constexpr double kAfterCountdownSeconds = 1;
-// The infinity tower's and the shadow dungeon's bosses stand at the far end of their rings, behind the mode clock.
-constexpr int kInfinityTowerMap = 105;
-constexpr int kShadowDungeonMap = 109;
-constexpr double kBossComesDownSeconds = 1;
+// A dungeon whose run ends with a boss is pictured at its boss: the player clears the waves before him, as auto battle
+// does after the countdown, and is pictured as he closes in on him, the boss's gauge up on the target panel. A run
+// without a boss is pictured a few seconds into the fight with its first wave.
+constexpr double kToTheBossSeconds = 120;
+
+constexpr double kFirstWaveBlowsSeconds = 2;
+constexpr uint8_t kBossRank = 2;
+
+// Whether the run that the album plays, at a dungeon's first level or a tower's first floor, meets a boss.
+bool RunMeetsBoss(const TableSet& tables, int mapIndex) {
+    const auto layout = tables.Get<XML_Single_Dungeon_Table>()->FindByMap(mapIndex);
+    if (!layout) return false;
+    const auto npcs = tables.Get<XML_Npc_Table>();
+    return std::ranges::any_of(layout->resp, [&](const XML_Respawn_Data& row) {
+        const auto npc = npcs->Find(row.npc);
+        return row.difficulty == 0 && row.floor <= 1 && npc && npc->boss == kBossRank;
+    });
+}
+
+// The boss of a run as it stands in the world, its body loaded.
+Shared<ObjectData> StandingBoss() {
+    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+        if (object->isBossMonster && object->gameObject && object->isLoadingComplete) return object;
+    }
+    return {};
+}
+
+// The boss has come in, and no cut scene or start mark keeps the HUD away.
+bool BossHasComeIn() {
+    return StandingBoss() && UIGame::instance && UIGame::instance->GetNode().ActiveSelf() && !UIDungeonCount::instance;
+}
+
+// Within reach of the spear, before the lunge that carries the hero into the boss's body.
+constexpr float kBossReach = 6;
+constexpr double kCloseInSeconds = 15;
+// As the boss comes in, the player drags the view round with the right button, so that the boss stands beside the
+// hero rather than before him under the mode clock, and down to the lower orbit, which shows a tall boss whole.
+constexpr float kBossLookPixels = 240;
+constexpr float kBossLookDownPixels = 80;
+constexpr int kTurnFrames = 10;
+
+void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}) {
+    game.WaitUntil(BossHasComeIn, "the boss", kToTheBossSeconds);
+    game.Step(2);
+    UserInput::instance->Post(LookEvent{{kBossLookPixels, lookDown}});
+    game.Step(kTurnFrames);
+    if (onTurn) onTurn();
+    game.WaitUntil(
+        [] {
+            const Shared<ObjectData> boss = StandingBoss();
+            return !boss || Distance(boss->Position(), LocalObject()->Position()) < kBossReach;
+        },
+        "the player at the boss", kCloseInSeconds);
+}
 
 // A time dungeon's map keeps only a player who holds its admission; its map row names the dungeon from 10.
 constexpr int kFirstTimeDungeonMap = 10;
@@ -623,13 +676,43 @@ constexpr int kStageMap = 12;
 constexpr int kStageQuest = 3;
 constexpr int kStageStep = 2;
 
-// The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two scripted players
-// fill, and its first step has begun when the player arrives. It is pictured once the hall's name has gone from over
-// the far end, where the first skeletons come down the aisle. The mates stand abreast of the player, out of the aisle
-// that the skeletons come down.
+// The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two players of
+// other classes fill, and its first step has begun when the player arrives. The party fights its way up the hall, as
+// auto battle goes, to its master, the ghost knight, and is pictured as the player closes in on him, his mates abreast
+// of him.
 constexpr int kRaidMap = 201;
-constexpr float kMateSide = 3;
-constexpr float kMateAhead = 1;
+struct RaidMate {
+    const char* name;
+    PC_CLASS pcClass;
+    int level;
+    float side;
+};
+constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, -3.5f}, {"철벽의한", PC_EXILESS, 49, 3.5f}};
+constexpr float kMateAhead = 2;
+// Once a step is done and its door has sunk, the party runs up into the next chamber, near enough to its monsters for
+// auto battle to take them on.
+struct RaidChamber {
+    int step;
+    float z;
+};
+constexpr RaidChamber kRaidChambers[] = {{1, 47}, {2, 73}};
+constexpr double kDoorSinkSeconds = 1.5;
+constexpr double kRunUpSeconds = 20;
+constexpr float kStickPush = 50;
+
+int RaidStep() {
+    const Ref<RaidDungeon> raid = RaidDungeon::instance;
+    return raid && raid->currentStep() ? raid->currentStep()->step : -1;
+}
+
+// The player runs up the hall with the stick until he stands past `z`.
+void RunUpTo(Driver& game, float z) {
+    const Vec2 stick = game.Find("Stick/frame")->Position();
+    game.MoveFinger(0, TouchPhase::Began, stick);
+    game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
+    game.WaitUntil([z] { return LocalObject()->Position().z > z; }, "the run up the hall", kRunUpSeconds);
+    game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
+}
 
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
 // player who came for the boss sees it a moment after arriving.
@@ -642,18 +725,31 @@ constexpr float kBossTouchHeight = 2;
 constexpr int kHonorTowerMap = 106;
 constexpr int kArenaMap = 107;
 constexpr double kDuelCloseInSeconds = 2;
+// Near enough to strike, and not yet in each other's bodies.
+constexpr float kDuelReach = 4;
+
+// How far the nearest living thing that the player may fight stands from him.
+float NearestFoeDistance() {
+    float nearest = std::numeric_limits<float>::max();
+    const Shared<ObjectData> self = LocalObject();
+    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+        if (object == self || !object->gameObject || object->isDead()) continue;
+        if (!object->isMonster && object->nPID == 0 && object->charID == 0) continue;
+        nearest = std::min(nearest, Distance(object->Position(), self->Position()));
+    }
+    return nearest;
+}
 // A third of the screen's height: some sixty degrees round.
 constexpr float kDuelLookPixels = 240;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
-// once it has gone from over the goblins at the far end of the nave, the elite crypt from over its skeletons, and the
-// undercroft from over the fight.
+// once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
 constexpr int kTrialMap = 13;
 constexpr int kCryptMap = 11;
-constexpr int kEliteMap = 108;
-// The elite crypt's skeletons wait at the top of the nave, half out of sight from its door: the player runs up the
-// aisle towards them for a moment first.
-constexpr double kEliteWalkSeconds = 0.8;
-constexpr float kStickPush = 50;
+// The crypt's goblins for hire fall in behind the player as he walks up the nave from the door, and he turns the view
+// to see them beside him.
+constexpr float kCryptWalkTo = 22;
+constexpr double kFallInSeconds = 1;
+constexpr float kTrialWalkTo = 16;
 
 // The siege map is pictured five minutes into a war, on a Saturday.
 constexpr int kSiegeMap = 60;
@@ -745,9 +841,11 @@ void PictureMaps(Album& album) {
                 }
                 game.WaitFor("1 / 3");
                 sandbox::Raid& raids = game.Servers().game.Get<sandbox::Raid>();
-                for (const char* mate : {"동료1", "동료2"}) {
-                    mates.push_back(&game.Servers().game.AddScriptedPlayer(mate));
-                    raids.JoinQueue(*mates.back());
+                for (const RaidMate& mate : kRaidPartyMates) {
+                    sandbox::Player& joined = game.Servers().game.AddScriptedPlayer(mate.name, mate.pcClass);
+                    game.Servers().game.Get<sandbox::Attributes>().SetLevel(joined, mate.level);
+                    mates.push_back(&joined);
+                    raids.JoinQueue(joined);
                 }
             } else if (isStage) {
                 game.Tap("QuestList/QuestItem");
@@ -778,34 +876,67 @@ void PictureMaps(Album& album) {
             if (UIDungeonCount::instance) {
                 game.WaitUntil([] { return !UIDungeonCount::instance; }, "the countdown", kCountdownSeconds);
                 game.Wait(kAfterCountdownSeconds);
-                // A far boss that stood behind the mode clock has come down to meet the hero.
-                if (map.index == kInfinityTowerMap || map.index == kShadowDungeonMap) game.Wait(kBossComesDownSeconds);
             }
-            // The raid's mates, who came in at the same door, walk on to either side of the player.
-            for (size_t i = 0; i < mates.size(); ++i) {
-                const float side = i == 0 ? -kMateSide : kMateSide;
-                game.Servers().game.world.Move(*mates[i], player->position + Vec3(side, 0, kMateAhead), MF_RUN);
+            if (DungeonBase::instance && !isDuel) {
+                // A run that opens with no countdown leaves auto battle to the player, who switches it on.
+                if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
+                if (RunMeetsBoss(tables, map.index)) {
+                    FightTheBoss(game, kBossLookDownPixels);
+                } else {
+                    game.Wait(kFirstWaveBlowsSeconds);
+                }
             }
-            if (!mates.empty()) game.Wait(kSettleSeconds);
-            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || isDuel ||
-                map.index == kTrialMap || map.index == kRaidMap || map.index == kCryptMap || map.index == kEliteMap ||
-                isStage) {
+            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || map.index == kArenaMap ||
+                map.index == kTrialMap || map.index == kRaidMap || map.index == kCryptMap || isStage) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
+            if (map.index == kCryptMap) {
+                RunUpTo(game, kCryptWalkTo);
+                UserInput::instance->Post(LookEvent{{kBossLookPixels, kBossLookDownPixels}});
+                game.Wait(kFallInSeconds);
+            }
+            // The trial's challenger steps off the threshold into the ring, where its spiders come at him.
+            if (map.index == kTrialMap) {
+                RunUpTo(game, kTrialWalkTo);
+                if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
+                game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the spiders", kCloseInSeconds);
+            }
+            if (map.index == kRaidMap) {
+                // The party fights its way up the hall; the mates, who came in at the same door, keep abreast of the
+                // player, and close in on the master of the hall with him.
+                // Abreast of the player as the camera sees him, ahead of him by a step.
+                const auto keepAbreast = [&](float z) {
+                    const Node& view = Camera::Main()->GetNode();
+                    const Vec3 right = Normalized(Vec3(view.Right().x, 0, view.Right().z));
+                    const Vec3 ahead = Normalized(Vec3(view.Forward().x, 0, view.Forward().z));
+                    const Vec3 hero(player->position.x, player->position.y, z);
+                    for (size_t i = 0; i < mates.size(); ++i) {
+                        const Vec3 place = hero + right * kRaidPartyMates[i].side + ahead * kMateAhead;
+                        game.Servers().game.world.Move(*mates[i], place, MF_RUN);
+                    }
+                };
+                keepAbreast(player->position.z);
+                if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
+                for (const RaidChamber& chamber : kRaidChambers) {
+                    game.WaitUntil([&] { return RaidStep() >= chamber.step; }, "the next step", kToTheBossSeconds);
+                    game.Wait(kDoorSinkSeconds);
+                    keepAbreast(chamber.z);
+                    RunUpTo(game, chamber.z);
+                }
+                // The chamber's low walls would stand between the lower orbit and the party.
+                FightTheBoss(game, 0, [&] { keepAbreast(LocalObject()->Position().z); });
+            }
             // The fighters start on one line and the camera behind the hero hides the opponent, so the player drags
-            // the view round with the right button to watch the duel from the side once they have closed in.
-            if (isDuel) {
+            // the view round with the right button to watch the duel from the side. The honor tower's are pictured
+            // as they close in, before a lunge carries one into the other; the arena's once they trade blows.
+            if (map.index == kHonorTowerMap) {
+                UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the fighters closing in",
+                               kCloseInSeconds);
+            } else if (isDuel) {
                 game.Wait(kDuelCloseInSeconds);
                 UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
-                game.Wait(kSettleSeconds);
-            }
-            if (map.index == kEliteMap) {
-                const Vec2 stick = game.Find("Stick/frame")->Position();
-                game.MoveFinger(0, TouchPhase::Began, stick);
-                game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
-                game.Wait(kEliteWalkSeconds);
-                game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
                 game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.

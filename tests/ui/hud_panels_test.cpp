@@ -14,6 +14,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
 #include "support/screen_test.h"
+#include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/maps/ui_world_boss.h"
 #include "ui/hud/maps/ui_world_map_area.h"
 #include "ui/hud/maps/ui_world_map_point_item.h"
@@ -361,6 +362,34 @@ TEST_F(HudTest, EachWorldBossEntranceShowsItsOwnMapsBoss) {
     EXPECT_EQ(Find("Boss2")->Get<Label>()->Text(), "Lv.35 골렘");
     EXPECT_EQ(Find("Boss4")->Get<Label>()->Text(), "Lv.5 늑대");
     EXPECT_EQ(Find("Portrait")->GetInTree<Sprite>()->SpriteName(), "Portrait_Dragon");
+}
+
+// The minimap stays on every map but the instance maps that a player plays alone: on a party raid's and a guild raid's
+// it shows, and the world-boss and time-dungeon maps, whose rows say "outdoor", keep it.
+TEST_F(HudTest, TheMinimapHidesOnlyOnInstanceMapsOtherThanRaids) {
+    UseTable<TXGameTable::XML_Map_Table>(R"(
+        <smap index="1" type="town" minimapat="Minimap_Village" minimap_size_x="96" minimap_size_y="96"/>
+        <smap index="31" type="outdoor" world_boss="1" minimapat="Minimap_Village" minimap_size_x="90" minimap_size_y="90"/>
+        <smap index="35" type="outdoor" world_boss="10" minimapat="Minimap_Village" minimap_size_x="60" minimap_size_y="60"/>
+        <smap index="12" type="instance" map_sub_type="mst_quest" minimapat="Minimap_Village" minimap_size_x="60" minimap_size_y="60"/>
+        <smap index="60" type="instance" map_sub_type="mst_castle" minimapat="Minimap_Village" minimap_size_x="100" minimap_size_y="100"/>
+        <smap index="101" type="instance" minimapat="Minimap_Village" minimap_size_x="60" minimap_size_y="60"/>
+        <smap index="201" type="instance" map_sub_type="mst_raid_dungeon" minimapat="Minimap_Village" minimap_size_x="80" minimap_size_y="100"/>
+        <smap index="202" type="instance" map_sub_type="mst_guild_raid_dungeon" minimapat="Minimap_Village" minimap_size_x="80" minimap_size_y="80"/>)");
+    const Ref<UIRader> radar = UIGame::instance->GetNode().GetInTree<UIRader>(Node::Search::All);
+    ASSERT_TRUE(radar);
+    const struct {
+        int map;
+        bool shown;
+    } kCases[] = {{1, true}, {31, true}, {35, true}, {12, false}, {60, false}, {101, false}, {201, true}, {202, true}};
+    for (const auto& [map, shown] : kCases) {
+        // Each map load switches the radar on, and it sets itself up for the map.
+        player->SetMapID(map);
+        radar->GetNode().SetActive(false);
+        radar->GetNode().SetActive(true);
+        Step();
+        EXPECT_EQ(radar->GetNode().ActiveSelf(), shown) << "map " << map;
+    }
 }
 
 // Maps whose minimap the table gets wrong: no extent, and a picture that no atlas holds.
