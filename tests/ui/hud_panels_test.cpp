@@ -311,7 +311,7 @@ TEST_F(HudTest, TheWorldBossScreenFollowsTheHourAndClosesWithoutFourEntrances) {
     EXPECT_EQ(screen->mapinfo.front()->world_boss_min_level, 50);
     EXPECT_TRUE(Sees("LV 30 ~ 49 입장"));
     EXPECT_TRUE(Sees("화룡 카르낙"));
-    EXPECT_TRUE(Sees("화룡의 협곡")) << "each entrance names its map";
+    EXPECT_TRUE(Sees("전갈 여왕의 협곡")) << "each entrance names its map";
     EXPECT_TRUE(Sees("입장 시간 12:00 ~ 14:00"));
     // The locks follow the player's level while the screen is open.
     LocalObject()->status.level = 30;
