@@ -625,6 +625,9 @@ constexpr float kMateAhead = 1;
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
 // player who came for the boss sees it a moment after arriving.
 constexpr double kMapNameSeconds = 10;
+constexpr double kGuildRaidOpeningSeconds = 10;
+// The raid comes in at the foot of the altar's long aisle, and the player runs up it towards the boss.
+constexpr double kGuildRaidWalkSeconds = 5;
 // Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
 
@@ -656,6 +659,8 @@ constexpr double kGainFadeSeconds = 2.5;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
+// The hero founds a guild of his own, with a mark and a purse; returns its id.
+int FoundHerosGuild(Driver& game);
 // Rival guilds that fight the same war and have broken gates of their own, so that the siege's panel ranks them.
 void RivalsBreakGates(Driver& game);
 void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival);
@@ -740,6 +745,20 @@ void PictureMaps(Album& album) {
                     mates.push_back(&game.Servers().game.AddScriptedPlayer(mate));
                     raids.JoinQueue(*mates.back());
                 }
+            } else if (map.map_sub_type == "mst_guild_raid_dungeon") {
+                // The guild's master opens the week's first raid on the guild's raid page and goes in, so that the
+                // clock of the opening counts down over the altar.
+                FoundHerosGuild(game);
+                for (const char* tap : {"Btn_Menu", "길드", "Btn_Raid", "Raid1", "Btn_Open"}) {
+                    game.WaitFor(tap);
+                    game.Tap(tap);
+                }
+                game.WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid",
+                               kGuildRaidOpeningSeconds);
+                for (const char* tap : {"Raid1", "Btn_Enter"}) {
+                    game.WaitFor(tap);
+                    game.Tap(tap);
+                }
             } else if (isStage) {
                 game.Tap("QuestList/QuestItem");
                 game.WaitFor("입장");
@@ -791,11 +810,12 @@ void PictureMaps(Album& album) {
                 UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
                 game.Wait(kSettleSeconds);
             }
-            if (map.index == kEliteMap) {
+            const bool isGuildRaid = map.map_sub_type == "mst_guild_raid_dungeon";
+            if (map.index == kEliteMap || isGuildRaid) {
                 const Vec2 stick = game.Find("Stick/frame")->Position();
                 game.MoveFinger(0, TouchPhase::Began, stick);
                 game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
-                game.Wait(kEliteWalkSeconds);
+                game.Wait(isGuildRaid ? kGuildRaidWalkSeconds : kEliteWalkSeconds);
                 game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
                 game.Wait(kSettleSeconds);
             }
