@@ -714,12 +714,8 @@ void PictureMaps(Album& album) {
             WearBestGear(game);
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
-            if (isSiege) {
-                sandbox::Guilds& guilds = game.Servers().game.Get<sandbox::Guilds>();
-                guilds.Found(player->character, "은빛기사단");
-                guilds.Announce(*player);
-                game.Step(2);
-            }
+            // The siege is fought by the hero's own guild, with its mark over his name.
+            if (isSiege) FoundHerosGuild(game);
             if (map.world_boss >= kFirstTimeDungeonMap && map.world_boss <= kLastTimeDungeonMap) {
                 game.Servers().game.Get<sandbox::Buffs>().Give(*player,
                                                                kFirstAdmission + map.world_boss - kFirstTimeDungeonMap);
@@ -1344,9 +1340,11 @@ int FoundRivalGuild(Driver& game, const RivalGuild& rival) {
     return guild.gid;
 }
 
-// The first bidder broke the two side gates and the second a ruin ball; the hero's guild broke the middle gate.
+// The first bidder broke the two side gates and the second a ruin ball; the hero's guild broke the middle gate. The
+// second bidder's first score comes before the first bidder's second, whose news redraws the siege panel's rows, each
+// with the mark of its side.
 void RivalsBreakGates(Driver& game) {
-    constexpr std::pair<int, int> kBreaks[] = {{0, 2}, {0, 4}, {1, 5}};
+    constexpr std::pair<int, int> kBreaks[] = {{0, 2}, {1, 5}, {0, 4}};
     sandbox::GameServer& server = game.Servers().game;
     for (const auto& [bidder, object] : kBreaks) {
         const RivalGuild& rival = kBidders[bidder];
