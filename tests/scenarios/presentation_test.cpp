@@ -447,6 +447,41 @@ TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     EXPECT_TRUE(screen.Overlaps(nameOf(*target))) << "the former target's bar stands over its head again";
 }
 
+// The guild of a targeted player reads as part of the panel: its mark and name stand on a tab under the frame that
+// fits the name, and the tab goes with the guild.
+TEST_F(PresentationScenario, TheTargetsGuildStandsOnATabThatFitsItsName) {
+    EnterMeadow();
+    AwaitBody();
+    const Shared<PlayerData> other = StrangerAt(LocalObject()->Position() + Vec3(2, 0, 0));
+    Hero().SetUserSelectTargetData(other->objectData);
+    const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
+    const Ref<Node> tab = panel->GetNode().Find("GuildTab");
+    const Ref<Label> name = panel->GetNode().Find("GuildName")->Get<Label>();
+    ASSERT_TRUE(tab && name);
+    Step(2);
+    EXPECT_FALSE(tab->Active()) << "a player outside any guild shows no tab";
+
+    other->GID = 31;
+    other->G_Rank = GR_KNIGHT;
+    float lastWidth = 0;
+    for (const std::string guild : {"별", "은빛여울 수호기사단"}) {
+        other->G_Name = guild;
+        Step(2);
+        ASSERT_TRUE(tab->Active()) << guild;
+        const Rect plate = tab->Get<Widget>()->WorldRect();
+        const Rect text = name->WorldRect();
+        EXPECT_LT(plate.min.x, text.min.x) << guild;
+        EXPECT_GT(plate.max.x, text.min.x + name->TextSize().x) << guild;
+        EXPECT_LT(plate.max.x, text.max.x) << guild << ": the tab ends with the name, not with the label's box";
+        EXPECT_LE(plate.max.y, panel->GetNode().Find("Normal")->Get<Widget>()->WorldRect().min.y) << guild;
+        EXPECT_GT(plate.Size().x, lastWidth) << guild;
+        lastWidth = plate.Size().x;
+    }
+    other->G_Rank = GR_JOIN_REQUEST;
+    Step(2);
+    EXPECT_FALSE(tab->Active()) << "an applicant is not yet of the guild";
+}
+
 // Party, guild, the murderer's brand and the sides of a siege each colour a name; a name is never read as markup.
 TEST_F(PresentationScenario, OtherPlayersNamesShowTheirRelationAndStayLiteral) {
     constexpr int kPkBrand = 101002;

@@ -717,6 +717,9 @@ void RunUpTo(Driver& game, float z) {
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
 // player who came for the boss sees it a moment after arriving.
 constexpr double kMapNameSeconds = 10;
+constexpr double kGuildRaidOpeningSeconds = 10;
+// The raid comes in at the foot of the altar's long aisle, and the player runs up it towards the boss.
+constexpr double kGuildRaidWalkSeconds = 5;
 // Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
 
@@ -761,6 +764,8 @@ constexpr double kGainFadeSeconds = 2.5;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
+// The hero founds a guild of his own, with a mark and a purse; returns its id.
+int FoundHerosGuild(Driver& game);
 // Rival guilds that fight the same war and have broken gates of their own, so that the siege's panel ranks them.
 void RivalsBreakGates(Driver& game);
 void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival);
@@ -814,12 +819,8 @@ void PictureMaps(Album& album) {
             WearBestGear(game);
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
-            if (isSiege) {
-                sandbox::Guilds& guilds = game.Servers().game.Get<sandbox::Guilds>();
-                guilds.Found(player->character, "은빛기사단");
-                guilds.Announce(*player);
-                game.Step(2);
-            }
+            // The siege is fought by the hero's own guild, with its mark over his name.
+            if (isSiege) FoundHerosGuild(game);
             if (map.world_boss >= kFirstTimeDungeonMap && map.world_boss <= kLastTimeDungeonMap) {
                 game.Servers().game.Get<sandbox::Buffs>().Give(*player,
                                                                kFirstAdmission + map.world_boss - kFirstTimeDungeonMap);
@@ -846,6 +847,20 @@ void PictureMaps(Album& album) {
                     game.Servers().game.Get<sandbox::Attributes>().SetLevel(joined, mate.level);
                     mates.push_back(&joined);
                     raids.JoinQueue(joined);
+                }
+            } else if (map.map_sub_type == "mst_guild_raid_dungeon") {
+                // The guild's master opens the week's first raid on the guild's raid page and goes in, so that the
+                // clock of the opening counts down over the altar.
+                FoundHerosGuild(game);
+                for (const char* tap : {"Btn_Menu", "길드", "Btn_Raid", "Raid1", "Btn_Open"}) {
+                    game.WaitFor(tap);
+                    game.Tap(tap);
+                }
+                game.WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid",
+                               kGuildRaidOpeningSeconds);
+                for (const char* tap : {"Raid1", "Btn_Enter"}) {
+                    game.WaitFor(tap);
+                    game.Tap(tap);
                 }
             } else if (isStage) {
                 game.Tap("QuestList/QuestItem");
@@ -937,6 +952,15 @@ void PictureMaps(Album& album) {
             } else if (isDuel) {
                 game.Wait(kDuelCloseInSeconds);
                 UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                game.Wait(kSettleSeconds);
+            }
+            const bool isGuildRaid = map.map_sub_type == "mst_guild_raid_dungeon";
+            if (isGuildRaid) {
+                const Vec2 stick = game.Find("Stick/frame")->Position();
+                game.MoveFinger(0, TouchPhase::Began, stick);
+                game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
+                game.Wait(kGuildRaidWalkSeconds);
+                game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
                 game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
@@ -1486,9 +1510,11 @@ int FoundRivalGuild(Driver& game, const RivalGuild& rival) {
     return guild.gid;
 }
 
-// The first bidder broke the two side gates and the second a ruin ball; the hero's guild broke the middle gate.
+// The first bidder broke the two side gates and the second a ruin ball; the hero's guild broke the middle gate. The
+// second bidder's first score comes before the first bidder's second, whose news redraws the siege panel's rows, each
+// with the mark of its side.
 void RivalsBreakGates(Driver& game) {
-    constexpr std::pair<int, int> kBreaks[] = {{0, 2}, {0, 4}, {1, 5}};
+    constexpr std::pair<int, int> kBreaks[] = {{0, 2}, {1, 5}, {0, 4}};
     sandbox::GameServer& server = game.Servers().game;
     for (const auto& [bidder, object] : kBreaks) {
         const RivalGuild& rival = kBidders[bidder];

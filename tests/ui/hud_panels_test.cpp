@@ -238,6 +238,25 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
     EXPECT_EQ(arrive(true, std::nullopt), home);
 }
 
+// On arrival in a time dungeon the map's title and the mode clock show together: the title names the place and the
+// clock the dungeon, so that the two do not read one name twice.
+TEST_F(HudTest, ATimeDungeonsTitleNamesItsPlaceApartFromTheClocksDungeon) {
+    int timeDungeons = 0;
+    for (const XML_Map& map : GetTable<XML_Map_Table>()->smap) {
+        if (map.world_boss < 10 || map.world_boss > 13) continue;
+        ++timeDungeons;
+        hud->LoadMapLabel(&map);
+        UITimeCounter::instance->StartTimeDungeon(map.world_boss - 10);
+        Step();
+        const std::string title = Find("MapTitle")->GetInTree<Label>()->PlainText();
+        const std::string clock = UITimeCounter::instance->dungeonNameLabel->PlainText();
+        EXPECT_FALSE(title.empty() || clock.empty()) << map.index;
+        EXPECT_NE(title, clock) << map.index;
+        hud->SingleDungeonEnd();
+    }
+    EXPECT_EQ(timeDungeons, 4);
+}
+
 TEST_F(HudTest, TheModesMarkNamesATimeDungeonApartFromAWorldBoss) {
     const std::pair<int, const char*> cases[] = {
         {1, "월드 보스"}, {10, "타임던전"}, {12, "타임던전"}, {13, "타임던전"}};
@@ -312,7 +331,7 @@ TEST_F(HudTest, TheWorldBossScreenFollowsTheHourAndClosesWithoutFourEntrances) {
     EXPECT_EQ(screen->mapinfo.front()->world_boss_min_level, 50);
     EXPECT_TRUE(Sees("LV 30 ~ 49 입장"));
     EXPECT_TRUE(Sees("화룡 카르낙"));
-    EXPECT_TRUE(Sees("화룡의 협곡")) << "each entrance names its map";
+    EXPECT_TRUE(Sees("전갈 여왕의 협곡")) << "each entrance names its map";
     EXPECT_TRUE(Sees("입장 시간 12:00 ~ 14:00"));
     // The locks follow the player's level while the screen is open.
     LocalObject()->status.level = 30;

@@ -153,6 +153,23 @@ TEST_F(SampleReferences, EachPlaceFightsBodiesOfItsOwn) {
     EXPECT_GE(worldBosses, 4);
 }
 
+// A name tells a map or a boss apart wherever it shows: in the titles, the lists of the entry screens and the world
+// map, the boss's gauge.
+TEST_F(SampleReferences, NoTwoMapsAndNoTwoBossesShareAName) {
+    std::map<std::string, int> maps;
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        const auto [first, isNew] = maps.emplace(map.name, map.index);
+        EXPECT_TRUE(isNew) << "maps " << first->second << " and " << map.index << " are both " << map.name;
+    }
+    std::map<std::string, int> bosses;
+    for (const XML_Npc& npc : tables.Get<XML_Npc_Table>()->npc) {
+        if (npc.lclass != "boss") continue;
+        const auto [first, isNew] = bosses.emplace(npc.name, npc.index);
+        EXPECT_TRUE(isNew) << "bosses " << first->second << " and " << npc.index << " are both " << npc.name;
+    }
+    EXPECT_GE(bosses.size(), 4u);
+}
+
 // A quest's accept talk is spoken by the NPC who gives it, and its completion talk by the one the last task goes to.
 TEST_F(SampleReferences, QuestTalksAreSpokenWhereThePlayerStands) {
     constexpr int kAcceptTalk = 1;

@@ -26,6 +26,7 @@ namespace {
 constexpr size_t kMaxBuffIcons = 12;
 constexpr std::string_view kRingEffect = "Assets/Design/Fx/Prefabs/Scene_Fx/Enemy_circle.prefab";
 constexpr std::array kClassEmblems{"job_paladin", "job_lancer", "job_edge", "job_gunner", "job_soul"};
+constexpr float kGuildPlatePadding = 8;
 
 // A target that has become invisible is taken from the controller too.
 Shared<ObjectData> VisibleTarget() {
@@ -63,6 +64,7 @@ void UITargetInfo::Describe(Type<UITargetInfo>& type) {
     type.Field("guildLabel", &UITargetInfo::guildLabel);
     type.Field("guildMarkBack", &UITargetInfo::guildMarkBack);
     type.Field("guildMarkFront", &UITargetInfo::guildMarkFront);
+    type.Field("guildPlate", &UITargetInfo::guildPlate).Optional();
     type.Field("bossHPGage", &UITargetInfo::bossHPGage);
     type.Field("bossHPCount", &UITargetInfo::bossHPCount);
     type.Field("buffGrid", &UITargetInfo::buffGrid);
@@ -178,9 +180,24 @@ void UITargetInfo::SetGuildInfo(const Shared<PlayerData>& player) {
     guildLabel->SetText(isMember ? player->G_Name : " ");
     GuildManager::SetGuildMark(*guildMarkBack, *guildMarkFront, isMember ? player->G_Mark : 0);
     buffGrid->GetNode().SetLocalPosition(gridPrevPos - kUp * (isMember ? guildLabel->Height() : 0));
+    ShowGuildPlate(isMember);
     if (const Ref<CameraController> camera = CameraController::instance; camera && isMember) {
         guildLabel->SetColor(player->GID == LocalPlayer()->GID ? camera->playerGulidColor : camera->diffGuildColor);
     }
+}
+
+// The tab reaches from before the mark to past the end of the name, so that the two read as part of the panel and
+// not as a tag of something in the world.
+void UITargetInfo::ShowGuildPlate(bool isMember) {
+    if (!guildPlate) return;
+    guildPlate->SetActive(isMember);
+    if (!isMember) return;
+    const Vec3 mark = guildMarkBack->GetNode().Parent()->LocalPosition();
+    const Vec3 name = guildLabel->GetNode().LocalPosition();
+    const float left = mark.x - guildMarkBack->Width() / 2 - kGuildPlatePadding;
+    const float right = name.x + guildLabel->TextSize().x + kGuildPlatePadding;
+    guildPlate->SetSize({right - left, guildLabel->Height()});
+    guildPlate->GetNode().SetLocalPosition({(left + right) / 2, name.y, name.z});
 }
 
 // The ring goes down with a body that is removed, and is then made again.

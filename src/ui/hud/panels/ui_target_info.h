@@ -49,6 +49,7 @@ private:
     void ShowBossGauge();
     void ShowEmblems(const Shared<PlayerData>& player);
     void SetGuildInfo(const Shared<PlayerData>& player);
+    void ShowGuildPlate(bool isMember);
     void PlaceRing();
     void ShowBuffs();
 
@@ -63,6 +64,8 @@ private:
     Ref<Label> guildLabel;
     Ref<Sprite> guildMarkBack;
     Ref<Sprite> guildMarkFront;
+    // The tab under the frame that the guild's mark and name stand on; it fits the name.
+    Ref<Sprite> guildPlate;
     std::vector<std::string> bossHPGage;  // the sprites of a boss's bars, which repeat
     Ref<Label> bossHPCount;
     Ref<Grid> buffGrid;
