@@ -70,14 +70,14 @@ protected:
     }
 
     // A scripted player sent to that spot, once the client shows his bar.
-    Shared<PlayerData> StrangerAt(Vec3 spot) {
-        sandbox::Player& stranger = Server().AddScriptedPlayer("나그네");
+    Shared<PlayerData> StrangerAt(Vec3 spot, std::string_view name = "나그네") {
+        sandbox::Player& stranger = Server().AddScriptedPlayer(std::string(name));
         Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
         Shared<PlayerData> other;
         WaitUntil(
             [&] {
                 for (const auto& [pid, player] : ObjectManager::instance->pcObjectList()) {
-                    if (player->szName == "나그네" && player->objectData->gageBar) other = player;
+                    if (player->szName == name && player->objectData->gageBar) other = player;
                 }
                 return static_cast<bool>(other);
             },
@@ -386,6 +386,43 @@ TEST_F(PresentationScenario, TheNamesOfTwoWhoStandOneBehindTheOtherDoNotCoverEac
     EXPECT_FALSE(own.Overlaps(theirs));
     EXPECT_GT(theirs.min.y, own.max.y) << "the farther name stands above";
     EXPECT_EQ(LocalObject()->gageBar->Position(), ownBar) << "the player's own bar keeps its place";
+}
+
+// The bars of those behind the camera all stand at one place out of sight, where none climbs over another.
+TEST_F(PresentationScenario, TheBarsOfThoseBehindTheCameraStandAsideUnstacked) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 hero = LocalObject()->Position();
+    const Vec3 eye = Camera::Main()->GetNode().Position();
+    Vec3 back = eye - hero;
+    back.y = 0;
+    const Vec3 spot = Vec3(eye.x, hero.y, eye.z) + glm::normalize(back) * 6.0f;
+    ASSERT_FALSE(ProjectToLayout(*Camera::Main(), spot + kUp * 2.0f)) << "the spot lies behind the camera";
+    const Shared<PlayerData> first = StrangerAt(spot, "나그네");
+    const Shared<PlayerData> second = StrangerAt(spot + Vec3(0.3f, 0, 0), "길손");
+
+    const Vec3 aside = first->objectData->gageBar->Position();
+    EXPECT_GT(std::abs(aside.x), kLayoutSize.x) << "out of sight";
+    EXPECT_EQ(second->objectData->gageBar->Position(), aside);
+}
+
+// A bar given back when its body leaves is the one that the next comer takes, and the pool does not grow.
+TEST_F(PresentationScenario, TheBarOfOneWhoLeftIsTakenByTheNextComer) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 spot = LocalObject()->Position() + Vec3(2, 0, 0);
+    const Shared<PlayerData> first = StrangerAt(spot, "나그네");
+    const Ref<Node> bar = first->objectData->gageBar;
+    const int oid = first->objectData->nOID;
+    const size_t bars = CameraController::instance->objectInfoList().size();
+
+    Server().Leave(*Server().world.FindPlayer(first->nPID));
+    WaitUntil([&] { return !ObjectManager::instance->GetObject(oid); }, "the stranger to go", 3);
+    Step(2);
+    EXPECT_EQ(bar->LocalScale(), kZero);
+    const Shared<PlayerData> second = StrangerAt(spot, "길손");
+    EXPECT_EQ(second->objectData->gageBar, bar);
+    EXPECT_EQ(CameraController::instance->objectInfoList().size(), bars);
 }
 
 // A bar that would fall under the target panel is kept below its frame, and the target's own, whose name and health

@@ -358,19 +358,26 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 
 const AnimationClip* Animator::StateClip(const StateGraph::State& state, size_t clip) const {
     if (!modelRoot_) modelRoot_ = Get<ModelRoot>();
-    const std::shared_ptr<const Model> model = modelRoot_ ? modelRoot_->source : nullptr;
-    if (clipsController_ != controller_ || clipsModel_ != model) {
+    const std::shared_ptr<Model>* model = modelRoot_ ? &modelRoot_->source : nullptr;
+    if (clipsController_ != controller_ || clipsModel_.get() != (model ? model->get() : nullptr)) {
         stateClips_.clear();
         stateOnlyMoves_.clear();
+        recentClips_ = {};
         clipsController_ = controller_;
-        clipsModel_ = model;
+        clipsModel_ = model ? *model : nullptr;
     }
     const auto index = static_cast<size_t>(&state - controller_->states.data());
+    for (const RecentClips& recent : recentClips_) {
+        if (recent.clips && recent.state == index) return clip == 0 ? recent.first : recent.clips[clip];
+    }
     if (stateClips_.size() <= index) stateClips_.resize(controller_->states.size());
     std::vector<const AnimationClip*>& clips = stateClips_[index];
     if (clips.empty()) {
         for (const std::string& name : state.clips) clips.push_back(FindClip(name));
     }
+    // The older of the two gives way: a step needs at most the states that it fades between.
+    recentClips_[1] = recentClips_[0];
+    recentClips_[0] = {index, clips.data(), clips.front()};
     return clips[clip];
 }
 

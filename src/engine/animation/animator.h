@@ -1,6 +1,7 @@
 // Plays the states of a controller on the nodes below its own, whether or not they are drawn.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -150,6 +151,15 @@ private:
     mutable std::shared_ptr<const StateGraph> clipsController_;
     mutable std::shared_ptr<const Model> clipsModel_;
     mutable Ref<ModelRoot> modelRoot_;
+    // The clips of the last two states looked up, kept beside the animator's other data, so that the many lookups of
+    // a step read none of the scattered lists in stateClips_.
+    struct RecentClips {
+        size_t state = 0;
+        // Null while the entry is empty.
+        const AnimationClip* const* clips = nullptr;
+        const AnimationClip* first = nullptr;
+    };
+    mutable std::array<RecentClips, 2> recentClips_{};
 };
 
 }  // namespace halcyra

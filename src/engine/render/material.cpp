@@ -43,24 +43,24 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 float Material::GetFloat(std::string_view name) const {
-    if (const auto set = numbers_.find(name); set != numbers_.end()) return set->second;
+    if (const float* set = numbers_.Find(name)) return *set;
     const Shader::Number* property = FindNamed(shader_->numbers, name);
     return property ? property->start : 0;
 }
 
 Color Material::GetColor(std::string_view name) const {
-    if (const auto set = colors_.find(name); set != colors_.end()) return set->second;
+    if (const Color* set = colors_.Find(name)) return *set;
     const Shader::Tint* property = FindNamed(shader_->colors, name);
     return property ? property->start : kWhite;
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
-    const auto set = textures_.find(name);
-    return set == textures_.end() ? nullptr : set->second;
+    const std::shared_ptr<Texture>* set = textures_.Find(name);
+    return set ? *set : nullptr;
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-    textures_[std::string(name)] = std::move(value);
+    textures_.Set(name, std::move(value));
 }
 
 void Material::CopyMainTexture(const Material& other) {

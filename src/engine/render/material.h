@@ -1,10 +1,11 @@
 // A shader together with values for its properties.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/math.h"
 #include "base/value.h"
@@ -30,8 +31,8 @@ public:
     float GetFloat(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
-    void SetFloat(std::string_view name, float value) { numbers_[std::string(name)] = value; }
-    void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) { numbers_.Set(name, value); }
+    void SetColor(std::string_view name, Color value) { colors_.Set(name, value); }
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value);
 
     Color MainColor() const { return GetColor(kMainColor); }
@@ -46,8 +47,30 @@ public:
     Vec2 textureOffset{0, 0};
 
 private:
+    // The values set, by name. A material holds a handful, which effects write every frame: a short list in one
+    // allocation is found faster than a tree whose nodes lie all over memory.
     template <class V>
-    using Values = std::map<std::string, V, std::less<>>;
+    class Values {
+    public:
+        const V* Find(std::string_view name) const {
+            for (const auto& [key, value] : entries_) {
+                if (key == name) return &value;
+            }
+            return nullptr;
+        }
+        void Set(std::string_view name, V value) {
+            for (auto& [key, held] : entries_) {
+                if (key == name) {
+                    held = std::move(value);
+                    return;
+                }
+            }
+            entries_.emplace_back(std::string(name), std::move(value));
+        }
+
+    private:
+        std::vector<std::pair<std::string, V>> entries_;
+    };
 
     const Shader* shader_ = nullptr;
     Values<float> numbers_;

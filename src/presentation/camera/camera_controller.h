@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "base/checked.h"
@@ -32,6 +33,10 @@ struct GageInfo {
     Ref<Sprite> guildMarkBg;
     Ref<Sprite> guildMarkFront;
     Ref<Node> ownerGObj;
+    // Its place in the camera's list of bars.
+    size_t index = 0;
+    // Whether its head lay before the camera when it was last placed; one that did not stands far off to the side.
+    bool inSight = false;
 
     // Whether each group of parts shows, as last set; unknown at first. Only the changes reach the parts' nodes,
     // which lie all over memory.
@@ -128,6 +133,7 @@ private:
     void CreateBars();
     Shared<GageInfo> AddBar(Ref<Node> bar);
     void ShowObjInfo();
+    void FreeBar(GageInfo& gage);
     bool BindBar(ObjectData& data);
     void ShowBar(GageInfo& gage, ObjectData& data) const;
     void GageBarChange(GageInfo& gage, const ObjectData& data) const;
@@ -148,6 +154,9 @@ private:
     float lookAtOffsetZ_ = 0;
     double offsetEndTime_ = 0;
     std::vector<Shared<GageInfo>> objectInfoList_;
+    // Places in objectInfoList_ of the bars freed since they were last taken, so that the first free bar is found
+    // without reading every bar's node; each is checked again when it is taken.
+    std::set<size_t> freeBars_;
     mutable Ref<UIGame> panelsHud_;
     mutable std::vector<Ref<UITargetInfo>> targetPanels_;
 };

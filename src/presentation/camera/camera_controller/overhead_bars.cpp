@@ -56,11 +56,6 @@ void Show(std::optional<bool>& shown, std::initializer_list<Ref<Component>> part
     for (const Ref<Component>& part : parts) Show(part->GetNode(), isShown);
 }
 
-void Free(GageInfo& gage) {
-    Show(*gage.gageBar, false);
-    gage.ownerGObj = nullptr;
-}
-
 bool IsGuildMember(const PlayerData& player) {
     return player.GID != 0 && player.G_Rank != GR_JOIN_REQUEST;
 }
@@ -97,7 +92,7 @@ void CameraController::CreateBars() {
     for (int i = 0; i < kFirstBars; ++i) {
         const Ref<Node> bar = UIObjectPool::instance->OpenUI(UI_TYPE::OBJECTINFOITEM2, objectUIRoot);
         if (!bar) return;
-        AddBar(bar);
+        freeBars_.insert(AddBar(bar)->index);
     }
 }
 
@@ -111,7 +106,8 @@ Shared<GageInfo> CameraController::AddBar(Ref<Node> bar) {
                                                     .mpBackBar = bar->Child(4)->Get<Sprite>(),
                                                     .guildName = guild->Get<Label>(),
                                                     .guildMarkBg = guild->Child(0)->Get<Sprite>(),
-                                                    .guildMarkFront = guild->Child(1)->Get<Sprite>()});
+                                                    .guildMarkFront = guild->Child(1)->Get<Sprite>(),
+                                                    .index = objectInfoList_.size()});
     bar->SetLocalTransform(kZero, kNoRotation, kZero);
     ShowGuild(*gage, nullptr);
     objectInfoList_.push_back(gage);
@@ -119,7 +115,8 @@ Shared<GageInfo> CameraController::AddBar(Ref<Node> bar) {
 }
 
 Shared<GageInfo> CameraController::getGageBar() {
-    for (const Shared<GageInfo>& gage : objectInfoList_) {
+    while (!freeBars_.empty()) {
+        const Shared<GageInfo>& gage = objectInfoList_[freeBars_.extract(freeBars_.begin()).value()];
         if (gage->gageBar->LocalScale() == kZero) return gage;
     }
     if (objectInfoList_.empty()) return nullptr;
@@ -135,7 +132,7 @@ void CameraController::ShowObjInfo() {
         if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data);
     }
     for (const Shared<GageInfo>& gage : objectInfoList_) {
-        if (!gage->ownerGObj) Free(*gage);
+        if (!gage->ownerGObj) FreeBar(*gage);
     }
     StackBars();
     KeepBarsOffTopFrames();
@@ -205,7 +202,9 @@ void CameraController::StackBars() const {
     for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
         if (data->isObject || !data->gageBar || !data->gameObject || !data->gageInfo) continue;
         const GageInfo& gage = *data->gageInfo;
-        if (gage.ownerGObj != data->gameObject || gage.shown.name != true) continue;
+        // A bar out of sight shows nothing wherever it stands, and all of them stand at one place, where they would
+        // only climb over one another.
+        if (gage.ownerGObj != data->gameObject || gage.shown.name != true || !gage.inSight) continue;
         placed.push_back({data->IsLocalPlayer(), glm::distance(eye, data->gameObject->Position()), &*data->gageBar,
                           ShownRectOf(gage)});
     }
@@ -221,12 +220,18 @@ void CameraController::StackBars() const {
     });
 }
 
+void CameraController::FreeBar(GageInfo& gage) {
+    Show(*gage.gageBar, false);
+    gage.ownerGObj = nullptr;
+    freeBars_.insert(gage.index);
+}
+
 bool CameraController::BindBar(ObjectData& data) {
     // The bar of a body that has been replaced is free, and may be another object's by now.
     if (data.gageBar && (!data.gameObject || data.gageInfo->ownerGObj != data.gameObject)) data.gageBar = nullptr;
 
     if (HasNoBar(data)) {
-        if (data.gageBar) Free(*data.gageInfo);
+        if (data.gageBar) FreeBar(*data.gageInfo);
         data.gageBar = nullptr;
         return false;
     }
@@ -298,6 +303,7 @@ float CameraController::HeadLift(const ObjectData& data, std::string_view name) 
 void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) const {
     const float lift = HeadLift(data, gage.nameLabel->Text());
     const auto place = ProjectToLayout(*camera_, data.gameObject->Position() + kUp * lift);
+    gage.inSight = place.has_value();
     gage.gageBar->SetPosition(Vec3(place.value_or(kOutOfSight), 0));
 }
 
