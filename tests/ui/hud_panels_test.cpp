@@ -125,6 +125,28 @@ TEST_F(HudTest, AMissThatLandsWithHitsStandsBesideThem) {
     }
 }
 
+// A monster's kinds stand under its row of buffs, and in the row's place while it has none, never apart from the frame.
+TEST_F(HudTest, TheTargetsKindsStandUnderItsBuffsOrInTheirPlace) {
+    constexpr int kWorldBoss = 120;  // of more than one kind
+    const Shared<ObjectData> monster = AddMonster(7);
+    monster->npcindex = kWorldBoss;
+    player->objectData->animator->SetTargetData(monster);
+    Step();
+    const auto rectOf = [&](std::string_view what) { return Find(what)->Get<Widget>()->WorldRect(); };
+    const Rect frame = rectOf("Normal");
+    const Rect bare = rectOf("Types");
+    ASSERT_TRUE(Sees("m_att_type"));
+    EXPECT_LT(frame.min.y - bare.max.y, 12) << "in the place of the buffs, just under the frame";
+    EXPECT_LE(bare.max.y, frame.min.y);
+
+    monster->AddBuff(11601, 60, 1);
+    Step(2);
+    const Rect buffs = rectOf("Buffs");
+    const Rect below = rectOf("Types");
+    EXPECT_LT(below.max.y, bare.max.y);
+    EXPECT_LE(below.max.y, buffs.max.y - 28) << "under the row of buffs";
+}
+
 // The target's health reads like the player's own, in groups of three digits, except on a boss's gauge.
 TEST_F(HudTest, TheTargetsHealthIsWrittenLikeThePlayers) {
     const Shared<ObjectData> monster = AddMonster(7);

@@ -27,6 +27,8 @@ constexpr size_t kMaxBuffIcons = 12;
 constexpr std::string_view kRingEffect = "Assets/Design/Fx/Prefabs/Scene_Fx/Enemy_circle.prefab";
 constexpr std::array kClassEmblems{"job_paladin", "job_lancer", "job_edge", "job_gunner", "job_soul"};
 constexpr float kGuildPlatePadding = 8;
+// The row of buffs under the frame, with the gap below it.
+constexpr float kBuffRowHeight = 34;
 
 // A target that has become invisible is taken from the controller too.
 Shared<ObjectData> VisibleTarget() {
@@ -76,6 +78,7 @@ void UITargetInfo::Describe(Type<UITargetInfo>& type) {
 
 void UITargetInfo::OnCreate() {
     gridPrevPos = buffGrid->GetNode().LocalPosition();
+    typeHome_ = typeiconGrid->GetNode().LocalPosition();
     std::ranges::stable_sort(typeiconList, {}, &TypeIconClass::priority);
     for (const TypeIconClass& icon : typeiconList) icon.icon_spr->GetNode().SetSiblingIndex(std::ssize(typeiconList));
     ShowTypeIcons();
@@ -90,6 +93,15 @@ void UITargetInfo::Update() {
     SetInfo();
     PlaceRing();
     if (curTarget_ && std::exchange(curTarget_->isChangeBuff, false)) ShowBuffs();
+    PlaceTypeIcons();
+}
+
+// The kinds stand under the row of buffs, and in its place while the target has none, so that they do not float
+// apart from the frame.
+void UITargetInfo::PlaceTypeIcons() {
+    const auto children = buffGrid->GetNode().Children();
+    const bool hasBuffs = std::ranges::any_of(children, [](const Node* child) { return child->ActiveSelf(); });
+    typeiconGrid->GetNode().SetLocalPosition(hasBuffs ? typeHome_ : typeHome_ + kUp * kBuffRowHeight);
 }
 
 void UITargetInfo::SetCurTarget(const Shared<ObjectData>& target) {

@@ -50,6 +50,7 @@ private:
     void ShowEmblems(const Shared<PlayerData>& player);
     void SetGuildInfo(const Shared<PlayerData>& player);
     void ShowGuildPlate(bool isMember);
+    void PlaceTypeIcons();
     void PlaceRing();
     void ShowBuffs();
 
@@ -73,6 +74,7 @@ private:
     std::vector<TypeIconClass> typeiconList;
 
     Vec3 gridPrevPos{};
+    Vec3 typeHome_{};
     Shared<ObjectData> curTarget_;
     Ref<Node> targetEffect_;
 };
