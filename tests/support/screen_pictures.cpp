@@ -722,6 +722,8 @@ constexpr double kGuildRaidOpeningSeconds = 10;
 constexpr double kGuildRaidWalkSeconds = 5;
 // Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
+// A player's waist.
+constexpr float kHolderTouchHeight = 0.8f;
 
 // The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in and trade
 // their first blows.
@@ -782,6 +784,19 @@ void TouchTheBoss(Driver& game) {
         return;
     }
     throw Error("the map has no boss");
+}
+
+// The honor tower's challenger picks the floor's holder, whom he came to beat, over the guards at his side.
+void TouchTheHolder(Driver& game) {
+    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+        if (object->IsLocalPlayer() || !object->gameObject || !object->playerData()) continue;
+        const auto place = ProjectToLayout(*Camera::Main(), object->Position() + kUp * kHolderTouchHeight);
+        if (!place) throw Error("the holder is out of sight");
+        game.TapAt(*place);
+        game.Step(2);
+        return;
+    }
+    throw Error("the floor has no holder");
 }
 
 void PictureMaps(Album& album) {
@@ -947,6 +962,8 @@ void PictureMaps(Album& album) {
             // as they close in, before a lunge carries one into the other; the arena's once they trade blows.
             if (map.index == kHonorTowerMap) {
                 UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                game.Step(2);
+                TouchTheHolder(game);
                 game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the fighters closing in",
                                kCloseInSeconds);
             } else if (isDuel) {
