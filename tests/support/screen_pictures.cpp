@@ -370,14 +370,14 @@ void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepar
 }
 
 // The guardians that the hero of the screens has raised: four of the nine collections are complete, the others lack
-// one or more, and the book shows held and missing guardians side by side, each at a level of its own and on its way
-// to the next.
+// one or more, and the book shows held and missing guardians side by side, each at a level of its own: the fox at the
+// highest of its grade, ready for the grade-up that its show pictures, the others on their way to the next.
 struct HeldGuardian {
     int index;
     int level;
     int exp;
 };
-constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 3, 40}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
+constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 10, 0}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
 // The festival outfit of the pictured class, beside the weapon look that every character starts with.
 constexpr int kHeldOutfit = 502;
 // The canyon's collection, of the golem and the drake.

@@ -99,7 +99,8 @@ TEST_F(DirectionPages, TheSkillUpPageHidesItsSkillUntilItPlays) {
     EXPECT_TRUE(page->Icon->ActiveSelf());
 }
 
-// As a page plays, it tells what the answer changed: the enchant and skill levels, the promotion's new item.
+// As a page plays, it tells what the answer changed: the enchant and skill levels, the promotion's new item and its
+// name.
 TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     const Ref<UIDirectionEnchant> enchant = Open<UIDirectionEnchant>(Direction::ENCHANT);
     ASSERT_TRUE(enchant && enchant->changeLabel);
@@ -126,6 +127,8 @@ TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     promotion->PlayDirection();
     EXPECT_TRUE(promotion->RightObj->ActiveSelf());
     EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
+    ASSERT_TRUE(promotion->rightName);
+    EXPECT_EQ(promotion->rightName->Text(), ItemData(15).item_name) << "the new item is named under its icon";
     // An answer that names no item of the table shows only the item before.
     Open<UIDirectionPromotion>(Direction::PROMOTION);
     WorkshopAnnouncements::Promoted(8, 0);

@@ -138,6 +138,10 @@ void Fill(const Ref<UIItemIcon>& icon, const Shared<ItemData>& item) {
     if (icon && item) icon->SetItemData(item);
 }
 
+void Name(const Ref<Label>& label, const Shared<ItemData>& item) {
+    if (label) label->SetText(item ? item->item_name : "");
+}
+
 // The skill-up page shows the skill of the tab's weapon with its name, or keeps the template's icon.
 void FillSkillIcon(const Ref<Sprite>& icon, const Ref<Label>& name) {
     const Ref<UIBlackSmith_SkillUp> tab = UIBlackSmith_SkillUp::instance;
@@ -169,6 +173,8 @@ void UIDirectionItemPage::Describe(Type<UIDirectionItemPage>& type) {
     type.Field("Icon", &UIDirectionItemPage::Icon).Optional();
     type.Field("changeLabel", &UIDirectionItemPage::changeLabel).Optional();
     type.Field("skillName", &UIDirectionItemPage::skillName).Optional();
+    type.Field("leftName", &UIDirectionItemPage::leftName).Optional();
+    type.Field("rightName", &UIDirectionItemPage::rightName).Optional();
 }
 
 void UIDirectionEnchant::Describe(Type<UIDirectionEnchant>& type) {
@@ -199,6 +205,8 @@ void UIDirectionItemPage::InitDirction() {
     const ShownItems shown = KindOf(kind_).shown();
     Fill(itemIcon, shown.left);
     Fill(RightItemIcon, shown.right);
+    Name(leftName, shown.left);
+    Name(rightName, shown.right);
     if (kind_ == Direction::SKILLUP) FillSkillIcon(Icon, skillName);
     ShowIcons(false);
     UIDirectionPageBase::InitDirction();
@@ -230,6 +238,9 @@ void UIDirectionItemPage::ShowIcons(bool isShown) {
     }
     if (Icon) Icon->SetActive(isShown);
     if (changeLabel) changeLabel->SetActive(isShown);
+    for (const Ref<Label>& name : {leftName, rightName}) {
+        if (name) name->SetActive(isShown);
+    }
 }
 
 // The levels that the answer wrote, and the promotion's item as the answer names it beside the item before.
@@ -247,8 +258,10 @@ void UIDirectionItemPage::ShowChange() {
         }
     }
     if (kind_ != Direction::PROMOTION || !RightItemIcon) return;
-    const bool isNamed = next_item_index != 0 && GetTable<XML_Item_Table>()->Find(next_item_index);
+    const auto next = next_item_index != 0 ? GetTable<XML_Item_Table>()->Find(next_item_index) : nullptr;
+    const bool isNamed = static_cast<bool>(next);
     if (isNamed) RightItemIcon->SetItemData(next_item_index);
+    if (rightName) rightName->SetText(isNamed ? next->name : "");
     if (RightObj) RightObj->SetActive(isNamed);
 }
 

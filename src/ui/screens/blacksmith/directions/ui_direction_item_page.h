@@ -33,8 +33,10 @@ public:
     Ref<Sprite> Icon;
     // What the answer changed, for the kinds whose answer names a level: "+3 ▶ +4", "초월1 ▶ 초월2", "Lv.1 ▶ Lv.2".
     Ref<Label> changeLabel;
-    // The skill-up page's skill by name.
+    // The skill-up page's skill by name, and the names of the items under their icons.
     Ref<Label> skillName;
+    Ref<Label> leftName;
+    Ref<Label> rightName;
 
     // What the answers write.
     int64_t itemIID = 0;
