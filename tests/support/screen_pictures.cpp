@@ -1388,6 +1388,11 @@ const TownTalk kTownTalk[] = {
     {&kPartyMember, CT_SIGHT, "분수대 앞에서 잠깐 기다려 주세요~"},
     {&kGuildKnight, CT_SIGHT, "강철늑대 길드원 모집 중입니다. 초보도 환영해요."},
     {&kPartyLeader, CT_SIGHT, "다들 좋은 하루 보내세요!"},
+    {&kPartyMember, CT_SIGHT, "물약 상인은 어디 있나요?"},
+    {&kGuildKnight, CT_SIGHT, "광장 왼쪽 천막 아래에 있어요."},
+    {&kPartyLeader, CT_ALL, "망령 기사 토벌 파티 한 자리 남았습니다."},
+    {&kTrader, CT_SIGHT, "체력 물약 묶음으로 싸게 팝니다~"},
+    {&kPartyMember, CT_SIGHT, "감사합니다! 다녀올게요."},
     {&kTrader, CT_WISPER, "강화석 필요하시면 말씀 주세요. 싸게 드릴게요."},
 };
 
