@@ -1,4 +1,5 @@
 // The shops: selling goods and random boxes, the buy limits of goods, and the coupons of the shop web service.
+#include <algorithm>
 #include <map>
 
 #include "data/tables/loot_tables.h"
@@ -163,7 +164,13 @@ private:
             answer.Int32(index).Int32(count).Long(given ? given->uid : 0);
         }
         player.Send(answer);
-        for (const auto& [index, count] : drawn) AnnounceCard(player, index);
+        // Each card is news once, however many of it the box held.
+        std::vector<int> told;
+        for (const auto& [index, count] : drawn) {
+            if (std::ranges::find(told, index) != told.end()) continue;
+            told.push_back(index);
+            AnnounceCard(player, index);
+        }
         return true;
     }
 

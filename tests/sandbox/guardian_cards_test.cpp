@@ -115,5 +115,45 @@ TEST_F(SandboxGuardianCards, ARequestThatNamesWhatItMayNotIsRefusedWhole) {
     EXPECT_EQ(PacketReader(Take(hero, G2C_MESSAGE).at(0)).ReadInt32(), GuardianCards::kBagFullText);
 }
 
+// A box of nine cards from six kinds holds some kind twice; the world hears of each kind it gave once, in the order
+// they were drawn.
+TEST_F(SandboxGuardianCards, EachCardThatABoxGivesIsNewsOnce) {
+    constexpr int kMainStore = 1;
+    constexpr int kBoxOfNine = 1108;
+    constexpr int kBoxPrice = 2200;
+    constexpr int kCardNews = 12002;
+    game.Get<Inventory>().Give(hero, kRedDiamond, kBoxPrice);
+    Take(hero, G2C_ITEM);
+    Take(hero, G2C_MESSAGE);
+    game.Handle(hero,
+                Packet(C2G_ITEM).Byte(IP_BUY_STORE).Int32(0).Int32(kMainStore).Byte(1).Int32(kBoxOfNine).Int32(1));
+
+    std::vector<int> given;
+    for (const Bytes& body : Take(hero, G2C_ITEM)) {
+        PacketReader answer(body);
+        if (answer.ReadByte() != IP_BUY_STORE_RANDOM_BOX_RESULT) continue;
+        const int count = answer.ReadShort();
+        for (int i = 0; i < count; ++i) {
+            given.push_back(answer.ReadInt32());
+            answer.Skip(4 + 8);
+        }
+    }
+    ASSERT_EQ(given.size(), 9U);
+    std::vector<int> kinds;
+    for (const int index : given) {
+        if (std::ranges::find(kinds, index) == kinds.end()) kinds.push_back(index);
+    }
+    ASSERT_LT(kinds.size(), given.size());
+
+    std::vector<int> told;
+    for (const Bytes& body : Take(hero, G2C_MESSAGE)) {
+        PacketReader news(body);
+        if (news.ReadInt32() != kCardNews) continue;
+        EXPECT_EQ(news.ReadString(), "Hero");
+        told.push_back(news.ReadInt32());
+    }
+    EXPECT_EQ(told, kinds);
+}
+
 }  // namespace
 }  // namespace halcyra::sandbox

@@ -29,11 +29,13 @@
 #include "data/tables/attribute_keys.h"
 #include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
+#include "data/tables/item_table.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/quest_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/tables/table_set.h"
+#include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
 #include "engine/platform/user_input.h"
@@ -1582,10 +1584,15 @@ constexpr int kCriticalTaken = 1208;
 constexpr int kDrained = 85;
 int healthBeforeTheHits = 0;
 
+// A unique spear, which the merchant shares into the chat as players share what they sell.
+constexpr int kSharedSpear = 40;
+
 struct TownTalk {
     const Adventurer* speaker;
     CHAT_TYPE channel;
     const char* text;
+    // An item whose link goes before the text, 0 for none.
+    int sharedItem = 0;
 };
 const TownTalk kTownTalk[] = {
     {&kPartyLeader, CT_ALL, "레이드 같이 가실 분 구합니다! 전투력 5,000 이상"},
@@ -1593,6 +1600,11 @@ const TownTalk kTownTalk[] = {
     {&kPartyMember, CT_SIGHT, "분수대 앞에서 잠깐 기다려 주세요~"},
     {&kGuildKnight, CT_SIGHT, "강철늑대 길드원 모집 중입니다. 초보도 환영해요."},
     {&kPartyLeader, CT_SIGHT, "다들 좋은 하루 보내세요!"},
+    {&kPartyMember, CT_SIGHT, "물약 상인은 어디 있나요?"},
+    {&kGuildKnight, CT_SIGHT, "광장 왼쪽 천막 아래에 있어요."},
+    {&kPartyLeader, CT_ALL, "망령 기사 토벌 파티 한 자리 남았습니다."},
+    {&kTrader, CT_SIGHT, "팝니다. 관심 있으시면 귓속말 주세요.", kSharedSpear},
+    {&kPartyMember, CT_SIGHT, "감사합니다! 다녀올게요."},
     {&kTrader, CT_WISPER, "강화석 필요하시면 말씀 주세요. 싸게 드릴게요."},
 };
 
@@ -1600,7 +1612,14 @@ const TownTalk kTownTalk[] = {
 // the hero's name.
 std::string SaidAsAClientSaysIt(const TownTalk& talk) {
     if (talk.channel == CT_WISPER) return LocalPlayer()->szName + " " + talk.text;
-    const std::string line = Format("[url=NAME:{0}]{0}[/url] : {1}", talk.speaker->name, talk.text);
+    std::string text = talk.text;
+    if (const auto item = GetTable<XML_Item_Table>()->Find(talk.sharedItem)) {
+        // The item page's link: index, level and enchantment, five option pairs, and the skill with its level.
+        const std::string link =
+            Format("[url=itemIndex:{0}:1:0:0:0:0:0:0:0:0:0:0:0:0:0][{1}][/url]", item->index, item->name);
+        text = CommonUtil::GetGradeNameColor(link, item->grade) + " " + text;
+    }
+    const std::string line = Format("[url=NAME:{0}]{0}[/url] : {1}", talk.speaker->name, text);
     return (talk.channel == CT_ALL ? "[ffff00][전체] " : "[ffffff]") + line + "[-]";
 }
 

@@ -113,6 +113,29 @@ TEST_F(ChatLineTest, TheHudLineShowsWhatTheChatWindowWouldUntilTheWindowChooses)
     EXPECT_TRUE(Sees("숨은 동안"));
 }
 
+// The plate behind the lines is as tall as the lines that show, up to the four that fit, and absent with none.
+TEST_F(ChatLineTest, ThePlateBehindTheLinesGrowsWithThem) {
+    chat.currChatOptionList = {CT_SIGHT};
+    chat.RebuildBottomChat();
+    Step();
+    EXPECT_FALSE(Sees("Line/Backing"));
+
+    chat.RecvChat(CT_SIGHT, "나그네", "한 줄", false, false);
+    Step();
+    ASSERT_TRUE(Sees("Line/Backing"));
+    const Ref<Widget> plate = Find("Line/Backing")->Get<Widget>();
+    const float one = plate->Height();
+    chat.RecvChat(CT_SIGHT, "나그네", "두 줄", false, false);
+    Step();
+    const float two = plate->Height();
+    EXPECT_GT(two, one);
+    for (int i = 0; i < 6; ++i) chat.RecvChat(CT_SIGHT, "나그네", "더", false, false);
+    Step();
+    const float lineHeight = two - one;
+    EXPECT_FLOAT_EQ(plate->Height(), one + 3 * lineHeight);
+    EXPECT_LE(plate->Height() - 2 * lineHeight, UIBottomChat::isInstance->textList->Height());
+}
+
 TEST_F(ChatLineTest, ASystemNoticeShowsOnceASecond) {
     chat.currChatOptionList = {CT_SYSTEM};
     const auto notices = [&] {

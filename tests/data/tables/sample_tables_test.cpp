@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "data/tables/buff_table.h"
 #include "data/tables/files/binary_form.h"
 #include "data/tables/files/xml_binder.h"
@@ -104,6 +105,22 @@ TEST_F(SampleReferences, LeadToRowsThatExist) {
     for (const auto& teleport : tables.Get<XML_GameData_Table>()->Teleports()) {
         Expect<XML_Map_Table>(teleport.map, "teleport", teleport.index);
     }
+}
+
+// A skill's debuff tells the one it lands on, in chat, with the skill's description; that line is all he learns of
+// it, so it says, in his own terms, which skill it was.
+TEST_F(SampleReferences, DebuffLinesNameTheSkillThatHit) {
+    int debuffs = 0;
+    for (const XML_Buff& buff : tables.Get<XML_Buff_Table>()->buff) {
+        if (!Contains(buff.property, "pt_debuff") || buff.buff_by_type != E_BUFF_TYPE::bbt_skill) continue;
+        const auto skill = tables.Get<XML_Skill_Table>()->Find(buff.buff_by_index);
+        ASSERT_TRUE(skill) << "buff " << buff.index;
+        if (skill->skill_desc.empty()) continue;
+        ++debuffs;
+        EXPECT_THAT(skill->skill_desc, testing::HasSubstr(skill->name_string)) << "skill " << skill->index;
+        EXPECT_THAT(skill->skill_desc, testing::Not(testing::HasSubstr("적에게"))) << "skill " << skill->index;
+    }
+    EXPECT_GE(debuffs, 5);
 }
 
 // The HUD keeps a hunt's title and way out only on a map that says it is a quest's.

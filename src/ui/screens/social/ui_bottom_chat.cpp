@@ -1,6 +1,9 @@
 #include "ui/screens/social/ui_bottom_chat.h"
 
+#include <algorithm>
+
 #include "engine/ui/sprite.h"
+#include "engine/ui/text/markup.h"
 #include "engine/ui/tween.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/social/ui_chat_text_list.h"
@@ -16,6 +19,7 @@ void UIBottomChat::Describe(Type<UIBottomChat>& type) {
     type.Field("SystemTextList", &UIBottomChat::SystemTextList).Optional();
     type.Field("chatBtnSprite", &UIBottomChat::chatBtnSprite);
     type.Field("btnTweenAlpha", &UIBottomChat::btnTweenAlpha);
+    type.Field("lineBacking", &UIBottomChat::lineBacking).Optional();
     type.Method("ClickLabel", &UIBottomChat::ClickLabel);
     type.Method("OpenChat", &UIBottomChat::OpenChat);
     type.Method("RestBottomChat", &UIBottomChat::RestBottomChat);
@@ -24,6 +28,29 @@ void UIBottomChat::Describe(Type<UIBottomChat>& type) {
 // Lines that came before the HUD did.
 void UIBottomChat::OnStart() {
     if (isInstance.Get() == this) ChatManager::instance->RebuildBottomChat();
+}
+
+void UIBottomChat::LateUpdate() {
+    if (!lineBacking || !textList) return;
+    constexpr float kPadding = 8;
+    const int lines = ShownLineCount();
+    lineBacking->GetNode().SetActive(lines > 0);
+    const float height = static_cast<float>(lines) * textList->LineHeight() + kPadding;
+    if (lines > 0 && lineBacking->Height() != height) lineBacking->SetHeight(height);
+}
+
+// The model puts a blank line at the top for each line it adds; the lines that show are the newest that fit.
+int UIBottomChat::ShownLineCount() {
+    const auto& paragraphs = textList->Paragraphs();
+    const auto isBlank = [](const std::string& paragraph) {
+        return std::ranges::all_of(ParseMarkup(paragraph).characters,
+                                   [](const StyledCharacter& character) { return character.code == U' '; });
+    };
+    const auto firstShown = std::ranges::find_if_not(paragraphs, isBlank);
+    if (firstShown == paragraphs.end()) return 0;
+    const int blank = static_cast<int>(firstShown - paragraphs.begin());
+    const int fitting = std::max(static_cast<int>(textList->Height() / textList->LineHeight()), 1);
+    return std::clamp(textList->LineCount() - blank, 0, fitting);
 }
 
 void UIBottomChat::OnRecvChat(const std::string& msg, bool isReverse, bool updateVisible) {

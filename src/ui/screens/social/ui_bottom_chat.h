@@ -11,6 +11,7 @@ class AlphaTween;
 class Sprite;
 class TextList;
 class UIChatTextList;
+class Widget;
 
 class UIBottomChat : public MonoSingleton<UIBottomChat> {
 public:
@@ -30,11 +31,15 @@ public:
 
 private:
     void OnStart() override;
+    // The plate behind the lines takes the height of those that are shown, and goes with the last of them.
+    void LateUpdate() override;
+    int ShownLineCount();
 
     Ref<Node> lineRoot;  // what the hide button hides
     Ref<TextList> SystemTextList;
     Ref<Sprite> chatBtnSprite;
     Ref<AlphaTween> btnTweenAlpha;
+    Ref<Widget> lineBacking;
 };
 
 }  // namespace halcyra
