@@ -91,6 +91,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/blacksmith/workshop_tab.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
+#include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
@@ -2125,6 +2126,20 @@ const Filling kFillings[] = {
          game.Tap("OK_Btn");
          game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
          WaitUntilInWorld(game);
+     }},
+    // The infinity tower as the hero who holds tickets sweeps it: the floor list dragged down to the cleared floor.
+    {UI_TYPE::INFINITYTOWER,
+     [](Driver& game) {
+         const Ref<Node> tower = UIGameMenu::instance->OpenMenu(UI_TYPE::INFINITYTOWER);
+         game.Wait(kSettleSeconds);
+         const std::optional<Vec2> cleared = game.PlaceToTap("1층");
+         const std::optional<Vec2> next = game.PlaceToTap("2층");
+         if (!cleared || !next) throw Error("the floor list shows neither the cleared floor nor the next");
+         game.Drag(*cleared, *next);
+         game.WaitUntil([] { return UIChallengeTown::instance && UIChallengeTown::instance->currentFloor == 1; },
+                        "the cleared floor", kPatientSeconds);
+         game.Wait(kSettleSeconds);
+         return tower;
      }},
     {UI_TYPE::UIDIRECTION_ENCHANT,
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::ENCHANT, game); }},
