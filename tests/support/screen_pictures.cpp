@@ -388,6 +388,11 @@ constexpr int64_t kSecondSpearUid = 950038;
 // Its one random option line, as the second grade draws one for a weapon.
 constexpr std::string_view kSecondSpearOption = "a_physical_dmg";
 constexpr int kSecondSpearOptionValue = 7;
+// A legendary spear that the hero has grown to its highest level and keeps for its promotion, with the four option
+// lines of its grade.
+constexpr int kLegendarySpear = 41;
+constexpr int kLegendarySpearLevel = 30;
+constexpr int64_t kLegendarySpearUid = 950039;
 // The level of the signature skill on the hero's best spear.
 constexpr int kBestSpearSkillLevel = 4;
 // The first choice of the automatic potions, the lowest share of health or mana.
@@ -492,6 +497,12 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
     spear.skill = signature;
     spear.skillLevel = signature != 0 ? 1 : 0;
     character.items.push_back(spear);
+    sandbox::Item legendary{.uid = kLegendarySpearUid,
+                            .index = kLegendarySpear,
+                            .slot = lastSlot + 3,
+                            .level = kLegendarySpearLevel,
+                            .skill = signature,
+                            .skillLevel = spear.skillLevel};
     // So does the best weapon that it holds, a master's spear that it has transcended as far as it goes, and it has
     // raised the skill with it.
     const sandbox::Inventory& inventory = server.Get<sandbox::Inventory>();
@@ -504,7 +515,10 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
         best->skill = signature;
         best->skillLevel = kBestSpearSkillLevel;
     }
-    int slot = lastSlot + 3;
+    RandomSource legendaryRandom(static_cast<uint64_t>(kLegendarySpearUid));
+    inventory.DrawOptions(legendary, inventory.RowOf(kLegendarySpear), legendaryRandom);
+    character.items.push_back(legendary);
+    int slot = lastSlot + 4;
     for (const GatheredItem& item : kGatheredItems)
         character.items.push_back({.uid = item.uid, .index = item.index, .count = item.count, .slot = slot++});
     // Their option lines are drawn as the game draws them for their grade, each from a source of its own, so that the
