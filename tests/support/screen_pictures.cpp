@@ -96,6 +96,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/blacksmith/workshop_tab.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
+#include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
@@ -392,6 +393,11 @@ constexpr int64_t kSecondSpearUid = 950038;
 // Its one random option line, as the second grade draws one for a weapon.
 constexpr std::string_view kSecondSpearOption = "a_physical_dmg";
 constexpr int kSecondSpearOptionValue = 7;
+// A legendary spear that the hero has grown to its highest level and keeps for its promotion, with the four option
+// lines of its grade.
+constexpr int kLegendarySpear = 41;
+constexpr int kLegendarySpearLevel = 30;
+constexpr int64_t kLegendarySpearUid = 950039;
 // The level of the signature skill on the hero's best spear.
 constexpr int kBestSpearSkillLevel = 4;
 // The first choice of the automatic potions, the lowest share of health or mana.
@@ -496,6 +502,12 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
     spear.skill = signature;
     spear.skillLevel = signature != 0 ? 1 : 0;
     character.items.push_back(spear);
+    sandbox::Item legendary{.uid = kLegendarySpearUid,
+                            .index = kLegendarySpear,
+                            .slot = lastSlot + 3,
+                            .level = kLegendarySpearLevel,
+                            .skill = signature,
+                            .skillLevel = spear.skillLevel};
     // So does the best weapon that it holds, a master's spear that it has transcended as far as it goes, and it has
     // raised the skill with it.
     const sandbox::Inventory& inventory = server.Get<sandbox::Inventory>();
@@ -508,7 +520,10 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
         best->skill = signature;
         best->skillLevel = kBestSpearSkillLevel;
     }
-    int slot = lastSlot + 3;
+    RandomSource legendaryRandom(static_cast<uint64_t>(kLegendarySpearUid));
+    inventory.DrawOptions(legendary, inventory.RowOf(kLegendarySpear), legendaryRandom);
+    character.items.push_back(legendary);
+    int slot = lastSlot + 4;
     for (const GatheredItem& item : kGatheredItems)
         character.items.push_back({.uid = item.uid, .index = item.index, .count = item.count, .slot = slot++});
     // Their option lines are drawn as the game draws them for their grade, each from a source of its own, so that the
@@ -2342,6 +2357,20 @@ const Filling kFillings[] = {
          game.Tap("OK_Btn");
          game.WaitUntil([] { return !DungeonBase::instance; }, "the way out", kPatientSeconds);
          WaitUntilInWorld(game);
+     }},
+    // The infinity tower as the hero who holds tickets sweeps it: the floor list dragged down to the cleared floor.
+    {UI_TYPE::INFINITYTOWER,
+     [](Driver& game) {
+         const Ref<Node> tower = UIGameMenu::instance->OpenMenu(UI_TYPE::INFINITYTOWER);
+         game.Wait(kSettleSeconds);
+         const std::optional<Vec2> cleared = game.PlaceToTap("1층");
+         const std::optional<Vec2> next = game.PlaceToTap("2층");
+         if (!cleared || !next) throw Error("the floor list shows neither the cleared floor nor the next");
+         game.Drag(*cleared, *next);
+         game.WaitUntil([] { return UIChallengeTown::instance && UIChallengeTown::instance->currentFloor == 1; },
+                        "the cleared floor", kPatientSeconds);
+         game.Wait(kSettleSeconds);
+         return tower;
      }},
     {UI_TYPE::UIDIRECTION_ENCHANT,
      [](Driver& game) { return PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE::ENCHANT, game); }},
