@@ -35,8 +35,6 @@ struct GageInfo {
     Ref<Node> ownerGObj;
     // Its place in the camera's list of bars.
     size_t index = 0;
-    // Whether its head lay before the camera when it was last placed; one that did not stands far off to the side.
-    bool inSight = false;
 
     // Whether each group of parts shows, as last set; unknown at first. Only the changes reach the parts' nodes,
     // which lie all over memory.
@@ -135,11 +133,12 @@ private:
     void ShowObjInfo();
     void FreeBar(GageInfo& gage);
     bool BindBar(ObjectData& data);
-    void ShowBar(GageInfo& gage, ObjectData& data) const;
+    void ShowBar(GageInfo& gage, ObjectData& data);
     void GageBarChange(GageInfo& gage, const ObjectData& data) const;
     void ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const;
-    void PlaceBar(GageInfo& gage, const ObjectData& data) const;
-    void StackBars() const;
+    // A bar in sight is only noted, with its place over the head, and moved there by StackBars.
+    void PlaceBar(GageInfo& gage, const ObjectData& data);
+    void StackBars();
     void KeepBarsOffTopFrames() const;
     // The HUD's target panels, found once for each HUD, since a walk of its tree every frame cost as much as the bars.
     const std::vector<Ref<UITargetInfo>>& TargetPanels() const;
@@ -157,6 +156,13 @@ private:
     // Places in objectInfoList_ of the bars freed since they were last taken, so that the first free bar is found
     // without reading every bar's node; each is checked again when it is taken.
     std::set<size_t> freeBars_;
+    // The bars in sight placed over their heads in this frame, in the order of the objects, before they are stacked.
+    struct PlacedBar {
+        GageInfo* gage;
+        const ObjectData* data;
+        Vec3 place;
+    };
+    std::vector<PlacedBar> placedBars_;
     mutable Ref<UIGame> panelsHud_;
     mutable std::vector<Ref<UITargetInfo>> targetPanels_;
 };

@@ -124,6 +124,8 @@ Shared<GageInfo> CameraController::getGageBar() {
 }
 
 void CameraController::ShowObjInfo() {
+    // What a frame that failed half way noted is no longer sure to be there.
+    placedBars_.clear();
     const Shared<ObjectData> own = LocalObject();
     if (!own || !own->gameObject) return;
 
@@ -190,34 +192,42 @@ const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
 
 // Where two characters stand one behind the other on screen, the farther one's bar rises above the nearer ones', so
 // that no name lies over another. The player's own bar keeps its place over its head, and so does the nearest.
-void CameraController::StackBars() const {
+void CameraController::StackBars() {
     struct Placed {
         bool isOwn;
         float distance;
         Node* bar;
+        Vec3 place;
         Rect rect;
     };
     std::vector<Placed> placed;
+    placed.reserve(placedBars_.size());
     const Vec3 eye = camera_->GetNode().Position();
-    for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
-        if (data->isObject || !data->gageBar || !data->gameObject || !data->gageInfo) continue;
-        const GageInfo& gage = *data->gageInfo;
-        // A bar out of sight shows nothing wherever it stands, and all of them stand at one place, where they would
-        // only climb over one another.
-        if (gage.ownerGObj != data->gameObject || gage.shown.name != true || !gage.inSight) continue;
-        placed.push_back({data->IsLocalPlayer(), glm::distance(eye, data->gameObject->Position()), &*data->gageBar,
-                          ShownRectOf(gage)});
+    for (const PlacedBar& bar : placedBars_) {
+        Node& node = *bar.gage->gageBar;
+        // What the bar shows, where it would stand over the head: it still stands where the last frame left it.
+        const Vec2 shift(bar.place - node.Position());
+        const Rect shown = ShownRectOf(*bar.gage);
+        placed.push_back({bar.data->IsLocalPlayer(),
+                          glm::distance(eye, bar.data->gameObject->Position()),
+                          &node,
+                          bar.place,
+                          {shown.min + shift, shown.max + shift}});
     }
+    placedBars_.clear();
     std::ranges::stable_sort(placed, [](const Placed& one, const Placed& other) {
         return std::pair(!one.isOwn, one.distance) < std::pair(!other.isOwn, other.distance);
     });
     std::vector<Rect> rects;
     rects.reserve(placed.size());
     for (const Placed& bar : placed) rects.push_back(bar.rect);
-    StackRects(rects, kLeastCoveredWidth, kStackedBarGap, [&](size_t index, float rise) {
-        Node& bar = *placed[index].bar;
-        bar.SetPosition(bar.Position() + Vec3(0, rise, 0));
-    });
+    // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its parts
+    // as moved, and a bar that stands where it stood in the last frame is not moved at all.
+    std::vector<float> rises(placed.size(), 0);
+    StackRects(rects, kLeastCoveredWidth, kStackedBarGap, [&](size_t index, float rise) { rises[index] += rise; });
+    for (size_t index = 0; index < placed.size(); ++index) {
+        placed[index].bar->SetPosition(placed[index].place + Vec3(0, rises[index], 0));
+    }
 }
 
 void CameraController::FreeBar(GageInfo& gage) {
@@ -245,7 +255,7 @@ bool CameraController::BindBar(ObjectData& data) {
     return true;
 }
 
-void CameraController::ShowBar(GageInfo& gage, ObjectData& data) const {
+void CameraController::ShowBar(GageInfo& gage, ObjectData& data) {
     GageBarChange(gage, data);
 
     const bool isTarget = IsOwnTarget(data);
@@ -300,11 +310,16 @@ float CameraController::HeadLift(const ObjectData& data, std::string_view name) 
     return isNameTagSetting ? 0 : static_cast<float>(data.objHeight) * 0.01f;
 }
 
-void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) const {
+void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     const float lift = HeadLift(data, gage.nameLabel->Text());
     const auto place = ProjectToLayout(*camera_, data.gameObject->Position() + kUp * lift);
-    gage.inSight = place.has_value();
-    gage.gageBar->SetPosition(Vec3(place.value_or(kOutOfSight), 0));
+    // A bar out of sight shows nothing wherever it stands, and all of them stand at one place, where they would only
+    // climb over one another; one in sight is moved there once it has been stacked.
+    if (place) {
+        placedBars_.push_back({&gage, &data, Vec3(*place, 0)});
+    } else {
+        gage.gageBar->SetPosition(Vec3(kOutOfSight, 0));
+    }
 }
 
 void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const {
