@@ -50,6 +50,8 @@ struct Side {
 constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-80, 0, 0}, {-50, 0, 0}, false};
 constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {80, 0, 0}, {50, 0, 0}, true};
 
+// The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
+constexpr float kMostTurn = 30;
 // The speech box's frame lies this far inside its sprite's edge, and the tail's base this far under the frame.
 constexpr float kFrameInset = 12;
 constexpr float kTailUnder = 12;
@@ -71,6 +73,10 @@ constexpr Vec2 kLargestButton{400, 160};
 constexpr float kControlWeight = 8;
 constexpr float kDistanceWeight = 2;
 constexpr int kSlides = 9;
+// A place from which the tail cannot turn to the control weighs as much as covering this much of the control; a tail
+// may point at the control's nearest corner a little beyond its turn.
+constexpr float kUnreachable = 1e6f;
+constexpr float kTurnSlack = 15;
 
 Row<TXGameTable::XML_SystemString> SystemText(int index) {
     return GetTable<TXGameTable::XML_SystemString_Table>()->Find(index);
@@ -199,6 +205,7 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .portraitOnRight = isRight_,
                                   .area = area,
                                   .gap = kTailRoom * unit,
+                                  .cornerRoom = kCornerRoom * unit,
                                   .content = ContentBelow(area),
                                   .parts = PartsOfSubject()});
     if (glm::length(move) < 0.01f * unit) return;
@@ -283,8 +290,6 @@ void UITutorialTextBox::TurnTail(const Rect& target, float unit) {
         place = {isOnTheRight ? bubble.max.x + reach : bubble.min.x - reach, along(aim.y, bubble.min.y, bubble.max.y)};
         roll = isOnTheRight ? 90 : -90;
     }
-    // The base's corners swing out of the frame's edge beyond this turn.
-    constexpr float kMostTurn = 30;
     const Vec2 towards = aim - place;
     const float turn = glm::degrees(std::atan2(towards.x, -towards.y)) - roll;
     const float wrapped = std::remainder(turn, 360.0f);
@@ -313,6 +318,26 @@ Vec2 KeptInside(const Rect& rect, Vec2 by, const Rect& area) {
         if (moved.min[axis] + push[axis] < area.min[axis]) push[axis] = area.min[axis] - moved.min[axis];
     }
     return by + push;
+}
+
+// Whether a tail from the edge of `box` that faces the subject can turn to the subject, as TurnTail places it. A box
+// over the subject shows no tail, and needs none.
+bool CanPointAt(const SpeechFit& fit, const Rect& box) {
+    const Rect& subject = fit.subject;
+    if (box.Overlaps(subject)) return true;
+    const auto along = [&](float at, float low, float high) {
+        return low + fit.cornerRoom <= high - fit.cornerRoom
+                   ? std::clamp(at, low + fit.cornerRoom, high - fit.cornerRoom)
+                   : (low + high) / 2;
+    };
+    const bool isAcross = subject.min.y >= box.max.y || subject.max.y <= box.min.y;
+    const int side = isAcross ? 0 : 1;
+    const int outward = 1 - side;
+    const float base = along(subject.Center()[side], box.min[side], box.max[side]);
+    const float nearest = std::clamp(base, subject.min[side], subject.max[side]);
+    const float away =
+        std::max({subject.min[outward] - box.max[outward], box.min[outward] - subject.max[outward], 0.0f});
+    return glm::degrees(std::atan2(std::abs(nearest - base), away)) <= kMostTurn + kTurnSlack;
 }
 
 }  // namespace
@@ -348,7 +373,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         if (isBelow && guide.min.x < fit.subject.max.x && guide.max.x > fit.subject.min.x) {
             move = KeptInside(group, {move.x, std::min(move.y, move.y + fit.subject.min.y - guide.max.y)}, fit.area);
         }
-        const float at = cost(move, wish);
+        const float at = cost(move, wish) + (CanPointAt(fit, Moved(fit.bubble, move)) ? 0 : kUnreachable);
         if (at < bestCost) {
             bestCost = at;
             best = move;

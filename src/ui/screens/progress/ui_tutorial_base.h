@@ -64,8 +64,9 @@ struct SpeechFit {
     bool portraitOnRight = true;
     // What the box and the portrait stay inside.
     Rect area;
-    // Room for the tail between the box and the control.
+    // Room for the tail between the box and the control, and between the tail and the box's corners.
     float gap = 0;
+    float cornerRoom = 0;
     // What else the screens below show (texts, icons): the box keeps off them as far as it can.
     std::vector<Rect> content;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
@@ -74,9 +75,9 @@ struct SpeechFit {
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
 // away from the portrait, so that the tail can leave the box towards it), kept inside the area. Along that side the box
-// stands centred on the control, or slides aside where that covers less of what the screens show. Covering the
-// control weighs most, then covering the content, then the distance from the control's middle; so where no side has
-// room, the box covers as little of the control as it can.
+// stands centred on the control, or slides aside where that covers less of what the screens show, as far as its tail
+// can still turn to the control. Covering the control weighs most, then covering the content, then the distance from
+// the control's middle; so where no side has room, the box covers as little of the control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // The speech box with the guide's portrait.
