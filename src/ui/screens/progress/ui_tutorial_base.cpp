@@ -266,10 +266,13 @@ std::vector<Rect> UITutorialTextBox::PartsOfSubject() const {
 // allow, and turns towards that middle. Its base lies deep under the box, which is drawn over it, so that only its
 // point shows and it stays joined to the frame however far it turns. A subject under the box, or one beside it on the
 // portrait's side, gets none.
-void UITutorialTextBox::TurnTail(const Rect& target, float unit) {
+void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
     Node& tailNode = tail->GetNode();
     const Rect bubble = Frame(unit);
-    if (bubble.Empty() || bubble.Overlaps(target)) return tailNode.SetActive(false);
+    // A control's frame is drawn inside its edge too: a box that only touches that edge still points at it.
+    const float edge = kFrameInset * unit;
+    const Rect target = control.Inset({edge, edge, edge, edge});
+    if (bubble.Empty() || target.Empty() || bubble.Overlaps(target)) return tailNode.SetActive(false);
     const Vec2 length = tail->Size() * unit;
     const Vec2 aim = target.Center();
     const float reach = length.y / 2 - kTailUnder * unit;

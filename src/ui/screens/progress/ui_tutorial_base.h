@@ -106,7 +106,7 @@ private:
     void StandBeside(const Rect& target, float unit);
     std::vector<Rect> ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
-    void TurnTail(const Rect& target, float unit);
+    void TurnTail(const Rect& control, float unit);
     Rect Frame(float unit) const;
 
     Ref<Node> subject_;
