@@ -115,21 +115,109 @@ TEST_F(TutorialTest, TheHighlightIsScaledToTheStepsControl) {
     EXPECT_FALSE(mark->GetNode().ActiveSelf()) << "the next step has no object";
 }
 
-TEST_F(TutorialTest, TheSpeechStandsAtTheBottomOrTheTopAndMovesByItsStepsOffset) {
+TEST_F(TutorialTest, AStepWithoutAControlHasTheSpeechAtTheBottomOrTheTop) {
     const Ref<UITutorialBase> page = Open(R"(
         <Item field="tutorialObjs" systemStrIndex="5001"/>
         <Item field="tutorialObjs" systemStrIndex="5002" isTop="true"/>
-        <Item field="tutorialObjs" systemStrIndex="5001" isTop="true" speechOffset="30 46"/>
-        <Item field="tutorialObjs" systemStrIndex="5002"/>)");
+        <Item field="tutorialObjs" systemStrIndex="5001"/>)");
     std::vector<Vec3> places;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 3; ++step) {
         Step();
         places.push_back(page->speechPlace->LocalPosition());
         page->Touch();
     }
     EXPECT_GT(places[1].y, places[0].y) << "the top place is above the bottom one";
-    EXPECT_EQ(places[2], places[1] + Vec3(30, 46, 0)) << "moved from the top place by the step's offset";
-    EXPECT_EQ(places[3], places[0]) << "the offset is the step's own and does not stay";
+    EXPECT_EQ(places[2], places[0]);
+}
+
+// The rule that stands the box beside its control, on a screen of 1280 by 720 with the box of 440 by 120 and the
+// portrait of 130 on its right.
+TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-220, -60}, {220, 60}};
+    const Rect portrait{{225, -20}, {355, 110}};
+    const auto place = [&](const Rect& subject, bool portraitOnRight = true) {
+        const Rect guide =
+            portraitOnRight ? portrait : Rect{{-portrait.max.x, portrait.min.y}, {-portrait.min.x, portrait.max.y}};
+        const Rect group = bubble.Union(guide);
+        const Vec2 move = SpeechMove({.subject = subject,
+                                      .bubble = bubble,
+                                      .portrait = guide,
+                                      .portraitOnRight = portraitOnRight,
+                                      .area = screen,
+                                      .gap = 20});
+        return std::tuple{Rect{bubble.min + move, bubble.max + move}, Rect{guide.min + move, guide.max + move},
+                          Rect{group.min + move, group.max + move}};
+    };
+    const auto inside = [&](const Rect& rect) { return rect.Intersection(screen) == rect; };
+    struct Case {
+        const char* name;
+        Rect subject;
+        bool portraitOnRight;
+        // Where the box's frame stands against the control.
+        bool (*stands)(const Rect& box, const Rect& subject);
+    };
+    const Case cases[] = {
+        {"a row across the top: below it",
+         {{-600, 150}, {600, 280}},
+         true,
+         [](const Rect& box, const Rect& subject) { return box.max.y <= subject.min.y; }},
+        {"a button in the top right corner: below it",
+         {{500, 220}, {570, 280}},
+         true,
+         [](const Rect& box, const Rect& subject) { return box.max.y <= subject.min.y; }},
+        {"a button at the bottom: above it",
+         {{-100, -340}, {100, -280}},
+         true,
+         [](const Rect& box, const Rect& subject) { return box.min.y >= subject.max.y; }},
+        {"a tall list on the left: to its right, the portrait beyond",
+         {{-440, -340}, {40, 260}},
+         true,
+         [](const Rect& box, const Rect& subject) { return box.min.x >= subject.max.x; }},
+        {"a tall list on the right, the portrait on the left: to its left",
+         {{-40, -340}, {600, 260}},
+         false,
+         [](const Rect& box, const Rect& subject) { return box.max.x <= subject.min.x; }},
+    };
+    for (const Case& c : cases) {
+        const auto [box, guide, group] = place(c.subject, c.portraitOnRight);
+        EXPECT_FALSE(box.Overlaps(c.subject)) << c.name;
+        EXPECT_FALSE(guide.Overlaps(c.subject)) << c.name;
+        EXPECT_TRUE(inside(group)) << c.name;
+        EXPECT_TRUE(c.stands(box, c.subject)) << c.name;
+    }
+
+    // Beside a small control the box stands centred on it, as near as the tail's room.
+    const Rect button{{-50, 0}, {50, 40}};
+    const auto [box, guide, group] = place(button);
+    EXPECT_FLOAT_EQ(box.Center().x, 0);
+    EXPECT_FLOAT_EQ(button.min.y - box.max.y, 20);
+
+    // Texts below a button send the box above it, and the step's own button beside its frame weighs as the frame.
+    const auto placeAmong = [&](const Rect& subject, std::vector<Rect> content, std::vector<Rect> parts) {
+        const Vec2 move = SpeechMove({.subject = subject,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .area = screen,
+                                      .gap = 20,
+                                      .content = std::move(content),
+                                      .parts = std::move(parts)});
+        return Rect{bubble.min + move, bubble.max + move};
+    };
+    EXPECT_GE(placeAmong(button, {{{-300, -200}, {300, -20}}}, {}).min.y, button.max.y);
+    const Rect list{{-440, -340}, {40, 260}};
+    const Rect next{{100, -70}, {300, -10}};
+    const Rect beside = placeAmong(list, {}, {next});
+    EXPECT_FALSE(beside.Overlaps(next));
+    EXPECT_GE(beside.min.x, list.max.x);
+
+    // Where no side has room, the box still stays on the screen, at its edge, covering only the control's margin.
+    const Rect most{{-600, -300}, {600, 250}};
+    const auto [over, overGuide, all] = place(most);
+    EXPECT_TRUE(inside(all));
+    EXPECT_TRUE(all.min.y == screen.min.y || all.max.y == screen.max.y);
+    const Rect covered = over.Intersection(most);
+    EXPECT_LT(covered.Size().y, over.Size().y);
 }
 
 // The box mirrors its label on the left side; the tap mark has to follow, or it lies on the text's last line.
@@ -167,7 +255,7 @@ TEST_F(TutorialTest, TheBubblesTailPointsAtTheStepsControl) {
         const bool isAbove = target.y > bubble.max.y;
         EXPECT_TRUE(isAbove ? tail.max.y > bubble.max.y : tail.min.y < bubble.min.y) << step << ": beyond its edge";
         EXPECT_TRUE(tail.Center().x > bubble.min.x && tail.Center().x < bubble.max.x) << step;
-        EXPECT_LT(glm::abs(target.x - tail.Center().x), glm::abs(target.x - bubble.Center().x))
+        EXPECT_LE(glm::abs(target.x - tail.Center().x), glm::abs(target.x - bubble.Center().x))
             << step << ": on the side of the bubble nearer the control";
         page->Touch();
     }

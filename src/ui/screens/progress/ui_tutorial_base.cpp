@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "app/resources/resource_manager.h"
 #include "base/text.h"
@@ -48,6 +50,34 @@ struct Side {
 constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-80, 0, 0}, {-50, 0, 0}, false};
 constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {80, 0, 0}, {50, 0, 0}, true};
 
+// The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
+constexpr float kMostTurn = 30;
+// The speech box's frame lies this far inside its sprite's edge, and the tail's base this far under the frame.
+constexpr float kFrameInset = 12;
+constexpr float kTailUnder = 12;
+// The tail keeps off the frame's corners, and the box leaves it this much room before the control.
+constexpr float kCornerRoom = 34;
+constexpr float kTailRoom = 22;
+// The box and the portrait keep off the screen's edges, and off the title bar of the screen below.
+constexpr float kSpeechMargin = 14;
+constexpr float kTitleBar = 64;
+// The box finds its place again in each of this many frames, while the screen below opens and lays out.
+constexpr int kPlacingFrames = 20;
+// Pictures larger than this a side are backgrounds and pictures that a box may lie over; smaller ones are icons.
+constexpr float kLargestIcon = 160;
+// Larger touch areas catch taps for a whole panel.
+constexpr Vec2 kLargestButton{400, 160};
+// How the box weighs its places: covering the control, against covering other things, against going aside; and in how
+// many steps it tries going aside, up to half as much again as its width along a row and three times its height along a
+// column.
+constexpr float kControlWeight = 8;
+constexpr float kDistanceWeight = 2;
+constexpr int kSlides = 9;
+// A place from which the tail cannot turn to the control weighs as much as covering this much of the control; a tail
+// may point at the control's nearest corner a little beyond its turn.
+constexpr float kUnreachable = 1e6f;
+constexpr float kTurnSlack = 15;
+
 Row<TXGameTable::XML_SystemString> SystemText(int index) {
     return GetTable<TXGameTable::XML_SystemString_Table>()->Find(index);
 }
@@ -74,7 +104,6 @@ void IngameTutorialObj::Describe(Type<IngameTutorialObj>& type) {
     type.Field("size", &IngameTutorialObj::size).Optional();
     type.Field("isRight", &IngameTutorialObj::isRight).Optional();
     type.Field("isTop", &IngameTutorialObj::isTop).Optional();
-    type.Field("speechOffset", &IngameTutorialObj::speechOffset).Optional();
     type.Field("waitsForTouch", &IngameTutorialObj::waitsForTouch).Optional();
     type.Field("blocksInput", &IngameTutorialObj::blocksInput).Optional();
     type.Field("openScreen", &IngameTutorialObj::openScreen).Optional();
@@ -135,28 +164,118 @@ void UITutorialTextBox::Off() {
 
 void UITutorialTextBox::PointAt(Ref<Node> subject) {
     subject_ = std::move(subject);
+    placingFrames_ = kPlacingFrames;
     LateUpdate();
 }
 
-// The tail leaves the edge of the bubble that faces the subject, as near to it as the bubble's corners allow, and
-// never from the portrait's side. A subject under the bubble, or one beside it on the portrait's side, gets none.
 void UITutorialTextBox::LateUpdate() {
-    if (!tail) return;
-    Node& tailNode = tail->GetNode();
     const Widget* subject = subject_ && subject_->Active() ? subject_->Get<Widget>().Get() : nullptr;
-    if (!subject || !GetNode().ActiveSelf()) return tailNode.SetActive(false);
-    // The frame is drawn inside the sprite's edge; the tail's base hides under it.
-    constexpr float kFrameInset = 12;
-    constexpr float kCornerRoom = 34;
-    const Rect sprite = Bg->WorldRect();
-    const float unit = sprite.Size().x / std::max(Bg->Size().x, 1.0f);
-    const Rect bubble = sprite.Inset({kFrameInset * unit, kFrameInset * unit, kFrameInset * unit, kFrameInset * unit});
+    const bool isShown = GetNode().ActiveSelf() && subject && !subject->WorldRect().Empty();
+    if (!isShown) {
+        if (tail) tail->GetNode().SetActive(false);
+        return;
+    }
+    const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     const Rect target = subject->WorldRect();
-    if (bubble.Empty() || bubble.Overlaps(target)) return tailNode.SetActive(false);
+    if (placingFrames_ > 0) {
+        --placingFrames_;
+        StandBeside(target, unit);
+    }
+    if (tail) TurnTail(target, unit);
+}
+
+// The frame is drawn inside the sprite's edge.
+Rect UITutorialTextBox::Frame(float unit) const {
+    const float inset = kFrameInset * unit;
+    return Bg->WorldRect().Inset({inset, inset, inset, inset});
+}
+
+void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
+    const Ref<Node> place = GetNode().Parent();
+    const Ref<Node> screen = place ? place->Parent() : nullptr;
+    const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
+    if (!whole) return;
+    const float margin = kSpeechMargin * unit;
+    const Rect area =
+        whole->WorldRect().Inset({.left = margin, .top = margin + kTitleBar * unit, .right = margin, .bottom = margin});
+    const Rect bubble = Frame(unit);
+    const Vec2 move = SpeechMove({.subject = target,
+                                  .bubble = bubble,
+                                  .portrait = npcIcon->WorldRect(),
+                                  .portraitOnRight = isRight_,
+                                  .area = area,
+                                  .gap = kTailRoom * unit,
+                                  .cornerRoom = kCornerRoom * unit,
+                                  .content = ContentBelow(area),
+                                  .parts = PartsOfSubject()});
+    if (glm::length(move) < 0.01f * unit) return;
+    place->SetPosition(place->Position() + Vec3(move, 0));
+}
+
+// The texts, buttons and icons of the screens and the HUD below the page, inside the area; a text or a button is given
+// twice, as it weighs twice as much as a picture.
+std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
+    const Ref<UITutorialBase> page = UITutorialBase::instance;
+    std::vector<Rect> content;
+    const auto take = [&](const Node& root) {
+        for (const Ref<Widget>& widget : root.GetAllInTree<Widget>()) {
+            if (!widget->GetNode().Active()) continue;
+            bool isOwn = false;
+            for (Ref<Node> node = &widget->GetNode(); node && !isOwn; node = node->Parent()) {
+                isOwn = page && node.Get() == &page->GetNode();
+            }
+            if (isOwn) continue;
+            const Rect rect = widget->WorldRect().Intersection(area);
+            if (rect.Empty()) continue;
+            const auto* label = dynamic_cast<const Label*>(widget.Get());
+            const auto* sprite = dynamic_cast<const Sprite*>(widget.Get());
+            const Vec2 size = widget->Size();
+            const bool isButton =
+                widget->GetNode().Get<Button>() && size.x <= kLargestButton.x && size.y <= kLargestButton.y;
+            const bool isIcon = sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " " &&
+                                size.x <= kLargestIcon && size.y <= kLargestIcon;
+            // A text or a button hidden is worse than a picture hidden.
+            if ((label && !label->Text().empty()) || isButton) {
+                content.push_back(rect);
+                content.push_back(rect);
+            } else if (isIcon) {
+                content.push_back(rect);
+            }
+        }
+    };
+    const Ref<UIGameMenu> menu = UIGameMenu::instance;
+    if (menu) take(menu->GetNode());
+    // A screen that hides the world hides the HUD too.
+    const auto hidesTheHud = [](const UIGameMenu::UILISTINFO& entry) {
+        return entry.obj && entry.obj->Active() && UIGameMenu::checkOpenUiMainCamera(entry.type);
+    };
+    if (UIGame::instance && !(menu && std::ranges::any_of(menu->uilist, hidesTheHud)))
+        take(UIGame::instance->GetNode());
+    return content;
+}
+
+std::vector<Rect> UITutorialTextBox::PartsOfSubject() const {
+    std::vector<Rect> parts;
+    for (const Ref<Widget>& widget : subject_->GetAllInTree<Widget>()) {
+        if (&widget->GetNode() != subject_.Get() && widget->GetNode().Active()) parts.push_back(widget->WorldRect());
+    }
+    return parts;
+}
+
+// The tail leaves the edge of the frame that faces the subject, as near to the subject's middle as the frame's corners
+// allow, and turns towards that middle. Its base lies deep under the box, which is drawn over it, so that only its
+// point shows and it stays joined to the frame however far it turns. A subject under the box, or one beside it on the
+// portrait's side, gets none.
+void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
+    Node& tailNode = tail->GetNode();
+    const Rect bubble = Frame(unit);
+    // A control's frame is drawn inside its edge too: a box that only touches that edge still points at it.
+    const float edge = kFrameInset * unit;
+    const Rect target = control.Inset({edge, edge, edge, edge});
+    if (bubble.Empty() || target.Empty() || bubble.Overlaps(target)) return tailNode.SetActive(false);
     const Vec2 length = tail->Size() * unit;
     const Vec2 aim = target.Center();
-    // From the frame outwards, less the part under the frame.
-    const float reach = length.y / 2 - 2 * unit;
+    const float reach = length.y / 2 - kTailUnder * unit;
 
     const auto along = [&](float at, float low, float high) {
         const float room = kCornerRoom * unit;
@@ -174,14 +293,116 @@ void UITutorialTextBox::LateUpdate() {
         place = {isOnTheRight ? bubble.max.x + reach : bubble.min.x - reach, along(aim.y, bubble.min.y, bubble.max.y)};
         roll = isOnTheRight ? 90 : -90;
     }
-    // Turned towards the subject's middle, as far as it stays on its edge.
-    constexpr float kMostTurn = 40;
     const Vec2 towards = aim - place;
     const float turn = glm::degrees(std::atan2(towards.x, -towards.y)) - roll;
     const float wrapped = std::remainder(turn, 360.0f);
     tailNode.SetActive(true);
     tailNode.SetPosition({place.x, place.y, tailNode.Position().z});
     tailNode.SetLocalRotation(FromEuler({0, 0, roll + std::clamp(wrapped, -kMostTurn, kMostTurn)}));
+}
+
+namespace {
+
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+float Area(const Rect& rect) {
+    return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+// The least further move that brings `rect`, already moved by `by`, inside `area`; a rectangle larger than the area
+// keeps its lower left corner in it.
+Vec2 KeptInside(const Rect& rect, Vec2 by, const Rect& area) {
+    const Rect moved = Moved(rect, by);
+    Vec2 push{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (moved.max[axis] > area.max[axis]) push[axis] = area.max[axis] - moved.max[axis];
+        if (moved.min[axis] + push[axis] < area.min[axis]) push[axis] = area.min[axis] - moved.min[axis];
+    }
+    return by + push;
+}
+
+// Whether a tail from the edge of `box` that faces the subject can turn to the subject, as TurnTail places it. A box
+// over the subject shows no tail, and needs none.
+bool CanPointAt(const SpeechFit& fit, const Rect& box) {
+    const Rect& subject = fit.subject;
+    if (box.Overlaps(subject)) return true;
+    const auto along = [&](float at, float low, float high) {
+        return low + fit.cornerRoom <= high - fit.cornerRoom
+                   ? std::clamp(at, low + fit.cornerRoom, high - fit.cornerRoom)
+                   : (low + high) / 2;
+    };
+    const bool isAcross = subject.min.y >= box.max.y || subject.max.y <= box.min.y;
+    const int side = isAcross ? 0 : 1;
+    const int outward = 1 - side;
+    const float base = along(subject.Center()[side], box.min[side], box.max[side]);
+    const float nearest = std::clamp(base, subject.min[side], subject.max[side]);
+    const float away =
+        std::max({subject.min[outward] - box.max[outward], box.min[outward] - subject.max[outward], 0.0f});
+    return glm::degrees(std::atan2(std::abs(nearest - base), away)) <= kMostTurn + kTurnSlack;
+}
+
+}  // namespace
+
+Vec2 SpeechMove(const SpeechFit& fit) {
+    const Vec2 middle = fit.subject.Center();
+    const Vec2 bubble = fit.bubble.Center();
+    const float across = middle.x - bubble.x;
+    const Vec2 below{across, fit.subject.min.y - fit.gap - fit.bubble.max.y};
+    const Vec2 above{across, fit.subject.max.y + fit.gap - fit.bubble.min.y};
+    const Vec2 beside = fit.portraitOnRight ? Vec2{fit.subject.max.x + fit.gap - fit.bubble.min.x, middle.y - bubble.y}
+                                            : Vec2{fit.subject.min.x - fit.gap - fit.bubble.max.x, middle.y - bubble.y};
+    const Rect group = fit.bubble.Union(fit.portrait);
+    const auto covered = [](const Rect& rect, const Rect& other) { return Area(rect.Intersection(other)); };
+    // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
+    float controlWeight = kControlWeight;
+    const auto cost = [&](Vec2 move, Vec2 wish) {
+        const Rect box = Moved(fit.bubble, move);
+        const Rect guide = Moved(fit.portrait, move);
+        float content = 0;
+        for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
+        float parts = 0;
+        for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
+        return controlWeight * (covered(box, fit.subject) + covered(guide, fit.subject)) + kControlWeight * parts +
+               content + kDistanceWeight * glm::length(move - wish);
+    };
+    Vec2 best{0};
+    float bestCost = std::numeric_limits<float>::max();
+    const auto tryAt = [&](const Vec2 wish, const Vec2 slide, bool isBelow) {
+        Vec2 move = KeptInside(group, wish + slide, fit.area);
+        // The portrait rises over the box: below the control, where it would touch it, the box goes further down.
+        const Rect guide = Moved(fit.portrait, move);
+        if (isBelow && guide.min.x < fit.subject.max.x && guide.max.x > fit.subject.min.x) {
+            move = KeptInside(group, {move.x, std::min(move.y, move.y + fit.subject.min.y - guide.max.y)}, fit.area);
+        }
+        const float at = cost(move, wish) + (CanPointAt(fit, Moved(fit.bubble, move)) ? 0 : kUnreachable);
+        if (at < bestCost) {
+            bestCost = at;
+            best = move;
+        }
+    };
+    const auto tryAll = [&] {
+        for (int step = 0; step <= kSlides; ++step) {
+            for (const float way : {1.0f, -1.0f}) {
+                if (step == 0 && way < 0) continue;
+                const float share = way * static_cast<float>(step) * 1.5f / kSlides;
+                const Vec2 slide = share * fit.bubble.Size();
+                tryAt(below, {slide.x, 0}, true);
+                tryAt(above, {slide.x, 0}, false);
+                tryAt(beside, {0, slide.y * 2}, false);
+            }
+        }
+    };
+    tryAll();
+    const Rect box = Moved(fit.bubble, best);
+    const Rect guide = Moved(fit.portrait, best);
+    if (!box.Intersection(fit.subject).Empty() || !guide.Intersection(fit.subject).Empty()) {
+        controlWeight = 0;
+        bestCost = std::numeric_limits<float>::max();
+        tryAll();
+    }
+    return best;
 }
 
 // --- The page ---
@@ -482,7 +703,7 @@ void UITutorialBase::PlaceSpeech(const IngameTutorialObj& step) {
     constexpr float kTopOffset = 50;
     const Vec3 top{bottomSpeech_.x, -bottomSpeech_.y - kTopOffset, bottomSpeech_.z};
     const Vec3 place = step.isTop ? top : bottomSpeech_;
-    speechPlace->SetLocalPosition({place.x + step.speechOffset.x, place.y + step.speechOffset.y, place.z});
+    speechPlace->SetLocalPosition(place);
 }
 
 // The shade leaves the step's control bright, so that the player sees what the step speaks of as it is.

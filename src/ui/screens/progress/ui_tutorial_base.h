@@ -11,6 +11,7 @@
 
 #include "engine/scene/action.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace halcyra {
 
@@ -34,10 +35,9 @@ struct IngameTutorialObj {
     int effectIndex = -1;    // 0 the selection mark, 1 the highlight; else none
     Vec2 size{0};            // of the highlight in layout units; zero keeps the effect's own
     bool isRight = true;
-    // The speech box stands at the top of the screen, clear of a control at the bottom.
+    // A step without a control has its speech box at the top of the screen rather than at the bottom; a step with
+    // one has it beside that control (see SpeechMove).
     bool isTop = false;
-    // Moves the speech box from its place, in layout units, where a step's subject leaves room only a little aside.
-    Vec2 speechOffset{0};
 
     // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
     bool waitsForTouch = true;
@@ -55,6 +55,31 @@ struct IngameTutorialObj {
     Action onBegin;
 };
 
+// Where a speech box stands beside the control that its step speaks of. All rectangles are in one space.
+struct SpeechFit {
+    Rect subject;
+    // The box's frame and the guide's portrait, where they stand now.
+    Rect bubble;
+    Rect portrait;
+    bool portraitOnRight = true;
+    // What the box and the portrait stay inside.
+    Rect area;
+    // Room for the tail between the box and the control, and between the tail and the box's corners.
+    float gap = 0;
+    float cornerRoom = 0;
+    // What else the screens below show (texts, icons): the box keeps off them as far as it can.
+    std::vector<Rect> content;
+    // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
+    std::vector<Rect> parts;
+};
+
+// How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
+// away from the portrait, so that the tail can leave the box towards it), kept inside the area. Along that side the box
+// stands centred on the control, or slides aside where that covers less of what the screens show, as far as its tail
+// can still turn to the control. Covering the control weighs most, then covering the content, then the distance from
+// the control's middle; so where no side has room, the box covers as little of the control as it can.
+Vec2 SpeechMove(const SpeechFit& fit);
+
 // The speech box with the guide's portrait.
 class UITutorialTextBox : public Component {
 public:
@@ -63,7 +88,8 @@ public:
     // False when the table has no such text. 0 only hides the box.
     bool SetText(int systemIndex, bool isRight);
     void Off();
-    // Turns the bubble's tail towards what the step explains; none hides it.
+    // Stands the box beside what the step explains and turns its tail towards it; none leaves the box where it is
+    // and hides the tail.
     void PointAt(Ref<Node> subject);
 
     Ref<Sprite> npcIcon;
@@ -75,10 +101,17 @@ public:
     Ref<Widget> tail;
 
 private:
-    // The bubble and its subject may still move as the screens below lay out, so the tail follows them each frame.
+    // The subject may still move as the page lays out, so the box and its tail follow it each frame.
     void LateUpdate() override;
+    void StandBeside(const Rect& target, float unit);
+    std::vector<Rect> ContentBelow(const Rect& area) const;
+    std::vector<Rect> PartsOfSubject() const;
+    void TurnTail(const Rect& control, float unit);
+    Rect Frame(float unit) const;
 
     Ref<Node> subject_;
+    // The frames left in which the box finds its place again, while the screen below opens and lays out.
+    int placingFrames_ = 0;
     bool isRight_ = true;
     // The tap mark's place as the template puts it for the right side, beside the label's end; the left side mirrors
     // it, as it mirrors the label, so that the mark never lies on the text.
