@@ -7,8 +7,10 @@
 #include "data/tables/item_table.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/skill_table.h"
+#include "data/tables/spawn_tables.h"
 #include "data/tables/store_table.h"
 #include "data/tables/talk_table.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "engine/ui/atlases.h"
 #include "engine/ui/sprite.h"
@@ -42,6 +44,18 @@ TEST_F(SampleArt, EveryCharacterHasAPortraitOfItsOwn) {
         EXPECT_TRUE(Atlases::instance->Holds(line.npc_icon, kPortraits)) << line.index << ": no " << line.npc_icon;
         for (const auto& [portrait, name] : whoseIs)
             if (name == line.npc_name) EXPECT_EQ(line.npc_icon, portrait) << line.index;
+    }
+}
+
+// A wave leaves out a foe whose body the content lacks, so a misnamed body would only thin the wave.
+TEST_F(SampleArt, EveryFoeOfTheDungeonsHasABody) {
+    for (const auto& layout : GetTable<XML_Single_Dungeon_Table>()->respawn) {
+        for (const auto& spawn : layout.resp) {
+            const auto npc = GetTable<XML_Npc_Table>()->Find(spawn.npc);
+            if (!npc) continue;
+            EXPECT_TRUE(Assets::instance->LoadTemplate(npc->path))
+                << npc->index << " of map " << layout.map << ": no " << npc->path;
+        }
     }
 }
 

@@ -170,6 +170,37 @@ TEST_F(SampleReferences, EachPlaceFightsBodiesOfItsOwn) {
     EXPECT_GE(worldBosses, 4);
 }
 
+// The entry screens list a level's foes from its spawn rows, behind that level's entry gate: each harder level of a
+// dungeon fights stronger kin of its own, every one above every foe of the level before, for each weekday and class.
+TEST_F(SampleReferences, EachHarderLevelOfADungeonFightsStrongerKinOfItsOwn) {
+    const auto npcs = tables.Get<XML_Npc_Table>();
+    int harderLevels = 0;
+    for (const auto& layout : tables.Get<XML_Single_Dungeon_Table>()->respawn) {
+        // weekday and class, then level: the levels of its foes
+        std::map<std::pair<int, int>, std::map<int, std::vector<int>>> levels;
+        std::map<int, int> levelOf;
+        for (const auto& spawn : layout.resp) {
+            const auto row = npcs->Find(spawn.npc);
+            if (!row) continue;
+            levels[{spawn.dayofweek, spawn.classtype}][spawn.difficulty].push_back(row->level);
+            const auto [first, isNew] = levelOf.emplace(spawn.npc, spawn.difficulty);
+            EXPECT_TRUE(isNew || first->second == spawn.difficulty)
+                << row->name << " is met at levels " << first->second << " and " << spawn.difficulty << " of dungeon "
+                << layout.map;
+        }
+        for (const auto& [kind, byLevel] : levels) {
+            for (auto easier = byLevel.begin(), harder = std::next(easier); harder != byLevel.end();
+                 easier = harder++) {
+                ++harderLevels;
+                EXPECT_GT(std::ranges::min(harder->second), std::ranges::max(easier->second))
+                    << "dungeon " << layout.map << " level " << harder->first << ", weekday " << kind.first
+                    << ", class " << kind.second;
+            }
+        }
+    }
+    EXPECT_GE(harderLevels, 2 * (4 + 7 + 5));
+}
+
 // A name tells a map or a boss apart wherever it shows: in the titles, the lists of the entry screens and the world
 // map, the boss's gauge.
 TEST_F(SampleReferences, NoTwoMapsAndNoTwoBossesShareAName) {
