@@ -1673,6 +1673,18 @@ bool NoticeIsUp() {
     return label && label->GetNode().Active() && !label->Text().empty();
 }
 
+// Taps the held festival outfit in the open wardrobe, and then the button of its page that is named, if any.
+void TapHeldOutfit(Driver& game, const char* button) {
+    if (!UICostume::instance) return;
+    for (const Ref<UIInventoryItem>& slot : UICostume::instance->GetNode().GetAllInTree<UIInventoryItem>()) {
+        if (slot->data && slot->data->index() == kHeldOutfit) UICostume::instance->clickItemicon(slot);
+    }
+    game.Step(2);
+    if (!button) return;
+    game.Tap(button);
+    game.Step(4);
+}
+
 const Filling kFillings[] = {
     // The menu is opened once the notice of the hour has passed, as it would otherwise run on beneath the panel.
     {UI_TYPE::MENU,
@@ -2224,17 +2236,17 @@ const Filling kFillings[] = {
          game.Tap("Collection1");
          return page;
      }},
-    // The wardrobe with the festival outfit tapped, whose page offers to wear it.
+    // The wardrobe with the festival outfit tapped and worn, so that the stand wears it, then tapped again; the outfit
+    // comes off again afterwards, for the other screens to show the hero as before.
     {UI_TYPE::COSTUME,
      [](Driver& game) {
          const Ref<Node> wardrobe = UIGameMenu::instance->OpenMenu(UI_TYPE::COSTUME);
          game.Step(2);
-         if (!wardrobe || !UICostume::instance) return wardrobe;
-         for (const Ref<UIInventoryItem>& slot : wardrobe->GetAllInTree<UIInventoryItem>()) {
-             if (slot->data && slot->data->index() == kHeldOutfit) UICostume::instance->clickItemicon(slot);
-         }
+         TapHeldOutfit(game, "장착");
+         TapHeldOutfit(game, nullptr);
          return wardrobe;
-     }},
+     },
+     [](Driver& game) { TapHeldOutfit(game, "해제"); }},
     // The workshop on its first tab, with the first piece picked as the player taps it.
     {UI_TYPE::BLACKSMITH,
      [](Driver& game) {

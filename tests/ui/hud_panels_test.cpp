@@ -462,7 +462,8 @@ TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     }
 }
 
-// Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons.
+// Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons, and
+// inside the map's picture also where they stand at its edge.
 TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
     menu->OpenMenu(UI_TYPE::WORLDMAP);
     Step();
@@ -482,7 +483,9 @@ TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
                 names.emplace_back(point->nameLabel->Text(), point->nameLabel->WorldRect());
         }
         ASSERT_GT(names.size(), 2u);
+        const Rect view = UIWorldMapArea::instance->ViewWorldRect();
         for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(names[i].second.Intersection(view), names[i].second) << names[i].first << " runs off the map";
             for (size_t j = i + 1; j < names.size(); ++j) {
                 EXPECT_FALSE(names[i].second.Overlaps(names[j].second)) << names[i].first << " / " << names[j].first;
             }

@@ -271,11 +271,13 @@ void UIWorldMap::SetList() {
 }
 
 // A point's name stands above its icon. Where it would cover a name or an icon placed before it, it goes below the
-// icon, or else to its right or its left, whichever side is free first; with none free it stays above.
+// icon, or else to its right or its left, whichever side is free first; with none free it stays above. A name that
+// would run past an edge of the map is moved along that edge into the picture.
 void UIWorldMap::SpreadPointNames() {
     constexpr float kGap = 3;
     std::vector<Rect> taken;
     std::vector<Ref<UIWorldMapPointItem>> points;
+    const Rect view = area_->ViewRect();
     for (Node* child : area_->npcPointParent->Children()) {
         const Ref<UIWorldMapPointItem> point = child->Get<UIWorldMapPointItem>();
         if (!point || !child->ActiveSelf() || child->Dying()) continue;
@@ -292,10 +294,17 @@ void UIWorldMap::SpreadPointNames() {
         const Vec2 pivot = name.Pivot();
         const Vec2 icon = point->IconSize() / 2.0f + kGap;
         const float middle = (pivot.y - 0.5f) * text.y;
-        const Vec2 places[] = {Vec2(name.GetNode().LocalPosition()),
-                               {0, -icon.y - (1 - pivot.y) * text.y},
-                               {icon.x + pivot.x * text.x, middle},
-                               {-icon.x - (1 - pivot.x) * text.x, middle}};
+        Vec2 places[] = {Vec2(name.GetNode().LocalPosition()),
+                         {0, -icon.y - (1 - pivot.y) * text.y},
+                         {icon.x + pivot.x * text.x, middle},
+                         {-icon.x - (1 - pivot.x) * text.x, middle}};
+        const auto inView = [&](Vec2 place) {
+            const Vec2 low = at + place - pivot * text;
+            if (view.Empty()) return place;
+            const Vec2 room = glm::max(view.Size() - text, Vec2(0));
+            return place + glm::clamp(low, view.min, view.min + room) - low;
+        };
+        for (Vec2& place : places) place = inView(place);
         const auto rectAt = [&](Vec2 place) {
             const Vec2 low = at + place - pivot * text;
             return Rect{low, low + text};

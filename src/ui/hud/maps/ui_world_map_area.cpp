@@ -91,6 +91,14 @@ Vec3 UIWorldMapArea::GetCurrPos(float x, float y) const {
     return Vec3(pixel.x, pixel.y, 0);
 }
 
+Rect UIWorldMapArea::ViewRect() const {
+    return {Vec2(0), minimap_.picture * PosScale};
+}
+
+Rect UIWorldMapArea::ViewWorldRect() const {
+    return mapSpr->WorldRect();
+}
+
 void UIWorldMapArea::DestroyNpcObj() {
     const Ref<UIWorldMapPointItem> marker = UIWorldMap::instance ? UIWorldMap::instance->currPointItem : nullptr;
     for (const Ref<Node>& child : npcPointParent->ChildList()) {

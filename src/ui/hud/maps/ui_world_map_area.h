@@ -22,6 +22,10 @@ public:
     void SetMap();
     // A world position (x along x, y along z) in the view.
     Vec3 GetCurrPos(float x, float y) const;
+    // The map's picture in the points' space: from the origin to its scaled size.
+    Rect ViewRect() const;
+    // The map's picture on screen.
+    Rect ViewWorldRect() const;
     // Keeps the world map's click marker.
     void DestroyNpcObj();
 
