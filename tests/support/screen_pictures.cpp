@@ -103,9 +103,11 @@
 #include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/screens/guardians/ui_guardian_book_item.h"
 #include "ui/screens/guardians/ui_guardian_card_list_item.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_page.h"
+#include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
@@ -374,13 +376,13 @@ void EnterWithHero(Driver& game, std::function<void(sandbox::Character&)> prepar
 
 // The guardians that the hero of the screens has raised: four of the nine collections are complete, the others lack
 // one or more, and the book shows held and missing guardians side by side, each at a level of its own: the fox at the
-// highest of its grade, ready for the grade-up that its show pictures, the others on their way to the next.
+// top level, ready for the grade-up that its show pictures, the others on their way to the next.
 struct HeldGuardian {
     int index;
     int level;
     int exp;
 };
-constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 10, 0}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
+constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 30, 0}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
 // The festival outfit of the pictured class, beside the weapon look that every character starts with.
 constexpr int kHeldOutfit = 502;
 // The canyon's collection, of the golem and the drake.
@@ -1053,8 +1055,13 @@ constexpr int kGuildRaidBoss = 511;
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
 constexpr int kSummonedGuardian = 61;
-// The spirit, which the hero does not hold.
-constexpr int kRegisteredGuardian = 55;
+// The card of the goat's second grade, which the hero does not hold and which completes no collection.
+constexpr int kRegisteredCard = 12012;
+constexpr int kGuardianPiece = 13061;
+// Enough to take the owl of the sixth level into the seventh.
+constexpr int kFedPieces = 700;
+// What the first grade's step costs.
+constexpr int kGradeUpPieces = 20;
 constexpr double kPatientSeconds = 60;
 // The guardians of a box's low cards have risen in their places by then.
 constexpr double kGuardianRevealSeconds = 3;
@@ -1647,6 +1654,36 @@ void OpenGuardianBook(Driver& game) {
     game.Step(2);
 }
 
+// What the hero has just found, given by the game server as a drop would give it.
+void GiveHero(Driver& game, int index, int count) {
+    sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
+    if (!hero) throw Error("the client is not in the world");
+    game.Servers().game.Get<sandbox::Inventory>().Give(*hero, index, count);
+    game.Step(2);
+}
+
+// The player taps a guardian's cell in the book's list.
+void PickBookGuardian(Driver& game, int index) {
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    if (!page) throw Error("the guardian book did not open");
+    for (const Ref<UIGuardianBookItem>& cell : page->bookItemList) {
+        if (cell && cell->GetNode().Active() && cell->guardianData && cell->guardianData->index == index) {
+            game.Tap(cell->GetNode());
+            game.Step(2);
+            return;
+        }
+    }
+    throw Error(fmt::format("the book lists no guardian {}", index));
+}
+
+// A guardian show that the server's answer has started, once it carries what the answer brought.
+template <class Show>
+Ref<Node> PlayingShow(Driver& game, bool (*isFed)(const Show&)) {
+    const auto show = [] { return UIDirectionPageBase::Of<Show>(); };
+    game.WaitUntil([&] { return show() && show()->GetNode().Active() && isFed(*show()); }, "the show of the answer");
+    return Ref<Node>(&show()->GetNode());
+}
+
 // What the merchant of the town puts up in a trade: the blessed scrolls that he calls out in the chat.
 constexpr int kTradedScroll = 13011;
 constexpr int kTradedScrolls = 3;
@@ -2147,46 +2184,44 @@ const Filling kFillings[] = {
          return result;
      },
      [](Driver& game) { game.Tap("닫기"); }},
-    // The registration's show over the guardian book, with the card of the guardian that the answer would name: one
-    // that the hero lacks, as a registration brings a new guardian.
+    // The registration's show over the guardian book: the hero has found the card of a guardian that it lacks, and
+    // registers it with the book's button for every new card.
     {UI_TYPE::UIDIRECTION_GUARDIAN_REGISTER,
      [](Driver& game) {
+         GiveHero(game, kRegisteredCard, 1);
          OpenGuardianBook(game);
-         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANREGISTER);
-         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianRegister>();
-         if (!page) throw Error("the registration's show did not open");
-         page->data = MakeShared<GuardianData>();
-         page->data->SetGuardianIndex(kRegisteredGuardian);
-         page->PlayDirection();
-         return Ref<Node>(&page->GetNode());
+         game.Tap("RegisterAll");
+         return PlayingShow<UIDirectionGuardianRegister>(
+             game, [](const UIDirectionGuardianRegister& show) { return static_cast<bool>(show.data); });
      }},
-    // The level-up's show over the guardian book, with the card of the guardian that the answer names, a level above
-    // the one that the book shows for it.
+    // The level-up's show over the guardian book: the player picks the owl, opens its level-up, puts in every piece
+    // that the hero holds and sends them.
     {UI_TYPE::UIDIRECTION_GUARDIAN_LEVELUP,
      [](Driver& game) {
+         GiveHero(game, kGuardianPiece, kFedPieces);
          OpenGuardianBook(game);
-         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANLEVELUP);
-         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianLevelup>();
-         if (!page) throw Error("the level-up's show did not open");
-         const Shared<GuardianData>* held = LocalPlayer()->GuardianList.Find(kLevelledGuardian);
-         if (!held) throw Error("the hero holds no guardian to level up");
-         page->inputData = *held;
-         page->GuardianIndex = kLevelledGuardian;
-         page->currLevel = (*held)->level();
-         page->nextLevel = (*held)->level() + 1;
-         page->PlayDirection();
-         return Ref<Node>(&page->GetNode());
+         PickBookGuardian(game, kLevelledGuardian);
+         game.Tap("LevelUp");
+         game.Step(2);
+         game.Tap("Count2");  // all of them
+         game.Tap("Send");
+         return PlayingShow<UIDirectionGuardianLevelup>(
+             game, [](const UIDirectionGuardianLevelup& show) { return show.nextLevel > show.currLevel; });
      }},
-    // The grade-up's show over the guardian book, of a first-grade guardian before its card turns.
+    // The grade-up's show over the guardian book, of the fox at the top level before its card turns: the player picks
+    // it, opens its details, whose up button offers the grade-up at that level, and sends the grade's pieces.
     {UI_TYPE::UIDIRECTION_GUARDIAN_GRADEUP,
      [](Driver& game) {
+         GiveHero(game, kGuardianPiece, kGradeUpPieces);
          OpenGuardianBook(game);
-         UIGameMenu::instance->OpenUIDirection(UIGameMenu::DIRECTIONTYPE::GUARDIANGRADEUP);
-         const auto page = UIDirectionPageBase::Of<UIDirectionGuardianGradeUp>();
-         if (!page) throw Error("the grade-up's show did not open");
-         page->currGuardianIndex = kGradedGuardian;
-         page->PlayDirection();
-         return Ref<Node>(&page->GetNode());
+         PickBookGuardian(game, kGradedGuardian);
+         game.Tap("GuardianDetail");
+         game.Step(2);
+         game.Tap("ViewUp");
+         game.Step(2);
+         game.Tap("SendGradeUp");
+         return PlayingShow<UIDirectionGuardianGradeUp>(
+             game, [](const UIDirectionGuardianGradeUp& show) { return show.nextguardianIndex != 0; });
      }},
     // The summons' show of a guardian, as a tutorial would name it.
     {UI_TYPE::UIDIRECTION_GUARDIAN_SUMMON,
