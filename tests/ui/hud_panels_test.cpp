@@ -147,14 +147,15 @@ TEST_F(HudTest, TheTargetsKindsStandUnderItsBuffsOrInTheirPlace) {
     EXPECT_LE(below.max.y, buffs.max.y - 28) << "under the row of buffs";
 }
 
-// The target's health reads like the player's own, in groups of three digits, except on a boss's gauge.
-TEST_F(HudTest, TheTargetsHealthIsWrittenLikeThePlayers) {
+// The target's health is written in plain digits, on an ordinary target's panel as on a boss's gauge.
+TEST_F(HudTest, TheTargetsHealthIsWrittenInPlainDigitsInBothViews) {
     const Shared<ObjectData> monster = AddMonster(7);
     monster->status.base.max_hp = 8237;
     monster->status.cur_hp = 6384;
     player->objectData->animator->SetTargetData(monster);
     Step();
-    EXPECT_TRUE(Sees("6,384 / 8,237"));
+    EXPECT_TRUE(Sees("6384 / 8237"));
+    EXPECT_FALSE(Sees("6,384 / 8,237"));
     monster->isBossMonster = true;
     monster->charID = 106;
     Step();

@@ -155,9 +155,8 @@ void UITargetInfo::SetInfo() {
 void UITargetInfo::ShowTitle(View view, const std::string& name) {
     const CharacterStatus& status = curTarget_->status;
     targetName.at(view)->SetText(CommonUtil::LevelText(status.level) + " " + name);
-    // A boss's figures are plain digits; anyone else's are grouped, as the player's own panel shows them.
-    const char* format = view == kBossView ? "{0} / {1}" : "{0:N0} / {1:N0}";
-    targetHPLabel.at(view)->SetText(Format(format, status.cur_hp, status.max_hp()));
+    // Both views write the target's health in plain digits, so that a boss and anyone else read alike.
+    targetHPLabel.at(view)->SetText(Format("{0} / {1}", status.cur_hp, status.max_hp()));
 }
 
 void UITargetInfo::ShowBossGauge() {
