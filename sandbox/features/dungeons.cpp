@@ -1,5 +1,8 @@
 #include "sandbox/features/dungeons.h"
 
+#include <algorithm>
+#include <map>
+
 #include "base/log.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/map_tables.h"
@@ -44,6 +47,34 @@ constexpr Mode kModes[] = {
      Standing::Elite},
 };
 
+// The highest floor of each tower whose first clear has been paid.
+struct TowerClears {
+    int infinityTower = 0;
+    int honorTower = 0;
+
+    static void Describe(Type<TowerClears>& type) {
+        type.Field("infinityTower", &TowerClears::infinityTower);
+        type.Field("honorTower", &TowerClears::honorTower);
+    }
+};
+
+// The item pairs of a row, without the empty ones.
+template <class Row>
+std::vector<std::pair<int, int>> ItemsOf(const Row& row) {
+    std::vector<std::pair<int, int>> items;
+    for (size_t i = 0; i < row.reward_item_index.size(); ++i) {
+        if (row.reward_item_index[i] != 0) items.emplace_back(row.reward_item_index[i], row.reward_item_num[i]);
+    }
+    return items;
+}
+
+// The first row whose column holds the level, which the rows count from 1.
+template <class Rows, class Column>
+auto RowAt(const Rows& rows, Column column, int level) -> decltype(&rows.front()) {
+    const auto found = std::ranges::find(rows, level + 1, column);
+    return found == rows.end() ? nullptr : &*found;
+}
+
 class DungeonRules {
 public:
     DungeonRules(Dungeons& owner, GameServer& server) : owner_(owner), server_(server) {}
@@ -58,6 +89,7 @@ public:
             return;
         }
         ++used;
+        runs_[player.character.pid] = {.kind = mode.kind, .level = level};
         SendCount(player, mode);
         Packet start = Packet(G2C_ETC).Byte(mode.start);
         if (mode.kind == Kind::Gold || mode.kind == Kind::Exp) start.Byte(level);
@@ -67,8 +99,11 @@ public:
         server_.Get<Teleports>().Send(player, mode.map);
     }
 
+    // The run's pay is the server's: the rows of the level that the player entered, which are the rows that the entry
+    // screen shows. A report pays once, and only for the run entered; a second report of it pays nothing.
     void End(Player& player, PacketReader& request, const Mode& mode) {
         Dungeons::Report report{.code = mode.end};
+        int kills = 0;
         switch (mode.kind) {
             case Kind::Gold:
                 report.level = request.ReadByte();
@@ -76,15 +111,13 @@ public:
                 report.seconds = request.ReadInt32();
                 request.Skip(12);
                 report.amount = request.ReadInt32();
-                server_.Get<Inventory>().Give(player, kGold, report.amount, DLL_ITEM_MONEY_GOLD_DUNGEON);
                 break;
             case Kind::Exp:
                 report.level = request.ReadByte();
                 report.cleared = request.ReadByte() == 1;
                 report.seconds = request.ReadInt32();
-                request.ReadInt32();
+                kills = request.ReadInt32();
                 report.amount = request.ReadInt32();
-                server_.Get<Attributes>().GiveExp(player, report.amount);
                 break;
             case Kind::Day:
                 request.ReadByte();
@@ -97,7 +130,6 @@ public:
                 report.level = request.ReadInt32();
                 report.cleared = request.ReadByte() == 1;
                 report.seconds = request.ReadInt32();
-                if (report.cleared) RaiseFloor(player, mode.kind, report.level);
                 break;
             default:
                 report.level = request.ReadByte();
@@ -105,12 +137,22 @@ public:
                 report.seconds = request.ReadInt32();
                 break;
         }
+        const auto run = runs_.find(player.character.pid);
+        if (run != runs_.end() && run->second.kind == mode.kind) {
+            const int level = run->second.level;
+            runs_.erase(run);
+            Pay(player, mode.kind, level, report, kills);
+        } else {
+            LogWarning("sandbox: a report of dungeon kind {} without its run pays nothing",
+                       static_cast<int>(mode.kind));
+        }
         owner_.reports.push_back(report);
         player.Send(Packet(G2C_ETC).Byte(mode.end));
     }
 
     // Out of a map that the client plays by itself, the guild's copy of a guild raid or the siege map.
     void Leave(Player& player) {
+        runs_.erase(player.character.pid);
         const auto map = server_.Table<XML_Map_Table>().Find(player.zone.map);
         const bool isGuildRaid = map && map->map_sub_type == "mst_guild_raid_dungeon";
         const bool isSiege = server_.Get<Castles>().IsSiegeMap(player.zone.map);
@@ -141,6 +183,89 @@ public:
     }
 
 private:
+    struct Run {
+        Kind kind;
+        int level;  // from 0, or the tower floor
+    };
+
+    // Gold and experience come of a failed run too; items only of a cleared one.
+    void Pay(Player& player, Kind kind, int level, const Dungeons::Report& report, int kills) {
+        const auto& table = server_.Table<XML_GameData_Table>();
+        Inventory& inventory = server_.Get<Inventory>();
+        const auto give = [&](const std::vector<std::pair<int, int>>& items, DB_LLOG cause) {
+            for (const auto& [index, count] : items) inventory.Give(player, index, count, cause);
+        };
+        using Gold = TXGameTable::XML_GameData_gold_dungeonData;
+        using Exp = TXGameTable::XML_GameData_exp_dungeonData;
+        using Day = TXGameTable::XML_GameData_day_dungeonData;
+        using Items = TXGameTable::XML_GameData_reward_dungeon;
+        switch (kind) {
+            case Kind::Gold:
+                if (const Gold* row = RowAt(table.GoldDungeons(), &Gold::difficulty, level)) {
+                    int gold = row->reward_default_gold;
+                    if (report.cleared) gold += row->reward_clear_gold;
+                    if (report.cleared && report.seconds <= row->bonus_clear_time) gold += row->bonus_clear_gold;
+                    inventory.Give(player, kGold, gold, DLL_ITEM_MONEY_GOLD_DUNGEON);
+                }
+                break;
+            case Kind::Exp:
+                if (const Exp* row = RowAt(table.ExpDungeons(), &Exp::difficulty, level)) {
+                    const int64_t exp = static_cast<int64_t>(std::max(kills, 0)) * row->monster_exp;
+                    server_.Get<Attributes>().GiveExp(player, static_cast<int>(std::min<int64_t>(exp, row->max_exp)));
+                }
+                break;
+            case Kind::Day: {
+                if (!report.cleared) break;
+                const int day = static_cast<int>(server_.Now().DayOfWeek());
+                for (const Day& row : table.DayDungeons()) {
+                    if (row.day != day || row.difficulty != level + 1) continue;
+                    give(ItemsOf(row), DLL_ITEM_DAY_DUNGEON_REWARD);
+                    if (row.reward_gold > 0) inventory.Give(player, kGold, row.reward_gold, DLL_ITEM_MONEY_DAY_DUNGEON);
+                    if (row.reward_exp > 0) server_.Get<Attributes>().GiveExp(player, row.reward_exp);
+                    break;
+                }
+                break;
+            }
+            case Kind::Equip:
+                if (const Items* row = RowAt(table.EquipDungeons(), &Items::index, level); row && report.cleared)
+                    give(ItemsOf(*row), DLL_ITEM_MONEY_EQUIP_DUNGEON);
+                break;
+            case Kind::Elite:
+                if (const Items* row = RowAt(table.EliteDungeons(), &Items::difficulty, level); row && report.cleared)
+                    give(ItemsOf(*row), DLL_ITEM_INSERT);
+                break;
+            case Kind::Shadow:
+                if (const Items* row = RowAt(table.ShadowDungeons(), &Items::index, level); row && report.cleared)
+                    give(ItemsOf(*row), DLL_ITEM_INSERT);
+                break;
+            case Kind::InfinityTower:
+            case Kind::HonorTower:
+                if (report.cleared) ClearFloor(player, kind, level);
+                break;
+            default: break;
+        }
+    }
+
+    // The first clear of a floor pays its clear item, and opens the next floor.
+    void ClearFloor(Player& player, Kind kind, int floor) {
+        const auto& table = server_.Table<XML_GameData_Table>();
+        TowerClears& clears = player.character.records.Get<TowerClears>();
+        int& paid = kind == Kind::InfinityTower ? clears.infinityTower : clears.honorTower;
+        const auto pay = [&](const auto& rows) {
+            const auto row = std::ranges::find(rows, floor, [](const auto& each) { return each.index; });
+            if (row == rows.end() || floor <= paid) return;
+            paid = floor;
+            if (row->clear_item_index_1 != 0)
+                server_.Get<Inventory>().Give(player, row->clear_item_index_1, row->clear_item_num_1);
+        };
+        if (kind == Kind::InfinityTower) {
+            pay(table.InfinityTowerFloors());
+        } else {
+            pay(table.HonorTowerFloors());
+        }
+        RaiseFloor(player, kind, floor);
+    }
+
     static void SendCount(Player& player, const Mode& mode) {
         const int used = player.character.standing.entries[mode.entry];
         player.Send(Packet(G2C_ETC)
@@ -166,6 +291,8 @@ private:
 
     Dungeons& owner_;
     GameServer& server_;
+    // By character.
+    std::map<int, Run> runs_;
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The dungeons that the client plays by itself, from the menu to the result and back.
+#include <map>
+
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
@@ -6,18 +8,22 @@
 #include "data/tables/spawn_tables.h"
 #include "data/util/message_names.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
 #include "net/network_send.h"
 #include "net/protocol/dungeon_codes.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/features/dungeons.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/net/packet.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_entry.h"
+#include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_popup_item_icon.h"
 #include "ui/shell/ui_tab_base.h"
 
 namespace halcyra::test {
@@ -32,6 +38,25 @@ struct DungeonRun {
     // The elite dungeon has no countdown to switch auto battle on; its boss's entrance does, where it has one.
     bool tapsAuto = false;
 };
+
+// Item index to count.
+using Items = std::map<int, int>;
+
+Items ItemsIn(const std::vector<Ref<UIPopupItemIcon>>& slots) {
+    Items items;
+    for (const Ref<UIPopupItemIcon>& slot : slots) {
+        if (slot && slot->GetNode().Active() && slot->itemData)
+            items[slot->itemData->index()] += slot->itemData->itemCount;
+    }
+    return items;
+}
+
+// A number as the screens write it, with separators.
+int AmountOf(const Ref<Label>& label) {
+    std::string digits = label->Text();
+    std::erase(digits, ',');
+    return digits.empty() ? 0 : std::stoi(digits);
+}
 
 class DungeonScenario : public GameTest {
 protected:
@@ -70,6 +95,21 @@ protected:
         WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
         WaitUntilInWorld(*this);
         Step(5);
+    }
+
+    // The reward slots of the entry screen that is open: a tower's first-clear reward, or a dungeon's level rewards.
+    static Items PromisedItems() {
+        if (UIChallengeTown::instance) return ItemsIn({UIChallengeTown::instance->clearItem});
+        const auto screens = Scenes::FindComponents<UIDungeonEntry>();
+        if (screens.empty() || !screens.front()->ItemIconList) return {};
+        return ItemsIn(screens.front()->ItemIconList->GetAllInTree<UIPopupItemIcon>());
+    }
+
+    Items Held(const Items& items) {
+        Items held;
+        for (const auto& [index, count] : items)
+            held[index] = sandbox::Inventory::Count(ServerPlayer().character, index);
+        return held;
     }
 
     // The holder of each honor floor is a copy without a server record.
@@ -124,6 +164,10 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         const int left = (LocalObject()->status.*run.entries).Remaining();
         Dungeons().reports.clear();
         Reach(run);
+        const Items promised = PromisedItems();
+        const Items before = Held(promised);
+        const int goldBefore = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+        const int expBefore = ServerPlayer().character.exp;
         Tap("Btn_Enter");
         AwaitDungeon();
         EXPECT_EQ((LocalObject()->status.*run.entries).Remaining(), left - 1);
@@ -136,6 +180,22 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         EXPECT_TRUE(Dungeons().reports.back().cleared);
         EXPECT_NE(DungeonBase::instance->clearType, DungeonBase::DUNGEONCLEARTYPE::FAIL);
         EXPECT_FALSE(Network_Send::instance->singleMode());
+
+        // The run pays what its entry screen promised, and its result shows what it paid.
+        const Ref<UIDungeon_Result> result = Scenes::FindComponents<UIDungeon_Result>().back();
+        EXPECT_EQ(ItemsIn(result->SuccessObjArray[2]->GetAllInTree<UIPopupItemIcon>()), promised);
+        Items gained = Held(promised);
+        for (auto& [index, count] : gained) count -= before.at(index);
+        EXPECT_EQ(gained, promised);
+        if (!promised.contains(sandbox::kGold)) {
+            const bool paysGold = result->SuccessObjArray[0]->ActiveSelf();
+            EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold) - goldBefore,
+                      paysGold ? AmountOf(result->SuccessInfoGoldResultLabel) : 0);
+        }
+        const bool paysExp = result->SuccessObjArray[1]->ActiveSelf();
+        EXPECT_EQ(ServerPlayer().character.exp - expBefore, paysExp ? AmountOf(result->SuccessInfoExpResultLabel) : 0);
+        if (std::string_view(run.name) != "gold" && std::string_view(run.name) != "experience")
+            EXPECT_FALSE(promised.empty()) << "the entry screen shows the level's rewards";
         Leave();
     }
 }

@@ -49,8 +49,11 @@ const Outcome kOutcomes[] = {
     {"gold without its row", DUNGEONTYPE::GOLD, CLEAR::CLEAR, 7, 0, "success", "골드 던전", ""},
     {"experience clear", DUNGEONTYPE::EXP, CLEAR::CLEAR, 0, 0, "success", "경험치 던전", "1,800"},
     {"experience fail", DUNGEONTYPE::EXP, CLEAR::FAIL, 0, 0, "fail", "경험치 던전", "1,800"},
+    // Twelve kills at 300 would be 3,600, more than the level's most.
+    {"experience past its most", DUNGEONTYPE::EXP, CLEAR::CLEAR, 1, 0, "success", "경험치 던전", "2,000"},
     {"experience without its row", DUNGEONTYPE::EXP, CLEAR::FAIL, 7, 0, "fail", "경험치 던전", ""},
     {"bonus for a kind without one", DUNGEONTYPE::ELITE, CLEAR::BONUSCLEAR, 0, 0, "", "정예 던전"},
+    {"shadow", DUNGEONTYPE::SHADOW, CLEAR::CLEAR, 0, 0, "success", "그림자 던전", "", 2},
     {"honor tower", DUNGEONTYPE::HONORTOWER, CLEAR::CLEAR, 0, 3, "success", "명예의 탑 3층", "", 1},
     {"honor floor without its row", DUNGEONTYPE::HONORTOWER, CLEAR::CLEAR, 0, 9, "success", "명예의 탑 9층", "", 0},
     {"arena", DUNGEONTYPE::BATTLESOLO, CLEAR::CLEAR, 0, 0, "", ""},
@@ -62,7 +65,8 @@ protected:
         GameDataInfo& data = game->gameData;
         data.gold_dungeon_reward[0] =
             Dungeon_Reward{.reward_default_gold = 1000, .reward_clear_gold = 500, .bonus_clear_gold = 300};
-        data.exp_dungeon_reward[0] = Dungeon_Reward{.monster_exp = 150};
+        data.exp_dungeon_reward[0] = Dungeon_Reward{.monster_exp = 150, .max_exp = 2000};
+        data.exp_dungeon_reward[1] = Dungeon_Reward{.monster_exp = 300, .max_exp = 2000};
         data.gold_dungeon_defalut_count = 3;
         data.exp_dungeon_defalut_count = 3;
         data.day_dungeon_defalut_count = 2;
@@ -108,9 +112,12 @@ TEST_F(ResultAndTraining, TheResultShowsTheRunsKindOutcomeAndAmounts) {
         if (panel == "success") EXPECT_EQ(window->SuccessInfoClearTimeLabel->Text(), "클리어 시간: 2분 5초");
         if (outcome.type == DUNGEONTYPE::GOLD && panel == "fail")
             EXPECT_EQ(window->FailInfoRestCountLabel->Text(), "남은 횟수 : 2");
-        if (outcome.type == DUNGEONTYPE::HONORTOWER) {
+        if (outcome.type == DUNGEONTYPE::HONORTOWER || outcome.type == DUNGEONTYPE::SHADOW) {
             const auto slots = window->SuccessObjArray[2]->GetAllInTree<UIPopupItemIcon>();
             EXPECT_EQ(slots.size(), outcome.items);
+            // Side by side, not one over the other.
+            for (size_t n = 1; n < slots.size(); ++n)
+                EXPECT_NE(slots[n]->GetNode().LocalPosition(), slots[n - 1]->GetNode().LocalPosition());
         }
         EXPECT_EQ(window->uiTypeList.empty(), outcome.type == DUNGEONTYPE::BATTLESOLO);
         DungeonBase::instance->GetNode().DestroyNow();

@@ -1,10 +1,13 @@
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 
+#include <algorithm>
+
 #include "app/halcyra_manager.h"
 #include "base/format.h"
 #include "characters/ai/monster_ai.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "net/network_send.h"
@@ -216,8 +219,11 @@ void UIDungeon_Result::ShowGold(int clearType) {
 void UIDungeon_Result::ShowExp(int clearType) {
     const Dungeon_Reward* reward =
         RewardAt(HalcyraManager::instance->gameData.exp_dungeon_reward, HalcyraManager::instance->currentDundeonLevel);
+    // The run gains no more than the level's most, whatever the kills; the window shows what was gained.
     const std::string exp =
-        reward ? Format("{0:n0}", DungeonBase::instance->GetKillCount() * reward->monster_exp) : std::string();
+        reward
+            ? Format("{0:n0}", std::min(reward->max_exp, DungeonBase::instance->GetKillCount() * reward->monster_exp))
+            : std::string();
     if (clearType == static_cast<int>(CLEAR::CLEAR)) {
         SuccessInfo->SetActive(true);
         SuccessInfoExpResultLabel->SetText(exp);
@@ -239,9 +245,12 @@ void UIDungeon_Result::ShowItems(int clearType, const std::vector<std::pair<int,
     if (clearType != static_cast<int>(CLEAR::CLEAR)) return;
     SuccessInfo->SetActive(true);
     if (kItemRow < SuccessObjArray.size()) {
+        const Ref<Node>& row = SuccessObjArray[kItemRow];
         for (const auto& [index, count] : items) {
-            if (index != 0) UIPopupItemIcon::OpenUnder(SuccessObjArray[kItemRow], index, count);
+            if (index != 0) UIPopupItemIcon::OpenUnder(row, index, count);
         }
+        // The slots come at one place; a row that lays them out side by side does so now.
+        if (const Ref<Grid> grid = row->Get<Grid>()) grid->Reposition();
     }
     Show(SuccessObjArray, kItemRow);
     ShowClearTime();

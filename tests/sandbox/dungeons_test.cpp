@@ -1,0 +1,96 @@
+// The sandbox's dungeon runs: what the end of a run pays, by the rows of the level entered, and that it pays once.
+#include "sandbox/features/dungeons.h"
+
+#include "data/tables/game_data_table.h"
+#include "net/protocol/etc_protocol.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/sandbox_fixture.h"
+
+namespace halcyra::sandbox {
+namespace {
+
+using TXGameTable::XML_GameData_Table;
+
+constexpr int kHonorCoin = 14007;
+
+class SandboxDungeons : public SandboxTest {
+protected:
+    SandboxDungeons() { hero.character.level = 30; }
+
+    void Handle(const Packet& request) { game.Handle(hero, request); }
+    int Held(int index) const { return Inventory::Count(hero.character, index); }
+    const XML_GameData_Table& Rows() const { return game.Table<XML_GameData_Table>(); }
+
+    void ReportShadow(int level, bool cleared) {
+        Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_SHADOW_PLAY_END).Byte(level).Byte(cleared ? 1 : 0).Int32(60));
+    }
+    void ReportTower(int floor) {
+        Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_INFINITY_TOWER_PLAY_END).Int32(floor).Byte(1).Int32(60));
+    }
+
+    Player& hero = game.AddScriptedPlayer("Hero");
+};
+
+// The shadow's hardest level, though the report names the easiest; a second report of the run, and a report of a run
+// never entered, pay nothing.
+TEST_F(SandboxDungeons, AReportPaysTheRunEnteredOnce) {
+    const auto& hardest = Rows().ShadowDungeons().at(2);
+    ASSERT_EQ(hardest.reward_item_index[0], kHonorCoin);
+    ASSERT_EQ(hardest.reward_item_index[1], kGold);
+    const int gold = Held(kGold);
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_SHADOW_PLAY_START).Byte(2));
+    ReportShadow(0, true);
+    EXPECT_EQ(Held(kHonorCoin), hardest.reward_item_num[0]);
+    EXPECT_EQ(Held(kGold) - gold, hardest.reward_item_num[1]);
+    ReportShadow(2, true);
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_ELITE_PLAY_END).Byte(0).Byte(1).Int32(60));
+    EXPECT_EQ(Held(kHonorCoin), hardest.reward_item_num[0]);
+    EXPECT_EQ(game.Get<Dungeons>().reports.size(), 3u) << "every report is kept";
+}
+
+// A failed run pays the gold or experience that comes without a clear, and no items; the experience of many kills
+// stops at the level's most.
+TEST_F(SandboxDungeons, AFailurePaysNoItemsAndExperienceStopsAtItsMost) {
+    const auto& gold = Rows().GoldDungeons().at(0);
+    const int held = Held(kGold);
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_GOLD_PLAY_START).Byte(0));
+    // A report claiming more than the row pays is paid by the row.
+    Handle(Packet(C2G_ETC)
+               .Byte(ETCP_DUNGEON_GOLD_PLAY_END)
+               .Byte(0)
+               .Byte(0)
+               .Int32(180)
+               .Int32(0)
+               .Int32(0)
+               .Int32(0)
+               .Int32(1'000'000));
+    EXPECT_EQ(Held(kGold) - held, gold.reward_default_gold);
+
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_SHADOW_PLAY_START).Byte(0));
+    ReportShadow(0, false);
+    EXPECT_EQ(Held(kHonorCoin), 0);
+    EXPECT_EQ(Held(kGold) - held, gold.reward_default_gold);
+
+    const auto& exp = Rows().ExpDungeons().at(0);
+    const int kills = exp.max_exp / exp.monster_exp + 3;
+    hero.character.exp = 0;
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_EXP_PLAY_START).Byte(0));
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_EXP_PLAY_END).Byte(0).Byte(0).Int32(40).Int32(kills).Int32(kills * 999));
+    EXPECT_EQ(hero.character.exp, exp.max_exp);
+}
+
+// The top floor does not open another, and its clear pays only the first time.
+TEST_F(SandboxDungeons, ATowerFloorPaysItsClearItemOnlyTheFirstTime) {
+    const auto& top = Rows().InfinityTowerFloors().back();
+    const int before = Held(top.clear_item_index_1);
+    hero.character.standing.infinityTowerFloor = top.index;
+    for (int run = 0; run < 2; ++run) {
+        Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_INFINITY_TOWER_PLAY_START).Int32(top.index));
+        ReportTower(top.index);
+    }
+    EXPECT_EQ(Held(top.clear_item_index_1) - before, top.clear_item_num_1);
+    EXPECT_EQ(hero.character.standing.infinityTowerFloor, top.index);
+}
+
+}  // namespace
+}  // namespace halcyra::sandbox
