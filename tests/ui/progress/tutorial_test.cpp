@@ -236,6 +236,35 @@ TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
     }
 }
 
+// A short text has a smaller box than a long one, which fills the template's; either way the box meets the portrait,
+// on either side, and the text stays inside the box's frame.
+TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Item field="tutorialObjs" systemStrIndex="5004"/>
+        <Item field="tutorialObjs" systemStrIndex="10101"/>
+        <Item field="tutorialObjs" systemStrIndex="5004" isRight="false"/>
+        <Item field="tutorialObjs" systemStrIndex="10101" isRight="false"/>)");
+    const UITutorialTextBox& box = *page->textBox;
+    std::vector<float> widths;
+    for (const char* step : {"short, right", "long, right", "short, left", "long, left"}) {
+        Step();
+        const Rect bubble = box.Bg->WorldRect();
+        const Rect guide = box.npcIcon->WorldRect();
+        const Rect text = box.textLabel->WorldRect();
+        widths.push_back(bubble.Size().x);
+        const float apart =
+            page->tutorialObjs[page->currStep].isRight ? guide.min.x - bubble.max.x : bubble.min.x - guide.max.x;
+        EXPECT_NEAR(apart, 5, 1) << step << ": the box meets the portrait";
+        EXPECT_EQ(bubble.Inset({12, 12, 12, 12}).Intersection(text), text) << step;
+        page->Touch();
+    }
+    EXPECT_LT(widths[0], widths[1] - 100);
+    EXPECT_FLOAT_EQ(widths[0], widths[2]);
+    EXPECT_FLOAT_EQ(widths[1], widths[3]);
+    EXPECT_GE(box.Bg->Size().x, 420) << "a long text all but fills the template's box";
+    EXPECT_LE(box.Bg->Size().x, 440);
+}
+
 // The tail leaves the edge that faces the step's control, points at it, and goes with a step that shows none.
 TEST_F(TutorialTest, TheBubblesTailPointsAtTheStepsControl) {
     const Ref<UITutorialBase> page = Open(R"(

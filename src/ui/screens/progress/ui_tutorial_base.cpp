@@ -77,6 +77,10 @@ constexpr int kSlides = 9;
 // may point at the control's nearest corner a little beyond its turn.
 constexpr float kUnreachable = 1e6f;
 constexpr float kTurnSlack = 15;
+// Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
+// and it grows no smaller than this, which leaves the tail its corners.
+constexpr Vec2 kSpeechRoom{140, 52};
+constexpr Vec2 kLeastSpeech{220, 100};
 
 Row<TXGameTable::XML_SystemString> SystemText(int index) {
     return GetTable<TXGameTable::XML_SystemString_Table>()->Find(index);
@@ -155,7 +159,32 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
         const Vec3 right = *touchIconRight_;
         touchIcon->SetLocalPosition(isRight ? right : Vec3{-right.x, right.y, right.z});
     }
+    FitToText();
     return true;
+}
+
+// The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
+// so that it still meets the portrait: the text keeps a margin from either end, the wider one beside the tap mark,
+// which keeps its place at the near end and the box's bottom. A text as wide as the label leaves every place as the
+// side gives it.
+void UITutorialTextBox::FitToText() {
+    const Side& side = isRight_ ? kRightSide : kLeftSide;
+    if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
+    const auto [box, room] = *fullSize_;
+    textLabel->SetSize(room);
+    const Vec2 text = glm::min(textLabel->TextSize(), room);
+    const Vec2 size{std::clamp(text.x + kSpeechRoom.x, kLeastSpeech.x, box.x),
+                    std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
+    const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
+    const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
+    Bg->SetSize(size);
+    Bg->GetNode().SetLocalPosition(side.background + shift);
+    if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
+    textLabel->GetNode().SetLocalPosition(side.label + shift);
+    if (touchIcon && touchIconRight_) {
+        const Vec3 at = touchIcon->LocalPosition();
+        touchIcon->SetLocalPosition({at.x, touchIconRight_->y + (box.y - size.y) / 2, at.z});
+    }
 }
 
 void UITutorialTextBox::Off() {

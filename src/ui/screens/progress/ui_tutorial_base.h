@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/action.h"
@@ -103,6 +104,7 @@ public:
 private:
     // The subject may still move as the page lays out, so the box and its tail follow it each frame.
     void LateUpdate() override;
+    void FitToText();
     void StandBeside(const Rect& target, float unit);
     std::vector<Rect> ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
@@ -116,6 +118,8 @@ private:
     // The tap mark's place as the template puts it for the right side, beside the label's end; the left side mirrors
     // it, as it mirrors the label, so that the mark never lies on the text.
     std::optional<Vec3> touchIconRight_;
+    // The box's and the label's sizes as the template gives them, for the longest text.
+    std::optional<std::pair<Vec2, Vec2>> fullSize_;
 };
 
 class UITutorialBase : public Component {
