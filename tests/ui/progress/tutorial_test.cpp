@@ -265,6 +265,33 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     EXPECT_LE(box.Bg->Size().x, 440);
 }
 
+// The box keeps off a text of the screen below, but not off one that is faded out and shows nothing.
+TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
+    for (const float alpha : {1.0f, 0.0f}) {
+        const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1" alpha="{}">
+                <Label text="가방에 빈 칸이 부족합니다." size="360 90" position="0 20"/>
+            </Box>)",
+                                                  alpha),
+                                      menu->goMenuRoot);
+        const Ref<UITutorialBase> page = Open(R"(
+            <Box name="Button" active="false" size="100 40" position="0 120"/>
+            <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)");
+        Step(3);
+        const Rect bubble = page->textBox->Bg->WorldRect();
+        const Rect text = below->GetInTree<Label>(Node::Search::All)->WorldRect();
+        const Rect button = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
+        if (alpha > 0) {
+            EXPECT_FALSE(bubble.Overlaps(text)) << "a text that shows";
+        } else {
+            EXPECT_LT(bubble.max.y, button.min.y) << "below the button, over the faded text";
+            EXPECT_NEAR(bubble.Center().x, button.Center().x, 1);
+        }
+        page->GetNode().Destroy();
+        below->Destroy();
+        Step();
+    }
+}
+
 // The tail leaves the edge that faces the step's control, points at it, and goes with a step that shows none.
 TEST_F(TutorialTest, TheBubblesTailPointsAtTheStepsControl) {
     const Ref<UITutorialBase> page = Open(R"(

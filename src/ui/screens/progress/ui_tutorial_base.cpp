@@ -90,6 +90,16 @@ std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "#n", "\n");
 }
 
+// A widget that is fully transparent, or lies under one, shows nothing that a box could hide.
+bool IsDrawn(const Widget& widget) {
+    if (widget.GetColor().a <= 0) return false;
+    for (Ref<Node> node = &widget.GetNode(); node; node = node->Parent()) {
+        const Ref<Widget> shown = node->Get<Widget>();
+        if (shown && shown->Alpha() <= 0) return false;
+    }
+    return true;
+}
+
 bool GuideHasReward(int guideIndex) {
     const auto guide =
         FindRow(GetTable<XML_GameData_Table>()->SystemGuides(), &XML_GameData_System_Guide_Data::index, guideIndex);
@@ -253,7 +263,7 @@ std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
             for (Ref<Node> node = &widget->GetNode(); node && !isOwn; node = node->Parent()) {
                 isOwn = page && node.Get() == &page->GetNode();
             }
-            if (isOwn) continue;
+            if (isOwn || !IsDrawn(*widget)) continue;
             const Rect rect = widget->WorldRect().Intersection(area);
             if (rect.Empty()) continue;
             const auto* label = dynamic_cast<const Label*>(widget.Get());
