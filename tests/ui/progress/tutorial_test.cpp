@@ -205,6 +205,15 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
         return Rect{bubble.min + move, bubble.max + move};
     };
     EXPECT_GE(placeAmong(button, {{{-300, -200}, {300, -20}}}, {}).min.y, button.max.y);
+    // Above a row of buttons at the bottom right, with texts across the screen right over it and a column of texts
+    // over its far end, the box stands beyond the texts, aside from the column.
+    const Rect row{{100, -340}, {600, -280}};
+    const Rect texts{{-626, -270}, {626, -170}};
+    const Rect column{{300, -170}, {626, 282}};
+    const Rect beyond = placeAmong(row, {texts, column}, {});
+    EXPECT_FALSE(beyond.Overlaps(texts));
+    EXPECT_FALSE(beyond.Overlaps(column));
+    EXPECT_GE(beyond.min.y, texts.max.y);
     const Rect list{{-440, -340}, {40, 260}};
     const Rect next{{100, -70}, {300, -10}};
     const Rect beside = placeAmong(list, {}, {next});

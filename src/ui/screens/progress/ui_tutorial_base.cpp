@@ -73,6 +73,8 @@ constexpr Vec2 kLargestButton{400, 160};
 constexpr float kControlWeight = 8;
 constexpr float kDistanceWeight = 2;
 constexpr int kSlides = 9;
+// Above the control, the box tries standing this many half heights further out.
+constexpr int kFurtherOut = 3;
 // A place from which the tail cannot turn to the control weighs as much as covering this much of the control; a tail
 // may point at the control's nearest corner a little beyond its turn.
 constexpr float kUnreachable = 1e6f;
@@ -428,7 +430,10 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                 const float share = way * static_cast<float>(step) * 1.5f / kSlides;
                 const Vec2 slide = share * fit.bubble.Size();
                 tryAt(below, {slide.x, 0}, true);
-                tryAt(above, {slide.x, 0}, false);
+                // Above the control, where screens show their pictures and models, the box may stand further out.
+                for (int out = 0; out <= kFurtherOut; ++out) {
+                    tryAt(above, {slide.x, static_cast<float>(out) * fit.bubble.Size().y / 2}, false);
+                }
                 tryAt(beside, {0, slide.y * 2}, false);
             }
         }
