@@ -258,6 +258,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
 std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
     const Ref<UITutorialBase> page = UITutorialBase::instance;
     std::vector<Rect> content;
+    // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover.
+    const float edge = kFrameInset * Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     const auto take = [&](const Node& root) {
         for (const Ref<Widget>& widget : root.GetAllInTree<Widget>()) {
             if (!widget->GetNode().Active()) continue;
@@ -266,7 +268,7 @@ std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
                 isOwn = page && node.Get() == &page->GetNode();
             }
             if (isOwn || !IsDrawn(*widget)) continue;
-            const Rect rect = widget->WorldRect().Intersection(area);
+            const Rect rect = widget->WorldRect().Inset({-edge, -edge, -edge, -edge}).Intersection(area);
             if (rect.Empty()) continue;
             const auto* label = dynamic_cast<const Label*>(widget.Get());
             const auto* sprite = dynamic_cast<const Sprite*>(widget.Get());
