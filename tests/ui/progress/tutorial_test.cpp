@@ -205,6 +205,15 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
         return Rect{bubble.min + move, bubble.max + move};
     };
     EXPECT_GE(placeAmong(button, {{{-300, -200}, {300, -20}}}, {}).min.y, button.max.y);
+    // Above a row of buttons at the bottom right, with texts across the screen right over it and a column of texts
+    // over its far end, the box stands beyond the texts, aside from the column.
+    const Rect row{{100, -340}, {600, -280}};
+    const Rect texts{{-626, -270}, {626, -170}};
+    const Rect column{{300, -170}, {626, 282}};
+    const Rect beyond = placeAmong(row, {texts, column}, {});
+    EXPECT_FALSE(beyond.Overlaps(texts));
+    EXPECT_FALSE(beyond.Overlaps(column));
+    EXPECT_GE(beyond.min.y, texts.max.y);
     const Rect list{{-440, -340}, {40, 260}};
     const Rect next{{100, -70}, {300, -10}};
     const Rect beside = placeAmong(list, {}, {next});
@@ -233,6 +242,62 @@ TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
         EXPECT_FALSE(mark.Overlaps(box.textLabel->WorldRect())) << side;
         EXPECT_EQ(box.Bg->WorldRect().Intersection(mark).Size(), mark.Size()) << side << ": inside the box";
         page->Touch();
+    }
+}
+
+// A short text has a smaller box than a long one, which fills the template's; either way the box meets the portrait,
+// on either side, and the text stays inside the box's frame.
+TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Item field="tutorialObjs" systemStrIndex="5004"/>
+        <Item field="tutorialObjs" systemStrIndex="10101"/>
+        <Item field="tutorialObjs" systemStrIndex="5004" isRight="false"/>
+        <Item field="tutorialObjs" systemStrIndex="10101" isRight="false"/>)");
+    const UITutorialTextBox& box = *page->textBox;
+    std::vector<float> widths;
+    for (const char* step : {"short, right", "long, right", "short, left", "long, left"}) {
+        Step();
+        const Rect bubble = box.Bg->WorldRect();
+        const Rect guide = box.npcIcon->WorldRect();
+        const Rect text = box.textLabel->WorldRect();
+        widths.push_back(bubble.Size().x);
+        const float apart =
+            page->tutorialObjs[page->currStep].isRight ? guide.min.x - bubble.max.x : bubble.min.x - guide.max.x;
+        EXPECT_NEAR(apart, 5, 1) << step << ": the box meets the portrait";
+        EXPECT_EQ(bubble.Inset({12, 12, 12, 12}).Intersection(text), text) << step;
+        page->Touch();
+    }
+    EXPECT_LT(widths[0], widths[1] - 100);
+    EXPECT_FLOAT_EQ(widths[0], widths[2]);
+    EXPECT_FLOAT_EQ(widths[1], widths[3]);
+    EXPECT_GE(box.Bg->Size().x, 420) << "a long text all but fills the template's box";
+    EXPECT_LE(box.Bg->Size().x, 440);
+}
+
+// The box keeps off a text of the screen below, but not off one that is faded out and shows nothing.
+TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
+    for (const float alpha : {1.0f, 0.0f}) {
+        const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1" alpha="{}">
+                <Label text="가방에 빈 칸이 부족합니다." size="360 90" position="0 20"/>
+            </Box>)",
+                                                  alpha),
+                                      menu->goMenuRoot);
+        const Ref<UITutorialBase> page = Open(R"(
+            <Box name="Button" active="false" size="100 40" position="0 120"/>
+            <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)");
+        Step(3);
+        const Rect bubble = page->textBox->Bg->WorldRect();
+        const Rect text = below->GetInTree<Label>(Node::Search::All)->WorldRect();
+        const Rect button = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
+        if (alpha > 0) {
+            EXPECT_FALSE(bubble.Overlaps(text)) << "a text that shows";
+        } else {
+            EXPECT_LT(bubble.max.y, button.min.y) << "below the button, over the faded text";
+            EXPECT_NEAR(bubble.Center().x, button.Center().x, 1);
+        }
+        page->GetNode().Destroy();
+        below->Destroy();
+        Step();
     }
 }
 

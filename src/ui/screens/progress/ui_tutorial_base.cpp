@@ -73,10 +73,16 @@ constexpr Vec2 kLargestButton{400, 160};
 constexpr float kControlWeight = 8;
 constexpr float kDistanceWeight = 2;
 constexpr int kSlides = 9;
+// Above the control, the box tries standing this many half heights further out.
+constexpr int kFurtherOut = 3;
 // A place from which the tail cannot turn to the control weighs as much as covering this much of the control; a tail
 // may point at the control's nearest corner a little beyond its turn.
 constexpr float kUnreachable = 1e6f;
 constexpr float kTurnSlack = 15;
+// Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
+// and it grows no smaller than this, which leaves the tail its corners.
+constexpr Vec2 kSpeechRoom{140, 52};
+constexpr Vec2 kLeastSpeech{220, 100};
 
 Row<TXGameTable::XML_SystemString> SystemText(int index) {
     return GetTable<TXGameTable::XML_SystemString_Table>()->Find(index);
@@ -84,6 +90,16 @@ Row<TXGameTable::XML_SystemString> SystemText(int index) {
 
 std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "#n", "\n");
+}
+
+// A widget that is fully transparent, or lies under one, shows nothing that a box could hide.
+bool IsDrawn(const Widget& widget) {
+    if (widget.GetColor().a <= 0) return false;
+    for (Ref<Node> node = &widget.GetNode(); node; node = node->Parent()) {
+        const Ref<Widget> shown = node->Get<Widget>();
+        if (shown && shown->Alpha() <= 0) return false;
+    }
+    return true;
 }
 
 bool GuideHasReward(int guideIndex) {
@@ -155,7 +171,32 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
         const Vec3 right = *touchIconRight_;
         touchIcon->SetLocalPosition(isRight ? right : Vec3{-right.x, right.y, right.z});
     }
+    FitToText();
     return true;
+}
+
+// The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
+// so that it still meets the portrait: the text keeps a margin from either end, the wider one beside the tap mark,
+// which keeps its place at the near end and the box's bottom. A text as wide as the label leaves every place as the
+// side gives it.
+void UITutorialTextBox::FitToText() {
+    const Side& side = isRight_ ? kRightSide : kLeftSide;
+    if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
+    const auto [box, room] = *fullSize_;
+    textLabel->SetSize(room);
+    const Vec2 text = glm::min(textLabel->TextSize(), room);
+    const Vec2 size{std::clamp(text.x + kSpeechRoom.x, kLeastSpeech.x, box.x),
+                    std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
+    const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
+    const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
+    Bg->SetSize(size);
+    Bg->GetNode().SetLocalPosition(side.background + shift);
+    if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
+    textLabel->GetNode().SetLocalPosition(side.label + shift);
+    if (touchIcon && touchIconRight_) {
+        const Vec3 at = touchIcon->LocalPosition();
+        touchIcon->SetLocalPosition({at.x, touchIconRight_->y + (box.y - size.y) / 2, at.z});
+    }
 }
 
 void UITutorialTextBox::Off() {
@@ -217,6 +258,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
 std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
     const Ref<UITutorialBase> page = UITutorialBase::instance;
     std::vector<Rect> content;
+    // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover.
+    const float edge = kFrameInset * Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     const auto take = [&](const Node& root) {
         for (const Ref<Widget>& widget : root.GetAllInTree<Widget>()) {
             if (!widget->GetNode().Active()) continue;
@@ -224,8 +267,8 @@ std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
             for (Ref<Node> node = &widget->GetNode(); node && !isOwn; node = node->Parent()) {
                 isOwn = page && node.Get() == &page->GetNode();
             }
-            if (isOwn) continue;
-            const Rect rect = widget->WorldRect().Intersection(area);
+            if (isOwn || !IsDrawn(*widget)) continue;
+            const Rect rect = widget->WorldRect().Inset({-edge, -edge, -edge, -edge}).Intersection(area);
             if (rect.Empty()) continue;
             const auto* label = dynamic_cast<const Label*>(widget.Get());
             const auto* sprite = dynamic_cast<const Sprite*>(widget.Get());
@@ -389,7 +432,10 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                 const float share = way * static_cast<float>(step) * 1.5f / kSlides;
                 const Vec2 slide = share * fit.bubble.Size();
                 tryAt(below, {slide.x, 0}, true);
-                tryAt(above, {slide.x, 0}, false);
+                // Above the control, where screens show their pictures and models, the box may stand further out.
+                for (int out = 0; out <= kFurtherOut; ++out) {
+                    tryAt(above, {slide.x, static_cast<float>(out) * fit.bubble.Size().y / 2}, false);
+                }
                 tryAt(beside, {0, slide.y * 2}, false);
             }
         }

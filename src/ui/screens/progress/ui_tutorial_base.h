@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/action.h"
@@ -75,9 +76,10 @@ struct SpeechFit {
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
 // away from the portrait, so that the tail can leave the box towards it), kept inside the area. Along that side the box
-// stands centred on the control, or slides aside where that covers less of what the screens show, as far as its tail
-// can still turn to the control. Covering the control weighs most, then covering the content, then the distance from
-// the control's middle; so where no side has room, the box covers as little of the control as it can.
+// stands centred on the control, or slides aside, or above it stands further out, where that covers less of what the
+// screens show, as far as its tail can still turn to the control. Covering the control weighs most, then covering the
+// content, then the distance from the control's middle; so where no side has room, the box covers as little of the
+// control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // The speech box with the guide's portrait.
@@ -103,6 +105,7 @@ public:
 private:
     // The subject may still move as the page lays out, so the box and its tail follow it each frame.
     void LateUpdate() override;
+    void FitToText();
     void StandBeside(const Rect& target, float unit);
     std::vector<Rect> ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
@@ -116,6 +119,8 @@ private:
     // The tap mark's place as the template puts it for the right side, beside the label's end; the left side mirrors
     // it, as it mirrors the label, so that the mark never lies on the text.
     std::optional<Vec3> touchIconRight_;
+    // The box's and the label's sizes as the template gives them, for the longest text.
+    std::optional<std::pair<Vec2, Vec2>> fullSize_;
 };
 
 class UITutorialBase : public Component {
