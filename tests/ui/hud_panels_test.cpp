@@ -434,6 +434,32 @@ TEST_F(HudTest, TheMinimapHidesOnlyOnInstanceMapsOtherThanRaids) {
     }
 }
 
+TEST_F(HudTest, TheRadarMarksOtherPlayersNearbyAndNoMonster) {
+    UseTable<TXGameTable::XML_Map_Table>(
+        R"(<smap index="1" type="town" minimapat="Minimap_Village" minimap_size_x="96" minimap_size_y="96"/>)");
+    player->SetMapID(1);
+    const Ref<UIRader> radar = UIGame::instance->GetNode().GetInTree<UIRader>(Node::Search::All);
+    ASSERT_TRUE(radar);
+    radar->GetNode().SetActive(false);
+    radar->GetNode().SetActive(true);
+    AddMonster(7, Vec3(2, 0, 2));
+    AddPlayer(8, Vec3(3, 0, -3));
+    AddPlayer(9, Vec3(-4, 0, 1));
+    Step(2);
+    const auto marks = [&] {
+        int shown = 0;
+        for (const Ref<Sprite>& sprite : radar->GetNode().GetAllInTree<Sprite>()) {
+            if (sprite->GetNode().Active() && sprite->SpriteName() == "System_Map_009") ++shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(marks(), 2);
+
+    AddMonster(10, Vec3(1, 0, 1));
+    Step(2);
+    EXPECT_EQ(marks(), 2) << "a monster is never marked";
+}
+
 // Maps whose minimap the table gets wrong: no extent, and a picture that no atlas holds.
 TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     UseTable<TXGameTable::XML_Map_Table>(R"(

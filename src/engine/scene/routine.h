@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+#include "base/slots.h"
+
 namespace halcyra {
 
 struct Task;
@@ -29,6 +31,10 @@ public:
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) noexcept { return frame.promise().caller; }
         };
+
+        // Frames lie together in slots of their size, so that a frame's resumptions read them in sequence.
+        static void* operator new(size_t size) { return slots::Take(size); }
+        static void operator delete(void* frame, size_t size) noexcept { slots::Give(frame, size); }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

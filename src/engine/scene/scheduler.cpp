@@ -75,7 +75,8 @@ Wait While(std::function<bool()> condition) {
 
 RoutineHandle Scheduler::Start(Component& owner, Task::Kind kind, std::string name, Routine routine) {
     if (!routine.frame_) return {};
-    const auto task = std::make_shared<Task>();
+    // Tasks lie together in the order they were started, as the frame walks them.
+    const auto task = std::allocate_shared<Task>(slots::Allocator<Task>());
     task->owner = &owner;
     task->kind = kind;
     task->name = std::move(name);

@@ -85,7 +85,10 @@ void UIRader::FixedUpdate() {
     size_t n = 0;
     // Walked in place: marking the radar changes no object.
     for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
-        if (!object || !object->gameObject || object->isObject) continue;
+        if (!object || object->isObject) continue;
+        // Only players are marked, so a monster's place is not read at all: in a crowd that spares most of the walk.
+        if (object->nPID == 0 && object->nOID != self->nOID) continue;
+        if (!object->gameObject) continue;
         const Vec3 position = object->Position();
         if (Distance(position, origin) > kRadarRange) continue;
         const Vec3 point = GetCurrPos(position.x, position.z);
