@@ -1037,6 +1037,9 @@ constexpr int kMerchant = 3;
 constexpr int kHpPotion = 15001;
 constexpr int kWeaponScroll = 13001;
 constexpr int kGuardianBox = 11002;
+// The main store's box of five guardian cards, which other adventurers buy while the guardian store is pictured.
+constexpr int kFiveCardBox = 1104;
+constexpr int kFiveCardBoxPrice = 1300;
 constexpr int kEquipmentBox = 11001;
 // A knight's gear, which any class wears.
 constexpr int kKnightsHelm = 103;
@@ -2262,6 +2265,21 @@ const Filling kFillings[] = {
          game.WaitUntil([&] { return show()->tempCardList.empty(); }, "the cards at the show's centre");
          game.Step(2);
          return Ref<Node>(&show()->GetNode());
+     }},
+    // The guardian store's news comes from the whole world: other adventurers open guardian boxes while the hero
+    // shops. What the hero's own boxes gave was taken back with the purse, so the news of them is pushed down.
+    {UI_TYPE::GUARDIAN_STORE,
+     [](Driver& game) {
+         sandbox::GameServer& server = game.Servers().game;
+         for (const std::string_view name : {"달그림자", "은빛검객", "새벽별"}) {
+             sandbox::Player& opener = server.AddScriptedPlayer(std::string(name));
+             server.Get<sandbox::Inventory>().Give(opener, sandbox::kRedDiamond, kFiveCardBoxPrice);
+             server.Handle(
+                 opener,
+                 sandbox::Packet(C2G_ITEM).Byte(IP_BUY_STORE).Int32(0).Int32(1).Byte(1).Int32(kFiveCardBox).Int32(1));
+         }
+         game.Step(2);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::GUARDIAN_STORE);
      }},
     // The collections with the second one picked, as the player taps it: its guardians under it, held or greyed.
     {UI_TYPE::GUARDIAN_COLLECTION,

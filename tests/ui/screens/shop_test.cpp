@@ -102,6 +102,24 @@ TEST_F(ShopTest, ARowCountsWhatIsLeftOfItsLimitAndWaitsOutItsReBuyTime) {
     EXPECT_FALSE(Sees("남은시간"));
 }
 
+// The level of goods is named to everyone; only a character below it sees it as a warning.
+TEST_F(ShopTest, ARowNamesItsLevelAndWarnsOnlyACharacterBelowIt) {
+    XML_Store_Goods goods;
+    goods.index = 9004;
+    goods.level = 20;
+    const auto limitText = [&](int heroLevel) {
+        LocalObject()->status.level = heroLevel;
+        Draw(goods, std::nullopt);
+        for (const Ref<Label>& label : row->GetNode().GetAllInTree<Label>()) {
+            if (label->Text().find("레벨 이상 구매") != std::string::npos) return label->Text();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(limitText(50), "20레벨 이상 구매");
+    EXPECT_EQ(limitText(20), "20레벨 이상 구매");
+    EXPECT_EQ(limitText(19), "[FF6B5E]20레벨 이상 구매[-]");
+}
+
 TEST_F(ShopTest, ACouponCodeIsOneValueOfTheAddress) {
     *StoreManager::WebServerIP = "shop.test:8080";
     const std::string url = StoreManager::CouponUrl("A&B=C D/é");

@@ -179,9 +179,12 @@ void UIStoreItem::ShowConditions() {
     const XML_Store_Goods& goods = *goods_data;
     std::string limit;
     if (goods.store_type != kMainStoreGoods) {
-        if (LacksGuildLevel(goods)) limit = Format("길드레벨 {0}이상 구매", goods.guild_level);
+        if (LacksGuildLevel(goods)) limit = "[FF6B5E]" + Format("길드레벨 {0}이상 구매", goods.guild_level) + "[-]";
     } else if (goods.level > 1) {
+        // The level is always named; it reads as a warning only while the character is below it.
         limit = CommonUtil::GetSystemStr(kLevelLimitText, std::to_string(goods.level));
+        if (!limit.empty() && MyCharacter::Status() && MyCharacter::Level() < goods.level)
+            limit = "[FF6B5E]" + limit + "[-]";
     }
     levelLimitLabel->SetText(limit);
     pkIcon->SetSprite(goods.cond_pkp_grade != 0 ? PkGradeSprite(goods.cond_pkp_grade) : kNoSprite);
