@@ -18,6 +18,7 @@ namespace {
 #define HALCYRA_SLOTS_FROM_HEAP 1
 #endif
 
+#ifndef HALCYRA_SLOTS_FROM_HEAP
 constexpr size_t kStep = alignof(std::max_align_t);
 constexpr size_t kClasses = kLargest / kStep;
 constexpr size_t kBlockBytes = size_t{16} << 10;
@@ -45,6 +46,7 @@ Pool& ThePool() {
     static Pool* const pool = new Pool;
     return *pool;
 }
+#endif
 
 }  // namespace
 
