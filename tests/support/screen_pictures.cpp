@@ -724,13 +724,21 @@ int RaidStep() {
     return raid && raid->currentStep() ? raid->currentStep()->step : -1;
 }
 
-// The player runs up the hall with the stick until he stands past `z`.
-void RunUpTo(Driver& game, float z) {
+// The player holds the stick forward while `walk` waits, then lets it go.
+template <typename Walk>
+void WalkForward(Driver& game, Walk walk) {
     const Vec2 stick = game.Find("Stick/frame")->Position();
     game.MoveFinger(0, TouchPhase::Began, stick);
     game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
-    game.WaitUntil([z] { return LocalObject()->Position().z > z; }, "the run up the hall", kRunUpSeconds);
+    walk();
     game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
+}
+
+// The player runs up the hall with the stick until he stands past `z`.
+void RunUpTo(Driver& game, float z) {
+    WalkForward(game, [&] {
+        game.WaitUntil([z] { return LocalObject()->Position().z > z; }, "the run up the hall", kRunUpSeconds);
+    });
 }
 
 // A world boss's map and the guild raid's altar are pictured once the map's name has gone from over the boss, as the
@@ -992,11 +1000,7 @@ void PictureMaps(Album& album) {
             }
             const bool isGuildRaid = map.map_sub_type == "mst_guild_raid_dungeon";
             if (isGuildRaid) {
-                const Vec2 stick = game.Find("Stick/frame")->Position();
-                game.MoveFinger(0, TouchPhase::Began, stick);
-                game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
-                game.Wait(kGuildRaidWalkSeconds);
-                game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
+                WalkForward(game, [&] { game.Wait(kGuildRaidWalkSeconds); });
                 game.Wait(kSettleSeconds);
             }
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
