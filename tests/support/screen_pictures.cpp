@@ -111,6 +111,7 @@
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_buff_store.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
+#include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
 #include "ui/screens/items/bag/auto_equip.h"
 #include "ui/screens/items/ui_costume.h"
@@ -158,6 +159,8 @@ constexpr int kPicturedLevel = 50;
 constexpr int kPicturedClass = 1;
 // Opening tweens and fades are over by then.
 constexpr double kSettleSeconds = 1;
+// Into the guardian grade-up's show, past the moment its card turns into the next grade's and before its end.
+constexpr double kTurnedCardSeconds = 2;
 // Far enough into a cut scene that its first shot has faded in.
 constexpr double kIntoCutSceneSeconds = 3;
 // Rows of lists are pooled copies; they are seen in the screens that list them.
@@ -1034,7 +1037,8 @@ constexpr int kPotionStore = 2;
 constexpr int kTimeCraftsmanType = 10;
 // The buff that lets its holder back into the first time dungeon while it lasts.
 constexpr int kFirstTimeDungeonAdmission = 11601;
-constexpr const char* kPickedTimeRecipe = "상급 초월석";
+// A recipe whose materials the bag holds for several makes.
+constexpr const char* kPickedTimeRecipe = "초월석";
 // The scripted players whom the queue of the first raid, a party of four, matches with the hero.
 constexpr const char* kRaidMates[] = {"레이드동료", "원정대원", "떠돌이기사"};
 constexpr int kMerchant = 3;
@@ -1321,8 +1325,9 @@ constexpr PicturedUpgrade kPicturedUpgrades[] = {
          return item.grade == 6 && item.itemLevelMAX != 0 && item.itemLevel >= item.itemLevelMAX;
      },
      "TranscendButton", nullptr, true},
-    {UIGameMenu::DIRECTIONTYPE::SKILLUP, "6", [](const ItemData& item) { return item.Skill_Index != 0; },
-     "SkillUpButton"},
+    // The worn weapon, which the tab lists first and whose skill the tab's own picture offers to raise.
+    {UIGameMenu::DIRECTIONTYPE::SKILLUP, "6",
+     [](const ItemData& item) { return item.Skill_Index != 0 && item.IsWorn(); }, "SkillUpButton"},
 };
 
 const PicturedUpgrade kPicturedJoins[] = {
@@ -1533,6 +1538,11 @@ int FoundHerosGuild(Driver& game) {
     guild.level = 2;
     guild.gold = 12'400;
     guild.redDiamond = 350;
+    // A week of the master's gifts toward the next level, and the words the master left for the members.
+    guild.exp = 1'650;
+    for (sandbox::GuildMemberEntry& member : guild.members) member.giveExpWeekly = member.giveExpTotal = guild.exp;
+    guild.notice = "이번 주 토요일 21시 은빛 성채 공성전에 참여합니다. 출석 체크와 기부 잊지 마세요!";
+    guild.introduction = "함께 성장하는 기사단입니다. 초보도 환영해요.";
     server.Get<sandbox::Inventory>().Give(hero, kGuildCoin, 420);
     guilds.Announce(hero);
     game.WaitUntil([] { return LocalPlayer()->GID != 0; }, "the hero's guild", kPatientSeconds);
@@ -1708,6 +1718,8 @@ struct Filling {
     double settleSeconds = kSettleSeconds;
     // A row of a pool that the HUD keeps, which goes back to its pool rather than being destroyed.
     bool isPooled = false;
+    // A show whose end opens a result popup on the screen that asked for it, pictured as its popup.
+    bool picturesResult = false;
 };
 
 // The strip of notices over the world, while it shows a notice.
@@ -2133,7 +2145,7 @@ const Filling kFillings[] = {
          if (sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer())
              game.Servers().game.Get<sandbox::Buffs>().Remove(*hero, kFirstTimeDungeonAdmission);
      }},
-    // The craftsman's station with the recipe that the player picked, of whose materials the bag holds one.
+    // The craftsman's station with the recipe that the player picked, which the bag's materials can make.
     {UI_TYPE::UI_TIMEDUNGEON_CRAFT,
      [](Driver& game) {
          UIGameMenu::instance->OpenMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
@@ -2215,8 +2227,9 @@ const Filling kFillings[] = {
          return PlayingShow<UIDirectionGuardianLevelup>(
              game, [](const UIDirectionGuardianLevelup& show) { return show.nextLevel > show.currLevel; });
      }},
-    // The grade-up's show over the guardian book, of the fox at the top level before its card turns: the player picks
-    // it, opens its details, whose up button offers the grade-up at that level, and sends the grade's pieces.
+    // The grade-up's show over the guardian book, of the fox at the top level once its card has turned: the player
+    // picks it, opens its details, whose up button offers the grade-up at that level, and sends the grade's pieces.
+    // The result that the show's end opens is its popup.
     {UI_TYPE::UIDIRECTION_GUARDIAN_GRADEUP,
      [](Driver& game) {
          GiveHero(game, kGuardianPiece, kGradeUpPieces);
@@ -2229,7 +2242,8 @@ const Filling kFillings[] = {
          game.Tap("SendGradeUp");
          return PlayingShow<UIDirectionGuardianGradeUp>(
              game, [](const UIDirectionGuardianGradeUp& show) { return show.nextguardianIndex != 0; });
-     }},
+     },
+     nullptr, kTurnedCardSeconds, false, true},
     // The summons' show of a guardian, as a tutorial would name it.
     {UI_TYPE::UIDIRECTION_GUARDIAN_SUMMON,
      [](Driver&) {
@@ -2269,7 +2283,8 @@ const Filling kFillings[] = {
          game.WaitUntil([&] { return show()->tempCardList.empty(); }, "the cards at the show's centre");
          game.Step(2);
          return Ref<Node>(&show()->GetNode());
-     }},
+     },
+     nullptr, kSettleSeconds, false, true},
     // The guardian store's news comes from the whole world: other adventurers open guardian boxes while the hero
     // shops. What the hero's own boxes gave was taken back with the purse, so the news of them is pushed down.
     {UI_TYPE::GUARDIAN_STORE,
@@ -2525,6 +2540,16 @@ const Filling kFillings[] = {
          UIGame::CreateGradeUp(2);
          return NodeOf(Scenes::FindComponent<UIAchieveGardeUPResult>());
      }},
+    // The window of the hero's guild, whose name the hero bears on the castle's and the raids' maps, as the menu's
+    // button opens it.
+    {UI_TYPE::GUILD,
+     [](Driver& game) {
+         FoundHerosGuild(game);
+         TapThrough(game, {"Btn_Menu", "Btn_guild"});
+         game.WaitUntil([] { return static_cast<bool>(UIGuildMain::instance); }, "the guild's window", kPatientSeconds);
+         return NodeOf(UIGuildMain::instance);
+     },
+     DismissHerosGuild},
     // The store of the hero's guild, on its members' goods.
     {UI_TYPE::GUILDSTORE,
      [](Driver& game) {
@@ -2783,6 +2808,16 @@ void WaitOutShadowStoreClose(Driver& game) {
     game.Step(2);
 }
 
+// The result popup that a show opens on the screen that asked for it, once the show has played to its end.
+void PictureShowResult(Album& album, Driver& game, const std::string& name, const Ref<Node>& show) {
+    game.WaitUntil([&] { return !show || !show->Active(); }, "the show's end", kPatientSeconds);
+    game.Wait(kSettleSeconds);
+    const auto isUp = [](const Ref<Node>& popup) { return popup && popup->Active(); };
+    if (!std::ranges::any_of(UIGameMenu::instance->uiPopupObjList, isUp))
+        throw Error(fmt::format("{} opened no result as it ended", name));
+    album.Take(game, name + "-with-popup");
+}
+
 // A guide is up, whether the screen offered it as it opened or the filler pictures the tutorial itself.
 bool GuideIsUp() {
     return UITutorialBase::instance && UITutorialBase::instance->SystemGuideIndex >= 0;
@@ -2828,7 +2863,9 @@ void PictureScreens(Album& album) {
                 album.Note(name, fmt::format("it calls {}, which is still to be built", Join(calls, ", ")));
             // A popup screen stands on the popup list itself.
             const auto isOwnPopup = [&](const Ref<Node>& popup) { return popup && popup->Active() && popup != screen; };
-            if (std::ranges::any_of(UIGameMenu::instance->uiPopupObjList, isOwnPopup)) {
+            // A show covers the whole screen, the popups of the page that asked for it included.
+            const bool isShow = UIDirectionPageBase::instance && NodeOf(UIDirectionPageBase::instance) == screen;
+            if (!isShow && std::ranges::any_of(UIGameMenu::instance->uiPopupObjList, isOwnPopup)) {
                 album.Take(game, name + "-with-popup");
                 for (const Ref<Node>& popup : UIGameMenu::instance->uiPopupObjList) {
                     if (isOwnPopup(popup)) popup->SetActive(false);
@@ -2839,6 +2876,7 @@ void PictureScreens(Album& album) {
                 game.Step(2);
             }
             album.Take(game, name);
+            if (isShow && filling && filling->picturesResult) PictureShowResult(album, game, name, screen);
             if (type == UI_TYPE::BLACKSMITH) PictureWorkshopTabs(album, game);
             if (type == UI_TYPE::WORLDMAP) PictureWorldMapArea(album, game);
             if (filling && filling->putAway) {

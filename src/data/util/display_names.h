@@ -21,6 +21,8 @@ std::string GetItemGradeBGName(int grade, int iconEffect);
 std::string GetItemGradeText(int grade);
 std::string GetItemGradeFullNameText(int grade);
 std::string GetItemGradeFullNameColorText(int grade);
+// The grade's word as the grade tabs write it (노멀 to 히어로), in the grade's colour.
+std::string GetItemGradeWordColorText(int grade);
 // `name` in the colour that chat links and system lines give the grade.
 std::string GetGradeNameColor(std::string_view name, int grade);
 
