@@ -82,13 +82,13 @@ TEST_F(GuardianDirectionPages, TheRunesShowNamesItsRuneAndTheLevelsOfItsAnswer) 
     page->PlayDirection();
     EXPECT_EQ(page->runeName->Text(), "대지의 룬");
     ASSERT_TRUE(page->changeLabel);
-    EXPECT_EQ(page->changeLabel->Text(), "LV 1 ▶ LV 2");
+    EXPECT_EQ(page->changeLabel->Text(), "Lv.1 ▶ Lv.2") << "as the other shows write levels";
 
     // The answer of a failure names the level tried for, which the rune did not reach.
     page->rune_level = 3;
     page->rune_up_grade_success = 0;
     page->PlayDirection();
-    EXPECT_EQ(page->changeLabel->Text(), "LV 2 ▶ LV 2");
+    EXPECT_EQ(page->changeLabel->Text(), "Lv.2 ▶ Lv.2");
 }
 
 }  // namespace
