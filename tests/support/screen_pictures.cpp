@@ -161,6 +161,8 @@ constexpr int kPicturedClass = 1;
 constexpr double kSettleSeconds = 1;
 // Into the guardian grade-up's show, past the moment its card turns into the next grade's and before its end.
 constexpr double kTurnedCardSeconds = 2;
+// Long enough for the news strip to show every line that a box of eleven cards brought.
+constexpr double kNewsSeconds = 180;
 // Far enough into a cut scene that its first shot has faded in.
 constexpr double kIntoCutSceneSeconds = 3;
 // Rows of lists are pooled copies; they are seen in the screens that list them.
@@ -2428,9 +2430,12 @@ const Filling kFillings[] = {
          game.WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect", kPatientSeconds);
          WaitUntilInWorld(game);
      }},
-    // The result of a gold dungeon that the character has just played, as the player leaves it.
+    // The result of a gold dungeon that the character has just played, as the player leaves it. The player sets out
+    // once the realm's news of the boxes opened just before have gone by, which the strip would carry into the run.
     {UI_TYPE::UIDUNGEON_RESULT,
      [](Driver& game) {
+         game.WaitUntil([] { return !UIIngameMsg::instance || !UIIngameMsg::instance->IsShowing(); }, "the news' end",
+                        kNewsSeconds);
          TapThrough(game, {"Btn_Menu", "Btn_training", "골드 던전", "Btn_Enter"});
          game.WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the dungeon", kPatientSeconds);
          game.WaitUntil([&] { return game.Sees("OK_Btn") && static_cast<bool>(Shown<UIDungeon_Result>()); },

@@ -29,6 +29,9 @@ public:
     void openCastleMsg(int msgNum);
     void addCastleMsg(const Castle_ObjectData& castle_objData);
 
+    // Whether a message is on the strip; the queue waits behind it.
+    bool IsShowing() const { return currMsg.has_value(); }
+
 private:
     struct IngameMsgData {
         std::string msg;
