@@ -1541,8 +1541,8 @@ int FoundHerosGuild(Driver& game) {
     guild.gold = 12'400;
     guild.redDiamond = 350;
     // A week of the master's gifts toward the next level, and the words the master left for the members.
-    guild.exp = 1'650;
-    for (sandbox::GuildMemberEntry& member : guild.members) member.giveExpWeekly = member.giveExpTotal = guild.exp;
+    guild.exp = 2'970;
+    for (sandbox::GuildMemberEntry& member : guild.members) member.giveExpWeekly = member.giveExpTotal = 1'650;
     guild.notice = "이번 주 토요일 21시 은빛 성채 공성전에 참여합니다. 출석 체크와 기부 잊지 마세요!";
     guild.introduction = "함께 성장하는 기사단입니다. 초보도 환영해요.";
     server.Get<sandbox::Inventory>().Give(hero, kGuildCoin, 420);
@@ -1559,6 +1559,47 @@ void DismissHerosGuild(Driver& game) {
     game.WaitUntil([] { return LocalPlayer()->GID == 0; }, "the guild's end", kPatientSeconds);
     const int coins = sandbox::Inventory::Count(hero.character, kGuildCoin);
     if (coins > 0) server.Get<sandbox::Inventory>().Take(hero, kGuildCoin, coins);
+}
+
+// Knights who applied to the hero's guild and whom its master took in, with what each gave this week.
+struct GuildMate {
+    const char* name;
+    PC_CLASS pcClass;
+    int weeklyExp;
+};
+constexpr GuildMate kGuildMates[] = {{"백은기사", PC_EXILESS, 900}, {"새벽총성", PC_GUNNER, 420}};
+
+void JoinHerosGuild(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    sandbox::Player& hero = HeroOnServer(game);
+    auto& guilds = server.Get<sandbox::Guilds>();
+    for (const GuildMate& mate : kGuildMates) {
+        sandbox::Player& knight = server.AddScriptedPlayer(mate.name, mate.pcClass);
+        server.Handle(knight, sandbox::Packet(C2G_GUILD).Byte(GP_JOIN_REQUEST).String(std::string(kHerosGuild)));
+        sandbox::GuildEntry* guild = guilds.Find(kHerosGuild);
+        sandbox::GuildMemberEntry* member = guild ? guild->Member(knight.character.pid) : nullptr;
+        if (!member) throw Error(fmt::format("{} could not apply to the hero's guild", mate.name));
+        member->giveExpWeekly = member->giveExpTotal = mate.weeklyExp;
+        server.Handle(hero, sandbox::Packet(C2G_GUILD).Byte(GP_JOIN_ACCEPT).Int32(knight.character.pid));
+    }
+    game.WaitUntil([] { return GuildManager::instance->playerGuildMemberList.size() > std::size(kGuildMates); },
+                   "the knights in the guild", kPatientSeconds);
+    // The master has read the news of their applications before opening the guild's window.
+    game.WaitUntil([] { return !UIMessageBox_NonBtn::goUIPopWnd && UIMessageBox_NonBtn::StanbyMsgList->empty(); },
+                   "the news of the applications", kPatientSeconds);
+    game.Step(2);
+}
+
+// The knights leave the guild and the town, so that its master may dismiss it.
+void LeaveHerosGuild(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    for (const GuildMate& mate : kGuildMates) {
+        const sandbox::Character* knight = server.roster.Find(mate.name);
+        sandbox::Player* player = knight ? server.world.FindPlayer(knight->pid) : nullptr;
+        if (player) server.Handle(*player, sandbox::Packet(C2G_GUILD).Byte(GP_QUIT));
+    }
+    game.Step(2);
+    for (const GuildMate& mate : kGuildMates) Dismiss(game, mate.name);
 }
 
 int FoundRivalGuild(Driver& game, const RivalGuild& rival) {
@@ -2550,11 +2591,15 @@ const Filling kFillings[] = {
     {UI_TYPE::GUILD,
      [](Driver& game) {
          FoundHerosGuild(game);
+         JoinHerosGuild(game);
          TapThrough(game, {"Btn_Menu", "Btn_guild"});
          game.WaitUntil([] { return static_cast<bool>(UIGuildMain::instance); }, "the guild's window", kPatientSeconds);
          return NodeOf(UIGuildMain::instance);
      },
-     DismissHerosGuild},
+     [](Driver& game) {
+         LeaveHerosGuild(game);
+         DismissHerosGuild(game);
+     }},
     // The store of the hero's guild, on its members' goods.
     {UI_TYPE::GUILDSTORE,
      [](Driver& game) {
