@@ -1,4 +1,5 @@
 // The dungeons that the client plays by itself, from the menu to the result and back.
+#include <algorithm>
 #include <map>
 
 #include "characters/char_animator.h"
@@ -180,6 +181,8 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         EXPECT_TRUE(Dungeons().reports.back().cleared);
         EXPECT_NE(DungeonBase::instance->clearType, DungeonBase::DUNGEONCLEARTYPE::FAIL);
         EXPECT_FALSE(Network_Send::instance->singleMode());
+        EXPECT_EQ(std::ranges::count(Texts(), std::string("클리어")), 1)
+            << "the result's banner, in the words of its clear time";
 
         // The run pays what its entry screen promised, and its result shows what it paid.
         const Ref<UIDungeon_Result> result = Scenes::FindComponents<UIDungeon_Result>().back();

@@ -2860,10 +2860,13 @@ void WaitOutShadowStoreClose(Driver& game) {
 
 // The result popup that a show opens on the screen that asked for it, once the show has played to its end.
 void PictureShowResult(Album& album, Driver& game, const std::string& name, const Ref<Node>& show) {
+    const auto isUp = [](const Ref<Node>& popup) { return popup && popup->Active(); };
+    std::vector<Ref<Node>> before;
+    std::ranges::copy_if(UIGameMenu::instance->uiPopupObjList, std::back_inserter(before), isUp);
     game.WaitUntil([&] { return !show || !show->Active(); }, "the show's end", kPatientSeconds);
     game.Wait(kSettleSeconds);
-    const auto isUp = [](const Ref<Node>& popup) { return popup && popup->Active(); };
-    if (!std::ranges::any_of(UIGameMenu::instance->uiPopupObjList, isUp))
+    const auto isNew = [&](const Ref<Node>& popup) { return isUp(popup) && std::ranges::count(before, popup) == 0; };
+    if (!std::ranges::any_of(UIGameMenu::instance->uiPopupObjList, isNew))
         throw Error(fmt::format("{} opened no result as it ended", name));
     album.Take(game, name + "-with-popup");
 }
