@@ -189,7 +189,7 @@ TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
     TapCharacter(*priest);
     Tap("경험치 복구");
-    WaitFor("경험치 65을(를) 복구했습니다.", 1);
+    WaitFor("경험치 65를 복구했습니다.", 1);
     EXPECT_EQ(LocalObject()->status.exp, 500);
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold - 500);
 }

@@ -1801,7 +1801,7 @@ const Filling kFillings[] = {
      nullptr, kFleetingSeconds},
     {UI_TYPE::EMERGENCY_MSG,
      [](Driver&) {
-         UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버 점검이 시작됩니다.\n안전한 곳에서 접속을 종료해 주세요.");
+         UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버점검이 시작됩니다.\n안전한 곳에서 접속을 종료해 주세요.");
          return Shown<UIEmegencyMessageBox>();
      }},
     {UI_TYPE::FORCEDWARNNING,

@@ -11,13 +11,15 @@ namespace {
 struct GradeLook {
     const char* letter;
     const char* name;
+    const char* word;
     const char* nameColor;
     const char* linkColor;
 };
 
 constexpr GradeLook kGrades[] = {
-    {"N", "Normal", "ffffff", "ffffff"}, {"M", "Magic", "FFE400", "FFE400"},  {"R", "Rare", "1DDB16", "1DDB16"},
-    {"U", "Unique", "2478FF", "2478FF"}, {"L", "Legend", "5F00FF", "ecbcff"}, {"H", "Hero", "FF5E00", "FF5E00"},
+    {"N", "Normal", "노멀", "ffffff", "ffffff"},   {"M", "Magic", "매직", "FFE400", "FFE400"},
+    {"R", "Rare", "레어", "1DDB16", "1DDB16"},     {"U", "Unique", "유니크", "2478FF", "2478FF"},
+    {"L", "Legend", "레전드", "5F00FF", "ecbcff"}, {"H", "Hero", "히어로", "FF5E00", "FF5E00"},
 };
 constexpr const char* kUnknownGradeColor = "FF007F";
 
@@ -89,6 +91,14 @@ std::string GetItemGradeFullNameText(int grade) {
 
 std::string GetItemGradeFullNameColorText(int grade) {
     return Colored(LookOf(grade).name, LookOf(grade).nameColor);
+}
+
+std::string GradeWord(int grade) {
+    return LookOf(grade).word;
+}
+
+std::string GradeWordColorText(int grade) {
+    return Colored(LookOf(grade).word, LookOf(grade).nameColor);
 }
 
 std::string GetGradeNameColor(std::string_view name, int grade) {

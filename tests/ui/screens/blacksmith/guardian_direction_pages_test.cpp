@@ -34,8 +34,7 @@ TEST_F(GuardianDirectionPages, AGradeUpPlaysTheTrackOfItsGradeAndEndsOnTheNextCa
     }
     EXPECT_EQ(page->cardName->Text(), "올빼미 오르");
     EXPECT_EQ(page->cardGrade->SpriteName(), CommonUtil::GetItemGradeName(3));
-    EXPECT_EQ(page->changeLabel->Text(),
-              CommonUtil::GetItemGradeFullNameColorText(3) + " ▶ " + CommonUtil::GetItemGradeFullNameColorText(4));
+    EXPECT_EQ(page->changeLabel->Text(), "[1DDB16]레어[-] ▶ [2478FF]유니크[-]") << "in the words of the grade tabs";
     page->ChangeCard();
     EXPECT_EQ(page->cardBg->SpriteName(), "pet_slot_04U_Large");
     EXPECT_EQ(page->cardGrade->SpriteName(), CommonUtil::GetItemGradeName(4)) << "the letter turns with the card";
@@ -82,13 +81,13 @@ TEST_F(GuardianDirectionPages, TheRunesShowNamesItsRuneAndTheLevelsOfItsAnswer) 
     page->PlayDirection();
     EXPECT_EQ(page->runeName->Text(), "대지의 룬");
     ASSERT_TRUE(page->changeLabel);
-    EXPECT_EQ(page->changeLabel->Text(), "LV 1 ▶ LV 2");
+    EXPECT_EQ(page->changeLabel->Text(), "Lv.1 ▶ Lv.2") << "as the other shows write levels";
 
     // The answer of a failure names the level tried for, which the rune did not reach.
     page->rune_level = 3;
     page->rune_up_grade_success = 0;
     page->PlayDirection();
-    EXPECT_EQ(page->changeLabel->Text(), "LV 2 ▶ LV 2");
+    EXPECT_EQ(page->changeLabel->Text(), "Lv.2 ▶ Lv.2");
 }
 
 }  // namespace

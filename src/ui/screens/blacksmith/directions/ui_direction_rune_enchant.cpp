@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/format.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/util/display_names.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/progress/ui_rune.h"
@@ -29,7 +29,7 @@ void UIDirectionRuneEnchant::Describe(Type<UIDirectionRuneEnchant>& type) {
 // The answer names the level that was tried for; a failed raise leaves the rune at the one below it.
 std::string UIDirectionRuneEnchant::ChangeText(int runeLevel, int success) {
     const int before = std::max(runeLevel - 1, 0);
-    return Format("LV {0} ▶ LV {1}", before, success == kRaised ? runeLevel : before);
+    return CommonUtil::LevelText(before) + " ▶ " + CommonUtil::LevelText(success == kRaised ? runeLevel : before);
 }
 
 void UIDirectionRuneEnchant::PlayDirection() {
