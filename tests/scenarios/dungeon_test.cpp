@@ -244,7 +244,7 @@ TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
     EXPECT_FALSE(timedOut.cleared);
     EXPECT_EQ(timedOut.seconds, 180) << "a time-out played the whole limit";
     EXPECT_EQ(timedOut.amount, 1000) << "only the default gold";
-    EXPECT_TRUE(Sees("FAIL"));
+    EXPECT_TRUE(Sees("실패"));
     Leave();
 
     // A death reports at once, and the run goes on.
@@ -316,7 +316,7 @@ TEST_F(DungeonScenario, AFloorWithoutItsRowIsRefused) {
     EXPECT_EQ(Dungeons().reports[0].level, 9);
     EXPECT_FALSE(Dungeons().reports[0].cleared);
     EXPECT_EQ(ObjectManager::instance->objectList().size(), 1u) << "no monster was made";
-    EXPECT_TRUE(Sees("FAIL"));
+    EXPECT_TRUE(Sees("실패"));
     EXPECT_TRUE(Sees("차원의 틈새 9층"));
     Leave();
     EXPECT_FALSE(Network_Send::instance->singleMode());
