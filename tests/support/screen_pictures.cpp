@@ -1624,6 +1624,11 @@ struct TownTalk {
     int sharedItem = 0;
 };
 const TownTalk kTownTalk[] = {
+    {&kGuildKnight, CT_ALL, "강철늑대에서 함께 성을 지킬 분 찾습니다."},
+    {&kPartyMember, CT_SIGHT, "혹시 묘실 가는 길 아시는 분 계세요?"},
+    {&kPartyLeader, CT_SIGHT, "경비대장 로한에게 물어보면 알려 줘요."},
+    {&kTrader, CT_ALL, "축복받은 무기 강화 주문서 팝니다. 세 장 남았어요."},
+    {&kPartyMember, CT_SIGHT, "월드 보스 같이 잡으실 분 계신가요?"},
     {&kPartyLeader, CT_ALL, "레이드 같이 가실 분 구합니다! 전투력 5,000 이상"},
     {&kTrader, CT_ALL, "희귀 강화석 팝니다. 귓속말 주세요."},
     {&kPartyMember, CT_SIGHT, "분수대 앞에서 잠깐 기다려 주세요~"},
