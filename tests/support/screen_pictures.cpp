@@ -1699,7 +1699,9 @@ Ref<Node> PlayingShow(Driver& game, bool (*isFed)(const Show&)) {
 // What the merchant of the town puts up in a trade: the blessed scrolls that he calls out in the chat.
 constexpr int kTradedScroll = 13011;
 constexpr int kTradedScrolls = 3;
+constexpr std::string_view kTradersGreeting = "축복받은 주문서 세 장 올렸어요. 확인해 보세요.";
 constexpr std::string_view kTradersPrice = "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.";
+constexpr std::string_view kTradersThanks = "골드 확인했어요. 잠금 누르시면 바로 거래할게요.";
 constexpr std::string_view kTradedGold = "3000";
 // Long enough for a toast of the trade to have gone.
 constexpr double kTradeToastSeconds = 2.5;
@@ -2076,9 +2078,13 @@ const Filling kFillings[] = {
          Network_Send::instance->C2G_Trade_Ask(merchant.character.name);
          game.WaitUntil([] { return UITrade::instance && UITrade::instance->registerItem(); }, "the merchant's offer",
                         kPatientSeconds);
-         // He names his price in a whisper, which the trade's chat shows.
-         server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
-                                                                                  std::string(kTradersPrice)));
+         // He talks the trade through in whispers, which the trade's chat shows.
+         const auto whisper = [&](std::string_view text) {
+             server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
+                                                                                      std::string(text)));
+         };
+         whisper(kTradersGreeting);
+         whisper(kTradersPrice);
          // He locks his offer, and the hero puts up the gold that he asks for.
          server.Get<sandbox::Trade>().LockOffer(merchant);
          game.WaitUntil([] { return UITrade::instance->isOtherLock; }, "the merchant's lock", kPatientSeconds);
@@ -2089,6 +2095,7 @@ const Filling kFillings[] = {
          game.Type(kTradedGold);
          game.Tap("OK");
          game.WaitUntil([] { return UITrade::instance->isRegisterDia; }, "the hero's gold", kPatientSeconds);
+         whisper(kTradersThanks);
          game.Wait(kTradeToastSeconds);
          return NodeOf(UITrade::instance);
      },
