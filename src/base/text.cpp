@@ -36,6 +36,70 @@ std::string MapLetters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_i
     return ToUtf8(letters);
 }
 
+// What decides a particle: whether the word before it ends in a final consonant, and whether that consonant is ㄹ.
+enum class Ending { Unknown, Open, Closed, ClosedWithL };
+
+constexpr char32_t kFirstSyllable = 0xAC00;
+constexpr char32_t kLastSyllable = 0xD7A3;
+constexpr char32_t kFinalsPerSyllable = 28;
+constexpr char32_t kFinalL = 8;
+
+Ending EndingOfSyllable(char32_t syllable) {
+    const char32_t final = (syllable - kFirstSyllable) % kFinalsPerSyllable;
+    if (final == 0) return Ending::Open;
+    return final == kFinalL ? Ending::ClosedWithL : Ending::Closed;
+}
+
+// A number as it is read aloud: 일, 이, 삼 ... by its last digit; one that ends in 0 ends in 십, 백, 천, 만 or 영.
+Ending EndingOfDigit(char32_t digit) {
+    constexpr Ending kByDigit[] = {Ending::Closed,      Ending::ClosedWithL, Ending::Open,   Ending::Closed,
+                                   Ending::Open,        Ending::Open,        Ending::Closed, Ending::ClosedWithL,
+                                   Ending::ClosedWithL, Ending::Open};
+    return kByDigit[digit - U'0'];
+}
+
+bool IsHex(std::u32string_view text) {
+    return std::ranges::all_of(text, [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+    });
+}
+
+// The inside of a bracket that labels read as markup, not as text.
+bool IsMarkup(std::u32string_view inside) {
+    constexpr std::u32string_view kStyles[] = {U"-", U"b", U"i", U"u", U"s", U"sub", U"sup"};
+    const bool colour = (inside.size() == 6 || inside.size() == 8) && IsHex(inside);
+    return colour || inside.starts_with(U"/") || inside.starts_with(U"url=") ||
+           std::ranges::find(kStyles, inside) != std::end(kStyles);
+}
+
+// The ending of the word that `text` closes with, read past markup, closing brackets and quotes.
+Ending EndingBefore(std::u32string_view text) {
+    constexpr std::u32string_view kClosers = U"])\"'」』>";
+    while (!text.empty()) {
+        const char32_t last = text.back();
+        if (last >= kFirstSyllable && last <= kLastSyllable) return EndingOfSyllable(last);
+        if (last >= U'0' && last <= U'9') return EndingOfDigit(last);
+        if (kClosers.find(last) == std::u32string_view::npos) return Ending::Unknown;
+        const size_t open = last == U']' ? text.rfind(U'[') : std::u32string_view::npos;
+        const bool markup =
+            open != std::u32string_view::npos && IsMarkup(text.substr(open + 1, text.size() - open - 2));
+        text.remove_suffix(markup ? text.size() - open : 1);
+    }
+    return Ending::Unknown;
+}
+
+struct ParticlePair {
+    std::u32string_view open;
+    std::u32string_view afterConsonant;
+    std::u32string_view afterVowel;
+    bool lTakesVowelForm;
+};
+
+constexpr ParticlePair kParticlePairs[] = {
+    {U"을(를)", U"을", U"를", false}, {U"이(가)", U"이", U"가", false},  {U"은(는)", U"은", U"는", false},
+    {U"과(와)", U"과", U"와", false}, {U"(으)로", U"으로", U"로", true},
+};
+
 }  // namespace
 
 std::u32string ToUtf32(std::string_view text) {
@@ -182,6 +246,25 @@ std::string PercentEncode(std::string_view text) {
         encoded += plain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
     return encoded;
+}
+
+std::string ResolveParticles(std::string_view text) {
+    if (text.find('(') == std::string_view::npos) return std::string(text);
+    const std::u32string letters = ToUtf32(text);
+    std::u32string resolved;
+    for (size_t at = 0; at < letters.size();) {
+        const std::u32string_view rest = std::u32string_view(letters).substr(at);
+        const auto pair = std::ranges::find_if(kParticlePairs, [&](const auto& p) { return rest.starts_with(p.open); });
+        const Ending ending = pair != std::end(kParticlePairs) ? EndingBefore(resolved) : Ending::Unknown;
+        if (ending == Ending::Unknown) {
+            resolved += letters[at++];
+            continue;
+        }
+        const bool vowelForm = ending == Ending::Open || (ending == Ending::ClosedWithL && pair->lTakesVowelForm);
+        resolved += vowelForm ? pair->afterVowel : pair->afterConsonant;
+        at += pair->open.size();
+    }
+    return ToUtf8(resolved);
 }
 
 }  // namespace halcyra

@@ -38,6 +38,12 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> SplitWords(std::string_view text);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
+// Writes each Korean particle pair that a text leaves open, "을(를)", "이(가)", "은(는)", "과(와)" and "(으)로", as
+// the one form that the word before it takes. The word is read through closing markup, brackets and quotes, so a
+// coloured link "[FFE400][url=..][카드][/url][-]을(를)" counts as "카드"; a number is read as it is spoken. A pair
+// after anything else, Latin letters for one, is left as it stands.
+std::string ResolveParticles(std::string_view text);
+
 // Makes a value safe inside a web address.
 std::string PercentEncode(std::string_view text);
 

@@ -37,6 +37,41 @@ TEST(Text, PercentEncodingLeavesNothingThatMeansSomethingInAnAddress) {
     EXPECT_EQ(PercentEncode("a b&c=가/~"), "a%20b%26c%3D%EA%B0%80%2F~");
 }
 
+TEST(Text, ParticlesTakeTheFormThatTheWordBeforeThemNeeds) {
+    struct Case {
+        const char* text;
+        const char* resolved;
+    };
+    constexpr Case kCases[] = {
+        {"카드을(를) 얻었다", "카드를 얻었다"},
+        {"강화석을(를) 얻었다", "강화석을 얻었다"},
+        {"고블린이(가) 나타났다", "고블린이 나타났다"},
+        {"늑대이(가) 나타났다", "늑대가 나타났다"},
+        {"용사은(는)", "용사는"},
+        {"검과(와) 방패", "검과 방패"},
+        {"도끼과(와) 방패", "도끼와 방패"},
+        {"마을(으)로 간다", "마을로 간다"},
+        {"던전(으)로 간다", "던전으로 간다"},
+        {"바다(으)로 간다", "바다로 간다"},
+        // A grade-coloured link closes with markup, and its name is in brackets that the player sees.
+        {"[FFE400][url=itemIndex:5][여우 루나 카드][/url][-]을(를) 획득",
+         "[FFE400][url=itemIndex:5][여우 루나 카드][/url][-]를 획득"},
+        {"[FF2424][망령 군주][-]이(가) 나타났습니다!", "[FF2424][망령 군주][-]가 나타났습니다!"},
+        {"'은빛 검'을(를)", "'은빛 검'을"},
+        // Numbers as they are read: 일, 이, 삼, 십, 백.
+        {"경험치 1을(를)", "경험치 1을"},
+        {"경험치 2을(를)", "경험치 2를"},
+        {"경험치 1,500을(를)", "경험치 1,500을"},
+        {"7(으)로", "7로"},
+        {"3(으)로", "3으로"},
+        // What cannot be read is left open, and so is a text with no pair.
+        {"Boss이(가)", "Boss이(가)"},
+        {"을(를) 먼저", "을(를) 먼저"},
+        {"골드 (5)", "골드 (5)"},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(ResolveParticles(c.text), c.resolved) << c.text;
+}
+
 TEST(Numbers, TruncationSaturatesAndRoundingGoesToEven) {
     EXPECT_EQ(Truncate(-1.9), -1);
     EXPECT_EQ(Truncate(1e20), std::numeric_limits<int>::max());

@@ -51,6 +51,11 @@ TEST_F(CommonUtilTest, SystemTextsTakeInputsAsPlainText) {
     EXPECT_EQ(CommonUtil::GetSystemStr(1, "a{1}", "b"), "Hi\na{1} and b");
     EXPECT_EQ(CommonUtil::GetGuildSystemStr(1, "", "b"), "[FFC000]Hi\n{0} and b[-]");
     EXPECT_EQ(CommonUtil::GetGuildSystemStr(2), "");
+
+    UseTable<XML_SystemString_Table>(R"(<str index="3" path="{0}님이 {1}을(를) 획득했습니다."/>)");
+    EXPECT_EQ(CommonUtil::GetSystemStr(3, "용사", "[여우 카드]"), "용사님이 [여우 카드]를 획득했습니다.")
+        << "the particle follows the name that came in";
+    EXPECT_EQ(CommonUtil::GetSystemStr(3), "{0}님이 {1}을(를) 획득했습니다.") << "and stays open without one";
 }
 
 TEST_F(CommonUtilTest, NumberFormats) {
@@ -67,6 +72,8 @@ TEST_F(CommonUtilTest, GradeLooksFallBackEachInItsOwnWay) {
     EXPECT_EQ(CommonUtil::GetItemGradeBGName(0, 0), "Item_slot_01N_back");
     EXPECT_EQ(CommonUtil::GetGuardianGradeLargetBGName(9), "pet_slot_01N_Large");
     EXPECT_EQ(CommonUtil::GetItemGradeFullNameColorText(5), "[5F00FF]Legend[-]");
+    EXPECT_EQ(CommonUtil::GradeWordColorText(5), "[5F00FF]레전드[-]");
+    EXPECT_EQ(CommonUtil::GradeWord(9), "노멀");
     EXPECT_EQ(CommonUtil::GetGradeNameColor("x", 7), "[FF007F]x[-]");
 }
 

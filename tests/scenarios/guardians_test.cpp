@@ -570,7 +570,7 @@ TEST_F(GuardianScenario, ACardThatAnotherPlayerDrawsFromABoxIsNewsOnTheGuardianS
     EXPECT_EQ(ChatManager::instance->guardianStoreMsg.size(), 1u);
     EXPECT_TRUE(news.starts_with("행운아님이 ")) << news;
     EXPECT_NE(news.find(Format("[url=itemIndex:{0}]", card->index)), std::string::npos) << news;
-    EXPECT_TRUE(news.ends_with("을(를) 획득했습니다.")) << news;
+    EXPECT_TRUE(news.ends_with("[/url][-]를 획득했습니다.")) << "the particle follows the card's name: " << news;
     EXPECT_TRUE(Sees("행운아님이")) << "on the ticker";
 }
 

@@ -108,8 +108,8 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     // The class's own health at the two levels, as the character has it before its gear.
     const auto classes = GetTable<XML_ClassDataTable>();
     const int pcClass = LocalPlayer()->charType.byClass;
-    EXPECT_TRUE(
-        Sees(Format("HP : {0} ▶ {1}", classes->getStatus(pcClass, 1).max_hp, classes->getStatus(pcClass, 2).max_hp)))
+    EXPECT_TRUE(Sees(
+        Format("HP : {0:N0} ▶ {1:N0}", classes->getStatus(pcClass, 1).max_hp, classes->getStatus(pcClass, 2).max_hp)))
         << Join(Texts(), " | ");
     EXPECT_TRUE(Sees("Black_BG"));
     WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 4);
@@ -189,7 +189,7 @@ TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
     TapCharacter(*priest);
     Tap("경험치 복구");
-    WaitFor("경험치 65을(를) 복구했습니다.", 1);
+    WaitFor("경험치 65를 복구했습니다.", 1);
     EXPECT_EQ(LocalObject()->status.exp, 500);
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold - 500);
 }

@@ -46,7 +46,7 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     WaitFor("검성");
     EXPECT_EQ(Shown("Medal1"), 2u) << "two share the top level";
     EXPECT_EQ(Shown("Medal3"), 1u) << "and the next one is third";
-    EXPECT_EQ(Text("Pages/0/Mine/MyRank"), "6");
+    EXPECT_EQ(Text("Pages/0/Mine/MyRank"), "7");
     EXPECT_EQ(Text("Pages/0/Mine/MyValue"), "30");
 
     Tap("전투력");
@@ -73,7 +73,7 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     Tap("레벨");
     WaitFor("검성");
     Step(5);
-    EXPECT_EQ(UIRank::instance->levelRankList.size(), 6u);
+    EXPECT_EQ(UIRank::instance->levelRankList.size(), 7u);
     EXPECT_EQ(Shown("Medal1"), 2u);
 }
 

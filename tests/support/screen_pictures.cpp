@@ -1677,6 +1677,11 @@ struct TownTalk {
     int sharedItem = 0;
 };
 const TownTalk kTownTalk[] = {
+    {&kGuildKnight, CT_ALL, "강철늑대에서 함께 성을 지킬 분 찾습니다."},
+    {&kPartyMember, CT_SIGHT, "혹시 묘실 가는 길 아시는 분 계세요?"},
+    {&kPartyLeader, CT_SIGHT, "경비대장 로한에게 물어보면 알려 줘요."},
+    {&kTrader, CT_ALL, "축복받은 무기 강화 주문서 팝니다. 세 장 남았어요."},
+    {&kPartyMember, CT_SIGHT, "월드 보스 같이 잡으실 분 계신가요?"},
     {&kPartyLeader, CT_ALL, "레이드 같이 가실 분 구합니다! 전투력 5,000 이상"},
     {&kTrader, CT_ALL, "희귀 강화석 팝니다. 귓속말 주세요."},
     {&kPartyMember, CT_SIGHT, "분수대 앞에서 잠깐 기다려 주세요~"},
@@ -1747,7 +1752,9 @@ Ref<Node> PlayingShow(Driver& game, bool (*isFed)(const Show&)) {
 // What the merchant of the town puts up in a trade: the blessed scrolls that he calls out in the chat.
 constexpr int kTradedScroll = 13011;
 constexpr int kTradedScrolls = 3;
+constexpr std::string_view kTradersGreeting = "축복받은 주문서 세 장 올렸어요. 확인해 보세요.";
 constexpr std::string_view kTradersPrice = "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.";
+constexpr std::string_view kTradersThanks = "골드 확인했어요. 잠금 누르시면 바로 거래할게요.";
 constexpr std::string_view kTradedGold = "3000";
 // Long enough for a toast of the trade to have gone.
 constexpr double kTradeToastSeconds = 2.5;
@@ -1856,7 +1863,7 @@ const Filling kFillings[] = {
      nullptr, kFleetingSeconds},
     {UI_TYPE::EMERGENCY_MSG,
      [](Driver&) {
-         UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버 점검이 시작됩니다.\n안전한 곳에서 접속을 종료해 주세요.");
+         UIGameMenu::instance->OpenEmergencyMsg("10분 뒤 서버점검이 시작됩니다.\n안전한 곳에서 접속을 종료해 주세요.");
          return Shown<UIEmegencyMessageBox>();
      }},
     {UI_TYPE::FORCEDWARNNING,
@@ -2126,9 +2133,13 @@ const Filling kFillings[] = {
          Network_Send::instance->C2G_Trade_Ask(merchant.character.name);
          game.WaitUntil([] { return UITrade::instance && UITrade::instance->registerItem(); }, "the merchant's offer",
                         kPatientSeconds);
-         // He names his price in a whisper, which the trade's chat shows.
-         server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
-                                                                                  std::string(kTradersPrice)));
+         // He talks the trade through in whispers, which the trade's chat shows.
+         const auto whisper = [&](std::string_view text) {
+             server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
+                                                                                      std::string(text)));
+         };
+         whisper(kTradersGreeting);
+         whisper(kTradersPrice);
          // He locks his offer, and the hero puts up the gold that he asks for.
          server.Get<sandbox::Trade>().LockOffer(merchant);
          game.WaitUntil([] { return UITrade::instance->isOtherLock; }, "the merchant's lock", kPatientSeconds);
@@ -2139,6 +2150,7 @@ const Filling kFillings[] = {
          game.Type(kTradedGold);
          game.Tap("OK");
          game.WaitUntil([] { return UITrade::instance->isRegisterDia; }, "the hero's gold", kPatientSeconds);
+         whisper(kTradersThanks);
          game.Wait(kTradeToastSeconds);
          return NodeOf(UITrade::instance);
      },

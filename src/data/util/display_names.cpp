@@ -93,7 +93,11 @@ std::string GetItemGradeFullNameColorText(int grade) {
     return Colored(LookOf(grade).name, LookOf(grade).nameColor);
 }
 
-std::string GetItemGradeWordColorText(int grade) {
+std::string GradeWord(int grade) {
+    return LookOf(grade).word;
+}
+
+std::string GradeWordColorText(int grade) {
     return Colored(LookOf(grade).word, LookOf(grade).nameColor);
 }
 

@@ -21,8 +21,9 @@ std::string GetItemGradeBGName(int grade, int iconEffect);
 std::string GetItemGradeText(int grade);
 std::string GetItemGradeFullNameText(int grade);
 std::string GetItemGradeFullNameColorText(int grade);
-// The grade's word as the grade tabs write it (노멀 to 히어로), in the grade's colour.
-std::string GetItemGradeWordColorText(int grade);
+// The grade as our own pages name it ("노멀" to "히어로", as the grade tabs read), plain and in the full name's colour.
+std::string GradeWord(int grade);
+std::string GradeWordColorText(int grade);
 // `name` in the colour that chat links and system lines give the grade.
 std::string GetGradeNameColor(std::string_view name, int grade);
 

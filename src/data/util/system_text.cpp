@@ -34,12 +34,12 @@ std::string Fill(std::string_view text, std::string_view input, std::string_view
 }  // namespace
 
 std::string GetSystemStr(int index, std::string_view input, std::string_view input2) {
-    return Fill(FindText(index).value_or(""), input, input2);
+    return ResolveParticles(Fill(FindText(index).value_or(""), input, input2));
 }
 
 std::string GetGuildSystemStr(int index, std::string_view input, std::string_view input2) {
     const auto text = FindText(index);
-    return text ? "[FFC000]" + Fill(*text, input, input2) + "[-]" : "";
+    return text ? "[FFC000]" + ResolveParticles(Fill(*text, input, input2)) + "[-]" : "";
 }
 
 void OpenWarningMsg(int index, bool isSound) {
@@ -47,7 +47,8 @@ void OpenWarningMsg(int index, bool isSound) {
 }
 
 void OpenWarningMsg(int index, const FormatArgument& input, bool isSound) {
-    if (const auto text = FindText(index)) UIMessageBox_NonBtn::Open(Format(*text, input), kWarningSeconds, isSound);
+    if (const auto text = FindText(index))
+        UIMessageBox_NonBtn::Open(ResolveParticles(Format(*text, input)), kWarningSeconds, isSound);
 }
 
 std::string ConvertValueStringFormat(double value, STRINGFORMATTYPE type) {

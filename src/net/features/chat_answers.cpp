@@ -3,6 +3,7 @@
 
 #include "app/character_select/ui_char_select_scene.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
@@ -36,11 +37,14 @@ constexpr int kBossArrivedWithoutName = 30104;
 // Of these, a text without a first name is the one three rows further on.
 constexpr int kNamelessOffset = 3;
 
+// The texts leave their particles open ("{0}을(를)"); the lines close them once the names are in.
 void ChatLine(const std::string& text) {
-    ChatManager::instance->RecvChat(CT_SYSTEM, "System", text, false, true);
+    ChatManager::instance->RecvChat(CT_SYSTEM, "System", ResolveParticles(text), false, true);
 }
 
-using ChatAnnouncements::NoticeLine;
+void NoticeLine(const std::string& text, bool isSystem = false) {
+    ChatAnnouncements::NoticeLine(ResolveParticles(text), isSystem);
+}
 
 Row<XML_Item> FindItem(int index) {
     const auto table = GetTable<TXGameTable::XML_Item_Table>();
@@ -104,7 +108,7 @@ void ShowItemNotice(const XML_SystemString& row, PacketReader& packet) {
     const Row<XML_Item> item = FindItem(packet.ReadInt32());
     if (row.index == 12002) {
         if (!item) return;
-        const std::string text = Format(row.path, name, ItemLink(*item));
+        const std::string text = ResolveParticles(Format(row.path, name, ItemLink(*item)));
         NoticeLine(text);
         if (item->sub_type == kGuardianCard) ChatManager::instance->AddGuardianStoreMsg(text);
         return;

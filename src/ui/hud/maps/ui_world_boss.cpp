@@ -8,6 +8,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
+#include "data/util/display_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/atlases.h"
 #include "engine/ui/label.h"
@@ -153,7 +154,7 @@ void UIWorldBoss::ShowEntranceBosses() {
             bossIcons[i]->SetSprite(atlas ? boss->portrait : "");
         }
         if (i < bossLabels.size() && bossLabels[i]) {
-            bossLabels[i]->SetText(boss ? Format("Lv.{0} {1}", boss->level, boss->name_index) : "");
+            bossLabels[i]->SetText(boss ? CommonUtil::LevelText(boss->level) + " " + boss->name_index : "");
         }
     }
 }

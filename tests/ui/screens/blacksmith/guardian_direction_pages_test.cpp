@@ -34,8 +34,7 @@ TEST_F(GuardianDirectionPages, AGradeUpPlaysTheTrackOfItsGradeAndEndsOnTheNextCa
     }
     EXPECT_EQ(page->cardName->Text(), "올빼미 오르");
     EXPECT_EQ(page->cardGrade->SpriteName(), CommonUtil::GetItemGradeName(3));
-    // In the words of the book's grade tabs.
-    EXPECT_EQ(page->changeLabel->Text(), "[1DDB16]레어[-] ▶ [2478FF]유니크[-]");
+    EXPECT_EQ(page->changeLabel->Text(), "[1DDB16]레어[-] ▶ [2478FF]유니크[-]") << "in the words of the grade tabs";
     page->ChangeCard();
     EXPECT_EQ(page->cardBg->SpriteName(), "pet_slot_04U_Large");
     EXPECT_EQ(page->cardGrade->SpriteName(), CommonUtil::GetItemGradeName(4)) << "the letter turns with the card";

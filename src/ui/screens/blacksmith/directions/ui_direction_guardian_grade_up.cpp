@@ -50,8 +50,8 @@ void UIDirectionGuardianGradeUp::PlayDirection() {
     nextguardianIndex = row->gradeup_guardian_index;
     if (changeLabel) {
         const Row<XML_Guardian> next = GetTable<XML_Guardian_Table>()->Find(nextguardianIndex);
-        changeLabel->SetText(next ? CommonUtil::GetItemGradeWordColorText(row->grade) + " ▶ " +
-                                        CommonUtil::GetItemGradeWordColorText(next->grade)
+        changeLabel->SetText(next ? CommonUtil::GradeWordColorText(row->grade) + " ▶ " +
+                                        CommonUtil::GradeWordColorText(next->grade)
                                   : "");
     }
     if (timelineDirector) {

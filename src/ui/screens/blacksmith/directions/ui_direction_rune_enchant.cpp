@@ -29,7 +29,6 @@ void UIDirectionRuneEnchant::Describe(Type<UIDirectionRuneEnchant>& type) {
 // The answer names the level that was tried for; a failed raise leaves the rune at the one below it.
 std::string UIDirectionRuneEnchant::ChangeText(int runeLevel, int success) {
     const int before = std::max(runeLevel - 1, 0);
-    // Written as the other shows write their levels.
     return CommonUtil::LevelText(before) + " ▶ " + CommonUtil::LevelText(success == kRaised ? runeLevel : before);
 }
 

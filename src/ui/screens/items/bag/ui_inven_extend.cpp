@@ -2,6 +2,7 @@
 
 #include "app/halcyra_manager.h"
 #include "base/numbers.h"
+#include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "net/network_send.h"
@@ -37,7 +38,7 @@ void UIInvenExtend::OnShow() {
 void UIInvenExtend::ChangeBuyValue(float value) {
     m_buyCount = Truncate(static_cast<float>(m_MaxSlot - m_CurrentSlot) * value);
     label_NextSlotCount->SetText(std::to_string(m_CurrentSlot + m_buyCount));
-    label_NeedCost->SetText(std::to_string(m_nExtendCost * m_buyCount));
+    label_NeedCost->SetText(CommonUtil::ConvertValueStringFormat(m_nExtendCost * m_buyCount));
 }
 
 void UIInvenExtend::ClickExtendOK() {
