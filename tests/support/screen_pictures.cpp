@@ -1624,6 +1624,8 @@ constexpr float kFoeAhead = 4;
 constexpr float kFoeAside = -2.5f;
 // Where the player touches the foe: its back.
 constexpr float kFoeTouchHeight = 0.6f;
+// Some ten degrees round.
+constexpr float kTowardsFoePixels = 40;
 
 sandbox::Npc& FoeAhead(Driver& game) {
     sandbox::World& world = game.Servers().game.world;
@@ -2438,11 +2440,14 @@ const Filling kFillings[] = {
          return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
      },
      [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
-    // The box of a dead character, after the foe has felled it in the field; it rises in the town again.
+    // The box of a dead character, after the foe has felled it in the field; it rises in the town again. The player
+    // had turned the view a little, which brings the camp's scout out beside the box.
     {UI_TYPE::REVIVAL_MSG,
      [](Driver& game) {
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
          if (!player) throw Error("the client is not in the world");
+         UserInput::instance->Post(LookEvent{{kTowardsFoePixels, 0}});
+         game.Step(kTurnFrames);
          game.Servers().game.Get<sandbox::Combat>().Kill(*player, &FoeAhead(game));
          game.WaitUntil([] { return static_cast<bool>(UIMessageBox_Revival::instance); }, "the revival box",
                         kPatientSeconds);
