@@ -1064,6 +1064,9 @@ constexpr int kKnightsRing = 173;
 constexpr int kKnightsSword = 15;
 constexpr int kShadowMerchant = 31;
 constexpr int kGuildRaidBoss = 511;
+constexpr double kAltarCloseInSeconds = 2;
+// Some twenty-five degrees round.
+constexpr float kAltarAsidePixels = -100;
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
@@ -1195,8 +1198,8 @@ constexpr const char* kKnightsGuild = "강철늑대";
 constexpr int kKnightsGuildMark = 0x0302;
 const Vec3 kKnightOffset(-2.5f, 0, -1);
 
-const Vec3 kLeaderOffset(3, 0, -1.5f);
-const Vec3 kMemberOffset(-3, 0, -1);
+const Vec3 kLeaderOffset(2.2f, 0, -1.5f);
+const Vec3 kMemberOffset(-2.2f, 0, -1);
 
 sandbox::Player& AddAdventurer(sandbox::GameServer& server, const Adventurer& adventurer) {
     sandbox::Player& player = server.AddScriptedPlayer(adventurer.name, adventurer.pcClass);
@@ -1661,10 +1664,48 @@ void WaitOutArrivalBanner(Driver& game) {
                    "the end of the arrival banner", kPatientSeconds);
 }
 
-constexpr int kHitTaken = 326;
-constexpr int kCriticalTaken = 1208;
+constexpr int kHitTaken = 72;
+constexpr int kCriticalTaken = 158;
 constexpr int kDrained = 85;
 int healthBeforeTheHits = 0;
+
+// A wolf of the meadow, which stands up to the hero a few steps ahead of him and to his left, and holds its ground
+// while the pictures are taken: the fight's numbers, the bars over heads and the death box are pictured where a
+// player meets them, in the field before a foe.
+constexpr int kFieldFoe = 104;
+constexpr float kFoeAhead = 4;
+constexpr float kFoeAside = -2.5f;
+// Where the player touches the foe: its back.
+constexpr float kFoeTouchHeight = 0.6f;
+// Some ten degrees round.
+constexpr float kTowardsFoePixels = 40;
+
+sandbox::Npc& FoeAhead(Driver& game) {
+    sandbox::World& world = game.Servers().game.world;
+    game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
+                   kMapNameSeconds);
+    const sandbox::Player& hero = HeroOnServer(game);
+    for (sandbox::Npc* npc : world.Npcs()) {
+        if (npc->row.index == kFieldFoe && npc->zone == hero.zone && !npc->IsDead() &&
+            Distance(npc->position, hero.position) < 2 * kFoeAhead)
+            return *npc;
+    }
+    const Node& view = Camera::Main()->GetNode();
+    const Vec3 ahead = Normalized(Vec3(view.Forward().x, 0, view.Forward().z));
+    const Vec3 right = Normalized(Vec3(view.Right().x, 0, view.Right().z));
+    const Vec3 toHero = -(ahead * kFoeAhead + right * kFoeAside);
+    const float facing = std::atan2(toHero.x, toHero.z) * kRadiansToDegrees;
+    sandbox::Npc& foe = world.Spawn(kFieldFoe, hero.zone, hero.position - toHero, facing);
+    foe.busyUntil = std::numeric_limits<double>::max();
+    game.WaitUntil(
+        [oid = foe.oid] {
+            const Shared<ObjectData> body = ObjectManager::instance->GetObject(oid);
+            return body && body->isLoadingComplete;
+        },
+        "the foe's body", kPatientSeconds);
+    game.Wait(kSettleSeconds);
+    return foe;
+}
 
 // A unique spear, which the merchant shares into the chat as players share what they sell.
 constexpr int kSharedSpear = 40;
@@ -1841,9 +1882,14 @@ const Filling kFillings[] = {
          return UIMessageBox_NonBtn::goUIPopWnd;
      }},
     // The guild raid boss's call over the HUD, as the player in the raid hears it when the boss appears: the altar's
-    // boss leaves and rises again at his place, and calls as he comes. The call is gone within a second.
+    // boss leaves and rises again at his place, and calls as he comes. The call is gone within a second, while the boss
+    // still crouches. The player has come up close to the altar and turned the view a little, to watch it beside the
+    // raid's clock rather than behind it.
     {UI_TYPE::INGAMEMSG,
      [](Driver& game) {
+         WalkForward(game, [&] { game.Wait(kAltarCloseInSeconds); });
+         UserInput::instance->Post(LookEvent{{kAltarAsidePixels, 0}});
+         game.Step(kTurnFrames);
          sandbox::World& world = game.Servers().game.world;
          const sandbox::Zone zone = HeroOnServer(game).zone;
          const auto bosses = world.Npcs();
@@ -1851,7 +1897,7 @@ const Filling kFillings[] = {
              return npc->row.index == kGuildRaidBoss && npc->zone == zone && !npc->IsDead();
          });
          if (boss == bosses.end()) throw Error("the guild raid has no boss");
-         const Vec3 home = (*boss)->home;
+         const Vec3 home = (*boss)->position;
          const float facing = (*boss)->facing;
          world.Remove(**boss);
          game.Step(2);
@@ -1960,13 +2006,14 @@ const Filling kFillings[] = {
          game.WaitFor("토벌 성공", kPatientSeconds);
          return Shown<UIDestroyQuestResult>();
      }},
-    // Numbers of a fight over the character: a hit taken, a critical one and drained health.
+    // Numbers of a fight over the character, before the foe: a hit taken, a critical one and drained health.
     // The health bars show what the numbers say: the server lowers the hero's health by the hits less the drain.
     {UI_TYPE::DAMAGETEXTITEM,
      [](Driver& game) {
          const Shared<ObjectData> hero = LocalObject();
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
          if (!hero || !player) throw Error("the client is not in the world");
+         FoeAhead(game);
          healthBeforeTheHits = player->hp;
          const int healthAfter = player->hp - kHitTaken - kCriticalTaken + kDrained;
          game.Servers().game.Get<sandbox::Attributes>().SetHp(*player, healthAfter);
@@ -2015,10 +2062,18 @@ const Filling kFillings[] = {
          return Newest();
      },
      nullptr, kLevelUpShowSeconds},
-    // The bars over heads: the hero's, and that of a guild's knight who stands in front of it, with the guild's line.
+    // The bars over heads: the hero's, that of a guild's knight who stands in front of it, with the guild's line, and
+    // the foe's, whom the player has picked.
     {UI_TYPE::OBJECTINFOITEM2,
      [](Driver& game) {
+         const sandbox::Npc& foe = FoeAhead(game);
          KnightBesideHero(game);
+         // A monster shows its bar to one who has picked it: the player touches the foe.
+         const Shared<ObjectData> body = ObjectManager::instance->GetObject(foe.oid);
+         const auto place =
+             body ? ProjectToLayout(*Camera::Main(), body->Position() + kUp * kFoeTouchHeight) : std::nullopt;
+         if (!place) throw Error("the foe is out of sight");
+         game.TapAt(*place);
          return game.Find("ObjectInfoItem2");
      },
      [](Driver& game) { Dismiss(game, kGuildKnight.name); }, kSettleSeconds, true},
@@ -2455,12 +2510,15 @@ const Filling kFillings[] = {
          return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
      },
      [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
-    // The box of a dead character, after the server has killed it; it rises in the town again.
+    // The box of a dead character, after the foe has felled it in the field; it rises in the town again. The player
+    // had turned the view a little, which brings the camp's scout out beside the box.
     {UI_TYPE::REVIVAL_MSG,
      [](Driver& game) {
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
          if (!player) throw Error("the client is not in the world");
-         game.Servers().game.Get<sandbox::Combat>().Kill(*player);
+         UserInput::instance->Post(LookEvent{{kTowardsFoePixels, 0}});
+         game.Step(kTurnFrames);
+         game.Servers().game.Get<sandbox::Combat>().Kill(*player, &FoeAhead(game));
          game.WaitUntil([] { return static_cast<bool>(UIMessageBox_Revival::instance); }, "the revival box",
                         kPatientSeconds);
          return NodeOf(UIMessageBox_Revival::instance);
@@ -2745,6 +2803,11 @@ constexpr MapScreen kMapScreens[] = {
     {"guildraid01", UI_TYPE::INGAMEMSG},
     // The result of the quest's stage, in the stage.
     {"crypt2", UI_TYPE::DESTROYQUESTRESULT},
+    // The bars over heads, a fight's numbers and the death box, in the field before a foe; the death box comes last,
+    // since the hero rises in the town.
+    {"meadow", UI_TYPE::OBJECTINFOITEM2},
+    {"meadow", UI_TYPE::DAMAGETEXTITEM},
+    {"meadow", UI_TYPE::REVIVAL_MSG},
 };
 
 bool IsPicturedOnMap(UI_TYPE type) {

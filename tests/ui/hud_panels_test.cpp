@@ -97,9 +97,10 @@ TEST_F(HudTest, AnAnchorFollowsItsBodyWhileItHoldsANumber) {
     EXPECT_LT(offBy(*first), kClose) << "at once, before the frame is painted";
 }
 
-// A miss that lands with hits stands beside them, on the player and on others: the misses' grid starts where the
-// hits' does, and a miss is only jittered sideways.
-TEST_F(HudTest, AMissThatLandsWithHitsStandsBesideThem) {
+// Hits that land together stack in their grid's rows without touching, and a miss that lands with them stands beside
+// them, on the player and on others: the misses' grid starts where the hits' does, and a miss is only jittered
+// sideways.
+TEST_F(HudTest, HitsThatLandTogetherStackApartAndMissesStandBesideThem) {
     const Shared<ObjectData> monster = AddMonster(7);
     for (const bool isPlayer : {true, false}) {
         SCOPED_TRACE(isPlayer ? "on the player" : "on another");
@@ -121,6 +122,9 @@ TEST_F(HudTest, AMissThatLandsWithHitsStandsBesideThem) {
         for (const Ref<Label>& hit : hits) {
             for (const Ref<Label>& miss : misses)
                 EXPECT_FALSE(hit->WorldRect().Overlaps(miss->WorldRect())) << hit->Text();
+            for (const Ref<Label>& other : hits) {
+                if (other != hit) EXPECT_FALSE(hit->WorldRect().Overlaps(other->WorldRect())) << hit->Text();
+            }
         }
     }
 }
@@ -239,12 +243,16 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
     const Shared<ObjectData> boss = AddMonster(7);
     boss->isBossMonster = true;
     boss->charID = 106;
-    // A time dungeon's clock stands lower than a raid's.
+    // A time dungeon's clock stands lower than a raid's, and the time dungeon's mark shows at the top right.
     const auto arrive = [&](bool withTarget, std::optional<bool> inTimeDungeon) {
         player->objectData->animator->SetTargetData(withTarget ? boss : nullptr);
         hud->SingleDungeonEnd();
         hud->LoadMapLabel(GetTable<XML_Map_Table>()->Find(1));
-        if (inTimeDungeon == true) UITimeCounter::instance->StartTimeDungeon(0);
+        if (inTimeDungeon == true) {
+            UITimeCounter::instance->StartTimeDungeon(0);
+            player->curWorldBossState = 10;
+            hud->OpenWorldBossUI();
+        }
         if (inTimeDungeon == false) UITimeCounter::instance->StartRaidCount(600, 1);
         Step();
         return rectOf("MapTitle");
@@ -256,7 +264,8 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
         const Rect title = arrive(withTarget, inTimeDungeon);
         EXPECT_FALSE(title.Overlaps(rectOf("Clock"))) << withTarget << inTimeDungeon;
         if (withTarget) EXPECT_FALSE(title.Overlaps(rectOf("Boss"))) << inTimeDungeon;
-        EXPECT_FLOAT_EQ(title.min.x, home.min.x);
+        if (inTimeDungeon) EXPECT_FALSE(title.Overlaps(hud->worldBossUI->Get<Widget>()->WorldRect())) << withTarget;
+        EXPECT_FLOAT_EQ(title.Center().x, home.Center().x);
     }
     EXPECT_EQ(arrive(true, std::nullopt), home);
 }

@@ -145,11 +145,22 @@ void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
 }
 
 // The mode clock and the target panel stand at the top centre too, and stay where they are; the map's title goes to the
-// first of its own place, the place above the clock and the one below it that leaves both clear.
+// first of its own place, the place above the clock and the one below it that leaves both clear. The mark of a world
+// boss's map or a time dungeon stands at the top right, level with those places: a title that would reach it, faded
+// end and all, is drawn smaller about its middle, so that it ends short of the mark.
 void UIGame::PlaceMapTitle() {
     Node& title = mapLoadSpr->GetNode();
     if (!title.Active()) return;
     title.SetLocalPosition(mapTitleHome_);
+    title.SetLocalScale(Vec3(1));
+    for (const Ref<Node>& mark : {worldBossUI, worldBossUI2}) {
+        const Ref<Widget> shown = mark && mark->Active() ? mark->Get<Widget>() : nullptr;
+        if (!shown) continue;
+        const Rect full = mapLoadSpr->WorldRect();
+        const float half = full.Size().x / 2;
+        const float room = shown->WorldRect().min.x - kMapTitleGap - full.Center().x;
+        if (room > 0 && room < half) title.SetLocalScale(title.LocalScale() * (room / half));
+    }
     const Ref<UITimeCounter> clock = UITimeCounter::instance;
     if (!clock || !clock->GetNode().Active()) return;
     const Rect clockRect = clock->Get<Widget>()->WorldRect();
