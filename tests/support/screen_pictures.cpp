@@ -2884,6 +2884,8 @@ void PictureQuestWindow(Album& album) {
     album.Take(game, "QUEST");
     game.Tap("이동");
     game.WaitFor("OK_Btn", kPatientSeconds);
+    // The shadow merchant's arrival, told at the top of the hour, has passed by the time the player reads the box.
+    game.WaitUntil([] { return !NoticeIsUp(); }, "the merchant's notice to pass", kPatientSeconds);
     game.Wait(kSettleSeconds);
     album.Take(game, "QUESTMSG");
 }
