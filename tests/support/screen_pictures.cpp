@@ -428,10 +428,17 @@ struct GatheredItem {
 constexpr int kQuestBooster = 15204;
 constexpr int kTowerTicket = 13072;
 constexpr int kRuneStone = 13091;
-constexpr GatheredItem kGatheredItems[] = {
-    {950601, 12021, 2},         {950604, 12031, 3},        {950605, 12061, 1},
-    {950606, 12085, 3},         {950602, 10301, 30},       {950603, 10222, 15},
-    {950607, kQuestBooster, 3}, {950608, kTowerTicket, 3}, {950609, kRuneStone, 8}};
+// Besides the festival outfit, the pictured class's snowfield outfit, guard's dress and frost spear, bought in the
+// wardrobe's store.
+constexpr int kHeldWinterOutfit = 507;
+constexpr int kHeldGuardDress = 522;
+constexpr int kHeldFrostSpear = 517;
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},           {950604, 12031, 3},
+                                           {950605, 12061, 1},           {950606, 12085, 3},
+                                           {950602, 10301, 30},          {950603, 10222, 15},
+                                           {950607, kQuestBooster, 3},   {950608, kTowerTicket, 3},
+                                           {950609, kRuneStone, 8},      {950507, kHeldWinterOutfit, 1},
+                                           {950522, kHeldGuardDress, 1}, {950517, kHeldFrostSpear, 1}};
 
 // The infinity tower's first floor is behind the hero, who stands before its second: its floor list shows a cleared
 // floor and its window the floor that the hero climbs next, with tickets to sweep what is cleared. The honor tower's
@@ -1135,9 +1142,6 @@ Ref<Node> OpenRandomBox(Driver& game, std::string_view goods) {
     game.WaitUntil([] { return static_cast<bool>(UIRandomBoxResult::instance); }, "the box's result", kPatientSeconds);
     return NodeOf(UIRandomBoxResult::instance);
 }
-
-// The quest that the character was on before the stage's question was pictured.
-int questBeforeTheStage = 0;
 
 // A screen that asks for its own guide as it opens has opened the tutorial already.
 Ref<Node> OpenTutorial(UIGameMenu::TUTORIAL_TYPE type, Driver& game) {
@@ -2503,13 +2507,6 @@ const Filling kFillings[] = {
          Dismiss(game, "달그림자");
          Dismiss(game, kPartyMember.name);
      }},
-    // The question of a destroy stage, as the quest's row asks it.
-    {UI_TYPE::QUESTMSG,
-     [](Driver&) {
-         questBeforeTheStage = std::exchange(QuestManager::instance->currQuestIndex, kStageQuest);
-         return UIGameMenu::instance->Open(UI_TYPE::QUESTMSG);
-     },
-     [](Driver&) { QuestManager::instance->currQuestIndex = questBeforeTheStage; }},
     // The box of a dead character, after the foe has felled it in the field; it rises in the town again. The player
     // had turned the view a little, which brings the camp's scout out beside the box.
     {UI_TYPE::REVIVAL_MSG,
@@ -2836,7 +2833,9 @@ public:
     explicit Purse(Driver& game) {
         const sandbox::Player& hero = HeroOf(game);
         for (const int currency : kCurrencies) counts_.push_back(sandbox::Inventory::Count(hero.character, currency));
-        for (const sandbox::Item& item : hero.character.items) items_.push_back(item.uid);
+        for (const sandbox::Item& item : hero.character.items) {
+            if (item.inventory != IT_MONEY) items_.push_back(item);
+        }
     }
 
     void Restore(Driver& game) const {
@@ -2844,12 +2843,23 @@ public:
         auto& inventory = game.Servers().game.Get<sandbox::Inventory>();
         std::vector<int64_t> gained;
         for (const sandbox::Item& item : hero.character.items) {
-            if (item.inventory != IT_MONEY && std::ranges::find(items_, item.uid) == items_.end())
+            if (item.inventory != IT_MONEY && std::ranges::find(items_, item.uid, &sandbox::Item::uid) == items_.end())
                 gained.push_back(item.uid);
         }
         for (const int64_t uid : gained) {
             if (sandbox::Item* item = sandbox::Inventory::Find(hero.character, uid))
                 inventory.Consume(hero, *item, item->count);
+        }
+        // What a screen used up comes back, so that every page counts the same bag: the cards that a decomposition
+        // took, the potions and boxes that were opened.
+        for (const sandbox::Item& kept : items_) {
+            sandbox::Item* held = sandbox::Inventory::Find(hero.character, kept.uid);
+            if (!held) {
+                inventory.Give(hero, kept);
+            } else if (held->count < kept.count) {
+                held->count = kept.count;
+                inventory.SendUpdate(hero, *held);
+            }
         }
         RestoreCurrencies(game);
     }
@@ -2874,7 +2884,7 @@ private:
     }
 
     std::vector<int> counts_;
-    std::vector<int64_t> items_;
+    std::vector<sandbox::Item> items_;
 };
 
 // Every screen id with a template, opened through the window manager in the town. A popup that the screen opens
@@ -2962,7 +2972,9 @@ void PictureScreens(Album& album) {
     for (const UI_TYPE type : ScreensInAlbumOrder()) {
         const std::string name(EnumName(type));
         const std::string_view path = TemplatePathOf(type);
-        if (path.empty() || path.starts_with(kRowFolder) || IsPicturedOnMap(type) || type == UI_TYPE::QUEST) continue;
+        if (path.empty() || path.starts_with(kRowFolder) || IsPicturedOnMap(type) || type == UI_TYPE::QUEST ||
+            type == UI_TYPE::QUESTMSG)
+            continue;
         Attempt(album, name, [&] {
             WaitOutShadowStoreClose(game);
             CloseEverything(game);
@@ -3018,23 +3030,30 @@ void PictureScreens(Album& album) {
 }
 
 // The quest window of a character in the middle of its first chapter, by a client of its own: the pictured hero of the
-// other screens has played every quest, and its window would show none of the states a chapter's rows take.
-constexpr int kRunningMainQuest = 4;
+// other screens has played every quest, and its window would show none of the states a chapter's rows take. The
+// character is at the stage of its third quest; the row's button walks it to the village chief, who asks the stage's
+// question.
 constexpr int kQuestHeroLevel = 5;
 
 void PictureQuestWindow(Album& album) {
     Driver game({.skipPatch = true});
     EnterWorld(game,
                Hero{.pcClass = kPicturedClass, .level = kQuestHeroLevel, .prepare = [](sandbox::Character& character) {
-                        sandbox::GiveQuest(character, kRunningMainQuest, 0);
+                        sandbox::GiveQuest(character, kStageQuest, kStageStep);
                     }});
     game.WaitUntil(
-        [] { return QuestManager::isInstance && QuestManager::isInstance->CurrentQuestIndex() == kRunningMainQuest; },
+        [] { return QuestManager::isInstance && QuestManager::isInstance->CurrentQuestIndex() == kStageQuest; },
         "the running quest");
     game.Wait(kSettleSeconds);
     UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
     game.Wait(kSettleSeconds);
     album.Take(game, "QUEST");
+    game.Tap("이동");
+    game.WaitFor("OK_Btn", kPatientSeconds);
+    // The shadow merchant's arrival, told at the top of the hour, has passed by the time the player reads the box.
+    game.WaitUntil([] { return !NoticeIsUp(); }, "the merchant's notice to pass", kPatientSeconds);
+    game.Wait(kSettleSeconds);
+    album.Take(game, "QUESTMSG");
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ public:
     std::vector<Ref<UIAreaItem>> npcList;
     std::vector<Ref<UIAreaItem>> monsterList;
     std::vector<Ref<Node>> mapBuffList;
+    // The world view's rows, one per map of the continent, each named by its map's index.
+    std::vector<Ref<Node>> regionRows;
 
 private:
     struct DropSource {
@@ -62,6 +64,7 @@ private:
 
     void SettingMap();
     void SetWorldmapChapter(int chapter);
+    void ShowRegion(Node& row) const;
     void SetMonsterPoint(int num);
     void SetList();
     void ClearList();

@@ -499,9 +499,12 @@ void UIBlackSmith_Levelup::_UILastItem() {
     PutInSlot(tr_raw, list_backup.back());
 }
 
+// The counter beside the bag icon counts the bag, as the bag's own counter does: the material rows are only what one
+// piece can take, and there are none before a piece is chosen.
 void UIBlackSmith_Levelup::UpdateInvenCount() {
     const Shared<PlayerData> player = LocalPlayer();
-    label_inven_count->SetText(Format("{0}/{1}", uiitemlist_raw.size(), player ? player->MY_INVENTORY_COUNT : 0));
+    label_inven_count->SetText(
+        Format("{0}/{1}", player ? player->itemList.size() : 0, player ? player->MY_INVENTORY_COUNT : 0));
 }
 
 Routine UIBlackSmith_Levelup::StartEffect() {

@@ -387,7 +387,8 @@ TEST_F(WorkshopTabs, ASortKeepsThePickedStacksMarkedSoThatNoneIsPickedTwice) {
 }
 
 // An item that leaves the bag rebuilds the materials: what was picked stays marked, so that a second tap lets it go
-// rather than counting it twice, and the level-up tab's bag counter follows the new list.
+// rather than counting it twice. The level-up tab's bag counter counts the bag, as the bag's own counter does,
+// whichever list the grid shows.
 TEST_F(WorkshopTabs, AListRebuiltAfterADeletionKeepsThePicksMarked) {
     Own(1, kSword);
     Own(2, kScroll, 2);
@@ -405,17 +406,18 @@ TEST_F(WorkshopTabs, AListRebuiltAfterADeletionKeepsThePicksMarked) {
     UIBlackSmith::instance->ClickTab("0");
     Step();
     const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
-    const auto counts = [&](size_t rows) {
-        const std::string text = Format("{0}/{1}", rows, player->MY_INVENTORY_COUNT);
+    const auto counts = [&](size_t items) {
+        const std::string text = Format("{0}/{1}", items, player->MY_INVENTORY_COUNT);
         return std::ranges::any_of(tab->GetNode().GetAllInTree<Label>(),
                                    [&](const Ref<Label>& label) { return label->Text() == text; });
     };
+    EXPECT_TRUE(counts(4));  // the sword, the scrolls and the two material swords, with no piece chosen yet
     TapRow(1);
     TapRow(5);
-    EXPECT_TRUE(counts(2));
+    EXPECT_TRUE(counts(4));
     player->itemList.Remove(6);
     tab->SetUIRawsitemList();
-    EXPECT_TRUE(counts(1));
+    EXPECT_TRUE(counts(3));
     TapRow(5);
     EXPECT_TRUE(tab->list_backup.empty());
 }

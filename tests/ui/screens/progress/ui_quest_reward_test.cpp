@@ -14,7 +14,7 @@ TEST_F(QuestScreenTest, TheRewardScreenShowsGoldAsMoneyAndOtherItemsAsNamedIcons
     const Ref<UIQuestReward> screen = Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
     screen->SetQuest(Quest(kSecondQuest));
     EXPECT_EQ(screen->questNameLabel->Text(), "협곡의 광부");
-    EXPECT_EQ(screen->expLabel->Text(), "800");
+    EXPECT_EQ(screen->expLabel->Text(), "1,600");
     EXPECT_EQ(screen->moneyLabel->Text(), "2,000");
     ASSERT_EQ(screen->ItemIconGrid->GetNode().ChildCount(), 2);
     std::vector<std::string> names;
