@@ -499,9 +499,12 @@ void UIBlackSmith_Levelup::_UILastItem() {
     PutInSlot(tr_raw, list_backup.back());
 }
 
+// The bag's room beside the list, as the bag counts it: the rows of either list are only the bag's candidates, and the
+// material rows are kept hidden while the main items show.
 void UIBlackSmith_Levelup::UpdateInvenCount() {
     const Shared<PlayerData> player = LocalPlayer();
-    label_inven_count->SetText(Format("{0}/{1}", uiitemlist_raw.size(), player ? player->MY_INVENTORY_COUNT : 0));
+    if (!player) return;
+    label_inven_count->SetText(Format("{0}/{1}", player->itemList.size(), player->MY_INVENTORY_COUNT));
 }
 
 Routine UIBlackSmith_Levelup::StartEffect() {
