@@ -251,6 +251,20 @@ TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
     EXPECT_TRUE(within(guide, panel));
     EXPECT_FALSE(box.Overlaps(corner));
     EXPECT_FALSE(guide.Overlaps(corner));
+    // Where standing inside a panel would hide texts, they stand across its edge instead, as far across as they must.
+    const Rect lower{{-626, -346}, {626, 150}};
+    const Rect texts{{-626, -346}, {626, 0}};
+    const Rect top{{-100, 200}, {0, 260}};
+    const auto [across, acrossGuide] = place({.subject = top,
+                                              .bubble = bubble,
+                                              .portrait = portrait,
+                                              .area = screen,
+                                              .gap = 20,
+                                              .content = {texts},
+                                              .panels = {lower}});
+    EXPECT_FALSE(across.Overlaps(texts));
+    EXPECT_FALSE(acrossGuide.Overlaps(texts));
+    EXPECT_FALSE(across.Overlaps(top));
     // A panel too small for them does not hold them.
     const Rect small{{300, -330}, {560, 260}};
     const auto [wide, wideGuide] = place(

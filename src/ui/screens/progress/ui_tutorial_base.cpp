@@ -432,10 +432,13 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect inside = panel.Intersection(fit.area);
         if (inside.Size().x >= group.Size().x && inside.Size().y >= group.Size().y) panels.push_back(inside);
     }
-    // How much of the two lies across a panel's edge: the lesser part, inside it or outside.
+    // How much of the two lies across a panel's edge: the lesser part, inside it or outside, as far as a sliver the
+    // depth of the tail's room along the portrait's side; beyond that they plainly stand across the edge, which looks
+    // no worse for being further across.
+    const float sliver = fit.gap * fit.portrait.Size().y;
     const auto straddles = [&](const Rect& moved, const Rect& panel) {
         const float inside = covered(moved, panel);
-        return std::min(inside, Area(moved) - inside);
+        return std::min({inside, Area(moved) - inside, sliver});
     };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
     float controlWeight = kControlWeight;
