@@ -229,8 +229,9 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     EXPECT_LT(covered.Size().y, over.Size().y);
 }
 
-// The box and the portrait stand inside a panel or outside it, not across its edge; and between two texts they settle
-// into a gap that only just holds them, wherever it lies.
+// The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
+// where inside they would hide texts; and between two texts they settle into a gap that only just holds them, wherever
+// it lies.
 TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
     const Rect screen{{-626, -346}, {626, 282}};
     const Rect bubble{{-220, -60}, {220, 60}};
@@ -265,11 +266,6 @@ TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
     EXPECT_FALSE(across.Overlaps(texts));
     EXPECT_FALSE(acrossGuide.Overlaps(texts));
     EXPECT_FALSE(across.Overlaps(top));
-    // A panel too small for them does not hold them.
-    const Rect small{{300, -330}, {560, 260}};
-    const auto [wide, wideGuide] = place(
-        {.subject = corner, .bubble = bubble, .portrait = portrait, .area = screen, .gap = 20, .panels = {small}});
-    EXPECT_FALSE(within(wide, small));
 
     // Beside a tall list on the left, texts above and below leave a gap a little taller than the box and the portrait
     // together, away from the list's middle and from every place that the search tries first.

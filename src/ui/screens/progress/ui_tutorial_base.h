@@ -72,8 +72,8 @@ struct SpeechFit {
     std::vector<Rect> content;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
-    // The screens' panels: the box and the portrait stand inside one that holds them or outside it, rather than across
-    // its edge.
+    // The screens' panels: the box and the portrait stand inside one that holds them, or outside it, rather than hang
+    // a little over its edge.
     std::vector<Rect> panels;
 };
 
