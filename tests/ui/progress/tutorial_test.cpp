@@ -229,6 +229,58 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     EXPECT_LT(covered.Size().y, over.Size().y);
 }
 
+// The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
+// where inside they would hide texts; and between two texts they settle into a gap that only just holds them, wherever
+// it lies.
+TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-220, -60}, {220, 60}};
+    const Rect portrait{{225, -20}, {355, 110}};
+    const auto place = [&](const SpeechFit& fit) {
+        const Vec2 move = SpeechMove(fit);
+        return std::pair{Rect{bubble.min + move, bubble.max + move}, Rect{portrait.min + move, portrait.max + move}};
+    };
+    const auto within = [](const Rect& rect, const Rect& outer) { return rect.Intersection(outer) == rect; };
+
+    // A button at the top right of a panel that ends short of the screen's edge: centred below it, the portrait
+    // would hang over the panel's edge.
+    const Rect panel{{-300, -330}, {560, 260}};
+    const Rect corner{{470, 150}, {540, 210}};
+    const auto [box, guide] = place(
+        {.subject = corner, .bubble = bubble, .portrait = portrait, .area = screen, .gap = 20, .panels = {panel}});
+    EXPECT_TRUE(within(box, panel));
+    EXPECT_TRUE(within(guide, panel));
+    EXPECT_FALSE(box.Overlaps(corner));
+    EXPECT_FALSE(guide.Overlaps(corner));
+    // Where standing inside a panel would hide texts, they stand across its edge instead, as far across as they must.
+    const Rect lower{{-626, -346}, {626, 150}};
+    const Rect texts{{-626, -346}, {626, 0}};
+    const Rect top{{-100, 200}, {0, 260}};
+    const auto [across, acrossGuide] = place({.subject = top,
+                                              .bubble = bubble,
+                                              .portrait = portrait,
+                                              .area = screen,
+                                              .gap = 20,
+                                              .content = {texts},
+                                              .panels = {lower}});
+    EXPECT_FALSE(across.Overlaps(texts));
+    EXPECT_FALSE(acrossGuide.Overlaps(texts));
+    EXPECT_FALSE(across.Overlaps(top));
+
+    // Beside a tall list on the left, texts above and below leave a gap a little taller than the box and the portrait
+    // together, away from the list's middle and from every place that the search tries first.
+    const Rect list{{-440, -340}, {40, 260}};
+    const Rect over{{60, 89}, {626, 282}};
+    const Rect under{{60, -346}, {626, -83}};
+    const auto [settled, settledGuide] = place(
+        {.subject = list, .bubble = bubble, .portrait = portrait, .area = screen, .gap = 20, .content = {over, under}});
+    for (const Rect& shown : {settled, settledGuide}) {
+        EXPECT_FALSE(shown.Overlaps(over));
+        EXPECT_FALSE(shown.Overlaps(under));
+        EXPECT_FALSE(shown.Overlaps(list));
+    }
+}
+
 // The box mirrors its label on the left side; the tap mark has to follow, or it lies on the text's last line.
 TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
     const Ref<UITutorialBase> page = Open(R"(
@@ -272,6 +324,41 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     EXPECT_FLOAT_EQ(widths[1], widths[3]);
     EXPECT_GE(box.Bg->Size().x, 420) << "a long text all but fills the template's box";
     EXPECT_LE(box.Bg->Size().x, 440);
+}
+
+// A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, its text in the
+// middle, and it still meets the portrait.
+TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Item field="tutorialObjs" systemStrIndex="5004"/>
+        <Item field="tutorialObjs" systemStrIndex="5004" waitsForTouch="false"/>)");
+    const UITutorialTextBox& box = *page->textBox;
+    Step();
+    const float withMark = box.Bg->WorldRect().Size().x;
+    page->Touch();
+    Step();
+    ASSERT_FALSE(box.touchIcon->ActiveSelf());
+    const Rect bubble = box.Bg->WorldRect();
+    const Rect text = box.textLabel->WorldRect();
+    EXPECT_NEAR(bubble.Size().x, withMark - 60, 1);
+    EXPECT_NEAR(text.min.x - bubble.min.x, bubble.max.x - text.max.x, 1) << "the text in the middle";
+    EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, 5, 1) << "the box meets the portrait";
+}
+
+// A panel's wide action button below the step's control keeps the box off, with room to spare, as a smaller button
+// does.
+TEST_F(TutorialTest, TheSpeechBoxKeepsOffAWideButtonWithRoomToSpare) {
+    const Ref<Node> below = Spawn(R"(<Box size="1">
+            <Tap name="Action" sprite="button" size="500 64" position="0 -30"/>
+        </Box>)",
+                                  menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="Button" active="false" size="100 40" position="0 120"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)");
+    Step(3);
+    const Rect sprite = page->textBox->Bg->WorldRect();
+    const Rect action = below->FindInTree("Action")->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(sprite.Inset({-10, -10, -10, -10}).Overlaps(action));
 }
 
 // The box keeps off a text of the screen below, but not off one that is faded out and shows nothing.
@@ -326,6 +413,28 @@ TEST_F(TutorialTest, TheBubblesTailPointsAtTheStepsControl) {
     }
     Step();
     EXPECT_FALSE(box.tail->GetNode().Active()) << "a step without a control";
+}
+
+// Where the screen leaves the box room only well aside from its control, the tail still turns far enough to point at
+// it.
+TEST_F(TutorialTest, TheTailTurnsToAControlFarAside) {
+    const Ref<Node> below = Spawn(R"(<Box size="1">
+            <Label text="가방에 빈 칸이 부족합니다." size="360 150" position="440 170"/>
+        </Box>)",
+                                  menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="Corner" active="false" size="64" position="590 300"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Corner"/>)");
+    Step(3);
+    const UITutorialTextBox& box = *page->textBox;
+    ASSERT_TRUE(box.tail->GetNode().Active());
+    const Rect corner = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
+    const Vec3 tip = box.tail->GetNode().Rotation() * Vec3{0, -1, 0};
+    const Vec2 from = box.tail->WorldRect().Center();
+    bool hits = false;
+    for (float along = 0; along < 1000 && !hits; along += 1) hits = corner.Contains(from + Vec2(tip) * along);
+    EXPECT_TRUE(hits) << "the tail points at " << tip.x << ", " << tip.y;
+    below->Destroy();
 }
 
 // The shade dims everything but the frame that the step shows. A step that shows a copy of a control, which paints over

@@ -14,6 +14,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/ui/atlases.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -51,7 +52,7 @@ constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-80, 0, 0}, {-50, 0, 0}, f
 constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {80, 0, 0}, {50, 0, 0}, true};
 
 // The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
-constexpr float kMostTurn = 30;
+constexpr float kMostTurn = 45;
 // The speech box's frame lies this far inside its sprite's edge, and the tail's base this far under the frame.
 constexpr float kFrameInset = 12;
 constexpr float kTailUnder = 12;
@@ -63,25 +64,35 @@ constexpr float kSpeechMargin = 14;
 constexpr float kTitleBar = 64;
 // The box finds its place again in each of this many frames, while the screen below opens and lays out.
 constexpr int kPlacingFrames = 20;
-// Pictures larger than this a side are backgrounds and pictures that a box may lie over; smaller ones are icons.
+// Pictures larger than this a side are panels, backgrounds and pictures that a box may lie over; smaller ones are
+// icons.
 constexpr float kLargestIcon = 160;
-// Larger touch areas catch taps for a whole panel.
-constexpr Vec2 kLargestButton{400, 160};
+// The box keeps this much room from the buttons beyond its sprite's edge, so that it never touches them.
+constexpr float kContentRoom = 10;
+// Larger touch areas catch taps for a whole panel; a panel's wide action button is still a button.
+constexpr Vec2 kLargestButton{560, 160};
 // How the box weighs its places: covering the control, against covering other things, against going aside; and in how
 // many steps it tries going aside, up to half as much again as its width along a row and three times its height along a
 // column.
 constexpr float kControlWeight = 8;
 constexpr float kDistanceWeight = 2;
+// Lying across a panel's edge weighs as much as covering a text.
+constexpr float kEdgeWeight = 2;
 constexpr int kSlides = 9;
 // Above the control, the box tries standing this many half heights further out.
 constexpr int kFurtherOut = 3;
-// A place from which the tail cannot turn to the control weighs as much as covering this much of the control; a tail
-// may point at the control's nearest corner a little beyond its turn.
+// From the best place, the box settles in steps from this many times the tail's room down to this share of it, at most
+// this many times in each size of step.
+constexpr float kFirstSettle = 1;
+constexpr float kLastSettle = 1.0f / 16;
+constexpr int kMostSettles = 32;
+// A place from which the tail cannot turn to the control weighs as much as covering this much of the control.
 constexpr float kUnreachable = 1e6f;
-constexpr float kTurnSlack = 15;
 // Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
 // and it grows no smaller than this, which leaves the tail its corners.
 constexpr Vec2 kSpeechRoom{140, 52};
+// Of that room across, the tap mark takes this much; a box without the mark has its text in the middle.
+constexpr float kTapMarkRoom = 60;
 constexpr Vec2 kLeastSpeech{220, 100};
 
 Row<TXGameTable::XML_SystemString> SystemText(int index) {
@@ -178,21 +189,24 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
 // The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
 // so that it still meets the portrait: the text keeps a margin from either end, the wider one beside the tap mark,
 // which keeps its place at the near end and the box's bottom. A text as wide as the label leaves every place as the
-// side gives it.
+// side gives it. A step that waits for no tap shows no mark, and its box leaves no room for one.
 void UITutorialTextBox::FitToText() {
     const Side& side = isRight_ ? kRightSide : kLeftSide;
     if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
     const auto [box, room] = *fullSize_;
     textLabel->SetSize(room);
     const Vec2 text = glm::min(textLabel->TextSize(), room);
-    const Vec2 size{std::clamp(text.x + kSpeechRoom.x, kLeastSpeech.x, box.x),
+    const bool hasMark = !touchIcon || touchIcon->ActiveSelf();
+    const float across = kSpeechRoom.x - (hasMark ? 0 : kTapMarkRoom);
+    const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x),
                     std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
     const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
     const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
     Bg->SetSize(size);
     Bg->GetNode().SetLocalPosition(side.background + shift);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
-    textLabel->GetNode().SetLocalPosition(side.label + shift);
+    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : Vec3{side.background.x, side.label.y, side.label.z}) +
+                                          shift);
     if (touchIcon && touchIconRight_) {
         const Vec3 at = touchIcon->LocalPosition();
         touchIcon->SetLocalPosition({at.x, touchIconRight_->y + (box.y - size.y) / 2, at.z});
@@ -240,6 +254,7 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
     const Rect area =
         whole->WorldRect().Inset({.left = margin, .top = margin + kTitleBar * unit, .right = margin, .bottom = margin});
     const Rect bubble = Frame(unit);
+    Below below = ContentBelow(area);
     const Vec2 move = SpeechMove({.subject = target,
                                   .bubble = bubble,
                                   .portrait = npcIcon->WorldRect(),
@@ -247,19 +262,25 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .area = area,
                                   .gap = kTailRoom * unit,
                                   .cornerRoom = kCornerRoom * unit,
-                                  .content = ContentBelow(area),
-                                  .parts = PartsOfSubject()});
+                                  .content = std::move(below.content),
+                                  .parts = PartsOfSubject(),
+                                  .panels = std::move(below.panels)});
     if (glm::length(move) < 0.01f * unit) return;
     place->SetPosition(place->Position() + Vec3(move, 0));
 }
 
 // The texts, buttons and icons of the screens and the HUD below the page, inside the area; a text or a button is given
-// twice, as it weighs twice as much as a picture.
-std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
+// twice, as it weighs twice as much as an icon. Larger sprites are panels when their art is a frame that stretches
+// between fixed edges, and backgrounds and pictures that a box may lie over otherwise.
+UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const {
     const Ref<UITutorialBase> page = UITutorialBase::instance;
-    std::vector<Rect> content;
-    // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover.
-    const float edge = kFrameInset * Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
+    Below below;
+    std::vector<Rect>& content = below.content;
+    const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
+    // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover, and a
+    // little room beyond it off the buttons.
+    const float edge = kFrameInset * unit;
+    const float room = edge + kContentRoom * unit;
     const auto take = [&](const Node& root) {
         for (const Ref<Widget>& widget : root.GetAllInTree<Widget>()) {
             if (!widget->GetNode().Active()) continue;
@@ -268,21 +289,28 @@ std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
                 isOwn = page && node.Get() == &page->GetNode();
             }
             if (isOwn || !IsDrawn(*widget)) continue;
-            const Rect rect = widget->WorldRect().Inset({-edge, -edge, -edge, -edge}).Intersection(area);
-            if (rect.Empty()) continue;
+            const Rect shown = widget->WorldRect();
+            if (shown.Intersection(area).Empty()) continue;
             const auto* label = dynamic_cast<const Label*>(widget.Get());
             const auto* sprite = dynamic_cast<const Sprite*>(widget.Get());
             const Vec2 size = widget->Size();
             const bool isButton =
                 widget->GetNode().Get<Button>() && size.x <= kLargestButton.x && size.y <= kLargestButton.y;
-            const bool isIcon = sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " " &&
-                                size.x <= kLargestIcon && size.y <= kLargestIcon;
-            // A text or a button hidden is worse than a picture hidden.
+            const bool hasArt = sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " ";
+            const bool isLarge = size.x > kLargestIcon || size.y > kLargestIcon;
+            // A text or a button hidden is worse than an icon hidden.
             if ((label && !label->Text().empty()) || isButton) {
+                const float off = isButton ? room : edge;
+                const Rect rect = shown.Inset({-off, -off, -off, -off}).Intersection(area);
                 content.push_back(rect);
                 content.push_back(rect);
-            } else if (isIcon) {
-                content.push_back(rect);
+            } else if (hasArt && !isLarge) {
+                content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
+            } else if (hasArt) {
+                const SpriteArt* art = Atlases::instance->Find(sprite->SpriteName(), sprite->AtlasName());
+                const bool isFrame =
+                    art && (art->slice.left > 0 || art->slice.right > 0 || art->slice.top > 0 || art->slice.bottom > 0);
+                if (isFrame) below.panels.push_back(shown);
             }
         }
     };
@@ -294,7 +322,7 @@ std::vector<Rect> UITutorialTextBox::ContentBelow(const Rect& area) const {
     };
     if (UIGame::instance && !(menu && std::ranges::any_of(menu->uilist, hidesTheHud)))
         take(UIGame::instance->GetNode());
-    return content;
+    return below;
 }
 
 std::vector<Rect> UITutorialTextBox::PartsOfSubject() const {
@@ -383,7 +411,7 @@ bool CanPointAt(const SpeechFit& fit, const Rect& box) {
     const float nearest = std::clamp(base, subject.min[side], subject.max[side]);
     const float away =
         std::max({subject.min[outward] - box.max[outward], box.min[outward] - subject.max[outward], 0.0f});
-    return glm::degrees(std::atan2(std::abs(nearest - base), away)) <= kMostTurn + kTurnSlack;
+    return glm::degrees(std::atan2(std::abs(nearest - base), away)) <= kMostTurn;
 }
 
 }  // namespace
@@ -398,6 +426,20 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                                             : Vec2{fit.subject.min.x - fit.gap - fit.bubble.max.x, middle.y - bubble.y};
     const Rect group = fit.bubble.Union(fit.portrait);
     const auto covered = [](const Rect& rect, const Rect& other) { return Area(rect.Intersection(other)); };
+    // Only a panel that the box and the portrait fit in keeps them from its edge.
+    std::vector<Rect> panels;
+    for (const Rect& panel : fit.panels) {
+        const Rect inside = panel.Intersection(fit.area);
+        if (inside.Size().x >= group.Size().x && inside.Size().y >= group.Size().y) panels.push_back(inside);
+    }
+    // How much of the two lies across a panel's edge: the lesser part, inside it or outside, as far as a sliver the
+    // depth of the tail's room along the portrait's side; beyond that they plainly stand across the edge, which looks
+    // no worse for being further across.
+    const float sliver = fit.gap * fit.portrait.Size().y;
+    const auto straddles = [&](const Rect& moved, const Rect& panel) {
+        const float inside = covered(moved, panel);
+        return std::min({inside, Area(moved) - inside, sliver});
+    };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
     float controlWeight = kControlWeight;
     const auto cost = [&](Vec2 move, Vec2 wish) {
@@ -407,11 +449,23 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
         float parts = 0;
         for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
+        const Rect both = Moved(group, move);
+        for (const Rect& panel : panels) content += kEdgeWeight * straddles(both, panel);
         return controlWeight * (covered(box, fit.subject) + covered(guide, fit.subject)) + kControlWeight * parts +
                content + kDistanceWeight * glm::length(move - wish);
     };
     Vec2 best{0};
+    Vec2 bestWish{0};
     float bestCost = std::numeric_limits<float>::max();
+    // Whether the place is better than the best so far, which it then becomes.
+    const auto weigh = [&](const Vec2 move, const Vec2 wish) {
+        const float at = cost(move, wish) + (CanPointAt(fit, Moved(fit.bubble, move)) ? 0 : kUnreachable);
+        if (at >= bestCost) return false;
+        bestCost = at;
+        best = move;
+        bestWish = wish;
+        return true;
+    };
     const auto tryAt = [&](const Vec2 wish, const Vec2 slide, bool isBelow) {
         Vec2 move = KeptInside(group, wish + slide, fit.area);
         // The portrait rises over the box: below the control, where it would touch it, the box goes further down.
@@ -419,10 +473,10 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         if (isBelow && guide.min.x < fit.subject.max.x && guide.max.x > fit.subject.min.x) {
             move = KeptInside(group, {move.x, std::min(move.y, move.y + fit.subject.min.y - guide.max.y)}, fit.area);
         }
-        const float at = cost(move, wish) + (CanPointAt(fit, Moved(fit.bubble, move)) ? 0 : kUnreachable);
-        if (at < bestCost) {
-            bestCost = at;
-            best = move;
+        weigh(move, wish);
+        // A place across a panel's edge is tried again pulled inside that panel.
+        for (const Rect& panel : panels) {
+            if (straddles(Moved(group, move), panel) > 0) weigh(KeptInside(group, move, panel), wish);
         }
     };
     const auto tryAll = [&] {
@@ -440,13 +494,29 @@ Vec2 SpeechMove(const SpeechFit& fit) {
             }
         }
     };
+    // From the best of those places the box goes on in ever smaller steps while that covers less, so that it settles
+    // into a gap that is only just large enough, rather than standing half over what borders it.
+    const auto settle = [&] {
+        for (float step = kFirstSettle * fit.gap; step > 0 && step >= kLastSettle * fit.gap; step /= 2) {
+            for (int tries = 0; tries < kMostSettles; ++tries) {
+                bool isBetter = false;
+                for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+                    const Vec2 from = best;
+                    isBetter = weigh(KeptInside(group, from + way * step, fit.area), bestWish) || isBetter;
+                }
+                if (!isBetter) break;
+            }
+        }
+    };
     tryAll();
+    settle();
     const Rect box = Moved(fit.bubble, best);
     const Rect guide = Moved(fit.portrait, best);
     if (!box.Intersection(fit.subject).Empty() || !guide.Intersection(fit.subject).Empty()) {
         controlWeight = 0;
         bestCost = std::numeric_limits<float>::max();
         tryAll();
+        settle();
     }
     return best;
 }
@@ -614,12 +684,13 @@ bool UITutorialBase::NextStep(bool touchMode) {
     }
     const IngameTutorialObj& step = tutorialObjs[currStep];
     PlaceSpeech(step);
+    // Before the text, which sizes the box with room for the mark or without.
+    if (textBox->touchIcon) textBox->touchIcon->SetActive(touchMode);
     if (!textBox->SetText(step.systemStrIndex, step.isRight)) {
         LogWarning("The tutorial {} lacks the text {}", ScriptName(), step.systemStrIndex);
         ErrorClose();
         return false;
     }
-    if (textBox->touchIcon) textBox->touchIcon->SetActive(touchMode);
     step.SetActive(true);
     textBox->PointAt(step.obj);
     LightUp(step.obj);

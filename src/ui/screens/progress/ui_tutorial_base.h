@@ -72,14 +72,18 @@ struct SpeechFit {
     std::vector<Rect> content;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
+    // The screens' panels: the box and the portrait stand inside one that holds them, or outside it, rather than hang
+    // a little over its edge.
+    std::vector<Rect> panels;
 };
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
-// away from the portrait, so that the tail can leave the box towards it), kept inside the area. Along that side the box
-// stands centred on the control, or slides aside, or above it stands further out, where that covers less of what the
-// screens show, as far as its tail can still turn to the control. Covering the control weighs most, then covering the
-// content, then the distance from the control's middle; so where no side has room, the box covers as little of the
-// control as it can.
+// away from the portrait, so that the tail can leave the box towards it), kept inside the area and, where they would
+// lie across a panel's edge, pushed inside that panel. Along that side the box stands centred on the control, or slides
+// aside, or above it stands further out, where that covers less of what the screens show, as far as its tail can still
+// turn to the control; and from the best of those places it settles in small steps into the gap around it. Covering the
+// control weighs most, then covering the content or lying across a panel's edge, then the distance from the control's
+// middle; so where no side has room, the box covers as little of the control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // The speech box with the guide's portrait.
@@ -107,7 +111,12 @@ private:
     void LateUpdate() override;
     void FitToText();
     void StandBeside(const Rect& target, float unit);
-    std::vector<Rect> ContentBelow(const Rect& area) const;
+    // What the screens and the HUD below the page show inside the area, sorted as SpeechFit takes it.
+    struct Below {
+        std::vector<Rect> content;
+        std::vector<Rect> panels;
+    };
+    Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
     void TurnTail(const Rect& control, float unit);
     Rect Frame(float unit) const;

@@ -334,6 +334,21 @@ TEST_F(WorkshopTabs, ALevelledItemThatLeftTheBagMeanwhileIsNoLongerChosen) {
     EXPECT_FALSE(tab->GetNode().FindInTree("Item_1"));
 }
 
+// The counter beside the level-up list tells the bag's room, whichever of its two lists shows.
+TEST_F(WorkshopTabs, TheLevelUpTabCountsTheBagWithEitherList) {
+    player->MY_INVENTORY_COUNT = 100;
+    Own(1, kSword);
+    Own(2, kMaterialSword);
+    Own(3, kScroll);
+    OpenWorkshop("0");
+    // The first text of the button row, beside the bag's icon.
+    const Ref<Label> count =
+        UIBlackSmith_Levelup::instance->GetNode().FindInTree("Buttons")->GetAllInTree<Label>().front();
+    EXPECT_EQ(count->Text(), "3/100");
+    TapRow(1);
+    EXPECT_EQ(count->Text(), "3/100");
+}
+
 TEST_F(WorkshopTabs, ASecondComposeWhileTheFirstWaitsSendsNothingAndEveryResultSaysItsOwnState) {
     for (const int64_t uid : {1, 2}) Own(uid, kSword)->itemLevel = 30;
     OpenWorkshop("3");
