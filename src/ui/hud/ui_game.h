@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,7 @@ private:
     void ShowPlayerState();
     void RestoreFieldLayout();
     void PlaceMapTitle();
+    void LayMapButtons();
 
     // clocks.cpp
     void RunShadowStoreClock(DateTime now);
@@ -242,6 +244,10 @@ private:
     Ref<Label> worldBossTimeLabel;
     Ref<Sprite> sideArrow_;
     Vec3 mapTitleHome_{0};
+    // The minimap's buttons: a column beside the radar, a line under the map's name where the radar is off.
+    Ref<Grid> mapButtons_;
+    Vec3 mapButtonsHome_{0};
+    std::optional<bool> mapButtonsBeside_;
     Ref<Sprite> worldBossMarkIcon_;
     Ref<Label> worldBossMarkLabel_;
     std::vector<Ref<PositionTween>> sideSlides_;
