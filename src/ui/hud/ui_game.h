@@ -25,6 +25,7 @@ class Tween;
 class UICastleIngame;
 class UIDropItem;
 class UIGameStick;
+class UIRader;
 class UIRaidSearchingBtn;
 class UISignatureSlot;
 namespace TXGameTable {
@@ -246,6 +247,7 @@ private:
     Vec3 mapTitleHome_{0};
     // The minimap's buttons: a column beside the radar, a line under the map's name where the radar is off.
     Ref<Grid> mapButtons_;
+    Ref<UIRader> radar_;
     Vec3 mapButtonsHome_{0};
     std::optional<bool> mapButtonsBeside_;
     Ref<Sprite> worldBossMarkIcon_;

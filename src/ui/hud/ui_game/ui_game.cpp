@@ -184,8 +184,8 @@ void UIGame::PlaceMapTitle() {
 // and leaves the buttons where they are, under the finger.
 void UIGame::LayMapButtons() {
     if (!mapButtons_) return;
-    const Ref<UIRader> radar = minimapRoot->GetInTree<UIRader>(Node::Search::All);
-    const bool beside = radar && radar->GetNode().ActiveSelf();
+    if (!radar_) radar_ = minimapRoot->GetInTree<UIRader>(Node::Search::All);
+    const bool beside = radar_ && radar_->GetNode().ActiveSelf();
     if (mapButtonsBeside_ != beside) {
         mapButtonsBeside_ = beside;
         mapButtons_->SetColumns(beside ? 1 : 0);
