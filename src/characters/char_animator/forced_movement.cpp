@@ -128,8 +128,9 @@ void CharAnimator::RunRush(float rushTime) {
 
     const Vec3 start = GetNode().Position();
     const float gap = kGap + FromTenths(AttackVolume(*target).value_or(0));
-    const Vec3 away = Normalized(Vec3(start.x - target->Position().x, 0, start.z - target->Position().z));
-    Vec3 end = target->Position() + away * gap;
+    const Vec3 apart(start.x - target->Position().x, 0, start.z - target->Position().z);
+    // One who stands against the body already stays there, rather than rushing back out.
+    Vec3 end = Length(apart) <= gap ? start : target->Position() + Normalized(apart) * gap;
     // The hole that a standing body leaves in the mesh may be narrower than the body.
     const auto edge = Navigation::Mesh().Raycast(start, target->Position());
     if (edge && Distance(start, edge->position) < Distance(start, end)) end = edge->position;
