@@ -437,6 +437,8 @@ TEST_F(CombatScenario, WornEquipmentCostumesAndEnchantsShowOnAnotherPlayer) {
 
 TEST_F(CombatScenario, TheLancersThrustRushesInAndKnocksBack) {
     constexpr int kThrust = 211;
+    // The thrust's reach and the wolf's body, in units.
+    constexpr float kSpearReach = 2.8f + 0.5f;
     EnterMeadow(10, PC_LANCER);
     const Shared<ObjectData> monster = SpawnInTheOpen(kWolf, 6);
     TapCharacter(*monster);
@@ -447,9 +449,30 @@ TEST_F(CombatScenario, TheLancersThrustRushesInAndKnocksBack) {
         Step();
         nearest = std::min(nearest, DistanceFromMe(*monster));
     }
-    EXPECT_LT(nearest, 2) << "the rush";
+    EXPECT_LT(nearest, kSpearReach) << "the rush, from where the spear's reach stopped the run up";
     EXPECT_NEAR(Distance(Flat(monster->Position()), Flat(before)), 3, 0.3f) << "the knock-back";
     EXPECT_NEAR(Distance(Flat(monster->Position()), Flat(Server().world.Find(monster->nOID)->position)), 0, 0.3f);
+}
+
+// The rush ends where the two bodies meet: in front of a broad boss, not inside him.
+TEST_F(CombatScenario, TheLancersThrustStopsAtTheBodyOfABroadBoss) {
+    constexpr int kThrust = 211;
+    constexpr int kChimera = 106;
+    // The thrust's reach and the chimera's body, in units.
+    constexpr float kSpearReach = 2.8f + 1.5f;
+    EnterMeadow(10, PC_LANCER);
+    const Shared<ObjectData> boss = SpawnInTheOpen(kChimera, 8);
+    // Two bodies a quarter of a unit thick, and the chimera's reach towards its attacker.
+    const float bodies = 0.5f + 1.5f;
+    TapCharacter(*boss);
+    Me().OnSkill(kThrust);
+    float nearest = DistanceFromMe(*boss);
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        nearest = std::min(nearest, Distance(Flat(LocalObject()->Position()), Flat(boss->Position())));
+    }
+    EXPECT_LT(nearest, kSpearReach) << "the rush, from where the spear's reach stopped the run up";
+    EXPECT_GT(nearest, bodies - 0.05f) << "no deeper than the bodies' edges";
 }
 
 TEST_F(CombatScenario, TheSoulEaterGathersItsFlameAndPullsItsPrey) {

@@ -52,6 +52,7 @@
 #include "modes/tutorial/tutorial_manager.h"
 #include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/options/option_manager.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/attributes.h"
@@ -81,7 +82,10 @@
 #include "ui/hud/damage_text_type.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/panels/ui_ingame_msg.h"
+#include "ui/hud/panels/ui_player_info.h"
 #include "ui/hud/panels/ui_target_char_status.h"
+#include "ui/hud/panels/ui_target_info.h"
+#include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_damage_text_item.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_world_map.h"
@@ -664,7 +668,7 @@ bool BossHasComeIn() {
     return StandingBoss() && UIGame::instance && UIGame::instance->GetNode().ActiveSelf() && !UIDungeonCount::instance;
 }
 
-// Within reach of the spear, before the lunge that carries the hero into the boss's body.
+// Within reach of the spear, before the lunge that carries the hero up to the boss's body.
 constexpr float kBossReach = 6;
 constexpr double kCloseInSeconds = 15;
 // As the boss comes in, the player drags the view round with the right button, so that the boss stands beside the
@@ -673,7 +677,70 @@ constexpr float kBossLookPixels = 240;
 constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
 
-void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}) {
+// The frames at the top of the HUD that a name in the world would lie under.
+std::vector<Rect> TopFrames() {
+    std::vector<Rect> frames;
+    for (const Ref<UITargetInfo>& panel : UIGame::instance->GetNode().GetAllInTree<UITargetInfo>()) {
+        if (const Rect shown = panel->ShownRect(); !shown.Empty()) frames.push_back(shown);
+    }
+    if (const Ref<UITimeCounter> clock = UITimeCounter::instance; clock && clock->GetNode().Active()) {
+        frames.push_back(clock->Get<Widget>()->WorldRect());
+    }
+    if (const Ref<UIPlayerInfo> player = UIGame::instance->GetNode().GetInTree<UIPlayerInfo>()) {
+        frames.push_back(player->GetNode().Child(0)->Child(0)->Get<Widget>()->WorldRect());
+    }
+    return frames;
+}
+
+// Where the boss's name and gauge stand, or nothing while they are not drawn: a bar that a frame would hide is put
+// far out of sight.
+constexpr float kOutOfSightX = 10'000;
+std::optional<Rect> BossNameRect(const ObjectData& boss) {
+    if (!boss.gageInfo || !boss.gageBar || boss.gageBar->LocalScale() == kZero) return std::nullopt;
+    if (std::abs(boss.gageBar->Position().x) > kOutOfSightX) return std::nullopt;
+    return boss.gageInfo->nameLabel->WorldRect().Union(boss.gageInfo->hpBackBar->WorldRect());
+}
+
+// The player goes on dragging the view round, a little at a time, until the boss's name and gauge stand whole on the
+// screen, clear of the frames at the top, and the boss not at the screen's side: away from the middle while the
+// frames hide them, back while they run off the side or the boss stands at it. The view stays at the last turn where
+// they stood whole and clear, or where it started.
+constexpr float kFramingPixels = 40;
+constexpr int kFramingSteps = 8;
+constexpr float kFramingMargin = 8;
+constexpr float kBossChest = 2;
+constexpr float kSideBand = 200;
+void FrameTheBoss(Driver& game) {
+    const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
+    float turned = 0;
+    float kept = 0;
+    for (int step = 0; step < kFramingSteps; ++step) {
+        const Shared<ObjectData> boss = StandingBoss();
+        if (!boss) break;
+        const auto head = ProjectToLayout(*Camera::Main(), boss->Position() + kUp * kBossChest);
+        if (!head) break;
+        const std::optional<Rect> name = BossNameRect(*boss);
+        const bool isWhole = name && screen.Intersection(*name) == *name;
+        const std::vector<Rect> frames = TopFrames();
+        const bool isClear =
+            name && std::ranges::none_of(frames, [&](const Rect& frame) { return frame.Overlaps(*name); });
+        const bool atSide = std::abs(head->x) > kLayoutSize.x / 2 - kSideBand;
+        if (isWhole && isClear) kept = turned;
+        if (isWhole && isClear && !atSide) break;
+        // A drag to the right turns the view so that what it shows slides to the left.
+        const bool outwards = !name || (isWhole && !isClear);
+        const float side = head->x < 0 ? 1.0f : -1.0f;
+        const float drag = outwards ? kFramingPixels * side : -kFramingPixels * side;
+        UserInput::instance->Post(LookEvent{{drag, 0}});
+        turned += drag;
+        game.Step(1);
+    }
+    if (turned == kept) return;
+    UserInput::instance->Post(LookEvent{{kept - turned, 0}});
+    game.Step(1);
+}
+
+void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}, bool frames = true) {
     game.WaitUntil(BossHasComeIn, "the boss", kToTheBossSeconds);
     game.Step(2);
     UserInput::instance->Post(LookEvent{{kBossLookPixels, lookDown}});
@@ -685,6 +752,7 @@ void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onT
             return !boss || Distance(boss->Position(), LocalObject()->Position()) < kBossReach;
         },
         "the player at the boss", kCloseInSeconds);
+    if (frames) FrameTheBoss(game);
 }
 
 // A time dungeon's map keeps only a player who holds its admission; its map row names the dungeon from 10.
@@ -720,6 +788,7 @@ struct RaidMate {
 };
 constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, -3.5f}, {"철벽의한", PC_EXILESS, 49, 3.5f}};
 constexpr float kMateAhead = 2;
+constexpr double kMatesCatchUpSeconds = 0.5;
 // Once a step is done and its door has sunk, the party runs up into the next chamber, near enough to its monsters for
 // auto battle to take them on.
 struct RaidChamber {
@@ -766,11 +835,13 @@ constexpr float kHolderTouchHeight = 0.8f;
 
 // The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in and trade
 // their first blows.
+constexpr int kInfinityTowerMap = 105;
 constexpr int kHonorTowerMap = 106;
 constexpr int kArenaMap = 107;
-constexpr double kDuelCloseInSeconds = 2;
 // Near enough to strike, and not yet in each other's bodies.
 constexpr float kDuelReach = 4;
+// Where the challenger's spear reaches his opponent.
+constexpr float kSpearReach = 2.8f;
 
 // How far the nearest living thing that the player may fight stands from him.
 float NearestFoeDistance() {
@@ -783,8 +854,9 @@ float NearestFoeDistance() {
     }
     return nearest;
 }
-// A third of the screen's height: some sixty degrees round.
-constexpr float kDuelLookPixels = 240;
+// Half of the screen's height: a quarter round, to see a duel from the side.
+constexpr float kDuelSideLookPixels = 360;
+constexpr double kBlowSeconds = 0.5;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
 constexpr int kTrialMap = 13;
@@ -940,6 +1012,15 @@ void PictureMaps(Album& album) {
                 RivalsBreakGates(game);
                 game.Wait(kGainFadeSeconds);
             }
+            // The arena's challenger takes the duel into his own hands as it starts, and walks up to his opponent,
+            // who stops at the reach of her own blows: auto battle's first thrust would carry him into her body.
+            if (map.index == kArenaMap) {
+                game.WaitUntil([] { return UIGame::instance->autoOn->ActiveSelf(); }, "the duel", kCloseInSeconds);
+                game.Tap("Btn_Auto");
+                WalkForward(game, [&] {
+                    game.WaitUntil([] { return NearestFoeDistance() < kSpearReach; }, "the opponent", kCloseInSeconds);
+                });
+            }
             // A dungeon counts down over the hero before the fighting starts; the player sees the map a second
             // after the count has closed.
             if (UIDungeonCount::instance) {
@@ -951,6 +1032,12 @@ void PictureMaps(Album& album) {
                 if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
                 if (RunMeetsBoss(tables, map.index)) {
                     FightTheBoss(game, kBossLookDownPixels);
+                } else if (map.index == kInfinityTowerMap) {
+                    // The floor's first wave comes down the hall at the player, who turns the view to meet it
+                    // beside him rather than under the mode clock.
+                    game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the first wave", kCloseInSeconds);
+                    UserInput::instance->Post(LookEvent{{kBossLookPixels, kBossLookDownPixels}});
+                    game.Wait(kFirstWaveBlowsSeconds);
                 } else {
                     game.Wait(kFirstWaveBlowsSeconds);
                 }
@@ -994,21 +1081,28 @@ void PictureMaps(Album& album) {
                     RunUpTo(game, chamber.z);
                 }
                 // The chamber's low walls would stand between the lower orbit and the party.
-                FightTheBoss(game, 0, [&] { keepAbreast(LocalObject()->Position().z); });
+                FightTheBoss(game, 0, [&] { keepAbreast(LocalObject()->Position().z); }, false);
+                // The player's lunge stops at the master's body; his mates draw level with him there.
+                keepAbreast(LocalObject()->Position().z);
+                game.Wait(kMatesCatchUpSeconds);
             }
             // The fighters start on one line and the camera behind the hero hides the opponent, so the player drags
             // the view round with the right button to watch the duel from the side. The honor tower's are pictured
             // as they close in, before a lunge carries one into the other; the arena's once they trade blows.
             if (map.index == kHonorTowerMap) {
-                UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                UserInput::instance->Post(LookEvent{{kDuelSideLookPixels, 0}});
                 game.Step(2);
                 TouchTheHolder(game);
                 game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the fighters closing in",
                                kCloseInSeconds);
             } else if (isDuel) {
-                game.Wait(kDuelCloseInSeconds);
-                UserInput::instance->Post(LookEvent{{kDuelLookPixels, 0}});
+                UserInput::instance->Post(LookEvent{{kDuelSideLookPixels, 0}});
                 game.Wait(kSettleSeconds);
+                // He strikes back with the attack button, where he stands.
+                const Vec2 attack = game.Find("Attack")->Position();
+                game.MoveFinger(0, TouchPhase::Began, attack);
+                game.Wait(kBlowSeconds);
+                game.MoveFinger(0, TouchPhase::Ended, attack);
             }
             const bool isGuildRaid = map.map_sub_type == "mst_guild_raid_dungeon";
             if (isGuildRaid) {

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
 #include "support/screen_test.h"
 #include "ui/hud/maps/ui_rader.h"
@@ -416,7 +417,8 @@ TEST_F(HudTest, EachWorldBossEntranceShowsItsOwnMapsBoss) {
 }
 
 // The minimap stays on every map but the instance maps that a player plays alone: on a party raid's and a guild raid's
-// it shows, and the world-boss and time-dungeon maps, whose rows say "outdoor", keep it.
+// it shows, and the world-boss and time-dungeon maps, whose rows say "outdoor", keep it. Its buttons stand in a column
+// beside it, and in a line under the map's name where it is off.
 TEST_F(HudTest, TheMinimapHidesOnlyOnInstanceMapsOtherThanRaids) {
     UseTable<TXGameTable::XML_Map_Table>(R"(
         <smap index="1" type="town" minimapat="Minimap_Village" minimap_size_x="96" minimap_size_y="96"/>
@@ -440,6 +442,18 @@ TEST_F(HudTest, TheMinimapHidesOnlyOnInstanceMapsOtherThanRaids) {
         radar->GetNode().SetActive(true);
         Step();
         EXPECT_EQ(radar->GetNode().ActiveSelf(), shown) << "map " << map;
+        const Vec3 first = Find("Btn_Minimap")->Position();
+        const Vec3 last = Find("Btn_Camera")->Position();
+        if (shown) {
+            EXPECT_EQ(first.x, last.x) << "map " << map;
+            EXPECT_GT(first.y, last.y) << "map " << map;
+        } else {
+            EXPECT_EQ(first.y, last.y) << "map " << map;
+            EXPECT_LT(first.x, last.x) << "map " << map;
+            const Rect plate = Find("MapPlate")->Get<Widget>()->WorldRect();
+            EXPECT_LT(first.y, plate.min.y) << "map " << map;
+            EXPECT_NEAR(Find("Btn_Camera")->Get<Widget>()->WorldRect().max.x, plate.max.x, 0.5f) << "map " << map;
+        }
     }
 }
 

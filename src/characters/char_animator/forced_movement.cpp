@@ -1,6 +1,7 @@
 // What skills do to a character's footing: knock-backs, stuns, falls and pulls, and its own rushes and back-steps.
 #include "app/resources/resource_manager.h"
 #include "characters/char_animator.h"
+#include "characters/skills/skill_rows.h"
 #include "characters/walking.h"
 #include "data/util/nodes.h"
 #include "engine/navigation/navigation.h"
@@ -116,6 +117,8 @@ Routine CharAnimator::RunAbnormal(std::string state, float seconds) {
 
 // --- Rush and back-step ---
 
+// The rush stops in front of the target, where the two bodies meet: a broad body reaches out towards its attacker as
+// far as its row says, as it does for the run into a blow's reach.
 void CharAnimator::RunRush(float rushTime) {
     // Both bodies are a quarter of a unit thick.
     constexpr float kGap = 0.5f;
@@ -124,8 +127,13 @@ void CharAnimator::RunRush(float rushTime) {
     MovePos(GetNode().Position());
 
     const Vec3 start = GetNode().Position();
+    const float gap = kGap + FromTenths(AttackVolume(*target).value_or(0));
+    const Vec3 apart(start.x - target->Position().x, 0, start.z - target->Position().z);
+    // One who stands against the body already stays there, rather than rushing back out.
+    Vec3 end = Length(apart) <= gap ? start : target->Position() + Normalized(apart) * gap;
+    // The hole that a standing body leaves in the mesh may be narrower than the body.
     const auto edge = Navigation::Mesh().Raycast(start, target->Position());
-    const Vec3 end = edge ? edge->position : target->Position() + Normalized(start - target->Position()) * kGap;
+    if (edge && Distance(start, edge->position) < Distance(start, end)) end = edge->position;
     RestartRoutine(kRunningRush, Glide(end, rushTime));
 }
 

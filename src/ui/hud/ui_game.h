@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class Tween;
 class UICastleIngame;
 class UIDropItem;
 class UIGameStick;
+class UIRader;
 class UIRaidSearchingBtn;
 class UISignatureSlot;
 namespace TXGameTable {
@@ -217,6 +219,7 @@ private:
     void ShowPlayerState();
     void RestoreFieldLayout();
     void PlaceMapTitle();
+    void LayMapButtons();
 
     // clocks.cpp
     void RunShadowStoreClock(DateTime now);
@@ -242,6 +245,11 @@ private:
     Ref<Label> worldBossTimeLabel;
     Ref<Sprite> sideArrow_;
     Vec3 mapTitleHome_{0};
+    // The minimap's buttons: a column beside the radar, a line under the map's name where the radar is off.
+    Ref<Grid> mapButtons_;
+    Ref<UIRader> radar_;
+    Vec3 mapButtonsHome_{0};
+    std::optional<bool> mapButtonsBeside_;
     Ref<Sprite> worldBossMarkIcon_;
     Ref<Label> worldBossMarkLabel_;
     std::vector<Ref<PositionTween>> sideSlides_;

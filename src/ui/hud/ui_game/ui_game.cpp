@@ -17,6 +17,7 @@
 #include "ui/hud/controls/ui_game_stick.h"
 #include "ui/hud/controls/ui_signature_slot.h"
 #include "ui/hud/hud_helpers.h"
+#include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr Color kAutoPkColor{1, 0, 0, 1};
 constexpr float kMapTitleFadeShare = 0.125f;
 constexpr float kMapTitleGap = 4;
+// Between the map's name and the line of the minimap's buttons under it.
+constexpr float kMapButtonsGap = 8;
 
 }  // namespace
 
@@ -49,6 +52,7 @@ void UIGame::Describe(Type<UIGame>& type) {
     type.Field("mapLoadSpr", &UIGame::mapLoadSpr);
     type.Field("mapName", &UIGame::mapName);
     type.Field("minimapRoot", &UIGame::minimapRoot);
+    type.Field("mapButtons", &UIGame::mapButtons_).Optional();
     type.Field("minimapSprite", &UIGame::minimapSprite).Optional();
     type.Field("playerDirection", &UIGame::playerDirection).Optional();
     type.Field("cameraoptionicon", &UIGame::cameraoptionicon);
@@ -95,6 +99,7 @@ void UIGame::OnCreate() {
     if (Raid_button) Raid_button->CloseNonSend();
     FillDropFeed();
     mapTitleHome_ = mapLoadSpr->GetNode().LocalPosition();
+    if (mapButtons_) mapButtonsHome_ = mapButtons_->GetNode().LocalPosition();
     nuclearMsg->SetActive(false);
     ShowPlayerState();
     const bool follows = OptionManager::instance->GetGraphicOption(OptionManager::CAMERA) == OptionManager::AUTO;
@@ -128,6 +133,7 @@ void UIGame::Update() {
 void UIGame::LateUpdate() {
     AgeTexts();
     PlaceMapTitle();
+    LayMapButtons();
 }
 
 void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
@@ -182,6 +188,31 @@ void UIGame::PlaceMapTitle() {
     const auto* chosen = std::ranges::find_if(bottoms, isClear);
     const float bottom = chosen != std::end(bottoms) ? *chosen : bottoms[2];
     title.SetLocalPosition(mapTitleHome_ + Vec3(0, bottom - band.min.y, 0));
+}
+
+// The radar switches itself off on the maps that have none. Its buttons then line up under the map's name, where the
+// radar's top would be, rather than standing beside an empty space. The player's own toggle hides the minimap panel
+// and leaves the buttons where they are, under the finger.
+void UIGame::LayMapButtons() {
+    if (!mapButtons_) return;
+    if (!radar_) radar_ = minimapRoot->GetInTree<UIRader>(Node::Search::All);
+    const bool beside = radar_ && radar_->GetNode().ActiveSelf();
+    if (mapButtonsBeside_ != beside) {
+        mapButtonsBeside_ = beside;
+        mapButtons_->SetColumns(beside ? 1 : 0);
+        const Vec2 size = mapButtons_->Size();
+        if (beside != (size.x < size.y)) mapButtons_->SetSize(Vec2(size.y, size.x));
+        mapButtons_->Reposition();
+    }
+    Vec3 place = mapButtonsHome_;
+    if (!beside) {
+        const Node& plate = *mapName->GetNode().Parent();
+        const Rect plateRect = plate.Get<Widget>()->LocalRect();
+        const Vec2 size = mapButtons_->Size();
+        place = Vec3(plate.LocalPosition().x + plateRect.max.x - size.x / 2,
+                     plate.LocalPosition().y + plateRect.min.y - kMapButtonsGap - size.y / 2, 0);
+    }
+    if (mapButtons_->GetNode().LocalPosition() != place) mapButtons_->GetNode().SetLocalPosition(place);
 }
 
 void UIGame::Endmapinfo() {
