@@ -1968,34 +1968,44 @@ const Filling kFillings[] = {
          game.Tap("Buffs/0");
          return window;
      }},
-    // A duel won in the arena, against the first opponent that the arena offers, whose copy falls; the OK button
-    // leads back to the town.
+    // The second duel won in a day, against the first opponent that the arena offers, whose copy falls: the two wins
+    // lift the hero past the fifth of the arena and make a streak. The OK button leads back to the town.
     {UI_TYPE::PVPRESULT,
      [](Driver& game) {
          TapThrough(game, {"Btn_Menu", "Btn_PVP", "Btn_Solo"});
-         game.WaitUntil([] { return UIBattleSolo::instance && !LocalPlayer()->playerListByPVP.empty(); },
-                        "the opponents", kPatientSeconds);
-         game.Step(2);
-         game.Tap("Btn_Battle");
-         game.WaitUntil(
-             [] {
-                 const auto duel = dynamic_cast<DungeonBattleSolo*>(DungeonBase::instance.Get());
-                 return duel && !duel->isGameEnd && duel->enemyPlayer() && duel->enemyPlayer()->objectData->gameObject;
-             },
-             "the duel", kPatientSeconds);
-         // Into the fight for a while, so that the result counts its seconds.
-         game.Wait(kDuelSeconds);
-         // One blow from the end, so that the hero's next one fells the copy as in any duel.
-         const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
-         if (!copy) throw Error("the opponent's copy is gone");
-         copy->status.cur_hp = 1;
-         game.WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", kPatientSeconds);
-         game.WaitUntil(
-             [] {
-                 const Shared<ObjectData> fallen = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
-                 return !fallen || !fallen->gameObject || !fallen->gameObject->Active();
-             },
-             "the fallen copy to go", kPatientSeconds);
+         const auto winADuel = [&game] {
+             game.WaitUntil([] { return UIBattleSolo::instance && !LocalPlayer()->playerListByPVP.empty(); },
+                            "the opponents", kPatientSeconds);
+             game.Step(2);
+             game.Tap("Btn_Battle");
+             game.WaitUntil(
+                 [] {
+                     const auto duel = dynamic_cast<DungeonBattleSolo*>(DungeonBase::instance.Get());
+                     return duel && !duel->isGameEnd && duel->enemyPlayer() &&
+                            duel->enemyPlayer()->objectData->gameObject;
+                 },
+                 "the duel", kPatientSeconds);
+             // Into the fight for a while, so that the result counts its seconds.
+             game.Wait(kDuelSeconds);
+             // One blow from the end, so that the hero's next one fells the copy as in any duel.
+             const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+             if (!copy) throw Error("the opponent's copy is gone");
+             copy->status.cur_hp = 1;
+             game.WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", kPatientSeconds);
+             game.WaitUntil(
+                 [] {
+                     const Shared<ObjectData> fallen =
+                         ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+                     return !fallen || !fallen->gameObject || !fallen->gameObject->Active();
+                 },
+                 "the fallen copy to go", kPatientSeconds);
+         };
+         winADuel();
+         game.Tap("Btn_Ok");
+         game.WaitUntil([] { return !DungeonBase::instance && HalcyraManager::instance->checkStart(); }, "the town",
+                        kPatientSeconds);
+         WaitUntilInWorld(game);
+         winADuel();
          return NodeOf(UIPvpResult::instance);
      },
      [](Driver& game) {
