@@ -333,8 +333,8 @@ void PictureIntro(Album& album) {
     album.Take(game, "intro");
 }
 
-// Fights that the hero has been in over the last days, for the PK window: four adventurers it beat and two that beat
-// it, the newest first.
+// Fights that the hero has been in over the last days, for the PK window: four adventurers it beat and three that beat
+// it, the newest first, enough to fill the window's list.
 void RecordPastFights(const sandbox::GameServer& server, sandbox::Character& hero) {
     struct Fight {
         int pid;
@@ -348,7 +348,8 @@ void RecordPastFights(const sandbox::GameServer& server, sandbox::Character& her
                                  {910003, 1, "붉은망토", PC_SOULEATER, 86'400},
                                  {910004, 1, "달빛창", PC_LANCER, 2 * 86'400 + 7'200},
                                  {910005, 0, "철벽수호", PC_EXILESS, 3 * 86'400 + 1'800},
-                                 {910006, 1, "떠돌이사수", PC_GUNNER, 5 * 86'400 + 3'600}};
+                                 {910006, 1, "떠돌이사수", PC_GUNNER, 5 * 86'400 + 3'600},
+                                 {910007, 0, "잿빛낫", PC_SOULEATER, 6 * 86'400 + 7'200}};
     const int64_t now = server.WireNow();
     for (const Fight& fight : kFights) {
         sandbox::Pk::LogOf(hero).records.push_back({.pid = fight.pid,
