@@ -342,8 +342,8 @@ void PictureIntro(Album& album) {
     album.Take(game, "intro");
 }
 
-// Fights that the hero has been in over the last days, for the PK window: four adventurers it beat and two that beat
-// it, the newest first.
+// Fights that the hero has been in over the last days, for the PK window: four adventurers it beat and three that beat
+// it, the newest first, enough to fill the window's list.
 void RecordPastFights(const sandbox::GameServer& server, sandbox::Character& hero) {
     struct Fight {
         int pid;
@@ -357,7 +357,8 @@ void RecordPastFights(const sandbox::GameServer& server, sandbox::Character& her
                                  {910003, 1, "붉은망토", PC_SOULEATER, 86'400},
                                  {910004, 1, "달빛창", PC_LANCER, 2 * 86'400 + 7'200},
                                  {910005, 0, "철벽수호", PC_EXILESS, 3 * 86'400 + 1'800},
-                                 {910006, 1, "떠돌이사수", PC_GUNNER, 5 * 86'400 + 3'600}};
+                                 {910006, 1, "떠돌이사수", PC_GUNNER, 5 * 86'400 + 3'600},
+                                 {910007, 0, "잿빛낫", PC_SOULEATER, 6 * 86'400 + 7'200}};
     const int64_t now = server.WireNow();
     for (const Fight& fight : kFights) {
         sandbox::Pk::LogOf(hero).records.push_back({.pid = fight.pid,
@@ -2183,34 +2184,44 @@ const Filling kFillings[] = {
          game.Tap("Buffs/0");
          return window;
      }},
-    // A duel won in the arena, against the first opponent that the arena offers, whose copy falls; the OK button
-    // leads back to the town.
+    // The second duel won in a day, against the first opponent that the arena offers, whose copy falls: the two wins
+    // lift the hero past the fifth of the arena and make a streak. The OK button leads back to the town.
     {UI_TYPE::PVPRESULT,
      [](Driver& game) {
          TapThrough(game, {"Btn_Menu", "Btn_PVP", "Btn_Solo"});
-         game.WaitUntil([] { return UIBattleSolo::instance && !LocalPlayer()->playerListByPVP.empty(); },
-                        "the opponents", kPatientSeconds);
-         game.Step(2);
-         game.Tap("Btn_Battle");
-         game.WaitUntil(
-             [] {
-                 const auto duel = dynamic_cast<DungeonBattleSolo*>(DungeonBase::instance.Get());
-                 return duel && !duel->isGameEnd && duel->enemyPlayer() && duel->enemyPlayer()->objectData->gameObject;
-             },
-             "the duel", kPatientSeconds);
-         // Into the fight for a while, so that the result counts its seconds.
-         game.Wait(kDuelSeconds);
-         // One blow from the end, so that the hero's next one fells the copy as in any duel.
-         const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
-         if (!copy) throw Error("the opponent's copy is gone");
-         copy->status.cur_hp = 1;
-         game.WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", kPatientSeconds);
-         game.WaitUntil(
-             [] {
-                 const Shared<ObjectData> fallen = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
-                 return !fallen || !fallen->gameObject || !fallen->gameObject->Active();
-             },
-             "the fallen copy to go", kPatientSeconds);
+         const auto winADuel = [&game] {
+             game.WaitUntil([] { return UIBattleSolo::instance && !LocalPlayer()->playerListByPVP.empty(); },
+                            "the opponents", kPatientSeconds);
+             game.Step(2);
+             game.Tap("Btn_Battle");
+             game.WaitUntil(
+                 [] {
+                     const auto duel = dynamic_cast<DungeonBattleSolo*>(DungeonBase::instance.Get());
+                     return duel && !duel->isGameEnd && duel->enemyPlayer() &&
+                            duel->enemyPlayer()->objectData->gameObject;
+                 },
+                 "the duel", kPatientSeconds);
+             // Into the fight for a while, so that the result counts its seconds.
+             game.Wait(kDuelSeconds);
+             // One blow from the end, so that the hero's next one fells the copy as in any duel.
+             const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+             if (!copy) throw Error("the opponent's copy is gone");
+             copy->status.cur_hp = 1;
+             game.WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", kPatientSeconds);
+             game.WaitUntil(
+                 [] {
+                     const Shared<ObjectData> fallen =
+                         ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+                     return !fallen || !fallen->gameObject || !fallen->gameObject->Active();
+                 },
+                 "the fallen copy to go", kPatientSeconds);
+         };
+         winADuel();
+         game.Tap("Btn_Ok");
+         game.WaitUntil([] { return !DungeonBase::instance && HalcyraManager::instance->checkStart(); }, "the town",
+                        kPatientSeconds);
+         WaitUntilInWorld(game);
+         winADuel();
          return NodeOf(UIPvpResult::instance);
      },
      [](Driver& game) {

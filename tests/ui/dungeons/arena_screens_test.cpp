@@ -1,5 +1,6 @@
 #include "data/records/item_data.h"
 #include "data/records/player_data.h"
+#include "data/records/progress_records.h"
 #include "data/util/message_names.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -8,6 +9,7 @@
 #include "ui/screens/dungeons/dungeon_battle_solo_player.h"
 #include "ui/screens/dungeons/ui_battle_rank.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
+#include "ui/screens/dungeons/ui_pvp_result.h"
 #include "ui/shell/ui_tab_base.h"
 
 namespace halcyra::test {
@@ -123,6 +125,35 @@ TEST_F(ArenaScreens, BuffsAreTickedWithinTheRedDiamondsHeld) {
     EXPECT_EQ(window->totalPrice, 0);
     window->OnclickBuff("9");
     EXPECT_EQ(player->pvpBuffs, (std::array<uint8_t, 5>{}));
+}
+
+// The change column of a won duel: the places climbed, the places lost when the place fell, nothing when it
+// held; a defeat shows no change.
+TEST_F(ArenaScreens, TheResultShowsTheChangeOfRankAfterAWin) {
+    struct Case {
+        int rankBefore;
+        int rankAfter;
+        uint8_t winCheck;
+        const char* change;  // null: the column stays blank
+    };
+    for (const Case& c : {Case{6, 5, 1, "▲1"}, Case{12, 3, 1, "▲9"}, Case{5, 6, 1, "1"}, Case{6, 6, 1, nullptr},
+                          Case{6, 5, 0, nullptr}}) {
+        SCOPED_TRACE(Format("{0} to {1}, won {2}", c.rankBefore, c.rankAfter, c.winCheck));
+        player->objectData->status.pvp_rank = c.rankBefore;
+        player->objectData->status.pvp_score = 1'000;
+        const Ref<UIPvpResult> result = menu->Open(UI_TYPE::PVPRESULT)->Get<UIPvpResult>();
+        ASSERT_TRUE(result);
+        auto info = MakeShared<PvpInfo>();
+        info->winCheck = c.winCheck;
+        info->rank = c.rankAfter;
+        info->score = 1'077;
+        result->SetPvpInfo(info);
+        EXPECT_EQ(result->RankLabel->Text(), Format("{0}", c.rankAfter));
+        EXPECT_EQ(result->ChangeRankLabel->GetNode().ActiveSelf(), c.change != nullptr);
+        if (c.change) EXPECT_EQ(result->ChangeRankLabel->Text(), c.change);
+        result->GetNode().Destroy();
+        Step(1);
+    }
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ void UIPvpResult::SetPvpInfo(Shared<PvpInfo> info) {
         if (before->pvp_rank < info->rank) {
             ChangeRankLabel->SetActive(true);
             ChangeRankLabel->SetText(Format("{0:N0}", info->rank - before->pvp_rank));
+        } else if (info->rank >= 1 && info->rank < before->pvp_rank) {
+            // A win that climbs shows the places gained, where a change to a lower place alone would leave the
+            // column blank after nearly every victory.
+            ChangeRankLabel->SetActive(true);
+            ChangeRankLabel->SetText(Format("▲{0:N0}", before->pvp_rank - info->rank));
         }
         if (before->pvp_score < info->score) {
             const int seconds = DungeonBase::instance ? static_cast<int>(DungeonBase::instance->playTime) : 0;
