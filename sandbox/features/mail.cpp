@@ -10,7 +10,7 @@ namespace {
 
 const Registration<Mail> kMail;
 
-constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr double kSecondsPerHour = 60 * 60;
 constexpr std::string_view kMoney = "ic_money";
 
 Letter* FindLetter(Mailbox& box, int id) {
@@ -39,14 +39,15 @@ Mail::Mail(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_MAIL, MMP_RECV_ALL, &Mail::ReceiveAll);
 }
 
-void Mail::Post(Character& to, const Character& from, const std::string& text, int itemIndex, int count) {
+void Mail::Post(Character& to, const Character& from, const std::string& text, int itemIndex, int count,
+                int keptHours) {
     const Letter letter{.id = server.roster.NewId(),
                         .senderPid = from.pid,
                         .sender = from.name,
                         .text = text,
                         .itemIndex = itemIndex,
                         .count = count,
-                        .expires = server.WireTime(server.Now().AddSeconds(kKeptDays * kSecondsPerDay))};
+                        .expires = server.WireTime(server.Now().AddSeconds(keptHours * kSecondsPerHour))};
     to.records.Get<Mailbox>().letters.push_back(letter);
     if (Player* player = world.FindPlayer(to.pid)) player->Send(Record(MMP_INSERT, letter));
 }

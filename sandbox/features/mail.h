@@ -28,8 +28,9 @@ class Mail final : public Feature {
 public:
     explicit Mail(GameServer& gameServer);
 
-    // Puts a mail into the mailbox, and tells the addressee if it plays.
-    void Post(Character& to, const Character& from, const std::string& text, int itemIndex, int count);
+    // Puts a mail into the mailbox, and tells the addressee if it plays. It is kept that many hours from now.
+    void Post(Character& to, const Character& from, const std::string& text, int itemIndex, int count,
+              int keptHours = kKeptDays * 24);
     void OnStart(Player& player) override;
 
     static constexpr int kKeptDays = 7;

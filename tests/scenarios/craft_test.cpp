@@ -5,6 +5,7 @@
 #include "sandbox/features/system_guides.h"
 #include "sandbox/features/workshop.h"
 #include "support/game_test.h"
+#include "ui/screens/blacksmith/ui_craft_item.h"
 #include "ui/screens/blacksmith/ui_item_craft.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
 #include "ui/shell/ui_game_menu.h"
@@ -18,6 +19,7 @@ constexpr int kScroll = 13001;
 constexpr int kHide = 10301;
 constexpr int kTranscendStone = 13050;
 constexpr int kFirstFreeSlot = 60;
+constexpr int kScrollRecipe = 3;
 
 class CraftScenario : public GameTest {
 protected:
@@ -41,6 +43,14 @@ protected:
         return true;
     }
 
+    // The row itself: once a recipe is shown, its product's name also stands in the detail.
+    void TapRecipe(int index) {
+        for (const Ref<UICraft_Item>& row : UIItemCraft::instance->uilist) {
+            if (row->craft_index == index) return Tap(row->GetNode());
+        }
+        FAIL() << "no row shows recipe " << index;
+    }
+
     int Owned(int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); }
 
     // The result closes, and the screen shows the recipe again with what is left.
@@ -61,6 +71,9 @@ TEST_F(CraftScenario, OneAndThenAllAreMadeAndEachShortageHasItsWarning) {
     Tap("무기 강화 주문서");
     EXPECT_TRUE(Sees("(25/10)"));
     EXPECT_TRUE(Sees("(5/2)"));
+    // Each material is named under its slot.
+    EXPECT_TRUE(Sees("거친 가이아의 조각"));
+    EXPECT_TRUE(Sees("거미줄 뭉치"));
     EXPECT_TRUE(Sees("2개 /모두 제작 한도 : 10개"));
 
     Tap("MakeOne");
@@ -88,7 +101,7 @@ TEST_F(CraftScenario, OneAndThenAllAreMadeAndEachShortageHasItsWarning) {
     Step(5);
     Tap("Tabs/3");
     Tap("Tabs/2");
-    Tap("무기 강화 주문서");
+    TapRecipe(kScrollRecipe);
     Tap("MakeOne");
     EXPECT_TRUE(Warned("골드가 부족합니다."));
     LocalPlayer()->MY_INVENTORY_COUNT = static_cast<int>(LocalPlayer()->itemList.size());

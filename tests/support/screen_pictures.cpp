@@ -2600,11 +2600,12 @@ const Filling kFillings[] = {
          const sandbox::Player& mate = server.AddScriptedPlayer("달그림자");
          const sandbox::Player& friendly = server.AddScriptedPlayer(kPartyMember.name, kPartyMember.pcClass);
          sandbox::Mail& mail = server.Get<sandbox::Mail>();
-         mail.Post(player->character, mate.character, "길드 가입 축하 선물입니다.", sandbox::kGold, 50000);
-         mail.Post(player->character, mate.character, "사냥에 쓰세요!", kHpPotion, 20);
-         mail.Post(player->character, mate.character, "강화에 보태 쓰세요.", kWeaponScroll, 5);
-         mail.Post(player->character, friendly.character, "어제 레이드 고마웠어요!", kGuardianBox, 1);
-         mail.Post(player->character, mate.character, "길드 창고에서 나온 상자입니다.", kEquipmentBox, 1);
+         // Sent on different days, they run out on different days.
+         mail.Post(player->character, mate.character, "길드 가입 축하 선물입니다.", sandbox::kGold, 50000, 29);
+         mail.Post(player->character, mate.character, "사냥에 쓰세요!", kHpPotion, 20, 75);
+         mail.Post(player->character, mate.character, "강화에 보태 쓰세요.", kWeaponScroll, 5, 98);
+         mail.Post(player->character, friendly.character, "어제 레이드 고마웠어요!", kGuardianBox, 1, 148);
+         mail.Post(player->character, mate.character, "길드 창고에서 나온 상자입니다.", kEquipmentBox, 1, 166);
          game.Step(3);
          return UIGameMenu::instance->OpenMenu(UI_TYPE::MAIL);
      },

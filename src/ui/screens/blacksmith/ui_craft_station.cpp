@@ -62,6 +62,8 @@ void UICraftStation::Describe(Type<UICraftStation>& type) {
     type.Field("itemListGrid", &UICraftStation::itemListGrid);
     type.Field("ResultSlot", &UICraftStation::ResultSlot);
     type.Field("ResultItemIcon", &UICraftStation::ResultItemIcon);
+    type.Field("label_result_name", &UICraftStation::label_result_name);
+    type.Field("label_raws_name", &UICraftStation::label_raws_name);
     type.Field("craftSlots", &UICraftStation::craftSlots);
     type.Field("SlotItemIcons", &UICraftStation::SlotItemIcons);
     type.Field("Glow", &UICraftStation::Glow);
@@ -146,6 +148,7 @@ void UICraftStation::UIItemInfo(int index) {
         ResultSlot->SetActive(true);
         ResultItemIcon->SetActive(true);
         ResultItemIcon->SetIcon(*product);
+        if (label_result_name) label_result_name->SetText(product->name);
     }
     m_nTotalRawsCnt = {};
     for (ItemList& stacks : list_raw) stacks.clear();
@@ -165,7 +168,9 @@ void UICraftStation::UIItemInfo(int index) {
         const bool isListed = k == 0 || material >= 1;
         if (k < std::ssize(SlotItemIcons)) SlotItemIcons[k]->SetActive(isListed);
         if (k < std::ssize(craftSlots)) craftSlots[k]->SetActive(isListed);
-        if (!isListed || !items->Find(material)) continue;
+        const auto materialRow = isListed ? items->Find(material) : nullptr;
+        if (k < std::ssize(label_raws_name)) label_raws_name[k]->SetText(materialRow ? materialRow->name : "");
+        if (!materialRow) continue;
         examined_[k] = true;
         if (player) {
             for (const auto& [uid, item] : player->itemList) {

@@ -101,6 +101,9 @@ private:
     Ref<Grid> itemListGrid;
     Ref<Node> ResultSlot;
     Ref<UIPopupItemIcon> ResultItemIcon;
+    // The names of the product and of the materials, under their slots.
+    Ref<Label> label_result_name;
+    std::vector<Ref<Label>> label_raws_name;
     std::vector<Ref<Node>> craftSlots;
     std::vector<Ref<UIPopupItemIcon>> SlotItemIcons;
     std::vector<Ref<Node>> Glow;

@@ -53,7 +53,7 @@ constexpr float kCardScale = 360;
 constexpr float kCameraSpeed = 4;
 // Where the camera stands for a close-up, in the space of the card's position.
 constexpr Vec3 kCloseUp{0, 495, 1121};
-constexpr Vec2 kCardPicture{84, 146};
+constexpr Vec2 kCardPicture{76, 132};
 constexpr float kIconGrowth = 3;
 constexpr float kIconGrowSeconds = 0.5f;
 constexpr std::string_view kSceneBundleExtension = ".scenes";
