@@ -498,28 +498,6 @@ TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     }
 }
 
-// The world view's list names each map of the continent with the kind of place it is and its buff, marks the map the
-// player stands on, and a row opens its map as the map's own button does.
-TEST_F(HudTest, TheWorldViewListsTheContinentsMapsAndARowOpensItsMap) {
-    player->SetMapID(3);
-    menu->OpenMenu(UI_TYPE::WORLDMAP);
-    Step();
-    EXPECT_TRUE(Sees("바람의 초원"));
-    EXPECT_TRUE(Sees("사냥터"));
-    EXPECT_TRUE(Sees("지역 버프 · 초원의 바람"));
-    EXPECT_TRUE(Sees("마을"));
-    UIWorldMap& worldMap = *UIWorldMap::instance;
-    ASSERT_EQ(worldMap.regionRows.size(), 3u);
-    for (const Ref<Node>& row : worldMap.regionRows) {
-        EXPECT_EQ(row->FindInTree("Here")->Active(), row->Name() == "3") << row->Name();
-    }
-    Tap(worldMap.regionRows[2]);
-    Step(2);
-    ASSERT_TRUE(worldMap.SelectMapinfo);
-    EXPECT_EQ(worldMap.SelectMapinfo->index, 4);
-    EXPECT_FALSE(Sees("사냥터"));
-}
-
 // Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons, and
 // inside the map's picture also where they stand at its edge.
 TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {

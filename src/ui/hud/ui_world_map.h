@@ -50,8 +50,6 @@ public:
     std::vector<Ref<UIAreaItem>> npcList;
     std::vector<Ref<UIAreaItem>> monsterList;
     std::vector<Ref<Node>> mapBuffList;
-    // The world view's rows, one per map of the continent, each named by its map's index.
-    std::vector<Ref<Node>> regionRows;
 
 private:
     struct DropSource {
@@ -64,7 +62,6 @@ private:
 
     void SettingMap();
     void SetWorldmapChapter(int chapter);
-    void ShowRegion(Node& row) const;
     void SetMonsterPoint(int num);
     void SetList();
     void ClearList();
