@@ -498,6 +498,35 @@ TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     }
 }
 
+// The world view is the continent's picture alone over the page, with a button per map and the ring on the player's:
+// no list and no list tabs. A map's button opens its area view beside the list, and the way back hides the list again.
+TEST_F(HudTest, TheWorldViewShowsNoListAndAMapsButtonOpensItBesideTheList) {
+    player->SetMapID(3);
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    UIWorldMap& worldMap = *UIWorldMap::instance;
+    EXPECT_TRUE(worldMap.npcList.empty() && worldMap.dropList.empty() && worldMap.mapBuffList.empty());
+    EXPECT_FALSE(Sees("Detail/Lists"));
+    EXPECT_FALSE(Sees("NPC"));
+    ASSERT_TRUE(Sees("Chapter1/3/Select"));
+    EXPECT_FALSE(Sees("Chapter1/1/Select"));
+    EXPECT_GE(Find("Content/World")->Get<Widget>()->Size().x, 1200);
+
+    Tap("바람의 초원");
+    Step(2);
+    ASSERT_TRUE(worldMap.SelectMapinfo);
+    EXPECT_EQ(worldMap.SelectMapinfo->index, 3);
+    EXPECT_TRUE(Sees("Detail/Lists"));
+    EXPECT_TRUE(Sees("NPC"));
+    EXPECT_FALSE(Sees("Chapter1/3"));
+
+    Tap("Tab0");
+    Step(2);
+    EXPECT_FALSE(worldMap.SelectMapinfo);
+    EXPECT_FALSE(Sees("Detail/Lists"));
+    EXPECT_TRUE(Sees("Chapter1/3/Select"));
+}
+
 // Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons, and
 // inside the map's picture also where they stand at its edge.
 TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {

@@ -82,9 +82,7 @@ void UIWorldMap::Describe(Type<UIWorldMap>& type) {
     type.Field("worldmapSpr", &UIWorldMap::worldmapSpr);
     type.Field("monsterPoint", &UIWorldMap::monsterPoint);
     type.Field("areaListBox", &UIWorldMap::areaListBox);
-    type.Field("worldHint", &UIWorldMap::worldHint).Optional();
-    type.Field("listTabs", &UIWorldMap::listTabs).Optional();
-    type.Field("worldTitle", &UIWorldMap::worldTitle).Optional();
+    type.Field("areaPanels", &UIWorldMap::areaPanels).Optional();
     type.Field("mapInfoTabArray", &UIWorldMap::mapInfoTabArray);
     type.Field("hideObj", &UIWorldMap::hideObj);
     type.Method("ClickMap", &UIWorldMap::ClickMap);
@@ -169,6 +167,7 @@ void UIWorldMap::ClickMonsterPoint(Ref<Node> obj) {
 void UIWorldMap::SettingMap() {
     worldMap->SetActive(false);
     areaMap->SetActive(false);
+    if (areaPanels) areaPanels->SetActive(SelectMapinfo != nullptr);
     area_->DestroyNpcObj();
     if (SelectMapinfo) {
         if (SelectMapinfo->type == "outdoor") _mapState = E_MAPSTATE::EPISODE;
@@ -465,9 +464,6 @@ void UIWorldMap::SetTablist() {
     }
     if (curindex == 2) std::ranges::for_each(mapBuffList, show);
     areaListBox->RepositionAndRewind();
-    if (worldHint) worldHint->SetActive(_mapState == E_MAPSTATE::WORLD);
-    if (listTabs) listTabs->SetActive(_mapState != E_MAPSTATE::WORLD);
-    if (worldTitle) worldTitle->SetActive(_mapState == E_MAPSTATE::WORLD);
 }
 
 void UIWorldMap::ClickMapTabInfo(const std::string& num) {
