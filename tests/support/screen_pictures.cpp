@@ -3001,7 +3001,7 @@ constexpr int kPicturedArea = 3;
 
 void PictureWorldMapArea(Album& album, Driver& game) {
     if (!UIWorldMap::instance) return;
-    UIWorldMap::instance->ClickMap(std::to_string(kPicturedArea));
+    game.Tap("Chapter1/" + std::to_string(kPicturedArea));
     game.Step(2);
     game.Tap("드롭 아이템");
     game.Wait(kSettleSeconds);

@@ -512,26 +512,33 @@ TEST_F(HudTest, TheAreaViewCopesWithAMapWithoutExtentOrPicture) {
     }
 }
 
-// The world view's list names each map of the continent with the kind of place it is and its buff, marks the map the
-// player stands on, and a row opens its map as the map's own button does.
-TEST_F(HudTest, TheWorldViewListsTheContinentsMapsAndARowOpensItsMap) {
+// The world view is the continent's picture alone over the page, with a button per map and the ring on the player's:
+// no list and no list tabs. A map's button opens its area view beside the list, and the way back hides the list again.
+TEST_F(HudTest, TheWorldViewShowsNoListAndAMapsButtonOpensItBesideTheList) {
     player->SetMapID(3);
     menu->OpenMenu(UI_TYPE::WORLDMAP);
     Step();
-    EXPECT_TRUE(Sees("바람의 초원"));
-    EXPECT_TRUE(Sees("사냥터"));
-    EXPECT_TRUE(Sees("지역 버프 · 초원의 바람"));
-    EXPECT_TRUE(Sees("마을"));
     UIWorldMap& worldMap = *UIWorldMap::instance;
-    ASSERT_EQ(worldMap.regionRows.size(), 3u);
-    for (const Ref<Node>& row : worldMap.regionRows) {
-        EXPECT_EQ(row->FindInTree("Here")->Active(), row->Name() == "3") << row->Name();
-    }
-    Tap(worldMap.regionRows[2]);
+    EXPECT_TRUE(worldMap.npcList.empty() && worldMap.dropList.empty() && worldMap.mapBuffList.empty());
+    EXPECT_FALSE(Sees("Detail/Lists"));
+    EXPECT_FALSE(Sees("NPC"));
+    ASSERT_TRUE(Sees("Chapter1/3/Select"));
+    EXPECT_FALSE(Sees("Chapter1/1/Select"));
+    EXPECT_GE(Find("Content/World")->Get<Widget>()->Size().x, 1200);
+
+    Tap("바람의 초원");
     Step(2);
     ASSERT_TRUE(worldMap.SelectMapinfo);
-    EXPECT_EQ(worldMap.SelectMapinfo->index, 4);
-    EXPECT_FALSE(Sees("사냥터"));
+    EXPECT_EQ(worldMap.SelectMapinfo->index, 3);
+    EXPECT_TRUE(Sees("Detail/Lists"));
+    EXPECT_TRUE(Sees("NPC"));
+    EXPECT_FALSE(Sees("Chapter1/3"));
+
+    Tap("Tab0");
+    Step(2);
+    EXPECT_FALSE(worldMap.SelectMapinfo);
+    EXPECT_FALSE(Sees("Detail/Lists"));
+    EXPECT_TRUE(Sees("Chapter1/3/Select"));
 }
 
 // Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons, and

@@ -50,8 +50,6 @@ public:
     std::vector<Ref<UIAreaItem>> npcList;
     std::vector<Ref<UIAreaItem>> monsterList;
     std::vector<Ref<Node>> mapBuffList;
-    // The world view's rows, one per map of the continent, each named by its map's index.
-    std::vector<Ref<Node>> regionRows;
 
 private:
     struct DropSource {
@@ -64,7 +62,6 @@ private:
 
     void SettingMap();
     void SetWorldmapChapter(int chapter);
-    void ShowRegion(Node& row) const;
     void SetMonsterPoint(int num);
     void SetList();
     void ClearList();
@@ -89,11 +86,8 @@ private:
     Ref<Sprite> worldmapSpr;
     Ref<Node> monsterPoint;
     Ref<Grid> areaListBox;
-    // Says what the lists are for while the whole world is shown, which has none.
-    Ref<Node> worldHint;
-    // The list tabs belong to a chosen map; over the continent a title stands in their place.
-    Ref<Node> listTabs;
-    Ref<Node> worldTitle;
+    // The area view's map and list side by side; the continent's picture takes the whole page in their place.
+    Ref<Node> areaPanels;
     std::vector<Ref<UITabBase>> mapInfoTabArray;
     Ref<Node> hideObj;
 

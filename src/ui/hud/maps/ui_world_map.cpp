@@ -82,10 +82,7 @@ void UIWorldMap::Describe(Type<UIWorldMap>& type) {
     type.Field("worldmapSpr", &UIWorldMap::worldmapSpr);
     type.Field("monsterPoint", &UIWorldMap::monsterPoint);
     type.Field("areaListBox", &UIWorldMap::areaListBox);
-    type.Field("worldHint", &UIWorldMap::worldHint).Optional();
-    type.Field("regionRows", &UIWorldMap::regionRows).Optional();
-    type.Field("listTabs", &UIWorldMap::listTabs).Optional();
-    type.Field("worldTitle", &UIWorldMap::worldTitle).Optional();
+    type.Field("areaPanels", &UIWorldMap::areaPanels).Optional();
     type.Field("mapInfoTabArray", &UIWorldMap::mapInfoTabArray);
     type.Field("hideObj", &UIWorldMap::hideObj);
     type.Method("ClickMap", &UIWorldMap::ClickMap);
@@ -119,28 +116,9 @@ void UIWorldMap::OnStart() {
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
     mapID = player->nMapID();
-    for (const Ref<Node>& row : regionRows) ShowRegion(*row);
     const auto current = maps ? maps->Find(mapID) : nullptr;
     if (current && current->map_sub_type == "mst_castle") return ClickMap(std::to_string(mapID));
     SettingMap();
-}
-
-// A row of the world view's list: the map's name, the kind of place it is, its first buff, and the player's mark.
-void UIWorldMap::ShowRegion(Node& row) const {
-    const auto maps = GetTable<TXGameTable::XML_Map_Table>();
-    const std::optional<int> index = ParseNumber(row.Name());
-    const auto map = maps && index ? maps->Find(*index) : nullptr;
-    const auto text = [&](std::string_view name, const std::string& value) {
-        const Ref<Node> label = row.FindInTree(name);
-        if (const Ref<Label> shown = label ? label->Get<Label>() : nullptr) shown->SetText(value);
-    };
-    if (!map) return;
-    text("Name", map->name);
-    text("Kind", map->type == "town" ? "마을" : map->type == "outdoor" ? "사냥터" : "");
-    const auto buffs = GetTable<TXGameTable::XML_Buff_Table>();
-    const auto buff = buffs ? buffs->Find(map->buff_index_01) : nullptr;
-    text("Buff", buff ? "지역 버프 · " + buff->name_string : "");
-    if (const Ref<Node> here = row.FindInTree("Here")) here->SetActive(map->index == mapID);
 }
 
 // --- Views ---
@@ -189,6 +167,7 @@ void UIWorldMap::ClickMonsterPoint(Ref<Node> obj) {
 void UIWorldMap::SettingMap() {
     worldMap->SetActive(false);
     areaMap->SetActive(false);
+    if (areaPanels) areaPanels->SetActive(SelectMapinfo != nullptr);
     area_->DestroyNpcObj();
     if (SelectMapinfo) {
         if (SelectMapinfo->type == "outdoor") _mapState = E_MAPSTATE::EPISODE;
@@ -485,9 +464,6 @@ void UIWorldMap::SetTablist() {
     }
     if (curindex == 2) std::ranges::for_each(mapBuffList, show);
     areaListBox->RepositionAndRewind();
-    if (worldHint) worldHint->SetActive(_mapState == E_MAPSTATE::WORLD);
-    if (listTabs) listTabs->SetActive(_mapState != E_MAPSTATE::WORLD);
-    if (worldTitle) worldTitle->SetActive(_mapState == E_MAPSTATE::WORLD);
 }
 
 void UIWorldMap::ClickMapTabInfo(const std::string& num) {
