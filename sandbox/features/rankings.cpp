@@ -23,7 +23,7 @@ struct Rival {
 constexpr Rival kRivals[] = {
     {900001, "검성", PC_EXILESS, 60, 52000, "태양"},       {900002, "창술사", PC_LANCER, 60, 48000, ""},
     {900003, "그림자", PC_EDGEWALKER, 55, 45000, "달빛"},  {900004, "명사수", PC_GUNNER, 50, 45000, ""},
-    {900005, "영혼술사", PC_SOULEATER, 45, 30000, "태양"},
+    {900005, "영혼술사", PC_SOULEATER, 45, 30000, "태양"}, {900006, "바람검", PC_EDGEWALKER, 28, 21000, "달빛"},
 };
 
 struct Entry {

@@ -73,7 +73,7 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     Tap("레벨");
     WaitFor("검성");
     Step(5);
-    EXPECT_EQ(UIRank::instance->levelRankList.size(), 6u);
+    EXPECT_EQ(UIRank::instance->levelRankList.size(), 7u);
     EXPECT_EQ(Shown("Medal1"), 2u);
 }
 
