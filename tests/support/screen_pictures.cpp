@@ -1762,6 +1762,7 @@ constexpr std::string_view kHerosGreeting = "안녕하세요! 강화 주문서 �
 constexpr std::string_view kTradersPitch[] = {
     "축복받은 무기 강화 주문서 세 장 있어요.",
     "어제 던전에서 모아 둔 거라 바로 쓰실 수 있어요.",
+    "무기라면 창이든 검이든 다 됩니다.",
     "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.",
 };
 constexpr std::string_view kTradersLock = "제 쪽은 잠금 걸어 두었어요.";
