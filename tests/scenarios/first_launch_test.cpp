@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/server_select/ui_server_select_mobile.h"
+#include "base/format.h"
 #include "data/records/account_manager.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/engine.h"
@@ -131,8 +132,14 @@ protected:
 TEST_F(ClassTree, DeletesAndCreatesCharacters) {
     AddHero(*this, {});
     Connect();
+    // A slot offers a new character only while it holds none.
+    const auto offersNew = [&](int slot) { return Sees(Format("Slots/{0}/new_slot", slot)); };
+    WaitFor("용사");
+    EXPECT_FALSE(offersNew(0));
+    EXPECT_TRUE(offersNew(1));
     for (const char* step : {"캐릭터 삭제", "ConfirmDelete"}) Tap(step);
     WaitUntil([&] { return !Sees("용사"); }, "the new list");
+    EXPECT_TRUE(offersNew(0));
 
     for (const char* step : {"Slots/0", "Grid/3", "Grid/1"}) {
         Tap(step);

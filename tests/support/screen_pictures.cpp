@@ -154,6 +154,7 @@
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 #include "world/shop/shop_manager.h"
+#include "world/social/chat_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -331,6 +332,8 @@ void PictureIntro(Album& album) {
     ReachConnectPage(game);
     AddHero(game,
             {.name = "새내기", .pcClass = kPicturedClass, .prepare = [](sandbox::Character& c) { c.tutorial = 0; }});
+    AddHero(game, {.name = "새벽검", .pcClass = PC_EXILESS, .level = 18});
+    AddHero(game, {.name = "달그림자", .pcClass = PC_EDGEWALKER, .level = 27});
     game.Tap("Connect/ConnectButton");
     game.WaitFor("게임 시작");
     game.Wait(kSettleSeconds);
@@ -1518,15 +1521,15 @@ void Dismiss(Driver& game, const std::string& name) {
     game.WaitUntil([oid] { return !ObjectManager::instance->GetObject(oid); }, "the leave of " + name, kPatientSeconds);
 }
 
-// The hero's friends: two who play now, and three who are away, who belong to no account, each since a time of its own.
+// The hero's friends: two who play now, and five who are away, who belong to no account, each since a time of its own.
 struct AwayFriend {
     Adventurer adventurer;
     int64_t absenceSeconds;
 };
 constexpr AwayFriend kAwayFriends[] = {
-    {{"은빛바람", PC_SOULEATER, 39}, (2 * 24 + 3) * 3600},
-    {{"달빛여우", PC_GUNNER, 27}, 5 * 3600},
-    {{"붉은망치", PC_EXILESS, 52}, 9 * 24 * 3600},
+    {{"은빛바람", PC_SOULEATER, 39}, (2 * 24 + 3) * 3600}, {{"달빛여우", PC_GUNNER, 27}, 5 * 3600},
+    {{"붉은망치", PC_EXILESS, 52}, 9 * 24 * 3600},         {{"새벽이슬", PC_LANCER, 41}, 26 * 3600},
+    {{"철갑곰", PC_EDGEWALKER, 33}, 4 * 24 * 3600},
 };
 constexpr int kNoAccount = 0;
 const Adventurer* const kOnlineFriends[] = {&kGuildKnight, &kTrader};
@@ -1817,11 +1820,13 @@ struct TownTalk {
     int sharedItem = 0;
 };
 const TownTalk kTownTalk[] = {
-    {&kGuildKnight, CT_ALL, "강철늑대에서 함께 성을 지킬 분 찾습니다."},
-    {&kPartyMember, CT_SIGHT, "혹시 묘실 가는 길 아시는 분 계세요?"},
-    {&kPartyLeader, CT_SIGHT, "경비대장 로한에게 물어보면 알려 줘요."},
-    {&kTrader, CT_ALL, "축복받은 무기 강화 주문서 팝니다. 세 장 남았어요."},
-    {&kPartyMember, CT_SIGHT, "월드 보스 같이 잡으실 분 계신가요?"},
+    {&kGuildKnight, CT_ALL, "강철늑대 길드에서 공성전 함께하실 분 모십니다."},
+    {&kPartyMember, CT_SIGHT, "안녕하세요! 오늘 처음 왔어요."},
+    {&kPartyLeader, CT_SIGHT, "반갑습니다~ 모르는 거 있으면 물어보세요."},
+    {&kTrader, CT_ALL, "방어구 강화 주문서 대량 구매합니다."},
+    {&kPartyMember, CT_SIGHT, "초원에 늑대가 많던데 몇 레벨부터 가나요?"},
+    {&kGuildKnight, CT_SIGHT, "10레벨 넘으면 괜찮아요. 물약은 꼭 챙기세요."},
+    {&kPartyLeader, CT_ALL, "월드 보스 곧 나옵니다. 협곡으로 모이세요!"},
     {&kPartyLeader, CT_ALL, "레이드 같이 가실 분 구합니다! 전투력 5,000 이상"},
     {&kTrader, CT_ALL, "희귀 강화석 팝니다. 귓속말 주세요."},
     {&kPartyMember, CT_SIGHT, "분수대 앞에서 잠깐 기다려 주세요~"},
@@ -1892,9 +1897,16 @@ Ref<Node> PlayingShow(Driver& game, bool (*isFed)(const Show&)) {
 // What the merchant of the town puts up in a trade: the blessed scrolls that he calls out in the chat.
 constexpr int kTradedScroll = 13011;
 constexpr int kTradedScrolls = 3;
-constexpr std::string_view kTradersGreeting = "축복받은 주문서 세 장 올렸어요. 확인해 보세요.";
-constexpr std::string_view kTradersPrice = "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.";
-constexpr std::string_view kTradersThanks = "골드 확인했어요. 잠금 누르시면 바로 거래할게요.";
+// The hero greets him first, and he answers as every scripted player answers a whisper.
+constexpr std::string_view kHerosGreeting = "안녕하세요! 강화 주문서 보고 왔어요.";
+constexpr std::string_view kTradersPitch[] = {
+    "축복받은 무기 강화 주문서 세 장 있어요.",
+    "어제 던전에서 모아 둔 거라 바로 쓰실 수 있어요.",
+    "무기라면 창이든 검이든 다 됩니다.",
+    "세 장에 3,000골드면 드릴게요. 골드를 올려 주세요.",
+};
+constexpr std::string_view kTradersLock = "제 쪽은 잠금 걸어 두었어요.";
+constexpr std::string_view kTradersThanks = "확인했습니다. 잠금 누르시면 바로 거래할게요.";
 constexpr std::string_view kTradedGold = "3000";
 // Long enough for a toast of the trade to have gone.
 constexpr double kTradeToastSeconds = 2.5;
@@ -2297,16 +2309,23 @@ const Filling kFillings[] = {
          Network_Send::instance->C2G_Trade_Ask(merchant.character.name);
          game.WaitUntil([] { return UITrade::instance && UITrade::instance->registerItem(); }, "the merchant's offer",
                         kPatientSeconds);
-         // He talks the trade through in whispers, which the trade's chat shows.
-         const auto whisper = [&](std::string_view text) {
+         // They settle the price in whispers, which the trade's chat shows.
+         const auto merchantSays = [&](std::string_view text) {
              server.Handle(merchant, sandbox::Packet(C2G_CHAT).Byte(CT_WISPER).String(LocalPlayer()->szName + " " +
                                                                                       std::string(text)));
+             game.Step(2);
          };
-         whisper(kTradersGreeting);
-         whisper(kTradersPrice);
+         const auto heroSays = [&](std::string_view text) {
+             ChatManager::instance->SendChat(CT_WISPER, merchant.character.name + " " + std::string(text),
+                                             merchant.character.pid);
+             game.Step(2);
+         };
+         heroSays(kHerosGreeting);
+         for (const std::string_view line : kTradersPitch) merchantSays(line);
          // He locks his offer, and the hero puts up the gold that he asks for.
          server.Get<sandbox::Trade>().LockOffer(merchant);
          game.WaitUntil([] { return UITrade::instance->isOtherLock; }, "the merchant's lock", kPatientSeconds);
+         merchantSays(kTradersLock);
          game.Wait(kTradeToastSeconds);
          game.Tap("골드 등록");
          game.WaitFor("Count", kPatientSeconds);
@@ -2314,7 +2333,7 @@ const Filling kFillings[] = {
          game.Type(kTradedGold);
          game.Tap("OK");
          game.WaitUntil([] { return UITrade::instance->isRegisterDia; }, "the hero's gold", kPatientSeconds);
-         whisper(kTradersThanks);
+         merchantSays(kTradersThanks);
          game.Wait(kTradeToastSeconds);
          return NodeOf(UITrade::instance);
      },

@@ -48,6 +48,7 @@ private:
         Ref<Label> level;
         Ref<Label> name;
         Ref<Node> mark;
+        Ref<Node> newMark;     // what an empty slot shows in place of a character
         int characterKey = 0;  // 0 while it is empty
     };
 

@@ -129,7 +129,8 @@ void UICharacterSelect::OnCreate() {
                           .className = slot->Find("tribe_Label")->Get<Label>(),
                           .level = slot->Find("Lv_Label")->Get<Label>(),
                           .name = slot->Find("name_Label")->Get<Label>(),
-                          .mark = slot->Find("select_marker")});
+                          .mark = slot->Find("select_marker"),
+                          .newMark = slot->Find("new_slot")});
     }
 }
 
@@ -216,6 +217,7 @@ void UICharacterSelect::FillSlot(Slot& slot, const Shared<PlayerData>& player) {
     slot.className->SetText(isKnownClass ? kClassNames[player->charType.byClass] : "");
     slot.symbol->SetActive(static_cast<bool>(player));
     slot.picture->SetActive(static_cast<bool>(player));
+    if (slot.newMark) slot.newMark->SetActive(!player);
     slot.symbol->SetSprite(isKnownClass ? Format("symbol_0{0}", player->charType.byClass + 1) : "");
     slot.picture->SetSprite(isKnownClass ? kClassPictures[player->charType.byClass] : "Portrait_Villager");
 }
