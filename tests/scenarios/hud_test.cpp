@@ -108,8 +108,8 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     // The class's own health at the two levels, as the character has it before its gear.
     const auto classes = GetTable<XML_ClassDataTable>();
     const int pcClass = LocalPlayer()->charType.byClass;
-    EXPECT_TRUE(Sees(
-        Format("HP : {0:N0} ▶ {1:N0}", classes->getStatus(pcClass, 1).max_hp, classes->getStatus(pcClass, 2).max_hp)))
+    EXPECT_TRUE(
+        Sees(Format("HP : {0} ▶ {1}", classes->getStatus(pcClass, 1).max_hp, classes->getStatus(pcClass, 2).max_hp)))
         << Join(Texts(), " | ");
     EXPECT_TRUE(Sees("Black_BG"));
     WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 4);

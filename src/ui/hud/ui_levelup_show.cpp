@@ -35,8 +35,7 @@ constexpr Comparison kComparisons[][2] = {
 
 std::string Compare(const Comparison& line, const XML_ClassStats& before, const XML_ClassStats& after) {
     const auto show = [&](int value) {
-        return CommonUtil::ConvertValueStringFormat(value,
-                                                    line.isRate ? STRINGFORMATTYPE::PER : STRINGFORMATTYPE::NUMBERING);
+        return line.isRate ? CommonUtil::ConvertValueStringFormat(value, STRINGFORMATTYPE::PER) : std::to_string(value);
     };
     return Format("{0} : {1} ▶ {2}", line.name, show(before.*line.stat), show(after.*line.stat));
 }

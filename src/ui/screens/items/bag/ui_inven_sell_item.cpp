@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
-#include "data/util/system_text.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -91,7 +90,7 @@ void UIInvenSellItem::ChooseCount(int64_t wanted, Source source) {
     const int64_t most = price > 0 ? std::min<int64_t>(m_nMaxCount, kMostGold / price) : m_nMaxCount;
     m_nCount = static_cast<int>(std::clamp<int64_t>(wanted, 0, most));
     label_count->SetText(std::to_string(m_nCount));
-    labe_sellprice->SetText(CommonUtil::ConvertValueStringFormat(static_cast<double>(Total())));
+    labe_sellprice->SetText(std::to_string(Total()));
 
     isSettingControls_ = true;
     if (source != Source::Input || m_nCount != wanted) input_count->SetText(std::to_string(m_nCount));
