@@ -211,7 +211,9 @@ void UIBlackSmithTab::Lay(RowList<UIBlackSmith_Item>& rows) {
 
 void UIBlackSmithTab::ShowMaterialNote() {
     if (!materialNote || !materialNoteName || !materialNoteCount || !materialNoteDesc) return;
-    const bool lone = HasMainItem() && itemdata_list.size() == 1;
+    // Equipment used as a material has its level and enchant, which its row shows and a note would not.
+    const bool lone =
+        HasMainItem() && itemdata_list.size() == 1 && itemdata_list.front()->maintype == INVEN_TAB_TYPE::GENERAL;
     materialNote->SetActive(lone);
     if (places) {
         for (int i = kPlacesPerRow; i < places->ChildCount(); ++i) places->Child(i)->SetActive(!lone);

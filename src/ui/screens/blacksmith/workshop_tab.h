@@ -124,7 +124,7 @@ protected:
 private:
     void ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlackSmith_Item>& hidden, bool isMaterial);
     void Lay(RowList<UIBlackSmith_Item>& rows);
-    // A lone material stack stands on one row of the shelf, with its name, count and use written under it.
+    // A lone stack of a counted material stands on one row of the shelf, with its name, count and use under it.
     void ShowMaterialNote();
     Routine DelayPlay();
 };

@@ -130,6 +130,18 @@ TEST_F(WorkshopUpgradeTabs, ALoneMaterialStackIsToldOfUnderOneRowOfTheShelf) {
     EXPECT_EQ(places(), 16);
 }
 
+// A lone copy of equipment keeps its row's level and enchant, and gets no note.
+TEST_F(WorkshopUpgradeTabs, ALoneCopyOfEquipmentIsNotToldOf) {
+    const auto main = Own(1, kHeroSword);
+    main->itemTrans_Count = 4;
+    main->itemLevel = main->itemLevelMAX = CommonUtil::GetItemLevel_Max(main->grade, 4);
+    Own(2, kHeroSword);
+    OpenWorkshop("5");
+    TapRow(1);
+    ASSERT_EQ(UIBlackSmith_Transcend::instance->itemdata_list.size(), 1u);
+    EXPECT_FALSE(UIBlackSmith_Transcend::instance->GetNode().FindInTree("MaterialNote")->Active());
+}
+
 TEST_F(WorkshopUpgradeTabs, AnUpperTranscendSendsTheItemThenTheStoneThenTheCopy) {
     const auto main = Own(1, kHeroSword);
     main->itemTrans_Count = 4;
