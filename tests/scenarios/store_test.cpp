@@ -211,6 +211,10 @@ TEST_F(StoreScenario, TheMerchantsSellPotionsShadowGoodsAndFestivalGoods) {
     WaitFor("그림자 상점");
     const std::vector<std::string> goods = ShownGoods();
     EXPECT_EQ(goods.size(), 4u);
+    // Its wide cards say what each goods is for; the other shops' narrow ones do not.
+    for (const Ref<UIStoreItem>& row : UIShadowStore::instance->GetNode().GetAllInTree<UIStoreItem>()) {
+        EXPECT_TRUE(Sees(row->goods_data->desc)) << row->goods_data->name;
+    }
     Tap(goods.front());
     Tap("Buy");
     WaitFor("0 / ");
@@ -224,6 +228,7 @@ TEST_F(StoreScenario, TheMerchantsSellPotionsShadowGoodsAndFestivalGoods) {
 
     TapMerchant(kFestivalMerchant);
     WaitFor("축제 상점");
+    EXPECT_FALSE(Sees("축제 기간에 한 번 살 수 있습니다.")) << "a row taken back from the shadow store";
     Buy("성장의 비약", kGrowthElixir, 1);
 }
 

@@ -2886,11 +2886,19 @@ const Filling kFillings[] = {
          DismissHerosGuild(game);
      },
      12},
-    // The priest's page for a hero who lost experience in the last death and carries a killer's mark of the second
-    // level, which the server gave him.
+    // The priest's page for a hero who lost experience in a death just now, revived in town, and carries a killer's
+    // mark of the second level, which the server gave him.
     {UI_TYPE::DEATHPENALTY,
      [](Driver& game) {
          sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
+         if (!player) throw Error("the client is not in the world");
+         game.Servers().game.Get<sandbox::Combat>().Kill(*player);
+         game.WaitUntil([] { return static_cast<bool>(UIMessageBox_Revival::instance); }, "the revival box",
+                        kPatientSeconds);
+         game.Tap("마을에서 부활");
+         game.WaitUntil([] { return LocalObject() && !LocalObject()->isDead(); }, "the revival", kPatientSeconds);
+         WaitUntilInWorld(game);
+         player = game.Servers().game.sessions.ClientPlayer();
          if (!player) throw Error("the client is not in the world");
          game.Servers().game.Get<sandbox::Buffs>().Give(*player, kKillersMark, 2);
          game.WaitUntil([] { return LocalObject() && LocalObject()->getBuffInfo(kKillersMark); }, "the killer's mark",
@@ -2902,6 +2910,10 @@ const Filling kFillings[] = {
              game.Servers().game.Get<sandbox::Buffs>().Remove(*player, kKillersMark);
          }
          game.WaitUntil([] { return LocalObject() && !LocalObject()->getBuffInfo(kKillersMark); }, "the mark's end",
+                        kPatientSeconds);
+         // The loss is bought back, so that the pictures after this one show the hero's experience as before.
+         Network_Send::instance->C2G_Request_Etc_Recovery_Dec_Exp(0);
+         game.WaitUntil([] { return LocalObject() && LocalObject()->status.dec_exp_value == 0; }, "the exp's return",
                         kPatientSeconds);
      }},
 };

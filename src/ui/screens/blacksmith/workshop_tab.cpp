@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "data/records/player_data.h"
 #include "data/util/attributes.h"
+#include "data/util/display_names.h"
 #include "data/util/item_rules.h"
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "ui/screens/blacksmith/directions/ui_direction_page_base.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_sort.h"
@@ -21,6 +24,7 @@ namespace {
 
 constexpr float kParticleSeconds = 0.2f;
 constexpr float kParticleAfterglow = 1.0f;
+constexpr int kPlacesPerRow = 4;
 
 }  // namespace
 
@@ -30,6 +34,13 @@ void UIBlackSmithTab::Describe(Type<UIBlackSmithTab>& type) {
     type.Field("tabBar", &UIBlackSmithTab::tabBar);
     type.Field("goTabResource", &UIBlackSmithTab::goTabResource);
     type.Field("itemListGrid", &UIBlackSmithTab::itemListGrid);
+    type.Field("places", &UIBlackSmithTab::places).Optional();
+    type.Field("materialNote", &UIBlackSmithTab::materialNote).Optional();
+    type.Field("materialNoteIcon", &UIBlackSmithTab::materialNoteIcon).Optional();
+    type.Field("materialNoteFrame", &UIBlackSmithTab::materialNoteFrame).Optional();
+    type.Field("materialNoteName", &UIBlackSmithTab::materialNoteName).Optional();
+    type.Field("materialNoteCount", &UIBlackSmithTab::materialNoteCount).Optional();
+    type.Field("materialNoteDesc", &UIBlackSmithTab::materialNoteDesc).Optional();
     type.Field("leftIconParticle", &UIBlackSmithTab::leftIconParticle).Optional();
     type.Field("rightIconParticle", &UIBlackSmithTab::rightIconParticle).Optional();
     type.Method("ClickTab", &UIBlackSmithTab::ClickTab);
@@ -194,7 +205,29 @@ void UIBlackSmithTab::Lay(RowList<UIBlackSmith_Item>& rows) {
         if (row->data && IsPicked(*row->data)) row->SetSelect(true);
     }
     itemListGrid->RepositionAndRewind();
+    ShowMaterialNote();
     OnListLaid();
+}
+
+void UIBlackSmithTab::ShowMaterialNote() {
+    if (!materialNote || !materialNoteName || !materialNoteCount || !materialNoteDesc) return;
+    // Equipment used as a material has its level and enchant, which its row shows and a note would not.
+    const bool lone =
+        HasMainItem() && itemdata_list.size() == 1 && itemdata_list.front()->maintype == INVEN_TAB_TYPE::GENERAL;
+    materialNote->SetActive(lone);
+    if (places) {
+        for (int i = kPlacesPerRow; i < places->ChildCount(); ++i) places->Child(i)->SetActive(!lone);
+    }
+    if (!lone) return;
+    const ItemData& item = *itemdata_list.front();
+    if (materialNoteIcon) {
+        materialNoteIcon->SetAtlas(item.atlas);
+        materialNoteIcon->SetSprite(item.itemicon);
+    }
+    if (materialNoteFrame) materialNoteFrame->SetSprite(CommonUtil::GetItemGradeBGName(item.grade, item.iconeffect));
+    materialNoteName->SetText(item.item_name);
+    materialNoteCount->SetText(Format("보유량 {0}개", CommonUtil::ConvertValueStringFormat(item.itemCount)));
+    materialNoteDesc->SetText(ReplaceAll(item.item_explain, "#n", "\n"));
 }
 
 void UIBlackSmithTab::ClickSort() {

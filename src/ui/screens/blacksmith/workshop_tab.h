@@ -16,6 +16,7 @@ class Grid;
 class ItemData;
 class Label;
 class ParticleEmitter;
+class Sprite;
 
 class UIBlackSmithTab : public Component {
 public:
@@ -101,6 +102,14 @@ protected:
     Ref<Node> tabBar;
     Ref<Node> goTabResource;
     Ref<Grid> itemListGrid;
+    // The shelf's empty places under the rows, and the note that tells of a lone material stack.
+    Ref<Node> places;
+    Ref<Node> materialNote;
+    Ref<Sprite> materialNoteIcon;
+    Ref<Sprite> materialNoteFrame;
+    Ref<Label> materialNoteName;
+    Ref<Label> materialNoteCount;
+    Ref<Label> materialNoteDesc;
     Ref<ParticleEmitter> leftIconParticle;
     Ref<ParticleEmitter> rightIconParticle;
     RowList<UIBlackSmith_Item> uiitemlist_source{UI_TYPE::BLACKSMITH_ITEM, itemListGrid};
@@ -115,6 +124,8 @@ protected:
 private:
     void ShowList(RowList<UIBlackSmith_Item>& shown, RowList<UIBlackSmith_Item>& hidden, bool isMaterial);
     void Lay(RowList<UIBlackSmith_Item>& rows);
+    // A lone stack of a counted material stands on one row of the shelf, with its name, count and use under it.
+    void ShowMaterialNote();
     Routine DelayPlay();
 };
 

@@ -16,7 +16,11 @@ void UIShadowStore::Describe(Type<UIShadowStore>& type) {
 void UIShadowStore::SetStoreIndex(int storeIndex) {
     store_index = storeIndex;
     if (storeIndex == 0) return;
-    if (const auto positions = ShopManager::instance->GetShadowStoreItemIndexList(storeIndex)) List(*positions);
+    const auto positions = ShopManager::instance->GetShadowStoreItemIndexList(storeIndex);
+    if (!positions) return;
+    List(*positions);
+    // Four goods on two wide rows: each card has the room for what its goods are.
+    for (const Ref<UIStoreItem>& row : itemList) row->ShowDescription();
 }
 
 // The shop state closes the screen when the time is up.

@@ -86,6 +86,7 @@ void UIStoreItem::Describe(Type<UIStoreItem>& type) {
     type.Field("BuyNumberSpr", &UIStoreItem::BuyNumberSpr);
     type.Field("CoolTimeCountLabel", &UIStoreItem::CoolTimeCountLabel);
     type.Field("costumeBtn", &UIStoreItem::costumeBtn);
+    type.Field("descLabel", &UIStoreItem::descLabel).Optional();
     type.Method("ClickItem", &UIStoreItem::ClickItem);
     type.Method("ClickCostumeBtn", &UIStoreItem::ClickCostumeBtn);
 }
@@ -93,6 +94,7 @@ void UIStoreItem::Describe(Type<UIStoreItem>& type) {
 void UIStoreItem::SetData(Row<XML_Store_Goods> goods, bool isCosutmeShop) {
     isSetItem = false;
     goods_data = goods;
+    if (descLabel) descLabel->SetActive(false);
     if (!goods) return;
     costumeBtn->SetActive(isCosutmeShop);
     label_cost->SetText(PriceText(*goods));
@@ -102,6 +104,12 @@ void UIStoreItem::SetData(Row<XML_Store_Goods> goods, bool isCosutmeShop) {
     ShowConditions();
     isSetItem = goods->random_box_index == 0 && goods->Items().size() > 1;
     RefreshData();
+}
+
+void UIStoreItem::ShowDescription() {
+    if (!descLabel || !goods_data) return;
+    descLabel->SetText(GoodsText(goods_data->desc));
+    descLabel->SetActive(!goods_data->desc.empty());
 }
 
 // The tape shows only beside a count.

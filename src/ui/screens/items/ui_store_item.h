@@ -24,6 +24,8 @@ public:
     void SetPossession(const std::string& text);
     // The platform store's own price of cash goods.
     void SetPriceText(const std::string& text);
+    // The goods' description under the name, for a shop whose rows have the room; hidden again by SetData.
+    void ShowDescription();
 
     // Goes to whichever shop is open.
     void ClickItem();
@@ -53,6 +55,7 @@ private:
     Ref<Sprite> BuyNumberSpr;
     Ref<Label> CoolTimeCountLabel;
     Ref<Node> costumeBtn;
+    Ref<Label> descLabel;
 };
 
 // The texts that the rows and the popups share.

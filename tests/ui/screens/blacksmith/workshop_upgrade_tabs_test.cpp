@@ -100,6 +100,48 @@ TEST_F(WorkshopUpgradeTabs, ASortKeepsThePickedStonesMarkedAndTheRequestCountsIt
     EXPECT_TRUE(Sent("2f00 18 17 00" + Reference(1) + "02" + Reference(2) + "03000000" + Reference(3) + "01000000"));
 }
 
+// A lone stone stack keeps one row of the shelf and is told of under it; a second stack takes the shelf back.
+TEST_F(WorkshopUpgradeTabs, ALoneMaterialStackIsToldOfUnderOneRowOfTheShelf) {
+    Own(1, kSword)->itemLevel = 30;
+    Own(2, kGradeUpStone, 10);
+    OpenWorkshop("2");
+    Node& tab = UIBlackSmith_Promotion::instance->GetNode();
+    const Ref<Node> note = tab.FindInTree("MaterialNote");
+    const Ref<Node> shelf = tab.FindInTree("Shelf");
+    ASSERT_TRUE(note && shelf);
+    const auto places = [&] {
+        int shown = 0;
+        for (int i = 0; i < shelf->ChildCount(); ++i) shown += shelf->Child(i)->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    const auto text = [&](std::string_view name) { return tab.FindInTree(name)->Get<Label>()->Text(); };
+    EXPECT_FALSE(note->Active()) << "the candidates are listed";
+
+    TapRow(1);
+    EXPECT_TRUE(note->Active());
+    EXPECT_EQ(places(), 4);
+    EXPECT_EQ(text("NoteName"), "무기 승급석");
+    EXPECT_EQ(text("NoteCount"), "보유량 10개");
+    EXPECT_EQ(text("NoteUse"), "무기를 다음 등급으로 승급합니다.");
+
+    Own(3, kGradeUpStone, 5);
+    UIBlackSmith_Promotion::instance->SetUIRawsitemList();
+    EXPECT_FALSE(note->Active());
+    EXPECT_EQ(places(), 16);
+}
+
+// A lone copy of equipment keeps its row's level and enchant, and gets no note.
+TEST_F(WorkshopUpgradeTabs, ALoneCopyOfEquipmentIsNotToldOf) {
+    const auto main = Own(1, kHeroSword);
+    main->itemTrans_Count = 4;
+    main->itemLevel = main->itemLevelMAX = CommonUtil::GetItemLevel_Max(main->grade, 4);
+    Own(2, kHeroSword);
+    OpenWorkshop("5");
+    TapRow(1);
+    ASSERT_EQ(UIBlackSmith_Transcend::instance->itemdata_list.size(), 1u);
+    EXPECT_FALSE(UIBlackSmith_Transcend::instance->GetNode().FindInTree("MaterialNote")->Active());
+}
+
 TEST_F(WorkshopUpgradeTabs, AnUpperTranscendSendsTheItemThenTheStoneThenTheCopy) {
     const auto main = Own(1, kHeroSword);
     main->itemTrans_Count = 4;
