@@ -677,6 +677,11 @@ constexpr double kCloseInSeconds = 15;
 constexpr float kBossLookPixels = 240;
 constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
+// The height of a boss's name over its feet, in the NPC table's units, from which it counts as tall; the elite
+// dungeon's golem stands 450 high.
+constexpr float kTallBossHeight = 400;
+constexpr float kTallBossLookDownPixels = 320;
+constexpr float kTallBossReach = 12;
 
 // The frames at the top of the HUD that a name in the world would lie under.
 std::vector<Rect> TopFrames() {
@@ -744,13 +749,18 @@ void FrameTheBoss(Driver& game) {
 void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}, bool frames = true) {
     game.WaitUntil(BossHasComeIn, "the boss", kToTheBossSeconds);
     game.Step(2);
-    UserInput::instance->Post(LookEvent{{kBossLookPixels, lookDown}});
+    // A boss taller than a house fills the view at the spear's reach, its name above the frames at the top whichever
+    // way the view turns: the player drags the view down to the lowest orbit, which shows him whole beneath them, and
+    // is pictured still some way off.
+    const bool isTall = StandingBoss()->objHeight >= kTallBossHeight;
+    const float reach = isTall ? kTallBossReach : kBossReach;
+    UserInput::instance->Post(LookEvent{{kBossLookPixels, isTall ? kTallBossLookDownPixels : lookDown}});
     game.Step(kTurnFrames);
     if (onTurn) onTurn();
     game.WaitUntil(
-        [] {
+        [reach] {
             const Shared<ObjectData> boss = StandingBoss();
-            return !boss || Distance(boss->Position(), LocalObject()->Position()) < kBossReach;
+            return !boss || Distance(boss->Position(), LocalObject()->Position()) < reach;
         },
         "the player at the boss", kCloseInSeconds);
     if (frames) FrameTheBoss(game);
