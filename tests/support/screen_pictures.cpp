@@ -849,6 +849,8 @@ constexpr float kHolderTouchHeight = 0.8f;
 // The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in and trade
 // their first blows.
 constexpr int kInfinityTowerMap = 105;
+// A quarter round.
+constexpr float kFirstWaveLookPixels = 360;
 constexpr int kHonorTowerMap = 106;
 constexpr int kArenaMap = 107;
 // Near enough to strike, and not yet in each other's bodies.
@@ -1047,9 +1049,9 @@ void PictureMaps(Album& album) {
                     FightTheBoss(game, kBossLookDownPixels);
                 } else if (map.index == kInfinityTowerMap) {
                     // The floor's first wave comes down the hall at the player, who turns the view to meet it
-                    // beside him rather than under the mode clock.
+                    // beside him, the numbers of his blows rising clear of the mode clock.
                     game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the first wave", kCloseInSeconds);
-                    UserInput::instance->Post(LookEvent{{kBossLookPixels, kBossLookDownPixels}});
+                    UserInput::instance->Post(LookEvent{{kFirstWaveLookPixels, kBossLookDownPixels}});
                     game.Wait(kFirstWaveBlowsSeconds);
                 } else {
                     game.Wait(kFirstWaveBlowsSeconds);
