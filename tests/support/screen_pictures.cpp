@@ -680,6 +680,11 @@ constexpr double kCloseInSeconds = 15;
 constexpr float kBossLookPixels = 240;
 constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
+// The height of a boss's name over its feet, in the NPC table's units, from which it counts as tall; the elite
+// dungeon's golem stands 450 high.
+constexpr float kTallBossHeight = 400;
+constexpr float kTallBossLookDownPixels = 320;
+constexpr float kTallBossReach = 12;
 
 // The frames at the top of the HUD that a name in the world would lie under.
 std::vector<Rect> TopFrames() {
@@ -747,13 +752,18 @@ void FrameTheBoss(Driver& game) {
 void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}, bool frames = true) {
     game.WaitUntil(BossHasComeIn, "the boss", kToTheBossSeconds);
     game.Step(2);
-    UserInput::instance->Post(LookEvent{{kBossLookPixels, lookDown}});
+    // A boss taller than a house fills the view at the spear's reach, its name above the frames at the top whichever
+    // way the view turns: the player drags the view down to the lowest orbit, which shows him whole beneath them, and
+    // is pictured still some way off.
+    const bool isTall = StandingBoss()->objHeight >= kTallBossHeight;
+    const float reach = isTall ? kTallBossReach : kBossReach;
+    UserInput::instance->Post(LookEvent{{kBossLookPixels, isTall ? kTallBossLookDownPixels : lookDown}});
     game.Step(kTurnFrames);
     if (onTurn) onTurn();
     game.WaitUntil(
-        [] {
+        [reach] {
             const Shared<ObjectData> boss = StandingBoss();
-            return !boss || Distance(boss->Position(), LocalObject()->Position()) < kBossReach;
+            return !boss || Distance(boss->Position(), LocalObject()->Position()) < reach;
         },
         "the player at the boss", kCloseInSeconds);
     if (frames) FrameTheBoss(game);
@@ -778,6 +788,8 @@ std::optional<std::vector<const char*>> EntryTaps(std::string_view filename) {
 constexpr int kStageMap = 12;
 constexpr int kStageQuest = 3;
 constexpr int kStageStep = 2;
+// Some fifty degrees round.
+constexpr float kStageLookPixels = -180;
 
 // The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two players of
 // other classes fill, and its first step has begun when the player arrives. The party fights its way up the hall, as
@@ -840,6 +852,8 @@ constexpr float kHolderTouchHeight = 0.8f;
 // The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in and trade
 // their first blows.
 constexpr int kInfinityTowerMap = 105;
+// A quarter round.
+constexpr float kFirstWaveLookPixels = 360;
 constexpr int kHonorTowerMap = 106;
 constexpr int kArenaMap = 107;
 // Near enough to strike, and not yet in each other's bodies.
@@ -1038,9 +1052,9 @@ void PictureMaps(Album& album) {
                     FightTheBoss(game, kBossLookDownPixels);
                 } else if (map.index == kInfinityTowerMap) {
                     // The floor's first wave comes down the hall at the player, who turns the view to meet it
-                    // beside him rather than under the mode clock.
+                    // beside him, the numbers of his blows rising clear of the mode clock.
                     game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the first wave", kCloseInSeconds);
-                    UserInput::instance->Post(LookEvent{{kBossLookPixels, kBossLookDownPixels}});
+                    UserInput::instance->Post(LookEvent{{kFirstWaveLookPixels, kBossLookDownPixels}});
                     game.Wait(kFirstWaveBlowsSeconds);
                 } else {
                     game.Wait(kFirstWaveBlowsSeconds);
@@ -1050,6 +1064,12 @@ void PictureMaps(Album& album) {
                 map.index == kTrialMap || map.index == kRaidMap || map.index == kCryptMap || isStage) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
+            }
+            // The undercroft's skeletons come at the player from the camera's side, and would stand before his legs:
+            // he turns the view to meet them beside him.
+            if (isStage) {
+                UserInput::instance->Post(LookEvent{{kStageLookPixels, 0}});
+                game.Step(kTurnFrames);
             }
             if (map.index == kCryptMap) {
                 RunUpTo(game, kCryptWalkTo);
