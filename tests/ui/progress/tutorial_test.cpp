@@ -263,14 +263,34 @@ TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
 
     // A button at the top right of a panel that ends short of the screen's edge: centred below it, the portrait
     // would hang over the panel's edge.
+    // A panel's frame is drawn inside its edge: they keep a margin inside it, as from the screen's edge.
     const Rect panel{{-300, -330}, {560, 260}};
     const Rect corner{{470, 150}, {540, 210}};
-    const auto [box, guide] = place(
-        {.subject = corner, .bubble = bubble, .portrait = portrait, .area = screen, .gap = 20, .panels = {panel}});
-    EXPECT_TRUE(within(box, panel));
-    EXPECT_TRUE(within(guide, panel));
+    const Rect framed = panel.Inset({14, 14, 14, 14});
+    const auto [box, guide] = place({.subject = corner,
+                                     .bubble = bubble,
+                                     .portrait = portrait,
+                                     .area = screen,
+                                     .gap = 20,
+                                     .panels = {panel},
+                                     .margin = 14});
+    EXPECT_TRUE(within(box, framed));
+    EXPECT_TRUE(within(guide, framed));
     EXPECT_FALSE(box.Overlaps(corner));
     EXPECT_FALSE(guide.Overlaps(corner));
+    // Below a button at the end of a row, the portrait rising over the box keeps off the row, by the margin, and not
+    // only off the button.
+    const Rect rowPanel{{-600, 100}, {600, 210}};
+    const Rect atItsEnd{{480, 130}, {560, 190}};
+    const auto [underRow, underRowGuide] = place({.subject = atItsEnd,
+                                                  .bubble = bubble,
+                                                  .portrait = portrait,
+                                                  .area = screen,
+                                                  .gap = 20,
+                                                  .panels = {rowPanel, {{-620, -340}, {620, 216}}},
+                                                  .margin = 14});
+    EXPECT_LE(underRow.max.y, rowPanel.min.y);
+    EXPECT_LE(underRowGuide.max.y, rowPanel.min.y - 14);
     // Where standing inside a panel would hide texts, they stand across its edge instead, as far across as they must.
     const Rect lower{{-626, -346}, {626, 150}};
     const Rect texts{{-626, -346}, {626, 0}};

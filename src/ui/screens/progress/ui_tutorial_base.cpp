@@ -265,7 +265,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .cornerRoom = kCornerRoom * unit,
                                   .content = std::move(below.content),
                                   .parts = PartsOfSubject(),
-                                  .panels = std::move(below.panels)});
+                                  .panels = std::move(below.panels),
+                                  .margin = margin});
     if (glm::length(move) < 0.01f * unit) return;
     place->SetPosition(place->Position() + Vec3(move, 0));
 }
@@ -440,12 +441,26 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                                             : Vec2{fit.subject.min.x - fit.gap - fit.bubble.max.x, middle.y - bubble.y};
     const Rect group = fit.bubble.Union(fit.portrait);
     const auto covered = [](const Rect& rect, const Rect& other) { return Area(rect.Intersection(other)); };
-    // Only a panel that the box and the portrait fit in keeps them from its edge.
+    // Only a panel that the box and the portrait fit in keeps them from its edge, a margin inside it where they fit
+    // that far in. Below the control they keep off the row that holds it, too: the least panel around the control that
+    // cannot hold them, by the margin.
     std::vector<Rect> panels;
+    Rect row = fit.subject;
+    const auto holds = [&](const Rect& inside) {
+        return inside.Size().x >= group.Size().x && inside.Size().y >= group.Size().y;
+    };
     for (const Rect& panel : fit.panels) {
         const Rect inside = panel.Intersection(fit.area);
-        if (inside.Size().x >= group.Size().x && inside.Size().y >= group.Size().y) panels.push_back(inside);
+        const Rect inMargin = panel.Inset({fit.margin, fit.margin, fit.margin, fit.margin}).Intersection(fit.area);
+        if (holds(inMargin)) {
+            panels.push_back(inMargin);
+        } else if (holds(inside)) {
+            panels.push_back(inside);
+        } else if (panel.Intersection(fit.subject) == fit.subject && (row == fit.subject || Area(panel) < Area(row))) {
+            row = panel;
+        }
     }
+    if (row != fit.subject) row = row.Inset({-fit.margin, -fit.margin, -fit.margin, -fit.margin});
     // How much of the two lies across a panel's edge: the lesser part, inside it or outside, as far as a sliver the
     // depth of the tail's room along the portrait's side; beyond that they plainly stand across the edge, which looks
     // no worse for being further across.
@@ -465,6 +480,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
         for (const Rect& panel : panels) content += kEdgeWeight * straddles(both, panel);
+        if (row != fit.subject) content += kEdgeWeight * std::min(covered(both, row), sliver);
         return controlWeight * (covered(box, fit.subject) + covered(guide, fit.subject)) + kControlWeight * parts +
                content + kDistanceWeight * glm::length(move - wish);
     };
@@ -484,8 +500,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         Vec2 move = KeptInside(group, wish + slide, fit.area);
         // The portrait rises over the box: below the control, where it would touch it, the box goes further down.
         const Rect guide = Moved(fit.portrait, move);
-        if (isBelow && guide.min.x < fit.subject.max.x && guide.max.x > fit.subject.min.x) {
-            move = KeptInside(group, {move.x, std::min(move.y, move.y + fit.subject.min.y - guide.max.y)}, fit.area);
+        if (isBelow && guide.min.x < row.max.x && guide.max.x > row.min.x) {
+            move = KeptInside(group, {move.x, std::min(move.y, move.y + row.min.y - guide.max.y)}, fit.area);
         }
         weigh(move, wish);
         // A place across a panel's edge is tried again pulled inside that panel.

@@ -72,9 +72,10 @@ struct SpeechFit {
     std::vector<Rect> content;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
-    // The screens' panels: the box and the portrait stand inside one that holds them, or outside it, rather than hang
-    // a little over its edge.
+    // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
+    // area keeps them from the screen's, or outside it, rather than hang a little over its edge.
     std::vector<Rect> panels;
+    float margin = 0;
 };
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
