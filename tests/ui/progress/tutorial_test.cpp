@@ -220,6 +220,25 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     EXPECT_FALSE(beside.Overlaps(next));
     EXPECT_GE(beside.min.x, list.max.x);
 
+    // A button in the top right corner, with a row of icons left of it and a column under it, the portrait on the
+    // left: the box stands below the row and aside from the column, where only a tail from its side can turn to it.
+    const Rect mirrored{{-portrait.max.x, portrait.min.y}, {-portrait.min.x, portrait.max.y}};
+    const Rect topRight{{560, 220}, {610, 270}};
+    const Rect icons{{-300, 200}, {540, 282}};
+    const Rect underIt{{400, -346}, {626, 205}};
+    const Vec2 aside = SpeechMove({.subject = topRight,
+                                   .bubble = bubble,
+                                   .portrait = mirrored,
+                                   .portraitOnRight = false,
+                                   .area = screen,
+                                   .gap = 20,
+                                   .content = {icons, underIt}});
+    for (const Rect& shown :
+         {Rect{bubble.min + aside, bubble.max + aside}, Rect{mirrored.min + aside, mirrored.max + aside}}) {
+        EXPECT_FALSE(shown.Overlaps(icons));
+        EXPECT_FALSE(shown.Overlaps(underIt));
+    }
+
     // Where no side has room, the box still stays on the screen, at its edge, covering only the control's margin.
     const Rect most{{-600, -300}, {600, 250}};
     const auto [over, overGuide, all] = place(most);
@@ -244,14 +263,34 @@ TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
 
     // A button at the top right of a panel that ends short of the screen's edge: centred below it, the portrait
     // would hang over the panel's edge.
+    // A panel's frame is drawn inside its edge: they keep a margin inside it, as from the screen's edge.
     const Rect panel{{-300, -330}, {560, 260}};
     const Rect corner{{470, 150}, {540, 210}};
-    const auto [box, guide] = place(
-        {.subject = corner, .bubble = bubble, .portrait = portrait, .area = screen, .gap = 20, .panels = {panel}});
-    EXPECT_TRUE(within(box, panel));
-    EXPECT_TRUE(within(guide, panel));
+    const Rect framed = panel.Inset({14, 14, 14, 14});
+    const auto [box, guide] = place({.subject = corner,
+                                     .bubble = bubble,
+                                     .portrait = portrait,
+                                     .area = screen,
+                                     .gap = 20,
+                                     .panels = {panel},
+                                     .margin = 14});
+    EXPECT_TRUE(within(box, framed));
+    EXPECT_TRUE(within(guide, framed));
     EXPECT_FALSE(box.Overlaps(corner));
     EXPECT_FALSE(guide.Overlaps(corner));
+    // Below a button at the end of a row, the portrait rising over the box keeps off the row, by the margin, and not
+    // only off the button.
+    const Rect rowPanel{{-600, 100}, {600, 210}};
+    const Rect atItsEnd{{480, 130}, {560, 190}};
+    const auto [underRow, underRowGuide] = place({.subject = atItsEnd,
+                                                  .bubble = bubble,
+                                                  .portrait = portrait,
+                                                  .area = screen,
+                                                  .gap = 20,
+                                                  .panels = {rowPanel, {{-620, -340}, {620, 216}}},
+                                                  .margin = 14});
+    EXPECT_LE(underRow.max.y, rowPanel.min.y);
+    EXPECT_LE(underRowGuide.max.y, rowPanel.min.y - 14);
     // Where standing inside a panel would hide texts, they stand across its edge instead, as far across as they must.
     const Rect lower{{-626, -346}, {626, 150}};
     const Rect texts{{-626, -346}, {626, 0}};
@@ -431,6 +470,34 @@ TEST_F(TutorialTest, TheTailTurnsToAControlFarAside) {
     const Rect corner = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
     const Vec3 tip = box.tail->GetNode().Rotation() * Vec3{0, -1, 0};
     const Vec2 from = box.tail->WorldRect().Center();
+    bool hits = false;
+    for (float along = 0; along < 1000 && !hits; along += 1) hits = corner.Contains(from + Vec2(tip) * along);
+    EXPECT_TRUE(hits) << "the tail points at " << tip.x << ", " << tip.y;
+    below->Destroy();
+}
+
+// A control in the top right corner, with texts left of it and under it and the portrait on the left: the box stands
+// below and left of it, and its tail leaves its side, from which it turns least.
+TEST_F(TutorialTest, TheTailLeavesTheBoxsSideForAControlAsideAndAbove) {
+    const Ref<Node> below = Spawn(R"(<Box size="1">
+            <Label text="가방에 빈 칸이 부족합니다." size="900 100" position="90 310"/>
+            <Label text="가방에 빈 칸이 부족합니다." size="240 560" position="520 -30"/>
+        </Box>)",
+                                  menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="Corner" active="false" size="64" position="590 300"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Corner" isRight="false"/>)");
+    Step(3);
+    const UITutorialTextBox& box = *page->textBox;
+    ASSERT_TRUE(box.tail->GetNode().Active());
+    const Rect corner = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
+    const Rect bubble = box.Bg->WorldRect();
+    const Rect tail = box.tail->WorldRect();
+    const Vec2 from = tail.Center();
+    EXPECT_LT(bubble.max.y, corner.min.y);
+    EXPECT_GT(tail.max.x, bubble.max.x) << "beyond the box's side";
+    EXPECT_TRUE(from.y > bubble.min.y && from.y < bubble.max.y) << from.y;
+    const Vec3 tip = box.tail->GetNode().Rotation() * Vec3{0, -1, 0};
     bool hits = false;
     for (float along = 0; along < 1000 && !hits; along += 1) hits = corner.Contains(from + Vec2(tip) * along);
     EXPECT_TRUE(hits) << "the tail points at " << tip.x << ", " << tip.y;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "app/resources/resource_manager.h"
@@ -79,7 +80,7 @@ constexpr float kDistanceWeight = 2;
 // Lying across a panel's edge weighs as much as covering a text.
 constexpr float kEdgeWeight = 2;
 constexpr int kSlides = 9;
-// Above the control, the box tries standing this many half heights further out.
+// Above the control, the box tries standing this many half heights further out, and beside it this many half widths.
 constexpr int kFurtherOut = 3;
 // From the best place, the box settles in steps from this many times the tail's room down to this share of it, at most
 // this many times in each size of step.
@@ -264,7 +265,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .cornerRoom = kCornerRoom * unit,
                                   .content = std::move(below.content),
                                   .parts = PartsOfSubject(),
-                                  .panels = std::move(below.panels)});
+                                  .panels = std::move(below.panels),
+                                  .margin = margin});
     if (glm::length(move) < 0.01f * unit) return;
     place->SetPosition(place->Position() + Vec3(move, 0));
 }
@@ -333,10 +335,49 @@ std::vector<Rect> UITutorialTextBox::PartsOfSubject() const {
     return parts;
 }
 
-// The tail leaves the edge of the frame that faces the subject, as near to the subject's middle as the frame's corners
-// allow, and turns towards that middle. Its base lies deep under the box, which is drawn over it, so that only its
-// point shows and it stays joined to the frame however far it turns. A subject under the box, or one beside it on the
-// portrait's side, gets none.
+namespace {
+
+// Where the tail leaves the frame: a point on one of its edges, the way that edge faces (as a turn of the tail, which
+// points down unturned) and how far the tail has to turn from straight out to reach the subject's nearest point.
+struct TailEdge {
+    Vec2 base;
+    float roll = 0;
+    float turn = 0;
+};
+
+// The tail may leave the top or the bottom of the frame that faces the subject, or the side that faces it unless the
+// portrait stands there, as near to the subject's middle as the frame's corners allow; of those edges it takes the one
+// from which it turns least, so that a box beside a control and level with it, or well aside and below it, points
+// sideways. None faces a subject that the frame overlaps, or one on the portrait's side of it.
+std::optional<TailEdge> TailEdgeFor(const Rect& frame, const Rect& subject, float cornerRoom, bool portraitOnRight) {
+    const auto along = [&](float at, float low, float high) {
+        return low + cornerRoom <= high - cornerRoom ? std::clamp(at, low + cornerRoom, high - cornerRoom)
+                                                     : (low + high) / 2;
+    };
+    std::optional<TailEdge> best;
+    for (const int outward : {1, 0}) {
+        const int side = 1 - outward;
+        const bool isBeyond = subject.min[outward] >= frame.max[outward];
+        if (!isBeyond && subject.max[outward] > frame.min[outward]) continue;
+        if (outward == 0 && isBeyond == portraitOnRight) continue;
+        TailEdge edge;
+        edge.base[side] = along(subject.Center()[side], frame.min[side], frame.max[side]);
+        edge.base[outward] = isBeyond ? frame.max[outward] : frame.min[outward];
+        edge.roll = outward == 1 ? (isBeyond ? 180.0f : 0.0f) : (isBeyond ? 90.0f : -90.0f);
+        const float nearest = std::clamp(edge.base[side], subject.min[side], subject.max[side]);
+        const float away =
+            isBeyond ? subject.min[outward] - frame.max[outward] : frame.min[outward] - subject.max[outward];
+        edge.turn = glm::degrees(std::atan2(std::abs(nearest - edge.base[side]), away));
+        if (!best || edge.turn < best->turn) best = edge;
+    }
+    return best;
+}
+
+}  // namespace
+
+// The tail leaves the frame by the edge that TailEdgeFor gives and turns towards the subject's middle. Its base lies
+// deep under the box, which is drawn over it, so that only its point shows and it stays joined to the frame however far
+// it turns. A subject under the box, or one beside it on the portrait's side, gets none.
 void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
     Node& tailNode = tail->GetNode();
     const Rect bubble = Frame(unit);
@@ -344,32 +385,18 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
     const float edge = kFrameInset * unit;
     const Rect target = control.Inset({edge, edge, edge, edge});
     if (bubble.Empty() || target.Empty() || bubble.Overlaps(target)) return tailNode.SetActive(false);
+    const std::optional<TailEdge> from = TailEdgeFor(bubble, target, kCornerRoom * unit, isRight_);
+    if (!from) return tailNode.SetActive(false);
     const Vec2 length = tail->Size() * unit;
-    const Vec2 aim = target.Center();
     const float reach = length.y / 2 - kTailUnder * unit;
-
-    const auto along = [&](float at, float low, float high) {
-        const float room = kCornerRoom * unit;
-        return low + room <= high - room ? std::clamp(at, low + room, high - room) : (low + high) / 2;
-    };
-    Vec2 place;
-    float roll = 0;
-    if (target.min.y >= bubble.max.y || target.max.y <= bubble.min.y) {
-        const bool isAbove = target.min.y >= bubble.max.y;
-        place = {along(aim.x, bubble.min.x, bubble.max.x), isAbove ? bubble.max.y + reach : bubble.min.y - reach};
-        roll = isAbove ? 180 : 0;
-    } else {
-        const bool isOnTheRight = target.min.x >= bubble.max.x;
-        if (isOnTheRight == isRight_) return tailNode.SetActive(false);
-        place = {isOnTheRight ? bubble.max.x + reach : bubble.min.x - reach, along(aim.y, bubble.min.y, bubble.max.y)};
-        roll = isOnTheRight ? 90 : -90;
-    }
-    const Vec2 towards = aim - place;
-    const float turn = glm::degrees(std::atan2(towards.x, -towards.y)) - roll;
+    const float out = glm::radians(from->roll);
+    const Vec2 place = from->base + Vec2{std::sin(out), -std::cos(out)} * reach;
+    const Vec2 towards = target.Center() - place;
+    const float turn = glm::degrees(std::atan2(towards.x, -towards.y)) - from->roll;
     const float wrapped = std::remainder(turn, 360.0f);
     tailNode.SetActive(true);
     tailNode.SetPosition({place.x, place.y, tailNode.Position().z});
-    tailNode.SetLocalRotation(FromEuler({0, 0, roll + std::clamp(wrapped, -kMostTurn, kMostTurn)}));
+    tailNode.SetLocalRotation(FromEuler({0, 0, from->roll + std::clamp(wrapped, -kMostTurn, kMostTurn)}));
 }
 
 namespace {
@@ -394,24 +421,12 @@ Vec2 KeptInside(const Rect& rect, Vec2 by, const Rect& area) {
     return by + push;
 }
 
-// Whether a tail from the edge of `box` that faces the subject can turn to the subject, as TurnTail places it. A box
-// over the subject shows no tail, and needs none.
+// Whether a tail from the box can turn to the subject, as TurnTail places it. A box over the subject shows no tail, and
+// needs none.
 bool CanPointAt(const SpeechFit& fit, const Rect& box) {
-    const Rect& subject = fit.subject;
-    if (box.Overlaps(subject)) return true;
-    const auto along = [&](float at, float low, float high) {
-        return low + fit.cornerRoom <= high - fit.cornerRoom
-                   ? std::clamp(at, low + fit.cornerRoom, high - fit.cornerRoom)
-                   : (low + high) / 2;
-    };
-    const bool isAcross = subject.min.y >= box.max.y || subject.max.y <= box.min.y;
-    const int side = isAcross ? 0 : 1;
-    const int outward = 1 - side;
-    const float base = along(subject.Center()[side], box.min[side], box.max[side]);
-    const float nearest = std::clamp(base, subject.min[side], subject.max[side]);
-    const float away =
-        std::max({subject.min[outward] - box.max[outward], box.min[outward] - subject.max[outward], 0.0f});
-    return glm::degrees(std::atan2(std::abs(nearest - base), away)) <= kMostTurn;
+    if (box.Overlaps(fit.subject)) return true;
+    const std::optional<TailEdge> edge = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
+    return edge && edge->turn <= kMostTurn;
 }
 
 }  // namespace
@@ -426,12 +441,26 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                                             : Vec2{fit.subject.min.x - fit.gap - fit.bubble.max.x, middle.y - bubble.y};
     const Rect group = fit.bubble.Union(fit.portrait);
     const auto covered = [](const Rect& rect, const Rect& other) { return Area(rect.Intersection(other)); };
-    // Only a panel that the box and the portrait fit in keeps them from its edge.
+    // Only a panel that the box and the portrait fit in keeps them from its edge, a margin inside it where they fit
+    // that far in. Below the control they keep off the row that holds it, too: the least panel around the control that
+    // cannot hold them, by the margin.
     std::vector<Rect> panels;
+    Rect row = fit.subject;
+    const auto holds = [&](const Rect& inside) {
+        return inside.Size().x >= group.Size().x && inside.Size().y >= group.Size().y;
+    };
     for (const Rect& panel : fit.panels) {
         const Rect inside = panel.Intersection(fit.area);
-        if (inside.Size().x >= group.Size().x && inside.Size().y >= group.Size().y) panels.push_back(inside);
+        const Rect inMargin = panel.Inset({fit.margin, fit.margin, fit.margin, fit.margin}).Intersection(fit.area);
+        if (holds(inMargin)) {
+            panels.push_back(inMargin);
+        } else if (holds(inside)) {
+            panels.push_back(inside);
+        } else if (panel.Intersection(fit.subject) == fit.subject && (row == fit.subject || Area(panel) < Area(row))) {
+            row = panel;
+        }
     }
+    if (row != fit.subject) row = row.Inset({-fit.margin, -fit.margin, -fit.margin, -fit.margin});
     // How much of the two lies across a panel's edge: the lesser part, inside it or outside, as far as a sliver the
     // depth of the tail's room along the portrait's side; beyond that they plainly stand across the edge, which looks
     // no worse for being further across.
@@ -451,6 +480,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
         for (const Rect& panel : panels) content += kEdgeWeight * straddles(both, panel);
+        if (row != fit.subject) content += kEdgeWeight * std::min(covered(both, row), sliver);
         return controlWeight * (covered(box, fit.subject) + covered(guide, fit.subject)) + kControlWeight * parts +
                content + kDistanceWeight * glm::length(move - wish);
     };
@@ -470,8 +500,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         Vec2 move = KeptInside(group, wish + slide, fit.area);
         // The portrait rises over the box: below the control, where it would touch it, the box goes further down.
         const Rect guide = Moved(fit.portrait, move);
-        if (isBelow && guide.min.x < fit.subject.max.x && guide.max.x > fit.subject.min.x) {
-            move = KeptInside(group, {move.x, std::min(move.y, move.y + fit.subject.min.y - guide.max.y)}, fit.area);
+        if (isBelow && guide.min.x < row.max.x && guide.max.x > row.min.x) {
+            move = KeptInside(group, {move.x, std::min(move.y, move.y + row.min.y - guide.max.y)}, fit.area);
         }
         weigh(move, wish);
         // A place across a panel's edge is tried again pulled inside that panel.
@@ -490,7 +520,11 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                 for (int out = 0; out <= kFurtherOut; ++out) {
                     tryAt(above, {slide.x, static_cast<float>(out) * fit.bubble.Size().y / 2}, false);
                 }
-                tryAt(beside, {0, slide.y * 2}, false);
+                // Beside it, where the tail may leave the box's side, the box may stand further out too.
+                const float outward = fit.portraitOnRight ? 1.0f : -1.0f;
+                for (int out = 0; out <= kFurtherOut; ++out) {
+                    tryAt(beside, {outward * static_cast<float>(out) * fit.bubble.Size().x / 2, slide.y * 2}, false);
+                }
             }
         }
     };

@@ -72,18 +72,20 @@ struct SpeechFit {
     std::vector<Rect> content;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
-    // The screens' panels: the box and the portrait stand inside one that holds them, or outside it, rather than hang
-    // a little over its edge.
+    // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
+    // area keeps them from the screen's, or outside it, rather than hang a little over its edge.
     std::vector<Rect> panels;
+    float margin = 0;
 };
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
 // away from the portrait, so that the tail can leave the box towards it), kept inside the area and, where they would
 // lie across a panel's edge, pushed inside that panel. Along that side the box stands centred on the control, or slides
-// aside, or above it stands further out, where that covers less of what the screens show, as far as its tail can still
-// turn to the control; and from the best of those places it settles in small steps into the gap around it. Covering the
-// control weighs most, then covering the content or lying across a panel's edge, then the distance from the control's
-// middle; so where no side has room, the box covers as little of the control as it can.
+// aside, or above or beside it stands further out, where that covers less of what the screens show, as far as its tail
+// can still turn to the control from the box's top, bottom or free side; and from the best of those places it settles
+// in small steps into the gap around it. Covering the control weighs most, then covering the content or lying across a
+// panel's edge, then the distance from the control's middle; so where no side has room, the box covers as little of the
+// control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // The speech box with the guide's portrait.
