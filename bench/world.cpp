@@ -151,6 +151,8 @@ public:
             }
             best.push_back(*least);
         }
+        // What the largest crowd leaves behind that a frame still pays for once it has gone.
+        const CrowdCost after = MeasureCrowdOf(kCrowdSizes[0].times);
         const CrowdCost& small = best.front();
         const CrowdCost& middle = best[1];
         const CrowdCost& large = best.back();
@@ -162,6 +164,9 @@ public:
                             crowd.PerObject() * 1e6));
             figures.Add(fmt::format("crowd_{}_frame_ms", crowd.objects), crowd.frame * 1e3);
         }
+        Figures::Note(fmt::format("crowd of {} again, after that of {}: {:.2f} ms a frame and {:.2f} ms of painting",
+                                  after.objects, best.back().objects, after.frame * 1e3, after.painting * 1e3));
+        figures.Add(fmt::format("crowd_{}_after_{}_frame_ms", after.objects, best.back().objects), after.frame * 1e3);
         Figures::Note(fmt::format("the crowd of {} peaked at {:.0f} MiB", small.objects, *peak));
         figures.Add("crowd_frame_share", (small.frame + small.painting) / kFrameBudget);
         figures.Add("crowd_growth", large.PerObject() / small.PerObject());
