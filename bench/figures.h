@@ -22,8 +22,11 @@ public:
     // Throws for a figure that no measure has added.
     double Get(std::string_view name) const;
 
-private:
     using Entry = std::pair<std::string, double>;
+    // In the order in which they were added.
+    const std::vector<Entry>& All() const { return figures_; }
+
+private:
     std::vector<Entry> figures_;
 };
 
@@ -41,7 +44,7 @@ void MeasureBroadcast(Figures& figures);
 void MeasureTableLoad(Figures& figures);
 void MeasureWorld(Figures& figures);
 void MeasurePatch(Figures& figures);
-// Adds no figure: the largest crowd of the world measure alone, for profiling.
-void MeasureLargeCrowd(Figures& figures);
+// The crowds of the world measure alone, for comparing builds and for profiling.
+void MeasureCrowds(Figures& figures);
 
 }  // namespace halcyra::bench

@@ -1,8 +1,9 @@
 // Measures the client's speed and prints one "name value" line for each figure, after notes on how they came out.
-// Names of measures as arguments (broadcast, tables, world, patch) run only those; "crowd" runs the world's largest
-// crowd alone, for profiling. With --runs N the measures run in N
-// processes of their own, one after the other, and each figure is the median of the N, with the minimum beside it in
-// a note: one run's figures swing with the processor that it lands on.
+// Names of measures as arguments (broadcast, tables, world, patch) run only those; "crowd" runs the world's crowds
+// alone, for comparing builds and for profiling. With --runs N the measures run in N processes of their own, one
+// after the other, and each figure is the median of the N, with the minimum beside it in a note: one run's figures
+// swing with the other work on the machine. Figures that the table of docs/speed.md does not list, such as each
+// crowd's frame, come after its figures in a run's lines, and in notes after several runs.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,6 +33,10 @@ constexpr std::string_view kTableOrder[] = {"crowd_frame_share",   "crowd_growth
                                             "memory_growth"};
 constexpr std::string_view kRunsOption = "--runs";
 
+bool InTable(std::string_view name) {
+    return std::ranges::find(kTableOrder, name) != std::end(kTableOrder);
+}
+
 // Measures that run only when named.
 constexpr std::string_view kNamedOnly[] = {"crowd"};
 
@@ -53,7 +58,7 @@ int RunOnce(const std::vector<std::string>& chosen) {
             {"tables", bench::MeasureTableLoad},
             {"world", bench::MeasureWorld},
             {"patch", bench::MeasurePatch},
-            {"crowd", bench::MeasureLargeCrowd}};
+            {"crowd", bench::MeasureCrowds}};
         for (const auto& [name, measure] : measures) {
             if (!Chosen(chosen, name)) continue;
             const double started = bench::WallSeconds();
@@ -62,6 +67,9 @@ int RunOnce(const std::vector<std::string>& chosen) {
         }
         for (const std::string_view name : kTableOrder) {
             if (figures.Has(name)) lines += fmt::format("{} {:.3f}\n", name, figures.Get(name));
+        }
+        for (const auto& [name, value] : figures.All()) {
+            if (!InTable(name)) lines += fmt::format("{} {:.3f}\n", name, value);
         }
     } catch (const std::exception& failure) {
         std::cerr << "halcyra-bench: " << failure.what() << '\n';
@@ -104,8 +112,16 @@ std::optional<std::string> RunChild(const std::vector<std::string>& chosen) {
     return output;
 }
 
+std::pair<double, double> MedianAndMinimum(std::vector<double> of) {
+    std::ranges::sort(of);
+    const double median = of.size() % 2 ? of[of.size() / 2] : (of[of.size() / 2 - 1] + of[of.size() / 2]) / 2;
+    return {median, of.front()};
+}
+
 int RunSeveral(int runs, const std::vector<std::string>& chosen) {
     std::map<std::string, std::vector<double>, std::less<>> values;
+    // The names that the table does not list, in the order of the first run's lines.
+    std::vector<std::string> others;
     for (int run = 1; run <= runs; ++run) {
         const std::optional<std::string> output = RunChild(chosen);
         if (!output) {
@@ -125,19 +141,24 @@ int RunSeveral(int runs, const std::vector<std::string>& chosen) {
                 std::cerr << "halcyra-bench: run " << run << " printed \"" << line << "\"\n";
                 return 1;
             }
-            values[std::string(line.substr(0, space))].push_back(value);
+            const std::string name(line.substr(0, space));
+            if (!InTable(name) && !values.contains(name)) others.push_back(name);
+            values[name].push_back(value);
         }
         std::cout << std::flush;
+    }
+    for (const std::string& name : others) {
+        const auto [median, minimum] = MedianAndMinimum(values[name]);
+        halcyra::bench::Figures::Note(
+            fmt::format("{}: median {:.3f}, minimum {:.3f} of {} runs", name, median, minimum, values[name].size()));
     }
     std::string lines;
     for (const std::string_view name : kTableOrder) {
         const auto found = values.find(name);
         if (found == values.end()) continue;
-        std::vector<double>& of = found->second;
-        std::ranges::sort(of);
-        const double median = of.size() % 2 ? of[of.size() / 2] : (of[of.size() / 2 - 1] + of[of.size() / 2]) / 2;
+        const auto [median, minimum] = MedianAndMinimum(found->second);
         halcyra::bench::Figures::Note(
-            fmt::format("{}: median {:.3f}, minimum {:.3f} of {} runs", name, median, of.front(), of.size()));
+            fmt::format("{}: median {:.3f}, minimum {:.3f} of {} runs", name, median, minimum, found->second.size()));
         lines += fmt::format("{} {:.3f}\n", name, median);
     }
     std::cout << lines;

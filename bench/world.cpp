@@ -31,9 +31,12 @@ constexpr int kLastGearIndex = 199;
 
 constexpr int kCrowdPlayers = 100;
 constexpr int kCrowdMonsters = 200;
-// The crowds measured besides the smallest, as multiples of it.
-constexpr int kCrowdGrowth = 4;
-constexpr int kLargeCrowdGrowth = 8;
+// The crowds measured, as multiples of the smallest, each so many times in a row.
+struct CrowdSize {
+    int times;
+    int tries;
+};
+constexpr CrowdSize kCrowdSizes[] = {{1, 3}, {4, 1}, {8, 1}};
 // The crowd stands beside the hero, well within sight, so that the monsters pick on the crowd.
 constexpr float kCrowdOffset = 8;
 constexpr float kCrowdRadius = 11;
@@ -44,7 +47,9 @@ constexpr int kStrikeOdds = 3;
 // The hero and the meadow's own creatures.
 constexpr size_t kLeftInTheMeadow = 60;
 constexpr int kWarmUpFrames = 30;
-constexpr int kMeasuredFrames = 120;
+// Each member of a crowd takes a turn in so many frames; a crowd's frame is the median of the means of these turns.
+constexpr int kTurnFrames = 15;
+constexpr int kMeasuredTurns = 8;
 
 constexpr int kBurstBodies = 30;
 constexpr int kSmallBurst = 2000;
@@ -122,37 +127,51 @@ public:
     }
 
     // Each crowd is raised afresh around the hero and fought in for as long, so that the sizes are compared in the
-    // same state of their fight; its cost is divided by the objects that the client holds.
+    // same state of their fight; its cost is divided by the objects that the client holds. The small crowd, whose
+    // data fits the caches, is slowed the most by other work on the machine, and counts with the least of its tries:
+    // a disturbed try only lowers the growth. A crowd raised after a larger one is not the same: the client keeps
+    // what the larger one needed, and the heap is scattered.
     void MeasureCrowd(Figures& figures) {
         Monsters().areFrozen = false;
         // What the allocator holds on to from earlier measures is no part of the crowd's peak.
         malloc_trim(0);
         ResetPeak();
-        const CrowdCost small = MeasureCrowdOf(1);
-        const double peak = PeakMiB();
-        const CrowdCost middle = MeasureCrowdOf(kCrowdGrowth);
-        const CrowdCost large = MeasureCrowdOf(kLargeCrowdGrowth);
-        for (const CrowdCost& crowd : {small, middle, large}) {
+        std::optional<double> peak;
+        std::vector<CrowdCost> best;
+        for (const auto [times, tries] : kCrowdSizes) {
+            std::optional<CrowdCost> least;
+            for (int attempt = 0; attempt < tries; ++attempt) {
+                const CrowdCost cost = MeasureCrowdOf(times);
+                if (!peak) peak = PeakMiB();
+                if (!least || cost.PerObject() < least->PerObject()) least = cost;
+                if (tries > 1) {
+                    Figures::Note(fmt::format("crowd of {}, try {}: {:.2f} ms a frame", cost.objects, attempt + 1,
+                                              cost.frame * 1e3));
+                }
+            }
+            best.push_back(*least);
+        }
+        // What the largest crowd leaves behind that a frame still pays for once it has gone.
+        const CrowdCost after = MeasureCrowdOf(kCrowdSizes[0].times);
+        const CrowdCost& small = best.front();
+        const CrowdCost& middle = best[1];
+        const CrowdCost& large = best.back();
+        for (const CrowdCost& crowd : best) {
             Figures::Note(
                 fmt::format("crowd of {} objects ({:.0f} held by the client): {:.2f} ms a frame and {:.2f} ms of "
                             "painting ({} draw calls); {:.2f} us an object held",
                             crowd.objects, crowd.held, crowd.frame * 1e3, crowd.painting * 1e3, crowd.drawCalls,
                             crowd.PerObject() * 1e6));
+            figures.Add(fmt::format("crowd_{}_frame_ms", crowd.objects), crowd.frame * 1e3);
         }
-        Figures::Note(fmt::format("cost an object held at {} objects over that at {}: {:.2f}", middle.objects,
-                                  small.objects, middle.PerObject() / small.PerObject()));
-        Figures::Note(fmt::format("the crowd of {} peaked at {:.0f} MiB", small.objects, peak));
+        Figures::Note(fmt::format("crowd of {} again, after that of {}: {:.2f} ms a frame and {:.2f} ms of painting",
+                                  after.objects, best.back().objects, after.frame * 1e3, after.painting * 1e3));
+        figures.Add(fmt::format("crowd_{}_after_{}_frame_ms", after.objects, best.back().objects), after.frame * 1e3);
+        Figures::Note(fmt::format("the crowd of {} peaked at {:.0f} MiB", small.objects, *peak));
         figures.Add("crowd_frame_share", (small.frame + small.painting) / kFrameBudget);
         figures.Add("crowd_growth", large.PerObject() / small.PerObject());
-        figures.Add("peak_mib", peak);
-    }
-
-    // The largest crowd alone, for a profile of it.
-    void MeasureLargeCrowd() {
-        Monsters().areFrozen = false;
-        const CrowdCost large = MeasureCrowdOf(kLargeCrowdGrowth);
-        Figures::Note(fmt::format("crowd of {} objects: {:.2f} ms a frame and {:.2f} ms of painting", large.objects,
-                                  large.frame * 1e3, large.painting * 1e3));
+        figures.Add(fmt::format("crowd_growth_at_{}", middle.objects), middle.PerObject() / small.PerObject());
+        figures.Add("peak_mib", *peak);
     }
 
     void MeasureMapChanges(Figures& figures) {
@@ -267,27 +286,32 @@ private:
         double PerObject() const { return frame / held; }
     };
 
-    // A crowd of so many times the smallest, raised, fought in for kWarmUpFrames, measured over kMeasuredFrames, and
-    // sent away again.
+    // A crowd of so many times the smallest, raised, fought in for kWarmUpFrames, measured over kMeasuredTurns, and
+    // sent away again. The median of the turns passes over a turn that other work on the machine slowed.
     CrowdCost MeasureCrowdOf(int times) {
         CrowdCost cost{.objects = (kCrowdPlayers + kCrowdMonsters) * times};
         AddCrowd(kCrowdPlayers * times, kCrowdMonsters * times);
         for (int frame = 0; frame < kWarmUpFrames; ++frame) CrowdFrame();
         // The first painting lays out every name plate's text.
         Interface::instance->PaintAll();
-        const double before = game_.frameSeconds;
+        std::vector<double> turns;
         double painting = 0;
         size_t held = 0;
-        for (int frame = 0; frame < kMeasuredFrames; ++frame) {
-            CrowdFrame();
-            held += ObjectManager::instance->objectList().size();
-            const double paintStarted = ThreadSeconds();
-            cost.drawCalls = Interface::instance->PaintAll().Batches().size();
-            painting += ThreadSeconds() - paintStarted;
+        for (int turn = 0; turn < kMeasuredTurns; ++turn) {
+            const double before = game_.frameSeconds;
+            for (int frame = 0; frame < kTurnFrames; ++frame) {
+                CrowdFrame();
+                held += ObjectManager::instance->objectList().size();
+                const double paintStarted = ThreadSeconds();
+                cost.drawCalls = Interface::instance->PaintAll().Batches().size();
+                painting += ThreadSeconds() - paintStarted;
+            }
+            turns.push_back((game_.frameSeconds - before) / kTurnFrames);
         }
-        cost.frame = (game_.frameSeconds - before) / kMeasuredFrames;
-        cost.painting = painting / kMeasuredFrames;
-        cost.held = static_cast<double>(held) / kMeasuredFrames;
+        std::ranges::sort(turns);
+        cost.frame = (turns[kMeasuredTurns / 2 - 1] + turns[kMeasuredTurns / 2]) / 2;
+        cost.painting = painting / (kMeasuredTurns * kTurnFrames);
+        cost.held = static_cast<double>(held) / (kMeasuredTurns * kTurnFrames);
         RemoveCrowd();
         return cost;
     }
@@ -295,13 +319,13 @@ private:
     // Each member of the crowd takes a turn every quarter of a second: it strikes the nearest monster within reach,
     // or runs somewhere else in the crowd.
     void CrowdFrame() {
-        const int turn = frame_++ % static_cast<int>(sandbox::GameServer::kTickSeconds / test::Player::kFrameSeconds);
+        const int turn = frame_++ % kTurnFrames;
         if (turn == 0) ReplaceTheFallen();
         for (size_t member = 0; member < crowdPlayers_.size(); ++member) {
             Actor* actor = Server().world.Find(crowdPlayers_[member]);
             if (!actor) continue;
             auto& player = *actor->AsPlayer();
-            if (static_cast<int>(member % 15) != turn) continue;
+            if (static_cast<int>(member % kTurnFrames) != turn) continue;
             if (player.IsDead()) {
                 Combat().Revive(player);
             } else if (const Actor* victim = NearestMonster(player);
@@ -417,10 +441,10 @@ private:
 
 }  // namespace
 
-void MeasureLargeCrowd(Figures&) {
+void MeasureCrowds(Figures& figures) {
     WorldBench bench;
     bench.Enter();
-    bench.MeasureLargeCrowd();
+    bench.MeasureCrowd(figures);
 }
 
 void MeasureWorld(Figures& figures) {

@@ -27,10 +27,14 @@ struct Below {
 
 // The node's widget is looked up by its parent. `below` is shared by the whole walk: each node's children take the end
 // of it while they are collected, so that the walk allocates nothing once it has grown.
+// Nothing below a node that is flattened shows or can be touched: pools keep their spare rows like that.
+bool IsFlattened(const Node& node) {
+    return node.LocalScale().x == 0 || node.LocalScale().y == 0;
+}
+
 void Collect(const Node& node, Widget* widget, PaintState state, std::vector<PaintItem>& items,
              std::vector<Below>& below) {
-    // Nothing below a node that is flattened shows or can be touched: pools keep their spare rows like that.
-    if (node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
+    if (IsFlattened(node)) return;
     if (widget) widget->Restyle(state);
     if (state.alpha <= 0 || state.clip.Empty()) return;
 
@@ -41,7 +45,8 @@ void Collect(const Node& node, Widget* widget, PaintState state, std::vector<Pai
     }
     const size_t first = below.size();
     for (const Node* child : node.Children()) {
-        if (!child->ActiveSelf()) continue;
+        // Passed before its widget is looked up: a pool that a crowd has left holds thousands of them.
+        if (!child->ActiveSelf() || IsFlattened(*child)) continue;
         Widget* childWidget = child->Get<Widget>().Get();
         // Another canvas paints in its own turn.
         if (childWidget && dynamic_cast<const Canvas*>(childWidget)) continue;

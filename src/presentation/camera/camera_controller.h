@@ -153,6 +153,8 @@ private:
     float lookAtOffsetZ_ = 0;
     double offsetEndTime_ = 0;
     std::vector<Shared<GageInfo>> objectInfoList_;
+    // Beside objectInfoList_: whether each bar has been given to a body and not freed since.
+    std::vector<bool> barsBound_;
     // Places in objectInfoList_ of the bars freed since they were last taken, so that the first free bar is found
     // without reading every bar's node; each is checked again when it is taken.
     std::set<size_t> freeBars_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/slots.h"
 #include "characters/char_animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -98,19 +99,23 @@ void CameraController::CreateBars() {
 
 Shared<GageInfo> CameraController::AddBar(Ref<Node> bar) {
     const Ref<Node> guild = bar->Child(5)->Child(0);
-    const auto gage = MakeShared<GageInfo>(GageInfo{.gageBar = bar,
-                                                    .nameLabel = bar->Child(0)->Get<Label>(),
-                                                    .hpGage = bar->Child(1)->Get<Sprite>(),
-                                                    .hpBackBar = bar->Child(2)->Get<Sprite>(),
-                                                    .mpGage = bar->Child(3)->Get<Sprite>(),
-                                                    .mpBackBar = bar->Child(4)->Get<Sprite>(),
-                                                    .guildName = guild->Get<Label>(),
-                                                    .guildMarkBg = guild->Child(0)->Get<Sprite>(),
-                                                    .guildMarkFront = guild->Child(1)->Get<Sprite>(),
-                                                    .index = objectInfoList_.size()});
+    // The bars' records lie side by side in slots of their size, about in the order of the objects that the frame
+    // walks, where the heap would scatter them among everything that a crowd's arrival makes.
+    const Shared<GageInfo> gage = std::allocate_shared<GageInfo>(
+        slots::Allocator<GageInfo>(), GageInfo{.gageBar = bar,
+                                               .nameLabel = bar->Child(0)->Get<Label>(),
+                                               .hpGage = bar->Child(1)->Get<Sprite>(),
+                                               .hpBackBar = bar->Child(2)->Get<Sprite>(),
+                                               .mpGage = bar->Child(3)->Get<Sprite>(),
+                                               .mpBackBar = bar->Child(4)->Get<Sprite>(),
+                                               .guildName = guild->Get<Label>(),
+                                               .guildMarkBg = guild->Child(0)->Get<Sprite>(),
+                                               .guildMarkFront = guild->Child(1)->Get<Sprite>(),
+                                               .index = objectInfoList_.size()});
     bar->SetLocalTransform(kZero, kNoRotation, kZero);
     ShowGuild(*gage, nullptr);
     objectInfoList_.push_back(gage);
+    barsBound_.push_back(false);
     return gage;
 }
 
@@ -133,8 +138,10 @@ void CameraController::ShowObjInfo() {
     for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
         if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data);
     }
-    for (const Shared<GageInfo>& gage : objectInfoList_) {
-        if (!gage->ownerGObj) FreeBar(*gage);
+    // Only the bars that were bound can have lost their bodies: the free ones, which a crowd that has gone leaves
+    // many of, are passed without reading them.
+    for (size_t index = 0; index < barsBound_.size(); ++index) {
+        if (barsBound_[index] && !objectInfoList_[index]->ownerGObj) FreeBar(*objectInfoList_[index]);
     }
     StackBars();
     KeepBarsOffTopFrames();
@@ -233,6 +240,7 @@ void CameraController::StackBars() {
 void CameraController::FreeBar(GageInfo& gage) {
     Show(*gage.gageBar, false);
     gage.ownerGObj = nullptr;
+    barsBound_[gage.index] = false;
     freeBars_.insert(gage.index);
 }
 
@@ -251,6 +259,7 @@ bool CameraController::BindBar(ObjectData& data) {
     if (!data.gageInfo) return false;
     data.gageBar = data.gageInfo->gageBar;
     data.gageInfo->ownerGObj = data.gameObject;
+    barsBound_[data.gageInfo->index] = true;
     Show(*data.gageBar, true);
     return true;
 }
