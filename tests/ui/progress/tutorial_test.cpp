@@ -361,7 +361,7 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     EXPECT_LT(widths[0], widths[1] - 100);
     EXPECT_FLOAT_EQ(widths[0], widths[2]);
     EXPECT_FLOAT_EQ(widths[1], widths[3]);
-    EXPECT_GE(box.Bg->Size().x, 420) << "a long text all but fills the template's box";
+    EXPECT_GE(box.Bg->Size().x, 400) << "a long text all but fills the template's box";
     EXPECT_LE(box.Bg->Size().x, 440);
 }
 
@@ -379,7 +379,7 @@ TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     ASSERT_FALSE(box.touchIcon->ActiveSelf());
     const Rect bubble = box.Bg->WorldRect();
     const Rect text = box.textLabel->WorldRect();
-    EXPECT_NEAR(bubble.Size().x, withMark - 60, 1);
+    EXPECT_NEAR(bubble.Size().x, withMark - 30, 1);
     EXPECT_NEAR(text.min.x - bubble.min.x, bubble.max.x - text.max.x, 1) << "the text in the middle";
     EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, 5, 1) << "the box meets the portrait";
 }

@@ -49,8 +49,8 @@ struct Side {
     Vec3 background;
     bool isFlipped;
 };
-constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-80, 0, 0}, {-50, 0, 0}, false};
-constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {80, 0, 0}, {50, 0, 0}, true};
+constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-75, 0, 0}, {-50, 0, 0}, false};
+constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {50, 0, 0}, true};
 
 // The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
 constexpr float kMostTurn = 45;
@@ -91,9 +91,9 @@ constexpr int kMostSettles = 32;
 constexpr float kUnreachable = 1e6f;
 // Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
 // and it grows no smaller than this, which leaves the tail its corners.
-constexpr Vec2 kSpeechRoom{140, 52};
+constexpr Vec2 kSpeechRoom{110, 52};
 // Of that room across, the tap mark takes this much; a box without the mark has its text in the middle.
-constexpr float kTapMarkRoom = 60;
+constexpr float kTapMarkRoom = 30;
 constexpr Vec2 kLeastSpeech{220, 100};
 
 Row<TXGameTable::XML_SystemString> SystemText(int index) {
