@@ -402,6 +402,27 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     EXPECT_TRUE(Sees("보유: 2 / 14"));
 }
 
+// The book's bag count follows the pieces that a grade-up spends, while the result still shows over it.
+TEST_F(GuardianBookScenario, TheBagCountDropsWhenAGradeUpSpendsTheLastPieces) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat, 30);
+        hero.items.push_back({.uid = 9471, .index = kPiece, .count = 20, .slot = kFreeSlot});
+    });
+    OpenBook();
+    Select(kGoat);
+    const size_t held = LocalPlayer()->itemList.size();
+    const int room = LocalPlayer()->MY_INVENTORY_COUNT;
+    EXPECT_TRUE(Sees(Format("{0} / {1}", held, room)));
+    Tap("GuardianDetail");
+    WaitFor("승급");
+    Tap("ViewUp");
+    WaitFor("가디언조각 필요 : 20");
+    Tap("SendGradeUp");
+    WaitFor("승급 결과");
+    EXPECT_EQ(Held(kPiece), 0);
+    EXPECT_TRUE(Sees(Format("{0} / {1}", held - 1, room)));
+}
+
 // More stacks than one request holds: the popup says so and stays, and no show opens over the book.
 TEST_F(GuardianBookScenario, APieceListTooLongToSendIsRefusedBeforeTheShowOpens) {
     constexpr int kStacks = 68;

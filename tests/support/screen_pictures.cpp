@@ -1477,9 +1477,10 @@ Ref<Node> PlayUpgradeDirection(UIGameMenu::DIRECTIONTYPE type, Driver& game) {
     return PlayUpgradeDirection(*std::ranges::find(kPicturedUpgrades, type, &PicturedUpgrade::type), game);
 }
 
-// The level-up tab is pictured with its main piece and a few materials of the lower grades laid beside it.
-constexpr int kLevelUpMaterials = 3;
-constexpr int kLowMaterialGrade = 3;
+// The level-up tab is pictured with its main piece and a full set of materials of the grades that are laid without a
+// question, enough to lift it a level or more, so that the preview shows the gain.
+constexpr int kLevelUpMaterials = 9;
+constexpr int kLowMaterialGrade = 4;
 
 // The player picks the first piece that the shown tab lists, and the tab's panel shows what the work takes.
 void PickFirstWorkshopRow(Driver& game) {

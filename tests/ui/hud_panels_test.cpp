@@ -593,7 +593,8 @@ TEST_F(HudTest, TheRevivalBoxOnAMapWithoutARowOffersTheFieldsWays) {
     EXPECT_TRUE(Sees("마을에서 부활"));
 }
 
-// A level that the table prices no recovery for offers none, and a penalty that is not there cannot be cleared.
+// A level that the table prices no recovery for offers none, and a penalty that is not there cannot be cleared; both
+// buttons say so by their look.
 TEST_F(HudTest, TheExpRecoveryAsksNothingWithoutAPrice) {
     LocalObject()->status.level = 999;
     LocalObject()->status.dec_exp_value = 1200;
@@ -601,11 +602,31 @@ TEST_F(HudTest, TheExpRecoveryAsksNothingWithoutAPrice) {
     Step();
     EXPECT_TRUE(Sees("-1,200"));
     EXPECT_TRUE(Sees("PK LV.0"));
+    EXPECT_TRUE(Find("RecoverButton")->Get<Widget>()->IsGrey());
+    EXPECT_TRUE(Find("PenaltyButton")->Get<Widget>()->IsGrey());
     Tap("경험치 복구");
     Tap("페널티 해제");
     Step();
     EXPECT_TRUE(Sees("경험치 복구"));
     EXPECT_FALSE(Sees(CommonUtil::GetSystemStr(5004)));
+}
+
+// The recovery button is lit only for a loss that the table prices.
+TEST_F(HudTest, TheExpRecoveryIsLitOnlyForALossThatHasAPrice) {
+    struct Case {
+        int level;
+        int loss;
+        bool grey;
+    };
+    for (const Case& c : {Case{1, 1200, false}, Case{1, 0, true}, Case{999, 1200, true}}) {
+        LocalObject()->status.level = c.level;
+        LocalObject()->status.dec_exp_value = c.loss;
+        menu->OpenMenu(UI_TYPE::DEATHPENALTY);
+        Step();
+        EXPECT_EQ(Find("RecoverButton")->Get<Widget>()->IsGrey(), c.grey) << c.level << " " << c.loss;
+        menu->Close_Window();
+        Step();
+    }
 }
 
 }  // namespace

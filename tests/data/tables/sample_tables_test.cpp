@@ -18,6 +18,7 @@
 #include "data/tables/spawn_tables.h"
 #include "data/tables/table_set.h"
 #include "data/tables/talk_table.h"
+#include "data/util/item_rules.h"
 #include "support/core/paths.h"
 
 namespace halcyra::test {
@@ -238,6 +239,31 @@ TEST_F(SampleReferences, QuestTalksAreSpokenWhereThePlayerStands) {
             EXPECT_FALSE(talks->SceneLines(talk.talk_start).empty()) << "quest " << quest.index;
         }
     }
+}
+
+// A grade-up trades a guardian at its top level for the next grade at level 1; the result shows both, so the new one
+// has to be the stronger in every stat or the player sees his pieces buy a weaker card.
+TEST_F(SampleReferences, AGradeUpNeverMakesAGuardianWeaker) {
+    const auto guardians = tables.Get<XML_Guardian_Table>();
+    const auto& levels = tables.Get<XML_GameData_Table>()->GuardianLevels();
+    int gradeUps = 0;
+    for (const XML_Guardian& guardian : guardians->guardian) {
+        const auto next = guardians->Find(guardian.gradeup_guardian_index);
+        if (!next) continue;
+        const XML_GameData_guardian_levelup_infoData* top = nullptr;
+        for (const auto& step : levels) {
+            if (step.grade == guardian.grade && (!top || step.level > top->level)) top = &step;
+        }
+        ASSERT_TRUE(top) << "guardian " << guardian.index;
+        ++gradeUps;
+        for (size_t i = 0; i < guardian.value.size(); ++i) {
+            if (guardian.main[i].empty()) continue;
+            const int atTop = guardian.value[i] + CommonUtil::ShareOf(guardian.value[i], top->main_attr_up_per);
+            EXPECT_GT(next->value[i], atTop) << "guardian " << guardian.index << " stat " << guardian.main[i]
+                                             << " at level " << top->level << " against " << next->index;
+        }
+    }
+    EXPECT_GE(gradeUps, 5);
 }
 
 }  // namespace

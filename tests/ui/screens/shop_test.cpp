@@ -1,6 +1,9 @@
 // The shop state, the goods rows, the coupon's address and the item box, without a server.
+#include <algorithm>
+
 #include "engine/platform/settings.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/protocol/store_codes.h"
 #include "support/screen_test.h"
 #include "ui/screens/items/store_manager.h"
@@ -153,6 +156,29 @@ TEST_F(RandomBoxTest, AnswersThatNeverComeStillLeaveAWayOut) {
     Tap("닫기");
     Step(2);
     EXPECT_FALSE(UIRandomBoxResult::instance);
+}
+
+// A high card is laid larger, and its name still shares the size and the line of the names beside it, below the
+// grown card's foot.
+TEST_F(RandomBoxTest, TheNamesOfLowAndHighCardsShareOneLine) {
+    menu->randomBoxIndex = 1;
+    menu->OpenRandomBoxResult();
+    ASSERT_TRUE(UIRandomBoxResult::instance);
+    UIRandomBoxResult& window = *UIRandomBoxResult::instance;
+    for (const int item : {102, 104}) window.AddItem(MakeShared<ItemData>(item));  // grades 2 and 4
+    window.StartDirection();
+    Wait(2);
+    window.AllClear();
+    Wait(3);
+    auto icons = window.GetNode().GetAllInTree<UIRandomBoxResultIcon>();
+    ASSERT_EQ(icons.size(), 2U);
+    std::ranges::sort(icons, {}, &UIRandomBoxResultIcon::Grade);
+    ASSERT_TRUE(icons[0]->nameLabel->Shown() && icons[1]->nameLabel->Shown());
+    const Rect low = icons[0]->nameLabel->WorldRect();
+    const Rect high = icons[1]->nameLabel->WorldRect();
+    EXPECT_NEAR(low.min.y, high.min.y, 0.5f);
+    EXPECT_NEAR(low.Size().y, high.Size().y, 0.5f);
+    EXPECT_LT(high.max.y, icons[1]->GetNode().Get<Widget>()->WorldRect().min.y) << "the name lies below the card";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/my_character.h"
@@ -42,6 +43,8 @@ void UIDeathPenalty::Describe(Type<UIDeathPenalty>& type) {
     type.Field("freeCountLabel", &UIDeathPenalty::freeCountLabel);
     type.Field("pkLevelLabel", &UIDeathPenalty::pkLevelLabel);
     type.Field("pkCostLabel", &UIDeathPenalty::pkCostLabel);
+    type.Field("requestBtn", &UIDeathPenalty::requestBtn).Optional();
+    type.Field("pkRequestBtn", &UIDeathPenalty::pkRequestBtn).Optional();
     type.Method("onclickRequestBtn", &UIDeathPenalty::onclickRequestBtn);
     type.Method("OnClickRequestPK", &UIDeathPenalty::OnClickRequestPK);
     type.Method("onclickCloseBtn", &UIDeathPenalty::onclickCloseBtn);
@@ -92,6 +95,7 @@ void UIDeathPenalty::ShowExpOffer() {
     expValueLabel->SetText(hasLoss ? Format("-{0:N0}", status.dec_exp_value) : "0");
     costicon->SetSprite(cur_recovery_type == kForGold ? "Etc_Gold" : "Etc_RedDiamond");
     costLabel->SetText(CommonUtil::ConvertValueStringFormat(cost.value_or(0)));
+    if (requestBtn) requestBtn->SetGrey(!cost);
 }
 
 void UIDeathPenalty::ShowPenaltyOffer() {
@@ -99,6 +103,7 @@ void UIDeathPenalty::ShowPenaltyOffer() {
     const int level = penalty ? penalty->buff_level : 0;
     pkLevelLabel->SetText(Format("PK LV.{0}", level));
     pkCostLabel->SetText(std::to_string(HalcyraManager::instance->gameData.chaoRecoveryCost * level));
+    if (pkRequestBtn) pkRequestBtn->SetGrey(!penalty);
 }
 
 }  // namespace halcyra

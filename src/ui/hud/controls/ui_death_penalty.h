@@ -9,6 +9,7 @@ namespace halcyra {
 
 class Label;
 class Sprite;
+class Widget;
 
 class UIDeathPenalty : public TouchEffects<> {
 public:
@@ -32,6 +33,9 @@ private:
     Ref<Label> freeCountLabel;
     Ref<Label> pkLevelLabel;
     Ref<Label> pkCostLabel;
+    // Greyed while there is nothing for them to do.
+    Ref<Widget> requestBtn;
+    Ref<Widget> pkRequestBtn;
 
     RecoveryType cur_recovery_type = kForGold;
     std::optional<int> cost;  // empty when there is nothing to buy back, or no price for it

@@ -118,7 +118,15 @@ void UIRandomBoxResultIcon::SetItemData(const Shared<ItemData>& data, std::strin
 
 void UIRandomBoxResultIcon::Resize() {
     const bool isLow = OrginGrade < kHighGrade && gacha_special != 1;
-    GetNode().SetLocalScale(isLow ? kOne : Vec3(kHighCardScale));
+    const float scale = isLow ? 1.0f : kHighCardScale;
+    GetNode().SetLocalScale(Vec3(scale));
+    // Every name keeps one size and one line, below the foot of a grown card; only the card grows.
+    Node& name = nameLabel->GetNode();
+    if (!nameSeat) nameSeat = name.LocalPosition();
+    const Ref<Widget> card = GetNode().Get<Widget>();
+    const float growth = card ? (kHighCardScale - 1.0f) * card->LocalRect().Size().y * 0.5f : 0.0f;
+    name.SetLocalScale(Vec3(1.0f / scale));
+    name.SetLocalPosition((*nameSeat - Vec3(0, growth, 0)) / scale);
     bgBack->SetSprite(isLow ? "itemicon_back_2" : "itemicon_back");
     dragObj->SetActive(!isLow);
 }

@@ -2,6 +2,7 @@
 // button that buys the same goods again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ protected:
     uint8_t gacha_special = 0;
     bool isStop = false;
     bool isPress = false;
+    // Where the template puts the name, before a high card's size moves it.
+    std::optional<Vec3> nameSeat;
     bool _isDrag = false;
     Vec2 _dragStart{0};
     Vec2 _currentPos{0};

@@ -128,6 +128,8 @@ void UIGuardianInfoPage::RefreshPieceData() {
     }
     pieceCountLabel->SetText(PieceText(total));
     std::ranges::sort(pieceList, {}, &ItemData::itemCount);
+    // A spent stack leaves the bag; the lists wait for the result to close, the count does not.
+    ShowBagFill(*invencountLabel);
 }
 
 void UIGuardianInfoPage::OnRecvRefreshTicketData() {
