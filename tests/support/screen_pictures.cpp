@@ -1671,7 +1671,8 @@ int FoundHerosGuild(Driver& game) {
     guild.notice =
         "이번 주 토요일 21시 은빛 성채 공성전에 참여합니다. 20시 50분까지 성채 앞 광장에 모여 주세요. 출석 체크와 "
         "기부도 잊지 마세요! 길드 레이드는 수요일과 금요일 22시에 엽니다. 레벨 40 이상은 정예 던전 파티를 길드 "
-        "채팅으로 모집하니 함께해요.";
+        "채팅으로 모집하니 함께해요. 공성전 보상은 참여 기록에 따라 나누고, 길드 상점의 버프 물약은 공성전 당일에만 "
+        "구매해 주세요. 문의는 마스터에게 귓속말로 보내 주세요.";
     guild.introduction = "함께 성장하는 기사단입니다. 초보도 환영해요.";
     server.Get<sandbox::Inventory>().Give(hero, kGuildCoin, 420);
     guilds.Announce(hero);
