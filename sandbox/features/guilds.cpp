@@ -232,7 +232,9 @@ void Guilds::AcceptInvite(Player& player, PacketReader& request) {
     Character& character = player.character;
     Tell(inviter, Packet(G2C_GUILD).Byte(GP_ACCEPT_INVITE).Int32(character.pid).String(character.name).Int32(answer));
     if (answer != 1 || GuildOf(character)) return;
-    if (std::ranges::count_if(guild->members, std::not_fn(IsApplicant)) >= GuildCapacity(*guild)) return;
+    if (std::ranges::count_if(guild->members, std::not_fn(IsApplicant)) >= GuildCapacity(*guild)) {
+        return player.Send(Error(GE_ERROR_MAX_MEMBER));
+    }
     Enrol(*guild, character, GR_KNIGHT);
     const GuildMemberEntry& entry = *guild->Member(character.pid);
     world.Broadcast(player, RefreshInfo(player));
