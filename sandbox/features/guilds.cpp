@@ -76,6 +76,8 @@ void GuildBook::Describe(Type<GuildBook>& type) {
 
 Guilds::Guilds(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_GUILD, GP_CREATE, &Guilds::Create);
+    On(C2G_GUILD, GP_INVITE, &Guilds::Invite);
+    On(C2G_GUILD, GP_ACCEPT_INVITE, &Guilds::AcceptInvite);
     On(C2G_GUILD, GP_JOIN_REQUEST, &Guilds::JoinRequest);
     On(C2G_GUILD, GP_JOIN_REQUEST_CANCEL, &Guilds::JoinRequestCancel);
     On(C2G_GUILD, GP_JOIN_ACCEPT, &Guilds::JoinAccept);
@@ -203,6 +205,45 @@ void Guilds::Create(Player& player, PacketReader& request) {
     SendGuild(guild, character.pid);
     world.Broadcast(player, RefreshInfo(player));
     player.Send(Packet(G2C_GUILD).Byte(GP_CREATE).Int32(kCreated));
+}
+
+// A master invites a player in the world who is in no guild.
+void Guilds::Invite(Player& player, PacketReader& request) {
+    const std::string name = request.ReadString();
+    const GuildEntry* guild = MasteredBy(player.character);
+    const Character* target = server.roster.Find(name);
+    if (!guild || !target || !world.FindPlayer(target->pid)) return;
+    if (GuildOf(*target)) return player.Send(Error(GE_ERROR_ALREADY_GUILD_JION));
+    Tell(target->pid, Packet(G2C_GUILD)
+                          .Byte(GP_INVITE)
+                          .Int32(player.character.pid)
+                          .String(player.character.name)
+                          .Int32(guild->gid)
+                          .String(guild->name));
+}
+
+// The invited player's answer goes back to the master; one who accepts joins as a knight while there is room.
+void Guilds::AcceptInvite(Player& player, PacketReader& request) {
+    const int inviter = request.ReadInt32();
+    const int answer = request.ReadInt32();
+    const Character* master = server.roster.Find(inviter);
+    GuildEntry* guild = master ? MasteredBy(*master) : nullptr;
+    if (!guild) return;
+    Character& character = player.character;
+    Tell(inviter, Packet(G2C_GUILD).Byte(GP_ACCEPT_INVITE).Int32(character.pid).String(character.name).Int32(answer));
+    if (answer != 1 || GuildOf(character)) return;
+    if (std::ranges::count_if(guild->members, std::not_fn(IsApplicant)) >= GuildCapacity(*guild)) {
+        return player.Send(Error(GE_ERROR_MAX_MEMBER));
+    }
+    Enrol(*guild, character, GR_KNIGHT);
+    const GuildMemberEntry& entry = *guild->Member(character.pid);
+    world.Broadcast(player, RefreshInfo(player));
+    SendGuild(*guild, character.pid);
+    for (const GuildMemberEntry& member : guild->members) {
+        if (member.pid == character.pid) continue;
+        Tell(member.pid, MemberInfo(entry));
+        Tell(member.pid, Packet(G2C_GUILD).Byte(GP_JOIN_AUTO).Int32(character.pid).String(character.name));
+    }
 }
 
 void Guilds::JoinRequest(Player& player, PacketReader& request) {

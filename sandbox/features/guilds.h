@@ -96,6 +96,8 @@ public:
 
 private:
     void Create(Player& player, PacketReader& request);
+    void Invite(Player& player, PacketReader& request);
+    void AcceptInvite(Player& player, PacketReader& request);
     void JoinRequest(Player& player, PacketReader& request);
     void JoinRequestCancel(Player& player, PacketReader& request);
     void JoinAccept(Player& player, PacketReader& request);

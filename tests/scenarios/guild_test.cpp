@@ -198,6 +198,25 @@ TEST_F(GuildScenario, AJoinRequestMakesAnApplicantUntilItIsWithdrawn) {
     EXPECT_EQ(Guilds().Find("강철늑대")->members.size(), 1u);
 }
 
+// An invitation comes from a master through the server, and the hero who takes it joins as a knight.
+TEST_F(GuildScenario, AMastersInvitationTakenMakesTheHeroAKnight) {
+    sandbox::Player& master = Scripted("철벽");
+    Guilds().Found(master.character, "강철늑대");
+    Server().Handle(master, sandbox::Packet(C2G_GUILD).Byte(GP_INVITE).String(LocalPlayer()->szName));
+    WaitFor("[강철늑대] 길드에서");
+    Tap("수락");
+    WaitUntil([] { return LocalPlayer()->GID != 0; }, "the hero in the guild");
+    EXPECT_EQ(LocalPlayer()->G_Rank, GR_KNIGHT);
+    EXPECT_EQ(Guilds().Find("강철늑대")->members.size(), 2u);
+
+    // A hero in a guild is invited to no other.
+    sandbox::Player& other = Scripted("달빛");
+    Guilds().Found(other.character, "붉은달");
+    Server().Handle(other, sandbox::Packet(C2G_GUILD).Byte(GP_INVITE).String(LocalPlayer()->szName));
+    Step(3);
+    EXPECT_FALSE(Sees("[붉은달] 길드에서"));
+}
+
 TEST_F(GuildScenario, AMemberDonatesGoldAndReadsTheRanking) {
     Guilds().Found(Scripted("철벽").character, "강철늑대").level = 2;
     Guilds().Found(ServerPlayer().character, std::string(kOurGuild));

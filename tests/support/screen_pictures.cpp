@@ -1669,7 +1669,11 @@ int FoundHerosGuild(Driver& game) {
     // A week of the master's gifts toward the next level, and the words the master left for the members.
     guild.exp = 2'970;
     for (sandbox::GuildMemberEntry& member : guild.members) member.giveExpWeekly = member.giveExpTotal = 1'650;
-    guild.notice = "이번 주 토요일 21시 은빛 성채 공성전에 참여합니다. 출석 체크와 기부 잊지 마세요!";
+    guild.notice =
+        "이번 주 토요일 21시 은빛 성채 공성전에 참여합니다. 20시 50분까지 성채 앞 광장에 모여 주세요. 출석 체크와 "
+        "기부도 잊지 마세요! 길드 레이드는 수요일과 금요일 22시에 엽니다. 레벨 40 이상은 정예 던전 파티를 길드 "
+        "채팅으로 모집하니 함께해요. 공성전 보상은 참여 기록에 따라 나누고, 길드 상점의 버프 물약은 공성전 당일에만 "
+        "구매해 주세요. 문의는 마스터에게 귓속말로 보내 주세요.";
     guild.introduction = "함께 성장하는 기사단입니다. 초보도 환영해요.";
     server.Get<sandbox::Inventory>().Give(hero, kGuildCoin, 420);
     guilds.Announce(hero);
@@ -1693,7 +1697,10 @@ struct GuildMate {
     PC_CLASS pcClass;
     int weeklyExp;
 };
-constexpr GuildMate kGuildMates[] = {{"백은기사", PC_EXILESS, 900}, {"새벽총성", PC_GUNNER, 420}};
+constexpr GuildMate kGuildMates[] = {{"백은기사", PC_EXILESS, 900},
+                                     {"새벽총성", PC_GUNNER, 420},
+                                     {"푸른창", PC_LANCER, 760},
+                                     {"그림자춤", PC_SOULEATER, 180}};
 
 void JoinHerosGuild(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
@@ -2820,13 +2827,19 @@ const Filling kFillings[] = {
          return UIGameMenu::instance->OpenMenu(UI_TYPE::GUILDSTORE);
      },
      DismissHerosGuild},
-    // An invitation from another guild's master, as the guild answer opens it.
+    // An invitation to the hero, who is in no guild, from the master of another who stands beside him, as the server
+    // brings it.
     {UI_TYPE::GUILDINVITEMSG,
-     [](Driver&) {
-         GuildManager::instance->RecvGuildInvite(99, "강철늑대");
-         const Ref<UIGuildInviteMsgBox> box = GuildManager::instance->inviteMsgBoxList.Get(99);
-         return box ? Ref<Node>(&box->GetNode()) : Ref<Node>();
-     }},
+     [](Driver& game) {
+         sandbox::Player& knight = KnightBesideHero(game);
+         game.Servers().game.Handle(
+             knight, sandbox::Packet(C2G_GUILD).Byte(GP_INVITE).String(HeroOnServer(game).character.name));
+         const int inviter = knight.character.pid;
+         game.WaitUntil([inviter] { return static_cast<bool>(GuildManager::instance->inviteMsgBoxList.Get(inviter)); },
+                        "the invitation", kPatientSeconds);
+         return Ref<Node>(&GuildManager::instance->inviteMsgBoxList.Get(inviter)->GetNode());
+     },
+     [](Driver& game) { Dismiss(game, kGuildKnight.name); }},
     // The PK window over the hero's past fights. Its first-visit guide is pictured over it and then put away, as the
     // guides of the other screens are.
     {UI_TYPE::PVPLIST,

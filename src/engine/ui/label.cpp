@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/texture.h"
 #include "engine/ui/atlases.h"
@@ -18,6 +19,7 @@ constexpr float kBaselineDrop = 0.35f;
 constexpr float kEffectWidthShare = 0.07f;
 constexpr float kEffectAlpha = 0.8f;
 constexpr float kGradientFoot = 0.78f;
+constexpr char32_t kEllipsis = U'\u2026';
 
 // Emoticons are characters that an atlas has a sprite for.
 void ReplaceSymbols(StyledText& text) {
@@ -175,7 +177,7 @@ TextLayout Label::LayOutWithin(Vec2 room) {
         TextLayout layout = LayOutText(Styled(), style, wraps ? room.x : 0);
         const bool fitsHeight = layout.size.y <= room.y || (layout.lines.size() == 1 && style.size <= room.y);
         const bool fits = layout.size.x <= std::ceil(room.x) && fitsHeight;
-        if (fits || overflow_ == Overflow::Cut || style.size <= kSmallestFont) return layout;
+        if (fits || overflow_ != Overflow::Shrink || style.size <= kSmallestFont) return layout;
     }
 }
 
@@ -187,30 +189,73 @@ Vec2 Label::LineOrigin(size_t line) {
     return LocalRect().At(Alignment()) + block * (Vec2(0, 1) - Alignment()) + Vec2(shift_, -above);
 }
 
+Label::ShownPart Label::ShownPartOf(size_t line) {
+    const TextLayout& layout = Laid();
+    const TextLayout::Line& laid = layout.lines[line];
+    // A negative count of visible characters turns into one that is never reached.
+    const size_t end = std::min(laid.end, static_cast<size_t>(visibleCharacters_));
+    if (overflow_ == Overflow::Shrink) return {laid.first, end, {}};
+    const Rect bounds = LocalRect();
+    const float left = LineOrigin(line).x;
+    const auto rightOf = [&](size_t i) { return left + layout.places[i].x + layout.places[i].width; };
+    const bool cutsRight = overflow_ == Overflow::Ellipsis && left + laid.width > bounds.max.x + 1;
+    float limit = bounds.max.x + 1;
+    if (cutsRight) {
+        StyledText dots;
+        dots.characters.push_back({.code = kEllipsis});
+        limit = bounds.max.x - LayOutText(dots, layout.style, 0).size.x;
+    }
+    ShownPart part{laid.first, laid.first, {}};
+    while (part.first < end && left + layout.places[part.first].x < bounds.min.x - 1) ++part.first;
+    part.end = part.first;
+    while (part.end < end && rightOf(part.end) <= limit) ++part.end;
+    if (!cutsRight || part.end == end) return part;
+    // The ellipsis follows the last word shown rather than the blank after it.
+    while (part.end > part.first && Styled().characters[part.end - 1].code == U' ') --part.end;
+    if (part.end > part.first) part.ellipsisAt = rightOf(part.end - 1);
+    return part;
+}
+
+std::string Label::ShownText() {
+    std::u32string shown;
+    const auto [firstLine, endLine] = ShownLines();
+    for (size_t line = firstLine; line < endLine; ++line) {
+        if (line > firstLine) shown += U'\n';
+        const ShownPart part = ShownPartOf(line);
+        for (size_t i = part.first; i < part.end; ++i) {
+            if (Styled().characters[i].sprite == StyledCharacter::kNone) shown += Styled().characters[i].code;
+        }
+        if (part.ellipsisAt) shown += kEllipsis;
+    }
+    return ToUtf8(shown);
+}
+
 void Label::PaintPass(Painter& painter, const Pass& pass) {
     const TextLayout& layout = Laid();
     const float lineHeight = layout.style.LineHeight() - lineGap_;
-    const Rect bounds = LocalRect();
     const auto [firstLine, endLine] = ShownLines();
     for (size_t line = firstLine; line < endLine; ++line) {
         const Vec2 origin = LineOrigin(line) - Vec2(0, lineHeight);
         if (!painter.Shows({origin, origin + Vec2(layout.lines[line].width, lineHeight)})) continue;
-        // A negative count of visible characters turns into one that is never reached.
-        const size_t end = std::min(layout.lines[line].end, static_cast<size_t>(visibleCharacters_));
-        for (size_t i = layout.lines[line].first; i < end; ++i) {
+        const float baseline = lineHeight / 2 - layout.style.size * kBaselineDrop;
+        const ShownPart part = ShownPartOf(line);
+        for (size_t i = part.first; i < part.end; ++i) {
             const StyledCharacter& character = Styled().characters[i];
             const Vec2 corner = origin + Vec2(layout.places[i].x, 0);
             const Rect cell{corner, corner + Vec2(layout.places[i].width, lineHeight)};
-            if (overflow_ == Overflow::Cut && (cell.min.x < bounds.min.x - 1 || cell.max.x > bounds.max.x + 1))
-                continue;
             if (character.sprite == StyledCharacter::kNone) {
-                PaintGlyph(painter, pass, character,
-                           corner + Vec2(0, lineHeight / 2 - layout.style.size * kBaselineDrop));
+                PaintGlyph(painter, pass, character, corner + Vec2(0, baseline));
             } else if (const SpriteArt* art = Atlases::instance->Find(Styled().sprites[character.sprite]);
                        art && !pass.isEffect) {
                 painter.Image(art->sheet->GetTexture(), cell, art->Uvs(), kWhite.WithAlpha(ColorOf(character).a),
                               PaintMode::Premultiplied);
             }
+        }
+        if (part.ellipsisAt) {
+            StyledCharacter dots = Styled().characters[part.end - 1];
+            dots.code = kEllipsis;
+            dots.sprite = StyledCharacter::kNone;
+            PaintGlyph(painter, pass, dots, Vec2(*part.ellipsisAt, origin.y + baseline));
         }
     }
 }

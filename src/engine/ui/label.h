@@ -7,8 +7,9 @@
 namespace halcyra {
 
 enum class TextEffect { None, Shadow, Outline };
-// What becomes of text that is larger than its label.
-enum class Overflow { Shrink, Cut };
+// What becomes of text that is larger than its label. `Ellipsis` cuts too, and a line cut at the right edge ends in
+// "…" where its last characters would be.
+enum class Overflow { Shrink, Cut, Ellipsis };
 
 // Without a width a label is as wide as its text, and right as soon as the text is set. With a width it keeps to one
 // line, unless it has a height too or `wrap` is set.
@@ -20,6 +21,9 @@ public:
     void SetText(std::string_view text);
     // What the player reads.
     std::string PlainText() { return Styled().Plain(); }
+    // What is drawn of it: the shown lines joined by line feeds, without the characters that are cut away, with the
+    // ellipsis of a cut line.
+    std::string ShownText();
     void SetMarkup(bool interpretsMarkup);
 
     float FontSize() const { return fontSize_; }
@@ -57,6 +61,12 @@ protected:
 
 private:
     struct Pass;
+    // The characters of a line that are drawn, and where the ellipsis after them starts.
+    struct ShownPart {
+        size_t first = 0;
+        size_t end = 0;
+        std::optional<float> ellipsisAt;
+    };
 
     TextStyle Style() const { return {font_, fontSize_, lineGap_}; }
     Vec2 Alignment() const { return Rules().align.Or(Rules().heldAt.share); }
@@ -65,6 +75,7 @@ private:
     TextLayout LayOutWithin(Vec2 room);
     // The top left corner of a line.
     Vec2 LineOrigin(size_t line);
+    ShownPart ShownPartOf(size_t line);
 
     void PaintPass(Painter& painter, const Pass& pass);
     void PaintGlyph(Painter& painter, const Pass& pass, const StyledCharacter& character, Vec2 pen);

@@ -57,6 +57,39 @@ TEST_F(Text, AListKeepsItsNewestLinesAndFindsTheirLinks) {
     EXPECT_EQ(list->LinkAt(topLine), "a");
 }
 
+// A cut line shows whole characters only; with an ellipsis it ends in "…" after its last whole word part, and a field
+// shows its start so when it is left, and its end while the caret is there.
+TEST_F(Text, ACutLineMayEndInAnEllipsis) {
+    Show(R"(<Column align="top-left"><Label name="Cut" width="100" overflow="cut"/>
+            <Label name="Dots" width="100" overflow="ellipsis"/><Label name="Short" width="100" overflow="ellipsis"/>
+            <Input name="Field" width="160"/></Column>)");
+    const std::string text = "가나다 라마바 사아자 차카타";
+    Named<Label>("Cut")->SetText(text);
+    Named<Label>("Dots")->SetText(text);
+    Named<Label>("Short")->SetText("가나");
+    Step();
+    const std::string cut = Named<Label>("Cut")->ShownText();
+    const std::string dots = Named<Label>("Dots")->ShownText();
+    EXPECT_TRUE(text.starts_with(cut) && cut.size() < text.size()) << cut;
+    ASSERT_TRUE(dots.ends_with("…")) << dots;
+    const std::string kept = dots.substr(0, dots.size() - std::string("…").size());
+    EXPECT_TRUE(text.starts_with(kept) && !kept.empty() && !kept.ends_with(" ")) << dots;
+    EXPECT_LE(kept.size(), cut.size());
+    EXPECT_EQ(Named<Label>("Short")->ShownText(), "가나");
+    EXPECT_EQ(Named<Label>("Dots")->Text(), text);
+
+    const auto field = Named<Input>("Field");
+    field->SetText(text);
+    Step();
+    const std::string left = field->GetLabel()->ShownText();
+    EXPECT_TRUE(left.starts_with("가나") && left.ends_with("…")) << left;
+    Tap("Field");
+    Press(Key::End);
+    const std::string editing = field->GetLabel()->ShownText();
+    EXPECT_TRUE(editing.ends_with("차카타") && !editing.starts_with("가")) << editing;
+    EXPECT_EQ(field->Text(), text);
+}
+
 TEST_F(Text, AnInputComposesHangulAndKeepsToItsRules) {
     Show(R"(<Column><Input name="Name" limit="3"/><Input name="Count" digits="true"/></Column>)");
     const auto name = Named<Input>("Name");
