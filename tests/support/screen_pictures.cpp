@@ -480,11 +480,11 @@ constexpr sandbox::AchievementState kHeldAchievements[] = {
     {.index = 6, .step = 1, .value = 3},
     {.index = 7, .step = 2, .value = 42000},
 };
-// Today's hunting quests: one hunted out and waiting for its reward, one under way, one paid already.
+// Today's hunting quests: one under way, one paid already, one hunted out and waiting for its reward.
 constexpr sandbox::AchievementState kHeldHunts[] = {
-    {.index = 302, .step = 1, .value = 11, .isComplete = true},
-    {.index = 303, .step = 1, .value = 7},
-    {.index = 304, .step = 1, .value = 16, .isComplete = true, .isReward = true},
+    {.index = 302, .step = 1, .value = 7},
+    {.index = 303, .step = 1, .value = 16, .isComplete = true, .isReward = true},
+    {.index = 304, .step = 1, .value = 16, .isComplete = true},
 };
 constexpr int kAchievementGrade = 2;
 constexpr int kAchievementExp = 60;
