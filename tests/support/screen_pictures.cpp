@@ -480,6 +480,12 @@ constexpr sandbox::AchievementState kHeldAchievements[] = {
     {.index = 6, .step = 1, .value = 3},
     {.index = 7, .step = 2, .value = 42000},
 };
+// Today's hunting quests: one under way, one paid already, one hunted out and waiting for its reward.
+constexpr sandbox::AchievementState kHeldHunts[] = {
+    {.index = 302, .step = 1, .value = 7},
+    {.index = 303, .step = 1, .value = 16, .isComplete = true, .isReward = true},
+    {.index = 304, .step = 1, .value = 16, .isComplete = true},
+};
 constexpr int kAchievementGrade = 2;
 constexpr int kAchievementExp = 60;
 
@@ -501,6 +507,7 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
     for (const int guide : kSeenWorkshopGuides) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
     for (const sandbox::AchievementState& achievement : kHeldAchievements)
         sandbox::GiveAchievement(character, achievement);
+    for (const sandbox::AchievementState& hunt : kHeldHunts) sandbox::GiveAchievement(character, hunt);
     character.standing.achievementLevel = kAchievementGrade;
     character.standing.achievementExp = kAchievementExp;
     character.standing.infinityTowerFloor = kReachedInfinityFloor;
