@@ -892,6 +892,7 @@ constexpr int kSiegeGate = 3;
 constexpr int kSiegeGateBlow = 5000;
 // Long enough for the experience of the gate to have risen and faded.
 constexpr double kGainFadeSeconds = 2.5;
+constexpr float kSiegeLookDownPixels = 120;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
@@ -1029,6 +1030,10 @@ void PictureMaps(Album& album) {
                 game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
                 RivalsBreakGates(game);
                 game.Wait(kGainFadeSeconds);
+                // The player drags the view down to the lower orbit, to see the statue that the war is fought over
+                // whole at the head of the square.
+                UserInput::instance->Post(LookEvent{{0, kSiegeLookDownPixels}});
+                game.Step(kTurnFrames);
             }
             // The arena's challenger takes the duel into his own hands as it starts, and walks up to his opponent,
             // who stops at the reach of her own blows: auto battle's first thrust would carry him into her body.
@@ -1801,6 +1806,7 @@ constexpr float kFoeAside = -2.5f;
 constexpr float kFoeTouchHeight = 0.6f;
 // Some ten degrees round.
 constexpr float kTowardsFoePixels = 40;
+const Vec3 kKnightAcrossFromFoe(2.2f, 0, 1.5f);
 
 sandbox::Npc& FoeAhead(Driver& game) {
     sandbox::World& world = game.Servers().game.world;
@@ -2198,7 +2204,8 @@ const Filling kFillings[] = {
     {UI_TYPE::OBJECTINFOITEM2,
      [](Driver& game) {
          const sandbox::Npc& foe = FoeAhead(game);
-         KnightBesideHero(game);
+         // The knight stands on the hero's other side from the foe, so that his plate keeps off the foe's ring.
+         StepUpBesideHero(game, KnightBesideHero(game), kKnightAcrossFromFoe);
          // A monster shows its bar to one who has picked it: the player touches the foe.
          const Shared<ObjectData> body = ObjectManager::instance->GetObject(foe.oid);
          const auto place =
