@@ -801,9 +801,14 @@ struct RaidMate {
     PC_CLASS pcClass;
     int level;
     float side;
+    float ahead;
 };
-constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, -3.5f}, {"철벽의한", PC_EXILESS, 49, 3.5f}};
-constexpr float kMateAhead = 2;
+// The master stands ahead of the hero and to the left once the view has turned aside; both mates keep to the right,
+// one ahead of the hero and one behind him.
+constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, 1.5f, -2.5f},
+                                        {"철벽의한", PC_EXILESS, 49, 3.5f, 2}};
+// Some thirty-five degrees round, so that the master stands beside the hero rather than behind his name.
+constexpr float kRaidMasterAsidePixels = 120;
 constexpr double kMatesCatchUpSeconds = 0.5;
 // Once a step is done and its door has sunk, the party runs up into the next chamber, near enough to its monsters for
 // auto battle to take them on.
@@ -1097,7 +1102,7 @@ void PictureMaps(Album& album) {
                     const Vec3 ahead = Normalized(Vec3(view.Forward().x, 0, view.Forward().z));
                     const Vec3 hero(player->position.x, player->position.y, z);
                     for (size_t i = 0; i < mates.size(); ++i) {
-                        const Vec3 place = hero + right * kRaidPartyMates[i].side + ahead * kMateAhead;
+                        const Vec3 place = hero + right * kRaidPartyMates[i].side + ahead * kRaidPartyMates[i].ahead;
                         game.Servers().game.world.Move(*mates[i], place, MF_RUN);
                     }
                 };
@@ -1110,7 +1115,14 @@ void PictureMaps(Album& album) {
                     RunUpTo(game, chamber.z);
                 }
                 // The chamber's low walls would stand between the lower orbit and the party.
-                FightTheBoss(game, 0, [&] { keepAbreast(LocalObject()->Position().z); }, false);
+                FightTheBoss(
+                    game, 0,
+                    [&] {
+                        UserInput::instance->Post(LookEvent{{kRaidMasterAsidePixels, 0}});
+                        game.Step(kTurnFrames);
+                        keepAbreast(LocalObject()->Position().z);
+                    },
+                    false);
                 // The player's lunge stops at the master's body; his mates draw level with him there.
                 keepAbreast(LocalObject()->Position().z);
                 game.Wait(kMatesCatchUpSeconds);
