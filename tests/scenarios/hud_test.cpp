@@ -377,10 +377,10 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     TapCharacter(*herald);
     WaitFor("화룡 카르낙", 1);
     EXPECT_TRUE(Sees("LV 50 이상 입장"));
-    EXPECT_TRUE(Sees("LV 9 이하 입장"));
+    EXPECT_TRUE(Sees("LV 40 이상 입장"));
     Tap("Btn_Enter1");
     WaitFor("입장할 수 있는 레벨이 아닙니다.", 1);
-    Tap("Btn_Enter2");
+    Tap("Btn_Enter3");
     WaitUntil([] { return LocalPlayer()->nMapID() == kBossMaps; }, "the boss's map", 3);
     WaitUntilInWorld(*this);
     WaitFor("Modes/WorldBoss/WorldBoss", 1);

@@ -808,9 +808,14 @@ struct RaidMate {
     PC_CLASS pcClass;
     int level;
     float side;
+    float ahead;
 };
-constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, -3.5f}, {"철벽의한", PC_EXILESS, 49, 3.5f}};
-constexpr float kMateAhead = 2;
+// The master stands ahead of the hero and to the left once the view has turned aside; both mates keep to the right,
+// one ahead of the hero and one behind him.
+constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, 1.5f, -2.5f},
+                                        {"철벽의한", PC_EXILESS, 49, 3.5f, 2}};
+// Some thirty-five degrees round, so that the master stands beside the hero rather than behind his name.
+constexpr float kRaidMasterAsidePixels = 120;
 constexpr double kMatesCatchUpSeconds = 0.5;
 // Once a step is done and its door has sunk, the party runs up into the next chamber, near enough to its monsters for
 // auto battle to take them on.
@@ -899,6 +904,7 @@ constexpr int kSiegeGate = 3;
 constexpr int kSiegeGateBlow = 5000;
 // Long enough for the experience of the gate to have risen and faded.
 constexpr double kGainFadeSeconds = 2.5;
+constexpr float kSiegeLookDownPixels = 120;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
@@ -1036,6 +1042,10 @@ void PictureMaps(Album& album) {
                 game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
                 RivalsBreakGates(game);
                 game.Wait(kGainFadeSeconds);
+                // The player drags the view down to the lower orbit, to see the statue that the war is fought over
+                // whole at the head of the square.
+                UserInput::instance->Post(LookEvent{{0, kSiegeLookDownPixels}});
+                game.Step(kTurnFrames);
             }
             // The arena's challenger takes the duel into his own hands as it starts, and walks up to his opponent,
             // who stops at the reach of her own blows: auto battle's first thrust would carry him into her body.
@@ -1099,7 +1109,7 @@ void PictureMaps(Album& album) {
                     const Vec3 ahead = Normalized(Vec3(view.Forward().x, 0, view.Forward().z));
                     const Vec3 hero(player->position.x, player->position.y, z);
                     for (size_t i = 0; i < mates.size(); ++i) {
-                        const Vec3 place = hero + right * kRaidPartyMates[i].side + ahead * kMateAhead;
+                        const Vec3 place = hero + right * kRaidPartyMates[i].side + ahead * kRaidPartyMates[i].ahead;
                         game.Servers().game.world.Move(*mates[i], place, MF_RUN);
                     }
                 };
@@ -1112,7 +1122,14 @@ void PictureMaps(Album& album) {
                     RunUpTo(game, chamber.z);
                 }
                 // The chamber's low walls would stand between the lower orbit and the party.
-                FightTheBoss(game, 0, [&] { keepAbreast(LocalObject()->Position().z); }, false);
+                FightTheBoss(
+                    game, 0,
+                    [&] {
+                        UserInput::instance->Post(LookEvent{{kRaidMasterAsidePixels, 0}});
+                        game.Step(kTurnFrames);
+                        keepAbreast(LocalObject()->Position().z);
+                    },
+                    false);
                 // The player's lunge stops at the master's body; his mates draw level with him there.
                 keepAbreast(LocalObject()->Position().z);
                 game.Wait(kMatesCatchUpSeconds);
@@ -1816,6 +1833,7 @@ constexpr float kFoeAside = -2.5f;
 constexpr float kFoeTouchHeight = 0.6f;
 // Some ten degrees round.
 constexpr float kTowardsFoePixels = 40;
+const Vec3 kKnightAcrossFromFoe(2.2f, 0, 1.5f);
 
 sandbox::Npc& FoeAhead(Driver& game) {
     sandbox::World& world = game.Servers().game.world;
@@ -2213,7 +2231,8 @@ const Filling kFillings[] = {
     {UI_TYPE::OBJECTINFOITEM2,
      [](Driver& game) {
          const sandbox::Npc& foe = FoeAhead(game);
-         KnightBesideHero(game);
+         // The knight stands on the hero's other side from the foe, so that his plate keeps off the foe's ring.
+         StepUpBesideHero(game, KnightBesideHero(game), kKnightAcrossFromFoe);
          // A monster shows its bar to one who has picked it: the player touches the foe.
          const Shared<ObjectData> body = ObjectManager::instance->GetObject(foe.oid);
          const auto place =

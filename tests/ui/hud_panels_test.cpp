@@ -370,13 +370,14 @@ TEST_F(HudTest, TheWorldBossScreenFollowsTheHourAndClosesWithoutFourEntrances) {
     LocalObject()->status.level = 30;
     Step();
     EXPECT_TRUE(Sees("Lock1"));
-    EXPECT_FALSE(Sees("Lock2"));
-    EXPECT_TRUE(Sees("Lock3"));
-    Tap("Btn_Enter2");
+    EXPECT_TRUE(Sees("Lock2"));
+    EXPECT_FALSE(Sees("Lock3"));
+    EXPECT_TRUE(Sees("Lock4"));
+    Tap("Btn_Enter3");
     WaitFor(CommonUtil::GetSystemStr(20215), 1);
     // A locked entrance's button looks off, yet a tap on it still tells why it cannot be entered.
     EXPECT_TRUE(Find("Btn_Enter1")->Get<Widget>()->IsGrey());
-    EXPECT_FALSE(Find("Btn_Enter2")->Get<Widget>()->IsGrey());
+    EXPECT_FALSE(Find("Btn_Enter3")->Get<Widget>()->IsGrey());
     game->gameData.world_boss1_start = 11;
     Tap("Btn_Enter1");
     WaitFor(CommonUtil::GetSystemStr(20216), 5);
@@ -413,6 +414,7 @@ TEST_F(HudTest, EachWorldBossEntranceShowsItsOwnMapsBoss) {
     EXPECT_EQ(SpriteOf("BossIcon4"), "") << "a portrait that no atlas holds shows nothing";
     EXPECT_EQ(Find("Boss2")->Get<Label>()->Text(), "Lv.35 골렘");
     EXPECT_EQ(Find("Boss4")->Get<Label>()->Text(), "Lv.5 늑대");
+    EXPECT_TRUE(Sees("LV 9 이하 입장")) << "a bound only from above";
     EXPECT_EQ(Find("Portrait")->GetInTree<Sprite>()->SpriteName(), "Portrait_Dragon");
 }
 
