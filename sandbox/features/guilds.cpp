@@ -236,14 +236,7 @@ void Guilds::AcceptInvite(Player& player, PacketReader& request) {
         return player.Send(Error(GE_ERROR_MAX_MEMBER));
     }
     Enrol(*guild, character, GR_KNIGHT);
-    const GuildMemberEntry& entry = *guild->Member(character.pid);
-    world.Broadcast(player, RefreshInfo(player));
-    SendGuild(*guild, character.pid);
-    for (const GuildMemberEntry& member : guild->members) {
-        if (member.pid == character.pid) continue;
-        Tell(member.pid, MemberInfo(entry));
-        Tell(member.pid, Packet(G2C_GUILD).Byte(GP_JOIN_AUTO).Int32(character.pid).String(character.name));
-    }
+    AnnounceEntry(*guild, player, GP_JOIN_AUTO);
 }
 
 void Guilds::JoinRequest(Player& player, PacketReader& request) {
@@ -258,18 +251,20 @@ void Guilds::JoinRequest(Player& player, PacketReader& request) {
 
     const bool isAutomatic = (guild->infoBit & GIF_AUTO_JOIN) != 0;
     Enrol(*guild, character, isAutomatic ? GR_KNIGHT : GR_JOIN_REQUEST);
-    const GuildMemberEntry& entry = *guild->Member(character.pid);
-    // The joiner learns its rank first, so that an applicant's client takes the member list as an applicant's.
+    AnnounceEntry(*guild, player, isAutomatic ? GP_JOIN_AUTO : GP_JOIN_REQUEST);
+}
+
+// The newcomer learns its rank first, so that an applicant's client takes the member list as an applicant's; then
+// every other member hears of the entry, as a knight who joined (`GP_JOIN_AUTO`) or an application (`GP_JOIN_REQUEST`).
+void Guilds::AnnounceEntry(GuildEntry& guild, Player& player, int news) {
+    const Character& character = player.character;
+    const GuildMemberEntry& entry = *guild.Member(character.pid);
     world.Broadcast(player, RefreshInfo(player));
-    SendGuild(*guild, character.pid);
-    for (const GuildMemberEntry& member : guild->members) {
+    SendGuild(guild, character.pid);
+    for (const GuildMemberEntry& member : guild.members) {
         if (member.pid == character.pid) continue;
         Tell(member.pid, MemberInfo(entry));
-        if (isAutomatic) {
-            Tell(member.pid, Packet(G2C_GUILD).Byte(GP_JOIN_AUTO).Int32(character.pid).String(character.name));
-        } else {
-            Tell(member.pid, Packet(G2C_GUILD).Byte(GP_JOIN_REQUEST).Int32(character.pid).String(character.name));
-        }
+        Tell(member.pid, Packet(G2C_GUILD).Byte(news).Int32(character.pid).String(character.name));
     }
 }
 

@@ -124,6 +124,8 @@ private:
     // Members, applicants left out, that its level allows.
     int GuildCapacity(const GuildEntry& guild) const;
     void Enrol(GuildEntry& guild, Character& character, int rank);
+    // What the newcomer and the other members are told of a character who has just entered the guild's list.
+    void AnnounceEntry(GuildEntry& guild, Player& player, int news);
     // Takes the character out of its guild's list and out of its standing; `penalise` starts the rejoin penalty.
     void Remove(GuildEntry& guild, Character& character, bool penalise);
     void SetStanding(Character& character, const GuildEntry* guild, int rank);
