@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "support/screen_test.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_dungeon_result.h"
 #include "ui/screens/dungeons/ui_training_manager.h"
 #include "ui/shell/ui_game_menu.h"
@@ -124,6 +125,24 @@ TEST_F(ResultAndTraining, TheResultShowsTheRunsKindOutcomeAndAmounts) {
         // Destroyed from outside, the window takes nobody out of a dungeon.
         window->GetNode().DestroyNow();
     }
+}
+
+// As over the other results, the HUD is put away while the result shows, and comes back when it closes, by its button
+// or from outside.
+TEST_F(ResultAndTraining, TheResultPutsTheHudAwayWhileItShows) {
+    Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"));
+    Step();
+    Ref<UIDungeon_Result> window = ShowResult(kOutcomes[1]);
+    EXPECT_FALSE(UIGame::instance->ActiveSelf());
+    window->ClickOkBtn();
+    Step();
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(UIGame::instance->ActiveSelf());
+
+    window = ShowResult(kOutcomes[1]);
+    EXPECT_FALSE(UIGame::instance->ActiveSelf());
+    window->GetNode().DestroyNow();
+    EXPECT_TRUE(UIGame::instance->ActiveSelf());
 }
 
 TEST_F(ResultAndTraining, TheTrainingGroundCountsWhatIsLeftAndOpensOnlyItsFourDungeons) {

@@ -12,6 +12,7 @@
 #include "modes/dungeons/dungeon_base.h"
 #include "net/network_send.h"
 #include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_game.h"
 #include "ui/shell/reward_slots.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -142,6 +143,8 @@ void UIDungeon_Result::ClickOkBtn() {
 
 void UIDungeon_Result::OnShow() {
     if (std::exchange(isFilled_, true)) return;
+    hidHud_ = UIGame::instance && UIGame::instance->ActiveSelf();
+    if (hidHud_) UIGame::instance->SetActive(false);
     Fill();
 }
 
@@ -157,6 +160,10 @@ void UIDungeon_Result::OnHide() {
     if (UITimeCounter::instance) UITimeCounter::instance->CloseCount();
     Network_Send::instance->C2G_Exit_Dungeon_Packet();
     GetNode().Destroy();
+}
+
+void UIDungeon_Result::OnDestroy() {
+    if (std::exchange(hidHud_, false) && UIGame::instance) UIGame::instance->SetActive(true);
 }
 
 // --- Filling ---

@@ -36,6 +36,7 @@ public:
 private:
     void OnShow() override;
     void OnHide() override;
+    void OnDestroy() override;
 
     void Fill();
     void ShowGold(int clearType);
@@ -46,6 +47,8 @@ private:
 
     bool isFilled_ = false;
     bool isClosed_ = false;
+    // The HUD stands behind the result while it shows, as behind the other results.
+    bool hidHud_ = false;
 };
 
 }  // namespace halcyra

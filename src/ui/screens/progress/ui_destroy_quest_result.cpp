@@ -1,5 +1,7 @@
 #include "ui/screens/progress/ui_destroy_quest_result.h"
 
+#include <utility>
+
 #include "characters/char_animator.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_task_base.h"
@@ -26,6 +28,8 @@ void UIDestroyQuestResult::OnCreate() {
 
 void UIDestroyQuestResult::OnStart() {
     if (UIGameMenu::instance) UIGameMenu::instance->AddPopupWindow(GetNode());
+    hidHud_ = UIGame::instance && UIGame::instance->ActiveSelf();
+    if (hidHud_) UIGame::instance->SetActive(false);
 }
 
 void UIDestroyQuestResult::OpenResult(const TXGameTable::XML_Quest2_Task_Info& task, const Shared<QuestData>& owner) {
@@ -44,6 +48,10 @@ void UIDestroyQuestResult::OnHide() {
     if (ActiveSelf()) return;
     LeaveStage();
     GetNode().Destroy();
+}
+
+void UIDestroyQuestResult::OnDestroy() {
+    if (std::exchange(hidHud_, false) && UIGame::instance) UIGame::instance->SetActive(true);
 }
 
 bool UIDestroyQuestResult::IsTaskDone() const {

@@ -26,9 +26,13 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnHide() override;
+    void OnDestroy() override;
 
     void LeaveStage();
     bool IsTaskDone() const;
+
+    // The HUD stands behind the result while it shows, as behind the other results, and comes back with the field.
+    bool hidHud_ = false;
 };
 
 }  // namespace halcyra
