@@ -1243,12 +1243,11 @@ constexpr int kKnightsRing = 173;
 constexpr int kKnightsSword = 15;
 constexpr int kShadowMerchant = 31;
 constexpr int kGuildRaidBoss = 511;
-constexpr double kAltarCloseInSeconds = 2;
-// Some twenty-five degrees round.
-constexpr float kAltarAsidePixels = -100;
-// The map was pictured from the lowest orbit, and the player drags the view back up part of the way, to watch the
-// altar from above the hero's head.
-constexpr float kAltarLookUpPixels = 160;
+// Some ten degrees round.
+constexpr float kAltarAsidePixels = 40;
+// The map was pictured from the lowest orbit; the player drags the view up a little, so that the hero's name stands
+// clear below the call.
+constexpr float kAltarLookUpPixels = 40;
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
@@ -2080,11 +2079,10 @@ const Filling kFillings[] = {
      }},
     // The guild raid boss's call over the HUD, as the player in the raid hears it when the boss appears: the altar's
     // boss leaves and rises again at his place, and calls as he comes. The call is gone within a second, while the boss
-    // still crouches. The player has come up close to the altar and turned the view a little, to watch it beside the
+    // still bows. The player, who has come up the aisle to the boss, turns the view a little, to watch it beside the
     // raid's clock rather than behind it.
     {UI_TYPE::INGAMEMSG,
      [](Driver& game) {
-         WalkForward(game, [&] { game.Wait(kAltarCloseInSeconds); });
          UserInput::instance->Post(LookEvent{{kAltarAsidePixels, -kAltarLookUpPixels}});
          game.Step(kTurnFrames);
          sandbox::World& world = game.Servers().game.world;
