@@ -21,6 +21,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "base/type_name.h"
+#include "characters/char_animator.h"
 #include "data/records/account_manager.h"
 #include "data/records/guardian_data.h"
 #include "data/records/item_data.h"
@@ -688,8 +689,8 @@ constexpr float kBossLookPixels = 240;
 constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
 // The height of a boss's name over its feet, in the NPC table's units, from which it counts as tall; the elite
-// dungeon's golem stands 450 high.
-constexpr float kTallBossHeight = 400;
+// dungeon's golem stands 380 high.
+constexpr float kTallBossHeight = 370;
 constexpr float kTallBossLookDownPixels = 320;
 constexpr float kTallBossReach = 12;
 
@@ -856,6 +857,8 @@ constexpr double kMapNameSeconds = 10;
 constexpr double kGuildRaidOpeningSeconds = 10;
 // The raid comes in at the foot of the altar's long aisle, and the player runs up it towards the boss.
 constexpr double kGuildRaidWalkSeconds = 5;
+// Some fifteen degrees round.
+constexpr float kFarBossAsidePixels = 50;
 // Where the player touches a boss: its chest, above the legs.
 constexpr float kBossTouchHeight = 2;
 // A player's waist.
@@ -884,6 +887,23 @@ float NearestFoeDistance() {
     }
     return nearest;
 }
+// A foe that fights the player shows its name and gauge over its head, and one that has fallen shows none: a map where
+// the player fights is pictured while a living foe is in the fight with him, his target or one that he has hit, in
+// sight, away from the screen's sides.
+bool FoeInTheFight() {
+    const Ref<CharAnimator> controller = LocalObject()->animator;
+    const Shared<ObjectData> target = controller ? controller->targetData() : nullptr;
+    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+        if (!object->isMonster || object->isBossMonster || !object->gameObject || object->isDead()) continue;
+        if (object != target && !object->isPlayerVsMonsterBattle()) continue;
+        if (!object->gageInfo || object->gageInfo->nameLabel->GetNode().LocalScale() == kZero) continue;
+        const auto head = ProjectToLayout(*Camera::Main(), object->Position() + kUp * kBossChest);
+        if (head && std::abs(head->x) < kLayoutSize.x / 2 - kSideBand && std::abs(head->y) < kLayoutSize.y / 2)
+            return true;
+    }
+    return false;
+}
+
 // Half of the screen's height: a quarter round, to see a duel from the side.
 constexpr float kDuelSideLookPixels = 360;
 constexpr double kBlowSeconds = 0.5;
@@ -1073,6 +1093,7 @@ void PictureMaps(Album& album) {
                     game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the first wave", kCloseInSeconds);
                     UserInput::instance->Post(LookEvent{{kFirstWaveLookPixels, kBossLookDownPixels}});
                     game.Wait(kFirstWaveBlowsSeconds);
+                    game.WaitUntil(FoeInTheFight, "a foe in the fight", kCloseInSeconds);
                 } else {
                     game.Wait(kFirstWaveBlowsSeconds);
                 }
@@ -1087,6 +1108,7 @@ void PictureMaps(Album& album) {
             if (isStage) {
                 UserInput::instance->Post(LookEvent{{kStageLookPixels, 0}});
                 game.Step(kTurnFrames);
+                game.WaitUntil(FoeInTheFight, "a foe in the fight", kCloseInSeconds);
             }
             if (map.index == kCryptMap) {
                 RunUpTo(game, kCryptWalkTo);
@@ -1157,8 +1179,16 @@ void PictureMaps(Album& album) {
                 WalkForward(game, [&] { game.Wait(kGuildRaidWalkSeconds); });
                 game.Wait(kSettleSeconds);
             }
-            // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it.
-            if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon") TouchTheBoss(game);
+            // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it. A
+            // boss that stands over the player from afar would run up under the frames at the top, so the player
+            // first drags the view down to the lowest orbit, which shows it whole in the middle of the screen, and a
+            // little round, so that it stands beside the hero rather than behind his name.
+            if (map.world_boss_monster != 0 || isGuildRaid) {
+                UserInput::instance->Post(LookEvent{{kFarBossAsidePixels, kTallBossLookDownPixels}});
+                game.Step(kTurnFrames);
+                TouchTheBoss(game);
+                FrameTheBoss(game);
+            }
             album.Take(game, name);
             PictureMapScreens(album, game, map.filename, false);
         });
@@ -1213,9 +1243,11 @@ constexpr int kKnightsRing = 173;
 constexpr int kKnightsSword = 15;
 constexpr int kShadowMerchant = 31;
 constexpr int kGuildRaidBoss = 511;
-constexpr double kAltarCloseInSeconds = 2;
-// Some twenty-five degrees round.
-constexpr float kAltarAsidePixels = -100;
+// Some ten degrees round.
+constexpr float kAltarAsidePixels = 40;
+// The map was pictured from the lowest orbit; the player drags the view up a little, so that the hero's name stands
+// clear below the call.
+constexpr float kAltarLookUpPixels = 40;
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
@@ -2047,12 +2079,11 @@ const Filling kFillings[] = {
      }},
     // The guild raid boss's call over the HUD, as the player in the raid hears it when the boss appears: the altar's
     // boss leaves and rises again at his place, and calls as he comes. The call is gone within a second, while the boss
-    // still crouches. The player has come up close to the altar and turned the view a little, to watch it beside the
+    // still bows. The player, who has come up the aisle to the boss, turns the view a little, to watch it beside the
     // raid's clock rather than behind it.
     {UI_TYPE::INGAMEMSG,
      [](Driver& game) {
-         WalkForward(game, [&] { game.Wait(kAltarCloseInSeconds); });
-         UserInput::instance->Post(LookEvent{{kAltarAsidePixels, 0}});
+         UserInput::instance->Post(LookEvent{{kAltarAsidePixels, -kAltarLookUpPixels}});
          game.Step(kTurnFrames);
          sandbox::World& world = game.Servers().game.world;
          const sandbox::Zone zone = HeroOnServer(game).zone;
