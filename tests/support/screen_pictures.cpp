@@ -310,13 +310,14 @@ void PictureStartUp(Album& album) {
     WaitUntilInWorld(game);
 }
 
-// A character that has not played the intro starts it from the class-tree list, the other character list.
+// A character that has not played the intro starts it from the class-tree list, the other character list, on an account
+// of its own.
 void PictureIntro(Album& album) {
     Driver game({.skipPatch = true, .classTree = true});
     ReachConnectPage(game);
     AddHero(game,
             {.name = "새내기", .pcClass = kPicturedClass, .prepare = [](sandbox::Character& c) { c.tutorial = 0; }});
-    AddHero(game, {.name = "새벽검", .pcClass = PC_EXILESS, .level = 18});
+    AddHero(game, {.name = "푸른방패", .pcClass = PC_EXILESS, .level = 24});
     AddHero(game, {.name = "달그림자", .pcClass = PC_EDGEWALKER, .level = 27});
     game.Tap("Connect/ConnectButton");
     game.WaitFor("게임 시작");
