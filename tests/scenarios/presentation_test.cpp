@@ -35,10 +35,12 @@
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/monsters.h"
+#include "sandbox/features/quests.h"
 #include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/ui_game.h"
+#include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
 
@@ -768,6 +770,35 @@ TEST(OptionScenario, EveryOptionHasItsEffectAndSurvivesARestart) {
     game.Tap("사운드");
     EXPECT_FLOAT_EQ(game.Find("Channel1/Volume")->Get<Slider>()->Value(), 0.3f);
     EXPECT_TRUE(game.Find("Channel3/Off/Mute")->Active());
+}
+
+// The village folk stand clear of the HUD's left corner, the stick and the side lists, where the camera frames the hero
+// as he arrives and where the quest row walks him to the chief.
+TEST_F(PresentationScenario, NoTownsmanStandsOnTheStickOrTheSideListsOfTheVillage) {
+    constexpr int kChiefsQuest = 3;
+    constexpr int kChiefsStep = 2;
+    EnterWorld(
+        {.level = 5, .prepare = [](sandbox::Character& hero) { sandbox::GiveQuest(hero, kChiefsQuest, kChiefsStep); }});
+    const auto expectClear = [&](std::string_view where) {
+        for (const char* control : {"Stick", "Side"}) {
+            const Rect hud = Find(control)->Get<Widget>()->WorldRect();
+            for (const auto& [oid, townsman] : ObjectManager::instance->objectList()) {
+                if (!townsman->isNPC || !townsman->gageBar) continue;
+                const auto feet = ProjectToLayout(*Camera::Main(), townsman->Position());
+                EXPECT_FALSE(feet && hud.Contains(*feet)) << townsman->szName << " stands on " << control << where;
+                EXPECT_FALSE(hud.Overlaps(townsman->gageBar->Find("Name")->Get<Label>()->WorldRect()))
+                    << townsman->szName << "'s name lies under " << control << where;
+            }
+        }
+    };
+    Wait(2);
+    expectClear(" on the arrival");
+    UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
+    Step(2);
+    Tap("이동");
+    WaitFor("OK_Btn", 60);
+    Step(2);
+    expectClear(" beside the chief");
 }
 
 }  // namespace

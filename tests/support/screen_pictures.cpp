@@ -311,29 +311,14 @@ void PictureStartUp(Album& album) {
     WaitUntilInWorld(game);
 }
 
-// The character list of an account with three characters, the one played last chosen.
-void PictureCharacterList(Album& album) {
-    Driver game({.skipPatch = true});
-    ReachConnectPage(game);
-    const auto playedBefore = [](int64_t seconds) {
-        return [seconds](sandbox::Character& character) { character.lastLogin -= seconds; };
-    };
-    AddHero(game, {.name = "은빛화살", .pcClass = PC_GUNNER, .level = 32, .prepare = playedBefore(86'400)});
-    AddHero(game, {.name = "새벽검", .pcClass = PC_EXILESS, .level = 18, .prepare = playedBefore(3 * 86'400)});
-    AddHero(game, {.pcClass = kPicturedClass, .level = kPicturedLevel});
-    game.Tap("Connect/ConnectButton");
-    game.WaitFor("게임 시작");
-    game.Wait(kSettleSeconds);
-    album.Take(game, "start-characters");
-}
-
-// A character that has not played the intro starts it from the class-tree list, the other character list.
+// A character that has not played the intro starts it from the class-tree list, the other character list, on an account
+// of its own.
 void PictureIntro(Album& album) {
     Driver game({.skipPatch = true, .classTree = true});
     ReachConnectPage(game);
     AddHero(game,
             {.name = "새내기", .pcClass = kPicturedClass, .prepare = [](sandbox::Character& c) { c.tutorial = 0; }});
-    AddHero(game, {.name = "새벽검", .pcClass = PC_EXILESS, .level = 18});
+    AddHero(game, {.name = "푸른방패", .pcClass = PC_EXILESS, .level = 24});
     AddHero(game, {.name = "달그림자", .pcClass = PC_EDGEWALKER, .level = 27});
     game.Tap("Connect/ConnectButton");
     game.WaitFor("게임 시작");
@@ -631,6 +616,27 @@ void WearBestGear(Driver& game) {
     game.Wait(kSettleSeconds);
     options.SetHpPotionOption(hpMark);
     options.SetMpPotionOption(mpMark);
+}
+
+// The character list of an account with three characters, the one played last chosen: the hero of the other pictures,
+// back at the list from the world, where it has raised its skills, seated its guardians and put on its best gear, so
+// that the list shows the figures of the pages in the world. The other two are made after it, as the server's luck that
+// drew the hero's starting gear would otherwise have drawn theirs first.
+void PictureCharacterList(Album& album) {
+    Driver game({.skipPatch = true});
+    const auto playedBefore = [](int64_t seconds) {
+        return [seconds](sandbox::Character& character) { character.lastLogin -= seconds; };
+    };
+    EnterWithHero(game, PreparedHero(game));
+    RaiseHeroSkills(game);
+    SeatHeldGuardians(game);
+    WearBestGear(game);
+    AddHero(game, {.name = "은빛화살", .pcClass = PC_GUNNER, .level = 32, .prepare = playedBefore(86'400)});
+    AddHero(game, {.name = "새벽검", .pcClass = PC_EXILESS, .level = 18, .prepare = playedBefore(3 * 86'400)});
+    HalcyraManager::instance->SendReStart();
+    game.WaitFor("게임 시작");
+    game.Wait(kSettleSeconds);
+    album.Take(game, "start-characters");
 }
 
 // The hero uses a quest booster from its bag.
