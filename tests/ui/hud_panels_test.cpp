@@ -10,6 +10,7 @@
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
@@ -96,6 +97,43 @@ TEST_F(HudTest, AnAnchorFollowsItsBodyWhileItHoldsANumber) {
     EXPECT_LT(offBy(*second), kClose);
     hud->AddText(7, 1, DAMAGETEXTTYPE::NORMAL, false);
     EXPECT_LT(offBy(*first), kClose) << "at once, before the frame is painted";
+}
+
+// The numbers over a body that stands high on the screen would rise among the frames at the top: they hang below its
+// head instead, over the body, and stay there as they rise, however many land together; a body lower down keeps them
+// over its head.
+TEST_F(HudTest, NumbersOverABodyHighOnTheScreenHangBelowItsHead) {
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    const Shared<ObjectData> high = AddMonster(7, {0, 1.6f, 0});
+    const Shared<ObjectData> low = AddMonster(8, {0, -2, 0});
+    for (const auto& monster : {high, low}) hud->AddTextRoot(*monster);
+    for (const int oid : {7, 8}) {
+        for (int hit = 1; hit <= 3; ++hit) hud->AddText(oid, hit * 100, DAMAGETEXTTYPE::NORMAL, false, "physical");
+    }
+    constexpr float kTopFrames = 110;
+    const float bandLine = Canvas::Area().max.y - kTopFrames;
+    for (const double seconds : {0.05, 0.85}) {
+        RunFor(seconds);
+        for (const int oid : {7, 8}) {
+            SCOPED_TRACE(fmt::format("body {} after {} s", oid, seconds));
+            const Ref<Node> anchor = hud->GetNode().Find("Numbers/" + std::to_string(oid));
+            const float head = anchor->Position().y;
+            int shown = 0;
+            for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+                if (label->Text() == " ") continue;
+                ++shown;
+                const Rect place = label->WorldRect();
+                if (oid == 7) {
+                    EXPECT_LT(place.max.y, head) << label->Text();
+                    EXPECT_LT(place.max.y, bandLine) << label->Text();
+                } else {
+                    EXPECT_GT(place.min.y, head) << label->Text();
+                }
+            }
+            EXPECT_EQ(shown, 3);
+        }
+        ASSERT_GT(hud->GetNode().Find("Numbers/7")->Position().y + 150, bandLine) << "the high body stands high";
+    }
 }
 
 // Hits that land together stack in their grid's rows without touching, and a miss that lands with them stands beside
