@@ -217,9 +217,13 @@ public:
     }
 
     void Take(Driver& game, std::string_view name) {
+        // Where the game's time stands still, the picture is taken as it is.
         if (ShowsLastCooldownSecond()) {
-            game.WaitUntil([] { return !ShowsLastCooldownSecond(); }, "a cool-down's end", kLastCooldownSecond);
-            game.Wait(kReadyFlashSeconds);
+            for (double waited = 0; waited < kLastCooldownSecond && ShowsLastCooldownSecond();
+                 waited += Player::kFrameSeconds) {
+                game.Step();
+            }
+            if (!ShowsLastCooldownSecond()) game.Wait(kReadyFlashSeconds);
         }
         game.Shot(folder_ / fmt::format("{}.png", name));
         report_ << "wrote " << name << ".png\n";
