@@ -101,38 +101,44 @@ TEST_F(HudTest, AnAnchorFollowsItsBodyWhileItHoldsANumber) {
 
 // The numbers over a body that stands high on the screen would rise among the frames at the top: they hang below its
 // head instead, over the body, and stay there as they rise, however many land together; a body lower down keeps them
-// over its head.
+// over its head, unless so many land together that their column would reach the frames.
 TEST_F(HudTest, NumbersOverABodyHighOnTheScreenHangBelowItsHead) {
     Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
-    const Shared<ObjectData> high = AddMonster(7, {0, 1.6f, 0});
-    const Shared<ObjectData> low = AddMonster(8, {0, -2, 0});
-    for (const auto& monster : {high, low}) hud->AddTextRoot(*monster);
-    for (const int oid : {7, 8}) {
-        for (int hit = 1; hit <= 3; ++hit) hud->AddText(oid, hit * 100, DAMAGETEXTTYPE::NORMAL, false, "physical");
+    struct Case {
+        int oid;
+        float height;
+        int hits;
+        bool hangsBelow;
+    };
+    constexpr Case kCases[] = {{7, 1.6f, 3, true}, {8, -2, 3, false}, {9, -0.25f, 2, false}, {10, -0.25f, 5, true}};
+    for (const Case& one : kCases) {
+        hud->AddTextRoot(*AddMonster(one.oid, {0, one.height, 0}));
+        for (int hit = 1; hit <= one.hits; ++hit) {
+            hud->AddText(one.oid, hit * 100, DAMAGETEXTTYPE::NORMAL, false, "physical");
+        }
     }
     constexpr float kTopFrames = 110;
     const float bandLine = Canvas::Area().max.y - kTopFrames;
     for (const double seconds : {0.05, 0.85}) {
         RunFor(seconds);
-        for (const int oid : {7, 8}) {
-            SCOPED_TRACE(fmt::format("body {} after {} s", oid, seconds));
-            const Ref<Node> anchor = hud->GetNode().Find("Numbers/" + std::to_string(oid));
+        for (const Case& one : kCases) {
+            SCOPED_TRACE(fmt::format("body {} after {} s", one.oid, seconds));
+            const Ref<Node> anchor = hud->GetNode().Find("Numbers/" + std::to_string(one.oid));
             const float head = anchor->Position().y;
             int shown = 0;
             for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
-                if (label->Text() == " ") continue;
+                if (!label->GetNode().Active() || label->Text() == " ") continue;
                 ++shown;
                 const Rect place = label->WorldRect();
-                if (oid == 7) {
+                EXPECT_LT(place.max.y, bandLine) << label->Text();
+                if (one.hangsBelow) {
                     EXPECT_LT(place.max.y, head) << label->Text();
-                    EXPECT_LT(place.max.y, bandLine) << label->Text();
                 } else {
                     EXPECT_GT(place.min.y, head) << label->Text();
                 }
             }
-            EXPECT_EQ(shown, 3);
+            EXPECT_EQ(shown, one.hits);
         }
-        ASSERT_GT(hud->GetNode().Find("Numbers/7")->Position().y + 150, bandLine) << "the high body stands high";
     }
 }
 

@@ -21,7 +21,8 @@ constexpr float kOtherTextHeight = 70;
 constexpr int kMaxDepth = 1000;
 // The frames of the player and of the target, with their rows of buffs, fill the screen's top band.
 constexpr float kTopFramesBand = 110;
-// How high the column over a head runs above its grids' base: two rows of hits, the rise of a number and its line.
+// How high the column over a head runs above its grids' base with two rows of hits: the rows, the rise of a number
+// and its line.
 constexpr float kColumnReach = 80;
 constexpr int kColumnRows = 2;
 constexpr float kHitRowHeight = 22;
@@ -123,19 +124,22 @@ void DamageTextRootClass::NumberCame() {
     // A body that stands high on the screen would send its numbers up among the frames at the top, where they read
     // as a part of them, far from the body: while it does, they are hung below its head instead, over the body,
     // clear of its name and bar, and still rise as they fade. The side is chosen as a number comes, so that the
-    // numbers of one exchange do not leap from one side to the other as the body moves.
-    const float columnTop = GetNode().Position().y + overheadHeight_ + kColumnReach;
+    // numbers already shown do not leap from one side to the other as the body moves.
+    const float columnTop = GetNode().Position().y + overheadHeight_ + ColumnReach();
     isHungBelow_ = columnTop > Canvas::Area().max.y - kTopFramesBand;
     PlaceOverheadGrids();
 }
 
-void DamageTextRootClass::PlaceOverheadGrids() {
-    // Hung below the head, a column of more rows than two reaches further down over the body, so that its top stays
-    // under the name and bar.
+float DamageTextRootClass::ColumnReach() const {
     const int rows = static_cast<int>(
         std::ranges::count_if(grid->GetNode().Children(), [](const Node* item) { return item->ActiveSelf(); }));
-    const float below = kColumnReach + kHitRowHeight * static_cast<float>(std::max(0, rows - kColumnRows));
-    const float base = isHungBelow_ ? -below : overheadHeight_;
+    return kColumnReach + kHitRowHeight * static_cast<float>(std::max(0, rows - kColumnRows));
+}
+
+void DamageTextRootClass::PlaceOverheadGrids() {
+    // Hung below the head, a column of more rows reaches further down over the body, so that its top stays under the
+    // name and bar.
+    const float base = isHungBelow_ ? -ColumnReach() : overheadHeight_;
     for (const Ref<Grid>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, base, 0});
 }
 

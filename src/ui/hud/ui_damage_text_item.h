@@ -39,6 +39,8 @@ public:
     Ref<Grid> reflectionGrid;
 
 private:
+    // How high the column of hits runs above its grid's base, with the rows it shows.
+    float ColumnReach() const;
     void PlaceOverheadGrids();
 
     int num = 0;
