@@ -80,6 +80,7 @@
 #include "support/enter_world.h"
 #include "support/guardian_stage.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
+#include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/hud/damage_text_type.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/panels/ui_ingame_msg.h"
@@ -197,6 +198,19 @@ private:
     LogListener listener_;
 };
 
+// A skill's button counts its cool-down in whole seconds, and so reads "0" through the last one, a moment a player
+// hardly sees, before the button flashes ready: the album waits both out rather than picture them.
+constexpr double kLastCooldownSecond = 1.5;
+constexpr double kReadyFlashSeconds = 0.5;
+bool ShowsLastCooldownSecond() {
+    if (!UIGame::instance) return false;
+    return std::ranges::any_of(UIGame::instance->GetNode().GetAllInTree<UISkillSlot>(),
+                               [](const Ref<UISkillSlot>& slot) {
+                                   const Ref<Label> label = slot->cooltimeLabel;
+                                   return label && label->GetNode().Active() && label->Text() == "0";
+                               });
+}
+
 class Album {
 public:
     Album(std::filesystem::path folder, std::ostream& report) : folder_(std::move(folder)), report_(report) {
@@ -204,6 +218,14 @@ public:
     }
 
     void Take(Driver& game, std::string_view name) {
+        // Where the game's time stands still, the picture is taken as it is.
+        if (ShowsLastCooldownSecond()) {
+            for (double waited = 0; waited < kLastCooldownSecond && ShowsLastCooldownSecond();
+                 waited += Player::kFrameSeconds) {
+                game.Step();
+            }
+            if (!ShowsLastCooldownSecond()) game.Wait(kReadyFlashSeconds);
+        }
         game.Shot(folder_ / fmt::format("{}.png", name));
         report_ << "wrote " << name << ".png\n";
         ++written_;

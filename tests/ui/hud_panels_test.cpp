@@ -10,6 +10,7 @@
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
@@ -96,6 +97,49 @@ TEST_F(HudTest, AnAnchorFollowsItsBodyWhileItHoldsANumber) {
     EXPECT_LT(offBy(*second), kClose);
     hud->AddText(7, 1, DAMAGETEXTTYPE::NORMAL, false);
     EXPECT_LT(offBy(*first), kClose) << "at once, before the frame is painted";
+}
+
+// The numbers over a body that stands high on the screen would rise among the frames at the top: they hang below its
+// head instead, over the body, and stay there as they rise, however many land together; a body lower down keeps them
+// over its head, unless so many land together that their column would reach the frames.
+TEST_F(HudTest, NumbersOverABodyHighOnTheScreenHangBelowItsHead) {
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    struct Case {
+        int oid;
+        float height;
+        int hits;
+        bool hangsBelow;
+    };
+    constexpr Case kCases[] = {{7, 1.6f, 3, true}, {8, -2, 3, false}, {9, -0.25f, 2, false}, {10, -0.25f, 5, true}};
+    for (const Case& one : kCases) {
+        hud->AddTextRoot(*AddMonster(one.oid, {0, one.height, 0}));
+        for (int hit = 1; hit <= one.hits; ++hit) {
+            hud->AddText(one.oid, hit * 100, DAMAGETEXTTYPE::NORMAL, false, "physical");
+        }
+    }
+    constexpr float kTopFrames = 110;
+    const float bandLine = Canvas::Area().max.y - kTopFrames;
+    for (const double seconds : {0.05, 0.85}) {
+        RunFor(seconds);
+        for (const Case& one : kCases) {
+            SCOPED_TRACE(fmt::format("body {} after {} s", one.oid, seconds));
+            const Ref<Node> anchor = hud->GetNode().Find("Numbers/" + std::to_string(one.oid));
+            const float head = anchor->Position().y;
+            int shown = 0;
+            for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+                if (!label->GetNode().Active() || label->Text() == " ") continue;
+                ++shown;
+                const Rect place = label->WorldRect();
+                EXPECT_LT(place.max.y, bandLine) << label->Text();
+                if (one.hangsBelow) {
+                    EXPECT_LT(place.max.y, head) << label->Text();
+                } else {
+                    EXPECT_GT(place.min.y, head) << label->Text();
+                }
+            }
+            EXPECT_EQ(shown, one.hits);
+        }
+    }
 }
 
 // Hits that land together stack in their grid's rows without touching, and a miss that lands with them stands beside

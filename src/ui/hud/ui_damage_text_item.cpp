@@ -4,6 +4,7 @@
 #include "data/records/player_data.h"
 #include "data/util/nodes.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -18,6 +19,13 @@ namespace {
 constexpr float kPlayerTextHeight = 40;
 constexpr float kOtherTextHeight = 70;
 constexpr int kMaxDepth = 1000;
+// The frames of the player and of the target, with their rows of buffs, fill the screen's top band.
+constexpr float kTopFramesBand = 110;
+// How high the column over a head runs above its grids' base with two rows of hits: the rows, the rise of a number
+// and its line.
+constexpr float kColumnReach = 80;
+constexpr int kColumnRows = 2;
+constexpr float kHitRowHeight = 22;
 
 // The labels of the item's template, in their order.
 enum Slot {
@@ -83,8 +91,9 @@ void DamageTextRootClass::Describe(Type<DamageTextRootClass>& type) {
 
 void DamageTextRootClass::Attach(const ObjectData& object) {
     GetNode().SetName(std::to_string(object.nOID));
-    const float height = object.IsLocalPlayer() ? kPlayerTextHeight : kOtherTextHeight;
-    for (const Ref<Grid>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, height, 0});
+    overheadHeight_ = object.IsLocalPlayer() ? kPlayerTextHeight : kOtherTextHeight;
+    isHungBelow_ = false;
+    PlaceOverheadGrids();
     const Ref<WorldFollower> follower = Get<WorldFollower>();
     follower->target = object.gameObject;
     // The grids' heights count from the top of the head, where the object's bar stands, so that the numbers
@@ -108,6 +117,30 @@ void DamageTextRootClass::HoldingChanged() {
     if (!follower) return;
     follower->SetEnabled(holdsAny);
     if (holdsAny) follower->Follow();
+}
+
+void DamageTextRootClass::NumberCame() {
+    HoldingChanged();
+    // A body that stands high on the screen would send its numbers up among the frames at the top, where they read
+    // as a part of them, far from the body: while it does, they are hung below its head instead, over the body,
+    // clear of its name and bar, and still rise as they fade. The side is chosen as a number comes, so that the
+    // numbers already shown do not leap from one side to the other as the body moves.
+    const float columnTop = GetNode().Position().y + overheadHeight_ + ColumnReach();
+    isHungBelow_ = columnTop > Canvas::Area().max.y - kTopFramesBand;
+    PlaceOverheadGrids();
+}
+
+float DamageTextRootClass::ColumnReach() const {
+    const int rows = static_cast<int>(
+        std::ranges::count_if(grid->GetNode().Children(), [](const Node* item) { return item->ActiveSelf(); }));
+    return kColumnReach + kHitRowHeight * static_cast<float>(std::max(0, rows - kColumnRows));
+}
+
+void DamageTextRootClass::PlaceOverheadGrids() {
+    // Hung below the head, a column of more rows reaches further down over the body, so that its top stays under the
+    // name and bar.
+    const float base = isHungBelow_ ? -ColumnReach() : overheadHeight_;
+    for (const Ref<Grid>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, base, 0});
 }
 
 Ref<DamageTextRootClass> DamageTextRootClass::HolderOf(const Node& item) {
@@ -155,7 +188,7 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
     SetActive(true);
     if (look.grid == &Root::grid) grid.Reposition();
     if (look.jitter > 0) GetNode().SetLocalPosition(Vec3(Random().Int(-look.jitter, look.jitter), 0, 0));
-    root.HoldingChanged();
+    root.NumberCame();
     if (former && former != Ref<DamageTextRootClass>(&root)) former->HoldingChanged();
 }
 

@@ -26,6 +26,8 @@ public:
     // To be called when a number has come or gone. The anchor follows its body while it holds a number: every body
     // has an anchor, and one that holds nothing shows nothing wherever it stands.
     void HoldingChanged();
+    // To be called when a number has come to the anchor.
+    void NumberCame();
     // The anchor whose grid holds the item's node, if any.
     static Ref<DamageTextRootClass> HolderOf(const Node& item);
 
@@ -37,7 +39,14 @@ public:
     Ref<Grid> reflectionGrid;
 
 private:
+    // How high the column of hits runs above its grid's base, with the rows it shows.
+    float ColumnReach() const;
+    void PlaceOverheadGrids();
+
     int num = 0;
+    float overheadHeight_ = 0;
+    // The column over the head is hung below it, away from the frames at the top of the screen.
+    bool isHungBelow_ = false;
 };
 
 class UIDamageTextItem : public Component {
