@@ -276,14 +276,24 @@ Image Artist::Paint(const XmlElement& art) {
                 fault = std::current_exception();
             }
         }
+        std::vector<std::exception_ptr> measureFaults(brushes.size());
         {
             std::vector<std::jthread> measuring;
             for (size_t index = 1; index < brushes.size(); ++index) {
-                measuring.emplace_back([&brush = brushes[index]] { brush.Measure(); });
+                measuring.emplace_back([&brush = brushes[index], &measureFault = measureFaults[index]] {
+                    try {
+                        brush.Measure();
+                    } catch (...) {
+                        measureFault = std::current_exception();
+                    }
+                });
             }
             if (!brushes.empty()) brushes.front().Measure();
         }
-        for (Brush& brush : brushes) brush.PaintOn(easel.pixels, size);
+        for (size_t index = 0; index < brushes.size(); ++index) {
+            if (measureFaults[index]) std::rethrow_exception(measureFaults[index]);
+            brushes[index].PaintOn(easel.pixels, size);
+        }
         if (fault) std::rethrow_exception(fault);
     }
     Image image(size.x, size.y);
