@@ -55,10 +55,11 @@ function(halcyra_library name)
   else()
     halcyra_precompile(${name} ${HALCYRA_PRECOMPILED})
   endif()
-  # The inner loops lie in base and engine. For the rest, a quick build is worth more.
+  # The inner loops lie in base and engine. The packer's, which paint the content in every build, are optimised under
+  # the sanitizers too. For the rest, a quick build is worth more.
   if(name MATCHES "^(base|engine)$" AND NOT HALCYRA_SANITIZERS)
     target_compile_options(${name} PRIVATE -O2)
-  elseif(name MATCHES "^(base|engine)$" OR NOT HALCYRA_SANITIZERS)
+  elseif(name MATCHES "^(base|engine|pack)$" OR NOT HALCYRA_SANITIZERS)
     target_compile_options(${name} PRIVATE -O1)
   endif()
 endfunction()

@@ -28,6 +28,11 @@ TEST(Atlas, FaultsNameFileAndLine) {
                               "<Path path='L1 2'/>", "<Path path='M1 2 Z 3'/>", "<Blob/>"}) {
         EXPECT_THAT(ErrorOf([&] { Paint(layer); }), testing::HasSubstr("test.xml:2")) << layer;
     }
+    // A large picture measures its layers side by side, and still names the first faulty one.
+    const std::string large =
+        "<Art size='400' density='1'>\n<Circle glow='8 FFFFFF'/>\n<Rect fill='red'/>\n"
+        "<Blob/>\n</Art>";
+    EXPECT_THAT(ErrorOf([&] { Artist().Paint(ParseXml(large, "large.xml")); }), testing::HasSubstr("large.xml:3"));
 }
 
 class AtlasPages : public testing::Test {

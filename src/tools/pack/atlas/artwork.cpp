@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <exception>
 #include <numbers>
+#include <thread>
 
 #include "tools/pack/atlas/paint.h"
 
@@ -12,6 +15,8 @@ namespace {
 // Pixels for each unit of the layout: sprites are exact in a 1920x1080 window.
 constexpr float kUsualDensity = 1.5f;
 constexpr float kShapeSide = 24;
+// Pixels from which a picture has its layers measured side by side.
+constexpr size_t kLargePicture = 1 << 17;
 constexpr std::array<std::string_view, 26> kLayerAttributes = {
     "shape", "path",  "text",   "font",    "radius", "cut",     "points", "waist",    "inset",
     "size",  "scale", "at",     "rotate",  "line",   "feather", "fill",   "gradient", "grain",
@@ -79,10 +84,19 @@ struct Ruler {
     float density = 1;
 };
 
+Vec4 Blend(Vec4 top, Vec4 below, LayerMode mode) {
+    switch (mode) {
+        case LayerMode::within: return top * below.a + below * (1 - top.a);
+        case LayerMode::erase: return below * (1 - top.a);
+        case LayerMode::over: break;
+    }
+    return Over(top, below);
+}
+
 // Colours the pixels in and around one shape.
 class Brush {
 public:
-    Brush(const XmlElement& layer, const Ruler& ruler, const Outline& outline, ShapeField field)
+    Brush(const XmlElement& layer, const Ruler& ruler, const Outline& outline, LayerMode mode, ShapeField field)
         : field_(std::move(field)),
           corner_(outline.Min()),
           extent_(glm::max(outline.Max() - corner_, Vec2(1))),
@@ -98,13 +112,42 @@ public:
           outline_(ruler.ReadEdge(layer.Get("outline"))),
           glow_(ruler.ReadEdge(layer.Get("glow"))),
           shadow_(ruler.ReadEdge(layer.Get("shadow"))),
-          isPlain_(line_ + feather_ + bevel_ + inner_.width + border_.width + Reach() == 0) {}
+          mode_(mode),
+          isPlain_(line_ + feather_ + bevel_ + inner_.width + border_.width + Reach() == 0),
+          spread_(isPlain_ ? 0 : static_cast<int>(std::ceil(std::max(feather_ / 2, Reach()))) + 2) {
+        // Beyond the spread the distance exceeds the feather and every surrounding edge, so the colour is nothing.
+        // An emboss looks one pixel further down.
+        field_.MeasureWithin(spread_ + 1);
+    }
 
     // How far beyond the shape the brush paints.
     float Reach() const { return outline_.width + std::max(glow_.width, shadow_.width * 1.5f); }
 
+    // Measures the distances now rather than at the first pixel that needs them.
+    void Measure() {
+        if (!isPlain_ && !IsEmpty()) field_.Measure();
+    }
+
+    void PaintOn(std::vector<Vec4>& pixels, glm::ivec2 size) {
+        const glm::ivec2 low = glm::max(Low(), 0);
+        const glm::ivec2 high = glm::min(High(), size - 1);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                Vec4& pixel = pixels[static_cast<size_t>(y) * size.x + x];
+                pixel = Blend(ColorAt(x, y), pixel, mode_);
+            }
+        }
+    }
+
+    // Outside these pixels the brush paints nothing; there are none when `High()` lies below `Low()`.
+    glm::ivec2 Low() const { return IsEmpty() ? glm::ivec2(0) : field_.Low() - spread_; }
+    glm::ivec2 High() const { return IsEmpty() ? glm::ivec2(-1) : field_.High() + spread_; }
+
     Vec4 ColorAt(int x, int y) {
-        if (isPlain_) return Body(x, y, 0) * field_.Coverage(x, y);
+        if (isPlain_) {
+            const float coverage = field_.Coverage(x, y);
+            return coverage > 0 ? Body(x, y, 0) * coverage : Vec4(0);
+        }
         const float distance = Distance(x, y);
         const float covered = feather_ > 0 ? glm::smoothstep(-feather_ / 2, feather_ / 2, -distance) : Inside(distance);
         const Vec4 body = covered > 0 ? Body(x, y, distance) * covered : Vec4(0);
@@ -112,6 +155,8 @@ public:
     }
 
 private:
+    bool IsEmpty() const { return field_.High().x < field_.Low().x; }
+
     float Distance(int x, int y) {
         const float distance = field_.Distance(x, y);
         return line_ > 0 ? std::abs(distance + line_ / 2) - line_ / 2 : distance;
@@ -176,17 +221,10 @@ private:
     Edge outline_;
     Edge glow_;
     Edge shadow_;
+    LayerMode mode_;
     bool isPlain_;
+    int spread_;
 };
-
-Vec4 Blend(Vec4 top, Vec4 below, LayerMode mode) {
-    switch (mode) {
-        case LayerMode::within: return top * below.a + below * (1 - top.a);
-        case LayerMode::erase: return below * (1 - top.a);
-        case LayerMode::over: break;
-    }
-    return Over(top, below);
-}
 
 Outline ReadShape(const XmlElement& element) {
     Outline outline = Outline::FromPath(element.Require("path"));
@@ -211,17 +249,52 @@ Image Artist::Paint(const XmlElement& art) {
     const float density = art.Get("density", kUsualDensity);
     const glm::ivec2 size = glm::max(glm::round(art.Require<Vec2>("size") * density), Vec2(1));
     Easel easel{{size, density}, std::vector<Vec4>(static_cast<size_t>(size.x) * size.y)};
-    for (const XmlElement& layer : art.children) {
-        for (const XmlAttribute& attribute : layer.attributes) {
-            if (std::ranges::count(kLayerAttributes, attribute.name) == 0) {
-                throw layer.Fault("a layer has no attribute " + attribute.name);
+    const std::vector<XmlElement>& layers = art.children;
+    // Most of the work is measuring distances, which each layer does alone, so a large picture has a few layers
+    // measured side by side before it paints them in order.
+    const size_t batch = easel.pixels.size() >= kLargePicture ? std::max(1u, std::thread::hardware_concurrency()) : 1;
+    for (size_t first = 0; first < layers.size(); first += batch) {
+        std::vector<Brush> brushes;
+        brushes.reserve(batch);
+        std::exception_ptr fault;
+        for (size_t index = first; index < std::min(first + batch, layers.size()) && !fault; ++index) {
+            const XmlElement& layer = layers[index];
+            try {
+                for (const XmlAttribute& attribute : layer.attributes) {
+                    if (std::ranges::count(kLayerAttributes, attribute.name) == 0) {
+                        throw layer.Fault("a layer has no attribute " + attribute.name);
+                    }
+                }
+                try {
+                    const Outline outline = PlaceOutline(layer, easel);
+                    const LayerMode mode = layer.Get("mode", LayerMode::over);
+                    brushes.emplace_back(layer, easel, outline, mode, tools_.Rasterize(outline, size));
+                } catch (const std::exception& failure) {
+                    throw layer.Fault(failure.what());
+                }
+            } catch (...) {
+                fault = std::current_exception();
             }
         }
-        try {
-            PaintLayer(layer, easel);
-        } catch (const std::exception& failure) {
-            throw layer.Fault(failure.what());
+        std::vector<std::exception_ptr> measureFaults(brushes.size());
+        {
+            std::vector<std::jthread> measuring;
+            for (size_t index = 1; index < brushes.size(); ++index) {
+                measuring.emplace_back([&brush = brushes[index], &measureFault = measureFaults[index]] {
+                    try {
+                        brush.Measure();
+                    } catch (...) {
+                        measureFault = std::current_exception();
+                    }
+                });
+            }
+            if (!brushes.empty()) brushes.front().Measure();
         }
+        for (size_t index = 0; index < brushes.size(); ++index) {
+            if (measureFaults[index]) std::rethrow_exception(measureFaults[index]);
+            brushes[index].PaintOn(easel.pixels, size);
+        }
+        if (fault) std::rethrow_exception(fault);
     }
     Image image(size.x, size.y);
     std::ranges::transform(easel.pixels, image.pixels.begin(),
@@ -254,22 +327,13 @@ Outline Artist::OutlineOf(const XmlElement& layer, Vec2 room, const Easel& easel
     return outline;
 }
 
-void Artist::PaintLayer(const XmlElement& layer, Easel& easel) {
+Outline Artist::PlaceOutline(const XmlElement& layer, const Easel& easel) {
     const Vec2 frame = layer.Has("size") ? easel.Pair(layer.Get("size")) : easel.size;
     const Vec2 room = (frame - 2.0f * easel.Pair(layer.Get("inset", "0"))) * layer.Get("scale", Vec2(1));
     Outline outline = OutlineOf(layer, room, easel);
     outline.Rotate(layer.Get("rotate", 0.0f));
     outline.Move(easel.size / 2.0f + easel.Pair(layer.Get("at", "0")) * Vec2(1, -1));
-
-    const glm::ivec2 size = easel.size;
-    const LayerMode mode = layer.Get("mode", LayerMode::over);
-    Brush brush(layer, easel, outline, tools_.Rasterize(outline, size));
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            Vec4& pixel = easel.pixels[static_cast<size_t>(y) * size.x + x];
-            pixel = Blend(brush.ColorAt(x, y), pixel, mode);
-        }
-    }
+    return outline;
 }
 
 }  // namespace halcyra

@@ -23,7 +23,8 @@ private:
 
     // In pixels, centred on the origin, for a layer that may take up `room`.
     Outline OutlineOf(const XmlElement& layer, Vec2 room, const Easel& easel);
-    void PaintLayer(const XmlElement& layer, Easel& easel);
+    // The layer's outline in place, in pixels from the picture's corner.
+    Outline PlaceOutline(const XmlElement& layer, const Easel& easel);
 
     ShapeTools tools_;
     std::map<std::string, Outline> shapes_;

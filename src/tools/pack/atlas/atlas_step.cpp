@@ -2,8 +2,13 @@
 // places.
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
+#include <thread>
 
 #include "engine/ui/definitions.h"
 #include "tools/pack/atlas/artwork.h"
@@ -110,7 +115,19 @@ struct Family {
     std::vector<PaintedSprite> sprites;
 };
 
-Family PaintFamily(XmlElement description, const XmlElement& presetDocument) {
+// One description's pictures, before they are painted.
+struct Plan {
+    XmlElement description;
+    std::vector<XmlElement> arts;
+};
+
+void AddShapes(Artist& artist, const XmlElement& description, const XmlElement& presets) {
+    artist.AddShapesFrom(presets);
+    artist.AddShapesFrom(description);
+}
+
+// Reads the shapes and resolves the presets, so that a fault in either is found before any painting.
+Plan PlanFamily(XmlElement description, const XmlElement& presetDocument) {
     Definitions presets;
     Artist artist;
     for (const XmlElement* document : {&presetDocument, static_cast<const XmlElement*>(&description)}) {
@@ -119,26 +136,77 @@ Family PaintFamily(XmlElement description, const XmlElement& presetDocument) {
     }
     std::vector<XmlElement> arts;
     CollectArt(description, presets, arts);
-    Family family{std::move(description), {}};
-    family.sprites.reserve(arts.size());
-    for (XmlElement& art : arts) {
-        Image image = artist.Paint(art);
-        art.Set("atlas", family.description.Require("name"));
-        family.sprites.push_back({std::move(art), std::move(image)});
-    }
-    return family;
+    return {std::move(description), std::move(arts)};
 }
 
-// Paints the descriptions side by side; the first fault found is thrown.
+// Paints the pictures of every description side by side, each thread with painters of its own, the pictures with
+// the most layers first. The first fault found, in the order of the descriptions and of their pictures, is thrown.
 std::vector<Family> PaintFamilies(std::vector<XmlElement> descriptions, const XmlElement& presets) {
-    std::vector<std::future<Family>> painting;
-    painting.reserve(descriptions.size());
+    std::vector<std::future<Plan>> planning;
+    planning.reserve(descriptions.size());
     for (XmlElement& description : descriptions) {
-        painting.push_back(std::async(std::launch::async, PaintFamily, std::move(description), std::cref(presets)));
+        planning.push_back(std::async(std::launch::async, PlanFamily, std::move(description), std::cref(presets)));
     }
+    std::vector<Plan> plans(planning.size());
+    std::vector<std::exception_ptr> faults(planning.size());
+    std::vector<std::vector<Image>> images(planning.size());
+    std::vector<std::vector<std::exception_ptr>> imageFaults(planning.size());
+    struct Task {
+        size_t family;
+        size_t art;
+    };
+    std::vector<Task> tasks;
+    for (size_t family = 0; family < planning.size(); ++family) {
+        try {
+            plans[family] = planning[family].get();
+        } catch (...) {
+            faults[family] = std::current_exception();
+            continue;
+        }
+        images[family].resize(plans[family].arts.size());
+        imageFaults[family].resize(plans[family].arts.size());
+        for (size_t art = 0; art < plans[family].arts.size(); ++art) tasks.push_back({family, art});
+    }
+    std::ranges::stable_sort(tasks, std::greater(),
+                             [&](const Task& task) { return plans[task.family].arts[task.art].children.size(); });
+
+    std::atomic<size_t> next = 0;
+    const auto paint = [&] {
+        std::map<size_t, std::unique_ptr<Artist>> artists;
+        for (size_t index = next++; index < tasks.size(); index = next++) {
+            const Task& task = tasks[index];
+            std::unique_ptr<Artist>& artist = artists[task.family];
+            try {
+                if (artist == nullptr) {
+                    artist = std::make_unique<Artist>();
+                    AddShapes(*artist, plans[task.family].description, presets);
+                }
+                images[task.family][task.art] = artist->Paint(plans[task.family].arts[task.art]);
+            } catch (...) {
+                imageFaults[task.family][task.art] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> painters;
+        while (painters.size() < std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), tasks.size())) {
+            painters.emplace_back(paint);
+        }
+    }
+
     std::vector<Family> families;
-    families.reserve(painting.size());
-    for (std::future<Family>& family : painting) families.push_back(family.get());
+    families.reserve(plans.size());
+    for (size_t family = 0; family < plans.size(); ++family) {
+        if (faults[family]) std::rethrow_exception(faults[family]);
+        Plan& plan = plans[family];
+        Family& painted = families.emplace_back(std::move(plan.description));
+        painted.sprites.reserve(plan.arts.size());
+        for (size_t art = 0; art < plan.arts.size(); ++art) {
+            if (imageFaults[family][art]) std::rethrow_exception(imageFaults[family][art]);
+            plan.arts[art].Set("atlas", painted.description.Require("name"));
+            painted.sprites.push_back({std::move(plan.arts[art]), std::move(images[family][art])});
+        }
+    }
     return families;
 }
 
@@ -185,18 +253,24 @@ void PackAtlases(PackJob& job) {
     for (const std::string& source : job.List(job.Source(), kSuffix)) descriptions.push_back(job.ReadXml(source));
 
     std::vector<Family> families = PaintFamilies(std::move(descriptions), presets);
-    std::string index;
-    int number = 0;
-    for (std::vector<PaintedSprite*>& sprites : Paginate(families)) {
+    // The pages are stamped and encoded side by side.
+    const std::vector<std::vector<PaintedSprite*>> pages = Paginate(families);
+    std::vector<std::future<std::string>> encoding;
+    encoding.reserve(pages.size());
+    for (const std::vector<PaintedSprite*>& sprites : pages) {
         const glm::ivec2 size = Arrange(sprites);
-        Image sheet(size.x, size.y);
+        encoding.push_back(std::async(std::launch::async, [&sprites, size] {
+            Image sheet(size.x, size.y);
+            for (const PaintedSprite* sprite : sprites) Stamp(*sprite, sheet);
+            return EncodePng(sheet);
+        }));
+    }
+    std::string index;
+    for (size_t number = 1; number <= pages.size(); ++number) {
         XmlElement list{.name = "Sheet"};
-        for (const PaintedSprite* sprite : sprites) {
-            Stamp(*sprite, sheet);
-            List(*sprite, list);
-        }
-        const std::string path = Format("{0}/Page{1}", job.Rule().to, ++number);
-        job.Emit(path + ".bytes", EncodePng(sheet));
+        for (const PaintedSprite* sprite : pages[number - 1]) List(*sprite, list);
+        const std::string path = Format("{0}/Page{1}", job.Rule().to, number);
+        job.Emit(path + ".bytes", encoding[number - 1].get());
         job.Emit(path + ".xml", WriteXml(list));
         index += path + '\n';
     }

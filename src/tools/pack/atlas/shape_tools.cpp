@@ -1,6 +1,8 @@
 #include "tools/pack/atlas/shape_tools.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -24,9 +26,11 @@ constexpr float kSubpixels = 64;
 constexpr float kFar = 1e6f;
 
 // The style sheet has a line `.mdi-NAME:before {` and then a line `content: "\CODE";` for each icon.
-std::map<std::string, char32_t, std::less<>> ReadIconNames() {
+using IconCodes = std::map<std::string, char32_t, std::less<>>;
+
+IconCodes ReadIconNames() {
     constexpr std::string_view kPrefix = ".mdi-";
-    std::map<std::string, char32_t, std::less<>> codes;
+    IconCodes codes;
     std::ifstream sheet(kIconNames);
     std::string name;
     for (std::string line; std::getline(sheet, line);) {
@@ -80,59 +84,140 @@ void TraceGlyph(FT_Face face, char32_t code, GlyphTracer& tracer) {
 
 }  // namespace
 
-float ShapeField::Distance(int x, int y) {
-    if (distances_.empty()) {
-        distances_ = DistancesTo(true);
-        const std::vector<float> inside = DistancesTo(false);
-        for (size_t i = 0; i < distances_.size(); ++i) {
-            if (coverage_[i] == 255) {
-                distances_[i] = -inside[i];
-            }
-        }
+ShapeField::ShapeField(glm::ivec2 size, std::vector<uint8_t> coverage)
+    : size_(size), coverage_(std::move(coverage)), covered_{size, glm::ivec2(-1)} {
+    for (int y = 0; y < size_.y; ++y) {
+        const auto row = coverage_.begin() + static_cast<ptrdiff_t>(y) * size_.x;
+        const auto first = std::find_if(row, row + size_.x, [](uint8_t share) { return share > 0; });
+        if (first == row + size_.x) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + size_.x), std::make_reverse_iterator(first),
+                                       [](uint8_t share) { return share > 0; });
+        covered_[0] = glm::min(covered_[0], glm::ivec2(first - row, y));
+        covered_[1] = glm::max(covered_[1], glm::ivec2(last.base() - 1 - row, y));
     }
-    return distances_[Index(x, y)];
+}
+
+float ShapeField::Distance(int x, int y) {
+    if (distances_.empty()) Measure();
+    const size_t index = Index(x, y);
+    if (index >= static_cast<size_t>(lastRow_ + 1) * size_.x) {
+        throw Error("a distance below the measured rows was asked for");
+    }
+    return distances_[index];
 }
 
 size_t ShapeField::Index(int x, int y) const {
     return static_cast<size_t>(std::clamp(y + kRim, 0, size_.y - 1)) * size_.x + std::clamp(x + kRim, 0, size_.x - 1);
 }
 
-// Each pixel learns its nearest pixel of the shape (or of the space around it) from its neighbours, in one sweep
-// down and one up. A partly covered pixel holds the edge at a depth given by its coverage.
-std::vector<float> ShapeField::DistancesTo(bool shape) const {
-    const auto at = [&](glm::ivec2 pixel) { return static_cast<size_t>(pixel.y) * size_.x + pixel.x; };
-    const auto share = [&](glm::ivec2 pixel) {
-        const float covered = coverage_[at(pixel)] / 255.0f;
-        return shape ? covered : 1 - covered;
-    };
-    std::vector<float> distances(coverage_.size(), kFar);
-    std::vector<glm::ivec2> nearest(coverage_.size());
-    const auto visit = [&](glm::ivec2 pixel, int way) {
-        if (share(pixel) > 0) {
-            distances[at(pixel)] = 0.5f - share(pixel);
-            nearest[at(pixel)] = pixel;
-            return;
-        }
-        for (const glm::ivec2& step : {glm::ivec2(1, 0), glm::ivec2(1, 1), glm::ivec2(0, 1), glm::ivec2(-1, 1)}) {
-            const glm::ivec2 other = glm::clamp(pixel - step * way, glm::ivec2(0), size_ - 1);
-            if (distances[at(other)] == kFar) {
-                continue;
+// Distances outside the shape are measured over the whole picture, since a pixel near the shape may learn its nearest
+// pixel through others far away. Those inside are measured over the covered pixels and the ring around them, as every
+// pixel beyond is a nearest pixel of its own.
+void ShapeField::Measure() {
+    if (!distances_.empty()) return;
+    if (glm::any(glm::greaterThan(covered_[0], covered_[1]))) {
+        distances_.assign(coverage_.size(), kFar);
+        lastRow_ = size_.y - 1;
+        return;
+    }
+    lastRow_ = std::min(covered_[1].y + reach_, size_.y - 1);
+    distances_ = DistancesTo(true, glm::ivec2(0), size_ - 1, lastRow_);
+    const glm::ivec2 low = glm::max(covered_[0] - 1, 0);
+    const glm::ivec2 high = glm::min(covered_[1] + 1, size_ - 1);
+    const std::vector<float> inside = DistancesTo(false, low, high, high.y);
+    const int width = high.x - low.x + 1;
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const size_t index = static_cast<size_t>(y) * size_.x + x;
+            if (coverage_[index] == 255) {
+                distances_[index] = -inside[static_cast<size_t>(y - low.y) * width + (x - low.x)];
             }
-            const glm::ivec2 seed = nearest[at(other)];
-            const float distance = glm::length(glm::vec2(pixel - seed)) + 0.5f - share(seed);
-            if (distance < distances[at(pixel)]) {
-                distances[at(pixel)] = distance;
-                nearest[at(pixel)] = seed;
-            }
-        }
-    };
-    const int count = size_.x * size_.y;
-    for (const int way : {1, -1, 1}) {
-        for (int i = 0; i < count; ++i) {
-            const int index = way > 0 ? i : count - 1 - i;
-            visit({index % size_.x, index / size_.x}, way);
         }
     }
+}
+
+namespace {
+
+// The distances of a picture's pixels to their nearest pixels of a kind, and which pixels those are.
+struct DistanceMap {
+    // Takes the nearest pixel of `there` for `here`, if it lies nearer.
+    void Learn(size_t here, glm::ivec2 pixel, size_t there) const {
+        const glm::ivec2 seed = nearest[there];
+        // A neighbour with the same nearest pixel offers the same distance, which is no gain.
+        if (distances[there] == kFar || seed == nearest[here]) return;
+        const float through =
+            glm::length(glm::vec2(pixel - seed)) + 0.5f - shares[static_cast<size_t>(seed.y) * width + seed.x];
+        if (through < distances[here]) {
+            distances[here] = through;
+            nearest[here] = seed;
+        }
+    }
+
+    // Visits the rows in order, down when `way` is 1 and up when it is -1, each pixel learning from the neighbours
+    // visited before it.
+    void Sweep(int way, int fromRow, int toRow) const {
+        const ptrdiff_t across = way;
+        const ptrdiff_t down = static_cast<ptrdiff_t>(way) * width;
+        for (int row = fromRow; row <= toRow; ++row) {
+            const int y = way > 0 ? row : height - 1 - row;
+            const bool isInnerRow = y > 0 && y < height - 1;
+            for (int column = 0; column < width; ++column) {
+                const int x = way > 0 ? column : width - 1 - column;
+                const size_t here = static_cast<size_t>(y) * width + x;
+                if (shares[here] > 0) {
+                    distances[here] = 0.5f - shares[here];
+                    nearest[here] = {x, y};
+                } else if (isInnerRow && x > 0 && x < width - 1) {
+                    Learn(here, {x, y}, here - across);
+                    Learn(here, {x, y}, here - across - down);
+                    Learn(here, {x, y}, here - down);
+                    Learn(here, {x, y}, here + across - down);
+                } else {
+                    for (const glm::ivec2 step :
+                         {glm::ivec2(1, 0), glm::ivec2(1, 1), glm::ivec2(0, 1), glm::ivec2(-1, 1)}) {
+                        const glm::ivec2 other =
+                            glm::clamp(glm::ivec2(x, y) - step * way, glm::ivec2(0), glm::ivec2(width, height) - 1);
+                        Learn(here, {x, y}, static_cast<size_t>(other.y) * width + other.x);
+                    }
+                }
+            }
+        }
+    }
+
+    int width;
+    int height;
+    const float* shares;
+    float* distances;
+    glm::ivec2* nearest;
+};
+
+}  // namespace
+
+// Each pixel from `low` to `high` learns its nearest pixel of the shape (or of the space around it) from its
+// neighbours, in one sweep down, one up and one more down, which stops after `lastRow`. A partly covered pixel holds
+// the edge at a depth given by its coverage. Rows above the first that holds a nearest pixel learn nothing in the
+// first sweep, so it starts there.
+std::vector<float> ShapeField::DistancesTo(bool shape, glm::ivec2 low, glm::ivec2 high, int lastRow) const {
+    const glm::ivec2 size = high - low + 1;
+    const size_t count = static_cast<size_t>(size.x) * size.y;
+    std::vector<float> shares(count);
+    int firstRow = size.y;
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = coverage_.data() + static_cast<size_t>(y + low.y) * size_.x + low.x;
+        float* share = shares.data() + static_cast<size_t>(y) * size.x;
+        for (int x = 0; x < size.x; ++x) {
+            const float covered = row[x] / 255.0f;
+            share[x] = shape ? covered : 1 - covered;
+            if (share[x] > 0) firstRow = std::min(firstRow, y);
+        }
+    }
+    std::vector<float> distances(count, kFar);
+    if (firstRow == size.y) return distances;
+    std::vector<glm::ivec2> nearest(count, glm::ivec2(-1));
+    const DistanceMap map{size.x, size.y, shares.data(), distances.data(), nearest.data()};
+    map.Sweep(1, firstRow, size.y - 1);
+    map.Sweep(-1, 0, size.y - 1);
+    map.Sweep(1, 0, std::min(lastRow - low.y, size.y - 1));
     return distances;
 }
 
@@ -150,7 +235,11 @@ struct ShapeTools::Fonts {
 
     FT_Library library = nullptr;
     std::map<std::string, FT_Face> faces;
-    std::map<std::string, char32_t, std::less<>> iconCodes = ReadIconNames();
+    // Read once for all the painters.
+    const IconCodes& iconCodes = []() -> const IconCodes& {
+        static const IconCodes codes = ReadIconNames();
+        return codes;
+    }();
 };
 
 ShapeTools::ShapeTools() : fonts_(std::make_unique<Fonts>()) {}
