@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {
@@ -18,8 +19,11 @@ void UIEmegencyMessageBox::OnCreate() {
     UIGameMenu::PushPopup(GetNode());
 }
 
+// The box is laid out for the notice it shows: a long one wraps and pushes the button down rather than running over
+// it.
 void UIEmegencyMessageBox::SetMsg(const std::string& msg) {
     MsgLabel->SetText(ReplaceAll(ReplaceAll(msg, "[긴급]", ""), "[임시점검]", ""));
+    if (const Ref<Node> dialog = GetNode().Find("Popup")) dialog->Get<Widget>()->Reflow();
 }
 
 }  // namespace halcyra
