@@ -429,6 +429,22 @@ bool CanPointAt(const SpeechFit& fit, const Rect& box) {
     return edge && edge->turn <= kMostTurn;
 }
 
+// How much of the content lies between the tail and the subject, where the tail reads as pointing at it: in the
+// rectangle from the tail's base to the subject's nearest point, as wide as the tail's room. What lies under the
+// subject's frame is the control itself.
+float Between(const SpeechFit& fit, const Rect& box) {
+    const std::optional<TailEdge> tail = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
+    if (!tail) return 0;
+    const Vec2 tip = glm::clamp(tail->base, fit.subject.min, fit.subject.max);
+    const float half = fit.gap / 2;
+    const Rect way = Rect{glm::min(tail->base, tip), glm::max(tail->base, tip)}.Inset({-half, -half, -half, -half});
+    float between = 0;
+    for (const Rect& shown : fit.content) {
+        if (!shown.Overlaps(fit.subject)) between += Area(way.Intersection(shown));
+    }
+    return between;
+}
+
 }  // namespace
 
 Vec2 SpeechMove(const SpeechFit& fit) {
@@ -476,6 +492,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect guide = Moved(fit.portrait, move);
         float content = 0;
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
+        content += kControlWeight * Between(fit, box);
         float parts = 0;
         for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
