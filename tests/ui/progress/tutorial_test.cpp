@@ -239,6 +239,20 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     EXPECT_GT(under.max.x, underIt.min.x) << "the box stands aside from the column, pointing past its top";
     EXPECT_FALSE(under.Overlaps(topRight));
 
+    // Below a row across the top, with a line of text just under the place where the box would stand: the box and the
+    // portrait hide the line whole or keep off it, rather than leave a piece of it showing.
+    const Rect topRow{{-600, 150}, {600, 280}};
+    const Rect line{{-200, -10}, {200, 30}};
+    const Vec2 overLine = SpeechMove(
+        {.subject = topRow, .bubble = bubble, .portrait = portrait, .area = screen, .gap = 20, .lines = {line}});
+    const auto hiddenOf = [&](const Rect& by) {
+        const Rect over = line.Intersection(Rect{by.min + overLine, by.max + overLine});
+        return over.Empty() ? 0.0f : over.Size().x * over.Size().y;
+    };
+    const float hidden = hiddenOf(bubble) + hiddenOf(portrait);
+    const float whole = line.Size().x * line.Size().y;
+    EXPECT_TRUE(hidden == 0 || hidden >= whole) << "a piece of the line shows: " << hidden << " of " << whole;
+
     // Where no side has room, the box still stays on the screen, at its edge, covering only the control's margin.
     const Rect most{{-600, -300}, {600, 250}};
     const auto [over, overGuide, all] = place(most);

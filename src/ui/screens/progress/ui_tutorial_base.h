@@ -70,6 +70,8 @@ struct SpeechFit {
     float cornerRoom = 0;
     // What else the screens below show (texts, icons): the box keeps off them as far as it can.
     std::vector<Rect> content;
+    // Their lines of text, which weigh as much as their buttons, and more where the box would leave a piece showing.
+    std::vector<Rect> lines;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
     // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
@@ -117,6 +119,7 @@ private:
     // What the screens and the HUD below the page show inside the area, sorted as SpeechFit takes it.
     struct Below {
         std::vector<Rect> content;
+        std::vector<Rect> lines;
         std::vector<Rect> panels;
     };
     Below ContentBelow(const Rect& area) const;
