@@ -221,7 +221,8 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     EXPECT_GE(beside.min.x, list.max.x);
 
     // A button in the top right corner, with a row of icons left of it and a column under it, the portrait on the
-    // left: the box stands below the row and aside from the column, where only a tail from its side can turn to it.
+    // left: the box stands under the button, over the column's top, and not aside from the column below the row,
+    // where the row's end and the column's top would stand between its tail and the button.
     const Rect mirrored{{-portrait.max.x, portrait.min.y}, {-portrait.min.x, portrait.max.y}};
     const Rect topRight{{560, 220}, {610, 270}};
     const Rect icons{{-300, 200}, {540, 282}};
@@ -233,11 +234,24 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
                                    .area = screen,
                                    .gap = 20,
                                    .content = {icons, underIt}});
-    for (const Rect& shown :
-         {Rect{bubble.min + aside, bubble.max + aside}, Rect{mirrored.min + aside, mirrored.max + aside}}) {
-        EXPECT_FALSE(shown.Overlaps(icons));
-        EXPECT_FALSE(shown.Overlaps(underIt));
-    }
+    const Rect under{bubble.min + aside, bubble.max + aside};
+    EXPECT_LE(under.max.y, icons.min.y);
+    EXPECT_GT(under.max.x, underIt.min.x) << "the box stands aside from the column, pointing past its top";
+    EXPECT_FALSE(under.Overlaps(topRight));
+
+    // Below a row across the top, with a line of text just under the place where the box would stand: the box and the
+    // portrait hide the line whole or keep off it, rather than leave a piece of it showing.
+    const Rect topRow{{-600, 150}, {600, 280}};
+    const Rect line{{-200, -10}, {200, 30}};
+    const Vec2 overLine = SpeechMove(
+        {.subject = topRow, .bubble = bubble, .portrait = portrait, .area = screen, .gap = 20, .lines = {line}});
+    const auto hiddenOf = [&](const Rect& by) {
+        const Rect over = line.Intersection(Rect{by.min + overLine, by.max + overLine});
+        return over.Empty() ? 0.0f : over.Size().x * over.Size().y;
+    };
+    const float hidden = hiddenOf(bubble) + hiddenOf(portrait);
+    const float whole = line.Size().x * line.Size().y;
+    EXPECT_TRUE(hidden == 0 || hidden >= whole) << "a piece of the line shows: " << hidden << " of " << whole;
 
     // Where no side has room, the box still stays on the screen, at its edge, covering only the control's margin.
     const Rect most{{-600, -300}, {600, 250}};
@@ -476,16 +490,16 @@ TEST_F(TutorialTest, TheTailTurnsToAControlFarAside) {
     below->Destroy();
 }
 
-// A control in the top right corner, with texts left of it and under it and the portrait on the left: the box stands
-// below and left of it, and its tail leaves its side, from which it turns least.
-TEST_F(TutorialTest, TheTailLeavesTheBoxsSideForAControlAsideAndAbove) {
+// A control at the right edge, between a column of texts above it and one under it, the portrait on the left: the box
+// stands beside it in the gap between the columns, and its tail leaves its side, from which it turns least.
+TEST_F(TutorialTest, TheTailLeavesTheBoxsSideForAControlAside) {
     const Ref<Node> below = Spawn(R"(<Box size="1">
-            <Label text="가방에 빈 칸이 부족합니다." size="900 100" position="90 310"/>
-            <Label text="가방에 빈 칸이 부족합니다." size="240 560" position="520 -30"/>
+            <Label text="가방에 빈 칸이 부족합니다." size="240 210" position="520 255"/>
+            <Label text="가방에 빈 칸이 부족합니다." size="240 410" position="520 -155"/>
         </Box>)",
                                   menu->goMenuRoot);
     const Ref<UITutorialBase> page = Open(R"(
-        <Box name="Corner" active="false" size="64" position="590 300"/>
+        <Box name="Corner" active="false" size="64" position="590 100"/>
         <Item field="tutorialObjs" systemStrIndex="5001" obj="Corner" isRight="false"/>)");
     Step(3);
     const UITutorialTextBox& box = *page->textBox;
@@ -494,7 +508,8 @@ TEST_F(TutorialTest, TheTailLeavesTheBoxsSideForAControlAsideAndAbove) {
     const Rect bubble = box.Bg->WorldRect();
     const Rect tail = box.tail->WorldRect();
     const Vec2 from = tail.Center();
-    EXPECT_LT(bubble.max.y, corner.min.y);
+    EXPECT_TRUE(bubble.min.y >= 49.5f && bubble.max.y <= 150.5f)
+        << "in the gap, " << bubble.min.y << " to " << bubble.max.y;
     EXPECT_GT(tail.max.x, bubble.max.x) << "beyond the box's side";
     EXPECT_TRUE(from.y > bubble.min.y && from.y < bubble.max.y) << from.y;
     const Vec3 tip = box.tail->GetNode().Rotation() * Vec3{0, -1, 0};

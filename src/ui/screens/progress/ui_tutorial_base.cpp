@@ -79,6 +79,8 @@ constexpr float kControlWeight = 8;
 constexpr float kDistanceWeight = 2;
 // Lying across a panel's edge weighs as much as covering a text.
 constexpr float kEdgeWeight = 2;
+// A line of text hidden weighs as much as a button hidden, twice as much as an icon.
+constexpr float kLineWeight = 2;
 constexpr int kSlides = 9;
 // Above the control, the box tries standing this many half heights further out, and beside it this many half widths.
 constexpr int kFurtherOut = 3;
@@ -112,6 +114,26 @@ bool IsDrawn(const Widget& widget) {
         if (shown && shown->Alpha() <= 0) return false;
     }
     return true;
+}
+
+// Where a label's text is drawn, a rectangle for each line, in world space; a label is often wider and taller than its
+// text.
+std::vector<Rect> LinesOf(Label& label) {
+    std::vector<Rect> lines;
+    const Mat4& toWorld = label.GetNode().WorldMatrix();
+    for (int index = 0; index < label.CharacterCount(); ++index) {
+        const Rect character = label.CharacterRect(index).Transformed(toWorld);
+        if (character.Size().x <= 0) continue;
+        if (!lines.empty() && std::abs(lines.back().min.y - character.min.y) < 1) {
+            lines.back() = lines.back().Union(character);
+        } else {
+            lines.push_back(character);
+        }
+    }
+    const Rect shown = label.WorldRect();
+    for (Rect& line : lines) line = line.Intersection(shown);
+    std::erase_if(lines, [](const Rect& line) { return line.Empty(); });
+    return lines;
 }
 
 bool GuideHasReward(int guideIndex) {
@@ -264,6 +286,7 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .gap = kTailRoom * unit,
                                   .cornerRoom = kCornerRoom * unit,
                                   .content = std::move(below.content),
+                                  .lines = std::move(below.lines),
                                   .parts = PartsOfSubject(),
                                   .panels = std::move(below.panels),
                                   .margin = margin});
@@ -301,11 +324,15 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
             const bool hasArt = sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " ";
             const bool isLarge = size.x > kLargestIcon || size.y > kLargestIcon;
             // A text or a button hidden is worse than an icon hidden.
-            if ((label && !label->Text().empty()) || isButton) {
-                const float off = isButton ? room : edge;
-                const Rect rect = shown.Inset({-off, -off, -off, -off}).Intersection(area);
+            if (isButton) {
+                const Rect rect = shown.Inset({-room, -room, -room, -room}).Intersection(area);
                 content.push_back(rect);
                 content.push_back(rect);
+            } else if (label && !label->Text().empty()) {
+                for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
+                    const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
+                    if (!rect.Empty()) below.lines.push_back(rect);
+                }
             } else if (hasArt && !isLarge) {
                 content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
             } else if (hasArt) {
@@ -429,6 +456,24 @@ bool CanPointAt(const SpeechFit& fit, const Rect& box) {
     return edge && edge->turn <= kMostTurn;
 }
 
+// How much of the content lies between the tail and the subject, where the tail reads as pointing at it: in the
+// rectangle from the tail's base to the subject's nearest point, as wide as the tail's room. What lies under the
+// subject's frame is the control itself.
+float Between(const SpeechFit& fit, const Rect& box) {
+    const std::optional<TailEdge> tail = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
+    if (!tail) return 0;
+    const Vec2 tip = glm::clamp(tail->base, fit.subject.min, fit.subject.max);
+    const float half = fit.gap / 2;
+    const Rect way = Rect{glm::min(tail->base, tip), glm::max(tail->base, tip)}.Inset({-half, -half, -half, -half});
+    float between = 0;
+    for (const std::vector<Rect>* things : {&fit.content, &fit.lines}) {
+        for (const Rect& shown : *things) {
+            if (!shown.Overlaps(fit.subject)) between += Area(way.Intersection(shown));
+        }
+    }
+    return between;
+}
+
 }  // namespace
 
 Vec2 SpeechMove(const SpeechFit& fit) {
@@ -469,6 +514,13 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const float inside = covered(moved, panel);
         return std::min({inside, Area(moved) - inside, sliver});
     };
+    // A line of text cut by the box's or the portrait's edge shows a piece of itself, which reads worse than one hidden
+    // whole: covering any of it weighs as covering all of it, and the piece left showing as much again.
+    const auto cut = [&](const Rect& box, const Rect& guide, const Rect& line) {
+        const float whole = Area(line);
+        const float over = std::min(covered(box, line) + covered(guide, line), whole);
+        return over > 0 ? 2 * whole - over : 0.0f;
+    };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
     float controlWeight = kControlWeight;
     const auto cost = [&](Vec2 move, Vec2 wish) {
@@ -476,6 +528,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect guide = Moved(fit.portrait, move);
         float content = 0;
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
+        for (const Rect& line : fit.lines) content += kLineWeight * cut(box, guide, line);
+        content += kControlWeight * Between(fit, box);
         float parts = 0;
         for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);

@@ -70,6 +70,8 @@ struct SpeechFit {
     float cornerRoom = 0;
     // What else the screens below show (texts, icons): the box keeps off them as far as it can.
     std::vector<Rect> content;
+    // Their lines of text, which weigh as much as their buttons, and more where the box would leave a piece showing.
+    std::vector<Rect> lines;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
     // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
@@ -83,9 +85,10 @@ struct SpeechFit {
 // lie across a panel's edge, pushed inside that panel. Along that side the box stands centred on the control, or slides
 // aside, or above or beside it stands further out, where that covers less of what the screens show, as far as its tail
 // can still turn to the control from the box's top, bottom or free side; and from the best of those places it settles
-// in small steps into the gap around it. Covering the control weighs most, then covering the content or lying across a
-// panel's edge, then the distance from the control's middle; so where no side has room, the box covers as little of the
-// control as it can.
+// in small steps into the gap around it. Covering the control weighs most, and as much content lying between the tail
+// and the control, where the tail would seem to point at it; then covering the content or lying across a panel's edge,
+// then the distance from the control's middle; so where no side has room, the box covers as little of the control as
+// it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // The speech box with the guide's portrait.
@@ -116,6 +119,7 @@ private:
     // What the screens and the HUD below the page show inside the area, sorted as SpeechFit takes it.
     struct Below {
         std::vector<Rect> content;
+        std::vector<Rect> lines;
         std::vector<Rect> panels;
     };
     Below ContentBelow(const Rect& area) const;
