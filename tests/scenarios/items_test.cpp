@@ -277,6 +277,11 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     }
     ASSERT_NE(uid, 0);
     Tap(SlotOf(UICostume::instance->GetNode(), uid)->GetNode());
+    // Its page opens in the fitting room beside the figure, clear of the slots and the tabs.
+    const Rect page = Find("ItemPage")->Get<Widget>()->WorldRect();
+    const Rect fitting = Find("Fitting")->Get<Widget>()->WorldRect();
+    EXPECT_EQ(fitting.Intersection(page), page);
+    EXPECT_FALSE(page.Overlaps(Find("Owned")->Get<Widget>()->WorldRect()));
     Tap("Buttons/Main");
     WaitUntil([&] { return FindOwnedItem(uid)->IsWorn(); }, "the costume on", 3);
     EXPECT_EQ(FindOwnedItem(uid)->slotNum, SN_WEAPON_COSTUME);

@@ -40,6 +40,7 @@ private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnDestroy() override;
+    void Update() override;
 
     void SetIteminfo();
     void SetStoreItemList();
@@ -58,6 +59,9 @@ private:
     std::vector<Ref<Label>> statTextLabel;
     std::vector<Ref<Label>> statValueLabel;
     Ref<Node> statBg;
+    // The detail page stands in the fitting room beside the figure, which makes room for it while it is open.
+    Ref<Widget> fitting;
+    bool pageShown_ = false;
 };
 
 }  // namespace halcyra
