@@ -1652,9 +1652,10 @@ struct RivalGuild {
 constexpr RivalGuild kCastleOwner{"늑대왕", PC_EXILESS, "강철늑대", 0x0302};
 constexpr RivalGuild kBidders[] = {{"달빛", PC_SOULEATER, "붉은달", 0x0504},
                                    {"별지기", PC_GUNNER, "푸른별", 0x0403},
-                                   {"바람결", PC_EDGEWALKER, "바람의노래", 0x0205}};
+                                   {"바람결", PC_EDGEWALKER, "바람의노래", 0x0205},
+                                   {"검은깃", PC_LANCER, "흑요단", 0x0706}};
 // What each of them bids, below the hero's guild.
-constexpr int kRivalBids[] = {2'500, 1'800, 1'200};
+constexpr int kRivalBids[] = {2'500, 1'800, 1'200, 900};
 
 sandbox::Player& HeroOnServer(Driver& game) {
     sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
@@ -1797,8 +1798,11 @@ void SetUpCastleWeek(Driver& game) {
                                        .gold = kRivalBids[i],
                                        .registerTime = now - 3'600 + static_cast<int64_t>(i)});
     }
-    castles.SetLastWar(
-        {{owner, 1'450}, {ours, 900}, {castles.Book().bids[1].gid, 350}, {castles.Book().bids[2].gid, 120}});
+    castles.SetLastWar({{owner, 1'450},
+                        {ours, 900},
+                        {castles.Book().bids[1].gid, 350},
+                        {castles.Book().bids[2].gid, 120},
+                        {castles.Book().bids[3].gid, 60}});
     castles.GiveTo(owner);
     game.Step(2);
 }
