@@ -436,17 +436,27 @@ struct GatheredItem {
 constexpr int kQuestBooster = 15204;
 constexpr int kTowerTicket = 13072;
 constexpr int kRuneStone = 13091;
-// Besides the festival outfit, the pictured class's snowfield outfit, guard's dress and frost spear, bought in the
-// wardrobe's store.
+// Besides the festival outfit, the pictured class's snowfield outfit, guard's dress, desert outfit and frost and ember
+// spears, bought in the wardrobe's store.
 constexpr int kHeldWinterOutfit = 507;
 constexpr int kHeldGuardDress = 522;
 constexpr int kHeldFrostSpear = 517;
-constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},           {950604, 12031, 3},
-                                           {950605, 12061, 1},           {950606, 12085, 3},
-                                           {950602, 10301, 30},          {950603, 10222, 15},
-                                           {950607, kQuestBooster, 3},   {950608, kTowerTicket, 3},
-                                           {950609, kRuneStone, 8},      {950507, kHeldWinterOutfit, 1},
-                                           {950522, kHeldGuardDress, 1}, {950517, kHeldFrostSpear, 1}};
+constexpr int kHeldDesertOutfit = 527;
+constexpr int kHeldEmberSpear = 532;
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},
+                                           {950604, 12031, 3},
+                                           {950605, 12061, 1},
+                                           {950606, 12085, 3},
+                                           {950602, 10301, 30},
+                                           {950603, 10222, 15},
+                                           {950607, kQuestBooster, 3},
+                                           {950608, kTowerTicket, 3},
+                                           {950609, kRuneStone, 8},
+                                           {950507, kHeldWinterOutfit, 1},
+                                           {950522, kHeldGuardDress, 1},
+                                           {950517, kHeldFrostSpear, 1},
+                                           {950527, kHeldDesertOutfit, 1},
+                                           {950532, kHeldEmberSpear, 1}};
 
 // The infinity tower's first floor is behind the hero, who stands before its second: its floor list shows a cleared
 // floor and its window the floor that the hero climbs next, with tickets to sweep what is cleared. The honor tower's
