@@ -1,6 +1,8 @@
 // The wardrobe: the costumes that the player owns, and the ones on sale, which can be tried on.
 #pragma once
 
+#include <optional>
+
 #include "ui/screens/common/row_list.h"
 #include "ui/screens/common/tab_switcher.h"
 #include "ui/screens/items/dressing_screen.h"
@@ -61,7 +63,7 @@ private:
     Ref<Node> statBg;
     // The detail page stands in the fitting room beside the figure, which makes room for it while it is open.
     Ref<Widget> fitting;
-    bool pageShown_ = false;
+    std::optional<bool> pageShown_;  // unset until the first frame lays the room out
 };
 
 }  // namespace halcyra
