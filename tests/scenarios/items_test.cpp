@@ -276,7 +276,15 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
         if (IsWeaponCostume(*item)) uid = owned;
     }
     ASSERT_NE(uid, 0);
+    // The figure has the fitting room to itself until a costume's page opens there beside it, clear of the slots.
+    const Rect fitting = Find("Fitting")->Get<Widget>()->WorldRect();
+    EXPECT_GT(Find("Turntable")->Get<Widget>()->WorldRect().Size().x, fitting.Size().x * 0.9f);
     Tap(SlotOf(UICostume::instance->GetNode(), uid)->GetNode());
+    Step();
+    const Rect page = Find("ItemPage")->Get<Widget>()->WorldRect();
+    EXPECT_EQ(fitting.Intersection(page), page);
+    EXPECT_LE(Find("Turntable")->Get<Widget>()->WorldRect().max.x, page.min.x);
+    EXPECT_FALSE(page.Overlaps(Find("Owned")->Get<Widget>()->WorldRect()));
     Tap("Buttons/Main");
     WaitUntil([&] { return FindOwnedItem(uid)->IsWorn(); }, "the costume on", 3);
     EXPECT_EQ(FindOwnedItem(uid)->slotNum, SN_WEAPON_COSTUME);

@@ -444,17 +444,27 @@ struct GatheredItem {
 constexpr int kQuestBooster = 15204;
 constexpr int kTowerTicket = 13072;
 constexpr int kRuneStone = 13091;
-// Besides the festival outfit, the pictured class's snowfield outfit, guard's dress and frost spear, bought in the
-// wardrobe's store.
+// Besides the festival outfit, the pictured class's snowfield outfit, guard's dress, desert outfit and frost and ember
+// spears, bought in the wardrobe's store.
 constexpr int kHeldWinterOutfit = 507;
 constexpr int kHeldGuardDress = 522;
 constexpr int kHeldFrostSpear = 517;
-constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},           {950604, 12031, 3},
-                                           {950605, 12061, 1},           {950606, 12085, 3},
-                                           {950602, 10301, 30},          {950603, 10222, 15},
-                                           {950607, kQuestBooster, 3},   {950608, kTowerTicket, 3},
-                                           {950609, kRuneStone, 8},      {950507, kHeldWinterOutfit, 1},
-                                           {950522, kHeldGuardDress, 1}, {950517, kHeldFrostSpear, 1}};
+constexpr int kHeldDesertOutfit = 527;
+constexpr int kHeldEmberSpear = 532;
+constexpr GatheredItem kGatheredItems[] = {{950601, 12021, 2},
+                                           {950604, 12031, 3},
+                                           {950605, 12061, 1},
+                                           {950606, 12085, 3},
+                                           {950602, 10301, 30},
+                                           {950603, 10222, 15},
+                                           {950607, kQuestBooster, 3},
+                                           {950608, kTowerTicket, 3},
+                                           {950609, kRuneStone, 8},
+                                           {950507, kHeldWinterOutfit, 1},
+                                           {950522, kHeldGuardDress, 1},
+                                           {950517, kHeldFrostSpear, 1},
+                                           {950527, kHeldDesertOutfit, 1},
+                                           {950532, kHeldEmberSpear, 1}};
 
 // The infinity tower's first floor is behind the hero, who stands before its second: its floor list shows a cleared
 // floor and its window the floor that the hero climbs next, with tickets to sweep what is cleared. The honor tower's
@@ -1712,9 +1722,10 @@ struct RivalGuild {
 constexpr RivalGuild kCastleOwner{"늑대왕", PC_EXILESS, "강철늑대", 0x0302};
 constexpr RivalGuild kBidders[] = {{"달빛", PC_SOULEATER, "붉은달", 0x0504},
                                    {"별지기", PC_GUNNER, "푸른별", 0x0403},
-                                   {"바람결", PC_EDGEWALKER, "바람의노래", 0x0205}};
+                                   {"바람결", PC_EDGEWALKER, "바람의노래", 0x0205},
+                                   {"검은깃", PC_LANCER, "흑요단", 0x0706}};
 // What each of them bids, below the hero's guild.
-constexpr int kRivalBids[] = {2'500, 1'800, 1'200};
+constexpr int kRivalBids[] = {2'500, 1'800, 1'200, 900};
 
 sandbox::Player& HeroOnServer(Driver& game) {
     sandbox::Player* hero = game.Servers().game.sessions.ClientPlayer();
@@ -1857,8 +1868,11 @@ void SetUpCastleWeek(Driver& game) {
                                        .gold = kRivalBids[i],
                                        .registerTime = now - 3'600 + static_cast<int64_t>(i)});
     }
-    castles.SetLastWar(
-        {{owner, 1'450}, {ours, 900}, {castles.Book().bids[1].gid, 350}, {castles.Book().bids[2].gid, 120}});
+    castles.SetLastWar({{owner, 1'450},
+                        {ours, 900},
+                        {castles.Book().bids[1].gid, 350},
+                        {castles.Book().bids[2].gid, 120},
+                        {castles.Book().bids[3].gid, 60}});
     castles.GiveTo(owner);
     game.Step(2);
 }

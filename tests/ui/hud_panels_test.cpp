@@ -460,6 +460,9 @@ TEST_F(HudTest, EachWorldBossEntranceShowsItsOwnMapsBoss) {
     EXPECT_EQ(Find("Boss4")->Get<Label>()->Text(), "Lv.5 늑대");
     EXPECT_TRUE(Sees("LV 9 이하 입장")) << "a bound only from above";
     EXPECT_EQ(Find("Portrait")->GetInTree<Sprite>()->SpriteName(), "Portrait_Dragon");
+    // Beside the big picture, the first entrance's boss level and, over it, that entrance's map.
+    EXPECT_EQ(Find("BossLevel")->Get<Label>()->Text(), "Lv.50");
+    EXPECT_EQ(Find("BossMap")->Get<Label>()->Text(), "둥지");
 }
 
 // The minimap stays on every map but the instance maps that a player plays alone: on a party raid's and a guild raid's

@@ -51,6 +51,8 @@ void UIWorldBoss::Describe(Type<UIWorldBoss>& type) {
     type.Base<TouchEffects<>>();
     type.Field("bossSpr", &UIWorldBoss::bossSpr);
     type.Field("bossNameLabel", &UIWorldBoss::bossNameLabel);
+    type.Field("bossLevelLabel", &UIWorldBoss::bossLevelLabel).Optional();
+    type.Field("bossMapLabel", &UIWorldBoss::bossMapLabel).Optional();
     type.Field("labels", &UIWorldBoss::labels);
     type.Field("mapNameLabels", &UIWorldBoss::mapNameLabels);
     type.Field("lockIcons", &UIWorldBoss::lockIcons);
@@ -104,6 +106,7 @@ void UIWorldBoss::RefreshMapinfo() {
     if (lacksEntrances_ && UIGameMenu::instance) UIGameMenu::instance->Close_Window();
     for (size_t i = 0; i < labels.size() && i < mapinfo.size(); ++i) labels[i]->SetText(LevelText(*mapinfo[i]));
     for (size_t i = 0; i < mapNameLabels.size() && i < mapinfo.size(); ++i) mapNameLabels[i]->SetText(mapinfo[i]->name);
+    if (bossMapLabel && !mapinfo.empty()) bossMapLabel->SetText(mapinfo.front()->name);
     ShowLocks();
     ShowPeriod();
     ShowBoss();
@@ -141,6 +144,11 @@ void UIWorldBoss::ShowBoss() {
     bossSpr->SetSprite(boss->portrait);
     bossSpr->SetSize(bossSpr->SpriteSize());
     bossNameLabel->SetText(boss->name_index);
+    if (!bossLevelLabel) return;
+    bossLevelLabel->SetText(CommonUtil::LevelText(boss->level));
+    // The level and the name stand side by side, centred together.
+    if (const Ref<Node> row = bossLevelLabel->GetNode().Parent(); row && row->Get<Widget>())
+        row->Get<Widget>()->Reflow();
 }
 
 // Each entrance's map names its own boss; an entrance whose boss has no row or portrait shows no picture.

@@ -49,6 +49,9 @@ private:
 
     Ref<Sprite> bossSpr;
     Ref<Label> bossNameLabel;
+    // Beside the boss's name its level, and over its picture the map of the first entrance, whose boss it is.
+    Ref<Label> bossLevelLabel;
+    Ref<Label> bossMapLabel;
     std::vector<Ref<Label>> labels;
     // Beside each entrance's levels: the map's name, and a lock while the player's level is outside them.
     std::vector<Ref<Label>> mapNameLabels;

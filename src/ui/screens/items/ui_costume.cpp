@@ -49,6 +49,7 @@ void UICostume::Describe(Type<UICostume>& type) {
     type.Field("statTextLabel", &UICostume::statTextLabel);
     type.Field("statValueLabel", &UICostume::statValueLabel);
     type.Field("statBg", &UICostume::statBg);
+    type.Field("fitting", &UICostume::fitting).Optional();
     type.Method("clickTab", &UICostume::clickTab);
     type.Method("ClickReBtn", &UICostume::ClickReBtn);
 }
@@ -61,6 +62,14 @@ void UICostume::OnStart() {
     SetStoreItemList();
     UpdateUIInvenCount();
     refreshcoustumeicon();
+}
+
+void UICostume::Update() {
+    DressingScreen::Update();
+    const bool shown = iteminfopage && iteminfopage->GetNode().ActiveSelf();
+    if (shown == pageShown_ || !fitting) return;
+    pageShown_ = shown;
+    fitting->Reflow();
 }
 
 void UICostume::OnDestroy() {

@@ -1,6 +1,8 @@
 // The wardrobe: the costumes that the player owns, and the ones on sale, which can be tried on.
 #pragma once
 
+#include <optional>
+
 #include "ui/screens/common/row_list.h"
 #include "ui/screens/common/tab_switcher.h"
 #include "ui/screens/items/dressing_screen.h"
@@ -40,6 +42,7 @@ private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnDestroy() override;
+    void Update() override;
 
     void SetIteminfo();
     void SetStoreItemList();
@@ -58,6 +61,9 @@ private:
     std::vector<Ref<Label>> statTextLabel;
     std::vector<Ref<Label>> statValueLabel;
     Ref<Node> statBg;
+    // The detail page stands in the fitting room beside the figure, which makes room for it while it is open.
+    Ref<Widget> fitting;
+    std::optional<bool> pageShown_;  // unset until the first frame lays the room out
 };
 
 }  // namespace halcyra
