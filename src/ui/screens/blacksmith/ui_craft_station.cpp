@@ -197,6 +197,10 @@ void UICraftStation::UIItemInfo(int index) {
         const int possible = need > 0 ? held / need : 0;
         most = most < 0 ? possible : std::min(most, possible);
     }
+    // The slots of the listed materials close up under the product, however many there are.
+    if (!craftSlots.empty()) {
+        if (const Ref<Node> row = craftSlots.front()->Parent()) row->Get<Widget>()->Reflow();
+    }
     m_nTotalCreateCnt = std::min(std::max(most, 0), m_CurrentData->max_count);
     m_nTotalCreateCnt = CappedCount(m_nTotalCreateCnt);
     label_button_all_cost->SetText(CommonUtil::ConvertValueStringFormat(m_CurrentData->cost_gold * m_nTotalCreateCnt));

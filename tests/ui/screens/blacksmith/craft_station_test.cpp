@@ -1,7 +1,11 @@
 // A craft station's requests, byte by byte: what one request may carry, what make-all makes after a make-one that
-// was refused, and a refusal's end of the wait. The station of the time dungeons has a recipe without a low limit.
+// was refused, and a refusal's end of the wait; and where the material slots stand. The station of the time dungeons
+// has a recipe without a low limit.
+#include <algorithm>
+
 #include "app/halcyra_manager.h"
 #include "app/resources/resource_manager.h"
+#include "engine/ui/widget.h"
 #include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
 #include "ui/screens/blacksmith/ui_craft_item.h"
@@ -115,6 +119,51 @@ TEST_F(CraftStation, ARefusalEndsTheWaitAndTheNextRequestGoes) {
     EXPECT_FALSE(UITimeDungeonCraft::instance->isDelay);
     UITimeDungeonCraft::instance->RequestCreate_One();
     EXPECT_FALSE(Sent(""));
+}
+
+// However many materials a recipe lists, their slots stand as one group centred under the product, also when a
+// recipe with fewer or more materials was shown before.
+TEST_F(CraftStation, TheMaterialSlotsStandCentredUnderTheProduct) {
+    struct Case {
+        int craftType;
+        int recipe;
+        int materials;
+    };
+    const Case cases[] = {{10, 6, 3}, {10, kRecipe, 2}, {10, 6, 3}, {12, 8, 1}};
+    int openType = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.recipe);
+        if (test.craftType != openType && openType != 0) {
+            menu->CloseMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
+            Step(2);
+        }
+        if (test.craftType != openType) {
+            menu->OpenMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
+            UITimeDungeonCraft::instance->SetCraftTypeNum(test.craftType);
+            Step(2);
+            openType = test.craftType;
+        }
+        Node& station = UITimeDungeonCraft::instance->GetNode();
+        const Ref<Node> row = station.FindInTree(Format("{0}", test.recipe));
+        ASSERT_TRUE(row);
+        row->Get<UICraft_Item>()->OnClickItem();
+        Step();
+        const Ref<Node> product = station.FindInTree("Result");
+        const Ref<Node> materials = station.FindInTree("Materials");
+        ASSERT_TRUE(product && materials);
+        float left = 1e9f;
+        float right = -1e9f;
+        int shown = 0;
+        for (Node* slot : materials->Children()) {
+            if (!slot->ActiveSelf()) continue;
+            const Rect rect = slot->Get<Widget>()->WorldRect();
+            left = std::min(left, rect.min.x);
+            right = std::max(right, rect.max.x);
+            ++shown;
+        }
+        EXPECT_EQ(shown, test.materials);
+        EXPECT_NEAR((left + right) / 2, product->Get<Widget>()->WorldRect().Center().x, 1.0f);
+    }
 }
 
 // A make-one whose stacks do not fit one frame is never sent, and the station does not wait for its answer.
