@@ -1,9 +1,11 @@
 // The rankings of the ranking window: players by level and by battle points, drawn from a fixed field of rivals and
-// the player, with equal values sharing a rank. The arena's ranking is the arena's.
+// the player, with equal values sharing a rank. The player's row bears his guild once he is a member, not while he
+// only applies. The arena's ranking is the arena's.
 #include <algorithm>
 #include <vector>
 
 #include "net/protocol/etc_protocol.h"
+#include "net/protocol/feature_codes.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/attributes.h"
 
@@ -33,6 +35,9 @@ struct Entry {
     int level;
     int power;
     std::string guild;
+    int gid = 0;
+    int guildRank = 0;
+    int guildMark = 0;
 };
 
 class Rankings final : public Feature {
@@ -49,7 +54,18 @@ private:
             entries.push_back({rival.pid, rival.name, rival.pcClass, rival.level, rival.power, rival.guild});
         }
         const Character& own = player.character;
-        entries.push_back({own.pid, own.name, own.pcClass, own.level, Get<Attributes>().BattlePoint(player.stats), ""});
+        Entry& mine = entries.emplace_back(Entry{.pid = own.pid,
+                                                 .name = own.name,
+                                                 .pcClass = own.pcClass,
+                                                 .level = own.level,
+                                                 .power = Get<Attributes>().BattlePoint(player.stats)});
+        const Standing& standing = own.standing;
+        if (standing.guildId != 0 && standing.guildRank > GR_JOIN_REQUEST) {
+            mine.guild = standing.guildName;
+            mine.gid = standing.guildId;
+            mine.guildRank = standing.guildRank;
+            mine.guildMark = standing.guildMark;
+        }
         return entries;
     }
 
@@ -68,7 +84,11 @@ private:
             const Entry& entry = entries[i];
             if (i == 0 || entry.*value != entries[i - 1].*value) rank = static_cast<int>(i) + 1;
             answer.Int32(rank).Int32(entry.pid).String(entry.name).Byte(entry.pcClass).Byte(entry.level).Int32(0);
-            answer.Int32(entry.power).Int32(0).Int32(0).String(entry.guild).Int32(0);
+            answer.Int32(entry.power)
+                .Int32(entry.gid)
+                .Int32(entry.guildRank)
+                .String(entry.guild)
+                .Int32(entry.guildMark);
         }
         player.Send(answer);
     }

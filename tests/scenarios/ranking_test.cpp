@@ -1,4 +1,5 @@
 // The ranking window read tab by tab against the sandbox's rankings, whose equal values share ranks.
+#include <algorithm>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "net/protocol/feature_codes.h"
 #include "sandbox/features/guilds.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_rank.h"
@@ -48,6 +50,16 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     EXPECT_EQ(Shown("Medal3"), 1u) << "and the next one is third";
     EXPECT_EQ(Text("Pages/0/Mine/MyRank"), "7");
     EXPECT_EQ(Text("Pages/0/Mine/MyValue"), "30");
+    // The player's own row bears his guild, as the rivals' rows bear theirs.
+    const auto own = std::ranges::find(UIRank::instance->levelRankList, LocalPlayer()->nPID, &RankInfoLevel::R_PID);
+    ASSERT_NE(own, UIRank::instance->levelRankList.end());
+    EXPECT_EQ(own->R_GuildName, "은빛기사단");
+    EXPECT_EQ(own->R_GID, LocalPlayer()->GID);
+    EXPECT_EQ(own->R_GRank, GR_MASTER);
+    size_t rowsOfHisGuild = 0;
+    for (const Ref<Label>& label : Scenes::FindComponents<Label>())
+        if (label->Text() == "은빛기사단" && label->GetNode().GetInParents<UIRank_ListItem>()) ++rowsOfHisGuild;
+    EXPECT_EQ(rowsOfHisGuild, 1u);
 
     Tap("전투력");
     WaitFor("52,000");

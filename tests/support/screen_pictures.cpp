@@ -2083,9 +2083,10 @@ const Filling kFillings[] = {
          UIMessageBox::Open(SystemText(5502));
          return UIMessageBox::goUIPopWnd;
      }},
+    // What the game asks before the hero puts on an item that binds to its wearer.
     {UI_TYPE::MSGBOX_TWOBTN,
      [](Driver&) {
-         UIMessageBox_TwoButton::Open(SystemText(20006), "AnswerYes", {});
+         AskToBind("AnswerYes", {});
          return UIMessageBox_TwoButton::goUIPopWnd;
      }},
     {UI_TYPE::MSGBOX_SMALLTWOBTN,
@@ -2939,6 +2940,14 @@ const Filling kFillings[] = {
          return Ref<Node>(&GuildManager::instance->inviteMsgBoxList.Get(inviter)->GetNode());
      },
      [](Driver& game) { Dismiss(game, kGuildKnight.name); }},
+    // The rankings as the master of the hero's guild reads them, his row bearing the guild as the rivals' rows bear
+    // theirs.
+    {UI_TYPE::UIRANK,
+     [](Driver& game) {
+         FoundHerosGuild(game);
+         return UIGameMenu::instance->OpenMenu(UI_TYPE::UIRANK);
+     },
+     DismissHerosGuild},
     // The PK window over the hero's past fights. Its first-visit guide is pictured over it and then put away, as the
     // guides of the other screens are.
     {UI_TYPE::PVPLIST,
