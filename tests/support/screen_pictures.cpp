@@ -211,6 +211,27 @@ bool ShowsLastCooldownSecond() {
                                });
 }
 
+// A number over a body fades out in its last third of a second, and once it is half gone it reads as a smudge drawn
+// on whatever stands behind it.
+constexpr double kNumberFadeSeconds = 0.4;
+constexpr float kFadedNumberAlpha = 0.7f;
+bool ShowsFadedNumber() {
+    if (!UIGame::instance) return false;
+    return std::ranges::any_of(UIGame::instance->GetNode().GetAllInTree<UIDamageTextItem>(),
+                               [](const Ref<UIDamageTextItem>& item) {
+                                   const auto labels = item->GetNode().GetAllInTree<Label>();
+                                   return std::ranges::any_of(labels, [](const Ref<Label>& label) {
+                                       return label->GetNode().Active() && label->Alpha() < kFadedNumberAlpha;
+                                   });
+                               });
+}
+
+void WaitOutFadedNumbers(Driver& game) {
+    for (double waited = 0; waited < kNumberFadeSeconds && ShowsFadedNumber(); waited += Player::kFrameSeconds) {
+        game.Step();
+    }
+}
+
 class Album {
 public:
     Album(std::filesystem::path folder, std::ostream& report) : folder_(std::move(folder)), report_(report) {
@@ -819,6 +840,9 @@ void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onT
 constexpr int kFirstTimeDungeonMap = 10;
 constexpr int kLastTimeDungeonMap = 13;
 constexpr int kFirstAdmission = 11601;
+// The mimic king's dark lid stands open behind the numbers of the hero's blows, where one that fades reads as a
+// smudge on the lid rather than a number: the player is pictured once it has gone.
+constexpr int kGoldDungeonMap = 101;
 
 // A map whose run needs what its entry screen fetches is entered from that screen, through the menu, up to its enter
 // button: the honor tower fights the holder of a floor, and the tower window asks for the holders; the arena fights
@@ -1227,6 +1251,7 @@ void PictureMaps(Album& album) {
                 TouchTheBoss(game);
                 FrameTheBoss(game);
             }
+            if (map.index == kGoldDungeonMap) WaitOutFadedNumbers(game);
             album.Take(game, name);
             PictureMapScreens(album, game, map.filename, false);
         });

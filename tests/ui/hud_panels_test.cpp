@@ -15,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
+#include "net/network_recv/world_announcements.h"
 #include "support/screen_test.h"
 #include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/maps/ui_world_boss.h"
@@ -503,6 +504,29 @@ TEST_F(HudTest, TheMinimapHidesOnlyOnInstanceMapsOtherThanRaids) {
             EXPECT_LT(first.y, plate.min.y) << "map " << map;
             EXPECT_NEAR(Find("Btn_Camera")->Get<Widget>()->WorldRect().max.x, plate.max.x, 0.5f) << "map " << map;
         }
+    }
+}
+
+// The instance maps hide the quest list and the party panel at the side; a quest's map shows its quests again, and a
+// party raid, which its party fights together, its party panel, but not the menu's party button.
+TEST_F(HudTest, APartyRaidKeepsThePartyPanelThatOtherDungeonsHide) {
+    const struct {
+        const char* kind;
+        bool quests;
+        bool party;
+    } kCases[] = {
+        {"mst_quest", true, false}, {"mst_raid_dungeon", false, true}, {"mst_guild_raid_dungeon", false, false}};
+    const auto shown = [&](std::string_view name) { return hud->GetNode().FindInTree(name)->ActiveSelf(); };
+    for (const auto& [kind, quests, party] : kCases) {
+        TXGameTable::XML_Map map;
+        map.type = "instance";
+        map.map_sub_type = kind;
+        WorldAnnouncements::HudFitsMap(map, true);
+        EXPECT_EQ(shown("QuestTracker"), quests) << kind;
+        EXPECT_EQ(shown("PartyPanel"), party) << kind;
+        EXPECT_FALSE(shown("Btn_Party")) << kind;
+        WorldAnnouncements::HudFitsMap(TXGameTable::XML_Map{}, true);
+        EXPECT_TRUE(shown("PartyPanel")) << "a field after " << kind;
     }
 }
 

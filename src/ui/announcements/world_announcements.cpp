@@ -19,9 +19,10 @@ namespace {
 
 using TXGameTable::XML_Map;
 
-void ShowQuestParts(const UIGame& hud) {
+// Shows again the parts that a dungeon hides whose name holds the word.
+void ShowPartsNamed(const UIGame& hud, std::string_view word) {
     for (const Ref<Node>& part : hud.arrSingleHideUI) {
-        if (part && Contains(part->Name(), "Quest")) part->SetActive(true);
+        if (part && Contains(part->Name(), word)) part->SetActive(true);
     }
 }
 
@@ -30,7 +31,9 @@ void FitHudToMap(UIGame& hud, const XML_Map& map) {
     if (kind == "mst_raid_dungeon" || kind == "mst_quest") {
         hud.SingleDungeonStart();
         if (hud.minimapRoot) hud.minimapRoot->SetActive(true);
-        if (kind == "mst_quest") ShowQuestParts(hud);
+        if (kind == "mst_quest") ShowPartsNamed(hud, "Quest");
+        // The party fights a raid together, and the party panel is where its members and its actions stand there.
+        if (kind == "mst_raid_dungeon") ShowPartsNamed(hud, "PartyPanel");
     } else if (kind == "mst_guild_raid_dungeon") {
         hud.SingleDungeonStart();
         if (hud.guildRaidBtnRoot) hud.guildRaidBtnRoot->SetActive(true);
