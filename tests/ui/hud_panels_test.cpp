@@ -15,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
+#include "net/features/chat_announcements.h"
 #include "net/network_recv/world_announcements.h"
 #include "support/screen_test.h"
 #include "ui/hud/maps/ui_rader.h"
@@ -26,6 +27,7 @@
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_world_map.h"
+#include "ui/shell/ui_message_box_ingame.h"
 
 namespace halcyra::test {
 namespace {
@@ -279,6 +281,36 @@ TEST_F(HudTest, AClockOutlastsBlindnessAndAHiddenHudAndStopsAtZero) {
     EXPECT_EQ(ClockDigits(), "000000");
     hud->SingleDungeonEnd();
     EXPECT_FALSE(Sees("Digits"));
+}
+
+// A raid's call stands over the hero, under a raid's clock; the guild raid's clock hangs lower, under its title, and
+// the call goes above it there rather than onto the clock.
+TEST_F(HudTest, ARaidsCallStandsClearOfTheModeClock) {
+    const auto call = [&] {
+        ChatAnnouncements::GuildRaidBossLine("망령 군주가 제단에서 깨어났습니다!");
+        Step();
+        const Ref<Node> shown = UIMessageBox_ingame::goUIPopWnd;
+        EXPECT_TRUE(shown);
+        return shown ? shown->Get<Widget>()->WorldRect() : Rect{};
+    };
+    const auto clock = [&] { return UITimeCounter::instance->Get<Widget>()->WorldRect(); };
+    const Rect home = call();
+
+    UITimeCounter::instance->StartRaidCount(600, 1);
+    Rect shown = call();
+    EXPECT_EQ(shown, home);
+    EXPECT_LT(shown.max.y, clock().min.y);
+
+    const auto raid = MakeShared<GuildRaidData>();
+    raid->expired_time = game->GetServerDateTime().AddHours(1);
+    player->guild_raidDataList.push_back(raid);
+    UITimeCounter::instance->StartGuildRaidCount();
+    shown = call();
+    EXPECT_GT(shown.min.y, clock().max.y);
+    EXPECT_FLOAT_EQ(shown.Center().x, home.Center().x);
+
+    UITimeCounter::instance->CloseCount();
+    EXPECT_EQ(call(), home);
 }
 
 TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {

@@ -219,6 +219,7 @@ private:
     void ShowPlayerState();
     void RestoreFieldLayout();
     void PlaceMapTitle();
+    void PlaceCalls();
     void LayMapButtons();
 
     // clocks.cpp
@@ -245,6 +246,7 @@ private:
     Ref<Label> worldBossTimeLabel;
     Ref<Sprite> sideArrow_;
     Vec3 mapTitleHome_{0};
+    Vec3 callsHome_{0};
     // The minimap's buttons: a column beside the radar, a line under the map's name where the radar is off.
     Ref<Grid> mapButtons_;
     Ref<UIRader> radar_;

@@ -99,6 +99,7 @@ void UIGame::OnCreate() {
     if (Raid_button) Raid_button->CloseNonSend();
     FillDropFeed();
     mapTitleHome_ = mapLoadSpr->GetNode().LocalPosition();
+    callsHome_ = raidMsgRoot->LocalPosition();
     if (mapButtons_) mapButtonsHome_ = mapButtons_->GetNode().LocalPosition();
     nuclearMsg->SetActive(false);
     ShowPlayerState();
@@ -133,6 +134,7 @@ void UIGame::Update() {
 void UIGame::LateUpdate() {
     AgeTexts();
     PlaceMapTitle();
+    PlaceCalls();
     LayMapButtons();
 }
 
@@ -188,6 +190,22 @@ void UIGame::PlaceMapTitle() {
     const auto* chosen = std::ranges::find_if(bottoms, isClear);
     const float bottom = chosen != std::end(bottoms) ? *chosen : bottoms[2];
     title.SetLocalPosition(mapTitleHome_ + Vec3(0, bottom - band.min.y, 0));
+}
+
+// A raid's call stands over the hero's head, clear of the names above it, and under the mode clock; where the clock
+// hangs so low that it would cover the call there, the call goes above the clock.
+void UIGame::PlaceCalls() {
+    Node& calls = *raidMsgRoot;
+    calls.SetLocalPosition(callsHome_);
+    const Ref<UITimeCounter> clock = UITimeCounter::instance;
+    if (!clock || !clock->GetNode().Active()) return;
+    Rect shown;
+    for (const Ref<Label>& call : calls.GetAllInTree<Label>()) {
+        shown = shown.Empty() ? call->WorldRect() : shown.Union(call->WorldRect());
+    }
+    const Rect clockRect = clock->Get<Widget>()->WorldRect();
+    if (shown.Empty() || !shown.Overlaps(clockRect)) return;
+    calls.SetLocalPosition(callsHome_ + Vec3(0, clockRect.max.y + kMapTitleGap - shown.min.y, 0));
 }
 
 // The radar switches itself off on the maps that have none. Its buttons then line up under the map's name, where the
