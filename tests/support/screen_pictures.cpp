@@ -1311,6 +1311,8 @@ constexpr float kAltarAsidePixels = 40;
 // The map was pictured from the lowest orbit; the player drags the view up a little, so that the hero's name stands
 // clear below the call.
 constexpr float kAltarLookUpPixels = 40;
+// A few degrees round, in the town's square, and a little up.
+constexpr glm::vec2 kRewardAsidePixels{-40, -30};
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
@@ -2188,8 +2190,11 @@ const Filling kFillings[] = {
          const auto packages = Scenes::FindComponents<UIOpenEventPackage>();
          return packages.empty() ? Ref<Node>{} : Ref<Node>(&packages.front()->GetNode());
      }},
+    // The player turns the view a little first, so that the townspeople's names stand clear of the box's edges.
     {UI_TYPE::QUEST_REWARD,
-     [](Driver&) {
+     [](Driver& game) {
+         UserInput::instance->Post(LookEvent{kRewardAsidePixels});
+         game.Step(kTurnFrames);
          // A level 50 character has finished its quests, so the reward is that of the first quest which has one.
          const auto& quests = GetTable<TXGameTable::XML_Quest2_Table>()->quest;
          const auto rewarded = std::ranges::find_if(quests, [](const auto& row) { return !row.reward.empty(); });
@@ -2201,7 +2206,11 @@ const Filling kFillings[] = {
          return Shown<UIQuestReward>();
      },
      // The sample quest is none that the character runs, so only the HUD comes back, as the reward button brings it.
-     [](Driver&) { ShowQuestHud(true); }},
+     [](Driver& game) {
+         ShowQuestHud(true);
+         UserInput::instance->Post(LookEvent{-kRewardAsidePixels});
+         game.Step(kTurnFrames);
+     }},
     {UI_TYPE::SYSTEMGUIDE_REWARD,
      [](Driver&) {
          const auto& guides = GetTable<XML_GameData_Table>()->SystemGuides();
