@@ -42,7 +42,8 @@ struct Reporter : StateBehaviour {
 };
 HALCYRA_STATE_BEHAVIOUR(Reporter);
 
-// Gives the animator a controller of one state, which throws away the behaviours that are being told.
+// Gives the animator a controller of one state, which throws away the behaviours that are being told, itself among
+// them, and then reads its own field.
 struct Replacer : StateBehaviour {
     static void Describe(Type<Replacer>& /*type*/) {}
 
@@ -50,7 +51,10 @@ struct Replacer : StateBehaviour {
         animator.SetController(StateGraph::Decode(
             {.bytes =
                  R"(<Controller><Clip name="still" length="1"/><State name="other" clip="still"/></Controller>)"}));
+        animator.Get<AnimationDiary>()->Note(note);
     }
+
+    std::string note = "replaced";
 };
 HALCYRA_STATE_BEHAVIOUR(Replacer);
 
@@ -120,8 +124,8 @@ TEST_F(AnimatorTest, TheLastRequestWinsAndACutExitsBeforeItEnters) {
 TEST_F(AnimatorTest, ABehaviourMayReplaceTheControllerWhileItsStateIsEntered) {
     animator->Play("crowded");
     Step();
-    EXPECT_THAT(TakeLines(),
-                ElementsAre("-idle", "+crowded1", "+crowded2", "-crowded1", "-crowded2", "-crowded4", "-crowded5"));
+    EXPECT_THAT(TakeLines(), ElementsAre("-idle", "+crowded1", "+crowded2", "-crowded1", "-crowded2", "-crowded4",
+                                         "-crowded5", "replaced"));
     Step();
     EXPECT_EQ(Current(), "other");
 }
