@@ -26,6 +26,28 @@ constexpr int kUnseenPoseEvery = 4;
 // far the view may turn or move in a frame before the animators hear of it.
 constexpr float kBodyReach = 6;
 
+// The behaviours of a state, held while they are told, since one may reset the animator or give it another
+// controller. States have one or two, which are held without the heap: each step tells every animator's behaviours.
+class HeldBehaviours {
+public:
+    explicit HeldBehaviours(const std::vector<std::shared_ptr<StateBehaviour>>& behaviours)
+        : count_(behaviours.size()) {
+        if (count_ > few_.size()) {
+            many_ = behaviours;
+        } else {
+            std::ranges::copy(behaviours, few_.begin());
+        }
+    }
+
+    const std::shared_ptr<StateBehaviour>* begin() const { return many_.empty() ? few_.data() : many_.data(); }
+    const std::shared_ptr<StateBehaviour>* end() const { return begin() + count_; }
+
+private:
+    std::array<std::shared_ptr<StateBehaviour>, 4> few_;
+    std::vector<std::shared_ptr<StateBehaviour>> many_;
+    size_t count_;
+};
+
 }  // namespace
 
 struct AnimatorSystem {
@@ -322,7 +344,7 @@ void Animator::Notify(Playing playing, Moment moment) {
     const bool leaving = moment == Moment::Exit || moment == Moment::Abandon;
     const int resets = resets_;
     const StatePlayback playback = PlaybackOf(playing);
-    for (const auto& behaviour : Behaviours(behaviours_[playing.state])) {
+    for (const auto& behaviour : HeldBehaviours(behaviours_[playing.state])) {
         if (!leaving && resets != resets_) continue;
         Guarded(this, state.name, [&] {
             switch (moment) {

@@ -1,5 +1,7 @@
 #include "engine/animation/poser.h"
 
+#include <algorithm>
+
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -22,11 +24,19 @@ void WriteNumber(Node& node, const std::string& member, float number) {
 
 void Poser::Add(Node& root, const AnimationClip& clip, float time, float weight) {
     if (weight <= 0) return;
-    const auto [binding, isNew] = bindings_.try_emplace(&clip);
-    std::vector<Slot*>& slots = binding->second;
-    if (isNew) {
-        for (const AnimationChannel& channel : clip.channels) slots.push_back(SlotFor(root, channel));
+    const auto found = std::ranges::find(bindings_, &clip, &Binding::clip);
+    size_t at = static_cast<size_t>(found - bindings_.begin());
+    if (found == bindings_.end()) {
+        std::vector<Slot*> bound;
+        bound.reserve(clip.channels.size());
+        for (const AnimationChannel& channel : clip.channels) bound.push_back(SlotFor(root, channel));
+        bindings_.push_back({&clip, std::move(bound)});
+    } else if (at > 0) {
+        // Which binding stands where changes nothing but the length of later searches.
+        std::swap(bindings_[at - 1], bindings_[at]);
+        --at;
     }
+    const std::vector<Slot*>& slots = bindings_[at].slots;
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i]) continue;
         Slot& slot = *slots[i];

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -36,9 +35,16 @@ private:
 
     Slot* SlotFor(Node& root, const AnimationChannel& channel);
 
+    // The slots that a clip's channels write; null where there is no such node.
+    struct Binding {
+        const AnimationClip* clip;
+        std::vector<Slot*> slots;
+    };
+
     std::deque<Slot> slots_;
-    // For each channel; null where there is no such node.
-    std::unordered_map<const AnimationClip*, std::vector<Slot*>> bindings_;
+    // Side by side in one list, searched in order: a body has played a few clips, and the ones that it plays often
+    // move to the front. A table by hash read memory of its own for each clip of each pose.
+    std::vector<Binding> bindings_;
 };
 
 }  // namespace halcyra

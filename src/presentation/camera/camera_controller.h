@@ -7,6 +7,7 @@
 
 #include "base/checked.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace halcyra {
 
@@ -159,10 +160,16 @@ private:
     // without reading every bar's node; each is checked again when it is taken.
     std::set<size_t> freeBars_;
     // The bars in sight placed over their heads in this frame, in the order of the objects, before they are stacked.
+    // What the stacking reads of a bar is noted when it is placed, while its records are at hand: read again after
+    // the walk of a large crowd, each was a miss of its own.
     struct PlacedBar {
-        GageInfo* gage;
-        const ObjectData* data;
+        bool isOwn;
+        // Of the body from the camera.
+        float distance;
+        Node* bar;
         Vec3 place;
+        // What the bar shows, where it would stand over the head.
+        Rect rect;
     };
     std::vector<PlacedBar> placedBars_;
     mutable Ref<UIGame> panelsHud_;

@@ -42,6 +42,22 @@ struct Reporter : StateBehaviour {
 };
 HALCYRA_STATE_BEHAVIOUR(Reporter);
 
+// Gives the animator a controller of one state, which throws away the behaviours that are being told, itself among
+// them, and then reads its own field.
+struct Replacer : StateBehaviour {
+    static void Describe(Type<Replacer>& /*type*/) {}
+
+    void OnEnter(Animator& animator, const StatePlayback& /*state*/) override {
+        animator.SetController(StateGraph::Decode(
+            {.bytes =
+                 R"(<Controller><Clip name="still" length="1"/><State name="other" clip="still"/></Controller>)"}));
+        animator.Get<AnimationDiary>()->Note(note);
+    }
+
+    std::string note = "replaced";
+};
+HALCYRA_STATE_BEHAVIOUR(Replacer);
+
 constexpr std::string_view kController = R"(
 <Controller>
   <Parameter name="IsMove"/> <Parameter name="IsDead"/> <Parameter name="wave" kind="Trigger"/>
@@ -61,6 +77,9 @@ constexpr std::string_view kController = R"(
   </State>
   <State name="vanish" clip="still">
     <Reporter/> <Event time="0.1" method="Vanish"/> <Event time="0.2" method="Note" argument="late"/>
+  </State>
+  <State name="crowded" clip="still">
+    <Reporter suffix="1"/> <Reporter suffix="2"/> <Replacer/> <Reporter suffix="4"/> <Reporter suffix="5"/>
   </State>
   <State name="dead" clip="still"><To state="idle" when="!IsDead" fade="0"/></State>
   <State name="gait" clip="gait" loop="true"/>
@@ -99,6 +118,16 @@ TEST_F(AnimatorTest, TheLastRequestWinsAndACutExitsBeforeItEnters) {
     EXPECT_EQ(Current(), "attack");
     Step();
     EXPECT_THAT(TakeLines(), ElementsAre("-idle", "+attack", "+attack2"));
+}
+
+// The behaviours being told are held until the last has been told, whatever one of them does to the animator.
+TEST_F(AnimatorTest, ABehaviourMayReplaceTheControllerWhileItsStateIsEntered) {
+    animator->Play("crowded");
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("-idle", "+crowded1", "+crowded2", "-crowded1", "-crowded2", "-crowded4",
+                                         "-crowded5", "replaced"));
+    Step();
+    EXPECT_EQ(Current(), "other");
 }
 
 TEST_F(AnimatorTest, TimeFollowsBothSpeedsGrowsPastOneAndRestartsOnlyWhenAsked) {

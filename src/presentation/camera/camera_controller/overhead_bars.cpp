@@ -200,34 +200,15 @@ const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
 // Where two characters stand one behind the other on screen, the farther one's bar rises above the nearer ones', so
 // that no name lies over another. The player's own bar keeps its place over its head, and so does the nearest.
 void CameraController::StackBars() {
-    struct Placed {
-        bool isOwn;
-        float distance;
-        Node* bar;
-        Vec3 place;
-        Rect rect;
-    };
-    std::vector<Placed> placed;
-    placed.reserve(placedBars_.size());
-    const Vec3 eye = camera_->GetNode().Position();
-    for (const PlacedBar& bar : placedBars_) {
-        Node& node = *bar.gage->gageBar;
-        // What the bar shows, where it would stand over the head: it still stands where the last frame left it.
-        const Vec2 shift(bar.place - node.Position());
-        const Rect shown = ShownRectOf(*bar.gage);
-        placed.push_back({bar.data->IsLocalPlayer(),
-                          glm::distance(eye, bar.data->gameObject->Position()),
-                          &node,
-                          bar.place,
-                          {shown.min + shift, shown.max + shift}});
-    }
-    placedBars_.clear();
-    std::ranges::stable_sort(placed, [](const Placed& one, const Placed& other) {
+    // Taken out of the member while the bars are moved, and its room handed back after.
+    std::vector<PlacedBar> placed;
+    placed.swap(placedBars_);
+    std::ranges::stable_sort(placed, [](const PlacedBar& one, const PlacedBar& other) {
         return std::pair(!one.isOwn, one.distance) < std::pair(!other.isOwn, other.distance);
     });
     std::vector<Rect> rects;
     rects.reserve(placed.size());
-    for (const Placed& bar : placed) rects.push_back(bar.rect);
+    for (const PlacedBar& bar : placed) rects.push_back(bar.rect);
     // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its parts
     // as moved, and a bar that stands where it stood in the last frame is not moved at all.
     std::vector<float> rises(placed.size(), 0);
@@ -235,6 +216,8 @@ void CameraController::StackBars() {
     for (size_t index = 0; index < placed.size(); ++index) {
         placed[index].bar->SetPosition(placed[index].place + Vec3(0, rises[index], 0));
     }
+    placed.clear();
+    if (placedBars_.empty()) placedBars_.swap(placed);
 }
 
 void CameraController::FreeBar(GageInfo& gage) {
@@ -325,7 +308,16 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     // A bar out of sight shows nothing wherever it stands, and all of them stand at one place, where they would only
     // climb over one another; one in sight is moved there once it has been stacked.
     if (place) {
-        placedBars_.push_back({&gage, &data, Vec3(*place, 0)});
+        Node& bar = *gage.gageBar;
+        // It still stands where the last frame left it.
+        const Vec3 over(*place, 0);
+        const Vec2 shift(over - bar.Position());
+        const Rect shown = ShownRectOf(gage);
+        placedBars_.push_back({data.IsLocalPlayer(),
+                               glm::distance(camera_->GetNode().Position(), data.gameObject->Position()),
+                               &bar,
+                               over,
+                               {shown.min + shift, shown.max + shift}});
     } else {
         gage.gageBar->SetPosition(Vec3(kOutOfSight, 0));
     }
