@@ -542,23 +542,26 @@ TEST_F(HudTest, TheMinimapHidesOnlyOnInstanceMapsOtherThanRaids) {
 // The instance maps hide the quest list and the party panel at the side; a quest's map shows its quests again, and a
 // party raid, which its party fights together, its party panel, but not the menu's party button.
 TEST_F(HudTest, APartyRaidKeepsThePartyPanelThatOtherDungeonsHide) {
+    // A quest's map, a party raid's and a guild raid's.
     const struct {
-        const char* kind;
+        int map;
         bool quests;
         bool party;
-    } kCases[] = {
-        {"mst_quest", true, false}, {"mst_raid_dungeon", false, true}, {"mst_guild_raid_dungeon", false, false}};
+    } kCases[] = {{12, true, false}, {201, false, true}, {202, false, false}};
     const auto shown = [&](std::string_view name) { return hud->GetNode().FindInTree(name)->ActiveSelf(); };
-    for (const auto& [kind, quests, party] : kCases) {
-        TXGameTable::XML_Map map;
-        map.type = "instance";
-        map.map_sub_type = kind;
-        WorldAnnouncements::HudFitsMap(map, true);
-        EXPECT_EQ(shown("QuestTracker"), quests) << kind;
-        EXPECT_EQ(shown("PartyPanel"), party) << kind;
-        EXPECT_FALSE(shown("Btn_Party")) << kind;
+    for (const auto& [map, quests, party] : kCases) {
+        player->SetMapID(map);
+        WorldAnnouncements::HudFitsMap(*GetTable<TXGameTable::XML_Map_Table>()->Find(map), true);
+        EXPECT_EQ(shown("QuestTracker"), quests) << map;
+        EXPECT_EQ(shown("PartyPanel"), party) << map;
+        EXPECT_FALSE(shown("Btn_Party")) << map;
+        // A cut scene hides the HUD and gives back the dungeon's layout when it ends.
+        hud->OpenBlindUI();
+        hud->CloseBlindUI();
+        EXPECT_EQ(shown("PartyPanel"), party) << "after a blind on " << map;
+        player->SetMapID(1);
         WorldAnnouncements::HudFitsMap(TXGameTable::XML_Map{}, true);
-        EXPECT_TRUE(shown("PartyPanel")) << "a field after " << kind;
+        EXPECT_TRUE(shown("PartyPanel")) << "a field after " << map;
     }
 }
 

@@ -32,8 +32,6 @@ void FitHudToMap(UIGame& hud, const XML_Map& map) {
         hud.SingleDungeonStart();
         if (hud.minimapRoot) hud.minimapRoot->SetActive(true);
         if (kind == "mst_quest") ShowPartsNamed(hud, "Quest");
-        // The party fights a raid together, and the party panel is where its members and its actions stand there.
-        if (kind == "mst_raid_dungeon") ShowPartsNamed(hud, "PartyPanel");
     } else if (kind == "mst_guild_raid_dungeon") {
         hud.SingleDungeonStart();
         if (hud.guildRaidBtnRoot) hud.guildRaidBtnRoot->SetActive(true);

@@ -1,5 +1,6 @@
 // The auto-battle switch, and the layouts that the HUD takes in each mode of play.
 #include "characters/char_animator.h"
+#include "data/tables/map_tables.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/hud/hud_helpers.h"
@@ -20,6 +21,12 @@ constexpr int kLastTimeDungeon = 13;
 // That map has a panel of its own, and hides more of the HUD.
 bool IsInLastTimeDungeon() {
     return LocalPlayer() && LocalPlayer()->curWorldBossState == kLastTimeDungeon;
+}
+
+// The party fights a raid together, and its panel is where its members and its actions stand there.
+bool IsOnPartyRaidMap() {
+    const auto map = LocalPlayer() ? GetTable<TXGameTable::XML_Map_Table>()->Find(LocalPlayer()->nMapID()) : nullptr;
+    return map && map->map_sub_type == "mst_raid_dungeon";
 }
 
 bool IsInTimeDungeon() {
@@ -87,6 +94,11 @@ void UIGame::TurorialEnd() {
 
 void UIGame::SingleDungeonStart() {
     SetAllActive(arrSingleHideUI, false);
+    if (IsOnPartyRaidMap()) {
+        for (const Ref<Node>& part : arrSingleHideUI) {
+            if (part && part->Name() == "PartyPanel") part->SetActive(true);
+        }
+    }
     curUIState = UISTATE::SINGLE;
 }
 
