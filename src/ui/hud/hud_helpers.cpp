@@ -1,8 +1,10 @@
 #include "ui/hud/hud_helpers.h"
 
 #include <array>
+#include <utility>
 
 #include "characters/char_animator.h"
+#include "ui/hud/ui_game.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 
@@ -49,6 +51,15 @@ void SetAllActive(const std::vector<Ref<Node>>& nodes, bool isActive) {
     for (const Ref<Node>& node : nodes) {
         if (node) node->SetActive(isActive);
     }
+}
+
+void HudAway::Take() {
+    took_ = UIGame::instance && UIGame::instance->ActiveSelf();
+    if (took_) UIGame::instance->SetActive(false);
+}
+
+void HudAway::GiveBack() {
+    if (std::exchange(took_, false) && UIGame::instance) UIGame::instance->SetActive(true);
 }
 
 }  // namespace halcyra

@@ -29,4 +29,15 @@ std::string_view ClassIconName(int pcClass);
 
 void SetAllActive(const std::vector<Ref<Node>>& nodes, bool isActive);
 
+// Puts the HUD away while a screen stands over the field, as the results do, and brings it back only where it was the
+// one that put it away.
+class HudAway {
+public:
+    void Take();
+    void GiveBack();
+
+private:
+    bool took_ = false;
+};
+
 }  // namespace halcyra

@@ -12,7 +12,6 @@
 #include "modes/dungeons/dungeon_base.h"
 #include "net/network_send.h"
 #include "ui/hud/panels/ui_time_counter.h"
-#include "ui/hud/ui_game.h"
 #include "ui/shell/reward_slots.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -143,8 +142,7 @@ void UIDungeon_Result::ClickOkBtn() {
 
 void UIDungeon_Result::OnShow() {
     if (std::exchange(isFilled_, true)) return;
-    hidHud_ = UIGame::instance && UIGame::instance->ActiveSelf();
-    if (hidHud_) UIGame::instance->SetActive(false);
+    hudAway_.Take();
     Fill();
 }
 
@@ -163,7 +161,7 @@ void UIDungeon_Result::OnHide() {
 }
 
 void UIDungeon_Result::OnDestroy() {
-    if (std::exchange(hidHud_, false) && UIGame::instance) UIGame::instance->SetActive(true);
+    hudAway_.GiveBack();
 }
 
 // --- Filling ---

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "ui/hud/hud_helpers.h"
 #include "ui/shell/touch_effects.h"
 #include "ui/shell/ui_type.h"
 
@@ -48,7 +49,7 @@ private:
     bool isFilled_ = false;
     bool isClosed_ = false;
     // The HUD stands behind the result while it shows, as behind the other results.
-    bool hidHud_ = false;
+    HudAway hudAway_;
 };
 
 }  // namespace halcyra

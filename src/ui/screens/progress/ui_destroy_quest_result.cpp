@@ -1,7 +1,5 @@
 #include "ui/screens/progress/ui_destroy_quest_result.h"
 
-#include <utility>
-
 #include "characters/char_animator.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_task_base.h"
@@ -28,8 +26,7 @@ void UIDestroyQuestResult::OnCreate() {
 
 void UIDestroyQuestResult::OnStart() {
     if (UIGameMenu::instance) UIGameMenu::instance->AddPopupWindow(GetNode());
-    hidHud_ = UIGame::instance && UIGame::instance->ActiveSelf();
-    if (hidHud_) UIGame::instance->SetActive(false);
+    hudAway_.Take();
 }
 
 void UIDestroyQuestResult::OpenResult(const TXGameTable::XML_Quest2_Task_Info& task, const Shared<QuestData>& owner) {
@@ -51,7 +48,7 @@ void UIDestroyQuestResult::OnHide() {
 }
 
 void UIDestroyQuestResult::OnDestroy() {
-    if (std::exchange(hidHud_, false) && UIGame::instance) UIGame::instance->SetActive(true);
+    hudAway_.GiveBack();
 }
 
 bool UIDestroyQuestResult::IsTaskDone() const {

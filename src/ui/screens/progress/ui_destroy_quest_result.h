@@ -4,6 +4,7 @@
 #include "base/checked.h"
 #include "data/tables/quest_table.h"
 #include "engine/scene/component.h"
+#include "ui/hud/hud_helpers.h"
 
 namespace halcyra {
 
@@ -32,7 +33,7 @@ private:
     bool IsTaskDone() const;
 
     // The HUD stands behind the result while it shows, as behind the other results, and comes back with the field.
-    bool hidHud_ = false;
+    HudAway hudAway_;
 };
 
 }  // namespace halcyra
