@@ -25,7 +25,7 @@
 namespace halcyra::test {
 namespace {
 
-constexpr int kLastQuest = 5;
+constexpr int kLastQuest = 6;
 // Auto-play walks and fights in its own time; these bound one step of it.
 constexpr double kStepSeconds = 300;
 constexpr double kPatienceSeconds = 30;

@@ -775,8 +775,8 @@ TEST(OptionScenario, EveryOptionHasItsEffectAndSurvivesARestart) {
 // The village folk stand clear of the HUD's left corner, the stick and the side lists, where the camera frames the hero
 // as he arrives and where the quest row walks him to the chief.
 TEST_F(PresentationScenario, NoTownsmanStandsOnTheStickOrTheSideListsOfTheVillage) {
-    constexpr int kChiefsQuest = 3;
-    constexpr int kChiefsStep = 2;
+    constexpr int kChiefsQuest = 4;
+    constexpr int kChiefsStep = 1;
     EnterWorld(
         {.level = 5, .prepare = [](sandbox::Character& hero) { sandbox::GiveQuest(hero, kChiefsQuest, kChiefsStep); }});
     const auto expectClear = [&](std::string_view where) {

@@ -23,10 +23,10 @@ namespace {
 constexpr int kFirstQuest = 1;
 constexpr int kSecondQuest = 2;
 constexpr int kMeadow = 3;
-constexpr int kThirdQuest = 3;
-constexpr int kStageStep = 2;
-constexpr int kHerbQuest = 4;
-constexpr int kTrialQuest = 5;
+constexpr int kStageQuest = 4;
+constexpr int kStageStep = 1;
+constexpr int kHerbQuest = 5;
+constexpr int kTrialQuest = 6;
 constexpr int kLevelStep = 1;
 constexpr int kDungeonStep = 2;
 constexpr int kTown = 1;
@@ -111,7 +111,7 @@ TEST_F(QuestScenario, AReconnectInMidQuestKeepsTheProgress) {
 
 TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     EnterWorld({.level = 1, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
-                    sandbox::GiveQuest(hero, kThirdQuest, kStageStep);
+                    sandbox::GiveQuest(hero, kStageQuest, kStageStep);
                     hero.position = {40, 0, 45};
                 }});
     WaitFor("묘실의 해골 토벌");
@@ -124,7 +124,7 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     };
 
     enterStage();
-    const auto stage = QuestOf(kThirdQuest)->getTask().As<QuestTaskDestroy>();
+    const auto stage = QuestOf(kStageQuest)->getTask().As<QuestTaskDestroy>();
     WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons");
     // The stage runs on the client: its skeletons fight the hero, who is too weak for them yet.
     WaitFor("토벌 실패");
@@ -132,7 +132,7 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     Tap("돌아가기");
     WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
     WaitUntilInWorld(*this);
-    EXPECT_FALSE(QuestOf(kThirdQuest)->isSendComplete) << "a failed stage reports nothing";
+    EXPECT_FALSE(QuestOf(kStageQuest)->isSendComplete) << "a failed stage reports nothing";
 
     Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 40);
     WaitUntil([] { return LocalObject()->status.level == 40 && !LocalObject()->isDead(); }, "a stronger hero");
@@ -144,7 +144,7 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     Tap("돌아가기");
     WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the way back");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward of the cleared stage");
-    EXPECT_TRUE(Sees("마을로의 귀환"));
+    EXPECT_TRUE(Sees("깨어난 묘지기"));
     // The reward and the next quest are the server's: the stage was the client's, the town is not.
     Tap("보상 받기");
     WaitUntil([] { return static_cast<bool>(QuestOf(kHerbQuest)); }, "the next quest");

@@ -13,7 +13,7 @@ namespace halcyra::test {
 
 constexpr int kFirstQuest = 1;   // a main quest of level 1
 constexpr int kSecondQuest = 2;  // level 3; a gold item of 2,000 and two other items
-constexpr int kThirdQuest = 3;   // level 5, ending in a destroy stage
+constexpr int kStageQuest = 4;   // level 5, a destroy stage
 
 class QuestScreenTest : public ScreenTest {
 protected:

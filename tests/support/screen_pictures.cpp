@@ -856,8 +856,8 @@ std::optional<std::vector<const char*>> EntryTaps(std::string_view filename) {
 // The undercroft is a quest's stage: its skeletons come with the quest's task, which is entered from the tracker. The
 // quest box asks the question of the same stage.
 constexpr int kStageMap = 12;
-constexpr int kStageQuest = 3;
-constexpr int kStageStep = 2;
+constexpr int kStageQuest = 4;
+constexpr int kStageStep = 1;
 // Some fifty degrees round.
 constexpr float kStageLookPixels = -180;
 
@@ -3344,7 +3344,7 @@ void PictureScreens(Album& album) {
 
 // The quest window of a character in the middle of its first chapter, by a client of its own: the pictured hero of the
 // other screens has played every quest, and its window would show none of the states a chapter's rows take. The
-// character is at the stage of its third quest; the row's button walks it to the village chief, who asks the stage's
+// character is at the stage of its fourth quest; the row's button walks it to the village chief, who asks the stage's
 // question.
 constexpr int kQuestHeroLevel = 5;
 

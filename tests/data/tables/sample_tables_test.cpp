@@ -139,6 +139,17 @@ TEST_F(SampleReferences, HuntsAreFoughtOnQuestMaps) {
     EXPECT_GT(hunts, 0);
 }
 
+// The quest window names a quest by its first step, while the tracker and the stage's question name the step under
+// way; a stage is therefore a quest of its own, or the window would tell of a step that the player has left behind.
+TEST_F(SampleReferences, AStageIsAQuestOfItsOwn) {
+    for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
+        for (const auto& task : quest.Tasks()) {
+            if (task.task_type != E_TASK_TYPE2::npc_destroy) continue;
+            EXPECT_EQ(quest.Tasks().size(), 1u) << "quest " << quest.index;
+        }
+    }
+}
+
 // Each dungeon, tower, raid and world-boss map fights kin of its own: no body is met in two of them, and each boss is
 // its place's own.
 TEST_F(SampleReferences, EachPlaceFightsBodiesOfItsOwn) {

@@ -10,7 +10,7 @@ namespace halcyra::test {
 namespace {
 
 TEST_F(QuestScreenTest, TheStageResultShowsWhetherTheTaskIsDone) {
-    const Shared<QuestData> quest = Quest(kThirdQuest, 2);
+    const Shared<QuestData> quest = Quest(kStageQuest);
     const Ref<UIDestroyQuestResult> result = Open<UIDestroyQuestResult>(UI_TYPE::DESTROYQUESTRESULT);
     result->OpenResult(*quest->getTask()->taskInfo, quest);
     EXPECT_TRUE(result->failObj->ActiveSelf());
@@ -24,7 +24,7 @@ TEST_F(QuestScreenTest, TheStageResultShowsWhetherTheTaskIsDone) {
 TEST_F(QuestScreenTest, TheStageResultPutsTheHudAwayWhileItShows) {
     Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"));
     Step();
-    const Shared<QuestData> quest = Quest(kThirdQuest, 2);
+    const Shared<QuestData> quest = Quest(kStageQuest);
     const Ref<UIDestroyQuestResult> result = Open<UIDestroyQuestResult>(UI_TYPE::DESTROYQUESTRESULT);
     result->OpenResult(*quest->getTask()->taskInfo, quest);
     Step();

@@ -9,13 +9,13 @@ namespace halcyra::test {
 namespace {
 
 TEST_F(QuestScreenTest, TheStageQuestionShowsTheRecommendedLevelInItsColour) {
-    QuestManager::instance->currQuestIndex = kThirdQuest;
+    QuestManager::instance->currQuestIndex = kStageQuest;
     for (const auto& [level, color] : std::vector<std::pair<int, std::string>>{{4, "F90D0D"}, {5, "00F616"}}) {
         SetLevel(level);
         const Ref<UIQuestMessageBox> box = Open<UIQuestMessageBox>(UI_TYPE::QUESTMSG);
         Step();
         EXPECT_TRUE(box->textLabel->Text().starts_with("권장 [" + color + "]Lv.5[-]\n")) << box->textLabel->Text();
-        EXPECT_NE(box->textLabel->Text().find("[마을로의 귀환]"), std::string::npos);
+        EXPECT_NE(box->textLabel->Text().find("[깨어난 묘지기]"), std::string::npos);
         box->ClickCancel();
         Step();
     }
