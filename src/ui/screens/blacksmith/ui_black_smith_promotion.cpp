@@ -161,6 +161,8 @@ void UIBlackSmith_Promotion::Release_SrcItem() {
     m_uiSource = nullptr;
     m_source_data = nullptr;
     m_NeedCost = 0;
+    // The cost goes with the item, so that an empty tab, as after a promotion, names none.
+    label_need_cost->SetText("0");
     label_src_name->SetText("메인");
     label_raws_count->SetText("승급석");
     goDescPromotion->SetActive(true);

@@ -169,6 +169,17 @@ TEST_F(WorkshopUpgradeTabs, ThePromotionStatsShowOnlyTheLinesThePieceHasInsideTh
     }
 }
 
+TEST_F(WorkshopUpgradeTabs, LettingTheMainItemGoTakesItsCostOffTheTab) {
+    Own(1, kSword)->itemLevel = 30;
+    OpenWorkshop("2");
+    const Ref<Node> cost = UIBlackSmith_Promotion::instance->GetNode().FindInTree("Work")->FindInTree("Value");
+    ASSERT_TRUE(cost);
+    TapRow(1);
+    EXPECT_EQ(cost->Get<Label>()->Text(), "10,000");
+    UIBlackSmith_Promotion::instance->Release_SrcItem();
+    EXPECT_EQ(cost->Get<Label>()->Text(), "0");
+}
+
 // A lone copy of equipment keeps its row's level and enchant, and gets no note.
 TEST_F(WorkshopUpgradeTabs, ALoneCopyOfEquipmentIsNotToldOf) {
     const auto main = Own(1, kHeroSword);
