@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/items/ui_item_icon.h"
@@ -113,7 +114,7 @@ void UIBlackSmith_Promotion::AddSourceItem(const Ref<UIBlackSmith_Item>& row) {
     label_src_name->SetText(m_source_data->item_name);
     goDescPromotion->SetActive(false);
     goNextItemInfo->SetActive(true);
-    ShowItemInfo(*m_source_data, {label_stat_title, label_stat_value, StatusLabels});
+    ShowItemInfo(*m_source_data, {goNextItemInfo, label_stat_title, label_stat_value, StatusLabels});
     const auto grade = FindRow(GetTable<XML_GameData_Table>()->ItemGrades(), [&](const auto& info) {
         return info.grade == m_source_data->grade && info.item_main_type == m_source_data->mainTypeStr;
     });
@@ -160,6 +161,8 @@ void UIBlackSmith_Promotion::Release_SrcItem() {
     m_uiSource = nullptr;
     m_source_data = nullptr;
     m_NeedCost = 0;
+    // The cost goes with the item, so that an empty tab, as after a promotion, names none.
+    label_need_cost->SetText("0");
     label_src_name->SetText("메인");
     label_raws_count->SetText("승급석");
     goDescPromotion->SetActive(true);
@@ -239,27 +242,40 @@ void UIBlackSmith_Promotion::UIResultInfo(int64_t itemIID) {
     ResultItemIcon->SetItemData(item);
     spr_before_grade->SetSprite(CommonUtil::GetItemGradeCommonAtlas(item->grade - 1));
     spr_next_grade->SetSprite(CommonUtil::GetItemGradeCommonAtlas(item->grade));
-    ShowItemInfo(*item, {label_result_stat_title, label_result_stat_value, ResultStatusLabels});
+    ShowItemInfo(*item, {goResult->GetNode().FindInTree("ResultInfo"), label_result_stat_title, label_result_stat_value,
+                         ResultStatusLabels});
+    if (const Ref<Node> dialog = goResult->GetNode().Find("Popup")) dialog->Get<Widget>()->Reflow();
 }
 
+// A line that the piece lacks is left out of its column, and so are the options' heading and divider when it has none.
 void UIBlackSmith_Promotion::ShowItemInfo(const ItemData& item, const InfoLabels& labels) {
+    const auto showLine = [](const Ref<Label>& label, bool shown) {
+        if (const Ref<Node> line = label->GetNode().Parent()) line->SetActive(shown);
+    };
     for (size_t i = 0; i < labels.titles.size() && i < labels.values.size(); ++i) {
         const bool hasStat = i < item.mainStats.size() && !item.mainStats[i].key.empty();
         labels.titles[i]->SetText(hasStat ? CommonUtil::GetStatusText(item.mainStats[i].key) : "");
         const int value = hasStat ? item.mainStats[i].value : 0;
         labels.values[i]->SetText(value > 0 ? CommonUtil::ConvertValueStringFormat(value) : "");
+        showLine(labels.titles[i], hasStat);
     }
     const int lines = CommonUtil::GetOptionNum(item.grade);
     for (int i = 0; i < std::ssize(labels.options); ++i) {
         const StatusLabel& line = labels.options[i];
         line.name->SetActive(i < lines);
         line.value->SetActive(i < lines);
+        showLine(line.name, i < lines);
         if (i >= lines) continue;
         const int type = item.GetSubOptionType(i);
         line.name->SetText(CommonUtil::GetAttributeText(type));
         line.value->SetText(CommonUtil::ConvertValueStringFormat(item.GetSubOptionValue(i),
                                                                  CommonUtil::GetAttributeTextFormatType(type)));
     }
+    if (!labels.column) return;
+    for (const char* name : {"OptionsDivider", "OptionsHeading"}) {
+        if (const Ref<Node> node = labels.column->Find(name)) node->SetActive(lines > 0);
+    }
+    labels.column->Get<Widget>()->Reflow();
 }
 
 }  // namespace halcyra

@@ -54,7 +54,9 @@ private:
     bool IsPicked(const ItemData& item) const override;
     void CheckStoneCount();
     void UIResultInfo(int64_t itemIID);
+    // The lines of a piece's stats, and the column that holds them under their headings.
     struct InfoLabels {
+        const Ref<Node>& column;
         const std::vector<Ref<Label>>& titles;
         const std::vector<Ref<Label>>& values;
         const std::vector<StatusLabel>& options;

@@ -129,6 +129,15 @@ TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
     ASSERT_TRUE(promotion->rightName);
     EXPECT_EQ(promotion->rightName->Text(), ItemData(15).item_name) << "the new item is named under its icon";
+    // The piece keeps its level through the promotion: the bag's record, which the answer follows, shows it.
+    const auto promoted = MakeShared<ItemData>(15);
+    promoted->itemUID = 8;
+    promoted->itemLevel = 30;
+    player->itemList.Set(8, promoted);
+    Open<UIDirectionPromotion>(Direction::PROMOTION);
+    WorkshopAnnouncements::Promoted(8, 15);
+    promotion->PlayDirection();
+    EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30");
     // An answer that names no item of the table shows only the item before.
     Open<UIDirectionPromotion>(Direction::PROMOTION);
     WorkshopAnnouncements::Promoted(8, 0);

@@ -130,6 +130,56 @@ TEST_F(WorkshopUpgradeTabs, ALoneMaterialStackIsToldOfUnderOneRowOfTheShelf) {
     EXPECT_EQ(places(), 16);
 }
 
+// The chosen piece's base stats and options stand under their headings and inside their box, for the tallest piece the
+// tab takes as for the barest: the lines a piece lacks are left out, and the options' heading of a piece without any.
+TEST_F(WorkshopUpgradeTabs, ThePromotionStatsShowOnlyTheLinesThePieceHasInsideTheirBox) {
+    struct Case {
+        int index;
+        int stats;
+        int options;
+    };
+    constexpr Case kCases[] = {
+        {105, 3, 4},  // a helmet of the fifth grade: three base stats
+        {kSword, 2, 1},
+        {13, 2, 0},  // the first grade has no options
+    };
+    for (const Case& c : kCases) {
+        const auto item = Own(1, c.index);
+        item->itemLevel = item->itemLevelMAX;
+        for (int i = 0; i < c.options; ++i) item->options[i] = {A_PHYSICAL_DMG, 10 + i};
+        OpenWorkshop("2");
+        UIBlackSmith_Promotion::instance->InsideItem(item);
+        ASSERT_TRUE(UIBlackSmith_Promotion::instance->MODE_PROMOTION()) << c.index;
+        Step();
+        Node& tab = UIBlackSmith_Promotion::instance->GetNode();
+        const Ref<Node> info = tab.FindInTree("NextInfo");
+        ASSERT_TRUE(info && info->Active()) << c.index;
+        const auto shown = [&](std::string_view name) {
+            int count = 0;
+            for (int i = 0; i < info->ChildCount(); ++i)
+                count += info->Child(i)->Name() == name && info->Child(i)->ActiveSelf();
+            return count;
+        };
+        EXPECT_EQ(shown("StatLine"), c.stats) << c.index;
+        EXPECT_EQ(shown("OptionLine"), c.options) << c.index;
+        EXPECT_EQ(shown("OptionsHeading"), c.options > 0 ? 1 : 0) << c.index;
+        const Rect box = tab.FindInTree("Info")->Get<Widget>()->WorldRect();
+        const Rect lines = info->Get<Widget>()->WorldRect();
+        EXPECT_EQ(box.Intersection(lines).Size(), lines.Size()) << c.index << ": inside the box";
+    }
+}
+
+TEST_F(WorkshopUpgradeTabs, LettingTheMainItemGoTakesItsCostOffTheTab) {
+    Own(1, kSword)->itemLevel = 30;
+    OpenWorkshop("2");
+    const Ref<Node> cost = UIBlackSmith_Promotion::instance->GetNode().FindInTree("Work")->FindInTree("Value");
+    ASSERT_TRUE(cost);
+    TapRow(1);
+    EXPECT_EQ(cost->Get<Label>()->Text(), "10,000");
+    UIBlackSmith_Promotion::instance->Release_SrcItem();
+    EXPECT_EQ(cost->Get<Label>()->Text(), "0");
+}
+
 // A lone copy of equipment keeps its row's level and enchant, and gets no note.
 TEST_F(WorkshopUpgradeTabs, ALoneCopyOfEquipmentIsNotToldOf) {
     const auto main = Own(1, kHeroSword);

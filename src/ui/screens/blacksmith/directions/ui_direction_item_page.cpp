@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "data/records/item_data.h"
+#include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "data/tables/skill_table.h"
@@ -19,6 +20,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_skill_up.h"
 #include "ui/screens/blacksmith/ui_black_smith_transcend.h"
 #include "ui/screens/items/ui_item_icon.h"
+#include "world/object_manager.h"
 
 namespace halcyra {
 namespace {
@@ -260,7 +262,15 @@ void UIDirectionItemPage::ShowChange() {
     if (kind_ != Direction::PROMOTION || !RightItemIcon) return;
     const auto next = next_item_index != 0 ? GetTable<XML_Item_Table>()->Find(next_item_index) : nullptr;
     const bool isNamed = static_cast<bool>(next);
-    if (isNamed) RightItemIcon->SetItemData(next_item_index);
+    // By the answer the bag's record has become the next grade's item; it shows the level and marks that the piece
+    // keeps, where the table's row would show a new one.
+    const Shared<PlayerData> player = LocalPlayer();
+    const Shared<ItemData> held = player ? player->itemList.Get(itemIID) : nullptr;
+    if (held && held->index() == next_item_index) {
+        RightItemIcon->SetItemData(held);
+    } else if (isNamed) {
+        RightItemIcon->SetItemData(next_item_index);
+    }
     if (rightName) rightName->SetText(isNamed ? next->name : "");
     if (RightObj) RightObj->SetActive(isNamed);
 }
