@@ -129,7 +129,16 @@ TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
     ASSERT_TRUE(promotion->rightName);
     EXPECT_EQ(promotion->rightName->Text(), ItemData(15).item_name) << "the new item is named under its icon";
-    // The piece keeps its level through the promotion: the bag's record, which the answer follows, shows it.
+    // The piece keeps its level through the promotion, whether or not the bag's record has turned yet.
+    const auto held = MakeShared<ItemData>(14);
+    held->itemUID = 8;
+    held->itemLevel = 30;
+    player->itemList.Set(8, held);
+    Open<UIDirectionPromotion>(Direction::PROMOTION);
+    WorkshopAnnouncements::Promoted(8, 15);
+    promotion->PlayDirection();
+    EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30") << "the record before the answer turned it";
+    EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
     const auto promoted = MakeShared<ItemData>(15);
     promoted->itemUID = 8;
     promoted->itemLevel = 30;
@@ -137,7 +146,7 @@ TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     Open<UIDirectionPromotion>(Direction::PROMOTION);
     WorkshopAnnouncements::Promoted(8, 15);
     promotion->PlayDirection();
-    EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30");
+    EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30") << "the record the answer turned";
     // An answer that names no item of the table shows only the item before.
     Open<UIDirectionPromotion>(Direction::PROMOTION);
     WorkshopAnnouncements::Promoted(8, 0);

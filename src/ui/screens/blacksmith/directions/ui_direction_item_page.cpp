@@ -262,14 +262,17 @@ void UIDirectionItemPage::ShowChange() {
     if (kind_ != Direction::PROMOTION || !RightItemIcon) return;
     const auto next = next_item_index != 0 ? GetTable<XML_Item_Table>()->Find(next_item_index) : nullptr;
     const bool isNamed = static_cast<bool>(next);
-    // By the answer the bag's record has become the next grade's item; it shows the level and marks that the piece
-    // keeps, where the table's row would show a new one.
+    // The piece keeps its level and marks through the promotion. Once the bag's record has become the next grade's
+    // item it shows them; before that, the next grade's row is shown at the level the piece has, where the row alone
+    // would show a new piece's.
     const Shared<PlayerData> player = LocalPlayer();
     const Shared<ItemData> held = player ? player->itemList.Get(itemIID) : nullptr;
     if (held && held->index() == next_item_index) {
         RightItemIcon->SetItemData(held);
     } else if (isNamed) {
-        RightItemIcon->SetItemData(next_item_index);
+        const auto promoted = MakeShared<ItemData>(next_item_index);
+        if (held) promoted->itemLevel = held->itemLevel;
+        RightItemIcon->SetItemData(promoted);
     }
     if (rightName) rightName->SetText(isNamed ? next->name : "");
     if (RightObj) RightObj->SetActive(isNamed);
