@@ -2,6 +2,7 @@
 // advance and the doors open; and one reached through the raid screen and the queue.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "data/records/player_data.h"
 #include "data/tables/spawn_tables.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -121,14 +122,22 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     Tap("MatchingStart");
     WaitFor("1 / 3");
     Server().Get<sandbox::Monsters>().areFrozen = true;
-    raids.JoinQueue(Server().AddScriptedPlayer("동료1"));
+    sandbox::Player& first = Server().AddScriptedPlayer("동료1");
+    raids.JoinQueue(first);
     WaitFor("2 / 3");
-    raids.JoinQueue(Server().AddScriptedPlayer("동료2"));
+    sandbox::Player& second = Server().AddScriptedPlayer("동료2");
+    raids.JoinQueue(second);
     WaitUntil([] { return RaidDungeon::instance && RaidDungeon::instance->currentStep(); }, "the raid", 30);
     WaitUntilInWorld(*this);
     Step(5);
     EXPECT_EQ(LocalPlayer()->List_PartyMembers.size(), 3u);
     EXPECT_EQ(LocalPlayer()->PARTY_LEADER_ID, LocalObject()->nOID);
+    // The raid's party stands on the HUD: a bar for each mate, and the free places.
+    ASSERT_TRUE(Find("PartyPanel"));
+    for (const sandbox::Player* mate : {&first, &second}) {
+        EXPECT_TRUE(Sees(Format("Lv.{0} {1}", mate->character.level, mate->character.name))) << mate->character.name;
+    }
+    EXPECT_TRUE(Sees("파티원 초대"));
 
     KillAll(kSpearman);
     WaitUntil([&] { return RaidDungeon::instance->currentStep()->step == 1; }, "the second step", 10);

@@ -872,11 +872,14 @@ struct RaidMate {
     int level;
     float side;
     float ahead;
+    // The elixir that the mate came in with, and the buff of its class's skill that it raises at the master.
+    int elixir;
+    int skillBuff;
 };
 // The master stands ahead of the hero and to the left once the view has turned aside; both mates keep to the right,
 // one ahead of the hero and one behind him.
-constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, 1.5f, -2.5f},
-                                        {"철벽의한", PC_EXILESS, 49, 3.5f, 2}};
+constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, 1.5f, -2.5f, 15201, 551},
+                                        {"철벽의한", PC_EXILESS, 49, 3.5f, 2, 15203, 151}};
 // Some thirty-five degrees round, so that the master stands beside the hero rather than behind his name.
 constexpr float kRaidMasterAsidePixels = 120;
 constexpr double kMatesCatchUpSeconds = 0.5;
@@ -1084,6 +1087,7 @@ void PictureMaps(Album& album) {
                 for (const RaidMate& mate : kRaidPartyMates) {
                     sandbox::Player& joined = game.Servers().game.AddScriptedPlayer(mate.name, mate.pcClass);
                     game.Servers().game.Get<sandbox::Attributes>().SetLevel(joined, mate.level);
+                    game.Servers().game.Get<sandbox::Buffs>().Give(joined, mate.elixir);
                     mates.push_back(&joined);
                     raids.JoinQueue(joined);
                 }
@@ -1204,6 +1208,10 @@ void PictureMaps(Album& album) {
                     game.Wait(kDoorSinkSeconds);
                     keepAbreast(chamber.z);
                     RunUpTo(game, chamber.z);
+                }
+                // The mates raise their class's buffs as the master comes in sight.
+                for (size_t i = 0; i < mates.size(); ++i) {
+                    game.Servers().game.Get<sandbox::Buffs>().Give(*mates[i], kRaidPartyMates[i].skillBuff);
                 }
                 // The chamber's low walls would stand between the lower orbit and the party.
                 FightTheBoss(

@@ -550,8 +550,9 @@ TEST_F(HudTest, APartyRaidKeepsThePartyPanelThatOtherDungeonsHide) {
     } kCases[] = {{12, true, false}, {201, false, true}, {202, false, false}};
     const auto shown = [&](std::string_view name) { return hud->GetNode().FindInTree(name)->ActiveSelf(); };
     for (const auto& [map, quests, party] : kCases) {
-        player->SetMapID(map);
+        // A teleport fits the HUD to the map before the player stands on it.
         WorldAnnouncements::HudFitsMap(*GetTable<TXGameTable::XML_Map_Table>()->Find(map), true);
+        player->SetMapID(map);
         EXPECT_EQ(shown("QuestTracker"), quests) << map;
         EXPECT_EQ(shown("PartyPanel"), party) << map;
         EXPECT_FALSE(shown("Btn_Party")) << map;

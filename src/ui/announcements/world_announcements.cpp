@@ -32,6 +32,9 @@ void FitHudToMap(UIGame& hud, const XML_Map& map) {
         hud.SingleDungeonStart();
         if (hud.minimapRoot) hud.minimapRoot->SetActive(true);
         if (kind == "mst_quest") ShowPartsNamed(hud, "Quest");
+        // The player's map becomes this one only after the HUD has fitted itself to it, so the layout cannot tell
+        // the party raid by the player's map yet.
+        if (kind == "mst_raid_dungeon") ShowPartsNamed(hud, "PartyPanel");
     } else if (kind == "mst_guild_raid_dungeon") {
         hud.SingleDungeonStart();
         if (hud.guildRaidBtnRoot) hud.guildRaidBtnRoot->SetActive(true);
