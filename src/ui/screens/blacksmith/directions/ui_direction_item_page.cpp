@@ -263,15 +263,18 @@ void UIDirectionItemPage::ShowChange() {
     const auto next = next_item_index != 0 ? GetTable<XML_Item_Table>()->Find(next_item_index) : nullptr;
     const bool isNamed = static_cast<bool>(next);
     // The piece keeps its level and marks through the promotion. Once the bag's record has become the next grade's
-    // item it shows them; before that, the next grade's row is shown at the level the piece has, where the row alone
-    // would show a new piece's.
+    // item it shows them; before that, the next grade's row is shown with the piece's level and marks, where the row
+    // alone would show a new piece's.
     const Shared<PlayerData> player = LocalPlayer();
     const Shared<ItemData> held = player ? player->itemList.Get(itemIID) : nullptr;
     if (held && held->index() == next_item_index) {
         RightItemIcon->SetItemData(held);
     } else if (isNamed) {
         const auto promoted = MakeShared<ItemData>(next_item_index);
-        if (held) promoted->itemLevel = held->itemLevel;
+        if (held) {
+            promoted->itemLevel = held->itemLevel;
+            promoted->itemBit = held->itemBit;
+        }
         RightItemIcon->SetItemData(promoted);
     }
     if (rightName) rightName->SetText(isNamed ? next->name : "");
