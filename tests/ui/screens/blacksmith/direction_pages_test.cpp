@@ -130,23 +130,17 @@ TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     ASSERT_TRUE(promotion->rightName);
     EXPECT_EQ(promotion->rightName->Text(), ItemData(15).item_name) << "the new item is named under its icon";
     // The piece keeps its level through the promotion, whether or not the bag's record has turned yet.
-    const auto held = MakeShared<ItemData>(14);
-    held->itemUID = 8;
-    held->itemLevel = 30;
-    player->itemList.Set(8, held);
-    Open<UIDirectionPromotion>(Direction::PROMOTION);
-    WorkshopAnnouncements::Promoted(8, 15);
-    promotion->PlayDirection();
-    EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30") << "the record before the answer turned it";
-    EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
-    const auto promoted = MakeShared<ItemData>(15);
-    promoted->itemUID = 8;
-    promoted->itemLevel = 30;
-    player->itemList.Set(8, promoted);
-    Open<UIDirectionPromotion>(Direction::PROMOTION);
-    WorkshopAnnouncements::Promoted(8, 15);
-    promotion->PlayDirection();
-    EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30") << "the record the answer turned";
+    for (const int heldIndex : {14, 15}) {
+        const auto held = MakeShared<ItemData>(heldIndex);
+        held->itemUID = 8;
+        held->itemLevel = 30;
+        player->itemList.Set(8, held);
+        Open<UIDirectionPromotion>(Direction::PROMOTION);
+        WorkshopAnnouncements::Promoted(8, 15);
+        promotion->PlayDirection();
+        EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30") << "the bag holds item " << heldIndex;
+        EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
+    }
     // An answer that names no item of the table shows only the item before.
     Open<UIDirectionPromotion>(Direction::PROMOTION);
     WorkshopAnnouncements::Promoted(8, 0);
