@@ -1002,7 +1002,7 @@ void SetUpSiegeWeek(Driver& game);
 void JoinSiegeMates(Driver& game);
 // The fighters of the guilds come in after the hero; each side's walk up to its place in the fight.
 void MusterSiegeFighters(Driver& game);
-// Each fighter strikes at the crystal that he fights for.
+// The fighters call out to those near them and strike at the crystal that they fight for.
 void StrikeAtCrystals(Driver& game);
 void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival);
 
@@ -2018,9 +2018,23 @@ void MusterSiegeFighters(Driver& game) {
         "the fighters at their places", kSiegeWalkSeconds);
 }
 
+// What the fighters call to those near them as they strike, as their clients send it.
+constexpr std::pair<const char*, const char*> kSiegeCalls[] = {
+    {"백은기사", "가운데 공격의 수정부터 부숩시다!"},
+    {"핏빛검", "이 수정은 붉은달이 가져간다!"},
+    {"새벽총성", "붉은달이 왼쪽에 붙었어요, 서둘러요!"},
+};
+
 void StrikeAtCrystals(Driver& game) {
     constexpr double kMidSwingSeconds = 0.3;
     sandbox::GameServer& server = game.Servers().game;
+    for (const auto& [name, text] : kSiegeCalls) {
+        const sandbox::Character* character = server.roster.Find(name);
+        sandbox::Player* speaker = character ? server.world.FindPlayer(character->pid) : nullptr;
+        if (!speaker) throw Error(fmt::format("{} is not in the world", name));
+        server.Handle(*speaker, sandbox::Packet(C2G_CHAT).Byte(CT_SIGHT).String(
+                                    Format("[ffffff][url=NAME:{0}]{0}[/url] : {1}[-]", name, text)));
+    }
     const auto& objects = server.Get<sandbox::Castles>().Objects();
     const auto crystal = std::ranges::find(objects, kSiegeCrystal, &sandbox::SiegeObject::index);
     if (crystal == objects.end()) throw Error("the crystal does not stand");
