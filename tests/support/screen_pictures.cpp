@@ -979,9 +979,10 @@ constexpr float kCryptWalkTo = 22;
 constexpr double kFallInSeconds = 1;
 constexpr float kTrialWalkTo = 16;
 
-// The siege map is pictured five minutes into a war, on a Saturday.
-constexpr double kPatientAnswerSeconds = 10;
+// The siege map is pictured five minutes into a war, on a Saturday. The castle window's enter button waits for the
+// castle's record, which the window asks for as it opens.
 constexpr int kSiegeMap = 60;
+constexpr double kPatientAnswerSeconds = 10;
 const DateTime kSiegeWarTime(2027, 1, 2, 20, 5, 0);
 constexpr int kSiegeGate = 3;
 constexpr int kSiegeGateBlow = 5000;
@@ -1000,7 +1001,7 @@ void RivalsBreakGates(Driver& game);
 void SetUpSiegeWeek(Driver& game);
 // Knights of the hero's guild, who come to the war with him.
 void JoinSiegeMates(Driver& game);
-// The fighters of the guilds come in after the hero; each side's walk up to its place in the fight.
+// The fighters of the guilds come in after the hero, and each walks up to his place in the fight.
 void MusterSiegeFighters(Driver& game);
 // The fighters call out to those near them and strike at the crystal that they fight for.
 void StrikeAtCrystals(Driver& game);
