@@ -1,6 +1,7 @@
 #include "sandbox/features/castles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/tables/game_data_table.h"
 #include "data/tables/npc_table.h"
@@ -28,6 +29,11 @@ constexpr int kMainTower = 1;
 // Where each side enters the siege map: the attackers in the ready zone, the defenders inside the wall.
 constexpr Vec3 kAttackersEntry{50, 0, 14};
 constexpr Vec3 kDefendersEntry{50, 0, 78};
+// Those who come in stand apart on a widening spiral about their side's entry, as many as its ready zone holds before
+// the spiral starts again at the middle.
+constexpr float kEntrantSpacing = 1.6f;
+constexpr float kGoldenAngle = 2.39996f;
+constexpr int kEntrantsPerZone = 14;
 
 // Minutes since the start of the week, Sunday 00:00.
 int WeekPosition(int weekday, int hour, int minute) {
@@ -228,7 +234,7 @@ void Castles::Enter(Player& player, PacketReader&) {
     if (!guild || (state != CASTLE_STATE_WAR_READY && state != CASTLE_STATE_WAR) || !MayEnter(guild->gid)) return;
     SetUpSiege();
     const bool isDefender = guild->gid == Book().defenceGid;
-    Get<Teleports>().Send(player, Zone{siegeMap_, 0}, isDefender ? kDefendersEntry : kAttackersEntry);
+    Get<Teleports>().Send(player, Zone{siegeMap_, 0}, PlaceOfEntrant(player, isDefender));
 }
 
 // --- Steps ---
@@ -242,6 +248,19 @@ bool Castles::MayEnter(int gid) {
     });
     const auto best = bids.begin() + std::min<ptrdiff_t>(kBesiegers, std::ssize(bids));
     return std::ranges::find(bids.begin(), best, gid, &CastleBid::gid) != best;
+}
+
+Vec3 Castles::PlaceOfEntrant(const Player& entrant, bool isDefender) {
+    int already = 0;
+    for (const Player* other : world.Players()) {
+        if (other == &entrant || !IsSiegeMap(other->zone.map)) continue;
+        const GuildEntry* guild = Get<Guilds>().GuildOf(other->character);
+        if ((guild && guild->gid == Book().defenceGid) == isDefender) ++already;
+    }
+    const int place = already % kEntrantsPerZone;
+    const float angle = kGoldenAngle * static_cast<float>(place);
+    const float reach = kEntrantSpacing * std::sqrt(static_cast<float>(place));
+    return (isDefender ? kDefendersEntry : kAttackersEntry) + Vec3(std::sin(angle), 0, std::cos(angle)) * reach;
 }
 
 // The objects stand from the start of the war's preparation until its end.

@@ -90,6 +90,8 @@ private:
     void TellEveryone(const Packet& packet) const;
     void TellSiege(const Packet& packet) const;
     bool MayEnter(int gid);
+    // Where an entrant of that side stands on coming in, apart from those already there.
+    Vec3 PlaceOfEntrant(const Player& entrant, bool isDefender);
     void SetUpSiege();
     void EndWar();
     void ChangeDefence(const GuildEntry& guild);

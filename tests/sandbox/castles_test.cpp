@@ -52,6 +52,32 @@ TEST_F(SandboxSiege, OnlyTheThreeBestBiddersEnterAndOnlyAtTheWarsHour) {
     EXPECT_EQ(castles.Objects().size(), 12u);
 }
 
+// Guilds come in by many members: each stands on a place of his own in the ready zone of his side.
+TEST_F(SandboxSiege, EntrantsStandApartInTheirSidesReadyZone) {
+    castles.GiveTo(gids[3]);
+    std::vector<Player*> entrants = {masters[0], masters[1], masters[3]};
+    for (int gid : gids) game.Get<Guilds>().Find(gid)->infoBit = GIF_AUTO_JOIN;
+    for (int i = 0; i < 5; ++i) {
+        Player& member = game.AddScriptedPlayer("Member" + std::to_string(i), PC_LANCER);
+        const std::string guild = i < 4 ? "Guild" + std::to_string(i % 2) : "Guild3";
+        game.Handle(member, Packet(C2G_GUILD).Byte(GP_JOIN_REQUEST).String(guild));
+        entrants.push_back(&member);
+    }
+    MoveTo(DateTime(2027, 1, 2, 20, 5, 0));
+    for (Player* entrant : entrants) Enter(*entrant);
+
+    const auto isDefender = [&](const Player* entrant) { return entrant == masters[3] || entrant == entrants.back(); };
+    for (size_t i = 0; i < entrants.size(); ++i) {
+        ASSERT_EQ(entrants[i]->zone.map, kSiegeMap) << entrants[i]->character.name;
+        const Vec3 entry = isDefender(entrants[i]) ? Vec3{50, 0, 78} : Vec3{50, 0, 14};
+        EXPECT_LT(entrants[i]->DistanceTo(entry), 6) << entrants[i]->character.name;
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_GT(entrants[i]->DistanceTo(entrants[j]->position), 1.2f)
+                << entrants[i]->character.name << " and " << entrants[j]->character.name;
+        }
+    }
+}
+
 TEST_F(SandboxSiege, AFallenObjectScoresOnceAndTheBestScoreTakesTheCastle) {
     MoveTo(DateTime(2027, 1, 2, 20, 5, 0));
     Enter(*masters[1]);

@@ -21,6 +21,7 @@
 #include "ui/screens/guild/ui_castle_result.h"
 #include "ui/screens/social/ui_trade.h"
 #include "world/guild/castle_manager.h"
+#include "world/guild/castle_object.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 
@@ -204,6 +205,68 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     Tap("거래 신청");
     WaitUntil([] { return static_cast<bool>(UITrade::instance); }, "the trade window", 3);
     WaitFor("수수료 8%", 3);
+}
+
+// The player comes in at the war beside his guild's knights and a rival guild's master, whom he sees on the field
+// with their guilds' names, each on a place of his own; the crystal that the rival takes, known for the siege object
+// it is, shows as fallen, and the board puts it under the rival's guild.
+TEST_F(SiegeScenario, TheOtherGuildsFightersAndTheCrystalsTheyTakeShowOnTheField) {
+    constexpr std::string_view kRivalGuild = "푸른별";
+    const int ours = FoundGuild();
+    sandbox::Player& rival = Server().AddScriptedPlayer("별지기", PC_GUNNER);
+    sandbox::GuildEntry& rivals = Guilds().Found(rival.character, std::string(kRivalGuild));
+    rivals.gold = 1000;
+    const int64_t bidTime = Server().WireNow();
+    Castles().Book().bids = {{.gid = ours, .gold = 900, .registerTime = bidTime},
+                             {.gid = rivals.gid, .gold = 800, .registerTime = bidTime + 1}};
+
+    MoveClockTo(DateTime(2027, 1, 2, 20, 5, 0));
+    OpenCastle();
+    Tap("Btn_Enter");
+    WaitUntil([&] { return IsOnSiegeMap(); }, "the siege map");
+    WaitUntil([] { return Scenes::FindComponent<UICastleGuide>() != nullptr; }, "the guide window");
+    Tap("Btn_Ok");
+    std::vector<sandbox::Player*> fighters = {&rival};
+    for (const char* name : {"하나", "두울"}) fighters.push_back(&Server().AddScriptedPlayer(name));
+    for (sandbox::Player* fighter : fighters) {
+        Server().Handle(*fighter, sandbox::Packet(C2G_CASTLE).Byte(CASTLEP_ENTER_CASTLE).Int32(1));
+    }
+
+    std::vector<Vec3> places = {LocalObject()->Position()};
+    for (sandbox::Player* fighter : fighters) {
+        const Shared<ObjectData> body = AwaitBody(fighter->oid);
+        const Shared<PlayerData> record = body->playerData();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->G_Name, fighter == &rival ? kRivalGuild : kOurGuild) << fighter->character.name;
+        for (const Vec3& place : places) EXPECT_GT(Distance(Flat(body->Position()), Flat(place)), 1.2f);
+        places.push_back(body->Position());
+    }
+
+    // The crystal is known for the siege object it is.
+    const auto& objects = Castles().Objects();
+    const auto crystal = std::ranges::find(objects, kAttackCrystal, &sandbox::SiegeObject::index);
+    ASSERT_NE(crystal, objects.end());
+    EXPECT_EQ(AwaitBody(crystal->oid)->castleObjectType, COI_RUIN_BALL_1);
+    Castles().Strike(rival, kAttackCrystal, 5000);
+    WaitUntil(
+        [] {
+            const auto crystal = GuildManager::instance->GetCastle_cObjDataByType(kAttackCrystal);
+            return crystal && crystal->destoryed == 1;
+        },
+        "the taken crystal");
+    EXPECT_EQ(GuildManager::instance->GetCastle_cObjDataByType(kAttackCrystal)->gName, kRivalGuild);
+    Ref<CastleObject> marker;
+    for (const Ref<CastleObject>& object : Scenes::FindComponents<CastleObject>()) {
+        if (object->objectType == kAttackCrystal) marker = object;
+    }
+    ASSERT_TRUE(marker);
+    WaitUntil([&] { return marker->blue->ActiveSelf() && !marker->red->ActiveSelf(); }, "the fallen crystal's mark");
+    Tap("Btn_Board");
+    WaitUntil([] { return static_cast<bool>(UICastlePlayingBoard::instance); }, "the board");
+    for (const auto& row : UICastlePlayingBoard::instance->itemList) {
+        const size_t icons = row->iconGrid->GetNode().Children().size();
+        EXPECT_EQ(icons, row->gName == kRivalGuild ? 1u : 0u) << row->gName;
+    }
 }
 
 }  // namespace

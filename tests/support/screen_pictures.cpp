@@ -982,14 +982,17 @@ constexpr float kCryptWalkTo = 22;
 constexpr double kFallInSeconds = 1;
 constexpr float kTrialWalkTo = 16;
 
-// The siege map is pictured five minutes into a war, on a Saturday.
+// The siege map is pictured five minutes into a war, on a Saturday. The castle window's enter button waits for the
+// castle's record, which the window asks for as it opens.
 constexpr int kSiegeMap = 60;
+constexpr double kPatientAnswerSeconds = 10;
 const DateTime kSiegeWarTime(2027, 1, 2, 20, 5, 0);
 constexpr int kSiegeGate = 3;
 constexpr int kSiegeGateBlow = 5000;
 // Long enough for the experience of the gate to have risen and faded.
 constexpr double kGainFadeSeconds = 2.5;
-constexpr float kSiegeLookDownPixels = 120;
+constexpr float kSiegeLookDownPixels = 220;
+constexpr float kSiegeAsidePixels = -27;
 
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
@@ -997,6 +1000,14 @@ bool IsPicturedOnMap(UI_TYPE type);
 int FoundHerosGuild(Driver& game);
 // Rival guilds that fight the same war and have broken gates of their own, so that the siege's panel ranks them.
 void RivalsBreakGates(Driver& game);
+// The castle's week before the war: its owner's guild defends it, and the hero's guild and two rivals bid best.
+void SetUpSiegeWeek(Driver& game);
+// Knights of the hero's guild, who come to the war with him.
+void JoinSiegeMates(Driver& game);
+// The fighters of the guilds come in after the hero, and each walks up to his place in the fight.
+void MusterSiegeFighters(Driver& game);
+// The fighters call out to those near them and strike at the crystal that they fight for.
+void StrikeAtCrystals(Driver& game);
 void PictureMapScreens(Album& album, Driver& game, std::string_view map, bool onArrival);
 
 // Each map of the table, as the player stands there on arriving by its teleport row. Each arrival has a client of
@@ -1061,8 +1072,11 @@ void PictureMaps(Album& album) {
             WearBestGear(game);
             sandbox::Player* player = game.Servers().game.sessions.ClientPlayer();
             if (!player) throw Error("the client is not in the world");
-            // The siege is fought by the hero's own guild, with its mark over his name.
-            if (isSiege) FoundHerosGuild(game);
+            // The siege is fought by the hero's own guild, with its mark over his name, and some of its knights.
+            if (isSiege) {
+                SetUpSiegeWeek(game);
+                JoinSiegeMates(game);
+            }
             if (map.world_boss >= kFirstTimeDungeonMap && map.world_boss <= kLastTimeDungeonMap) {
                 game.Servers().game.Get<sandbox::Buffs>().Give(*player,
                                                                kFirstAdmission + map.world_boss - kFirstTimeDungeonMap);
@@ -1075,6 +1089,16 @@ void PictureMaps(Album& album) {
                 for (const char* tap : *taps) {
                     game.WaitFor(tap);
                     if (tap == taps->back()) game.Wait(kSettleSeconds);
+                    game.Tap(tap);
+                }
+            } else if (isSiege) {
+                // Through the menu to the castle window, whose enter button takes a bidder's guild in at the war.
+                for (const char* tap : {"Btn_Menu", "점령전", "Btn_Enter"}) {
+                    game.WaitFor(tap);
+                    if (tap == std::string_view("Btn_Enter")) {
+                        game.WaitUntil([] { return UICastle::instance && UICastle::instance->curCastleData; },
+                                       "the castle's record", kPatientAnswerSeconds);
+                    }
                     game.Tap(tap);
                 }
             } else if (map.index == kRaidMap) {
@@ -1124,14 +1148,16 @@ void PictureMaps(Album& album) {
             if (isSiege) {
                 // One who arrives during the war is shown the guide window first.
                 game.Tap("Btn_Ok");
+                MusterSiegeFighters(game);
                 // A gate that the player's guild has broken gives the siege's panel a score.
                 game.Servers().game.Get<sandbox::Castles>().Strike(*player, kSiegeGate, kSiegeGateBlow);
                 RivalsBreakGates(game);
                 game.Wait(kGainFadeSeconds);
-                // The player drags the view down to the lower orbit, to see the statue that the war is fought over
-                // whole at the head of the square.
-                UserInput::instance->Post(LookEvent{{0, kSiegeLookDownPixels}});
+                // The player drags the view down to the lowest orbit, to see the fight at the crystal before him and
+                // the tower that the war is fought over at the head of the castle.
+                UserInput::instance->Post(LookEvent{{kSiegeAsidePixels, kSiegeLookDownPixels}});
                 game.Step(kTurnFrames);
+                StrikeAtCrystals(game);
             }
             // The arena's challenger takes the duel into his own hands as it starts, and walks up to his opponent,
             // who stops at the reach of her own blows: auto battle's first thrust would carry him into her body.
@@ -1888,6 +1914,145 @@ void RivalsBreakGates(Driver& game) {
         if (!player) throw Error(fmt::format("{} is not in the world", rival.master));
         server.Get<sandbox::Castles>().Strike(*player, object, kSiegeGateBlow);
     }
+}
+
+// The siege is fought five minutes into the war by the castle's owner, who defends it, and the week's three best
+// bidders: the hero's guild and the first two rivals. Each guild has brought a few fighters; the attackers fight over
+// the middle attack crystal, the hero's knights before it, the red moon's on its left and the blue star's on its
+// right, and the owner's master guards the main tower. They stand where their names stay clear of each other's.
+constexpr size_t kSiegeRivals = 2;
+constexpr int64_t kSiegeBidsAgo = 4 * 86'400;
+constexpr int kSiegeCrystal = 6;
+struct SiegeFighter {
+    const char* name;
+    PC_CLASS pcClass;
+    int level;
+    std::string_view guild;
+    // Where he fights.
+    Vec3 place;
+};
+const SiegeFighter kSiegeFighters[] = {
+    {"백은기사", PC_EXILESS, 48, kHerosGuild, Vec3(48.6f, 0, 28.0f)},
+    {"새벽총성", PC_GUNNER, 47, kHerosGuild, Vec3(52.2f, 0, 24.4f)},
+    {kBidders[0].master, kBidders[0].pcClass, 50, kBidders[0].name, Vec3(45.6f, 0, 30.0f)},
+    {"핏빛검", PC_EDGEWALKER, 46, kBidders[0].name, Vec3(47.8f, 0, 31.5f)},
+    {kBidders[1].master, kBidders[1].pcClass, 49, kBidders[1].name, Vec3(54.0f, 0, 28.3f)},
+    {"새벽별", PC_LANCER, 45, kBidders[1].name, Vec3(52.4f, 0, 31.5f)},
+    {kCastleOwner.master, kCastleOwner.pcClass, 50, kCastleOwner.name, Vec3(50.0f, 0, 80.0f)},
+};
+constexpr double kSiegeWalkSeconds = 15;
+
+// The first blow of each class.
+int BasicAttackOf(PC_CLASS pcClass) {
+    switch (pcClass) {
+        case PC_EXILESS: return 101;
+        case PC_LANCER: return 201;
+        case PC_GUNNER: return 301;
+        case PC_EDGEWALKER: return 401;
+        default: return 501;
+    }
+}
+
+void SetUpSiegeWeek(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    const int ours = FoundHerosGuild(game);
+    const int owner = FoundRivalGuild(game, kCastleOwner);
+    auto& castles = server.Get<sandbox::Castles>();
+    const int64_t bidTime = server.WireNow() - kSiegeBidsAgo;
+    castles.Book().bids = {{.gid = ours, .gold = 3'000, .registerTime = bidTime}};
+    for (size_t i = 0; i < kSiegeRivals; ++i) {
+        castles.Book().bids.push_back({.gid = FoundRivalGuild(game, kBidders[i]),
+                                       .gold = kRivalBids[i],
+                                       .registerTime = bidTime + static_cast<int64_t>(i) + 1});
+    }
+    castles.GiveTo(owner);
+    game.Step(2);
+}
+
+sandbox::Player& SiegeFighterOnServer(sandbox::GameServer& server, const SiegeFighter& fighter) {
+    const sandbox::Character* character = server.roster.Find(fighter.name);
+    sandbox::Player* player = character ? server.world.FindPlayer(character->pid) : nullptr;
+    return player ? *player : AddAdventurer(server, {fighter.name, fighter.pcClass, fighter.level});
+}
+
+// Each fighter of a guild joins it, as one whom it takes in at once; its mark goes on all of them.
+void JoinSiegeGuild(sandbox::GameServer& server, std::string_view name) {
+    auto& guilds = server.Get<sandbox::Guilds>();
+    sandbox::GuildEntry* guild = guilds.Find(name);
+    if (!guild) throw Error(fmt::format("no guild {}", name));
+    const int infoBit = guild->infoBit;
+    guild->infoBit |= GIF_AUTO_JOIN;
+    for (const SiegeFighter& fighter : kSiegeFighters) {
+        if (fighter.guild != name) continue;
+        sandbox::Player& player = SiegeFighterOnServer(server, fighter);
+        server.Get<sandbox::Attributes>().SetLevel(player, fighter.level);
+        if (!guilds.GuildOf(player.character)) {
+            server.Handle(player, sandbox::Packet(C2G_GUILD).Byte(GP_JOIN_REQUEST).String(std::string(name)));
+        }
+        if (guilds.GuildOf(player.character) != guild) throw Error(fmt::format("{} is not in {}", fighter.name, name));
+    }
+    guild->infoBit = infoBit;
+    MarkGuild(server, *guild, guild->mark);
+}
+
+void JoinSiegeMates(Driver& game) {
+    JoinSiegeGuild(game.Servers().game, kHerosGuild);
+    // The master has read the news of their coming before he sets out.
+    game.WaitUntil([] { return !UIMessageBox_NonBtn::goUIPopWnd && UIMessageBox_NonBtn::StanbyMsgList->empty(); },
+                   "the news of the knights", kPatientSeconds);
+    game.Step(2);
+}
+
+void MusterSiegeFighters(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    JoinSiegeGuild(server, kCastleOwner.name);
+    for (size_t i = 0; i < kSiegeRivals; ++i) JoinSiegeGuild(server, kBidders[i].name);
+    std::vector<sandbox::Player*> fighters;
+    for (const SiegeFighter& fighter : kSiegeFighters) {
+        sandbox::Player& player = SiegeFighterOnServer(server, fighter);
+        server.Handle(player, sandbox::Packet(C2G_CASTLE).Byte(CASTLEP_ENTER_CASTLE).Int32(1));
+        if (!server.Get<sandbox::Castles>().IsSiegeMap(player.zone.map)) {
+            throw Error(fmt::format("{} did not come in", fighter.name));
+        }
+        player.goal = fighter.place;
+        fighters.push_back(&player);
+    }
+    game.WaitUntil(
+        [&] {
+            return std::ranges::all_of(fighters, [](const sandbox::Player* fighter) {
+                const Shared<ObjectData> body = ObjectManager::instance->GetObject(fighter->oid);
+                return !fighter->goal && body && body->isLoadingComplete;
+            });
+        },
+        "the fighters at their places", kSiegeWalkSeconds);
+}
+
+// What the fighters call to those near them as they strike, as their clients send it.
+constexpr std::pair<const char*, const char*> kSiegeCalls[] = {
+    {"백은기사", "가운데 공격의 수정부터 부숩시다!"},
+    {"핏빛검", "이 수정은 붉은달이 가져간다!"},
+    {"새벽총성", "붉은달이 왼쪽에 붙었어요, 서둘러요!"},
+};
+
+void StrikeAtCrystals(Driver& game) {
+    constexpr double kMidSwingSeconds = 0.3;
+    sandbox::GameServer& server = game.Servers().game;
+    for (const auto& [name, text] : kSiegeCalls) {
+        const sandbox::Character* character = server.roster.Find(name);
+        sandbox::Player* speaker = character ? server.world.FindPlayer(character->pid) : nullptr;
+        if (!speaker) throw Error(fmt::format("{} is not in the world", name));
+        server.Handle(*speaker, sandbox::Packet(C2G_CHAT).Byte(CT_SIGHT).String(
+                                    Format("[ffffff][url=NAME:{0}]{0}[/url] : {1}[-]", name, text)));
+    }
+    const auto& objects = server.Get<sandbox::Castles>().Objects();
+    const auto crystal = std::ranges::find(objects, kSiegeCrystal, &sandbox::SiegeObject::index);
+    if (crystal == objects.end()) throw Error("the crystal does not stand");
+    for (const SiegeFighter& fighter : kSiegeFighters) {
+        if (fighter.guild == kCastleOwner.name) continue;
+        sandbox::Player& player = SiegeFighterOnServer(server, fighter);
+        server.Get<sandbox::Combat>().Cast(player, BasicAttackOf(fighter.pcClass), crystal->oid);
+    }
+    game.Wait(kMidSwingSeconds);
 }
 
 // The castle as the week's bids stand, after a war that the owner won.
