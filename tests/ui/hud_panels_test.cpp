@@ -1,4 +1,7 @@
 // The HUD's panels, feeds and modes, without a server.
+#include <algorithm>
+#include <limits>
+
 #include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
 #include "data/tables/buff_table.h"
@@ -178,6 +181,7 @@ TEST_F(HudTest, HitsThatLandTogetherStackApartAndMissesStandBesideThem) {
 }
 
 // A monster's kinds stand under its row of buffs, and in the row's place while it has none, never apart from the frame.
+// They start at the frame's left end with the buffs, away from the HUD's timers at its right.
 TEST_F(HudTest, TheTargetsKindsStandUnderItsBuffsOrInTheirPlace) {
     constexpr int kWorldBoss = 120;  // of more than one kind
     const Shared<ObjectData> monster = AddMonster(7);
@@ -190,6 +194,14 @@ TEST_F(HudTest, TheTargetsKindsStandUnderItsBuffsOrInTheirPlace) {
     ASSERT_TRUE(Sees("m_att_type"));
     EXPECT_LT(frame.min.y - bare.max.y, 12) << "in the place of the buffs, just under the frame";
     EXPECT_LE(bare.max.y, frame.min.y);
+    const auto leftOfShown = [&](std::string_view row) {
+        float left = std::numeric_limits<float>::max();
+        for (Node* icon : Find(row)->Children()) {
+            if (icon->ActiveSelf()) left = std::min(left, icon->Get<Widget>()->WorldRect().min.x);
+        }
+        return left;
+    };
+    EXPECT_LT(leftOfShown("Types") - frame.min.x, 12) << "at the frame's left end";
 
     monster->AddBuff(11601, 60, 1);
     Step(2);
@@ -197,6 +209,7 @@ TEST_F(HudTest, TheTargetsKindsStandUnderItsBuffsOrInTheirPlace) {
     const Rect below = rectOf("Types");
     EXPECT_LT(below.max.y, bare.max.y);
     EXPECT_LE(below.max.y, buffs.max.y - 28) << "under the row of buffs";
+    EXPECT_EQ(leftOfShown("Types"), leftOfShown("Buffs")) << "in one column with the buffs";
 }
 
 // The target's health is written in plain digits, on an ordinary target's panel as on a boss's gauge.
