@@ -425,7 +425,8 @@ struct HeldGuardian {
     int exp;
 };
 constexpr HeldGuardian kHeldGuardians[] = {{11, 4, 60}, {21, 30, 0}, {31, 6, 300}, {61, 8, 900}, {85, 12, 1800}};
-// The festival outfit of the pictured class, beside the weapon look that every character starts with.
+// The festival outfit of the pictured class, beside the weapon look that every character starts with. The hero wears
+// it with costumes shown, so the world, the bag, the results and the wardrobe's stand all show the same look.
 constexpr int kHeldOutfit = 502;
 // The canyon's collection, of the golem and the drake.
 constexpr int kCompletedCollection = 3;
@@ -558,7 +559,7 @@ void PrepareHero(sandbox::GameServer& server, sandbox::Character& character) {
     for (const sandbox::Item& item : character.items) {
         if (item.inventory == IT_BASE) lastSlot = std::max(lastSlot, item.slot);
     }
-    character.items.push_back({.uid = kHeldOutfitUid, .index = kHeldOutfit, .slot = lastSlot + 1});
+    character.items.push_back({.uid = kHeldOutfitUid, .index = kHeldOutfit, .inventory = IT_WEAR, .slot = SN_COSTUME});
     sandbox::Item spear{
         .uid = kSecondSpearUid, .index = kSecondSpear, .slot = lastSlot + 2, .level = kSecondSpearLevel};
     spear.optionCodes[0] = AttributeCodeOf(kSecondSpearOption);
@@ -2258,16 +2259,13 @@ bool NoticeIsUp() {
     return label && label->GetNode().Active() && !label->Text().empty();
 }
 
-// Taps the held festival outfit in the open wardrobe, and then the button of its page that is named, if any.
-void TapHeldOutfit(Driver& game, const char* button) {
+// Taps the held festival outfit in the open wardrobe, which opens its page.
+void TapHeldOutfit(Driver& game) {
     if (!UICostume::instance) return;
     for (const Ref<UIInventoryItem>& slot : UICostume::instance->GetNode().GetAllInTree<UIInventoryItem>()) {
         if (slot->data && slot->data->index() == kHeldOutfit) UICostume::instance->clickItemicon(slot);
     }
     game.Step(2);
-    if (!button) return;
-    game.Tap(button);
-    game.Step(4);
 }
 
 const Filling kFillings[] = {
@@ -2881,17 +2879,14 @@ const Filling kFillings[] = {
          game.Tap("Collection1");
          return page;
      }},
-    // The wardrobe with the festival outfit tapped and worn, so that the stand wears it, then tapped again; the outfit
-    // comes off again afterwards, for the other screens to show the hero as before.
+    // The wardrobe with the festival outfit that the hero wears tapped, its page open beside the stand that wears it.
     {UI_TYPE::COSTUME,
      [](Driver& game) {
          const Ref<Node> wardrobe = UIGameMenu::instance->OpenMenu(UI_TYPE::COSTUME);
          game.Step(2);
-         TapHeldOutfit(game, "장착");
-         TapHeldOutfit(game, nullptr);
+         TapHeldOutfit(game);
          return wardrobe;
-     },
-     [](Driver& game) { TapHeldOutfit(game, "해제"); }},
+     }},
     // The workshop on its first tab, with the first piece picked as the player taps it.
     {UI_TYPE::BLACKSMITH,
      [](Driver& game) {
