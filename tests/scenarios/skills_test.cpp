@@ -3,11 +3,14 @@
 #include "data/tables/skill_table.h"
 #include "data/util/message_names.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "presentation/camera/camera_controller.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/progress/tutorials/ui_passive_skill_tutorial.h"
 #include "ui/screens/progress/tutorials/ui_skill_tutorial.h"
 #include "ui/screens/progress/ui_skill.h"
@@ -210,6 +213,44 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "the screens close";
     Next(2);
     TakeReward();
+}
+
+// On the field the guide's first word, about the HUD's menu button at the top right, stands on the open ground: the box
+// and the portrait keep off every picture, button and text of the HUD, hide a name over a head whole or not at all,
+// and the portrait stands over the box's end, so that nothing of what lies under them peeks out between the two.
+TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
+    Enter(1);
+    Step(30);
+    const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+    ASSERT_TRUE(box.GetNode().Active());
+    const Rect bubble = box.Bg->WorldRect();
+    const Rect guide = box.npcIcon->WorldRect();
+    // The box's frame is drawn inside its sprite's edge.
+    const float frameInset = 12;
+    const bool portraitOnRight = guide.Center().x > bubble.Center().x;
+    EXPECT_TRUE(portraitOnRight ? guide.min.x <= bubble.max.x - frameInset : guide.max.x >= bubble.min.x + frameInset)
+        << "the portrait stands over the end of the frame";
+    const auto isDrawn = [](const Widget& widget) {
+        if (!widget.GetNode().Active() || widget.Alpha() <= 0 || widget.GetColor().a <= 0) return false;
+        const auto* label = dynamic_cast<const Label*>(&widget);
+        const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+        return (label && !label->Text().empty()) ||
+               (sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " ");
+    };
+    int looked = 0;
+    for (const Ref<Widget>& widget : UIGame::instance->GetNode().GetAllInTree<Widget>()) {
+        if (!isDrawn(*widget) || widget->WorldRect().Empty()) continue;
+        ++looked;
+        EXPECT_FALSE(widget->WorldRect().Overlaps(bubble) || widget->WorldRect().Overlaps(guide))
+            << widget->GetNode().Name() << " under the guide";
+    }
+    EXPECT_GT(looked, 20);
+    for (const Ref<Label>& name : CameraController::instance->objectUIRoot->GetAllInTree<Label>()) {
+        if (!isDrawn(*name)) continue;
+        const Rect rect = name->WorldRect();
+        const bool isWhole = bubble.Intersection(rect) == rect || guide.Intersection(rect) == rect;
+        EXPECT_TRUE(isWhole || !(rect.Overlaps(bubble) || rect.Overlaps(guide))) << name->Text() << " cut";
+    }
 }
 
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {
