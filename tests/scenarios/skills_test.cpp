@@ -1,4 +1,7 @@
 // The skill screen, played by taps: learning, raising and resetting skills, and the pad's slots.
+#include <optional>
+#include <string>
+
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/util/message_names.h"
@@ -216,7 +219,8 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
 }
 
 // On the field the guide's first word, about the HUD's menu button at the top right, stands on the open ground: the box
-// and the portrait keep off every picture, button and text of the HUD, hide a name over a head whole or not at all,
+// and the portrait keep off every picture, button and text of the HUD, hide a name over a head with its bars whole or
+// not at all,
 // and the portrait stands over the box's end, so that nothing of what lies under them peeks out between the two.
 TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
     Enter(1);
@@ -245,11 +249,18 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
             << widget->GetNode().Name() << " under the guide";
     }
     EXPECT_GT(looked, 20);
-    for (const Ref<Label>& name : CameraController::instance->objectUIRoot->GetAllInTree<Label>()) {
-        if (!isDrawn(*name)) continue;
-        const Rect rect = name->WorldRect();
-        const bool isWhole = bubble.Intersection(rect) == rect || guide.Intersection(rect) == rect;
-        EXPECT_TRUE(isWhole || !(rect.Overlaps(bubble) || rect.Overlaps(guide))) << name->Text() << " cut";
+    // A name with its bars is one thing over a head.
+    for (const Node* bar : CameraController::instance->objectUIRoot->Children()) {
+        std::optional<Rect> whole;
+        std::string name;
+        for (const Ref<Widget>& part : bar->GetAllInTree<Widget>()) {
+            if (!isDrawn(*part) || part->WorldRect().Empty()) continue;
+            whole = whole ? whole->Union(part->WorldRect()) : part->WorldRect();
+            if (const auto* label = dynamic_cast<const Label*>(part.Get())) name += label->Text();
+        }
+        if (!whole) continue;
+        const bool isHidden = bubble.Intersection(*whole) == *whole || guide.Intersection(*whole) == *whole;
+        EXPECT_TRUE(isHidden || !(whole->Overlaps(bubble) || whole->Overlaps(guide))) << name << " cut";
     }
 }
 

@@ -311,7 +311,6 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
 UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const {
     const Ref<UITutorialBase> page = UITutorialBase::instance;
     Below below;
-    std::vector<Rect>& content = below.content;
     const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover, and a
     // little room beyond it off the buttons.
@@ -319,7 +318,8 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
     const float room = edge + kContentRoom * unit;
     // The HUD stands over the world, which is its only background: every picture of it is something to keep off, and
     // none of its frames is a panel to stand in.
-    const auto take = [&](const Node& root, bool isHud) {
+    const auto take = [&](const Node& root, bool isHud, Below& below) {
+        std::vector<Rect>& content = below.content;
         for (const Ref<Widget>& widget : root.GetAllInTree<Widget>()) {
             if (!widget->GetNode().Active()) continue;
             bool isOwn = false;
@@ -346,7 +346,12 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (!rect.Empty()) below.lines.push_back(rect);
                 }
-            } else if (hasArt && (isHud || !isLarge)) {
+            } else if (hasArt && isHud) {
+                // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
+                // piece of a text.
+                const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
+                if (!rect.Empty()) below.lines.push_back(rect);
+            } else if (hasArt && !isLarge) {
                 content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
             } else if (hasArt) {
                 const SpriteArt* art = Atlases::instance->Find(sprite->SpriteName(), sprite->AtlasName());
@@ -357,16 +362,28 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
         }
     };
     const Ref<UIGameMenu> menu = UIGameMenu::instance;
-    if (menu) take(menu->GetNode(), false);
+    if (menu) take(menu->GetNode(), false, below);
     // A screen that hides the world hides the HUD too.
     const auto hidesTheHud = [](const UIGameMenu::UILISTINFO& entry) {
         return entry.obj && entry.obj->Active() && UIGameMenu::checkOpenUiMainCamera(entry.type);
     };
     if (UIGame::instance && !(menu && std::ranges::any_of(menu->uilist, hidesTheHud))) {
-        take(UIGame::instance->GetNode(), true);
-        // The names and bars over the heads of the people about, which show with the HUD.
+        take(UIGame::instance->GetNode(), true, below);
+        // The names and bars over the heads of the people about, which show with the HUD: each name with its bars is
+        // one thing, which the box hides whole or keeps off, as a line of text.
         const Ref<CameraController> camera = CameraController::instance;
-        if (camera && camera->objectUIRoot && camera->objectUIRoot->Active()) take(*camera->objectUIRoot, true);
+        if (camera && camera->objectUIRoot && camera->objectUIRoot->Active()) {
+            for (const Node* bar : camera->objectUIRoot->Children()) {
+                if (!bar->Active()) continue;
+                Below parts;
+                take(*bar, true, parts);
+                std::optional<Rect> whole;
+                for (const std::vector<Rect>* things : {&parts.content, &parts.lines}) {
+                    for (const Rect& part : *things) whole = whole ? whole->Union(part) : part;
+                }
+                if (whole) below.lines.push_back(*whole);
+            }
+        }
     }
     return below;
 }
