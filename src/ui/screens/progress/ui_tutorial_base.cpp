@@ -92,7 +92,8 @@ constexpr float kEdgeWeight = 2;
 // A line of text hidden weighs as much as a button hidden, twice as much as an icon.
 constexpr float kLineWeight = 2;
 constexpr int kSlides = 9;
-// Above the control, the box tries standing this many half heights further out, and beside it this many half widths.
+// Above the control, the box tries standing this many half heights further out, and beside it as far as this many half
+// widths.
 constexpr int kFurtherOut = 3;
 // From the best place, the box settles in steps from this many times the tail's room down to this share of it, at most
 // this many times in each size of step.
@@ -640,10 +641,11 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                 for (int out = 0; out <= kFurtherOut; ++out) {
                     tryAt(above, {slide.x, static_cast<float>(out) * fit.bubble.Size().y / 2}, false);
                 }
-                // Beside it, where the tail may leave the box's side, the box may stand further out too.
+                // Beside it, where the tail may leave the box's side, the box may stand further out too, in steps of a
+                // quarter of its width, fine enough to find open ground between a corner's clusters.
                 const float outward = fit.portraitOnRight ? 1.0f : -1.0f;
-                for (int out = 0; out <= kFurtherOut; ++out) {
-                    tryAt(beside, {outward * static_cast<float>(out) * fit.bubble.Size().x / 2, slide.y * 2}, false);
+                for (int out = 0; out <= 2 * kFurtherOut; ++out) {
+                    tryAt(beside, {outward * static_cast<float>(out) * fit.bubble.Size().x / 4, slide.y * 2}, false);
                 }
             }
         }
