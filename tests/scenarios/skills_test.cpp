@@ -1,13 +1,19 @@
 // The skill screen, played by taps: learning, raising and resetting skills, and the pad's slots.
+#include <optional>
+#include <string>
+
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/util/message_names.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "presentation/camera/camera_controller.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/progress/tutorials/ui_passive_skill_tutorial.h"
 #include "ui/screens/progress/tutorials/ui_skill_tutorial.h"
 #include "ui/screens/progress/ui_skill.h"
@@ -210,6 +216,52 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "the screens close";
     Next(2);
     TakeReward();
+}
+
+// On the field the guide's first word, about the HUD's menu button at the top right, stands on the open ground: the box
+// and the portrait keep off every picture, button and text of the HUD, hide a name over a head with its bars whole or
+// not at all,
+// and the portrait stands over the box's end, so that nothing of what lies under them peeks out between the two.
+TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
+    Enter(1);
+    Step(30);
+    const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+    ASSERT_TRUE(box.GetNode().Active());
+    const Rect bubble = box.Bg->WorldRect();
+    const Rect guide = box.npcIcon->WorldRect();
+    // The box's frame is drawn inside its sprite's edge.
+    const float frameInset = 12;
+    const bool portraitOnRight = guide.Center().x > bubble.Center().x;
+    EXPECT_TRUE(portraitOnRight ? guide.min.x <= bubble.max.x - frameInset : guide.max.x >= bubble.min.x + frameInset)
+        << "the portrait stands over the end of the frame";
+    const auto isDrawn = [](const Widget& widget) {
+        if (!widget.GetNode().Active() || widget.Alpha() <= 0 || widget.GetColor().a <= 0) return false;
+        const auto* label = dynamic_cast<const Label*>(&widget);
+        const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+        return (label && !label->Text().empty()) ||
+               (sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " ");
+    };
+    int looked = 0;
+    for (const Ref<Widget>& widget : UIGame::instance->GetNode().GetAllInTree<Widget>()) {
+        if (!isDrawn(*widget) || widget->WorldRect().Empty()) continue;
+        ++looked;
+        EXPECT_FALSE(widget->WorldRect().Overlaps(bubble) || widget->WorldRect().Overlaps(guide))
+            << widget->GetNode().Name() << " under the guide";
+    }
+    EXPECT_GT(looked, 20);
+    // A name with its bars is one thing over a head.
+    for (const Node* bar : CameraController::instance->objectUIRoot->Children()) {
+        std::optional<Rect> whole;
+        std::string name;
+        for (const Ref<Widget>& part : bar->GetAllInTree<Widget>()) {
+            if (!isDrawn(*part) || part->WorldRect().Empty()) continue;
+            whole = whole ? whole->Union(part->WorldRect()) : part->WorldRect();
+            if (const auto* label = dynamic_cast<const Label*>(part.Get())) name += label->Text();
+        }
+        if (!whole) continue;
+        const bool isHidden = bubble.Intersection(*whole) == *whole || guide.Intersection(*whole) == *whole;
+        EXPECT_TRUE(isHidden || !(whole->Overlaps(bubble) || whole->Overlaps(guide))) << name << " cut";
+    }
 }
 
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {

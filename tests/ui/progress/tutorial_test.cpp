@@ -221,8 +221,8 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     EXPECT_GE(beside.min.x, list.max.x);
 
     // A button in the top right corner, with a row of icons left of it and a column under it, the portrait on the
-    // left: the box stands under the button, over the column's top, and not aside from the column below the row,
-    // where the row's end and the column's top would stand between its tail and the button.
+    // left, as the HUD's menu button among the HUD's clusters: the box and the portrait keep off both on the open
+    // ground below the row, near it, and the tail turns to the button from the box's free side, clear of the column.
     const Rect mirrored{{-portrait.max.x, portrait.min.y}, {-portrait.min.x, portrait.max.y}};
     const Rect topRight{{560, 220}, {610, 270}};
     const Rect icons{{-300, 200}, {540, 282}};
@@ -235,9 +235,14 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
                                    .gap = 20,
                                    .content = {icons, underIt}});
     const Rect under{bubble.min + aside, bubble.max + aside};
-    EXPECT_LE(under.max.y, icons.min.y);
-    EXPECT_GT(under.max.x, underIt.min.x) << "the box stands aside from the column, pointing past its top";
-    EXPECT_FALSE(under.Overlaps(topRight));
+    const Rect underGuide{mirrored.min + aside, mirrored.max + aside};
+    for (const Rect& shown : {under, underGuide}) {
+        EXPECT_FALSE(shown.Overlaps(icons));
+        EXPECT_FALSE(shown.Overlaps(underIt));
+        EXPECT_FALSE(shown.Overlaps(topRight));
+    }
+    EXPECT_GE(under.max.y, icons.min.y - 2 * bubble.Size().y) << "near the row";
+    EXPECT_LE(topRight.min.y - under.max.y, topRight.min.x - under.max.x) << "the tail turns to it from the box's side";
 
     // Below a row across the top, with a line of text just under the place where the box would stand: the box and the
     // portrait hide the line whole or keep off it, rather than leave a piece of it showing.
@@ -334,6 +339,51 @@ TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
     }
 }
 
+// Under a row of tabs across the top, beside a panel of texts on the right and a column of icons below the tabs, as on
+// the rune screen: wherever the box goes it hides some texts, and it hides them whole; of such places it takes one
+// right under the tabs, from which its short tail plainly points at them, rather than one further down the panel, from
+// which the tail points at the tabs across an empty stretch.
+TEST(SpeechMove, PointsFromNearWhereEveryPlaceHidesTexts) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-180, -41}, {180, 41}};
+    const Rect portrait{{177, -20}, {307, 110}};
+    const Rect tabs{{-627, 210}, {203, 286}};
+    const Rect column{{-298, -273}, {-134, 163}};
+    const std::vector<Rect> lines{{{288, 117}, {395, 169}},  {{288, 91}, {354, 137}},   {{204, 54}, {371, 98}},
+                                  {{204, 6}, {259, 50}},     {{204, -18}, {371, 26}},   {{204, -94}, {259, -50}},
+                                  {{204, -118}, {371, -74}}, {{248, -170}, {313, -126}}};
+    const Vec2 move = SpeechMove({.subject = tabs,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .area = screen,
+                                  .gap = 22,
+                                  .cornerRoom = 34,
+                                  // The column's icons are buttons, which count twice.
+                                  .content = {column, column, {{204, 82}, {300, 178}}},
+                                  .lines = lines,
+                                  .panels = {{{-620, -340}, {188, 182}}, {{200, -340}, {620, 182}}},
+                                  .margin = 14});
+    const Rect box{bubble.min + move, bubble.max + move};
+    const Rect guide{portrait.min + move, portrait.max + move};
+    EXPECT_LE(tabs.min.y - box.max.y, 2 * 22) << "right under the tabs";
+    EXPECT_FALSE(box.Overlaps(column));
+    EXPECT_FALSE(guide.Overlaps(column));
+    EXPECT_FALSE(box.Overlaps(tabs));
+    EXPECT_FALSE(guide.Overlaps(tabs));
+    // The lines are given with room around the text for the sprite's edge, which lies outside the frame: what shows is
+    // the text under the sprite, less a sliver as thin as the search's last step, which a letter's box has to spare.
+    const auto drawn = [](const Rect& rect, float by) { return rect.Inset({by, by, by, by}); };
+    for (const Rect& given : lines) {
+        const Rect line = drawn(given, 12 + 2);
+        const Rect hidden = line.Intersection(drawn(box, -12));
+        const Rect behind = line.Intersection(guide);
+        const float area = (hidden.Empty() ? 0 : hidden.Size().x * hidden.Size().y) +
+                           (behind.Empty() ? 0 : behind.Size().x * behind.Size().y);
+        const float whole = line.Size().x * line.Size().y;
+        EXPECT_TRUE(area == 0 || area >= whole - 1) << "a piece of the line at " << line.min.y << " shows";
+    }
+}
+
 // The box mirrors its label on the left side; the tap mark has to follow, or it lies on the text's last line.
 TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
     const Ref<UITutorialBase> page = Open(R"(
@@ -350,8 +400,8 @@ TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
     }
 }
 
-// A short text has a smaller box than a long one, which fills the template's; either way the box meets the portrait,
-// on either side, and the text stays inside the box's frame.
+// A short text has a smaller box than a long one, which fills the template's; either way the portrait stands over the
+// end of the box's frame, on either side, and the text stays inside the box's frame.
 TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     const Ref<UITutorialBase> page = Open(R"(
         <Item field="tutorialObjs" systemStrIndex="5004"/>
@@ -368,19 +418,20 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
         widths.push_back(bubble.Size().x);
         const float apart =
             page->tutorialObjs[page->currStep].isRight ? guide.min.x - bubble.max.x : bubble.min.x - guide.max.x;
-        EXPECT_NEAR(apart, 5, 1) << step << ": the box meets the portrait";
+        // The frame is drawn 12 inside the sprite's edge: the portrait stands over its end, and nothing shows between.
+        EXPECT_NEAR(apart, -15, 1) << step << ": the portrait stands over the end of the box's frame";
         EXPECT_EQ(bubble.Inset({12, 12, 12, 12}).Intersection(text), text) << step;
         page->Touch();
     }
     EXPECT_LT(widths[0], widths[1] - 100);
     EXPECT_FLOAT_EQ(widths[0], widths[2]);
     EXPECT_FLOAT_EQ(widths[1], widths[3]);
-    EXPECT_GE(box.Bg->Size().x, 400) << "a long text all but fills the template's box";
-    EXPECT_LE(box.Bg->Size().x, 440);
+    EXPECT_GE(box.Bg->Size().x, 420) << "a long text all but fills the template's box";
+    EXPECT_LE(box.Bg->Size().x, 460);
 }
 
 // A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, its text in the
-// middle, and it still meets the portrait.
+// middle, and the portrait still stands over its frame's end.
 TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     const Ref<UITutorialBase> page = Open(R"(
         <Item field="tutorialObjs" systemStrIndex="5004"/>
@@ -394,8 +445,9 @@ TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     const Rect bubble = box.Bg->WorldRect();
     const Rect text = box.textLabel->WorldRect();
     EXPECT_NEAR(bubble.Size().x, withMark - 30, 1);
-    EXPECT_NEAR(text.min.x - bubble.min.x, bubble.max.x - text.max.x, 1) << "the text in the middle";
-    EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, 5, 1) << "the box meets the portrait";
+    // Of the part of the box beside the portrait: its near end runs 20 under the portrait.
+    EXPECT_NEAR(text.min.x - bubble.min.x, bubble.max.x - 20 - text.max.x, 1) << "the text in the middle";
+    EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, -15, 1) << "the portrait stands over the frame's end";
 }
 
 // A panel's wide action button below the step's control keeps the box off, with room to spare, as a smaller button

@@ -21,6 +21,7 @@
 #include "engine/ui/sprite.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/sound/sound_manager.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/hud/ui_game.h"
@@ -49,8 +50,11 @@ struct Side {
     Vec3 background;
     bool isFlipped;
 };
-constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-75, 0, 0}, {-50, 0, 0}, false};
-constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {50, 0, 0}, true};
+constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-75, 0, 0}, {-40, 0, 0}, false};
+constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {40, 0, 0}, true};
+// The box's near end runs this far under the portrait, past the frame's inset, so that no sliver of what lies below the
+// page shows between the two; the text and the tap mark keep to the part of the box beside the portrait.
+constexpr float kUnderPortrait = 20;
 
 // The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
 constexpr float kMostTurn = 45;
@@ -77,12 +81,19 @@ constexpr Vec2 kLargestButton{560, 160};
 // column.
 constexpr float kControlWeight = 8;
 constexpr float kDistanceWeight = 2;
+// Content just ahead of the tail, this many times its room, reads as what it points at; further on, the eye follows the
+// tail's way to the ringed control.
+constexpr float kPointedReach = 6;
+// A tail that points from further off than its room reads less plainly: each unit of its way beyond weighs as much as
+// covering a strip of content this many times as wide as the tail's room.
+constexpr float kWayWeight = 2;
 // Lying across a panel's edge weighs as much as covering a text.
 constexpr float kEdgeWeight = 2;
 // A line of text hidden weighs as much as a button hidden, twice as much as an icon.
 constexpr float kLineWeight = 2;
 constexpr int kSlides = 9;
-// Above the control, the box tries standing this many half heights further out, and beside it this many half widths.
+// Above the control, the box tries standing this many half heights further out, and beside it as far as this many half
+// widths.
 constexpr int kFurtherOut = 3;
 // From the best place, the box settles in steps from this many times the tail's room down to this share of it, at most
 // this many times in each size of step.
@@ -210,9 +221,9 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
 }
 
 // The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
-// so that it still meets the portrait: the text keeps a margin from either end, the wider one beside the tap mark,
-// which keeps its place at the near end and the box's bottom. A text as wide as the label leaves every place as the
-// side gives it. A step that waits for no tap shows no mark, and its box leaves no room for one.
+// so that its near end still runs under the portrait: the text keeps a margin from either end, the wider one beside the
+// tap mark, which keeps its place at the near end and the box's bottom. A text as wide as the label leaves every place
+// as the side gives it. A step that waits for no tap shows no mark, and its box leaves no room for one.
 void UITutorialTextBox::FitToText() {
     const Side& side = isRight_ ? kRightSide : kLeftSide;
     if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
@@ -221,15 +232,16 @@ void UITutorialTextBox::FitToText() {
     const Vec2 text = glm::min(textLabel->TextSize(), room);
     const bool hasMark = !touchIcon || touchIcon->ActiveSelf();
     const float across = kSpeechRoom.x - (hasMark ? 0 : kTapMarkRoom);
-    const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x),
+    const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x - kUnderPortrait) + kUnderPortrait,
                     std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
     const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
     const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
     Bg->SetSize(size);
     Bg->GetNode().SetLocalPosition(side.background + shift);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
-    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : Vec3{side.background.x, side.label.y, side.label.z}) +
-                                          shift);
+    // Without the mark, the text stands in the middle of the part of the box beside the portrait.
+    const Vec3 middle{side.background.x - towardsPortrait * kUnderPortrait / 2, side.label.y, side.label.z};
+    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + shift);
     if (touchIcon && touchIconRight_) {
         const Vec3 at = touchIcon->LocalPosition();
         touchIcon->SetLocalPosition({at.x, touchIconRight_->y + (box.y - size.y) / 2, at.z});
@@ -300,13 +312,15 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
 UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const {
     const Ref<UITutorialBase> page = UITutorialBase::instance;
     Below below;
-    std::vector<Rect>& content = below.content;
     const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover, and a
     // little room beyond it off the buttons.
     const float edge = kFrameInset * unit;
     const float room = edge + kContentRoom * unit;
-    const auto take = [&](const Node& root) {
+    // The HUD stands over the world, which is its only background: every picture of it is something to keep off, and
+    // none of its frames is a panel to stand in.
+    const auto take = [&](const Node& root, bool isHud, Below& below) {
+        std::vector<Rect>& content = below.content;
         for (const Ref<Widget>& widget : root.GetAllInTree<Widget>()) {
             if (!widget->GetNode().Active()) continue;
             bool isOwn = false;
@@ -333,6 +347,11 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (!rect.Empty()) below.lines.push_back(rect);
                 }
+            } else if (hasArt && isHud) {
+                // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
+                // piece of a text.
+                const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
+                if (!rect.Empty()) below.lines.push_back(rect);
             } else if (hasArt && !isLarge) {
                 content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
             } else if (hasArt) {
@@ -344,13 +363,29 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
         }
     };
     const Ref<UIGameMenu> menu = UIGameMenu::instance;
-    if (menu) take(menu->GetNode());
+    if (menu) take(menu->GetNode(), false, below);
     // A screen that hides the world hides the HUD too.
     const auto hidesTheHud = [](const UIGameMenu::UILISTINFO& entry) {
         return entry.obj && entry.obj->Active() && UIGameMenu::checkOpenUiMainCamera(entry.type);
     };
-    if (UIGame::instance && !(menu && std::ranges::any_of(menu->uilist, hidesTheHud)))
-        take(UIGame::instance->GetNode());
+    if (UIGame::instance && !(menu && std::ranges::any_of(menu->uilist, hidesTheHud))) {
+        take(UIGame::instance->GetNode(), true, below);
+        // The names and bars over the heads of the people about, which show with the HUD: each name with its bars is
+        // one thing, which the box hides whole or keeps off, as a line of text.
+        const Ref<CameraController> camera = CameraController::instance;
+        if (camera && camera->objectUIRoot && camera->objectUIRoot->Active()) {
+            for (const Node* bar : camera->objectUIRoot->Children()) {
+                if (!bar->Active()) continue;
+                Below parts;
+                take(*bar, true, parts);
+                std::optional<Rect> whole;
+                for (const std::vector<Rect>* things : {&parts.content, &parts.lines}) {
+                    for (const Rect& part : *things) whole = whole ? whole->Union(part) : part;
+                }
+                if (whole) below.lines.push_back(*whole);
+            }
+        }
+    }
     return below;
 }
 
@@ -456,22 +491,53 @@ bool CanPointAt(const SpeechFit& fit, const Rect& box) {
     return edge && edge->turn <= kMostTurn;
 }
 
-// How much of the content lies between the tail and the subject, where the tail reads as pointing at it: in the
-// rectangle from the tail's base to the subject's nearest point, as wide as the tail's room. What lies under the
-// subject's frame is the control itself.
-float Between(const SpeechFit& fit, const Rect& box) {
+// The stretch of the ray from `from` along `way` (of length one), between the distances `near` and `far`, that lies
+// inside `rect`, as the distances at which it enters and leaves it; the first is not less than the second when it
+// misses.
+std::pair<float, float> Clipped(Vec2 from, Vec2 way, float near, float far, const Rect& rect) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (from[axis] < rect.min[axis] || from[axis] > rect.max[axis]) return {far, near};
+            continue;
+        }
+        const float enter = (rect.min[axis] - from[axis]) / way[axis];
+        const float leave = (rect.max[axis] - from[axis]) / way[axis];
+        near = std::max(near, std::min(enter, leave));
+        far = std::min(far, std::max(enter, leave));
+    }
+    return {near, far};
+}
+
+// How the tail points at the subject: along the line on which it is drawn, towards the subject's middle as far as it
+// can turn, `way` is how far the subject lies from the frame, and `ahead` how much of the content lies on that line, as
+// wide as the tail's room, up to the subject or up to kPointedReach times the tail's room, whichever is nearer: there
+// the tail reads as pointing at that content rather than at the subject. What lies under the subject's frame is the
+// control itself.
+struct Pointing {
+    float way = 0;
+    float ahead = 0;
+};
+
+Pointing PointingOf(const SpeechFit& fit, const Rect& box) {
     const std::optional<TailEdge> tail = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
-    if (!tail) return 0;
-    const Vec2 tip = glm::clamp(tail->base, fit.subject.min, fit.subject.max);
+    if (!tail) return {};
+    const Vec2 towards = fit.subject.Center() - tail->base;
+    const float turn = std::remainder(glm::degrees(std::atan2(towards.x, -towards.y)) - tail->roll, 360.0f);
+    const float aim = glm::radians(tail->roll + std::clamp(turn, -kMostTurn, kMostTurn));
+    const Vec2 way{std::sin(aim), -std::cos(aim)};
+    const auto [enters, leaves] = Clipped(tail->base, way, 0, std::numeric_limits<float>::max(), fit.subject);
+    Pointing pointing;
+    pointing.way = enters < leaves ? enters : glm::length(towards);
+    const float reach = std::min(pointing.way, kPointedReach * fit.gap);
     const float half = fit.gap / 2;
-    const Rect way = Rect{glm::min(tail->base, tip), glm::max(tail->base, tip)}.Inset({-half, -half, -half, -half});
-    float between = 0;
     for (const std::vector<Rect>* things : {&fit.content, &fit.lines}) {
         for (const Rect& shown : *things) {
-            if (!shown.Overlaps(fit.subject)) between += Area(way.Intersection(shown));
+            if (shown.Overlaps(fit.subject)) continue;
+            const auto [from, to] = Clipped(tail->base, way, 0, reach, shown.Inset({-half, -half, -half, -half}));
+            pointing.ahead += fit.gap * std::max(to - from, 0.0f);
         }
     }
-    return between;
+    return pointing;
 }
 
 }  // namespace
@@ -529,7 +595,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         float content = 0;
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
         for (const Rect& line : fit.lines) content += kLineWeight * cut(box, guide, line);
-        content += kControlWeight * Between(fit, box);
+        const Pointing pointing = PointingOf(fit, box);
+        content += kControlWeight * pointing.ahead + kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
         float parts = 0;
         for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
@@ -574,10 +641,11 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                 for (int out = 0; out <= kFurtherOut; ++out) {
                     tryAt(above, {slide.x, static_cast<float>(out) * fit.bubble.Size().y / 2}, false);
                 }
-                // Beside it, where the tail may leave the box's side, the box may stand further out too.
+                // Beside it, where the tail may leave the box's side, the box may stand further out too, in steps of a
+                // quarter of its width, fine enough to find open ground between a corner's clusters.
                 const float outward = fit.portraitOnRight ? 1.0f : -1.0f;
-                for (int out = 0; out <= kFurtherOut; ++out) {
-                    tryAt(beside, {outward * static_cast<float>(out) * fit.bubble.Size().x / 2, slide.y * 2}, false);
+                for (int out = 0; out <= 2 * kFurtherOut; ++out) {
+                    tryAt(beside, {outward * static_cast<float>(out) * fit.bubble.Size().x / 4, slide.y * 2}, false);
                 }
             }
         }

@@ -85,10 +85,10 @@ struct SpeechFit {
 // lie across a panel's edge, pushed inside that panel. Along that side the box stands centred on the control, or slides
 // aside, or above or beside it stands further out, where that covers less of what the screens show, as far as its tail
 // can still turn to the control from the box's top, bottom or free side; and from the best of those places it settles
-// in small steps into the gap around it. Covering the control weighs most, and as much content lying between the tail
-// and the control, where the tail would seem to point at it; then covering the content or lying across a panel's edge,
-// then the distance from the control's middle; so where no side has room, the box covers as little of the control as
-// it can.
+// in small steps into the gap around it. Covering the control weighs most, and as much content lying just ahead of the
+// tail, where the tail would seem to point at it; then covering the content or lying across a panel's edge, and the
+// length of the tail's way to the control; then the distance from the control's middle; so where no side has room, the
+// box covers as little of the control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // The speech box with the guide's portrait.
