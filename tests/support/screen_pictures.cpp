@@ -962,6 +962,8 @@ bool FoeInTheFight() {
 
 // Half of the screen's height: a quarter round, to see a duel from the side.
 constexpr float kDuelSideLookPixels = 360;
+// Some ten degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
+constexpr float kHolderAsidePixels = 40;
 constexpr double kBlowSeconds = 0.5;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
@@ -1247,7 +1249,7 @@ void PictureMaps(Album& album) {
             // the view round with the right button to watch the duel from the side. The honor tower's are pictured
             // as they close in, before a lunge carries one into the other; the arena's once they trade blows.
             if (map.index == kHonorTowerMap) {
-                UserInput::instance->Post(LookEvent{{kDuelSideLookPixels, 0}});
+                UserInput::instance->Post(LookEvent{{kDuelSideLookPixels + kHolderAsidePixels, 0}});
                 game.Step(2);
                 TouchTheHolder(game);
                 game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the fighters closing in",
