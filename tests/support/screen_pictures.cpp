@@ -781,7 +781,7 @@ constexpr float kFramingPixels = 40;
 constexpr int kFramingSteps = 8;
 constexpr float kFramingMargin = 8;
 constexpr float kBossChest = 2;
-constexpr float kSideBand = 200;
+constexpr float kSideBand = 280;
 void FrameTheBoss(Driver& game) {
     const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
     float turned = 0;
