@@ -3,7 +3,6 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/render/model_root.h"
 #include "engine/render/skinned_mesh.h"
-#include "engine/render/static_mesh.h"
 #include "support/core/engine_test.h"
 #include "support/core/failures.h"
 #include "support/core/packed_content.h"
