@@ -748,11 +748,7 @@ constexpr double kCloseInSeconds = 15;
 constexpr float kBossLookPixels = 240;
 constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
-// The height of a boss's name over its feet, in the NPC table's units, from which it counts as tall; the elite
-// dungeon's golem stands 380 high.
-constexpr float kTallBossHeight = 370;
 constexpr float kTallBossLookDownPixels = 320;
-constexpr float kTallBossReach = 12;
 
 // The frames at the top of the HUD that a name in the world would lie under.
 std::vector<Rect> TopFrames() {
@@ -786,7 +782,7 @@ constexpr float kFramingPixels = 40;
 constexpr int kFramingSteps = 8;
 constexpr float kFramingMargin = 8;
 constexpr float kBossChest = 2;
-constexpr float kSideBand = 200;
+constexpr float kSideBand = 280;
 void FrameTheBoss(Driver& game) {
     const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
     float turned = 0;
@@ -820,18 +816,13 @@ void FrameTheBoss(Driver& game) {
 void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}, bool frames = true) {
     game.WaitUntil(BossHasComeIn, "the boss", kToTheBossSeconds);
     game.Step(2);
-    // A boss taller than a house fills the view at the spear's reach, its name above the frames at the top whichever
-    // way the view turns: the player drags the view down to the lowest orbit, which shows him whole beneath them, and
-    // is pictured still some way off.
-    const bool isTall = StandingBoss()->objHeight >= kTallBossHeight;
-    const float reach = isTall ? kTallBossReach : kBossReach;
-    UserInput::instance->Post(LookEvent{{kBossLookPixels, isTall ? kTallBossLookDownPixels : lookDown}});
+    UserInput::instance->Post(LookEvent{{kBossLookPixels, lookDown}});
     game.Step(kTurnFrames);
     if (onTurn) onTurn();
     game.WaitUntil(
-        [reach] {
+        [] {
             const Shared<ObjectData> boss = StandingBoss();
-            return !boss || Distance(boss->Position(), LocalObject()->Position()) < reach;
+            return !boss || Distance(boss->Position(), LocalObject()->Position()) < kBossReach;
         },
         "the player at the boss", kCloseInSeconds);
     if (frames) FrameTheBoss(game);
@@ -972,6 +963,8 @@ bool FoeInTheFight() {
 
 // Half of the screen's height: a quarter round, to see a duel from the side.
 constexpr float kDuelSideLookPixels = 360;
+// Some ten degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
+constexpr float kHolderAsidePixels = 40;
 constexpr double kBlowSeconds = 0.5;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
@@ -1257,7 +1250,7 @@ void PictureMaps(Album& album) {
             // the view round with the right button to watch the duel from the side. The honor tower's are pictured
             // as they close in, before a lunge carries one into the other; the arena's once they trade blows.
             if (map.index == kHonorTowerMap) {
-                UserInput::instance->Post(LookEvent{{kDuelSideLookPixels, 0}});
+                UserInput::instance->Post(LookEvent{{kDuelSideLookPixels + kHolderAsidePixels, 0}});
                 game.Step(2);
                 TouchTheHolder(game);
                 game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the fighters closing in",
@@ -1341,13 +1334,11 @@ constexpr int kKnightsRing = 173;
 constexpr int kKnightsSword = 15;
 constexpr int kShadowMerchant = 31;
 constexpr int kGuildRaidBoss = 511;
-// Some ten degrees round.
-constexpr float kAltarAsidePixels = 40;
 // The map was pictured from the lowest orbit; the player drags the view up a little, so that the hero's name stands
 // clear below the call.
 constexpr float kAltarLookUpPixels = 40;
-// A few degrees round, in the town's square, and a little up.
-constexpr glm::vec2 kRewardAsidePixels{-40, -30};
+// A few degrees round, in the town's square.
+constexpr glm::vec2 kRewardAsidePixels{-40, 30};
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
@@ -2318,13 +2309,13 @@ const Filling kFillings[] = {
          UIMessageBox_NonBtn::Open("보상이 우편으로 지급됐습니다.", 5);
          return UIMessageBox_NonBtn::goUIPopWnd;
      }},
-    // The guild raid boss's call over the HUD, as the player in the raid hears it when the boss appears: the altar's
-    // boss leaves and rises again at his place, and calls as he comes. The call is gone within a second, while the boss
-    // still bows. The player, who has come up the aisle to the boss, turns the view a little, to watch it beside the
-    // raid's clock rather than behind it.
+    // The guild raid boss's call over the HUD, as the player in the raid hears it when the boss wakes: the altar's
+    // boss leaves and is there again at his place, as in a copy of the raid that its first member's coming fills, and
+    // calls. The player, who has come up the aisle to the boss and watches it beside the raid's clock, drags the view
+    // up a little and touches the boss again, whose name a boss shows only to the one who has picked it.
     {UI_TYPE::INGAMEMSG,
      [](Driver& game) {
-         UserInput::instance->Post(LookEvent{{kAltarAsidePixels, -kAltarLookUpPixels}});
+         UserInput::instance->Post(LookEvent{{0, -kAltarLookUpPixels}});
          game.Step(kTurnFrames);
          sandbox::World& world = game.Servers().game.world;
          const sandbox::Zone zone = HeroOnServer(game).zone;
@@ -2337,9 +2328,14 @@ const Filling kFillings[] = {
          const float facing = (*boss)->facing;
          world.Remove(**boss);
          game.Step(2);
-         world.Spawn(kGuildRaidBoss, zone, home, facing);
+         // Not newly born, so that it stands rather than rising out of its bow.
+         world.Spawn(kGuildRaidBoss, zone, home, facing).bornAt = -1;
          game.WaitUntil([] { return static_cast<bool>(UIMessageBox_ingame::goUIPopWnd); }, "the boss's call",
                         kPatientSeconds);
+         game.WaitUntil([] { return static_cast<bool>(StandingBoss()); }, "the boss", kFleetingSeconds);
+         const auto place = ProjectToLayout(*Camera::Main(), StandingBoss()->Position() + kUp * kBossTouchHeight);
+         if (!place) throw Error("the boss is out of sight");
+         game.TapAt(*place);
          return UIMessageBox_ingame::goUIPopWnd;
      },
      nullptr, kFleetingSeconds},

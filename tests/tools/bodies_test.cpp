@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/render/model_root.h"
+#include "engine/render/skinned_mesh.h"
 #include "support/core/engine_test.h"
 #include "support/core/failures.h"
 #include "support/core/packed_content.h"
@@ -101,6 +102,66 @@ TEST_F(BodiesTest, EveryWeaponCostumeAndSoundOfTheTablesIsPacked) {
         for (const std::string& path : Column("Table_Sound", column))
             EXPECT_TRUE(Assets::instance->Load<SoundClip>(path)) << path;
     }
+}
+
+bool IsHead(const Node& bone) {
+    for (const Node* node = &bone; node; node = node->Parent() ? &*node->Parent() : nullptr) {
+        if (node->Name() == "Head") return true;
+    }
+    return false;
+}
+
+// The highest point of a body as it stands, and of its head; a body without a head bone is all head.
+struct Heights {
+    float top = std::numeric_limits<float>::lowest();
+    float head = std::numeric_limits<float>::lowest();
+};
+Heights HeightsOf(const Node& body) {
+    Heights heights;
+    for (const Ref<SkinnedMesh>& skin : body.GetAllInTree<SkinnedMesh>()) {
+        if (!skin->mesh || !skin->GetNode().Active()) continue;
+        for (const Vertex& vertex : skin->mesh->Vertices()) {
+            Vec4 place(0);
+            int strongest = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (vertex.weights[i] <= 0) continue;
+                if (vertex.weights[i] > vertex.weights[strongest]) strongest = i;
+                const Ref<Node>& bone = skin->bones.at(vertex.joints[i]);
+                place += bone->WorldMatrix() * skin->bindPoses.at(vertex.joints[i]) * Vec4(vertex.position, 1) *
+                         vertex.weights[i];
+            }
+            heights.top = std::max(heights.top, place.y);
+            if (IsHead(*skin->bones.at(vertex.joints[strongest]))) heights.head = std::max(heights.head, place.y);
+        }
+    }
+    if (heights.head == std::numeric_limits<float>::lowest()) heights.head = heights.top;
+    return heights;
+}
+
+// The name and gauges stand over a body at its row's height: clear of its head, and not floating over it. Wings or a
+// raised weapon may reach higher than the name.
+TEST_F(BodiesTest, EveryClassAndBossCarriesItsNameJustOverItsHead) {
+    constexpr float kMostGap = 0.15f;
+    const auto check = [&](const XmlElement& row, float scale) {
+        SCOPED_TRACE(row.Get("path"));
+        const Ref<Node> body = Make(row.Get("path"));
+        body->SetLocalScale(Vec3(scale));
+        body->Get<Animator>()->Play("idle");
+        RunFor(0.5);
+        const Heights heights = HeightsOf(*body);
+        const float lift = std::stof(row.Get("dmguiheight")) * 0.01f;
+        EXPECT_GE(lift, heights.head) << row.Get("index");
+        EXPECT_LE(lift, heights.top + kMostGap) << row.Get("index");
+        body->DestroyNow();
+    };
+    for (const XmlElement& row : ReadXmlFile(SourceDir() / "content/tables/Table_Char.xml").children) check(row, 1);
+    int bosses = 0;
+    for (const XmlElement& row : ReadXmlFile(SourceDir() / "content/tables/Table_Npc.xml").children) {
+        if (row.Get("boss").empty() || row.Get("boss") == "0") continue;
+        check(row, std::stof(row.Get("scale")) * 0.01f);
+        ++bosses;
+    }
+    EXPECT_GT(bosses, 50);
 }
 
 TEST(BodyBuilderTest, BonesAndMotionsSurviveTheTripThroughTheModelFile) {
