@@ -115,6 +115,7 @@ TEST_F(SiegeScenario, AGuildBidsBesiegesTheCastleTakesItAndTaxesTrade) {
     EXPECT_TRUE(map->door2->ActiveSelf()) << "a gate stands until it falls";
     Castles().Strike(ServerPlayer(), kGate2, 5000);
     WaitUntil([&] { return !map->door2->ActiveSelf(); }, "the broken gate");
+    WaitFor("두 번째 성문이 파괴되었습니다.");
     EXPECT_TRUE(map->door1->ActiveSelf());
     EXPECT_TRUE(map->door3->ActiveSelf());
     EXPECT_FALSE(map->attackPathObj->ActiveSelf());
