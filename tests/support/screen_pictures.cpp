@@ -7,6 +7,8 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -232,6 +234,36 @@ void WaitOutFadedNumbers(Driver& game) {
     }
 }
 
+// A skill whose blow lands in several strokes shows each stroke's equal share, one number over another in the column
+// over the body, which reads as one number copied: the player is pictured once they no longer stand one over another.
+// Waiting on for a fresh blow would let the fight carry the fighters into each other.
+constexpr double kRepeatedHitsSeconds = 3;
+// Each anchor's column of hits, as the texts that show in it.
+std::vector<std::vector<std::string>> HitColumns() {
+    std::vector<std::vector<std::string>> columns;
+    if (!UIGame::instance) return columns;
+    for (const auto& anchor : UIGame::instance->GetNode().GetAllInTree<DamageTextRootClass>(Node::Search::All)) {
+        if (!anchor->grid || !anchor->GetNode().Active()) continue;
+        std::vector<std::string>& column = columns.emplace_back();
+        for (const Ref<Label>& label : anchor->grid->GetNode().GetAllInTree<Label>()) {
+            if (label->Text() != " ") column.push_back(label->Text());
+        }
+    }
+    return columns;
+}
+
+bool ShowsRepeatedHits() {
+    return std::ranges::any_of(HitColumns(), [](const std::vector<std::string>& column) {
+        return std::set<std::string>(column.begin(), column.end()).size() < column.size();
+    });
+}
+
+void WaitOutRepeatedHits(Driver& game) {
+    for (double waited = 0; waited < kRepeatedHitsSeconds && ShowsRepeatedHits(); waited += Player::kFrameSeconds) {
+        game.Step();
+    }
+}
+
 class Album {
 public:
     Album(std::filesystem::path folder, std::ostream& report) : folder_(std::move(folder)), report_(report) {
@@ -247,6 +279,7 @@ public:
             }
             if (!ShowsLastCooldownSecond()) game.Wait(kReadyFlashSeconds);
         }
+        WaitOutRepeatedHits(game);
         game.Shot(folder_ / fmt::format("{}.png", name));
         report_ << "wrote " << name << ".png\n";
         ++written_;
@@ -868,13 +901,17 @@ struct RaidMate {
     int elixir;
     int skillBuff;
 };
-// The master stands ahead of the hero and to the left once the view has turned aside; both mates keep to the right,
-// one ahead of the hero and one behind him.
+// The master stands ahead of the hero and to the left once the view has turned aside; the mates keep a step behind
+// the hero, one on each side of him, where the chamber's low walls on the right do not hide them.
 constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, 1.5f, -2.5f, 15201, 551},
-                                        {"철벽의한", PC_EXILESS, 49, 3.5f, 2, 15203, 151}};
+                                        {"철벽의한", PC_EXILESS, 49, -2, -3, 15203, 151}};
 // Some thirty-five degrees round, so that the master stands beside the hero rather than behind his name.
 constexpr float kRaidMasterAsidePixels = 120;
-constexpr double kMatesCatchUpSeconds = 0.5;
+// Some twenty-five degrees further, once the master has come up to the hero.
+constexpr float kRaidCloseAsidePixels = 80;
+// The mates run to their places beside the hero, and are pictured once each stands within a small step of his.
+constexpr double kMatesCatchUpSeconds = 3;
+constexpr float kMateAtPlace = 0.3f;
 // Once a step is done and its door has sunk, the party runs up into the next chamber, near enough to its monsters for
 // auto battle to take them on.
 struct RaidChamber {
@@ -891,14 +928,14 @@ int RaidStep() {
     return raid && raid->currentStep() ? raid->currentStep()->step : -1;
 }
 
-// The player holds the stick forward while `walk` waits, then lets it go.
+// The player holds the stick forward while `walk` waits, then lets it go; pulled back with a negative push.
 template <typename Walk>
-void WalkForward(Driver& game, Walk walk) {
+void WalkForward(Driver& game, Walk walk, float push = kStickPush) {
     const Vec2 stick = game.Find("Stick/frame")->Position();
     game.MoveFinger(0, TouchPhase::Began, stick);
-    game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, kStickPush));
+    game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, push));
     walk();
-    game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, kStickPush));
+    game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, push));
 }
 
 // The player runs up the hall with the stick until he stands past `z`.
@@ -921,8 +958,7 @@ constexpr float kBossTouchHeight = 2;
 // A player's waist.
 constexpr float kHolderTouchHeight = 0.8f;
 
-// The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in and trade
-// their first blows.
+// The arena and the honor tower are pictured once the map's name has gone, when the fighters have closed in.
 constexpr int kInfinityTowerMap = 105;
 // A quarter round.
 constexpr float kFirstWaveLookPixels = 360;
@@ -930,8 +966,8 @@ constexpr int kHonorTowerMap = 106;
 constexpr int kArenaMap = 107;
 // Near enough to strike, and not yet in each other's bodies.
 constexpr float kDuelReach = 4;
-// Where the challenger's spear reaches his opponent.
-constexpr float kSpearReach = 2.8f;
+// Past the reach at which the arena's opponent stops to strike.
+constexpr float kDuelStandOff = 2.6f;
 
 // How far the nearest living thing that the player may fight stands from him.
 float NearestFoeDistance() {
@@ -965,7 +1001,6 @@ bool FoeInTheFight() {
 constexpr float kDuelSideLookPixels = 360;
 // Some ten degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
 constexpr float kHolderAsidePixels = 40;
-constexpr double kBlowSeconds = 0.5;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
 constexpr int kTrialMap = 13;
@@ -1153,14 +1188,10 @@ void PictureMaps(Album& album) {
                 game.Step(kTurnFrames);
                 StrikeAtCrystals(game);
             }
-            // The arena's challenger takes the duel into his own hands as it starts, and walks up to his opponent,
-            // who stops at the reach of her own blows: auto battle's first thrust would carry him into her body.
+            // The arena's challenger takes the duel into his own hands as it starts.
             if (map.index == kArenaMap) {
                 game.WaitUntil([] { return UIGame::instance->autoOn->ActiveSelf(); }, "the duel", kCloseInSeconds);
                 game.Tap("Btn_Auto");
-                WalkForward(game, [&] {
-                    game.WaitUntil([] { return NearestFoeDistance() < kSpearReach; }, "the opponent", kCloseInSeconds);
-                });
             }
             // A dungeon counts down over the hero before the fighting starts; the player sees the map a second
             // after the count has closed.
@@ -1211,15 +1242,19 @@ void PictureMaps(Album& album) {
                 // The party fights its way up the hall; the mates, who came in at the same door, keep abreast of the
                 // player, and close in on the master of the hall with him.
                 // Abreast of the player as the camera sees him, ahead of him by a step.
-                const auto keepAbreast = [&](float z) {
+                const auto keepAbreastOf = [&](const Vec3& hero) {
                     const Node& view = Camera::Main()->GetNode();
                     const Vec3 right = Normalized(Vec3(view.Right().x, 0, view.Right().z));
                     const Vec3 ahead = Normalized(Vec3(view.Forward().x, 0, view.Forward().z));
-                    const Vec3 hero(player->position.x, player->position.y, z);
+                    std::vector<Vec3> places;
                     for (size_t i = 0; i < mates.size(); ++i) {
-                        const Vec3 place = hero + right * kRaidPartyMates[i].side + ahead * kRaidPartyMates[i].ahead;
-                        game.Servers().game.world.Move(*mates[i], place, MF_RUN);
+                        places.push_back(hero + right * kRaidPartyMates[i].side + ahead * kRaidPartyMates[i].ahead);
+                        game.Servers().game.world.Move(*mates[i], places.back(), MF_RUN);
                     }
+                    return places;
+                };
+                const auto keepAbreast = [&](float z) {
+                    keepAbreastOf(Vec3(player->position.x, player->position.y, z));
                 };
                 keepAbreast(player->position.z);
                 if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
@@ -1242,9 +1277,22 @@ void PictureMaps(Album& album) {
                         keepAbreast(LocalObject()->Position().z);
                     },
                     false);
-                // The player's lunge stops at the master's body; his mates draw level with him there.
-                keepAbreast(LocalObject()->Position().z);
-                game.Wait(kMatesCatchUpSeconds);
+                // The player's lunge stops at the master's body, and the master comes at him; the player turns the view
+                // on, so that the master stands beside him rather than behind him. His mates draw level with him there,
+                // each at his own place, apart: they are pictured once they stand there rather than as they run in
+                // together.
+                UserInput::instance->Post(LookEvent{{kRaidCloseAsidePixels, 0}});
+                game.Step(kTurnFrames);
+                const std::vector<Vec3> places = keepAbreastOf(LocalObject()->Position());
+                game.WaitUntil(
+                    [&] {
+                        for (size_t i = 0; i < mates.size(); ++i) {
+                            const Shared<ObjectData> mate = ObjectManager::instance->GetObject(mates[i]->oid);
+                            if (!mate || Distance(mate->Position(), places[i]) > kMateAtPlace) return false;
+                        }
+                        return true;
+                    },
+                    "the mates at their places", kMatesCatchUpSeconds);
             }
             // The fighters start on one line and the camera behind the hero hides the opponent, so the player drags
             // the view round with the right button to watch the duel from the side. The honor tower's are pictured
@@ -1256,13 +1304,17 @@ void PictureMaps(Album& album) {
                 game.WaitUntil([] { return NearestFoeDistance() < kDuelReach; }, "the fighters closing in",
                                kCloseInSeconds);
             } else if (isDuel) {
+                // Auto battle's first thrust has carried the challenger into his opponent's body as she came at him:
+                // he steps back out of it, and she comes after him up to the reach of her own blows.
+                WalkForward(
+                    game,
+                    [&] {
+                        game.WaitUntil([] { return NearestFoeDistance() > kDuelStandOff; }, "the step back",
+                                       kCloseInSeconds);
+                    },
+                    -kStickPush);
                 UserInput::instance->Post(LookEvent{{kDuelSideLookPixels, 0}});
                 game.Wait(kSettleSeconds);
-                // He strikes back with the attack button, where he stands.
-                const Vec2 attack = game.Find("Attack")->Position();
-                game.MoveFinger(0, TouchPhase::Began, attack);
-                game.Wait(kBlowSeconds);
-                game.MoveFinger(0, TouchPhase::Ended, attack);
             }
             const bool isGuildRaid = map.map_sub_type == "mst_guild_raid_dungeon";
             if (isGuildRaid) {

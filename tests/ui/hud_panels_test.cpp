@@ -148,33 +148,40 @@ TEST_F(HudTest, NumbersOverABodyHighOnTheScreenHangBelowItsHead) {
     }
 }
 
-// Hits that land together stack in their grid's rows without touching, and a miss that lands with them stands beside
-// them, on the player and on others: the misses' grid starts where the hits' does, and a miss is only jittered
-// sideways.
-TEST_F(HudTest, HitsThatLandTogetherStackApartAndMissesStandBesideThem) {
+// Hits that land together stack in their grid's rows without touching, and a miss that lands with them, or after
+// them as they rise, stands over them, on the player and on others: the misses' grid starts where the hits' does. A
+// miss stands over the head of the one who dodged, only jittered sideways.
+TEST_F(HudTest, HitsThatLandTogetherStackApartAndMissesStandOverThem) {
+    constexpr float kJitter = 15;
     const Shared<ObjectData> monster = AddMonster(7);
     for (const bool isPlayer : {true, false}) {
-        SCOPED_TRACE(isPlayer ? "on the player" : "on another");
-        hud->RemoveTextRoot(7);
-        hud->AddTextRoot(*monster);
-        hud->AddText(7, 326, DAMAGETEXTTYPE::NORMAL, isPlayer, "physical");
-        hud->AddText(7, 12'208, DAMAGETEXTTYPE::CRITICAL, isPlayer, "physical");
-        hud->AddText(7, 8'237, DAMAGETEXTTYPE::DOUBLE, isPlayer, "magic");
-        for (int miss = 0; miss < 8; ++miss) hud->AddText(7, 0, DAMAGETEXTTYPE::MISS, isPlayer);
-        RunFor(0.3);
-        std::vector<Ref<Label>> hits;
-        std::vector<Ref<Label>> misses;
-        for (const Ref<Label>& label : hud->GetNode().Find("Numbers/7")->GetAllInTree<Label>()) {
-            if (!label->GetNode().Active() || label->Text() == " ") continue;
-            (label->Text() == "Miss" ? misses : hits).push_back(label);
-        }
-        ASSERT_EQ(hits.size(), 3u);
-        ASSERT_EQ(misses.size(), 8u);
-        for (const Ref<Label>& hit : hits) {
+        for (const double missesLater : {0.0, 0.5}) {
+            SCOPED_TRACE(fmt::format("{}, misses {} s later", isPlayer ? "on the player" : "on another", missesLater));
+            hud->RemoveTextRoot(7);
+            hud->AddTextRoot(*monster);
+            hud->AddText(7, 326, DAMAGETEXTTYPE::NORMAL, isPlayer, "physical");
+            hud->AddText(7, 12'208, DAMAGETEXTTYPE::CRITICAL, isPlayer, "physical");
+            hud->AddText(7, 8'237, DAMAGETEXTTYPE::DOUBLE, isPlayer, "magic");
+            RunFor(missesLater);
+            for (int miss = 0; miss < 8; ++miss) hud->AddText(7, 0, DAMAGETEXTTYPE::MISS, isPlayer);
+            RunFor(0.3);
+            const Ref<Node> anchor = hud->GetNode().Find("Numbers/7");
+            std::vector<Ref<Label>> hits;
+            std::vector<Ref<Label>> misses;
+            for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+                if (!label->GetNode().Active() || label->Text() == " ") continue;
+                (label->Text() == "Miss" ? misses : hits).push_back(label);
+            }
+            ASSERT_EQ(hits.size(), 3u);
+            ASSERT_EQ(misses.size(), 8u);
             for (const Ref<Label>& miss : misses)
-                EXPECT_FALSE(hit->WorldRect().Overlaps(miss->WorldRect())) << hit->Text();
-            for (const Ref<Label>& other : hits) {
-                if (other != hit) EXPECT_FALSE(hit->WorldRect().Overlaps(other->WorldRect())) << hit->Text();
+                EXPECT_LE(std::abs(miss->WorldRect().Center().x - anchor->Position().x), kJitter);
+            for (const Ref<Label>& hit : hits) {
+                for (const Ref<Label>& miss : misses)
+                    EXPECT_FALSE(hit->WorldRect().Overlaps(miss->WorldRect())) << hit->Text();
+                for (const Ref<Label>& other : hits) {
+                    if (other != hit) EXPECT_FALSE(hit->WorldRect().Overlaps(other->WorldRect())) << hit->Text();
+                }
             }
         }
     }

@@ -26,6 +26,8 @@ constexpr float kTopFramesBand = 110;
 constexpr float kColumnReach = 80;
 constexpr int kColumnRows = 2;
 constexpr float kHitRowHeight = 22;
+// Between a miss and the hits under it.
+constexpr float kMissGap = 6;
 
 // The labels of the item's template, in their order.
 enum Slot {
@@ -149,6 +151,18 @@ Ref<DamageTextRootClass> DamageTextRootClass::HolderOf(const Node& item) {
     return anchor ? anchor->Get<DamageTextRootClass>() : nullptr;
 }
 
+std::optional<float> DamageTextRootClass::HitsTop() const {
+    std::optional<float> top;
+    for (const Node* item : grid->GetNode().Children()) {
+        const Ref<Label> label = item->ActiveSelf() ? item->GetInTree<Label>() : nullptr;
+        // One that has started to fade is about to go.
+        if (!label || label->Alpha() < 1) continue;
+        const float y = item->LocalPosition().y + label->GetNode().LocalPosition().y + label->LocalRect().max.y;
+        top = std::max(top.value_or(y), y);
+    }
+    return top;
+}
+
 int DamageTextRootClass::NextDepth() {
     return std::exchange(num, num < kMaxDepth ? num + 1 : 0);
 }
@@ -187,7 +201,14 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
     CommonUtil::PlaceUnder(GetNode(), grid.GetNode());
     SetActive(true);
     if (look.grid == &Root::grid) grid.Reposition();
-    if (look.jitter > 0) GetNode().SetLocalPosition(Vec3(Random().Int(-look.jitter, look.jitter), 0, 0));
+    if (look.jitter > 0) {
+        // A miss stands over the head of the one who dodged, above the hits that show there and have not begun to
+        // fade: its grid starts where theirs does. Rising as they do, and faster than the older ones, it stays clear
+        // of them.
+        const std::optional<float> hits = look.grid == &Root::missGrid ? root.HitsTop() : std::nullopt;
+        const float y = hits ? *hits + kMissGap - label.LocalRect().min.y : 0;
+        GetNode().SetLocalPosition(Vec3(Random().Int(-look.jitter, look.jitter), y, 0));
+    }
     root.NumberCame();
     if (former && former != Ref<DamageTextRootClass>(&root)) former->HoldingChanged();
 }

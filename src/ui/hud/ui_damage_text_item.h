@@ -1,6 +1,7 @@
 // A number or word that floats over a character, and the anchor that keeps such numbers with their character.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void NumberCame();
     // The anchor whose grid holds the item's node, if any.
     static Ref<DamageTextRootClass> HolderOf(const Node& item);
+    // Where the hits that show in full in `grid` end at the top, in the grid's space; none while it shows none.
+    std::optional<float> HitsTop() const;
 
     Ref<Grid> grid;
     Ref<Grid> missGrid;
