@@ -7,7 +7,6 @@
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -234,36 +233,6 @@ void WaitOutFadedNumbers(Driver& game) {
     }
 }
 
-// A skill whose blow lands in several strokes shows each stroke's equal share, one number over another in the column
-// over the body, which reads as one number copied: the player is pictured once they no longer stand one over another.
-// Waiting on for a fresh blow would let the fight carry the fighters into each other.
-constexpr double kRepeatedHitsSeconds = 3;
-// Each anchor's column of hits, as the texts that show in it.
-std::vector<std::vector<std::string>> HitColumns() {
-    std::vector<std::vector<std::string>> columns;
-    if (!UIGame::instance) return columns;
-    for (const auto& anchor : UIGame::instance->GetNode().GetAllInTree<DamageTextRootClass>(Node::Search::All)) {
-        if (!anchor->grid || !anchor->GetNode().Active()) continue;
-        std::vector<std::string>& column = columns.emplace_back();
-        for (const Ref<Label>& label : anchor->grid->GetNode().GetAllInTree<Label>()) {
-            if (label->Text() != " ") column.push_back(label->Text());
-        }
-    }
-    return columns;
-}
-
-bool ShowsRepeatedHits() {
-    return std::ranges::any_of(HitColumns(), [](const std::vector<std::string>& column) {
-        return std::set<std::string>(column.begin(), column.end()).size() < column.size();
-    });
-}
-
-void WaitOutRepeatedHits(Driver& game) {
-    for (double waited = 0; waited < kRepeatedHitsSeconds && ShowsRepeatedHits(); waited += Player::kFrameSeconds) {
-        game.Step();
-    }
-}
-
 class Album {
 public:
     Album(std::filesystem::path folder, std::ostream& report) : folder_(std::move(folder)), report_(report) {
@@ -279,7 +248,6 @@ public:
             }
             if (!ShowsLastCooldownSecond()) game.Wait(kReadyFlashSeconds);
         }
-        WaitOutRepeatedHits(game);
         game.Shot(folder_ / fmt::format("{}.png", name));
         report_ << "wrote " << name << ".png\n";
         ++written_;
