@@ -134,7 +134,8 @@ private:
     void ShowObjInfo();
     void FreeBar(GageInfo& gage);
     bool BindBar(ObjectData& data);
-    void ShowBar(GageInfo& gage, ObjectData& data);
+    // `isTarget`: whether the local player has the object for a target.
+    void ShowBar(GageInfo& gage, ObjectData& data, bool isTarget);
     void GageBarChange(GageInfo& gage, const ObjectData& data) const;
     void ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const;
     // A bar in sight is only noted, with its place over the head, and moved there by StackBars.
