@@ -253,7 +253,9 @@ bool CameraController::BindBar(ObjectData& data) {
 }
 
 void CameraController::ShowBar(GageInfo& gage, ObjectData& data, bool isTarget) {
-    GageBarChange(gage, data);
+    // Found once for the bar: finding it checks that the record lives, which reads memory of its own.
+    const Shared<PlayerData> player = data.playerData();
+    GageBarChange(gage, data, player);
 
     const bool isMonster = data.isMonster || data.isBossMonster;
     const bool isFighting = isMonster && data.isPlayerVsMonsterBattle();
@@ -262,17 +264,16 @@ void CameraController::ShowBar(GageInfo& gage, ObjectData& data, bool isTarget) 
     Show(gage.shown.hp, isTarget || isFighting || data.IsLocalPlayer(), gage.hpGage, gage.hpBackBar);
     if (!showsName) return;
 
-    const Shared<PlayerData> player = data.playerData();
     gage.nameLabel->SetText(player ? player->szName : data.szName);
     const bool showsEmpty = data.IsLocalPlayer() && data.isDead();
     gage.hpGage->SetFillAmount(showsEmpty ? 0 : Fraction(data.status.cur_hp, data.status.max_hp()));
     if (isFighting && !isTarget) data.SetGageBarCoolTime(data.gageBarCoolTime() + Time::Delta());
 
     PlaceBar(gage, data);
-    NameTagColorChange(*gage.nameLabel, *gage.guildName, data);
+    NameTagColorChange(*gage.nameLabel, *gage.guildName, data, player);
 }
 
-void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) const {
+void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player) const {
     const bool isOwn = data.IsLocalPlayer();
     if (gage.shown.ownGauge != isOwn) {
         gage.shown.ownGauge = isOwn;
@@ -284,7 +285,7 @@ void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) con
     }
     Show(gage.shown.mp, isOwn, gage.mpGage, gage.mpBackBar);
     if (isOwn) gage.mpGage->SetFillAmount(Fraction(data.status.cur_mp, data.status.max_mp()));
-    ShowGuild(gage, data.playerData());
+    ShowGuild(gage, player);
 }
 
 void CameraController::ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const {
@@ -327,7 +328,8 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     }
 }
 
-void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const {
+void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data,
+                                          const Shared<PlayerData>& player) const {
     Color color = playerDefualtColor;
     if (data.isMonster || data.isBossMonster) {
         color = MonsterNameColor(data);
@@ -337,7 +339,6 @@ void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, c
     const Ref<Label> targetLabel = UIGame::instance ? UIGame::instance->targetNameTagLable : nullptr;
     if (targetLabel && targetLabel->Text() == nameLabel.Text()) targetLabel->SetColor(color);
 
-    const Shared<PlayerData> player = data.playerData();
     nameLabel.SetColor(player ? PlayerNameColor(data, *player) : color);
     if (player && IsGuildMember(*player)) {
         guildLabel.SetColor(player->CheckGuildMember(*LocalPlayer()) ? playerGulidColor : diffGuildColor);
