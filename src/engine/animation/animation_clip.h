@@ -1,6 +1,7 @@
 // Keyframed motion of the nodes of a model or a screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace halcyra {
 
 // The keys of one property of one node.
 struct AnimationChannel {
-    enum class Property { Position, Rotation, Scale, Active, Number };
+    enum class Property : uint8_t { Position, Rotation, Scale, Active, Number };
     enum class Interpolation { Linear, Step, Smooth };
 
     // The value at `time`, held before the first key and after the last. There must be at least one key.

@@ -1,7 +1,8 @@
 // Blends samples of clips and writes the result to the nodes that they name.
 #pragma once
 
-#include <deque>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -18,30 +19,34 @@ public:
     void Apply();
 
 private:
-    // One property of one node.
+    // One property of one node. What a pose reads and writes fills one cache line, and a body's slots lie side by
+    // side, so that a pose reads each of them once and in order.
     struct Slot {
         Vec4 Read() const;
-        void Write(Vec4 value) const;
         bool IsTransform() const;
 
         Ref<Node> node;
-        AnimationChannel::Property property;
-        std::string member;
         Vec4 rest;
         Vec4 blend;
         float weight = 0;
+        AnimationChannel::Property property;
         bool moved = false;
     };
 
-    Slot* SlotFor(Node& root, const AnimationChannel& channel);
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
 
-    // The slots that a clip's channels write; null where there is no such node.
+    uint32_t SlotFor(Node& root, const AnimationChannel& channel);
+    void Write(size_t slot, Vec4 value);
+
+    // The slots that a clip's channels write, by their place in slots_; kNoSlot where there is no such node.
     struct Binding {
         const AnimationClip* clip;
-        std::vector<Slot*> slots;
+        std::vector<uint32_t> slots;
     };
 
-    std::deque<Slot> slots_;
+    std::vector<Slot> slots_;
+    // Beside slots_, by the same place: the member that a Number slot writes, which a pose reads for those alone.
+    std::vector<std::string> members_;
     // Side by side in one list, searched in order: a body has played a few clips, and the ones that it plays often
     // move to the front. A table by hash read memory of its own for each clip of each pose.
     std::vector<Binding> bindings_;

@@ -134,8 +134,10 @@ private:
     void ShowObjInfo();
     void FreeBar(GageInfo& gage);
     bool BindBar(ObjectData& data);
-    void ShowBar(GageInfo& gage, ObjectData& data);
-    void GageBarChange(GageInfo& gage, const ObjectData& data) const;
+    // `isTarget`: whether the local player has the object for a target.
+    void ShowBar(GageInfo& gage, ObjectData& data, bool isTarget);
+    // `player`: the object's player record, or null.
+    void GageBarChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player) const;
     void ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const;
     // A bar in sight is only noted, with its place over the head, and moved there by StackBars.
     void PlaceBar(GageInfo& gage, const ObjectData& data);
@@ -143,7 +145,8 @@ private:
     void KeepBarsOffTopFrames() const;
     // The HUD's target panels, found once for each HUD, since a walk of its tree every frame cost as much as the bars.
     const std::vector<Ref<UITargetInfo>>& TargetPanels() const;
-    void NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const;
+    void NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data,
+                            const Shared<PlayerData>& player) const;
     Color MonsterNameColor(const ObjectData& monster) const;
     Color PlayerNameColor(const ObjectData& data, const PlayerData& player) const;
 

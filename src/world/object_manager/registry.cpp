@@ -83,8 +83,11 @@ ObjectManager::Players ObjectManager::GetAllMyPlayer() const {
     return mine;
 }
 
+// Every body asks this each frame: one lookup, and no copy of the record's pointer.
 bool ObjectManager::CheckObjData(const Shared<ObjectData>& data) const {
-    return data && objects_.Contains(data->nOID) && GetObject(data->nOID) != data;
+    if (!data) return false;
+    const Shared<ObjectData>* registered = objects_.Find(data->nOID);
+    return registered && *registered != data;
 }
 
 void ObjectManager::AddObject(int oid, const Shared<ObjectData>& data) {

@@ -58,6 +58,15 @@ struct Replacer : StateBehaviour {
 };
 HALCYRA_STATE_BEHAVIOUR(Replacer);
 
+// Shows a pose of the body's animator as soon as its own node is switched on: a pose that runs inside the writing of
+// another, and binds nodes that no earlier pose had.
+class PoseOnShow : public Component {
+public:
+    static void Describe(Type<PoseOnShow>& /*type*/) {}
+    void OnShow() override { GetNode().Parent()->Get<Animator>()->ShowPose("spread", 1); }
+};
+HALCYRA_COMPONENT(PoseOnShow);
+
 constexpr std::string_view kController = R"(
 <Controller>
   <Parameter name="IsMove"/> <Parameter name="IsDead"/> <Parameter name="wave" kind="Trigger"/>
@@ -90,6 +99,13 @@ constexpr std::string_view kController = R"(
   <Clip name="flash"><Keys node="Arm" property="rotation" values="0: 0 0 0; 1: 0 360 0"/>
     <Keys node="Arm" property="active" values="0: 1; 1: 1"/></Clip>
   <State name="flash" clip="flash" loop="true"/>
+  <Clip name="light"><Keys node="Lamp" property="active" values="0: 1"/>
+    <Keys node="Arm" property="position" values="0: 3 0 0"/></Clip>
+  <Clip name="spread"><Keys node="Leg1" property="position" values="0: 1 0 0"/>
+    <Keys node="Leg2" property="position" values="0: 2 0 0"/> <Keys node="Leg3" property="position" values="0: 3 0 0"/>
+    <Keys node="Leg4" property="position" values="0: 4 0 0"/> <Keys node="Leg5" property="position" values="0: 5 0 0"/>
+  </Clip>
+  <State name="light" clip="light"/>
   <To state="dead" when="IsDead" fade="0"/>
 </Controller>)";
 
@@ -128,6 +144,20 @@ TEST_F(AnimatorTest, ABehaviourMayReplaceTheControllerWhileItsStateIsEntered) {
                                          "-crowded5", "replaced"));
     Step();
     EXPECT_EQ(Current(), "other");
+}
+
+// Switching a node on runs its hooks in the middle of a pose, and a hook may show a pose with nodes of its own, for
+// which the poser makes room while it is still writing the step's pose.
+TEST_F(AnimatorTest, AHookMayShowAPoseWhileTheStepsPoseIsWritten) {
+    const Ref<Node> lamp = Node::Create("Lamp", body);
+    lamp->SetActive(false);
+    lamp->Add<PoseOnShow>();
+    for (int leg = 1; leg <= 5; ++leg) Node::Create("Leg" + std::to_string(leg), body);
+
+    animator->Play("light");
+    Step(2);
+    EXPECT_TRUE(lamp->ActiveSelf());
+    EXPECT_EQ(arm->LocalPosition(), Vec3(3, 0, 0));
 }
 
 TEST_F(AnimatorTest, TimeFollowsBothSpeedsGrowsPastOneAndRestartsOnlyWhenAsked) {

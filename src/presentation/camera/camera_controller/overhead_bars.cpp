@@ -51,10 +51,13 @@ void Show(Node& part, bool isShown) {
     part.SetLocalScale(isShown ? kOne : kZero);
 }
 
-void Show(std::optional<bool>& shown, std::initializer_list<Ref<Component>> parts, bool isShown) {
+// The parts are read only when what shows changes: reaching each part checks that it lives, which reads memory of its
+// own for each of them, and most bars show what they showed in the last frame.
+template <class... Parts>
+void Show(std::optional<bool>& shown, bool isShown, const Parts&... parts) {
     if (shown == isShown) return;
     shown = isShown;
-    for (const Ref<Component>& part : parts) Show(part->GetNode(), isShown);
+    (Show(parts->GetNode(), isShown), ...);
 }
 
 bool IsGuildMember(const PlayerData& player) {
@@ -66,10 +69,11 @@ bool HasNoBar(const ObjectData& data) {
     return !data.IsLocalPlayer() && (data.HasState(CGSF_INVISIBLE_GM) || data.HasBuffState(BSF_CLOAKING));
 }
 
-bool IsOwnTarget(const ObjectData& data) {
-    const Ref<CharAnimator> controller = LocalObject()->animator;
+// Found once a frame: showing the bars changes no target.
+const ObjectData* OwnTarget(const ObjectData& own) {
+    const Ref<CharAnimator> controller = own.animator;
     const Shared<ObjectData> target = controller ? controller->targetData() : nullptr;
-    return target && &*target == &data;
+    return target ? &*target : nullptr;
 }
 
 // What of a bar shows: its name, and the gauge and the guild when they show.
@@ -135,8 +139,9 @@ void CameraController::ShowObjInfo() {
     if (!own || !own->gameObject) return;
 
     // Walked in place: binding and showing bars changes no object.
+    const ObjectData* target = OwnTarget(*own);
     for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
-        if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data);
+        if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data, &*data == target);
     }
     // Only the bars that were bound can have lost their bodies: the free ones, which a crowd that has gone leaves
     // many of, are passed without reading them.
@@ -247,28 +252,28 @@ bool CameraController::BindBar(ObjectData& data) {
     return true;
 }
 
-void CameraController::ShowBar(GageInfo& gage, ObjectData& data) {
-    GageBarChange(gage, data);
+void CameraController::ShowBar(GageInfo& gage, ObjectData& data, bool isTarget) {
+    // Found once for the bar: finding it checks that the record lives, which reads memory of its own.
+    const Shared<PlayerData> player = data.playerData();
+    GageBarChange(gage, data, player);
 
-    const bool isTarget = IsOwnTarget(data);
     const bool isMonster = data.isMonster || data.isBossMonster;
     const bool isFighting = isMonster && data.isPlayerVsMonsterBattle();
     const bool showsName = isTarget || isFighting || !isMonster;
-    Show(gage.shown.name, {gage.nameLabel}, showsName);
-    Show(gage.shown.hp, {gage.hpGage, gage.hpBackBar}, isTarget || isFighting || data.IsLocalPlayer());
+    Show(gage.shown.name, showsName, gage.nameLabel);
+    Show(gage.shown.hp, isTarget || isFighting || data.IsLocalPlayer(), gage.hpGage, gage.hpBackBar);
     if (!showsName) return;
 
-    const Shared<PlayerData> player = data.playerData();
     gage.nameLabel->SetText(player ? player->szName : data.szName);
     const bool showsEmpty = data.IsLocalPlayer() && data.isDead();
     gage.hpGage->SetFillAmount(showsEmpty ? 0 : Fraction(data.status.cur_hp, data.status.max_hp()));
     if (isFighting && !isTarget) data.SetGageBarCoolTime(data.gageBarCoolTime() + Time::Delta());
 
     PlaceBar(gage, data);
-    NameTagColorChange(*gage.nameLabel, *gage.guildName, data);
+    NameTagColorChange(*gage.nameLabel, *gage.guildName, data, player);
 }
 
-void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) const {
+void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player) const {
     const bool isOwn = data.IsLocalPlayer();
     if (gage.shown.ownGauge != isOwn) {
         gage.shown.ownGauge = isOwn;
@@ -278,16 +283,16 @@ void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data) con
             if (isOwn) gage.hpBackBar->SetSprite("hp_BG_S");
         }
     }
-    Show(gage.shown.mp, {gage.mpGage, gage.mpBackBar}, isOwn);
+    Show(gage.shown.mp, isOwn, gage.mpGage, gage.mpBackBar);
     if (isOwn) gage.mpGage->SetFillAmount(Fraction(data.status.cur_mp, data.status.max_mp()));
-    ShowGuild(gage, data.playerData());
+    ShowGuild(gage, player);
 }
 
 void CameraController::ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const {
     const bool isMember = player && IsGuildMember(*player);
     const bool hasMark = isMember && player->G_Mark != 0;
-    Show(gage.shown.guild, {gage.guildName}, isMember);
-    Show(gage.shown.mark, {gage.guildMarkBg, gage.guildMarkFront}, hasMark);
+    Show(gage.shown.guild, isMember, gage.guildName);
+    Show(gage.shown.mark, hasMark, gage.guildMarkBg, gage.guildMarkFront);
     if (isMember) gage.guildName->SetText(player->G_Name);
     if (!hasMark) return;
 
@@ -323,7 +328,8 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     }
 }
 
-void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data) const {
+void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data,
+                                          const Shared<PlayerData>& player) const {
     Color color = playerDefualtColor;
     if (data.isMonster || data.isBossMonster) {
         color = MonsterNameColor(data);
@@ -333,7 +339,6 @@ void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, c
     const Ref<Label> targetLabel = UIGame::instance ? UIGame::instance->targetNameTagLable : nullptr;
     if (targetLabel && targetLabel->Text() == nameLabel.Text()) targetLabel->SetColor(color);
 
-    const Shared<PlayerData> player = data.playerData();
     nameLabel.SetColor(player ? PlayerNameColor(data, *player) : color);
     if (player && IsGuildMember(*player)) {
         guildLabel.SetColor(player->CheckGuildMember(*LocalPlayer()) ? playerGulidColor : diffGuildColor);
