@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <thread>
 
 #include "base/log.h"
@@ -24,6 +25,19 @@ bool IsWebAddress(const std::string& url) {
     const std::string lower = ToLower(url);
     const bool hasControls = std::ranges::any_of(url, [](unsigned char letter) { return letter < ' '; });
     return !hasControls && (lower.starts_with("http://") || lower.starts_with("https://"));
+}
+
+constexpr std::chrono::seconds kReachabilityReadEvery{1};
+
+Reachability ReadReachability() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return Reachability::None;
+    bool isReachable = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        isReachable |= (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return isReachable ? Reachability::LocalNetwork : Reachability::None;
 }
 
 }  // namespace
@@ -62,14 +76,11 @@ std::string Device::UniqueId() const {
 }
 
 Reachability Device::GetReachability() const {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return Reachability::None;
-    bool isReachable = false;
-    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
-        isReachable |= (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(interfaces);
-    return isReachable ? Reachability::LocalNetwork : Reachability::None;
+    const auto now = std::chrono::steady_clock::now();
+    if (reachabilityReadAt_ && now - *reachabilityReadAt_ < kReachabilityReadEvery) return reachability_;
+    reachabilityReadAt_ = now;
+    reachability_ = ReadReachability();
+    return reachability_;
 }
 
 bool Browser::Open(const std::string& url) {

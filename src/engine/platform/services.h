@@ -1,7 +1,9 @@
 // Narrow interfaces to what a phone's platform offers. Each, as it stands, is what a Linux desktop can do.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +60,7 @@ public:
     virtual ~Device() = default;
     // Random, and kept in the settings.
     virtual std::string UniqueId() const;
+    // Listing the interfaces asks the system, and the HUD asks every frame: a reading stands for a second.
     virtual Reachability GetReachability() const;
     // From 0 to 1. A desktop's screen is not the game's to dim, so the value is only remembered.
     virtual void SetBrightness(float brightness) { brightness_ = brightness; }
@@ -65,6 +68,8 @@ public:
 
 private:
     float brightness_ = 1;
+    mutable Reachability reachability_ = Reachability::None;
+    mutable std::optional<std::chrono::steady_clock::time_point> reachabilityReadAt_;
 };
 
 // Opens web pages. As it stands it only logs them, which suits a run without a desktop.
