@@ -131,6 +131,19 @@ TEST_F(DrawingTest, LightShadowAndFogColourASurface) {
     EXPECT_THAT(At({2, 0, 0}), Is(Pixel(0, 0, 255, 255)));
 }
 
+// A post between the camera and the player must not leave a pale band across the picture.
+TEST_F(DrawingTest, AnObstacleSeenThroughAllButVanishesFaceOnAndKeepsAFaintOutline) {
+    Spawn(R"(<Node>
+        <StaticMesh quad="true" position="0 0 2" scale="8" material="Unlit; _Color=ff0000"/>
+        <StaticMesh quad="true" position="-2 0 0" scale="2" material="Unlit/ObstacleHide"/>
+        <StaticMesh quad="true" position="2 0 0" rotation="0 -75 0" scale="3" material="Unlit/ObstacleHide"/>
+    </Node>)");
+    const Pixel faceOn = At({-2, 0, 0});
+    EXPECT_GT(faceOn.r, 240);
+    EXPECT_LT(faceOn.g, 16) << "a face turned to the camera lets the picture behind through";
+    EXPECT_GT(At({2, 0, 0}).g, faceOn.g + 15) << "a face seen edge-on still shows";
+}
+
 TEST_F(DrawingTest, ParticlesLinesAndTrailsDrawAndEnd) {
     Spawn(R"(<Particles position="-2 0 0" sprite="dot" burst="1" life="0.5" fadeOut="0" color="ff0000"/>)");
     Spawn(R"(<LineStrip points="-3 3 0, 3 3 0" color="00ff00"/>)");

@@ -226,7 +226,10 @@ vec4 Shade() {
 }
 )";
 
-inline constexpr std::string_view kObstacleHide = "vec4 Shade() { return Fogged(Base().rgb * 0.8, 0.25); }";
+// An obstacle between the camera and the player: faces turned to the eye all but vanish, so that no flat band is
+// left across the picture, and faces seen edge-on keep a faint outline of it.
+inline constexpr std::string_view kObstacleHide =
+    "vec4 Shade() { return Fogged(Base().rgb * 0.8, 0.05 + 0.25 * pow(vEdge, 4.0)); }";
 
 inline constexpr std::string_view kCloaking = R"(
 uniform float _Alpha;
