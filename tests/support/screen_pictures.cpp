@@ -1931,7 +1931,9 @@ void RivalsBreakGates(Driver& game) {
 // The siege is fought five minutes into the war by the castle's owner, who defends it, and the week's three best
 // bidders: the hero's guild and the first two rivals. Each guild has brought a few fighters; the attackers fight over
 // the middle attack crystal, the hero's knights before it, the red moon's on its left and the blue star's on its
-// right, and the owner's master guards the main tower. They stand where their names stay clear of each other's.
+// right, and the owner's master holds the yard's west side, out of the hero's sight. Each attacker stands in a line a
+// few steps before the crystal, or a step nearer where his name would meet his neighbours', so that every name rides
+// over a body of its own, clear of the others, of the panels and of the hero's name.
 constexpr size_t kSiegeRivals = 2;
 constexpr int64_t kSiegeBidsAgo = 4 * 86'400;
 constexpr int kSiegeCrystal = 6;
@@ -1944,13 +1946,13 @@ struct SiegeFighter {
     Vec3 place;
 };
 const SiegeFighter kSiegeFighters[] = {
-    {"백은기사", PC_EXILESS, 48, kHerosGuild, Vec3(48.6f, 0, 28.0f)},
-    {"새벽총성", PC_GUNNER, 47, kHerosGuild, Vec3(52.2f, 0, 24.4f)},
-    {kBidders[0].master, kBidders[0].pcClass, 50, kBidders[0].name, Vec3(45.6f, 0, 30.0f)},
-    {"핏빛검", PC_EDGEWALKER, 46, kBidders[0].name, Vec3(47.8f, 0, 31.5f)},
-    {kBidders[1].master, kBidders[1].pcClass, 49, kBidders[1].name, Vec3(54.0f, 0, 28.3f)},
-    {"새벽별", PC_LANCER, 45, kBidders[1].name, Vec3(52.4f, 0, 31.5f)},
-    {kCastleOwner.master, kCastleOwner.pcClass, 50, kCastleOwner.name, Vec3(50.0f, 0, 80.0f)},
+    {"백은기사", PC_EXILESS, 48, kHerosGuild, Vec3(47.2f, 0, 23.0f)},
+    {"새벽총성", PC_GUNNER, 47, kHerosGuild, Vec3(50.15f, 0, 23.0f)},
+    {kBidders[0].master, kBidders[0].pcClass, 50, kBidders[0].name, Vec3(44.2f, 0, 23.0f)},
+    {"핏빛검", PC_EDGEWALKER, 46, kBidders[0].name, Vec3(46.6f, 0, 20.0f)},
+    {kBidders[1].master, kBidders[1].pcClass, 49, kBidders[1].name, Vec3(52.9f, 0, 23.0f)},
+    {"새벽별", PC_LANCER, 45, kBidders[1].name, Vec3(51.4f, 0, 20.0f)},
+    {kCastleOwner.master, kCastleOwner.pcClass, 50, kCastleOwner.name, Vec3(10.0f, 0, 14.0f)},
 };
 constexpr double kSiegeWalkSeconds = 15;
 
