@@ -766,6 +766,35 @@ std::vector<Rect> TopFrames() {
     return frames;
 }
 
+// A number that rises under a frame at the top shows only its lower edge below it, which reads as stray dots: the
+// player is pictured once none is cut, nor fading, as the numbers rise and go.
+constexpr double kNumberLifeSeconds = 1.5;
+bool ShowsCutNumber() {
+    const std::vector<Rect> frames = TopFrames();
+    return std::ranges::any_of(
+        UIGame::instance->GetNode().GetAllInTree<UIDamageTextItem>(), [&](const Ref<UIDamageTextItem>& item) {
+            return std::ranges::any_of(item->GetNode().GetAllInTree<Label>(), [&](const Ref<Label>& label) {
+                if (!label->GetNode().Active()) return false;
+                const Rect shown = label->WorldRect();
+                return std::ranges::any_of(frames, [&](const Rect& f) { return f.Overlaps(shown); });
+            });
+        });
+}
+void WaitOutCutNumbers(Driver& game) {
+    for (double waited = 0; waited < kNumberLifeSeconds && (ShowsCutNumber() || ShowsFadedNumber());
+         waited += Player::kFrameSeconds) {
+        game.Step();
+    }
+}
+
+bool IsInTargetPanel(const ObjectData& boss) {
+    return std::ranges::any_of(UIGame::instance->GetNode().GetAllInTree<UITargetInfo>(),
+                               [&](const Ref<UITargetInfo>& panel) {
+                                   const Shared<ObjectData> target = panel->curTarget();
+                                   return target && &*target == &boss;
+                               });
+}
+
 // Where the boss's name and gauge stand, or nothing while they are not drawn: a bar that a frame would hide is put
 // far out of sight.
 constexpr float kOutOfSightX = 10'000;
@@ -778,13 +807,24 @@ std::optional<Rect> BossNameRect(const ObjectData& boss) {
 // The player goes on dragging the view round, a little at a time, until the boss's name and gauge stand whole on the
 // screen, clear of the frames at the top, and the boss not at the screen's side: away from the middle while the
 // frames hide them, back while they run off the side or the boss stands at it. The view stays at the last turn where
-// they stood whole and clear, or where it started.
+// they stood whole and clear, or where it started. A boss seen from afar, whose wings and legs reach wide, is brought
+// further in, its chest into the free middle of the screen beside the hero; it is left where it stood if that fails.
 constexpr float kFramingPixels = 40;
 constexpr int kFramingSteps = 8;
 constexpr float kFramingMargin = 8;
 constexpr float kBossChest = 2;
 constexpr float kSideBand = 280;
-void FrameTheBoss(Driver& game) {
+// The middle of the screen that the party panel and its round buttons on the left and the skill and pet buttons on
+// the right leave free, and how far inside its side a boss's chest stands for its wings and legs to stay in it. The
+// boss stands beside the hero in the middle of the screen, not behind him.
+constexpr Rect kFreeMiddle{{-320, -200}, {260, 230}};
+constexpr float kBossHalfWidth = 130;
+constexpr float kHeroHalfWidth = 70;
+bool InTheFreeMiddle(Vec2 place, float inset) {
+    return place.x >= kFreeMiddle.min.x + inset && place.x <= kFreeMiddle.max.x - inset &&
+           place.y >= kFreeMiddle.min.y && place.y <= kFreeMiddle.max.y;
+}
+void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
     const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
     float turned = 0;
     float kept = 0;
@@ -798,12 +838,18 @@ void FrameTheBoss(Driver& game) {
         const std::vector<Rect> frames = TopFrames();
         const bool isClear =
             name && std::ranges::none_of(frames, [&](const Rect& frame) { return frame.Overlaps(*name); });
-        const bool atSide = std::abs(head->x) > kLayoutSize.x / 2 - kSideBand;
-        if (isWhole && isClear) kept = turned;
-        if (isWhole && isClear && !atSide) break;
+        const bool inMiddle = intoTheMiddle
+                                  ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
+                                  : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand;
+        // The game does not draw the bar of the boss that the target panel shows while it would cross a frame: its
+        // name and health read in the panel.
+        const bool isNamed = name ? isWhole && isClear : intoTheMiddle && IsInTargetPanel(*boss);
+        // A boss that cannot be brought into the middle with its name in sight is left where it stood.
+        if (isNamed && (inMiddle || !intoTheMiddle)) kept = turned;
+        if (isNamed && inMiddle) break;
         // A drag to the right turns the view so that what it shows slides to the left.
-        const bool outwards = !name || (isWhole && !isClear);
-        const float side = head->x < 0 ? 1.0f : -1.0f;
+        const bool outwards = intoTheMiddle ? inMiddle && (!name || isWhole) : !name || (isWhole && !isClear);
+        const float side = head->x < (intoTheMiddle ? kFreeMiddle.min.x + kBossHalfWidth : 0) ? 1.0f : -1.0f;
         const float drag = outwards ? kFramingPixels * side : -kFramingPixels * side;
         UserInput::instance->Post(LookEvent{{drag, 0}});
         turned += drag;
@@ -949,20 +995,21 @@ float NearestFoeDistance() {
     return nearest;
 }
 // A foe that fights the player shows its name and gauge over its head, and one that has fallen shows none: a map where
-// the player fights is pictured while a living foe is in the fight with him, his target or one that he has hit, in
-// sight, away from the screen's sides.
+// the player fights is pictured while a living foe is in the fight with him, his target or one that he has hit, and
+// every such foe stands in the free middle of the screen rather than under the buttons at its sides.
 bool FoeInTheFight() {
     const Ref<CharAnimator> controller = LocalObject()->animator;
     const Shared<ObjectData> target = controller ? controller->targetData() : nullptr;
+    bool inSight = false;
     for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
         if (!object->isMonster || object->isBossMonster || !object->gameObject || object->isDead()) continue;
         if (object != target && !object->isPlayerVsMonsterBattle()) continue;
         if (!object->gageInfo || object->gageInfo->nameLabel->GetNode().LocalScale() == kZero) continue;
         const auto head = ProjectToLayout(*Camera::Main(), object->Position() + kUp * kBossChest);
-        if (head && std::abs(head->x) < kLayoutSize.x / 2 - kSideBand && std::abs(head->y) < kLayoutSize.y / 2)
-            return true;
+        if (!head || !InTheFreeMiddle(*head, 0)) return false;
+        inSight = true;
     }
-    return false;
+    return inSight;
 }
 
 // Half of the screen's height: a quarter round, to see a duel from the side.
@@ -1261,6 +1308,7 @@ void PictureMaps(Album& album) {
                         return true;
                     },
                     "the mates at their places", kMatesCatchUpSeconds);
+                WaitOutCutNumbers(game);
             }
             // The fighters start on one line and the camera behind the hero hides the opponent, so the player drags
             // the view round with the right button to watch the duel from the side. The honor tower's are pictured
@@ -1297,7 +1345,7 @@ void PictureMaps(Album& album) {
                 UserInput::instance->Post(LookEvent{{kFarBossAsidePixels, kTallBossLookDownPixels}});
                 game.Step(kTurnFrames);
                 TouchTheBoss(game);
-                FrameTheBoss(game);
+                FrameTheBoss(game, map.world_boss_monster != 0);
             }
             if (map.index == kGoldDungeonMap) WaitOutFadedNumbers(game);
             album.Take(game, name);
