@@ -62,16 +62,6 @@ constexpr int kManyMapChanges = 50;
 // Teleport rows of the game data: the town, the meadow and the canyon.
 constexpr int kTeleports[] = {1, 3, 5};
 
-int BasicAttackOf(int pcClass) {
-    switch (pcClass) {
-        case PC_EXILESS: return 101;
-        case PC_LANCER: return 201;
-        case PC_GUNNER: return 301;
-        case PC_EDGEWALKER: return 401;
-        default: return 501;
-    }
-}
-
 class WorldBench {
 public:
     WorldBench() : game_({.skipPatch = true}) {}
@@ -330,7 +320,7 @@ private:
                 Combat().Revive(player);
             } else if (const Actor* victim = NearestMonster(player);
                        victim && Server().random.Int(0, kStrikeOdds) == 0) {
-                Combat().Cast(player, BasicAttackOf(player.character.pcClass), victim->oid);
+                Combat().Cast(player, test::BasicAttackOf(player.character.pcClass), victim->oid);
             } else if (!player.goal) {
                 player.goal = Within(crowdRadius_);
             }

@@ -81,4 +81,14 @@ void EnterWorld(Driver& game, const std::optional<Hero>& hero) {
     WaitUntilInWorld(game);
 }
 
+int BasicAttackOf(int pcClass) {
+    switch (pcClass) {
+        case PC_EXILESS: return 101;
+        case PC_LANCER: return 201;
+        case PC_GUNNER: return 301;
+        case PC_EDGEWALKER: return 401;
+        default: return 501;
+    }
+}
+
 }  // namespace halcyra::test

@@ -36,4 +36,7 @@ void AddHero(Driver& game, const Hero& hero);
 // Until the loading page and any cut scene are over.
 void WaitUntilInWorld(Driver& game);
 
+// The first blow of a class's heroes, which scripted players strike with.
+int BasicAttackOf(int pcClass);
+
 }  // namespace halcyra::test

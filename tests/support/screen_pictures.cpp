@@ -2004,17 +2004,6 @@ const SiegeFighter kSiegeFighters[] = {
 };
 constexpr double kSiegeWalkSeconds = 15;
 
-// The first blow of each class.
-int BasicAttackOf(PC_CLASS pcClass) {
-    switch (pcClass) {
-        case PC_EXILESS: return 101;
-        case PC_LANCER: return 201;
-        case PC_GUNNER: return 301;
-        case PC_EDGEWALKER: return 401;
-        default: return 501;
-    }
-}
-
 void SetUpSiegeWeek(Driver& game) {
     sandbox::GameServer& server = game.Servers().game;
     const int ours = FoundHerosGuild(game);
