@@ -37,6 +37,7 @@ void UIGuardianCollectionListItem::Describe(Type<UIGuardianCollectionListItem>& 
     type.Field("titleLabel", &Row::titleLabel);
     type.Field("statLabel", &Row::statLabel);
     type.Field("newicon", &Row::newicon);
+    type.Field("openObj", &Row::openObj);
     type.Method("ClickItem", &Row::ClickItem);
 }
 
@@ -73,21 +74,28 @@ void UIGuardianCollectionListItem::SetData(const Collection& row) {
                                           : (holdsSelected ? "[009F00]" : "[808080]");
     statLabel->SetText(colour + stats + "[-]");
     titleLabel->SetText(fmt::format("{}{} ({} / {})[-]", colour, row.desc, clearCount, count));
-    statusIcon->SetSprite(baseSprName);
-    statusIcon->SetSize(statusIcon->SpriteSize());
+    ShowOpen(false);
     newicon->SetActive(IsNew(row.index));
 }
 
 void UIGuardianCollectionListItem::ClickItem() {
     newicon->SetActive(false);
-    statusIcon->SetSprite("icon_guardian_open");
-    statusIcon->SetSize(statusIcon->SpriteSize());
+    ShowOpen(true);
     if (UIGuardianCollectionPage::instance) UIGuardianCollectionPage::instance->SelectItem(this);
 }
 
 void UIGuardianCollectionListItem::Deselect() {
-    statusIcon->SetSprite(baseSprName);
+    ShowOpen(false);
+}
+
+bool UIGuardianCollectionListItem::IsOpen() const {
+    return openObj->ActiveSelf();
+}
+
+void UIGuardianCollectionListItem::ShowOpen(bool isOpen) {
+    statusIcon->SetSprite(isOpen ? "icon_guardian_open" : baseSprName);
     statusIcon->SetSize(statusIcon->SpriteSize());
+    openObj->SetActive(isOpen);
 }
 
 }  // namespace halcyra

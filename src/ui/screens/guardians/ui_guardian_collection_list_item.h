@@ -25,14 +25,21 @@ public:
     void ClickItem();
     // Back to the sprite of its state.
     void Deselect();
+    // Whether the row is lit as the one whose guardians are shown under it.
+    bool IsOpen() const;
 
     Ref<Sprite> statusIcon;
     Ref<Label> titleLabel;
     Ref<Label> statLabel;
     Ref<Node> newicon;
+    Ref<Node> openObj;
     std::string baseSprName;
     const Collection* collectionData = nullptr;
     int clearCount = 0;
+
+private:
+    // The mark of its state, or the open mark with the row lit.
+    void ShowOpen(bool isOpen);
 };
 
 }  // namespace halcyra

@@ -1,6 +1,6 @@
-// The collections page's sums and pages on collections of its own: a bonus to both kinds of damage adds to both
-// totals, each total in its own form, a collection of three held guardians in its first slots is complete, and 25
-// collections make three pages.
+// The collections page's sums, marks and pages on collections of its own: a bonus to both kinds of damage adds to both
+// totals, each total in its own form, a collection of three held guardians in its first slots is complete, each row's
+// mark follows its state, and 25 collections make three pages.
 #include <gtest/gtest.h>
 
 #include "data/records/guardian_data.h"
@@ -103,6 +103,25 @@ TEST_F(GuardianCollectionPageTest, ARowWritesALineForEachBonusItHas) {
     EXPECT_EQ(stats(1), 1);
     EXPECT_EQ(stats(2), 1);
     EXPECT_TRUE(page.collectionItemList[2]->statLabel->Text().starts_with("[7C9FB2]\n"));
+}
+
+// A row's mark tells whether its collection is complete; the row whose guardians are shown under it trades its mark
+// for the open one and is lit, until it or another row is tapped.
+TEST_F(GuardianCollectionPageTest, EachRowsMarkTellsItsStateAndTheOpenRowIsLit) {
+    const UIGuardianCollectionPage& page = Open();
+    const auto mark = [&](size_t row) {
+        const Ref<UIGuardianCollectionListItem>& item = page.collectionItemList[row];
+        return item->statusIcon->SpriteName() + (item->IsOpen() ? " lit" : "");
+    };
+    const auto marks = [&] { return std::vector<std::string>{mark(0), mark(3)}; };
+    using Marks = std::vector<std::string>;
+    EXPECT_EQ(marks(), (Marks{"icon_guardian_complete", "icon_guardian_normal"})) << "three of three, none of one";
+    Tap("Collection3");
+    EXPECT_EQ(marks(), (Marks{"icon_guardian_complete", "icon_guardian_open lit"}));
+    Tap("Collection0");
+    EXPECT_EQ(marks(), (Marks{"icon_guardian_open lit", "icon_guardian_normal"}));
+    Tap("Collection0");
+    EXPECT_EQ(marks(), (Marks{"icon_guardian_complete", "icon_guardian_normal"})) << "tapped again, it closes";
 }
 
 TEST_F(GuardianCollectionPageTest, TwentyFiveCollectionsMakeThreePages) {
