@@ -65,6 +65,8 @@ void UIRuneIcon::Refresh() {
     for (const Ref<Node>& line : LineEffectList) line->SetActive(owned);
     const int level = OwnedRuneLevel(RuneIndex);
     levelLabel->SetText(owned ? std::to_string(level) : " ");
+    // A rune not yet owned stands in grey, which tells why it has no level.
+    icon->SetGrey(!owned);
     for (size_t glow = std::size(kGlowLevels); glow-- > 0;) {
         if (level < kGlowLevels[glow]) continue;
         if (glow < runeEffectList.size()) runeEffectList[glow]->SetActive(true);

@@ -93,8 +93,8 @@ TEST_F(RuneTypePage, ItListsTheTypesBonusesBrightOnceTheSummedLevelReachesThemAn
     EXPECT_TRUE(glow->ActiveSelf()) << "and they light up again after it";
 }
 
-// An owned rune lights the line that leads to it and shows its row's description; a type whose material has no item
-// row shows no material picture.
+// An owned rune lights the line that leads to it, shows its level and its row's description; one never raised stands
+// in grey without a level; a type whose material has no item row shows no material picture.
 TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescription) {
     auto rune = MakeShared<RuneData>();
     rune->SetIndex(2);
@@ -110,6 +110,10 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
     ASSERT_EQ(icons.size(), 12u) << "three runes of each type";
     EXPECT_TRUE(icons[1]->LineEffectList.front()->ActiveSelf());
     EXPECT_FALSE(icons[3]->LineEffectList.front()->ActiveSelf()) << "a rune never raised";
+    EXPECT_EQ(icons[1]->levelLabel->Text(), "2");
+    EXPECT_FALSE(icons[1]->icon->IsGrey());
+    EXPECT_EQ(icons[3]->levelLabel->Text(), " ");
+    EXPECT_TRUE(icons[3]->icon->IsGrey());
 
     Tap("Rune2");
     EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "가이아의 힘 10% 증가");
