@@ -5,6 +5,7 @@
 #include "data/util/battle_points.h"
 #include "data/util/item_kinds.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/combat.h"
@@ -279,8 +280,15 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     // The figure has the fitting room to itself until a costume's page opens there beside it, clear of the slots.
     const Rect fitting = Find("Fitting")->Get<Widget>()->WorldRect();
     EXPECT_GT(Find("Turntable")->Get<Widget>()->WorldRect().Size().x, fitting.Size().x * 0.9f);
-    Tap(SlotOf(UICostume::instance->GetNode(), uid)->GetNode());
+    // Under the slots, the names of what the player wears, which the try-on left alone.
+    const auto wornNames = [this] { return Find("WornNames")->Get<Label>()->Text(); };
+    const std::string weaponCostume = FindOwnedItem(uid)->item_name;
+    EXPECT_EQ(wornNames().find(weaponCostume), std::string::npos);
+    const Ref<UIInventoryItem> slot = SlotOf(UICostume::instance->GetNode(), uid);
+    EXPECT_FALSE(slot->IsPicked());
+    Tap(slot->GetNode());
     Step();
+    EXPECT_TRUE(slot->IsPicked()) << "the slot of the costume on the page is framed";
     const Rect page = Find("ItemPage")->Get<Widget>()->WorldRect();
     EXPECT_EQ(fitting.Intersection(page), page);
     EXPECT_LE(Find("Turntable")->Get<Widget>()->WorldRect().max.x, page.min.x);
@@ -288,6 +296,10 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     Tap("Buttons/Main");
     WaitUntil([&] { return FindOwnedItem(uid)->IsWorn(); }, "the costume on", 3);
     EXPECT_EQ(FindOwnedItem(uid)->slotNum, SN_WEAPON_COSTUME);
+    Step();
+    EXPECT_NE(wornNames().find(weaponCostume), std::string::npos);
+    EXPECT_FALSE(Sees("ItemPage"));
+    EXPECT_FALSE(slot->IsPicked()) << "nor once the page has closed";
 
     // Hidden: the server keeps the choice. A second tap at once is not taken for a change of mind.
     Tap("CostumeSwitch");

@@ -3,6 +3,7 @@
 #include "data/records/record_list.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/store_table.h"
+#include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
 #include "engine/ui/label.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
@@ -18,6 +19,7 @@ constexpr int kCostumeGoods = 3;
 constexpr int kMainStore = 1;
 constexpr const char* kOwnedText = "보유중";
 constexpr const char* kInMailboxText = "우편수령대기중";
+constexpr const char* kNothingWornText = "착용한 코스튬이 없습니다";
 
 ItemList OwnedCostumes() {
     ItemList items = LocalPlayer() ? LocalPlayer()->itemList.Values() : ItemList{};
@@ -50,6 +52,7 @@ void UICostume::Describe(Type<UICostume>& type) {
     type.Field("statValueLabel", &UICostume::statValueLabel);
     type.Field("statBg", &UICostume::statBg);
     type.Field("fitting", &UICostume::fitting).Optional();
+    type.Field("wornLabel", &UICostume::wornLabel);
     type.Method("clickTab", &UICostume::clickTab);
     type.Method("ClickReBtn", &UICostume::ClickReBtn);
 }
@@ -66,6 +69,8 @@ void UICostume::OnStart() {
 
 void UICostume::Update() {
     DressingScreen::Update();
+    ShowWorn();
+    ShowPicked();
     const bool shown = iteminfopage && iteminfopage->GetNode().ActiveSelf();
     if (shown == pageShown_ || !fitting) return;
     pageShown_ = shown;
@@ -113,6 +118,7 @@ void UICostume::clickTab(const std::string& name) {
 
 void UICostume::clickItemicon(Ref<UIInventoryItem> item) {
     iteminfopage->SetInfo(item->data);
+    ShowPicked();
 }
 
 void UICostume::ClickReBtn() {
@@ -144,6 +150,8 @@ void UICostume::openShopItemInfo(Ref<UIStoreItem> item) {
 void UICostume::SetIteminfo() {
     itemiconList.Show(OwnedCostumes(), &UIInventoryItem::SetItem);
     itemgrid->RepositionAndRewind();
+    pickedUid_ = -1;
+    ShowPicked();
 }
 
 void UICostume::SetStoreItemList() {
@@ -169,6 +177,25 @@ void UICostume::ShowStats(const std::array<MainStat, 3>& stats) {
         At(statValueLabel, i)->SetText(isUsed ? StatText(stats[i], stats[i].value) : "");
         if (isUsed) statBg->SetActive(true);
     }
+}
+
+void UICostume::ShowPicked() {
+    const int64_t shown = iteminfopage->ActiveSelf() && iteminfopage->data ? iteminfopage->data->itemUID : 0;
+    if (shown == pickedUid_) return;
+    pickedUid_ = shown;
+    for (const Ref<UIInventoryItem>& slot : itemiconList) slot->SetPicked(shown != 0 && slot->itemuid == shown);
+}
+
+void UICostume::ShowWorn() {
+    if (!LocalPlayer()) return;
+    std::string names;
+    for (const Shared<ItemData>& worn : LocalPlayer()->activeItemList) {
+        if (worn->maintype != INVEN_TAB_TYPE::COSTUME) continue;
+        if (!names.empty()) names += ", ";
+        names += CommonUtil::GetGradeNameColor(worn->item_name, worn->grade);
+    }
+    const std::string text = names.empty() ? kNothingWornText : names;
+    if (wornLabel->Text() != text) wornLabel->SetText(text);
 }
 
 }  // namespace halcyra

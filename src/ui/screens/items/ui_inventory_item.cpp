@@ -34,6 +34,7 @@ void UIInventoryItem::Describe(Type<UIInventoryItem>& type) {
     type.Field("equip", &UIInventoryItem::equip);
     type.Field("disableSpr", &UIInventoryItem::disableSpr);
     type.Field("checkObj", &UIInventoryItem::checkObj);
+    type.Field("pickedObj", &UIInventoryItem::pickedObj).Optional();
     type.Field("lockicon", &UIInventoryItem::lockicon);
     type.Field("vestedicon", &UIInventoryItem::vestedicon);
     type.Field("epicBg", &UIInventoryItem::epicBg).Optional();
@@ -60,6 +61,14 @@ void UIInventoryItem::SetEquip() {
     equip->SetActive(false);
     spr_icon_new->SetActive(false);
     bLeftWindow = true;
+}
+
+void UIInventoryItem::SetPicked(bool isPicked) {
+    if (pickedObj) pickedObj->SetActive(isPicked);
+}
+
+bool UIInventoryItem::IsPicked() const {
+    return pickedObj && pickedObj->ActiveSelf();
 }
 
 void UIInventoryItem::ClearItem() {

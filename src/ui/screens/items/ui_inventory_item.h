@@ -20,6 +20,9 @@ public:
     void SetEquip();
     // The check mark of an item that is chosen for sale.
     void SetSelect(bool bValue) { checkObj->SetActive(bValue); }
+    // The frame of the slot whose item the page beside the list shows.
+    void SetPicked(bool isPicked);
+    bool IsPicked() const;
     void ClearItem();
 
     // Goes to whichever screen is open.
@@ -47,6 +50,7 @@ private:
     Ref<Sprite> equip;
     Ref<Sprite> disableSpr;
     Ref<Node> checkObj;
+    Ref<Node> pickedObj;
     Ref<Sprite> lockicon;
     Ref<Node> vestedicon;
     Ref<Sprite> epicBg;
