@@ -283,7 +283,7 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     // Under the slots, the names of what the player wears, which the try-on left alone.
     const auto wornNames = [this] { return Find("WornNames")->Get<Label>()->Text(); };
     const std::string weaponCostume = FindOwnedItem(uid)->item_name;
-    EXPECT_EQ(wornNames().find(weaponCostume), std::string::npos);
+    EXPECT_EQ(wornNames(), "착용한 코스튬이 없습니다");
     const Ref<UIInventoryItem> slot = SlotOf(UICostume::instance->GetNode(), uid);
     EXPECT_FALSE(slot->IsPicked());
     Tap(slot->GetNode());
@@ -297,7 +297,7 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     WaitUntil([&] { return FindOwnedItem(uid)->IsWorn(); }, "the costume on", 3);
     EXPECT_EQ(FindOwnedItem(uid)->slotNum, SN_WEAPON_COSTUME);
     Step();
-    EXPECT_NE(wornNames().find(weaponCostume), std::string::npos);
+    EXPECT_THAT(wornNames(), testing::HasSubstr(weaponCostume));
     EXPECT_FALSE(Sees("ItemPage"));
     EXPECT_FALSE(slot->IsPicked()) << "nor once the page has closed";
 

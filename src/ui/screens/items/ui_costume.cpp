@@ -188,14 +188,16 @@ void UICostume::ShowPicked() {
 
 void UICostume::ShowWorn() {
     if (!LocalPlayer()) return;
+    ItemList worn = LocalPlayer()->activeItemList;
+    std::erase_if(worn, [](const Shared<ItemData>& item) { return item->maintype != INVEN_TAB_TYPE::COSTUME; });
+    if (wornShown_ && *wornShown_ == worn) return;
     std::string names;
-    for (const Shared<ItemData>& worn : LocalPlayer()->activeItemList) {
-        if (worn->maintype != INVEN_TAB_TYPE::COSTUME) continue;
+    for (const Shared<ItemData>& costume : worn) {
         if (!names.empty()) names += ", ";
-        names += CommonUtil::GetGradeNameColor(worn->item_name, worn->grade);
+        names += CommonUtil::GetGradeNameColor(costume->item_name, costume->grade);
     }
-    const std::string text = names.empty() ? kNothingWornText : names;
-    if (wornLabel->Text() != text) wornLabel->SetText(text);
+    wornLabel->SetText(names.empty() ? kNothingWornText : names);
+    wornShown_ = std::move(worn);
 }
 
 }  // namespace halcyra

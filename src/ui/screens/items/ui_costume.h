@@ -70,7 +70,8 @@ private:
     Ref<Widget> fitting;
     std::optional<bool> pageShown_;  // unset until the first frame lays the room out
     Ref<Label> wornLabel;
-    int64_t pickedUid_ = 0;  // of the costume on the detail page; 0 while it is closed, -1 to frame anew
+    std::optional<ItemList> wornShown_;  // unset until the label is first written
+    int64_t pickedUid_ = 0;              // of the costume on the detail page; 0 while it is closed, -1 to frame anew
 };
 
 }  // namespace halcyra
