@@ -18,6 +18,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
+#include "modes/quests/quest_task_base.h"
 #include "net/features/chat_announcements.h"
 #include "net/network_recv/world_announcements.h"
 #include "support/screen_test.h"
@@ -756,6 +757,26 @@ TEST_F(HudTest, TheExpRecoveryIsLitOnlyForALossThatHasAPrice) {
         menu->Close_Window();
         Step();
     }
+}
+
+// A quest's band has no clock, so its one line stands in the band's middle; a mode's title keeps the upper line.
+TEST_F(HudTest, AQuestsBandHoldsItsOneLineInTheMiddle) {
+    QuestTaskBase::TaskRow row;
+    row.task_type = E_TASK_TYPE2::npc_kill;
+    const Shared<QuestTaskBase> task = QuestTaskBase::CreateTask(row);
+    ASSERT_TRUE(task);
+    const auto middleOf = [](const Widget& widget) { return widget.WorldRect().Center().y; };
+    const Widget& band = *UITimeCounter::instance->Get<Widget>();
+    const Widget& title = *UITimeCounter::instance->dungeonNameLabel;
+
+    UITimeCounter::instance->StartQuestCount(task);
+    UITimeCounter::instance->dungeonNameLabel->SetText("묘실의 해골 토벌");
+    Step();
+    EXPECT_NEAR(middleOf(title), middleOf(band), 1);
+
+    UITimeCounter::instance->StartRaidCount(600, 1);
+    Step();
+    EXPECT_GT(middleOf(title), middleOf(band) + 5);
 }
 
 }  // namespace

@@ -212,8 +212,9 @@ void UITimeCounter::Open(float y, Clock clock) {
     GetNode().SetLocalPosition({GetNode().LocalPosition().x, y, 0});
     SetActive(true);
     TimerRoot->SetActive(clock != nullptr);
-    // Without its digits the panel is a bar with the title in its middle.
-    dungeonNameLabel->GetNode().SetLocalPosition(clock ? titleHome_ : Vec3(titleHome_.x, 0, titleHome_.z));
+    // Without its digits the panel is a bar with the title in its middle; the title hangs from its top edge.
+    const float middle = -dungeonNameLabel->LocalRect().Center().y;
+    dungeonNameLabel->GetNode().SetLocalPosition(clock ? titleHome_ : Vec3(titleHome_.x, middle, titleHome_.z));
     clock_ = clock;
     isStop = false;
     Update();
