@@ -20,6 +20,7 @@
 #include "ui/screens/guild/ui_guild_member_list.h"
 #include "ui/screens/guild/ui_guild_rank_list.h"
 #include "ui/screens/guild/ui_guild_store.h"
+#include "ui/screens/items/ui_store_item.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -339,7 +340,9 @@ TEST_F(GuildScenario, TheGuildStoreSellsForGuildCoinsToMembersAndForTheGuildsFun
     EXPECT_TRUE(Sees("길드레벨 2이상 구매"));
     EXPECT_FALSE(Sees("마스터의 초월석"));
 
-    // Goods for a guild of a higher level are refused at the row.
+    // Goods for a guild of a higher level look shut, and are refused at the row.
+    EXPECT_TRUE(Find("길드원의 강화 주문서 3개")->GetInParents<UIStoreItem>()->lockVeil->ActiveSelf());
+    EXPECT_FALSE(Find("길드 체력 물약 30개")->GetInParents<UIStoreItem>()->lockVeil->ActiveSelf());
     Tap("길드원의 강화 주문서 3개");
     AwaitToast(Text(20129, "2"));
     EXPECT_FALSE(Sees("상품 구매"));
