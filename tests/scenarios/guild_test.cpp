@@ -21,6 +21,7 @@
 #include "ui/screens/guild/ui_guild_rank_list.h"
 #include "ui/screens/guild/ui_guild_store.h"
 #include "ui/screens/items/ui_store_item.h"
+#include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -128,6 +129,17 @@ TEST_F(GuildScenario, AFoundedGuildTakesAnApplicantPromotesAndExpelsItAndIsDismi
     Tap("Btn_Send");
     WaitUntil([] { return UIGuildMain::instance->infoTabNoticeLabel->Text() == "토요일 밤 점령전"; }, "the notice");
     EXPECT_EQ(Guilds().Find(kOurGuild)->notice, "토요일 밤 점령전");
+    // The button of the text shown stands selected.
+    const Tabs& textTabs = UIGuildMain::instance->infoTextTabs;
+    ASSERT_EQ(textTabs.size(), 2u);
+    EXPECT_TRUE(textTabs[0]->IsChecked());
+    EXPECT_FALSE(textTabs[1]->IsChecked());
+    Tap("Btn_Intro");
+    EXPECT_FALSE(textTabs[0]->IsChecked());
+    EXPECT_TRUE(textTabs[1]->IsChecked());
+    Tap("Btn_Notice");
+    EXPECT_TRUE(textTabs[0]->IsChecked());
+    EXPECT_EQ(UIGuildMain::instance->infoTabNoticeLabel->Text(), "토요일 밤 점령전");
 
     // The applicant asks; the member tab lights up.
     Apply(std::string(kApplicant), kOurGuild);
