@@ -20,6 +20,8 @@
 #include "ui/screens/guild/ui_guild_member_list.h"
 #include "ui/screens/guild/ui_guild_rank_list.h"
 #include "ui/screens/guild/ui_guild_store.h"
+#include "ui/screens/items/ui_store_item.h"
+#include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -127,6 +129,17 @@ TEST_F(GuildScenario, AFoundedGuildTakesAnApplicantPromotesAndExpelsItAndIsDismi
     Tap("Btn_Send");
     WaitUntil([] { return UIGuildMain::instance->infoTabNoticeLabel->Text() == "토요일 밤 점령전"; }, "the notice");
     EXPECT_EQ(Guilds().Find(kOurGuild)->notice, "토요일 밤 점령전");
+    // The button of the text shown stands selected.
+    const Tabs& textTabs = UIGuildMain::instance->infoTextTabs;
+    ASSERT_EQ(textTabs.size(), 2u);
+    EXPECT_TRUE(textTabs[0]->IsChecked());
+    EXPECT_FALSE(textTabs[1]->IsChecked());
+    Tap("Btn_Intro");
+    EXPECT_FALSE(textTabs[0]->IsChecked());
+    EXPECT_TRUE(textTabs[1]->IsChecked());
+    Tap("Btn_Notice");
+    EXPECT_TRUE(textTabs[0]->IsChecked());
+    EXPECT_EQ(UIGuildMain::instance->infoTabNoticeLabel->Text(), "토요일 밤 점령전");
 
     // The applicant asks; the member tab lights up.
     Apply(std::string(kApplicant), kOurGuild);
@@ -339,7 +352,9 @@ TEST_F(GuildScenario, TheGuildStoreSellsForGuildCoinsToMembersAndForTheGuildsFun
     EXPECT_TRUE(Sees("길드레벨 2이상 구매"));
     EXPECT_FALSE(Sees("마스터의 초월석"));
 
-    // Goods for a guild of a higher level are refused at the row.
+    // Goods for a guild of a higher level look shut, and are refused at the row.
+    EXPECT_TRUE(Find("길드원의 강화 주문서 3개")->GetInParents<UIStoreItem>()->lockVeil->ActiveSelf());
+    EXPECT_FALSE(Find("길드 체력 물약 30개")->GetInParents<UIStoreItem>()->lockVeil->ActiveSelf());
     Tap("길드원의 강화 주문서 3개");
     AwaitToast(Text(20129, "2"));
     EXPECT_FALSE(Sees("상품 구매"));

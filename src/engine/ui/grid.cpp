@@ -62,7 +62,10 @@ std::optional<Vec2> Grid::NaturalSize(float /*width*/) {
 
 void Grid::FitChildren() {
     if (!fit_ || columns_ <= 0 || rows_ > 0) return;
-    const float room = LocalRect().Inset(Rules().padding).Size().x - Rules().gap.x * float(columns_ - 1);
+    const Ref<Node> parent = GetNode().Parent();
+    const Ref<ScrollView> view = parent ? parent->Get<ScrollView>() : nullptr;
+    const float gutter = view ? view->BarGutter() : 0;
+    const float room = LocalRect().Inset(Rules().padding).Size().x - Rules().gap.x * float(columns_ - 1) - gutter;
     const float width = std::floor(room / float(columns_));
     if (width <= 0) return;
     for (Node* child : GetNode().Children()) {

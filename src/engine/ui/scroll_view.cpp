@@ -13,6 +13,8 @@ constexpr float kCoastStrength = 4;
 constexpr float kArrivalDistance = 0.5f;
 constexpr float kSmallestScale = 0.1f;
 constexpr float kBarWidth = 4;
+// Between the bar and the content that keeps clear of it.
+constexpr float kBarGap = 4;
 constexpr Color kBarTrack = Color::FromBytes(0, 0, 0, 90);
 constexpr Color kBarThumb = Color::FromBytes(201, 168, 95, 170);
 
@@ -116,6 +118,10 @@ bool ScrollView::OnWheel(float steps) {
         glide_ = Glide{Limited(movement), 2 * springStrength_};
     }
     return true;
+}
+
+float ScrollView::BarGutter() const {
+    return showsScrollBar_ && !snaps_ && Axis() == 1 ? kBarWidth + kBarGap : 0;
 }
 
 void ScrollView::PaintOver(Painter& painter) {

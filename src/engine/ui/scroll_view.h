@@ -24,6 +24,9 @@ public:
     void CenterOn(const Ref<Node>& descendant);
     // The same for the row that is nearest to the middle. A view with `snap` set does so after every drag.
     void Recenter();
+    // The room at the right edge that the bar of a vertical list takes; a grid that fits its columns to the view
+    // leaves it free, so that the bar does not lie over the last column.
+    float BarGutter() const;
     // How fast it glides: the way left shrinks by a factor of e this many times a second.
     void SetSpringStrength(float strength) { springStrength_ = strength; }
 

@@ -72,6 +72,21 @@ TEST_F(Layouts, AFittingGridSharesItsWidthAmongItsColumnsAndTheRowsInsideFollow)
     EXPECT_EQ(PlaceOf("4"), "-215 100 100 40");
 }
 
+// In a list that scrolls down, the columns leave the bar at the right edge its own room, so that it does not cut the
+// last column; a list that scrolls sideways or snaps draws no bar there.
+TEST_F(Layouts, AFittingGridInAListKeepsItsLastColumnClearOfTheScrollBar) {
+    for (const auto& [options, width] : {std::pair{"", 98}, {R"(snap="true")", 100}}) {
+        SCOPED_TRACE(options);
+        Show(fmt::format(R"(<List size="430 100" columns="4" gap="10" fit="true" align="top-left" {}>
+          <Repeat count="8"><Box name="${{i}}" size="120 40"/></Repeat></List>)",
+                         options));
+        // (430 - 8 for the bar - 3 x 10) / 4 = 98.
+        EXPECT_EQ(Named<Widget>("3")->WorldRect().Size().x, width);
+        EXPECT_LE(Named<Widget>("3")->WorldRect().max.x, 215 - (width == 98 ? 8 : 0));
+        canvas->DestroyChildrenNow();
+    }
+}
+
 TEST_F(Layouts, AScrollViewStopsAtItsEndsAndADragIsNoTap) {
     const auto view = Show(R"(<List size="200 100" gap="0">
       <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")

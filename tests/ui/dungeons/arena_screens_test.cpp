@@ -114,6 +114,13 @@ TEST_F(ArenaScreens, BuffsAreTickedWithinTheRedDiamondsHeld) {
     const Ref<UIBattleSolo> window = Open(70);
     ASSERT_EQ(window->prices, (std::vector<int>{30, 40, 50, 60, 80}));
     window->OnclickBuff("0");
+    // A buff taken is framed over its whole cell, with its tick inside the cell's border.
+    const Ref<UITabBase> taken = window->BuffCheckBox[0];
+    ASSERT_TRUE(taken->IsChecked());
+    const Rect cell = taken->GetNode().Get<Widget>()->WorldRect();
+    EXPECT_EQ(taken->CheckImage->WorldRect(), cell);
+    const Rect tick = taken->CheckImage->GetNode().Children().front()->Get<Widget>()->WorldRect();
+    EXPECT_EQ(tick.Intersection(cell), tick) << "the tick lies across the cell's border";
     window->OnclickBuff("1");
     EXPECT_EQ(window->totalPrice, 70);
     window->OnclickBuff("2");

@@ -123,6 +123,7 @@ void UIChallengeTown::Describe(Type<UIChallengeTown>& type) {
     type.Field("rewardObj", &UIChallengeTown::rewardObj);
     type.Field("moRewardObj", &UIChallengeTown::moRewardObj).Optional();
     type.Field("moEffect", &UIChallengeTown::moEffect).Optional();
+    type.Field("clearedMark", &UIChallengeTown::clearedMark).Optional();
     type.Field("ticketCountLabel", &UIChallengeTown::ticketCountLabel).Optional();
     type.Method("OnRecvChallengeFloor", &UIChallengeTown::OnRecvChallengeFloor);
     type.Method("OnRecvPlayerListByHONOR", &UIChallengeTown::OnRecvPlayerListByHONOR);
@@ -207,6 +208,7 @@ void UIChallengeTown::OnRecvChallengeFloor(int floor) {
     if (!row) return;
     currentFloor = floor;
     if (isInfinity() && moEffect) moEffect->SetActive(currentFloor < reachedFloor());
+    if (clearedMark) clearedMark->SetActive(currentFloor < reachedFloor());
     floorPowerLabel->SetText(Format("{0:N0}", row->power));
     setLimitLevel(row->level);
     const auto own = static_cast<int32_t>(CommonUtil::GetPlayerBattlePoint());
@@ -325,6 +327,8 @@ void UITowerItem::Describe(Type<UITowerItem>& type) {
     type.Field("icon", &UITowerItem::icon).Optional();
     type.Field("floorName", &UITowerItem::floorName);
     type.Field("clearSpr", &UITowerItem::clearSpr);
+    type.Field("nowMark", &UITowerItem::nowMark).Optional();
+    type.Field("lockSpr", &UITowerItem::lockSpr).Optional();
     type.Method("OnRecvChallengeInfo", &UITowerItem::OnRecvChallengeInfo);
 }
 
@@ -338,7 +342,10 @@ void UITowerItem::setFloor(int floor) {
     const std::optional<FloorRow> row = FloorOf(window->eTowerType, floor);
     if (icon) icon->GetNode().SetActive(row && row->clearItem != 0);
     if (row && icon && row->clearItem != 0) icon->SetIcon(ItemOf(row->clearItem, row->clearCount));
-    clearSpr->SetActive(floor < window->reachedFloor());
+    const int reached = window->reachedFloor();
+    clearSpr->SetActive(floor < reached);
+    if (nowMark) nowMark->SetActive(floor == reached);
+    if (lockSpr) lockSpr->SetActive(floor > reached);
 }
 
 void UITowerItem::OnRecvChallengeInfo() {

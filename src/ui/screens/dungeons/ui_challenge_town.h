@@ -49,6 +49,7 @@ public:
     Ref<UIPopupItemIcon> clearItem;
     Ref<UIPopupItemIcon> moItem;
     Ref<Node> moEffect;
+    Ref<Node> clearedMark;
     Ref<Label> ticketCountLabel;
     int TicketCount = 0;
     int currentFloor = -1;
@@ -84,6 +85,8 @@ public:
     Ref<UIPopupItemIcon> icon;
     Ref<Label> floorName;
     Ref<Node> clearSpr;
+    Ref<Node> nowMark;
+    Ref<Node> lockSpr;
 
 private:
     int floor_ = 0;

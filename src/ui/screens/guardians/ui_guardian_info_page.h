@@ -134,6 +134,8 @@ public:
     Ref<Sprite> skillIcon;
     Ref<Label> skillInfoLabel;
     Ref<Label> upBtnLabel;
+    // The equip button takes off a guardian that holds a slot, and says so.
+    Ref<Label> equipBtnLabel;
     Ref<Node> guardianModelPos;
     Ref<Node> currViewGuardianModel;
 
@@ -176,6 +178,7 @@ private:
     void RemoveModel();
     void ShowModel(const GuardianData& guardian);
     void ShowSelection(const GuardianData& guardian);
+    void ShowEquipCaption();
     void PutInSlot(int slot, const Shared<GuardianData>& guardian);
     void EmptySlot(int slot);
     void SaveSlots();

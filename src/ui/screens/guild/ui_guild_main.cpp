@@ -23,6 +23,7 @@
 #include "ui/screens/social/bwf_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_two_button.h"
+#include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
@@ -120,6 +121,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Field("DismissPopup", &UIGuildMain::DismissPopup);
     type.Field("DismissPopupUiInput", &UIGuildMain::DismissPopupUiInput);
     type.Field("infoTabNoticeLabel", &UIGuildMain::infoTabNoticeLabel);
+    type.Field("infoTextTabs", &UIGuildMain::infoTextTabs);
     type.Field("infoTextInput", &UIGuildMain::infoTextInput);
     type.Field("infoTextEditor", &UIGuildMain::infoTextEditor);
     type.Field("memberList", &UIGuildMain::memberList);
@@ -478,6 +480,13 @@ void UIGuildMain::setTabData(int tabnum) {
 }
 
 void UIGuildMain::ShowInfoText() {
+    for (size_t mode = 0; mode < infoTextTabs.size(); ++mode) {
+        if (static_cast<int>(mode) == infoTextMode) {
+            infoTextTabs[mode]->Active();
+        } else {
+            infoTextTabs[mode]->NonActive();
+        }
+    }
     const Shared<GuildData> guild = OwnGuild();
     if (!guild) return;
     const std::string& text = infoTextMode == 1 ? guild->Introduction : guild->Notice;

@@ -132,6 +132,8 @@ public:
     Ref<Node> DismissPopup;
     Ref<Input> DismissPopupUiInput;
     Ref<Label> infoTabNoticeLabel;
+    // The notice's and the introduction's buttons, in the order of infoTextMode; the one shown stands selected.
+    Tabs infoTextTabs;
     Ref<Input> infoTextInput;
     Ref<Node> infoTextEditor;  // the field with its submit button
     int infoTextMode = 0;      // 0 the notice, 1 the introduction

@@ -53,6 +53,12 @@ bool LacksGuildLevel(const XML_Store_Goods& goods) {
     return level >= 0 && level < goods.guild_level;
 }
 
+// The character's level or the guild's that the goods ask for and do not have.
+bool LacksLevel(const XML_Store_Goods& goods) {
+    if (goods.store_type != kMainStoreGoods) return LacksGuildLevel(goods);
+    return MyCharacter::Status() && MyCharacter::Level() < goods.level;
+}
+
 DateTime ServerNow() {
     return ShopManager::ServerNow();
 }
@@ -82,6 +88,7 @@ void UIStoreItem::Describe(Type<UIStoreItem>& type) {
     type.Field("spr_priceIcon", &UIStoreItem::spr_priceIcon);
     type.Field("levelLimitLabel", &UIStoreItem::levelLimitLabel);
     type.Field("pkIcon", &UIStoreItem::pkIcon);
+    type.Field("lockVeil", &UIStoreItem::lockVeil).Optional();
     type.Field("BuyNumberCountLabel", &UIStoreItem::BuyNumberCountLabel);
     type.Field("BuyNumberSpr", &UIStoreItem::BuyNumberSpr);
     type.Field("CoolTimeCountLabel", &UIStoreItem::CoolTimeCountLabel);
@@ -195,6 +202,8 @@ void UIStoreItem::ShowConditions() {
             limit = "[FF6B5E]" + limit + "[-]";
     }
     levelLimitLabel->SetText(limit);
+    // Goods out of reach of the level look shut, so that they do not read as buyable.
+    if (lockVeil) lockVeil->SetActive(LacksLevel(goods));
     pkIcon->SetSprite(goods.cond_pkp_grade != 0 ? PkGradeSprite(goods.cond_pkp_grade) : kNoSprite);
 }
 

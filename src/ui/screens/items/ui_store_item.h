@@ -38,6 +38,8 @@ public:
     bool isPurchase = true;
     bool isSetItem = false;
     RoutineHandle currRoutine;
+    // Shown over the icon while the goods ask for a level that the character or the guild lacks.
+    Ref<Node> lockVeil;
 
 private:
     void DrawLimits();

@@ -16,6 +16,8 @@ void UIAchievementGradeItem::Describe(Type<UIAchievementGradeItem>& type) {
     type.Field("LevelLabel", &UIAchievementGradeItem::LevelLabel);
     type.Field("descLabel", &UIAchievementGradeItem::descLabel);
     type.Field("activeSpr", &UIAchievementGradeItem::activeSpr);
+    type.Field("reachedMark", &UIAchievementGradeItem::reachedMark).Optional();
+    type.Field("lockMark", &UIAchievementGradeItem::lockMark).Optional();
     type.Field("statusLabelArr", &UIAchievementGradeItem::statusLabelArr);
 }
 
@@ -37,7 +39,10 @@ void UIAchievementGradeItem::SetInfo(const TXGameTable::XML_GameData_achievement
 
 void UIAchievementGradeItem::ShowMarker() {
     const Shared<PlayerData> player = LocalPlayer();
-    activeSpr->SetActive(!player || player->achievement_level != infoLevel);
+    const int grade = player ? player->achievement_level : 0;
+    activeSpr->SetActive(!player || grade != infoLevel);
+    if (reachedMark) reachedMark->SetActive(player && infoLevel < grade);
+    if (lockMark) lockMark->SetActive(infoLevel > grade);
 }
 
 }  // namespace halcyra

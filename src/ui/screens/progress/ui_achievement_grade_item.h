@@ -25,6 +25,8 @@ public:
     Ref<Label> LevelLabel;
     Ref<Label> descLabel;
     Ref<Sprite> activeSpr;
+    Ref<Node> reachedMark;
+    Ref<Node> lockMark;
     std::vector<Ref<Label>> statusLabelArr;
     int infoLevel = 0;
 

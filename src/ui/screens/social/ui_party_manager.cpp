@@ -183,6 +183,7 @@ void UIPartyManager::Describe(Type<UIPartyManager>& type) {
     type.Field("btns", &UIPartyManager::btns);
     type.Field("PartyManaged", &UIPartyManager::PartyManaged);
     type.Field("goMenu_Leader", &UIPartyManager::goMenu_Leader);
+    type.Field("leaderCalls", &UIPartyManager::leaderCalls);
     type.Field("btnLeave", &UIPartyManager::btnLeave);
     type.Field("btnDisband", &UIPartyManager::btnDisband);
     type.Field("AutoAcceptCheckObj", &UIPartyManager::AutoAcceptCheckObj);
@@ -380,6 +381,7 @@ void UIPartyManager::_CheckPartyState() {
 void UIPartyManager::UIUpdatePartyLeader() {
     const bool leads = PartyActions::IsLeader();
     goMenu_Leader->SetActive(leads);
+    for (const Ref<Node>& call : leaderCalls) call->SetActive(leads);
     btnDisband->SetActive(leads);
     btnLeave->SetActive(!leads);
     // The row closes up around the buttons that this view hides.

@@ -120,6 +120,8 @@ public:
     Ref<Node> btns;
     Ref<Node> PartyManaged;
     Ref<Node> goMenu_Leader;
+    // Recalling the members and handing on the lead are the leader's calls; a member is not offered them.
+    std::vector<Ref<Node>> leaderCalls;
     Ref<Node> btnLeave;
     Ref<Node> btnDisband;
     Ref<Node> AutoAcceptCheckObj;

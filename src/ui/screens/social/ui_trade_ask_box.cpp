@@ -2,6 +2,7 @@
 
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -38,6 +39,8 @@ void UITradeAskBox::SetAskUserData(int askKey, int askOid, int askPid, const std
     Answer = 0;
     if (const std::string text = CommonUtil::GetSystemStr(kQuestionText, askName); !text.empty()) {
         label_Text->SetText(text);
+        // The box grows with its question, which takes two lines, rather than letting it run onto the buttons.
+        if (const Ref<Node> dialog = GetNode().Find("Popup")) dialog->Get<Widget>()->Reflow();
     }
 }
 

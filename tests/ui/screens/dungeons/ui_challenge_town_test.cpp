@@ -19,8 +19,9 @@ protected:
     TowerScreens() { player->objectData->status.level = 30; }
 };
 
-// Only five floors have rows; the others show their number and nothing of a reward.
-TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumber) {
+// Only five floors have rows; the others show their number and nothing of a reward. Each floor is marked as cleared,
+// the one to climb now, or shut; a cleared floor's first-clear reward is marked as had.
+TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumberAndEveryFloorItsState) {
     player->objectData->status.infinity_tower_floor = 2;
     game->gameData.infinitytower_dungeon_MaxFloor = 5;
     menu->OpenMenu(UI_TYPE::INFINITYTOWER);
@@ -31,8 +32,17 @@ TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumber) {
     for (const Ref<UITowerItem>& row : Scenes::FindComponents<UITowerItem>()) {
         if (row->icon && row->icon->GetNode().ActiveSelf()) ++withIcon;
         EXPECT_EQ(row->clearSpr->ActiveSelf(), row->floor() < 2) << row->floor();
+        EXPECT_EQ(row->nowMark->ActiveSelf(), row->floor() == 2) << row->floor();
+        EXPECT_EQ(row->lockSpr->ActiveSelf(), row->floor() > 2) << row->floor();
     }
     EXPECT_EQ(withIcon, 5);
+
+    const Ref<UIChallengeTown> window = UIChallengeTown::instance;
+    EXPECT_FALSE(window->clearedMark->ActiveSelf()) << "the floor to climb has its reward still to come";
+    window->OnRecvChallengeFloor(1);
+    EXPECT_TRUE(window->clearedMark->ActiveSelf());
+    window->OnRecvChallengeFloor(3);
+    EXPECT_FALSE(window->clearedMark->ActiveSelf());
 }
 
 // The column rests with a floor in its middle and shows only whole floors around it: a floor cut at an edge of the

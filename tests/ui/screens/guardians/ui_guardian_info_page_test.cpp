@@ -2,6 +2,8 @@
 // that the skill table lacks leave those parts out.
 #include <gtest/gtest.h>
 
+#include "data/records/guardian_data.h"
+#include "data/records/player_data.h"
 #include "data/tables/guardian_table.h"
 #include "support/screen_test.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
@@ -28,6 +30,36 @@ TEST_F(GuardianInfoPageTest, AGradeWithoutAListAndASkillWithoutARowAreLeftOut) {
     EXPECT_EQ(page->selectItem->guardianData->index, 90);
     EXPECT_FALSE(page->uiSkillBtn->ActiveSelf());
     EXPECT_TRUE(page->currSelectInfo->ActiveSelf());
+}
+
+// The equip button puts a guardian on or takes it off, and its caption follows whichever it will do.
+TEST_F(GuardianInfoPageTest, TheEquipButtonOffersToTakeOffAGuardianThatHoldsASlot) {
+    UseTable<TXGameTable::XML_Guardian_Table>(R"(
+        <guardian index="11" item_index="12011" name="산양 메이" grade="1" guardianicon="Guardian_Goat"/>)");
+    const auto goat = MakeShared<GuardianData>();
+    goat->SetGuardianIndex(11);
+    goat->ishave = true;
+    player->GuardianList.Set(11, goat);
+    player->UseGuardianList = {};
+    menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+    Step(2);
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    ASSERT_TRUE(page);
+    page->ClickEquipItem(11);
+    EXPECT_EQ(page->equipBtnLabel->Text(), "장착");
+    page->OnclickEquip();
+    ASSERT_EQ(player->UseGuardianList[0], 11);
+    EXPECT_EQ(page->equipBtnLabel->Text(), "장착 해제");
+    page->OnclickEquip();
+    EXPECT_EQ(player->UseGuardianList[0], 0);
+    EXPECT_EQ(page->equipBtnLabel->Text(), "장착");
+
+    // Emptied by its slot's own button, the guardian can be put on again.
+    page->OnclickEquip();
+    ASSERT_TRUE(page->selectObj[0]->ActiveSelf());
+    page->OnclickRegisterGuardian("0");
+    EXPECT_EQ(player->UseGuardianList[0], 0);
+    EXPECT_EQ(page->equipBtnLabel->Text(), "장착");
 }
 
 }  // namespace

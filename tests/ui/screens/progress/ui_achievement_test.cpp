@@ -107,7 +107,8 @@ TEST_F(AchievementScreen, TheGradeHeaderShowsTheExperienceTowardsTheNextGradeAnd
     screen = OpenScreen();
     EXPECT_TRUE(Sees("Lv.5 0 / 0(0%)"));
 
-    // A grade answer leaves the marker on every grade but the player's, as the rows were drawn.
+    // A grade answer leaves the veil on every grade but the player's, as the rows were drawn; the grades below are
+    // marked as reached and those above as shut.
     const auto firstRow = screen->GradeGrid->GetNode().Children().front()->Get<UIAchievementGradeItem>();
     firstRow->gradeIcon->SetSize({10, 10});
     firstRow->SetInfo(GetTable<XML_GameData_Table>()->AchievementLevels().front());
@@ -118,6 +119,8 @@ TEST_F(AchievementScreen, TheGradeHeaderShowsTheExperienceTowardsTheNextGradeAnd
     for (const Node* row : screen->GradeGrid->GetNode().Children()) {
         const auto grade = row->Get<UIAchievementGradeItem>();
         EXPECT_EQ(grade->activeSpr->ActiveSelf(), grade->infoLevel != 4) << grade->infoLevel;
+        EXPECT_EQ(grade->reachedMark->ActiveSelf(), grade->infoLevel < 4) << grade->infoLevel;
+        EXPECT_EQ(grade->lockMark->ActiveSelf(), grade->infoLevel > 4) << grade->infoLevel;
     }
 }
 

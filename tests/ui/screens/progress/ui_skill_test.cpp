@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/screen_test.h"
+#include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "world/object_manager.h"
 
@@ -105,6 +106,20 @@ TEST_F(SkillScreenTest, ARowsButtonSaysWhatItsSkillAllowsAndSaysItAgainWhenTheSl
     EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", false}));
     TellSkill(unknown);
     EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", true}));
+}
+
+// The skill bar's empty buttons carry the lock of the pad's, and a skill put on a button takes it away.
+TEST_F(SkillScreenTest, TheSkillBarLocksItsEmptyButtonsAsThePadDoes) {
+    Know(*actives[0]);
+    player->UseSkillList = {};
+    player->UseSkillList[0] = actives[0]->index;
+    Open();
+    const auto& slots = screen->Get<UISkill>()->SkillSlots();
+    ASSERT_EQ(slots.size(), 8u);
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        ASSERT_TRUE(slots[slot]->lockSpr);
+        EXPECT_EQ(slots[slot]->lockSpr->ActiveSelf(), slot != 0) << slot;
+    }
 }
 
 // A skill guide that waits opens its tutorial on the screen itself, which leaves out the steps that lead there, and

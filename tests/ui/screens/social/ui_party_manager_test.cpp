@@ -34,12 +34,18 @@ TEST_F(PartyWindowTest, RowsShowTheMembersThatFitAndTheLeadersView) {
     EXPECT_FALSE(window->memberRows[0]->leaderbtns->ActiveSelf()) << "not on the player's own row";
     EXPECT_TRUE(window->btnDisband->ActiveSelf());
     EXPECT_FALSE(window->btnLeave->ActiveSelf());
+    EXPECT_TRUE(Sees("소환"));
+    EXPECT_TRUE(Sees("리더 위임"));
 
     own->PARTY_LEADER_ID = 2;
     window->OnRecvPartyInfo();
+    Step();
     EXPECT_FALSE(window->btnDisband->ActiveSelf());
     EXPECT_TRUE(window->btnLeave->ActiveSelf());
     EXPECT_FALSE(window->memberRows[1]->leaderbtns->ActiveSelf());
+    EXPECT_FALSE(Sees("소환")) << "a member cannot call the party to him";
+    EXPECT_FALSE(Sees("리더 위임")) << "nor hand on a lead he does not hold";
+    EXPECT_TRUE(Sees("이동"));
 }
 
 // The power line is the member's power as the HUD reckons it, never its health; a member with no body here shows none.

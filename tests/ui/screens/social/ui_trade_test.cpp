@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "ui/screens/social/party_screen_test.h"
 #include "ui/screens/social/ui_chat_text_list.h"
+#include "ui/screens/social/ui_trade_ask_box.h"
 #include "ui/screens/social/ui_trade_chat.h"
 #include "ui/screens/social/ui_trade_counter.h"
 #include "world/guild/guild_manager.h"
@@ -259,6 +260,17 @@ TEST_F(TradeWindowTest, AnAskOrATradeThatNoWindowCanShowIsRefusedAtOnce) {
     UIGameMenu::instance = menu;
     GuildManager::instance->curTradeGuildTax = 0;
     EXPECT_TRUE(Sent("0400 18 32")) << "the opened trade cancelled";
+}
+
+// The question of another player's ask keeps the room of the other boxes above their buttons.
+TEST_F(TradeWindowTest, TheAskBoxKeepsItsQuestionClearOfItsButtons) {
+    GuildManager::instance->curTradeGuildTax = 3;
+    Receive(kItem, "28 07000000 02000000 02000000 4100 0000");
+    Step(2);
+    ASSERT_TRUE(UITradeAskBox::instance);
+    const Rect text = UITradeAskBox::instance->label_Text->WorldRect();
+    const Rect button = UITradeAskBox::instance->GetNode().FindInTree("YES_Btn")->Get<Widget>()->WorldRect();
+    EXPECT_GE(text.min.y - button.max.y, 22) << "the question runs onto the buttons";
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Field("skillIcon", &Page::skillIcon);
     type.Field("skillInfoLabel", &Page::skillInfoLabel);
     type.Field("upBtnLabel", &Page::upBtnLabel);
+    type.Field("equipBtnLabel", &Page::equipBtnLabel);
     type.Field("guardianModelPos", &Page::guardianModelPos);
     type.Field("guardianEquipSlot", &Page::guardianEquipSlot);
     type.Field("equipBlockObjs", &Page::equipBlockObjs);

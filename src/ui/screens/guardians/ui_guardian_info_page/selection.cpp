@@ -147,7 +147,15 @@ void UIGuardianInfoPage::ShowSelection(const GuardianData& guardian) {
 
     if (const Ref<Node> button = upBtnLabel->GetNode().Parent()) button->SetActive(guardian.level() < kMaxLevel);
     upBtnLabel->SetText("레벨업");
+    ShowEquipCaption();
     ShowModel(guardian);
+}
+
+void UIGuardianInfoPage::ShowEquipCaption() {
+    const Shared<PlayerData> player = LocalPlayer();
+    const bool equipped = player && selectItem && selectItem->guardianData &&
+                          std::ranges::count(player->UseGuardianList, selectItem->guardianData->index) > 0;
+    equipBtnLabel->SetText(equipped ? "장착 해제" : "장착");
 }
 
 void UIGuardianInfoPage::ShowModel(const GuardianData& guardian) {

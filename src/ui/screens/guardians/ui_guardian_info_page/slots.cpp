@@ -145,6 +145,7 @@ void UIGuardianInfoPage::OnclickRegisterGuardian(const std::string& slotNum) {
     const int selected = selectItem && selectItem->guardianData ? selectItem->guardianData->index : 0;
     TellPad(selected, selected != 0 && player->guardian_Index() == selected);
     RefreshSlotEffect();
+    ShowEquipCaption();
     SaveSlots();
 }
 
