@@ -42,6 +42,7 @@
 #include "data/util/system_text.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/world_follower.h"
@@ -55,6 +56,7 @@
 #include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/effects/char_events.h"
 #include "presentation/options/option_manager.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/attributes.h"
@@ -155,6 +157,7 @@
 #include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_receive.h"
 #include "world/guild/guild_manager.h"
+#include "world/loot/item_drop_item.h"
 #include "world/object_manager.h"
 #include "world/shop/shop_manager.h"
 #include "world/social/chat_manager.h"
@@ -780,8 +783,15 @@ bool ShowsCutNumber() {
             });
         });
 }
+// A hit lights the hero's body white for a quarter of a second, in which he reads as another character.
+bool HeroFlashes() {
+    const Ref<CharAnimator> animator = LocalObject()->animator;
+    const Ref<CharEvents> events = animator ? animator->charEvent() : nullptr;
+    return events && std::ranges::any_of(events->rimEffectList,
+                                         [](const auto& entry) { return entry.first->GetFloat("_Hit") != 0; });
+}
 void WaitOutCutNumbers(Driver& game) {
-    for (double waited = 0; waited < kNumberLifeSeconds && (ShowsCutNumber() || ShowsFadedNumber());
+    for (double waited = 0; waited < kNumberLifeSeconds && (ShowsCutNumber() || ShowsFadedNumber() || HeroFlashes());
          waited += Player::kFrameSeconds) {
         game.Step();
     }
@@ -914,11 +924,15 @@ struct RaidMate {
     // The elixir that the mate came in with, and the buff of its class's skill that it raises at the master.
     int elixir;
     int skillBuff;
+    // Its place at the master: to the side and ahead, as the side and the ahead above.
+    Vec2 atTheMaster;
 };
-// The master stands ahead of the hero and to the left once the view has turned aside; the mates keep a step behind
-// the hero, one on each side of him, where the chamber's low walls on the right do not hide them.
-constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, 1.5f, -2.5f, 15201, 551},
-                                        {"철벽의한", PC_EXILESS, 49, -2, -3, 15203, 151}};
+// On the way up the hall the mates keep a step behind the hero, one on each side of him, where the chamber's low walls
+// on the right do not hide them. The master stands ahead of the hero and to the left once the view has turned aside;
+// there the mates draw level with the hero on his right, one a step ahead of him and one a step behind, where the low
+// wall at his left back does not hide them and the buttons on the right stand clear of them.
+constexpr RaidMate kRaidPartyMates[] = {{"서리꽃", PC_SOULEATER, 48, 1.5f, -2.5f, 15201, 551, {2.4f, 2.3f}},
+                                        {"철벽의한", PC_EXILESS, 49, -2, -3, 15203, 151, {1.2f, -2}}};
 // Some thirty-five degrees round, so that the master stands beside the hero rather than behind his name.
 constexpr float kRaidMasterAsidePixels = 120;
 // Some twenty-five degrees further, once the master has come up to the hero.
@@ -994,15 +1008,32 @@ float NearestFoeDistance() {
     }
     return nearest;
 }
+// Whether a point of the world shows on the screen beside its free middle, where the buttons at the sides would stand
+// over it.
+bool UnderTheButtons(Vec3 point) {
+    const auto place = ProjectToLayout(*Camera::Main(), point);
+    const Rect screen{-kLayoutSize / 2.0f, kLayoutSize / 2.0f};
+    return place && screen.Contains(*place) && !InTheFreeMiddle(*place, 0);
+}
+
 // A foe that fights the player shows its name and gauge over its head, and one that has fallen shows none: a map where
 // the player fights is pictured while a living foe is in the fight with him, his target or one that he has hit, and
-// every such foe stands in the free middle of the screen rather than under the buttons at its sides.
+// every such foe stands in the free middle of the screen rather than under the buttons at its sides. A foe that has
+// fallen there, until its body has gone, and the loot that it dropped, until it has flown to the player, would stand
+// half hidden behind the buttons: the player is pictured once none does.
 bool FoeInTheFight() {
     const Ref<CharAnimator> controller = LocalObject()->animator;
     const Shared<ObjectData> target = controller ? controller->targetData() : nullptr;
+    for (const Ref<ItemDropItem>& loot : Scenes::FindComponents<ItemDropItem>()) {
+        if (UnderTheButtons(loot->GetNode().Position())) return false;
+    }
     bool inSight = false;
     for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
-        if (!object->isMonster || object->isBossMonster || !object->gameObject || object->isDead()) continue;
+        if (!object->isMonster || object->isBossMonster || !object->gameObject) continue;
+        if (object->isDead()) {
+            if (object->gameObject->Active() && UnderTheButtons(object->Position() + kUp * kBossChest)) return false;
+            continue;
+        }
         if (object != target && !object->isPlayerVsMonsterBattle()) continue;
         if (!object->gageInfo || object->gageInfo->nameLabel->GetNode().LocalScale() == kZero) continue;
         const auto head = ProjectToLayout(*Camera::Main(), object->Position() + kUp * kBossChest);
@@ -1257,13 +1288,15 @@ void PictureMaps(Album& album) {
                 // The party fights its way up the hall; the mates, who came in at the same door, keep abreast of the
                 // player, and close in on the master of the hall with him.
                 // Abreast of the player as the camera sees him, ahead of him by a step.
-                const auto keepAbreastOf = [&](const Vec3& hero) {
+                const auto keepAbreastOf = [&](const Vec3& hero, bool atTheMaster = false) {
                     const Node& view = Camera::Main()->GetNode();
                     const Vec3 right = Normalized(Vec3(view.Right().x, 0, view.Right().z));
                     const Vec3 ahead = Normalized(Vec3(view.Forward().x, 0, view.Forward().z));
                     std::vector<Vec3> places;
                     for (size_t i = 0; i < mates.size(); ++i) {
-                        places.push_back(hero + right * kRaidPartyMates[i].side + ahead * kRaidPartyMates[i].ahead);
+                        const RaidMate& mate = kRaidPartyMates[i];
+                        const Vec2 place = atTheMaster ? mate.atTheMaster : Vec2(mate.side, mate.ahead);
+                        places.push_back(hero + right * place.x + ahead * place.y);
                         game.Servers().game.world.Move(*mates[i], places.back(), MF_RUN);
                     }
                     return places;
@@ -1293,12 +1326,13 @@ void PictureMaps(Album& album) {
                     },
                     false);
                 // The player's lunge stops at the master's body, and the master comes at him; the player turns the view
-                // on, so that the master stands beside him rather than behind him. His mates draw level with him there,
-                // each at his own place, apart: they are pictured once they stand there rather than as they run in
-                // together.
+                // on, so that the master stands beside him rather than behind him, in the free middle of the screen
+                // rather than under the party's panel. His mates draw level with him there, each at his own place,
+                // apart: they are pictured once they stand there rather than as they run in together.
                 UserInput::instance->Post(LookEvent{{kRaidCloseAsidePixels, 0}});
                 game.Step(kTurnFrames);
-                const std::vector<Vec3> places = keepAbreastOf(LocalObject()->Position());
+                FrameTheBoss(game, true);
+                const std::vector<Vec3> places = keepAbreastOf(LocalObject()->Position(), true);
                 game.WaitUntil(
                     [&] {
                         for (size_t i = 0; i < mates.size(); ++i) {
