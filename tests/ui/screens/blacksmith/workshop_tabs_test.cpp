@@ -553,8 +553,8 @@ TEST_F(WorkshopTabs, TheStoneCountKeepsWithinNothingAndTheMostThatHelps) {
     EXPECT_EQ(tab->list_backup[0]->itemCount, 28);
 }
 
-// Each laid material wears the material's mark, a stone stack as much as a piece, until it is let go: by a second
-// tap, by letting all go at once, or with the main item.
+// Each laid material wears the material's mark, a stone stack as much as a piece and a piece that the pick by grade
+// laid as much as a tapped one, until it is let go: by a second tap, by letting all go at once, or with the main item.
 TEST_F(WorkshopTabs, ALaidMaterialShowsItsMarkUntilItIsLetGo) {
     Own(1, kSword);
     Own(2, kMaterialSword);
@@ -585,11 +585,15 @@ TEST_F(WorkshopTabs, ALaidMaterialShowsItsMarkUntilItIsLetGo) {
     UIBlackSmith_Levelup::instance->Release_AllRawItems();
     EXPECT_FALSE(marked(3));
 
-    TapRow(3);
+    // The pick by grade lays the pieces of that grade as a player's taps would, and leaves the stones alone.
+    UIBlackSmith_Levelup::instance->BundleSelect({1});
+    EXPECT_TRUE(marked(2) && marked(3));
+    EXPECT_FALSE(marked(4));
+
     UIBlackSmith_Levelup::instance->Release_SrcItem();
     EXPECT_FALSE(ListedRow(1)->IsChecked());
     TapRow(1);
-    EXPECT_FALSE(marked(3));
+    EXPECT_FALSE(marked(2) || marked(3));
 }
 
 // A tab that opens shows the item type that its list holds as the chosen type tab, before any of them is tapped.
