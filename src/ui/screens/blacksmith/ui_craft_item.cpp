@@ -11,13 +11,6 @@
 #include "world/object_manager.h"
 
 namespace halcyra {
-namespace {
-
-constexpr Color kShort = Color::FromBytes(255, 0, 0);
-constexpr Color kEnough = Color::FromBytes(0, 255, 0);
-
-}  // namespace
-
 HALCYRA_COMPONENT(UICraft_Item);
 HALCYRA_COMPONENT(UICraftPipeEffect);
 
@@ -27,6 +20,7 @@ void UICraft_Item::Describe(Type<UICraft_Item>& type) {
     type.Field("CraftItemIcon", &UICraft_Item::CraftItemIcon);
     type.Field("MaterialtemIconSlot", &UICraft_Item::MaterialtemIconSlot);
     type.Field("MateirialItemNumLabels", &UICraft_Item::MateirialItemNumLabels);
+    type.Field("MaterialFeet", &UICraft_Item::MaterialFeet).Optional();
     type.Field("materialItemIconScale", &UICraft_Item::materialItemIconScale).Optional();
     type.Method("OnClickItem", &UICraft_Item::OnClickItem);
 }
@@ -35,6 +29,7 @@ void UICraft_Item::Describe(Type<UICraft_Item>& type) {
 void UICraft_Item::SetItem(int index) {
     spr_check->SetActive(false);
     for (const Ref<Label>& label : MateirialItemNumLabels) label->SetText("");
+    for (const Ref<Sprite>& foot : MaterialFeet) foot->SetActive(false);
     craft_index = index;
     const Ref<UICraftStation> station = UICraftStation::Open();
     const auto recipe = station && station->craftTable ? station->craftTable->Find(index) : nullptr;
@@ -53,7 +48,9 @@ void UICraft_Item::SetItem(int index) {
         const int owned = player ? player->GetItemTotalCount(material) : 0;
         const int needed = recipe->material_item_num[k];
         MateirialItemNumLabels[k]->SetText(Format("{0} / {1}", owned, needed));
-        MateirialItemNumLabels[k]->SetColor(needed <= 0 || owned / needed < 1 ? kShort : kEnough);
+        MateirialItemNumLabels[k]->SetColor(needed <= 0 || owned / needed < 1 ? UICraftStation::kShortColor
+                                                                              : UICraftStation::kEnoughColor);
+        if (k < std::ssize(MaterialFeet)) MaterialFeet[k]->SetActive(true);
     }
     MaterialtemIconSlot->Reposition();
     relayout_ = true;

@@ -35,6 +35,8 @@ private:
     Ref<UIPopupItemIcon> CraftItemIcon;
     Ref<Grid> MaterialtemIconSlot;
     std::vector<Ref<Label>> MateirialItemNumLabels;
+    // The dark foot under each count, shown only under a listed material.
+    std::vector<Ref<Sprite>> MaterialFeet;
 };
 
 // On a pipe of the item craft screen: once its flow has run, the craft effect plays and the pipe hides again.

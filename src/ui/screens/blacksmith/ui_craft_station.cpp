@@ -1,6 +1,7 @@
 #include "ui/screens/blacksmith/ui_craft_station.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/log.h"
@@ -41,9 +42,6 @@ constexpr size_t kRequestHead = 1 + 4 + 1 + 4 + 1;
 constexpr size_t kStackSize = 8 + 1 + 2 + 4;
 static_assert(UICraftStation::kMostStacks ==
               (WritePacketHelper::c_Send_Buffer_Size - kFrameHeaderSize - kRequestHead) / kStackSize);
-
-constexpr Color kShort = Color::FromBytes(255, 0, 0);
-constexpr Color kEnough = Color::FromBytes(0, 255, 0);
 
 // What a refusal's code names; an unknown code is taken for too few materials.
 int WarningOf(int code) {
@@ -119,13 +117,12 @@ void UICraftStation::SetItemList(bool repos) {
         },
         [](int index) { return Format("{0}", index); });
     // The rows that are drawn again stand at the grid's origin until it lays them out; only the scroll stays.
-    if (!repos) return itemListGrid->Reposition();
-    itemListGrid->RepositionAndRewind();
-    relayout_ = true;
+    LayRows(repos);
+    if (repos) relayout_ = true;
 }
 
 void UICraftStation::Update() {
-    if (std::exchange(relayout_, false)) itemListGrid->RepositionAndRewind();
+    if (std::exchange(relayout_, false)) LayRows(true);
 }
 
 void UICraftStation::ClickItem(const Ref<UICraft_Item>& select_item) {
@@ -191,7 +188,7 @@ void UICraftStation::UIItemInfo(int index) {
         }
         if (k < std::ssize(label_raws_count)) {
             label_raws_count[k]->SetText(Format("({0}/{1})", held, need));
-            label_raws_count[k]->SetColor(held < need ? kShort : kEnough);
+            label_raws_count[k]->SetColor(held < need ? kShortColor : kEnoughColor);
         }
         if (k < std::ssize(Glow)) Glow[k]->SetActive(held >= need);
         const int possible = need > 0 ? held / need : 0;
@@ -340,6 +337,36 @@ Routine UICraftStation::StartDelay() {
     ResultObj->SetActive(true);
     isRecv = false;
     isDelay = false;
+}
+
+// Rows that leave less room under them than one more row would take share it out, so that the list ends at the
+// edge of its well rather than over an empty band. A list that scrolls, and one that is short by a row or more, keep
+// their rows' own height.
+void UICraftStation::LayRows(bool rewind) {
+    const std::vector<Ref<UICraft_Item>> rows = uilist.Rows();
+    if (!rows.empty()) {
+        const Ref<Widget> first = rows.front()->GetNode().Get<Widget>();
+        if (rowHeight_ <= 0 && first) rowHeight_ = first->Height();
+        for (const Ref<UICraft_Item>& row : rows) {
+            if (const Ref<Widget> widget = row->GetNode().Get<Widget>(); widget && widget->Height() != rowHeight_)
+                widget->SetHeight(rowHeight_);
+        }
+        itemListGrid->Reposition();
+        const auto bottomOf = [](const Ref<UICraft_Item>& row) {
+            const Ref<Widget> widget = row->GetNode().Get<Widget>();
+            return row->GetNode().LocalPosition().y + (widget ? widget->LocalRect().min.y : 0);
+        };
+        const float room = bottomOf(rows.back()) - itemListGrid->LocalRect().min.y;
+        const float gap = rows.size() > 1 ? bottomOf(rows[0]) - (bottomOf(rows[1]) + rowHeight_) : 0;
+        if (room > 0 && room < rowHeight_ + gap) {
+            const float height = std::floor(rowHeight_ + room / static_cast<float>(rows.size()));
+            for (const Ref<UICraft_Item>& row : rows) {
+                if (const Ref<Widget> widget = row->GetNode().Get<Widget>()) widget->SetHeight(height);
+            }
+        }
+    }
+    if (rewind) return itemListGrid->RepositionAndRewind();
+    itemListGrid->Reposition();
 }
 
 }  // namespace halcyra

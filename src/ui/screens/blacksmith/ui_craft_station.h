@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "base/math.h"
 #include "data/records/item_data.h"
 #include "data/tables/loot_tables.h"
 #include "engine/scene/component.h"
@@ -31,6 +32,9 @@ struct XML_Item;
 class UICraftStation : public Component {
 public:
     static constexpr int kMaterialCount = 3;
+    // What the bag holds against a need: light tints, which read on the dark item slots.
+    static constexpr Color kShortColor = Color::FromBytes(255, 107, 94);
+    static constexpr Color kEnoughColor = Color::FromBytes(127, 219, 122);
     // The count of a request is one byte.
     static constexpr int kMostPerRequest = 255;
     // The material stacks that one request frame holds after its recipe, count and cost.
@@ -90,6 +94,11 @@ private:
 
     // The list is laid out again on the next frame, once its new rows have their sizes.
     void Update() override;
+    // Lays the rows out, taking the list back to its start or keeping its scroll.
+    void LayRows(bool rewind);
+
+    // The height of a row as its template has it, before any room was shared out to it.
+    float rowHeight_ = 0;
 
     bool relayout_ = false;
     int craftType_ = 0;

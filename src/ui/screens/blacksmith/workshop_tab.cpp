@@ -48,8 +48,10 @@ void UIBlackSmithTab::Describe(Type<UIBlackSmithTab>& type) {
     type.Method("SetUIRefreshList", &UIBlackSmithTab::SetUIRefreshList);
 }
 
+// The type tabs read as the type that the list shows, before any of them is tapped.
 void UIBlackSmithTab::Open() {
     GetNode().SetActive(true);
+    SelectTab(goTabButton, tabStatusNum);
     HideParticles();
     isRecv = true;
 }

@@ -5,6 +5,7 @@
 
 #include "app/halcyra_manager.h"
 #include "app/resources/resource_manager.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
@@ -163,6 +164,44 @@ TEST_F(CraftStation, TheMaterialSlotsStandCentredUnderTheProduct) {
         }
         EXPECT_EQ(shown, test.materials);
         EXPECT_NEAR((left + right) / 2, product->Get<Widget>()->WorldRect().Center().x, 1.0f);
+    }
+}
+
+// A list that falls short of its well by less than a row shares the room out, so that its last row ends at the
+// well's edge; a short list keeps the rows' own height, also in rows that a longer list stretched before. Each count
+// lies on a foot, and only a listed material has one.
+TEST_F(CraftStation, RowsThatNearlyFillTheListEndAtItsEdgeAndEachCountHasAFoot) {
+    struct Case {
+        int craftType;
+        bool fills;
+        int feetOfFirstRow;
+    };
+    menu->OpenMenu(UI_TYPE::UI_TIMEDUNGEON_CRAFT);
+    Step(2);
+    float ownHeight = 0;
+    for (const Case test : {Case{12, false, 1}, Case{10, true, 2}, Case{12, false, 1}}) {
+        SCOPED_TRACE(test.craftType);
+        UITimeDungeonCraft::instance->SetCraftTypeNum(test.craftType);
+        Step(2);
+        std::vector<Ref<Widget>> rows;
+        for (const Ref<UICraft_Item>& row : UITimeDungeonCraft::instance->GetNode().GetAllInTree<UICraft_Item>()) {
+            if (row->GetNode().Active()) rows.push_back(row->GetNode().Get<Widget>());
+        }
+        ASSERT_FALSE(rows.empty());
+        if (ownHeight == 0) ownHeight = rows.front()->Height();
+        const Rect list = rows.front()->GetNode().Parent()->Get<Widget>()->WorldRect();
+        const float bottom = rows.back()->WorldRect().min.y;
+        if (test.fills) {
+            EXPECT_NEAR(bottom, list.min.y, 4.0f);
+            EXPECT_GT(rows.front()->Height(), ownHeight);
+        } else {
+            EXPECT_GT(bottom - list.min.y, ownHeight);
+            for (const Ref<Widget>& row : rows) EXPECT_EQ(row->Height(), ownHeight);
+        }
+        int feet = 0;
+        for (const Ref<Sprite>& sprite : rows.front()->GetNode().GetAllInTree<Sprite>())
+            feet += sprite->GetNode().Active() && sprite->SpriteName() == "slot_foot";
+        EXPECT_EQ(feet, test.feetOfFirstRow);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
 #include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
@@ -18,6 +19,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_sort.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
+#include "ui/shell/ui_tab_base.h"
 
 namespace halcyra::test {
 namespace {
@@ -64,11 +66,20 @@ protected:
         Step();
     }
 
+    // The row of that item in the shown tab's list, not one parked with the list that is not shown.
+    static Ref<UIBlackSmith_Item> ListedRow(int64_t uid) {
+        const std::string name = Format("Item_{0}", uid);
+        for (const Ref<UIBlackSmith_Item>& row : UIBlackSmith::instance->GetNode().GetAllInTree<UIBlackSmith_Item>()) {
+            if (row->GetNode().Name() == name && row->GetNode().Active()) return row;
+        }
+        return nullptr;
+    }
+
     // Taps the row of that item in the shown tab's list.
     void TapRow(int64_t uid) {
-        const Ref<Node> row = UIBlackSmith::instance->GetNode().FindInTree(Format("Item_{0}", uid));
+        const Ref<UIBlackSmith_Item> row = ListedRow(uid);
         ASSERT_TRUE(row) << uid;
-        row->Get<UIBlackSmith_Item>()->ClickItem();
+        row->ClickItem();
     }
 
     // The warning on show, as the player reads it; empty when there is none.
@@ -540,6 +551,65 @@ TEST_F(WorkshopTabs, TheStoneCountKeepsWithinNothingAndTheMostThatHelps) {
     tab->Confirm_StoneCount();
     ASSERT_EQ(tab->list_backup.size(), 1u);
     EXPECT_EQ(tab->list_backup[0]->itemCount, 28);
+}
+
+// Each laid material wears the material's mark, a stone stack as much as a piece and a piece that the pick by grade
+// laid as much as a tapped one, until it is let go: by a second tap, by letting all go at once, or with the main item.
+TEST_F(WorkshopTabs, ALaidMaterialShowsItsMarkUntilItIsLetGo) {
+    Own(1, kSword);
+    Own(2, kMaterialSword);
+    Own(3, kMaterialSword);
+    Own(4, kFloatStone, 10);
+    OpenWorkshop("0");
+    // The mark that the player sees: shown, in the material's look.
+    const auto marked = [](int64_t uid) {
+        const Ref<Node> check = ListedRow(uid)->GetNode().FindInTree("Check");
+        return check->Active() && check->Get<Sprite>()->SpriteName() == "item_select";
+    };
+    TapRow(1);
+    EXPECT_FALSE(marked(2) || marked(3) || marked(4));
+    TapRow(2);
+    TapRow(4);
+    UIBlackSmith_Levelup::instance->GetNode().FindInTree("CountInput")->Get<Input>()->SetText("3");
+    UIBlackSmith_Levelup::instance->Confirm_StoneCount();
+    EXPECT_TRUE(marked(2));
+    EXPECT_FALSE(marked(3));
+    EXPECT_TRUE(marked(4));
+
+    TapRow(2);
+    TapRow(4);
+    EXPECT_FALSE(marked(2) || marked(4));
+
+    TapRow(3);
+    ASSERT_TRUE(marked(3));
+    UIBlackSmith_Levelup::instance->Release_AllRawItems();
+    EXPECT_FALSE(marked(3));
+
+    // The pick by grade lays the pieces of that grade as a player's taps would, and leaves the stones alone.
+    UIBlackSmith_Levelup::instance->BundleSelect({1});
+    EXPECT_TRUE(marked(2) && marked(3));
+    EXPECT_FALSE(marked(4));
+
+    UIBlackSmith_Levelup::instance->Release_SrcItem();
+    EXPECT_FALSE(ListedRow(1)->IsChecked());
+    TapRow(1);
+    EXPECT_FALSE(marked(2) || marked(3));
+}
+
+// A tab that opens shows the item type that its list holds as the chosen type tab, before any of them is tapped.
+TEST_F(WorkshopTabs, ATabShowsTheTypeOfItsListAsChosen) {
+    Own(1, kSword);
+    for (const std::string tab : {"0", "4"}) {
+        SCOPED_TRACE(tab);
+        OpenWorkshop(tab);
+        const std::vector<Ref<UITabBase>> types =
+            UIBlackSmith::instance->ShownTab()->GetNode().FindInTree("TabBar")->GetAllInTree<UITabBase>();
+        ASSERT_EQ(types.size(), 3u);
+        EXPECT_TRUE(types[0]->IsChecked());
+        EXPECT_FALSE(types[1]->IsChecked() || types[2]->IsChecked());
+        menu->CloseMenu(UI_TYPE::BLACKSMITH);
+        Step(2);
+    }
 }
 
 TEST_F(WorkshopTabs, TheDecompositionKeepsItsTicksUntilAnotherTypeIsChosen) {
