@@ -1,5 +1,7 @@
-// The goods of the season's merchant, whose store the template names.
+// The goods of the season's merchant, whose store and sale period the template names.
 #pragma once
+
+#include <string>
 
 #include "ui/screens/items/npc_store.h"
 
@@ -11,8 +13,18 @@ public:
 
     static void Describe(Type<UIEventStore>& type);
 
+    // The first and the last day of the sale, as dates: "2025-06-09".
+    std::string saleStart;
+    std::string saleEnd;
+    Ref<Label> periodLabel;
+    Ref<Label> timeLeftLabel;
+
 private:
     void OnCreate() override;
+    void Update() override;
+
+    void ShowPeriod();
+    std::string TimeLeftText() const;
 };
 
 }  // namespace halcyra
