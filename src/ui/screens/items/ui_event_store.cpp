@@ -13,12 +13,6 @@ namespace {
 
 constexpr const char* kShownDate = "yyyy/MM/dd";
 
-// The sale runs to the end of its last day.
-std::optional<DateTime> SaleEndOf(const std::string& lastDay) {
-    const std::optional<DateTime> day = DateTime::Parse(lastDay);
-    return day ? std::optional(day->Date().AddDays(1)) : std::nullopt;
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(UIEventStore);
@@ -47,20 +41,22 @@ void UIEventStore::Update() {
 void UIEventStore::ShowPeriod() {
     const std::optional<DateTime> start = DateTime::Parse(saleStart);
     const std::optional<DateTime> last = DateTime::Parse(saleEnd);
-    periodLabel->SetText(start && last ? Format("{0} ~ {1}", start->ToString(kShownDate), last->ToString(kShownDate))
-                                       : std::string());
+    if (start && last) {
+        start_ = start->Date();
+        // The sale runs to the end of its last day.
+        end_ = last->Date().AddDays(1);
+        periodLabel->SetText(Format("{0} ~ {1}", start->ToString(kShownDate), last->ToString(kShownDate)));
+    }
     timeLeftLabel->SetText(TimeLeftText());
 }
 
 std::string UIEventStore::TimeLeftText() const {
-    const std::optional<DateTime> start = DateTime::Parse(saleStart);
-    const std::optional<DateTime> end = SaleEndOf(saleEnd);
-    if (!start || !end) return "";
+    if (!start_ || !end_) return "";
     const DateTime now = ShopManager::ServerNow();
-    if (now < start->Date()) return "판매 시작 전";
-    if (now >= *end) return "판매 종료";
+    if (now < *start_) return "판매 시작 전";
+    if (now >= *end_) return "판매 종료";
     // A minute that has begun counts whole, so the last one reads "0시간 1분" and not nothing.
-    const TimeSpan left = TimeSpan::FromMinutes(std::ceil((*end - now).TotalMinutes()));
+    const TimeSpan left = TimeSpan::FromMinutes(std::ceil((*end_ - now).TotalMinutes()));
     if (left.Days() > 0) return Format("종료까지 {0}일 {1}시간", left.Days(), left.Hours());
     return Format("종료까지 {0}시간 {1}분", left.Hours(), left.Minutes());
 }

@@ -1,7 +1,10 @@
 // The goods of the season's merchant, whose store and sale period the template names.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/date_time.h"
 
 #include "ui/screens/items/npc_store.h"
 
@@ -25,6 +28,10 @@ private:
 
     void ShowPeriod();
     std::string TimeLeftText() const;
+
+    std::optional<DateTime> start_;
+    // The moment after the last day.
+    std::optional<DateTime> end_;
 };
 
 }  // namespace halcyra
