@@ -164,6 +164,8 @@ TEST_F(Session, AReconnectStopsAtARefusalAShorterServerListAndMaintenance) {
     Servers().web.Steer([](sandbox::WebScript& script) { script.maintenance = true; });
     Tap("재접속");
     WaitFor("2025/06/11 10:00~2025/06/11 14:00");
+    Step();
+    EXPECT_FALSE(Sees("서버에 다시 접속하는 중입니다.")) << "no waiting page stands behind the maintenance box";
 }
 
 TEST_F(Session, AReconnectDoesNotPlayAnotherCharacterInPlaceOfOneThatIsGone) {

@@ -676,6 +676,18 @@ void WearBestGear(Driver& game) {
     options.SetMpPotionOption(mpMark);
 }
 
+// The way back from the character list to the servers, in a client older than the servers ask for: the gate stops it
+// with its box over the list, as nothing else stops a player there.
+constexpr const char* kNewerVersion = "1.0.0.9999";
+
+void PictureVersionGate(Album& album, Driver& game) {
+    game.Servers().web.Steer([](sandbox::WebScript& script) { script.appVersion = kNewerVersion; });
+    game.Tap("Back");
+    game.WaitUntil([] { return static_cast<bool>(UIServerCheck::instance); }, "the version gate");
+    game.Wait(kSettleSeconds);
+    album.Take(game, EnumName(UI_TYPE::SERVERCHECK));
+}
+
 // The character list of an account with three characters, the one played last chosen: the hero of the other pictures,
 // back at the list from the world, where it has raised its skills, seated its guardians and put on its best gear, so
 // that the list shows the figures of the pages in the world. The other two are made after it, as the server's luck that
@@ -695,6 +707,7 @@ void PictureCharacterList(Album& album) {
     game.WaitFor("게임 시작");
     game.Wait(kSettleSeconds);
     album.Take(game, "start-characters");
+    PictureVersionGate(album, game);
 }
 
 // The hero uses a quest booster from its bag.
@@ -1441,6 +1454,8 @@ constexpr int kGuildRaidBoss = 511;
 constexpr float kAltarLookUpPixels = 40;
 // A few degrees round, in the town's square.
 constexpr glm::vec2 kRewardAsidePixels{-40, 30};
+// Round to the lamp, the general store and the village chief, clear of the box's edges.
+constexpr glm::vec2 kGuideRewardAsidePixels{-290, 0};
 // Guardians of three grades, so that the three shows differ: an owl, a fox and a golem.
 constexpr int kLevelledGuardian = 31;
 constexpr int kGradedGuardian = 21;
@@ -2471,8 +2486,12 @@ const Filling kFillings[] = {
          UserInput::instance->Post(LookEvent{-kRewardAsidePixels});
          game.Step(kTurnFrames);
      }},
+    // The player has turned the view to the lamp and the shop across the square: ahead, the nearest lamp stands
+    // behind the view and only its shadow would reach in.
     {UI_TYPE::SYSTEMGUIDE_REWARD,
-     [](Driver&) {
+     [](Driver& game) {
+         UserInput::instance->Post(LookEvent{kGuideRewardAsidePixels});
+         game.Step(kTurnFrames);
          const auto& guides = GetTable<XML_GameData_Table>()->SystemGuides();
          const auto rewarded =
              std::ranges::find_if(guides, [](const auto& guide) { return guide.reward_item_index[0] != 0; });
@@ -2480,7 +2499,11 @@ const Filling kFillings[] = {
          UIGameMenu::instance->OpenSystemGuideResult(rewarded->index);
          return NodeOf(UISystemGguideReward::instance);
      },
-     [](Driver& game) { game.Tap("OK_Btn"); }},
+     [](Driver& game) {
+         game.Tap("OK_Btn");
+         UserInput::instance->Post(LookEvent{-kGuideRewardAsidePixels});
+         game.Step(kTurnFrames);
+     }},
     // The bag's best weapon with a signature skill, of the highest grade and level, with the random option lines of
     // its grade.
     {UI_TYPE::ITEMPOPUPINFO,
@@ -2578,15 +2601,26 @@ const Filling kFillings[] = {
          UseQuestBooster(game);
          return Placed(UI_TYPE::UIQUEST_BOOSTER_POPUP);
      }},
-    // As the start-up's gate opens it for a client older than the servers ask for; the other id of the template
-    // shows the maintenance.
+    // As a player meets it in the world: the connection goes while the servers go into maintenance, and the reconnect
+    // finds them there. Once they are back, the player reconnects. The other id of the template is pictured at the
+    // character list, where the way back to the servers meets it.
     {UI_TYPE::SERVERCHECKBOX,
-     [](Driver&) {
-         UIGameMenu::instance->Open(UI_TYPE::SERVERCHECKBOX);
-         if (UIServerCheck::instance) UIServerCheck::instance->SetCurrType(UIServerCheck::CHECK_TYPE::VERSION);
-         return Newest();
+     [](Driver& game) {
+         game.Servers().web.Steer([](sandbox::WebScript& script) { script.maintenance = true; });
+         game.Servers().GoDown();
+         game.WaitFor("재접속", kPatientSeconds);
+         game.Tap("재접속");
+         game.WaitUntil([] { return static_cast<bool>(UIServerCheck::instance); }, "the server check", kPatientSeconds);
+         return NodeOf(UIServerCheck::instance);
+     },
+     [](Driver& game) {
+         UIServerCheck::instance->GetNode().DestroyNow();
+         game.Servers().web.Steer([](sandbox::WebScript& script) { script.maintenance = false; });
+         game.Servers().ComeBack();
+         game.Tap("재접속");
+         game.WaitUntil([] { return !UIReconnectBox::instance; }, "the end of the reconnect", kPatientSeconds);
+         WaitUntilInWorld(game);
      }},
-    {UI_TYPE::SERVERCHECK, [](Driver&) { return Placed(UI_TYPE::SERVERCHECK); }},
     // Far enough into the show that the circle has filled and the new level's gains are written.
     {UI_TYPE::UILEVELUPSHOW,
      [](Driver&) {
@@ -3543,7 +3577,7 @@ void PictureScreens(Album& album) {
         const std::string name(EnumName(type));
         const std::string_view path = TemplatePathOf(type);
         if (path.empty() || path.starts_with(kRowFolder) || IsPicturedOnMap(type) || type == UI_TYPE::QUEST ||
-            type == UI_TYPE::QUESTMSG)
+            type == UI_TYPE::QUESTMSG || type == UI_TYPE::SERVERCHECK)
             continue;
         Attempt(album, name, [&] {
             WaitOutShadowStoreClose(game);

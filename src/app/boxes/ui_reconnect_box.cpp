@@ -1,8 +1,10 @@
 #include "app/boxes/ui_reconnect_box.h"
 
+#include "app/boxes/ui_server_check.h"
 #include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_time.h"
 #include "net/connector.h"
 #include "net/network_send.h"
 #include "ui/hud/controls/ui_game_pad.h"
@@ -72,7 +74,11 @@ Routine UIReconnectBox::CoWait() {
     for (int second = 0; second < checkWaitMaxTime; ++second) {
         if (!waitObj.empty()) LightMarks(second % waitObj.size() + 1);
         // Real time: a tutorial may have stopped the clock when the connection went.
-        co_await RealSeconds(1);
+        const double next = Time::Real() + 1;
+        co_await Until([next] { return Time::Real() >= next || UIServerCheck::instance; });
+        // The servers' maintenance or a newer version has ended the attempt with its box, and the waiting page would
+        // stand out from behind it: nothing is coming to wait for.
+        if (UIServerCheck::instance) break;
     }
     ShowWaiting(false);
 }

@@ -15,7 +15,6 @@
 #include "world/object_manager.h"
 
 namespace halcyra {
-namespace {}  // namespace
 
 HALCYRA_COMPONENT(UIDungeon);
 
@@ -24,6 +23,7 @@ HALCYRA_COMPONENT(UIDungeon);
 void UIDungeon::UI_DATA::Describe(Type<UI_DATA>& type) {
     type.Field("root", &UI_DATA::root).Optional();
     type.Field("type", &UI_DATA::type);
+    type.Field("countLabel", &UI_DATA::countLabel).Optional();
 }
 
 void UIDungeon::Describe(Type<UIDungeon>& type) {
@@ -33,6 +33,7 @@ void UIDungeon::Describe(Type<UIDungeon>& type) {
     type.Field("Label_redDiamond", &UIDungeon::Label_redDiamond);
     type.Field("Label_blueDiamond", &UIDungeon::Label_blueDiamond);
     type.Field("Label_gold", &UIDungeon::Label_gold);
+    type.Method("OnRecvDungeonInfo", &UIDungeon::OnRecvDungeonInfo);
     type.Method("ShowDungeonGold", &UIDungeon::ShowDungeonGold);
     type.Method("ShowDungeonExp", &UIDungeon::ShowDungeonExp);
     type.Method("ShowDungeonDay", &UIDungeon::ShowDungeonDay);
@@ -46,13 +47,37 @@ void UIDungeon::Describe(Type<UIDungeon>& type) {
     type.Method("ChangeLevelHell", &UIDungeon::ChangeLevelHell);
 }
 
+UIDungeon::Counters UIDungeon::CountersOf(UI_DUNGEON_TYPE type) {
+    const CharacterStatus* status = MyCharacter::Status();
+    const GameDataInfo& data = HalcyraManager::instance->gameData;
+    if (!status) return {};
+    switch (type) {
+        case UI_DUNGEON_TYPE::GOLD:
+            return {status->gold_dungeon_entrance_times.Get(), data.gold_dungeon_defalut_count,
+                    status->gold_dungeon_entrance_init, data.gold_dungeon_reset_count, data.gold_dungeon_reset_price};
+        case UI_DUNGEON_TYPE::EXP:
+            return {status->exp_dungeon_entrance_times.Get(), data.exp_dungeon_defalut_count,
+                    status->exp_dungeon_entrance_init, data.exp_dungeon_reset_count, data.exp_dungeon_reset_price};
+        case UI_DUNGEON_TYPE::DAY:
+            return {status->day_dungeon_entrance_times.Get(), data.day_dungeon_defalut_count,
+                    status->day_dungeon_entrance_init, data.day_dungeon_reset_count, data.day_dungeon_reset_price};
+    }
+    return {};
+}
+
 void UIDungeon::OnCreate() {
     instance = this;
+    CommonUtil::AddSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
 }
 
 void UIDungeon::OnShow() {
     CloseDungeon();
     OnRecvMoney();
+    OnRecvDungeonInfo();
+}
+
+void UIDungeon::OnDestroy() {
+    CommonUtil::RemoveSendMSGObject(Messages::OnRecvDungeonInfo, &GetNode());
 }
 
 void UIDungeon::OnRecvMoney() {
@@ -60,6 +85,15 @@ void UIDungeon::OnRecvMoney() {
         if (item->sub_type == "isc_red_diamond") Label_redDiamond->SetText(Format("{0:N0}", item->itemCount));
         if (item->sub_type == "isc_blue_diamond") Label_blueDiamond->SetText(Format("{0:N0}", item->itemCount));
         if (item->sub_type == "isc_gold") Label_gold->SetText(Format("{0:N0}", item->itemCount));
+    }
+}
+
+// Each card tells what is left of today's entries before the player picks it, as the entry screens do.
+void UIDungeon::OnRecvDungeonInfo() {
+    for (const UI_DATA& entry : arrUI) {
+        if (!entry.countLabel) continue;
+        const Counters counters = CountersOf(entry.type);
+        entry.countLabel->SetText(Format("던전 입장 ( {0} / {1} )", counters.daily - counters.used, counters.daily));
     }
 }
 

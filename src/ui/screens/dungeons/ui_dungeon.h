@@ -18,15 +18,28 @@ public:
     struct UI_DATA {
         Ref<Node> root;
         UI_DUNGEON_TYPE type = UI_DUNGEON_TYPE::GOLD;
+        // The entries left today, on the kind's card in the list.
+        Ref<Label> countLabel;
 
         static void Describe(Type<UI_DATA>& type);
+    };
+
+    // One kind's entries and resets of today, and what a reset costs.
+    struct Counters {
+        int used = 0;
+        int daily = 0;
+        int resetsUsed = 0;
+        int resetsPerDay = 0;
+        int resetPrice = 0;
     };
 
     static inline Ref<UIDungeon> instance;
 
     static void Describe(Type<UIDungeon>& type);
+    static Counters CountersOf(UI_DUNGEON_TYPE type);
 
     void OnRecvMoney();
+    void OnRecvDungeonInfo();
     void ShowDungeonGold() { Show(UI_DUNGEON_TYPE::GOLD); }
     void ShowDungeonExp() { Show(UI_DUNGEON_TYPE::EXP); }
     void ShowDungeonDay() { Show(UI_DUNGEON_TYPE::DAY); }
@@ -48,6 +61,7 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void OnDestroy() override;
 
     void Show(UI_DUNGEON_TYPE type);
     static void ChangeLevel(bool active, int level);

@@ -27,36 +27,6 @@ HALCYRA_COMPONENT(UIDungeon_Level);
 
 // --- One dungeon's panel ---
 
-namespace {
-
-struct Counters {
-    int used;
-    int daily;
-    int resetsUsed;
-    int resetsPerDay;
-    int resetPrice;
-};
-
-Counters CountersOf(UIDungeon::UI_DUNGEON_TYPE type) {
-    const CharacterStatus* status = MyCharacter::Status();
-    const GameDataInfo& data = HalcyraManager::instance->gameData;
-    if (!status) return {};
-    switch (type) {
-        case UIDungeon::UI_DUNGEON_TYPE::GOLD:
-            return {status->gold_dungeon_entrance_times.Get(), data.gold_dungeon_defalut_count,
-                    status->gold_dungeon_entrance_init, data.gold_dungeon_reset_count, data.gold_dungeon_reset_price};
-        case UIDungeon::UI_DUNGEON_TYPE::EXP:
-            return {status->exp_dungeon_entrance_times.Get(), data.exp_dungeon_defalut_count,
-                    status->exp_dungeon_entrance_init, data.exp_dungeon_reset_count, data.exp_dungeon_reset_price};
-        case UIDungeon::UI_DUNGEON_TYPE::DAY:
-            return {status->day_dungeon_entrance_times.Get(), data.day_dungeon_defalut_count,
-                    status->day_dungeon_entrance_init, data.day_dungeon_reset_count, data.day_dungeon_reset_price};
-    }
-    return {};
-}
-
-}  // namespace
-
 void UIDungeon_Window::Describe(Type<UIDungeon_Window>& type) {
     type.Base<TouchEffects<>>();
     type.Field("type", &UIDungeon_Window::type);
@@ -99,7 +69,7 @@ void UIDungeon_Window::OnRecvMoney() {
 }
 
 UIDungeon_Window::UI_DUNGEON_ENTER_RESULT UIDungeon_Window::getDungeonInfo() const {
-    const Counters counters = CountersOf(type);
+    const UIDungeon::Counters counters = UIDungeon::CountersOf(type);
     if (counters.used < counters.daily) return UI_DUNGEON_ENTER_RESULT::DUNGEON_ENTER_NONE;
     if (counters.resetsUsed < counters.resetsPerDay) return UI_DUNGEON_ENTER_RESULT::DUNGEON_ENTER_COUNT;
     return UI_DUNGEON_ENTER_RESULT::DUNGEON_ENTER_INIT_COUNT;
@@ -108,7 +78,7 @@ UIDungeon_Window::UI_DUNGEON_ENTER_RESULT UIDungeon_Window::getDungeonInfo() con
 // The gold and experience captions count what is used, the day-of-week caption what is left.
 void UIDungeon_Window::resetDungeonInfo() {
     if (!enterBtnLabel) return;
-    const Counters c = CountersOf(type);
+    const UIDungeon::Counters c = UIDungeon::CountersOf(type);
     const bool countsLeft = type == UIDungeon::UI_DUNGEON_TYPE::DAY;
     switch (getDungeonInfo()) {
         case UI_DUNGEON_ENTER_RESULT::DUNGEON_ENTER_NONE:
@@ -132,7 +102,7 @@ void UIDungeon_Window::EnterDungeon() {
             for (const Shared<ItemData>& item : MyCharacter::Currencies()) {
                 if (item->index() == kRedDiamond) held = item->itemCount;
             }
-            if (held < CountersOf(type).resetPrice) {
+            if (held < UIDungeon::CountersOf(type).resetPrice) {
                 LogDebug("초기화 비용 부족");
                 return;
             }
