@@ -427,6 +427,27 @@ TEST_F(PresentationScenario, TheBarOfOneWhoLeftIsTakenByTheNextComer) {
     EXPECT_EQ(CameraController::instance->objectInfoList().size(), bars);
 }
 
+// A bar's lowest part stands at one height over the head, with or without its gauge: a name with no gauge under it
+// comes down into the gauge's place, where it would stand over an empty band.
+TEST_F(PresentationScenario, ANameWithNoGaugeUnderItStandsWhereTheGaugeWould) {
+    EnterMeadow();
+    AwaitBody();
+    const Shared<ObjectData> other = StrangerAt(LocalObject()->Position() + Vec3(2, 0, 0))->objectData;
+    const Ref<Node> bar = other->gageBar;
+    const auto overHead = [&](std::string_view part) {
+        const Vec3 head = other->Position() + kUp * (static_cast<float>(other->objHeight) * 0.01f);
+        return bar->Find(part)->Get<Widget>()->WorldRect().min.y - ProjectToLayout(*Camera::Main(), head)->y;
+    };
+    ASSERT_EQ(bar->Find("Hp")->LocalScale(), kZero) << "another player shows no gauge";
+    const float bare = overHead("Name");
+
+    Hero().SetUserSelectTargetData(other);
+    Step(3);
+    ASSERT_EQ(bar->Find("Hp")->LocalScale(), Vec3(1)) << "the target shows its gauge";
+    EXPECT_NEAR(bare, overHead("HpBack"), 4);
+    EXPECT_GT(overHead("Name"), overHead("HpBack")) << "and its name above it";
+}
+
 // A bar that would fall under the target panel is kept below its frame. The target's own, whose name and health the
 // panel shows, is kept below it too while it only grazes the frame's lower edge, and is not drawn while it would stand
 // deep under the frame.

@@ -316,8 +316,11 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     // climb over one another; one in sight is moved there once it has been stacked.
     if (place) {
         Node& bar = *gage.gageBar;
+        // A name with no gauge under it comes down into the gauge's place, so that it stands as close over the head
+        // as a gauge does rather than over an empty band.
+        const float bare = gage.shown.hp == true ? 0 : gage.hpBackBar->GetNode().LocalPosition().y;
         // It still stands where the last frame left it.
-        const Vec3 over(*place, 0);
+        const Vec3 over(*place - Vec2(0, bare), 0);
         const Vec2 shift(over - bar.Position());
         const Rect shown = ShownRectOf(gage);
         placedBars_.push_back({data.IsLocalPlayer(),
