@@ -427,8 +427,30 @@ TEST_F(PresentationScenario, TheBarOfOneWhoLeftIsTakenByTheNextComer) {
     EXPECT_EQ(CameraController::instance->objectInfoList().size(), bars);
 }
 
-// A bar that would fall under the target panel is kept below its frame, and the target's own, whose name and health
-// the panel shows, is not drawn while it would.
+// A bar's lowest part stands at one height over the head, with or without its gauge: a name with no gauge under it
+// comes down into the gauge's place, where it would stand over an empty band.
+TEST_F(PresentationScenario, ANameWithNoGaugeUnderItStandsWhereTheGaugeWould) {
+    EnterMeadow();
+    AwaitBody();
+    const Shared<ObjectData> other = StrangerAt(LocalObject()->Position() + Vec3(2, 0, 0))->objectData;
+    const Ref<Node> bar = other->gageBar;
+    const auto overHead = [&](std::string_view part) {
+        const Vec3 head = other->Position() + kUp * (static_cast<float>(other->objHeight) * 0.01f);
+        return bar->Find(part)->Get<Widget>()->WorldRect().min.y - ProjectToLayout(*Camera::Main(), head)->y;
+    };
+    ASSERT_EQ(bar->Find("Hp")->LocalScale(), kZero) << "another player shows no gauge";
+    const float bare = overHead("Name");
+
+    Hero().SetUserSelectTargetData(other);
+    Step(3);
+    ASSERT_EQ(bar->Find("Hp")->LocalScale(), Vec3(1)) << "the target shows its gauge";
+    EXPECT_NEAR(bare, overHead("HpBack"), 4);
+    EXPECT_GT(overHead("Name"), overHead("HpBack")) << "and its name above it";
+}
+
+// A bar that would fall under the target panel is kept below its frame. The target's own, whose name and health the
+// panel shows, is kept below it too while it only grazes the frame's lower edge, and is not drawn while it would stand
+// deep under the frame.
 TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     EnterMeadow();
     AwaitBody();
@@ -484,6 +506,36 @@ TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     ASSERT_EQ(panel->curTarget(), other);
     EXPECT_FALSE(screen.Overlaps(nameOf(*other))) << "the panel shows the target's name in place of its bar";
     EXPECT_TRUE(screen.Overlaps(nameOf(*target))) << "the former target's bar stands over its head again";
+
+    // On the way from the first target to the spot under the panel's middle, the place where the top of its name
+    // would just reach into the frame. Its bar, in plain view, stands where its head point puts it.
+    const auto headOf = [](const ObjectData& data, Vec3 ground) {
+        return ProjectToLayout(*Camera::Main(), ground + kUp * (static_cast<float>(data.objHeight) * 0.01f));
+    };
+    const float nameTop = nameOf(*target).max.y - headOf(*target, target->Position())->y;
+    // Enough for the ground's rise and fall along the way.
+    constexpr float kGraze = 12;
+    const Vec3 from = target->Position();
+    Vec3 grazing = from;
+    for (float share = 0; share <= 1; share += 0.002f) {
+        grazing = from + (spot - from) * share;
+        if (headOf(*target, grazing)->y + nameTop > frame.min.y + kGraze) break;
+    }
+    const int pid = target->nPID;
+    Server().Get<sandbox::Teleports>().Send(*Server().world.FindPlayer(pid), ServerPlayer().zone, grazing, 0);
+    const auto grazer = [&] { return ObjectManager::instance->GetPlayer(pid)->objectData; };
+    const auto across = [](Vec3 one, Vec3 other) { return glm::distance(Vec2(one.x, one.z), Vec2(other.x, other.z)); };
+    WaitUntil([&] { return grazer()->gageBar && across(grazer()->Position(), grazing) < 0.05f; },
+              "the first target at the frame's edge", 5);
+    ASSERT_GT(headOf(*grazer(), grazer()->Position())->y + nameTop, frame.min.y)
+        << "its name would reach into the frame";
+    Hero().SetUserSelectTargetData(grazer());
+    Step(3);
+    ASSERT_EQ(panel->curTarget(), grazer());
+    const Rect grazed = nameOf(*grazer());
+    const float edge = panel->ShownRect().min.y;
+    EXPECT_LT(grazed.max.y, edge) << "the target's name stands below the frame";
+    EXPECT_GT(grazed.max.y, edge - 2 * kGraze) << "just below it, over the target's head";
 }
 
 // The guild of a targeted player reads as part of the panel: its mark and name stand on a tab under the frame that

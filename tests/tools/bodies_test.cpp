@@ -139,8 +139,9 @@ Heights HeightsOf(const Node& body) {
 }
 
 // The name and gauges stand over a body at its row's height: clear of its head, and not floating over it. Wings or a
-// raised weapon may reach higher than the name.
-TEST_F(BodiesTest, EveryClassAndBossCarriesItsNameJustOverItsHead) {
+// raised weapon may reach higher than the name. The castle's gates, towers, crystals and engines, which are climbed
+// at their feet, carry theirs where the fighters at their feet see it, and the skill objects carry none.
+TEST_F(BodiesTest, EveryClassMonsterAndNpcCarriesItsNameJustOverItsHead) {
     constexpr float kMostGap = 0.15f;
     const auto check = [&](const XmlElement& row, float scale) {
         SCOPED_TRACE(row.Get("path"));
@@ -155,13 +156,13 @@ TEST_F(BodiesTest, EveryClassAndBossCarriesItsNameJustOverItsHead) {
         body->DestroyNow();
     };
     for (const XmlElement& row : ReadXmlFile(SourceDir() / "content/tables/Table_Char.xml").children) check(row, 1);
-    int bosses = 0;
+    int bodies = 0;
     for (const XmlElement& row : ReadXmlFile(SourceDir() / "content/tables/Table_Npc.xml").children) {
-        if (row.Get("boss").empty() || row.Get("boss") == "0") continue;
+        if (row.Get("path").empty() || row.Get("hclass") == "object") continue;
         check(row, std::stof(row.Get("scale")) * 0.01f);
-        ++bosses;
+        ++bodies;
     }
-    EXPECT_GT(bosses, 50);
+    EXPECT_GT(bodies, 120);
 }
 
 TEST(BodyBuilderTest, BonesAndMotionsSurviveTheTripThroughTheModelFile) {

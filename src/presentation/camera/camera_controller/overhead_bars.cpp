@@ -161,8 +161,9 @@ void CameraController::ShowObjInfo() {
 }
 
 // The frames at the top of the HUD, the target panel and the mode clock, draw over the bars. A bar half under one
-// reads as a fault: the bar of the one the target panel shows, whose name and health read there, is not drawn while
-// it would cross a frame; any other is kept below the frames it would cross.
+// reads as a fault, so it is kept below the frames it would cross. The one exception is the bar of the one the target
+// panel shows, whose name and health read there: it is not drawn when keeping it below would move it down by more than
+// its own height, where it would no longer read as standing over that one's head.
 void CameraController::KeepBarsOffTopFrames() const {
     if (!UIGame::instance) return;
     std::vector<Rect> frames;
@@ -197,7 +198,8 @@ void CameraController::KeepBarsOffTopFrames() const {
         }
         if (!crosses) continue;
         Node& bar = *data->gageBar;
-        bar.SetPosition(isShownAbove ? Vec3(kOutOfSight, 0) : bar.Position() - Vec3(0, drop, 0));
+        const bool isHidden = isShownAbove && drop > rect.Size().y;
+        bar.SetPosition(isHidden ? Vec3(kOutOfSight, 0) : bar.Position() - Vec3(0, drop, 0));
     }
 }
 
@@ -322,8 +324,11 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     // climb over one another; one in sight is moved there once it has been stacked.
     if (place) {
         Node& bar = *gage.gageBar;
+        // A name with no gauge under it comes down into the gauge's place, so that it stands as close over the head
+        // as a gauge does rather than over an empty band.
+        const float bare = gage.shown.hp == true ? 0 : gage.hpBackBar->GetNode().LocalPosition().y;
         // It still stands where the last frame left it.
-        const Vec3 over(*place, 0);
+        const Vec3 over(*place - Vec2(0, bare), 0);
         const Vec2 shift(over - bar.Position());
         const Rect shown = ShownRectOf(gage);
         placedBars_.push_back({data.IsLocalPlayer(),
