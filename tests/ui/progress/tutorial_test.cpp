@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
@@ -384,19 +387,57 @@ TEST(SpeechMove, PointsFromNearWhereEveryPlaceHidesTexts) {
     }
 }
 
-// The box mirrors its label on the left side; the tap mark has to follow, or it lies on the text's last line.
-TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
-    const Ref<UITutorialBase> page = Open(R"(
-        <Item field="tutorialObjs" systemStrIndex="5001"/>
-        <Item field="tutorialObjs" systemStrIndex="5002" isRight="false"/>
-        <Item field="tutorialObjs" systemStrIndex="5001"/>)");
-    for (const char* side : {"right", "left", "right again"}) {
+// What the box shows of its text: the characters as drawn, in world space.
+Rect DrawnText(Label& label) {
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int index = 0; index < label.CharacterCount(); ++index) {
+        const Rect character = label.CharacterRect(index);
+        if (character.Size().x > 0) drawn = drawn.Union(character.Transformed(label.GetNode().WorldMatrix()));
+    }
+    return drawn;
+}
+
+// The text stands in the middle of what shows of the box, between its frame's far end and the portrait, and level with
+// the box's middle; the tap mark stands inside the frame, off the text and the portrait. On either side, for one line
+// and for three, and with no mark.
+TEST_F(TutorialTest, TheTextStandsInTheMiddleOfTheBoxAndTheTapMarkInsideIt) {
+    struct Case {
+        const char* name;
+        int text;
+        bool isRight;
+        bool waitsForTouch;
+    };
+    const Case cases[] = {
+        {"one line, right", 10212, true, true},    {"one line, left", 10212, false, true},
+        {"three lines, right", 10119, true, true}, {"three lines, left", 10119, false, true},
+        {"a long text, right", 10101, true, true}, {"three lines, no mark", 10119, false, false},
+        {"one line, no mark", 10212, true, false},
+    };
+    std::string steps;
+    for (const Case& c : cases) {
+        steps += fmt::format(R"(<Item field="tutorialObjs" systemStrIndex="{}" isRight="{}" waitsForTouch="{}"/>)",
+                             c.text, c.isRight, c.waitsForTouch);
+    }
+    const Ref<UITutorialBase> page = Open(steps);
+    UITutorialTextBox& box = *page->textBox;
+    for (const Case& c : cases) {
         Step();
-        const UITutorialTextBox& box = *page->textBox;
-        const Rect mark = box.touchIcon->Get<Widget>()->WorldRect();
-        EXPECT_FALSE(mark.Overlaps(box.textLabel->WorldRect())) << side;
-        EXPECT_EQ(box.Bg->WorldRect().Intersection(mark).Size(), mark.Size()) << side << ": inside the box";
-        page->Touch();
+        const Rect frame = box.Bg->WorldRect().Inset({12, 12, 12, 12});
+        const Rect guide = box.npcIcon->WorldRect();
+        const Rect shows =
+            c.isRight ? Rect{frame.min, {guide.min.x, frame.max.y}} : Rect{{guide.max.x, frame.min.y}, frame.max};
+        const Rect text = DrawnText(*box.textLabel);
+        EXPECT_NEAR(text.Center().x, shows.Center().x, 1) << c.name;
+        EXPECT_NEAR(text.Center().y, frame.Center().y, 2) << c.name;
+        EXPECT_EQ(frame.Intersection(text), text) << c.name;
+        ASSERT_EQ(box.touchIcon->ActiveSelf(), c.waitsForTouch) << c.name;
+        if (c.waitsForTouch) {
+            const Rect mark = box.touchIcon->Get<Widget>()->WorldRect();
+            EXPECT_EQ(frame.Intersection(mark), mark) << c.name << ": inside the frame";
+            EXPECT_FALSE(mark.Overlaps(text)) << c.name;
+            EXPECT_FALSE(mark.Overlaps(guide)) << c.name;
+        }
+        page->NextCall();
     }
 }
 
@@ -430,8 +471,8 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     EXPECT_LE(box.Bg->Size().x, 460);
 }
 
-// A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, its text in the
-// middle, and the portrait still stands over its frame's end.
+// A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, and the portrait
+// still stands over its frame's end.
 TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     const Ref<UITutorialBase> page = Open(R"(
         <Item field="tutorialObjs" systemStrIndex="5004"/>
@@ -445,8 +486,7 @@ TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     const Rect bubble = box.Bg->WorldRect();
     const Rect text = box.textLabel->WorldRect();
     EXPECT_NEAR(bubble.Size().x, withMark - 30, 1);
-    // Of the part of the box beside the portrait: its near end runs 20 under the portrait.
-    EXPECT_NEAR(text.min.x - bubble.min.x, bubble.max.x - 20 - text.max.x, 1) << "the text in the middle";
+    EXPECT_EQ(bubble.Inset({12, 12, 12, 12}).Intersection(text), text);
     EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, -15, 1) << "the portrait stands over the frame's end";
 }
 

@@ -43,18 +43,20 @@ constexpr float kEffectSide = 128;
 constexpr float kTalkCameraBehind = -1;
 constexpr float kTalkCameraInFront = 100;
 
+// The text's place is not on the side: it stands in the middle of the part of the box that shows (see FitToText).
 struct Side {
     Vec3 box;
     Vec3 portrait;
-    Vec3 label;
     Vec3 background;
     bool isFlipped;
 };
-constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-75, 0, 0}, {-40, 0, 0}, false};
-constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {40, 0, 0}, true};
+constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-40, 0, 0}, false};
+constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {40, 0, 0}, true};
 // The box's near end runs this far under the portrait, past the frame's inset, so that no sliver of what lies below the
 // page shows between the two; the text and the tap mark keep to the part of the box beside the portrait.
 constexpr float kUnderPortrait = 20;
+// The tap mark stands in the box's bottom corner by the portrait, this far inside the frame and off the portrait.
+constexpr float kMarkInset = 8;
 
 // The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
 constexpr float kMostTurn = 45;
@@ -105,7 +107,8 @@ constexpr float kUnreachable = 1e6f;
 // Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
 // and it grows no smaller than this, which leaves the tail its corners.
 constexpr Vec2 kSpeechRoom{110, 52};
-// Of that room across, the tap mark takes this much; a box without the mark has its text in the middle.
+// Of that room across, the tap mark takes this much, on either side of the text, which stands in the middle; a box
+// without the mark leaves that room out.
 constexpr float kTapMarkRoom = 30;
 constexpr Vec2 kLeastSpeech{220, 100};
 
@@ -207,23 +210,18 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
     const Side& side = isRight ? kRightSide : kLeftSide;
     GetNode().SetLocalPosition(side.box);
     npcIcon->GetNode().SetLocalPosition(side.portrait);
-    textLabel->GetNode().SetLocalPosition(side.label);
     Bg->GetNode().SetLocalPosition(side.background);
     npcIcon->SetFlip(side.isFlipped);
     Bg->SetFlip(side.isFlipped);
-    if (touchIcon) {
-        if (!touchIconRight_) touchIconRight_ = touchIcon->LocalPosition();
-        const Vec3 right = *touchIconRight_;
-        touchIcon->SetLocalPosition(isRight ? right : Vec3{-right.x, right.y, right.z});
-    }
     FitToText();
     return true;
 }
 
 // The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
-// so that its near end still runs under the portrait: the text keeps a margin from either end, the wider one beside the
-// tap mark, which keeps its place at the near end and the box's bottom. A text as wide as the label leaves every place
-// as the side gives it. A step that waits for no tap shows no mark, and its box leaves no room for one.
+// so that its near end still runs under the portrait. The text stands in the middle of what shows of the box, between
+// its frame's far end and the portrait, level with the box's middle; the tap mark stands in the bottom corner by the
+// portrait, inside the frame, in the margin that the box keeps beside the text for it. A step that waits for no tap
+// shows no mark, and its box leaves no room for one.
 void UITutorialTextBox::FitToText() {
     const Side& side = isRight_ ? kRightSide : kLeftSide;
     if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
@@ -235,16 +233,19 @@ void UITutorialTextBox::FitToText() {
     const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x - kUnderPortrait) + kUnderPortrait,
                     std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
     const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
-    const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
+    const Vec3 background = side.background + Vec3{towardsPortrait * (box.x - size.x) / 2, 0, 0};
     Bg->SetSize(size);
-    Bg->GetNode().SetLocalPosition(side.background + shift);
+    Bg->GetNode().SetLocalPosition(background);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
-    // Without the mark, the text stands in the middle of the part of the box beside the portrait.
-    const Vec3 middle{side.background.x - towardsPortrait * kUnderPortrait / 2, side.label.y, side.label.z};
-    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + shift);
-    if (touchIcon && touchIconRight_) {
-        const Vec3 at = touchIcon->LocalPosition();
-        touchIcon->SetLocalPosition({at.x, touchIconRight_->y + (box.y - size.y) / 2, at.z});
+
+    const float farEnd = background.x - towardsPortrait * (size.x / 2 - kFrameInset);
+    const float portraitEdge = side.portrait.x - towardsPortrait * npcIcon->Size().x / 2;
+    textLabel->GetNode().SetLocalPosition({(farEnd + portraitEdge) / 2, background.y, background.z});
+    if (const Ref<Widget> mark = touchIcon ? touchIcon->Get<Widget>() : nullptr) {
+        const Vec2 half = mark->Size() / 2.0f;
+        const float bottom = background.y - size.y / 2 + kFrameInset;
+        touchIcon->SetLocalPosition({portraitEdge - towardsPortrait * (kMarkInset + half.x),
+                                     bottom + kMarkInset + half.y, touchIcon->LocalPosition().z});
     }
 }
 

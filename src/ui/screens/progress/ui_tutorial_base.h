@@ -131,9 +131,6 @@ private:
     // The frames left in which the box finds its place again, while the screen below opens and lays out.
     int placingFrames_ = 0;
     bool isRight_ = true;
-    // The tap mark's place as the template puts it for the right side, beside the label's end; the left side mirrors
-    // it, as it mirrors the label, so that the mark never lies on the text.
-    std::optional<Vec3> touchIconRight_;
     // The box's and the label's sizes as the template gives them, for the longest text.
     std::optional<std::pair<Vec2, Vec2>> fullSize_;
 };
