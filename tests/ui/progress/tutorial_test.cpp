@@ -387,6 +387,28 @@ TEST(SpeechMove, PointsFromNearWhereEveryPlaceHidesTexts) {
     }
 }
 
+// Beside a control with the screen's content far behind the box, level with neither, the tail leaves the box straight
+// towards the control: what lies behind its base is not ahead of it.
+TEST(SpeechMove, StandsLevelWithAControlBesideItWhateverLiesBehind) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-161, -38}, {161, 38}};
+    const Rect portrait{{-291, -20}, {-161, 110}};
+    const Rect control{{558, 68}, {622, 132}};
+    for (const std::vector<Rect>& content : {std::vector<Rect>{}, {{{-600, -300}, {-500, -250}}}}) {
+        const Vec2 move = SpeechMove({.subject = control,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .portraitOnRight = false,
+                                      .area = screen,
+                                      .gap = 22,
+                                      .cornerRoom = 34,
+                                      .content = content});
+        const Rect box{bubble.min + move, bubble.max + move};
+        EXPECT_NEAR(box.Center().y, control.Center().y, 0.5f) << content.size() << " things behind";
+        EXPECT_NEAR(control.min.x - box.max.x, 22, 0.5f) << content.size() << " things behind";
+    }
+}
+
 // What the box shows of its text: the characters as drawn, in world space.
 Rect DrawnText(Label& label) {
     Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -531,6 +553,38 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
         below->Destroy();
         Step();
     }
+}
+
+// A text that would lie just beside the portrait, as near as the frame's inset: the box and the portrait keep the room
+// from it that they keep from a button, rather than stand against it.
+TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
+    constexpr std::string_view steps = R"(
+        <Box name="Button" active="false" size="100 40" position="0 120"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)";
+    Ref<UITutorialBase> page = Open(steps);
+    Step(3);
+    const Rect alone = page->textBox->npcIcon->WorldRect();
+    page->GetNode().DestroyNow();
+    Step();
+
+    const Ref<Node> below = Spawn(R"(<Box size="1"><Label text="골드가 부족합니다."/></Box>)", menu->goMenuRoot);
+    Label& label = *below->GetInTree<Label>(Node::Search::All);
+    Step();
+    const Rect drawn = DrawnText(label);
+    const Vec2 by{alone.max.x + 12 - drawn.min.x, alone.Center().y - drawn.Center().y};
+    label.GetNode().SetPosition(label.GetNode().Position() + Vec3(by, 0));
+    page = Open(steps);
+    Step(3);
+    const Rect text = DrawnText(label);
+    const Rect guide = page->textBox->npcIcon->WorldRect();
+    const Rect bubble = page->textBox->Bg->WorldRect().Inset({12, 12, 12, 12});
+    const auto apart = [](const Rect& a, const Rect& b) {
+        const Vec2 gap = glm::max(a.min - b.max, b.min - a.max);
+        return std::max(gap.x, gap.y);
+    };
+    EXPECT_GE(apart(text, guide), 21) << "the portrait";
+    EXPECT_GE(apart(text, bubble), 21) << "the box's frame";
+    below->Destroy();
 }
 
 // The tail leaves the edge that faces the step's control, points at it, and goes with a step that shows none.

@@ -74,7 +74,8 @@ constexpr int kPlacingFrames = 20;
 // Pictures larger than this a side are panels, backgrounds and pictures that a box may lie over; smaller ones are
 // icons.
 constexpr float kLargestIcon = 160;
-// The box keeps this much room from the buttons beyond its sprite's edge, so that it never touches them.
+// The box and the portrait keep this much room from the buttons and the lines of text beyond the frame's inset, so that
+// they never stand against them.
 constexpr float kContentRoom = 10;
 // Larger touch areas catch taps for a whole panel; a panel's wide action button is still a button.
 constexpr Vec2 kLargestButton{560, 160};
@@ -315,7 +316,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
     Below below;
     const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover, and a
-    // little room beyond it off the buttons.
+    // little room beyond it off the buttons and the texts.
     const float edge = kFrameInset * unit;
     const float room = edge + kContentRoom * unit;
     // The HUD stands over the world, which is its only background: every picture of it is something to keep off, and
@@ -346,7 +347,14 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
             } else if (label && !label->Text().empty()) {
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
-                    if (!rect.Empty()) below.lines.push_back(rect);
+                    if (rect.Empty()) continue;
+                    below.lines.push_back(rect);
+                    // The room around it weighs by how much of it is covered, as a button's does, so that the box and
+                    // the portrait keep off a text rather than stand against it, and still go near it where they must.
+                    for (const Rect& margin : CutHoles(line.Inset({-room, -room, -room, -room}), {rect})) {
+                        const Rect shown = margin.Intersection(area);
+                        if (!shown.Empty()) content.insert(content.end(), {shown, shown});
+                    }
                 }
             } else if (hasArt && isHud) {
                 // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
@@ -498,7 +506,8 @@ bool CanPointAt(const SpeechFit& fit, const Rect& box) {
 std::pair<float, float> Clipped(Vec2 from, Vec2 way, float near, float far, const Rect& rect) {
     for (int axis = 0; axis < 2; ++axis) {
         if (std::abs(way[axis]) < 1e-6f) {
-            if (from[axis] < rect.min[axis] || from[axis] > rect.max[axis]) return {far, near};
+            // A miss, also where the other axis has already left the stretch empty.
+            if (from[axis] < rect.min[axis] || from[axis] > rect.max[axis]) return {std::max(near, far), near};
             continue;
         }
         const float enter = (rect.min[axis] - from[axis]) / way[axis];
