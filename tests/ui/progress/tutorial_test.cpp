@@ -665,6 +665,39 @@ TEST_F(TutorialTest, TheTailLeavesTheBoxsSideForAControlAside) {
     below->Destroy();
 }
 
+// Whether the page is dimmed is each step's to say: shown, hidden, dimming or clear as the step begins, and as the step
+// before left it when the step says nothing; the first step too, and a step that shows the shade again after hiding
+// it dims as the template does.
+TEST_F(TutorialTest, EachStepDimsThePageAsItsDataSays) {
+    struct Case {
+        const char* background;
+        bool isShown;
+        bool dims;
+    };
+    const Case cases[] = {
+        {"Keep", true, true},   {"Hide", false, false}, {"Keep", false, false}, {"Show", true, true},
+        {"Clear", true, false}, {"Keep", true, false},  {"Opaque", true, true},
+    };
+    std::string steps;
+    for (const Case& c : cases) {
+        steps += fmt::format(R"(<Item field="tutorialObjs" systemStrIndex="5001" background="{}"/>)", c.background);
+    }
+    const Ref<UITutorialBase> page = Open(steps);
+    const float authored = page->Bg->GetColor().a;
+    ASSERT_GT(authored, 0);
+    ASSERT_LT(authored, 1);
+    for (size_t step = 0; step < std::size(cases); ++step) {
+        Step();
+        ASSERT_EQ(page->currStep, static_cast<int>(step));
+        const Case& c = cases[step];
+        EXPECT_EQ(page->Bg->GetNode().ActiveSelf(), c.isShown) << "step " << step << ", " << c.background;
+        if (c.isShown) {
+            EXPECT_FLOAT_EQ(page->Bg->GetColor().a, c.dims ? authored : 0) << "step " << step << ", " << c.background;
+        }
+        page->Touch();
+    }
+}
+
 // The shade dims everything but the frame that the step shows. A step that shows a copy of a control, which paints over
 // the shade, or nothing, is dimmed all over.
 TEST_F(TutorialTest, TheShadeLeavesTheStepsFrameBright) {
