@@ -409,6 +409,38 @@ TEST(SpeechMove, StandsLevelWithAControlBesideItWhateverLiesBehind) {
     }
 }
 
+// Beside a list, between a text above and one below with less room than the box keeps off texts: the portrait above
+// and the box below stand as far off the one as off the other, rather than the narrow portrait going right up to its
+// text.
+TEST(SpeechMove, SharesTooLittleRoomBetweenTheTextsAboveAndBelow) {
+    // A band of the screen with a text along either edge.
+    const Rect screen{{-626, -100}, {626, 140}};
+    const Rect bubble{{-161, -38}, {161, 38}};
+    const Rect portrait{{164, -20}, {294, 110}};
+    // Its middle, which the box would stand level with, lies nearer the text above than the one below.
+    const Rect list{{-600, -292}, {-200, 268}};
+    // As the page gives them: the texts with the frame's inset around them; the two leave 160 for the 148 of the box
+    // and the portrait, where each would keep 10 off them.
+    const Rect above{{-200, 100}, {500, 140}};
+    const Rect below{{-200, -100}, {500, -60}};
+    const Vec2 move = SpeechMove({.subject = list,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .area = screen,
+                                  .gap = 22,
+                                  .cornerRoom = 34,
+                                  .lines = {above, below},
+                                  .texts = {above, below},
+                                  .textRoom = 10});
+    const Rect box{bubble.min + move, bubble.max + move};
+    const Rect guide{portrait.min + move, portrait.max + move};
+    const float overGuide = above.min.y - guide.max.y;
+    const float underBox = box.min.y - below.max.y;
+    EXPECT_GT(overGuide, 4);
+    EXPECT_GT(underBox, 4);
+    EXPECT_NEAR(overGuide, underBox, 1.5f);
+}
+
 // What the box shows of its text: the characters as drawn, in world space.
 Rect DrawnText(Label& label) {
     Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};

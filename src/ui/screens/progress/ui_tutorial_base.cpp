@@ -94,6 +94,9 @@ constexpr float kWayWeight = 2;
 constexpr float kEdgeWeight = 2;
 // A line of text hidden weighs as much as a button hidden, twice as much as an icon.
 constexpr float kLineWeight = 2;
+// Standing right against a text, with none of the room that the box keeps off a button, weighs as much as covering a
+// square of an icon nine times as wide as that room.
+constexpr float kTextRoomWeight = 80;
 constexpr int kSlides = 9;
 // Above the control, the box tries standing this many half heights further out, and beside it as far as this many half
 // widths.
@@ -301,6 +304,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .cornerRoom = kCornerRoom * unit,
                                   .content = std::move(below.content),
                                   .lines = std::move(below.lines),
+                                  .texts = std::move(below.texts),
+                                  .textRoom = kContentRoom * unit,
                                   .parts = PartsOfSubject(),
                                   .panels = std::move(below.panels),
                                   .margin = margin});
@@ -316,7 +321,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
     Below below;
     const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover, and a
-    // little room beyond it off the buttons and the texts.
+    // little room beyond it off the buttons (and, as far as it can, off the texts: see SpeechFit).
     const float edge = kFrameInset * unit;
     const float room = edge + kContentRoom * unit;
     // The HUD stands over the world, which is its only background: every picture of it is something to keep off, and
@@ -349,12 +354,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (rect.Empty()) continue;
                     below.lines.push_back(rect);
-                    // The room around it weighs by how much of it is covered, as a button's does, so that the box and
-                    // the portrait keep off a text rather than stand against it, and still go near it where they must.
-                    for (const Rect& margin : CutHoles(line.Inset({-room, -room, -room, -room}), {rect})) {
-                        const Rect shown = margin.Intersection(area);
-                        if (!shown.Empty()) content.insert(content.end(), {shown, shown});
-                    }
+                    below.texts.push_back(rect);
                 }
             } else if (hasArt && isHud) {
                 // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
@@ -478,6 +478,12 @@ Rect Moved(const Rect& rect, Vec2 by) {
 
 float Area(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+// How far apart two rectangles stand, along the axis on which they are furthest apart; not above zero where they meet.
+float Apart(const Rect& one, const Rect& other) {
+    const Vec2 gaps = glm::max(one.min - other.max, other.min - one.max);
+    return std::max(gaps.x, gaps.y);
 }
 
 // The least further move that brings `rect`, already moved by `by`, inside `area`; a rectangle larger than the area
@@ -605,6 +611,12 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         float content = 0;
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
         for (const Rect& line : fit.lines) content += kLineWeight * cut(box, guide, line);
+        for (const Rect& text : fit.texts) {
+            for (const Rect& part : {box, guide}) {
+                const float depth = std::clamp(fit.textRoom - Apart(part, text), 0.0f, fit.textRoom);
+                content += kTextRoomWeight * depth * depth;
+            }
+        }
         const Pointing pointing = PointingOf(fit, box);
         content += kControlWeight * pointing.ahead + kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
         float parts = 0;
