@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
@@ -384,19 +387,111 @@ TEST(SpeechMove, PointsFromNearWhereEveryPlaceHidesTexts) {
     }
 }
 
-// The box mirrors its label on the left side; the tap mark has to follow, or it lies on the text's last line.
-TEST_F(TutorialTest, TheTapMarkStaysInTheBoxAndOffTheTextOnEitherSide) {
-    const Ref<UITutorialBase> page = Open(R"(
-        <Item field="tutorialObjs" systemStrIndex="5001"/>
-        <Item field="tutorialObjs" systemStrIndex="5002" isRight="false"/>
-        <Item field="tutorialObjs" systemStrIndex="5001"/>)");
-    for (const char* side : {"right", "left", "right again"}) {
+// Beside a control with the screen's content far behind the box, level with neither, the tail leaves the box straight
+// towards the control: what lies behind its base is not ahead of it.
+TEST(SpeechMove, StandsLevelWithAControlBesideItWhateverLiesBehind) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-161, -38}, {161, 38}};
+    const Rect portrait{{-291, -20}, {-161, 110}};
+    const Rect control{{558, 68}, {622, 132}};
+    for (const std::vector<Rect>& content : {std::vector<Rect>{}, {{{-600, -300}, {-500, -250}}}}) {
+        const Vec2 move = SpeechMove({.subject = control,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .portraitOnRight = false,
+                                      .area = screen,
+                                      .gap = 22,
+                                      .cornerRoom = 34,
+                                      .content = content});
+        const Rect box{bubble.min + move, bubble.max + move};
+        EXPECT_NEAR(box.Center().y, control.Center().y, 0.5f) << content.size() << " things behind";
+        EXPECT_NEAR(control.min.x - box.max.x, 22, 0.5f) << content.size() << " things behind";
+    }
+}
+
+// Beside a list, between a text above and one below with less room than the box keeps off texts: the portrait above
+// and the box below stand as far off the one as off the other, rather than the narrow portrait going right up to its
+// text.
+TEST(SpeechMove, SharesTooLittleRoomBetweenTheTextsAboveAndBelow) {
+    // A band of the screen with a text along either edge.
+    const Rect screen{{-626, -100}, {626, 140}};
+    const Rect bubble{{-161, -38}, {161, 38}};
+    const Rect portrait{{164, -20}, {294, 110}};
+    // Its middle, which the box would stand level with, lies nearer the text above than the one below.
+    const Rect list{{-600, -292}, {-200, 268}};
+    // As the page gives them: the texts with the frame's inset around them; the two leave 160 for the 148 of the box
+    // and the portrait, where each would keep 10 off them.
+    const Rect above{{-200, 100}, {500, 140}};
+    const Rect below{{-200, -100}, {500, -60}};
+    const Vec2 move = SpeechMove({.subject = list,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .area = screen,
+                                  .gap = 22,
+                                  .cornerRoom = 34,
+                                  .lines = {above, below},
+                                  .texts = {above, below},
+                                  .textRoom = 10});
+    const Rect box{bubble.min + move, bubble.max + move};
+    const Rect guide{portrait.min + move, portrait.max + move};
+    const float overGuide = above.min.y - guide.max.y;
+    const float underBox = box.min.y - below.max.y;
+    EXPECT_GT(overGuide, 4);
+    EXPECT_GT(underBox, 4);
+    EXPECT_NEAR(overGuide, underBox, 1.5f);
+}
+
+// What the box shows of its text: the characters as drawn, in world space.
+Rect DrawnText(Label& label) {
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int index = 0; index < label.CharacterCount(); ++index) {
+        const Rect character = label.CharacterRect(index);
+        if (character.Size().x > 0) drawn = drawn.Union(character.Transformed(label.GetNode().WorldMatrix()));
+    }
+    return drawn;
+}
+
+// The text stands in the middle of what shows of the box, between its frame's far end and the portrait, and level with
+// the box's middle; the tap mark stands inside the frame, off the text and the portrait. On either side, for one line
+// and for three, and with no mark.
+TEST_F(TutorialTest, TheTextStandsInTheMiddleOfTheBoxAndTheTapMarkInsideIt) {
+    struct Case {
+        const char* name;
+        int text;
+        bool isRight;
+        bool waitsForTouch;
+    };
+    const Case cases[] = {
+        {"one line, right", 10212, true, true},    {"one line, left", 10212, false, true},
+        {"three lines, right", 10119, true, true}, {"three lines, left", 10119, false, true},
+        {"a long text, right", 10101, true, true}, {"three lines, no mark", 10119, false, false},
+        {"one line, no mark", 10212, true, false},
+    };
+    std::string steps;
+    for (const Case& c : cases) {
+        steps += fmt::format(R"(<Item field="tutorialObjs" systemStrIndex="{}" isRight="{}" waitsForTouch="{}"/>)",
+                             c.text, c.isRight, c.waitsForTouch);
+    }
+    const Ref<UITutorialBase> page = Open(steps);
+    UITutorialTextBox& box = *page->textBox;
+    for (const Case& c : cases) {
         Step();
-        const UITutorialTextBox& box = *page->textBox;
-        const Rect mark = box.touchIcon->Get<Widget>()->WorldRect();
-        EXPECT_FALSE(mark.Overlaps(box.textLabel->WorldRect())) << side;
-        EXPECT_EQ(box.Bg->WorldRect().Intersection(mark).Size(), mark.Size()) << side << ": inside the box";
-        page->Touch();
+        const Rect frame = box.Bg->WorldRect().Inset({12, 12, 12, 12});
+        const Rect guide = box.npcIcon->WorldRect();
+        const Rect shows =
+            c.isRight ? Rect{frame.min, {guide.min.x, frame.max.y}} : Rect{{guide.max.x, frame.min.y}, frame.max};
+        const Rect text = DrawnText(*box.textLabel);
+        EXPECT_NEAR(text.Center().x, shows.Center().x, 1) << c.name;
+        EXPECT_NEAR(text.Center().y, frame.Center().y, 2) << c.name;
+        EXPECT_EQ(frame.Intersection(text), text) << c.name;
+        ASSERT_EQ(box.touchIcon->ActiveSelf(), c.waitsForTouch) << c.name;
+        if (c.waitsForTouch) {
+            const Rect mark = box.touchIcon->Get<Widget>()->WorldRect();
+            EXPECT_EQ(frame.Intersection(mark), mark) << c.name << ": inside the frame";
+            EXPECT_FALSE(mark.Overlaps(text)) << c.name;
+            EXPECT_FALSE(mark.Overlaps(guide)) << c.name;
+        }
+        page->NextCall();
     }
 }
 
@@ -430,8 +525,8 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     EXPECT_LE(box.Bg->Size().x, 460);
 }
 
-// A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, its text in the
-// middle, and the portrait still stands over its frame's end.
+// A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, and the portrait
+// still stands over its frame's end.
 TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     const Ref<UITutorialBase> page = Open(R"(
         <Item field="tutorialObjs" systemStrIndex="5004"/>
@@ -445,8 +540,7 @@ TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     const Rect bubble = box.Bg->WorldRect();
     const Rect text = box.textLabel->WorldRect();
     EXPECT_NEAR(bubble.Size().x, withMark - 30, 1);
-    // Of the part of the box beside the portrait: its near end runs 20 under the portrait.
-    EXPECT_NEAR(text.min.x - bubble.min.x, bubble.max.x - 20 - text.max.x, 1) << "the text in the middle";
+    EXPECT_EQ(bubble.Inset({12, 12, 12, 12}).Intersection(text), text);
     EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, -15, 1) << "the portrait stands over the frame's end";
 }
 
@@ -491,6 +585,38 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
         below->Destroy();
         Step();
     }
+}
+
+// A text that would lie just beside the portrait, as near as the frame's inset: the box and the portrait keep the room
+// from it that they keep from a button, rather than stand against it.
+TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
+    constexpr std::string_view steps = R"(
+        <Box name="Button" active="false" size="100 40" position="0 120"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)";
+    Ref<UITutorialBase> page = Open(steps);
+    Step(3);
+    const Rect alone = page->textBox->npcIcon->WorldRect();
+    page->GetNode().DestroyNow();
+    Step();
+
+    const Ref<Node> below = Spawn(R"(<Box size="1"><Label text="골드가 부족합니다."/></Box>)", menu->goMenuRoot);
+    Label& label = *below->GetInTree<Label>(Node::Search::All);
+    Step();
+    const Rect drawn = DrawnText(label);
+    const Vec2 by{alone.max.x + 12 - drawn.min.x, alone.Center().y - drawn.Center().y};
+    label.GetNode().SetPosition(label.GetNode().Position() + Vec3(by, 0));
+    page = Open(steps);
+    Step(3);
+    const Rect text = DrawnText(label);
+    const Rect guide = page->textBox->npcIcon->WorldRect();
+    const Rect bubble = page->textBox->Bg->WorldRect().Inset({12, 12, 12, 12});
+    const auto apart = [](const Rect& a, const Rect& b) {
+        const Vec2 gap = glm::max(a.min - b.max, b.min - a.max);
+        return std::max(gap.x, gap.y);
+    };
+    EXPECT_GE(apart(text, guide), 21) << "the portrait";
+    EXPECT_GE(apart(text, bubble), 21) << "the box's frame";
+    below->Destroy();
 }
 
 // The tail leaves the edge that faces the step's control, points at it, and goes with a step that shows none.
@@ -569,6 +695,39 @@ TEST_F(TutorialTest, TheTailLeavesTheBoxsSideForAControlAside) {
     for (float along = 0; along < 1000 && !hits; along += 1) hits = corner.Contains(from + Vec2(tip) * along);
     EXPECT_TRUE(hits) << "the tail points at " << tip.x << ", " << tip.y;
     below->Destroy();
+}
+
+// Whether the page is dimmed is each step's to say: shown, hidden, dimming or clear as the step begins, and as the step
+// before left it when the step says nothing; the first step too, and a step that shows the shade again after hiding
+// it dims as the template does.
+TEST_F(TutorialTest, EachStepDimsThePageAsItsDataSays) {
+    struct Case {
+        const char* background;
+        bool isShown;
+        bool dims;
+    };
+    const Case cases[] = {
+        {"Keep", true, true},   {"Hide", false, false}, {"Keep", false, false}, {"Show", true, true},
+        {"Clear", true, false}, {"Keep", true, false},  {"Opaque", true, true},
+    };
+    std::string steps;
+    for (const Case& c : cases) {
+        steps += fmt::format(R"(<Item field="tutorialObjs" systemStrIndex="5001" background="{}"/>)", c.background);
+    }
+    const Ref<UITutorialBase> page = Open(steps);
+    const float authored = page->Bg->GetColor().a;
+    ASSERT_GT(authored, 0);
+    ASSERT_LT(authored, 1);
+    for (size_t step = 0; step < std::size(cases); ++step) {
+        Step();
+        ASSERT_EQ(page->currStep, static_cast<int>(step));
+        const Case& c = cases[step];
+        EXPECT_EQ(page->Bg->GetNode().ActiveSelf(), c.isShown) << "step " << step << ", " << c.background;
+        if (c.isShown) {
+            EXPECT_FLOAT_EQ(page->Bg->GetColor().a, c.dims ? authored : 0) << "step " << step << ", " << c.background;
+        }
+        page->Touch();
+    }
 }
 
 // The shade dims everything but the frame that the step shows. A step that shows a copy of a control, which paints over

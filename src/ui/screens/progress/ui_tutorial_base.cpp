@@ -43,18 +43,20 @@ constexpr float kEffectSide = 128;
 constexpr float kTalkCameraBehind = -1;
 constexpr float kTalkCameraInFront = 100;
 
+// The text's place is not on the side: it stands in the middle of the part of the box that shows (see FitToText).
 struct Side {
     Vec3 box;
     Vec3 portrait;
-    Vec3 label;
     Vec3 background;
     bool isFlipped;
 };
-constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-75, 0, 0}, {-40, 0, 0}, false};
-constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {40, 0, 0}, true};
+constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-40, 0, 0}, false};
+constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {40, 0, 0}, true};
 // The box's near end runs this far under the portrait, past the frame's inset, so that no sliver of what lies below the
 // page shows between the two; the text and the tap mark keep to the part of the box beside the portrait.
 constexpr float kUnderPortrait = 20;
+// The tap mark stands in the box's bottom corner by the portrait, this far inside the frame and off the portrait.
+constexpr float kMarkInset = 8;
 
 // The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
 constexpr float kMostTurn = 45;
@@ -72,7 +74,8 @@ constexpr int kPlacingFrames = 20;
 // Pictures larger than this a side are panels, backgrounds and pictures that a box may lie over; smaller ones are
 // icons.
 constexpr float kLargestIcon = 160;
-// The box keeps this much room from the buttons beyond its sprite's edge, so that it never touches them.
+// The box and the portrait keep this much room from the buttons and the lines of text beyond the frame's inset, so that
+// they never stand against them.
 constexpr float kContentRoom = 10;
 // Larger touch areas catch taps for a whole panel; a panel's wide action button is still a button.
 constexpr Vec2 kLargestButton{560, 160};
@@ -91,6 +94,9 @@ constexpr float kWayWeight = 2;
 constexpr float kEdgeWeight = 2;
 // A line of text hidden weighs as much as a button hidden, twice as much as an icon.
 constexpr float kLineWeight = 2;
+// Standing right against a text, with none of the room that the box keeps off a button, weighs as much as covering a
+// square of an icon nine times as wide as that room.
+constexpr float kTextRoomWeight = 80;
 constexpr int kSlides = 9;
 // Above the control, the box tries standing this many half heights further out, and beside it as far as this many half
 // widths.
@@ -105,7 +111,8 @@ constexpr float kUnreachable = 1e6f;
 // Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
 // and it grows no smaller than this, which leaves the tail its corners.
 constexpr Vec2 kSpeechRoom{110, 52};
-// Of that room across, the tap mark takes this much; a box without the mark has its text in the middle.
+// Of that room across, the tap mark takes this much, on either side of the text, which stands in the middle; a box
+// without the mark leaves that room out.
 constexpr float kTapMarkRoom = 30;
 constexpr Vec2 kLeastSpeech{220, 100};
 
@@ -207,23 +214,18 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
     const Side& side = isRight ? kRightSide : kLeftSide;
     GetNode().SetLocalPosition(side.box);
     npcIcon->GetNode().SetLocalPosition(side.portrait);
-    textLabel->GetNode().SetLocalPosition(side.label);
     Bg->GetNode().SetLocalPosition(side.background);
     npcIcon->SetFlip(side.isFlipped);
     Bg->SetFlip(side.isFlipped);
-    if (touchIcon) {
-        if (!touchIconRight_) touchIconRight_ = touchIcon->LocalPosition();
-        const Vec3 right = *touchIconRight_;
-        touchIcon->SetLocalPosition(isRight ? right : Vec3{-right.x, right.y, right.z});
-    }
     FitToText();
     return true;
 }
 
 // The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
-// so that its near end still runs under the portrait: the text keeps a margin from either end, the wider one beside the
-// tap mark, which keeps its place at the near end and the box's bottom. A text as wide as the label leaves every place
-// as the side gives it. A step that waits for no tap shows no mark, and its box leaves no room for one.
+// so that its near end still runs under the portrait. The text stands in the middle of what shows of the box, between
+// its frame's far end and the portrait, level with the box's middle; the tap mark stands in the bottom corner by the
+// portrait, inside the frame, in the margin that the box keeps beside the text for it. A step that waits for no tap
+// shows no mark, and its box leaves no room for one.
 void UITutorialTextBox::FitToText() {
     const Side& side = isRight_ ? kRightSide : kLeftSide;
     if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
@@ -235,16 +237,19 @@ void UITutorialTextBox::FitToText() {
     const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x - kUnderPortrait) + kUnderPortrait,
                     std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
     const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
-    const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
+    const Vec3 background = side.background + Vec3{towardsPortrait * (box.x - size.x) / 2, 0, 0};
     Bg->SetSize(size);
-    Bg->GetNode().SetLocalPosition(side.background + shift);
+    Bg->GetNode().SetLocalPosition(background);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
-    // Without the mark, the text stands in the middle of the part of the box beside the portrait.
-    const Vec3 middle{side.background.x - towardsPortrait * kUnderPortrait / 2, side.label.y, side.label.z};
-    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + shift);
-    if (touchIcon && touchIconRight_) {
-        const Vec3 at = touchIcon->LocalPosition();
-        touchIcon->SetLocalPosition({at.x, touchIconRight_->y + (box.y - size.y) / 2, at.z});
+
+    const float farEnd = background.x - towardsPortrait * (size.x / 2 - kFrameInset);
+    const float portraitEdge = side.portrait.x - towardsPortrait * npcIcon->Size().x / 2;
+    textLabel->GetNode().SetLocalPosition({(farEnd + portraitEdge) / 2, background.y, background.z});
+    if (const Ref<Widget> mark = touchIcon ? touchIcon->Get<Widget>() : nullptr) {
+        const Vec2 half = mark->Size() / 2.0f;
+        const float bottom = background.y - size.y / 2 + kFrameInset;
+        touchIcon->SetLocalPosition({portraitEdge - towardsPortrait * (kMarkInset + half.x),
+                                     bottom + kMarkInset + half.y, touchIcon->LocalPosition().z});
     }
 }
 
@@ -299,6 +304,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .cornerRoom = kCornerRoom * unit,
                                   .content = std::move(below.content),
                                   .lines = std::move(below.lines),
+                                  .texts = std::move(below.texts),
+                                  .textRoom = kContentRoom * unit,
                                   .parts = PartsOfSubject(),
                                   .panels = std::move(below.panels),
                                   .margin = margin});
@@ -314,7 +321,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
     Below below;
     const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     // The box's frame lies inside its sprite's edge: the box keeps that edge, too, off what it must not cover, and a
-    // little room beyond it off the buttons.
+    // little room beyond it off the buttons (and, as far as it can, off the texts: see SpeechFit).
     const float edge = kFrameInset * unit;
     const float room = edge + kContentRoom * unit;
     // The HUD stands over the world, which is its only background: every picture of it is something to keep off, and
@@ -345,7 +352,9 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
             } else if (label && !label->Text().empty()) {
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
-                    if (!rect.Empty()) below.lines.push_back(rect);
+                    if (rect.Empty()) continue;
+                    below.lines.push_back(rect);
+                    below.texts.push_back(rect);
                 }
             } else if (hasArt && isHud) {
                 // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
@@ -471,6 +480,12 @@ float Area(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+// How far apart two rectangles stand, along the axis on which they are furthest apart; not above zero where they meet.
+float Apart(const Rect& one, const Rect& other) {
+    const Vec2 gaps = glm::max(one.min - other.max, other.min - one.max);
+    return std::max(gaps.x, gaps.y);
+}
+
 // The least further move that brings `rect`, already moved by `by`, inside `area`; a rectangle larger than the area
 // keeps its lower left corner in it.
 Vec2 KeptInside(const Rect& rect, Vec2 by, const Rect& area) {
@@ -497,7 +512,8 @@ bool CanPointAt(const SpeechFit& fit, const Rect& box) {
 std::pair<float, float> Clipped(Vec2 from, Vec2 way, float near, float far, const Rect& rect) {
     for (int axis = 0; axis < 2; ++axis) {
         if (std::abs(way[axis]) < 1e-6f) {
-            if (from[axis] < rect.min[axis] || from[axis] > rect.max[axis]) return {far, near};
+            // A miss, also where the other axis has already left the stretch empty.
+            if (from[axis] < rect.min[axis] || from[axis] > rect.max[axis]) return {std::max(near, far), near};
             continue;
         }
         const float enter = (rect.min[axis] - from[axis]) / way[axis];
@@ -595,6 +611,12 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         float content = 0;
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
         for (const Rect& line : fit.lines) content += kLineWeight * cut(box, guide, line);
+        for (const Rect& text : fit.texts) {
+            for (const Rect& part : {box, guide}) {
+                const float depth = std::clamp(fit.textRoom - Apart(part, text), 0.0f, fit.textRoom);
+                content += kTextRoomWeight * depth * depth;
+            }
+        }
         const Pointing pointing = PointingOf(fit, box);
         content += kControlWeight * pointing.ahead + kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
         float parts = 0;

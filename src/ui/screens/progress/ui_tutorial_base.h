@@ -72,6 +72,11 @@ struct SpeechFit {
     std::vector<Rect> content;
     // Their lines of text, which weigh as much as their buttons, and more where the box would leave a piece showing.
     std::vector<Rect> lines;
+    // The texts among those lines, which the box and the portrait keep this much room off as far as they can: standing
+    // in that room weighs by the square of how deep, so that where there is too little room they keep off each text
+    // alike.
+    std::vector<Rect> texts;
+    float textRoom = 0;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
     // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
@@ -120,6 +125,7 @@ private:
     struct Below {
         std::vector<Rect> content;
         std::vector<Rect> lines;
+        std::vector<Rect> texts;
         std::vector<Rect> panels;
     };
     Below ContentBelow(const Rect& area) const;
@@ -131,9 +137,6 @@ private:
     // The frames left in which the box finds its place again, while the screen below opens and lays out.
     int placingFrames_ = 0;
     bool isRight_ = true;
-    // The tap mark's place as the template puts it for the right side, beside the label's end; the left side mirrors
-    // it, as it mirrors the label, so that the mark never lies on the text.
-    std::optional<Vec3> touchIconRight_;
     // The box's and the label's sizes as the template gives them, for the longest text.
     std::optional<std::pair<Vec2, Vec2>> fullSize_;
 };
