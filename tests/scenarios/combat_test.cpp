@@ -130,34 +130,28 @@ TEST_F(CombatScenario, CreaturesComeGlideAndGoAndTheirBodiesServeAgain) {
     EXPECT_TRUE(body->ActiveSelf());
 }
 
-// A player whose body is not drawn shows no name either, which would stand over empty floor.
-TEST_F(CombatScenario, OnlyTheNearestPlayersAreDrawnWithTheirNames) {
+TEST_F(CombatScenario, OnlyTheNearestPlayersAreDrawn) {
     EnterMeadow();
     OptionManager::instance->UnitCount = 2;
     std::vector<int> others;
-    for (const int metres : {30, 2, 4}) {
+    for (const int metres : {6, 2, 4}) {
         sandbox::Player& other = Server().AddScriptedPlayer(fmt::format("나그네{}", metres));
         Server().Get<sandbox::Teleports>().Send(other, ServerPlayer().zone, Ahead(static_cast<float>(metres)), 0);
         others.push_back(other.oid);
     }
     for (const int oid : others) AwaitBody(oid);
-    Step(2);
     const auto drawn = [&](size_t i) {
         return ObjectManager::instance->GetObject(others[i])->animator->Model()->ActiveSelf();
     };
-    const auto named = [&](size_t i) {
-        const Shared<ObjectData> other = ObjectManager::instance->GetObject(others[i]);
-        return other->gageBar && other->gageBar->LocalScale() != kZero;
-    };
-    EXPECT_THAT((std::vector{drawn(0), drawn(1), drawn(2)}), testing::ElementsAre(false, true, true));
-    EXPECT_THAT((std::vector{named(0), named(1), named(2)}), testing::ElementsAre(false, true, true));
+    EXPECT_FALSE(drawn(0));
+    EXPECT_TRUE(drawn(1));
+    EXPECT_TRUE(drawn(2));
 
-    // When the nearest leaves, the farthest is drawn in its place, with its name.
+    // When the nearest leaves, the farthest is drawn in its place.
     Server().Leave(*Server().world.FindPlayer(ObjectManager::instance->GetObject(others[1])->nPID));
     WaitUntil([&] { return !ObjectManager::instance->GetObject(others[1]); }, "the player to go", 3);
     Step(2);
     EXPECT_TRUE(drawn(0));
-    EXPECT_TRUE(named(0));
 }
 
 TEST_F(CombatScenario, ThePlayerStopsAtTheEdgeOfTheGround) {

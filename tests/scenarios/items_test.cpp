@@ -5,7 +5,6 @@
 #include "data/util/battle_points.h"
 #include "data/util/item_kinds.h"
 #include "engine/ui/input.h"
-#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/combat.h"
@@ -280,10 +279,6 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     // The figure has the fitting room to itself until a costume's page opens there beside it, clear of the slots.
     const Rect fitting = Find("Fitting")->Get<Widget>()->WorldRect();
     EXPECT_GT(Find("Turntable")->Get<Widget>()->WorldRect().Size().x, fitting.Size().x * 0.9f);
-    // Under the slots, the names of what the player wears, which the try-on left alone.
-    const auto wornNames = [this] { return Find("WornNames")->Get<Label>()->Text(); };
-    const std::string weaponCostume = FindOwnedItem(uid)->item_name;
-    EXPECT_EQ(wornNames(), "착용한 코스튬이 없습니다");
     const Ref<UIInventoryItem> slot = SlotOf(UICostume::instance->GetNode(), uid);
     EXPECT_FALSE(slot->IsPicked());
     Tap(slot->GetNode());
@@ -297,7 +292,6 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     WaitUntil([&] { return FindOwnedItem(uid)->IsWorn(); }, "the costume on", 3);
     EXPECT_EQ(FindOwnedItem(uid)->slotNum, SN_WEAPON_COSTUME);
     Step();
-    EXPECT_THAT(wornNames(), testing::HasSubstr(weaponCostume));
     EXPECT_FALSE(Sees("ItemPage"));
     EXPECT_FALSE(slot->IsPicked()) << "nor once the page has closed";
 

@@ -581,8 +581,6 @@ TEST_F(PresentationScenario, OtherPlayersNamesShowTheirRelationAndStayLiteral) {
     constexpr int kThirdGuild = 9;
     EnterMeadow();
     AwaitBody();
-    // More strangers than the options draw by default, each of whom shows a name only while his body is drawn.
-    OptionManager::instance->UnitCount = 0;
     const Vec3 ahead = Ahead(6);
     const std::vector<std::string> names = {"[ff0000]나그네", "동료", "길드원", "낙인", "수비대", "침입자"};
     for (size_t i = 0; i < names.size(); ++i) {

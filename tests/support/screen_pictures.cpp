@@ -2030,7 +2030,8 @@ void RivalsBreakGates(Driver& game) {
 // the middle attack crystal, the hero's knights before it, the red moon's on its left and the blue star's on its
 // right, and the owner's master holds the yard's west side, out of the hero's sight. Each attacker stands in a line a
 // few steps before the crystal, or a step nearer where his name would meet his neighbours', so that every name rides
-// over a body of its own, clear of the others, of the panels and of the hero's name.
+// over a body of its own, clear of the others, of the panels and of the hero's name. They are as many as the options
+// draw other players at first, so that no name in sight rides over a body left undrawn.
 constexpr size_t kSiegeRivals = 2;
 constexpr int64_t kSiegeBidsAgo = 4 * 86'400;
 constexpr int kSiegeCrystal = 6;
@@ -2046,7 +2047,6 @@ const SiegeFighter kSiegeFighters[] = {
     {"백은기사", PC_EXILESS, 48, kHerosGuild, Vec3(47.2f, 0, 23.0f)},
     {"새벽총성", PC_GUNNER, 47, kHerosGuild, Vec3(50.15f, 0, 23.0f)},
     {kBidders[0].master, kBidders[0].pcClass, 50, kBidders[0].name, Vec3(44.2f, 0, 23.0f)},
-    {"핏빛검", PC_EDGEWALKER, 46, kBidders[0].name, Vec3(46.6f, 0, 20.0f)},
     {kBidders[1].master, kBidders[1].pcClass, 49, kBidders[1].name, Vec3(52.9f, 0, 23.0f)},
     {"새벽별", PC_LANCER, 45, kBidders[1].name, Vec3(51.4f, 0, 20.0f)},
     {kCastleOwner.master, kCastleOwner.pcClass, 50, kCastleOwner.name, Vec3(10.0f, 0, 14.0f)},
@@ -2130,7 +2130,7 @@ void MusterSiegeFighters(Driver& game) {
 // What the fighters call to those near them as they strike, as their clients send it.
 constexpr std::pair<const char*, const char*> kSiegeCalls[] = {
     {"백은기사", "가운데 공격의 수정부터 부숩시다!"},
-    {"핏빛검", "이 수정은 붉은달이 가져간다!"},
+    {kBidders[0].master, "이 수정은 붉은달이 가져간다!"},
     {"새벽총성", "붉은달이 왼쪽에 붙었어요, 서둘러요!"},
 };
 

@@ -64,17 +64,9 @@ bool IsGuildMember(const PlayerData& player) {
     return player.GID != 0 && player.G_Rank != GR_JOIN_REQUEST;
 }
 
-// The registry switches off the bodies of the players beyond the number that the options draw; a name over one of
-// them would stand over empty floor.
-bool IsBodySwitchedOff(const ObjectData& data) {
-    const Ref<Node> model = data.animator ? data.animator->Model() : nullptr;
-    return model && !model->ActiveSelf();
-}
-
 bool HasNoBar(const ObjectData& data) {
     if (!data.gameObject || !data.gameObject->Active()) return true;
-    if (data.IsLocalPlayer()) return false;
-    return data.HasState(CGSF_INVISIBLE_GM) || data.HasBuffState(BSF_CLOAKING) || IsBodySwitchedOff(data);
+    return !data.IsLocalPlayer() && (data.HasState(CGSF_INVISIBLE_GM) || data.HasBuffState(BSF_CLOAKING));
 }
 
 // Found once a frame: showing the bars changes no target.

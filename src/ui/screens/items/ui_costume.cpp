@@ -3,7 +3,6 @@
 #include "data/records/record_list.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/store_table.h"
-#include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
 #include "engine/ui/label.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
@@ -19,7 +18,6 @@ constexpr int kCostumeGoods = 3;
 constexpr int kMainStore = 1;
 constexpr const char* kOwnedText = "보유중";
 constexpr const char* kInMailboxText = "우편수령대기중";
-constexpr const char* kNothingWornText = "착용한 코스튬이 없습니다";
 
 ItemList OwnedCostumes() {
     ItemList items = LocalPlayer() ? LocalPlayer()->itemList.Values() : ItemList{};
@@ -52,7 +50,6 @@ void UICostume::Describe(Type<UICostume>& type) {
     type.Field("statValueLabel", &UICostume::statValueLabel);
     type.Field("statBg", &UICostume::statBg);
     type.Field("fitting", &UICostume::fitting).Optional();
-    type.Field("wornLabel", &UICostume::wornLabel);
     type.Method("clickTab", &UICostume::clickTab);
     type.Method("ClickReBtn", &UICostume::ClickReBtn);
 }
@@ -69,7 +66,6 @@ void UICostume::OnStart() {
 
 void UICostume::Update() {
     DressingScreen::Update();
-    ShowWorn();
     ShowPicked();
     const bool shown = iteminfopage && iteminfopage->GetNode().ActiveSelf();
     if (shown == pageShown_ || !fitting) return;
@@ -184,20 +180,6 @@ void UICostume::ShowPicked() {
     if (shown == pickedUid_) return;
     pickedUid_ = shown;
     for (const Ref<UIInventoryItem>& slot : itemiconList) slot->SetPicked(shown != 0 && slot->itemuid == shown);
-}
-
-void UICostume::ShowWorn() {
-    if (!LocalPlayer()) return;
-    ItemList worn = LocalPlayer()->activeItemList;
-    std::erase_if(worn, [](const Shared<ItemData>& item) { return item->maintype != INVEN_TAB_TYPE::COSTUME; });
-    if (wornShown_ && *wornShown_ == worn) return;
-    std::string names;
-    for (const Shared<ItemData>& costume : worn) {
-        if (!names.empty()) names += ", ";
-        names += CommonUtil::GetGradeNameColor(costume->item_name, costume->grade);
-    }
-    wornLabel->SetText(names.empty() ? kNothingWornText : names);
-    wornShown_ = std::move(worn);
 }
 
 }  // namespace halcyra

@@ -51,9 +51,6 @@ private:
     void ShowStats(const std::array<MainStat, 3>& stats);
     // Frames the slot whose costume the detail page shows.
     void ShowPicked();
-    // The names of the costumes that the player wears. Read each frame: the answers to wearing and taking off tell no
-    // screen.
-    void ShowWorn();
 
     Tabs tabs;
     int curTab = kOwnedTab;
@@ -69,9 +66,7 @@ private:
     // The detail page stands in the fitting room beside the figure, which makes room for it while it is open.
     Ref<Widget> fitting;
     std::optional<bool> pageShown_;  // unset until the first frame lays the room out
-    Ref<Label> wornLabel;
-    std::optional<ItemList> wornShown_;  // unset until the label is first written
-    int64_t pickedUid_ = 0;              // of the costume on the detail page; 0 while it is closed, -1 to frame anew
+    int64_t pickedUid_ = 0;          // of the costume on the detail page; 0 while it is closed, -1 to frame anew
 };
 
 }  // namespace halcyra

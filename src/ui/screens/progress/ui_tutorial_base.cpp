@@ -43,15 +43,15 @@ constexpr float kEffectSide = 128;
 constexpr float kTalkCameraBehind = -1;
 constexpr float kTalkCameraInFront = 100;
 
-// The text's place is not on the side: it stands in the middle of the part of the box that shows (see FitToText).
 struct Side {
     Vec3 box;
     Vec3 portrait;
+    Vec3 label;
     Vec3 background;
     bool isFlipped;
 };
-constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-40, 0, 0}, false};
-constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {40, 0, 0}, true};
+constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-75, 0, 0}, {-40, 0, 0}, false};
+constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {40, 0, 0}, true};
 // The box's near end runs this far under the portrait, past the frame's inset, so that no sliver of what lies below the
 // page shows between the two; the text and the tap mark keep to the part of the box beside the portrait.
 constexpr float kUnderPortrait = 20;
@@ -214,6 +214,7 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
     const Side& side = isRight ? kRightSide : kLeftSide;
     GetNode().SetLocalPosition(side.box);
     npcIcon->GetNode().SetLocalPosition(side.portrait);
+    textLabel->GetNode().SetLocalPosition(side.label);
     Bg->GetNode().SetLocalPosition(side.background);
     npcIcon->SetFlip(side.isFlipped);
     Bg->SetFlip(side.isFlipped);
@@ -222,10 +223,10 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
 }
 
 // The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
-// so that its near end still runs under the portrait. The text stands in the middle of what shows of the box, between
-// its frame's far end and the portrait, level with the box's middle; the tap mark stands in the bottom corner by the
-// portrait, inside the frame, in the margin that the box keeps beside the text for it. A step that waits for no tap
-// shows no mark, and its box leaves no room for one.
+// so that its near end still runs under the portrait: the text keeps a margin from either end, the wider one beside the
+// tap mark, which stands in the bottom corner by the portrait, inside the frame. A text as wide as the label leaves the
+// text where the side puts it. A step that waits for no tap shows no mark, and its box leaves no room for one: its
+// text stands in the middle of the part of the box beside the portrait.
 void UITutorialTextBox::FitToText() {
     const Side& side = isRight_ ? kRightSide : kLeftSide;
     if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
@@ -237,14 +238,15 @@ void UITutorialTextBox::FitToText() {
     const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x - kUnderPortrait) + kUnderPortrait,
                     std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
     const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
-    const Vec3 background = side.background + Vec3{towardsPortrait * (box.x - size.x) / 2, 0, 0};
+    const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
+    const Vec3 background = side.background + shift;
     Bg->SetSize(size);
     Bg->GetNode().SetLocalPosition(background);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
 
-    const float farEnd = background.x - towardsPortrait * (size.x / 2 - kFrameInset);
+    const Vec3 middle{side.background.x - towardsPortrait * kUnderPortrait / 2, side.label.y, side.label.z};
+    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + shift);
     const float portraitEdge = side.portrait.x - towardsPortrait * npcIcon->Size().x / 2;
-    textLabel->GetNode().SetLocalPosition({(farEnd + portraitEdge) / 2, background.y, background.z});
     if (const Ref<Widget> mark = touchIcon ? touchIcon->Get<Widget>() : nullptr) {
         const Vec2 half = mark->Size() / 2.0f;
         const float bottom = background.y - size.y / 2 + kFrameInset;
