@@ -1,6 +1,8 @@
 // The item popup's sheet: the divider and the options follow the last line of stats that the item has.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/tables/item_table.h"
 #include "data/util/attributes.h"
 #include "engine/ui/widget.h"
