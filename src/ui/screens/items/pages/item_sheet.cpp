@@ -133,11 +133,15 @@ void ItemSheet::ShowMainStats(Bonuses bonuses) {
         label_attr_type[i]->SetText(StatName(stat));
         label_attr_value[i]->SetText(text);
     }
-    // No empty lines are left after the last stat: what follows moves up into their place.
+    // No empty lines are left after the last stat of a piece of equipment: what follows moves up into their place.
+    // Other items keep the places that their explanation is set by.
     if (!belowStats) return;
-    size_t lines = 0;
-    for (size_t i = 0; i < data->mainStats.size() && i < label_attr_type.size(); ++i) {
-        if (data->mainStats[i].value >= 1) lines = i + 1;
+    size_t lines = label_attr_type.size();
+    if (IsEquipment(*data)) {
+        lines = 0;
+        for (size_t i = 0; i < data->mainStats.size() && i < label_attr_type.size(); ++i) {
+            if (data->mainStats[i].value >= 1) lines = i + 1;
+        }
     }
     const Ref<Node> line = label_attr_type[0]->GetNode().Parent();
     const Ref<Widget> lineBox = line ? line->Get<Widget>() : nullptr;
