@@ -1082,6 +1082,10 @@ constexpr double kGainFadeSeconds = 2.5;
 constexpr float kSiegeLookDownPixels = 220;
 constexpr float kSiegeAsidePixels = -27;
 
+constexpr double kPatientSeconds = 60;
+// The strip of notices over the world, while it shows a notice.
+bool NoticeIsUp();
+
 // Screens that a player meets on one map only are pictured on that map, with the fillings of the town's screens.
 bool IsPicturedOnMap(UI_TYPE type);
 // The hero founds a guild of his own, with a mark and a purse; returns its id.
@@ -1218,8 +1222,13 @@ void PictureMaps(Album& album) {
                     game.Tap(tap);
                 }
             } else if (isStage) {
+                // The tracker walks the hero to the stage's gate, whose box asks the question; it is pictured there,
+                // with the hero of the town pictures, once the merchant's notice of the hour has passed.
                 game.Tap("QuestList/QuestItem");
                 game.WaitFor("입장");
+                game.WaitUntil([] { return !NoticeIsUp(); }, "the merchant's notice to pass", kPatientSeconds);
+                game.Wait(kSettleSeconds);
+                album.Take(game, "QUESTMSG");
                 game.Tap("입장");
             } else {
                 game.Servers().game.Get<sandbox::Teleports>().Send(*player, teleportIndex);
@@ -1467,7 +1476,6 @@ constexpr int kGuardianPiece = 13061;
 constexpr int kFedPieces = 700;
 // What the first grade's step costs.
 constexpr int kGradeUpPieces = 20;
-constexpr double kPatientSeconds = 60;
 // The guardians of a box's low cards have risen in their places by then.
 constexpr double kGuardianRevealSeconds = 3;
 // The grade from which a guardian card waits for its own close-up rather than opening with the rest.
@@ -3635,8 +3643,7 @@ void PictureScreens(Album& album) {
 
 // The quest window of a character in the middle of its first chapter, by a client of its own: the pictured hero of the
 // other screens has played every quest, and its window would show none of the states a chapter's rows take. The
-// character is at the stage of its fourth quest; the row's button walks it to the village chief, who asks the stage's
-// question.
+// character is at the stage of its fourth quest.
 constexpr int kQuestHeroLevel = 5;
 
 void PictureQuestWindow(Album& album) {
@@ -3652,12 +3659,6 @@ void PictureQuestWindow(Album& album) {
     UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
     game.Wait(kSettleSeconds);
     album.Take(game, "QUEST");
-    game.Tap("이동");
-    game.WaitFor("OK_Btn", kPatientSeconds);
-    // The shadow merchant's arrival, told at the top of the hour, has passed by the time the player reads the box.
-    game.WaitUntil([] { return !NoticeIsUp(); }, "the merchant's notice to pass", kPatientSeconds);
-    game.Wait(kSettleSeconds);
-    album.Take(game, "QUESTMSG");
 }
 
 }  // namespace

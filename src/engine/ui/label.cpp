@@ -57,6 +57,7 @@ void Label::Describe(Type<Label>& type) {
     type.Field("effect", &Label::effect_);
     type.Field("overflow", &Label::overflow_);
     type.Field("wrap", &Label::wrap_);
+    type.Field("balance", &Label::balance_);
     type.Field("markup", &Label::markup_);
     type.Field("gradient", &Label::gradient_);
 }
@@ -177,8 +178,25 @@ TextLayout Label::LayOutWithin(Vec2 room) {
         TextLayout layout = LayOutText(Styled(), style, wraps ? room.x : 0);
         const bool fitsHeight = layout.size.y <= room.y || (layout.lines.size() == 1 && style.size <= room.y);
         const bool fits = layout.size.x <= std::ceil(room.x) && fitsHeight;
-        if (fits || overflow_ != Overflow::Shrink || style.size <= kSmallestFont) return layout;
+        if (fits || overflow_ != Overflow::Shrink || style.size <= kSmallestFont) return Balanced(std::move(layout));
     }
+}
+
+TextLayout Label::Balanced(TextLayout layout) {
+    if (!balance_ || layout.lines.size() < 2) return layout;
+    // The narrowest width that breaks into as many lines, found to within a unit.
+    float narrow = 0;
+    float wide = layout.size.x;
+    while (wide - narrow > 1) {
+        const float middle = std::floor((narrow + wide) / 2);
+        if (LayOutText(Styled(), layout.style, middle).lines.size() > layout.lines.size()) {
+            narrow = middle;
+        } else {
+            wide = middle;
+        }
+    }
+    if (wide >= layout.size.x) return layout;
+    return LayOutText(Styled(), layout.style, wide);
 }
 
 Vec2 Label::LineOrigin(size_t line) {

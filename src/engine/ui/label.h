@@ -73,6 +73,8 @@ private:
     const StyledText& Styled();
     const TextLayout& Laid();
     TextLayout LayOutWithin(Vec2 room);
+    // With `balance`, the lines of wrapped text come out as even as their breaks allow.
+    TextLayout Balanced(TextLayout layout);
     // The top left corner of a line.
     Vec2 LineOrigin(size_t line);
     ShownPart ShownPartOf(size_t line);
@@ -88,6 +90,7 @@ private:
     TextEffect effect_ = TextEffect::None;
     Overflow overflow_ = Overflow::Shrink;
     bool wrap_ = false;
+    bool balance_ = false;
     bool markup_ = true;
     bool gradient_ = false;
 

@@ -44,6 +44,22 @@ TEST_F(Text, ALabelGrowsWrapsOrShrinks) {
     EXPECT_EQ(Named<Label>("Wrapped")->Height(), 2 * Named<Label>("Wrapped")->LineHeight());
 }
 
+// Balanced, wrapped text breaks into as many lines as it would, but as even as its blanks allow.
+TEST_F(Text, ABalancedLabelEvensItsLines) {
+    Show(R"(<Column align="top-left"><Label name="Measure"/><Label name="Greedy" wrap="true"/>
+            <Label name="Even" wrap="true" balance="true"/><Label name="Short" wrap="true" balance="true"/></Column>)");
+    Named<Label>("Measure")->SetText("가나다 라마");
+    const float room = Named<Label>("Measure")->Width() + 2;
+    for (const char* name : {"Greedy", "Even", "Short"}) {
+        Named<Label>(name)->SetWidth(room);
+        Named<Label>(name)->SetText(name == std::string_view("Short") ? "가나 다" : "가나다 라마 바");
+    }
+    Step();
+    EXPECT_EQ(Named<Label>("Greedy")->ShownText(), "가나다 라마\n바");
+    EXPECT_EQ(Named<Label>("Even")->ShownText(), "가나다\n라마 바");
+    EXPECT_EQ(Named<Label>("Short")->ShownText(), "가나 다") << "a single line stays whole";
+}
+
 TEST_F(Text, AListKeepsItsNewestLinesAndFindsTheirLinks) {
     const auto list =
         Show(R"(<TextList size="200 50" fontSize="20" limit="3" text="gone&#10;[url=a]first"/>)")->Get<TextList>();

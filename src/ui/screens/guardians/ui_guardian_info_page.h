@@ -129,6 +129,7 @@ public:
     Ref<Label> currSelectEquipItemNameLabel;
     Ref<Label> currLevelLabel;
     Ref<Sprite> currExpBar;
+    Ref<Label> currExpLabel;  // the figures over the bar
     std::vector<Ref<Label>> currSelectEquipItemStatTitleArray;
     Ref<Node> uiSkillBtn;
     Ref<Sprite> skillIcon;

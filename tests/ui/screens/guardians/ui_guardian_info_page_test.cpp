@@ -62,5 +62,39 @@ TEST_F(GuardianInfoPageTest, TheEquipButtonOffersToTakeOffAGuardianThatHoldsASlo
     EXPECT_EQ(page->equipBtnLabel->Text(), "장착");
 }
 
+// The bar under the name fills with the share of the level's experience, whose figures it shows; a level that needs
+// nothing more is full without figures, and one that the level-up table lacks leaves both empty.
+TEST_F(GuardianInfoPageTest, TheExperienceBarShowsTheFiguresOfItsShare) {
+    UseTable<TXGameTable::XML_Guardian_Table>(R"(
+        <guardian index="11" item_index="12011" name="산양 메이" grade="1" guardianicon="Guardian_Goat"/>)");
+    UseGameData(R"(<guardian_levelup_info>
+        <guardian_levelup_info grade="1" level="1" exp="50"/>
+        <guardian_levelup_info grade="1" level="2" exp="150"/>
+        <guardian_levelup_info grade="1" level="3" exp="0"/>
+      </guardian_levelup_info>)");
+    const auto goat = MakeShared<GuardianData>();
+    goat->SetGuardianIndex(11);
+    goat->ishave = true;
+    player->GuardianList.Set(11, goat);
+    menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+    Step(2);
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    ASSERT_TRUE(page);
+    struct Case {
+        int level;
+        int exp;
+        float share;
+        const char* figures;
+    };
+    for (const Case& c :
+         {Case{2, 40, 0.4f, "40 / 100"}, Case{1, 0, 0, "0 / 50"}, Case{3, 0, 1, ""}, Case{9, 10, 0, ""}}) {
+        goat->SetLevel(c.level);
+        goat->exp = c.exp;
+        page->ClickEquipItem(11);
+        EXPECT_FLOAT_EQ(page->currExpBar->FillAmount(), c.share) << c.level;
+        EXPECT_EQ(page->currExpLabel->Text(), c.figures) << c.level;
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test

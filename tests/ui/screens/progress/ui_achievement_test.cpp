@@ -172,5 +172,33 @@ TEST_F(AchievementScreen, TheGradeUpPopupClosesOnlyAfterAMomentAndAGradeWithoutA
     EXPECT_FALSE(Scenes::FindComponent<UIAchieveGardeUPResult>());
 }
 
+// The stat table reads as one: a band of headings over ruled lines, each figure flush right under its heading.
+TEST_F(AchievementScreen, TheGradeUpTableSetsEachFigureRightUnderItsHeadingOnRuledLines) {
+    const auto popup = UIObjectPool::instance->Open<UIAchieveGardeUPResult>(UI_TYPE::GRADE_UP, menu->goMenuRoot);
+    popup->SetCurrGrade(2);
+    Step(2);
+    const Rect band = Find("Headings")->Get<Widget>()->WorldRect();
+    const std::vector<Ref<Label>>* columns[] = {&popup->currGradeAttrLabels, &popup->nextGradeAttrLabels,
+                                                &popup->GradeAttrGapLabels};
+    const char* headings[] = {"이전", "현재", "증가"};
+    for (size_t c = 0; c < std::size(columns); ++c) {
+        const Rect heading = Find(headings[c])->Get<Widget>()->WorldRect();
+        EXPECT_TRUE(band.Contains(heading.Center())) << headings[c];
+        float above = band.min.y;
+        for (const Ref<Label>& figure : *columns[c]) {
+            const Rect place = figure->WorldRect();
+            EXPECT_NEAR(place.max.x, heading.max.x, 0.5f) << headings[c] << " " << figure->Text();
+            EXPECT_NEAR(figure->CharacterRect(figure->CharacterCount()).max.x, figure->LocalRect().max.x, 1.0f)
+                << "flush right: " << figure->Text();
+            EXPECT_LT(place.max.y, above) << "each line below the one before";
+            above = place.min.y;
+        }
+    }
+    int rules = 0;
+    for (Node* line : Find("Stats")->Children()) rules += line->Get<Sprite>() && line->Name() != "Headings";
+    EXPECT_EQ(rules, static_cast<int>(popup->nextGradeAttrLabels.size())) << "a rule over every line";
+    EXPECT_EQ(popup->GradeAttrGapLabels[0]->Text(), "50");
+}
+
 }  // namespace
 }  // namespace halcyra::test

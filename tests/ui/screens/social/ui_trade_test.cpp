@@ -251,6 +251,28 @@ TEST_F(TradeWindowTest, TheChatListIsAsHighAsItsLines) {
     EXPECT_EQ(list.Height(), 2 * std::trunc(list.LineHeight() + 5));
 }
 
+// The bag's three columns fill its view up to the scroll bar, with no bare strip between.
+TEST_F(TradeWindowTest, TheBagsColumnsReachTheScrollBar) {
+    for (int64_t uid = 100; uid < 112; ++uid) {
+        auto pelts = Pelts(3);
+        pelts->itemUID = uid;
+        own->itemList.Set(uid, pelts);
+    }
+    const Ref<UITrade> window = OpenTrade();
+    ASSERT_TRUE(window);
+    const Rect view = window->itemGrid->GetNode().Parent()->Get<Widget>()->WorldRect();
+    float right = view.min.x;
+    int columns = 0;
+    for (Node* icon : window->itemGrid->GetNode().Children()) {
+        const Rect place = icon->Get<Widget>()->WorldRect();
+        if (place.max.x > right + 1) ++columns;
+        right = std::max(right, place.max.x);
+    }
+    EXPECT_EQ(columns, 3);
+    EXPECT_LE(view.max.x - right, 9) << "no more than the scroll bar and its gap";
+    EXPECT_GE(view.max.x - right, 8) << "clear of the scroll bar";
+}
+
 TEST_F(TradeWindowTest, AnAskOrATradeThatNoWindowCanShowIsRefusedAtOnce) {
     GuildManager::instance->curTradeGuildTax = 3;  // known, so no castle requests follow
     UIGameMenu::instance = nullptr;

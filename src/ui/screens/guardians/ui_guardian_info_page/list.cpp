@@ -40,6 +40,7 @@ void UIGuardianInfoPage::Describe(Type<UIGuardianInfoPage>& type) {
     type.Field("currSelectEquipItemNameLabel", &Page::currSelectEquipItemNameLabel);
     type.Field("currLevelLabel", &Page::currLevelLabel);
     type.Field("currExpBar", &Page::currExpBar);
+    type.Field("currExpLabel", &Page::currExpLabel);
     type.Field("currSelectEquipItemStatTitleArray", &Page::currSelectEquipItemStatTitleArray);
     type.Field("uiSkillBtn", &Page::uiSkillBtn);
     type.Field("skillIcon", &Page::skillIcon);

@@ -1,6 +1,7 @@
 // The selected guardian of the guardian book: its panel, its model and the marks of its cell and its slot.
 #include "app/resources/asset_bundle_manager.h"
 #include "app/resources/resource_manager.h"
+#include "base/format.h"
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_data_table.h"
@@ -34,17 +35,25 @@ Ref<Node> FindModel(const std::string& path) {
     return ResourceManager::instance->Load(path);
 }
 
-// The share of the level's experience gained; 0 without a row of its grade and level.
-float ExpShare(const GuardianData& guardian) {
+struct ExpReading {
+    float share = 0;
+    std::string figures;
+};
+
+// The share of the level's experience gained, with the figures of it; nothing without a row of its grade and level,
+// and a full bar without figures for a level that needs none.
+ExpReading ExpOf(const GuardianData& guardian) {
     int previous = 0;
     for (const auto& row : GetTable<XML_GameData_Table>()->GuardianLevels()) {
         if (row.grade != guardian.grade) continue;
         if (row.level == guardian.level() - 1) previous = row.exp;
         if (row.level != guardian.level()) continue;
-        if (row.exp == 0) return 1;
-        return static_cast<float>(guardian.exp) / static_cast<float>(row.exp - previous);
+        if (row.exp == 0) return {1, ""};
+        const int need = row.exp - previous;
+        return {static_cast<float>(guardian.exp) / static_cast<float>(need),
+                Format("{0:N0} / {1:N0}", guardian.exp, need)};
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
@@ -131,7 +140,9 @@ void UIGuardianInfoPage::ShowSelection(const GuardianData& guardian) {
     OnRecvRefreshTicketData();
     currSelectEquipItemNameLabel->SetText(guardian.name);
     currLevelLabel->SetText(fmt::format("Lv.{}", guardian.level()));
-    currExpBar->SetFillAmount(ExpShare(guardian));
+    const ExpReading exp = ExpOf(guardian);
+    currExpBar->SetFillAmount(exp.share);
+    currExpLabel->SetText(exp.figures);
 
     ShowGuardianStats(currSelectEquipItemStatTitleArray, guardian);
 

@@ -8,6 +8,7 @@
 #include "data/util/item_rules.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "ui/screens/items/item_picture.h"
 #include "ui/screens/items/pages/ui_inventory_signature_skill_info.h"
 #include "ui/screens/items/ui_item_icon.h"
@@ -56,6 +57,7 @@ void ItemSheet::Describe(Type<ItemSheet>& type) {
     type.Field("signatureInfoUI", &ItemSheet::signatureInfoUI).Optional();
     type.Field("toolTipLabel", &ItemSheet::toolTipLabel);
     type.Field("devineObj", &ItemSheet::devineObj).Optional();
+    type.Field("belowStats", &ItemSheet::belowStats).Optional();
     type.Field("vestedLabel", &ItemSheet::vestedLabel).Optional();
     type.Method("OpenSignatureSkillInfo", &ItemSheet::OpenSignatureSkillInfo);
     type.Method("CloseSkillInfo", &ItemSheet::CloseSkillInfo);
@@ -131,6 +133,21 @@ void ItemSheet::ShowMainStats(Bonuses bonuses) {
         label_attr_type[i]->SetText(StatName(stat));
         label_attr_value[i]->SetText(text);
     }
+    // No empty lines are left after the last stat of a piece of equipment: what follows moves up into their place.
+    // Other items keep the places that their explanation is set by.
+    if (!belowStats) return;
+    size_t lines = label_attr_type.size();
+    if (IsEquipment(*data)) {
+        lines = 0;
+        for (size_t i = 0; i < data->mainStats.size() && i < label_attr_type.size(); ++i) {
+            if (data->mainStats[i].value >= 1) lines = i + 1;
+        }
+    }
+    const Ref<Node> line = label_attr_type[0]->GetNode().Parent();
+    const Ref<Widget> lineBox = line ? line->Get<Widget>() : nullptr;
+    const float lineHeight = lineBox ? lineBox->LocalRect().Size().y : 0;
+    const Vec3 at = belowStats->LocalPosition();
+    belowStats->SetLocalPosition({at.x, lineHeight * static_cast<float>(label_attr_type.size() - lines), at.z});
 }
 
 void ItemSheet::ShowSignatureSkill() {

@@ -61,6 +61,7 @@ private:
     Ref<Node> signatureInfoUI;
     Ref<Label> toolTipLabel;
     Ref<Node> devineObj;
+    Ref<Node> belowStats;  // the divider and all under it
     Ref<Label> vestedLabel;
 };
 

@@ -1,0 +1,52 @@
+// The item popup's sheet: the divider and the options follow the last line of stats that the item has.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "data/tables/item_table.h"
+#include "data/util/attributes.h"
+#include "engine/ui/widget.h"
+#include "support/screen_test.h"
+#include "ui/screens/items/ui_item_popup_info.h"
+#include "ui/shell/ui_game_menu.h"
+
+namespace halcyra::test {
+namespace {
+
+using ItemPopupInfoTest = ScreenTest;
+
+TEST_F(ItemPopupInfoTest, TheDividerFollowsTheLastStatLineWithTheSameGapHoweverManyStatsTheItemHas) {
+    UseTable<XML_Item_Table>(R"(
+        <item index="1" name="세 줄 창" main_type="ic_Weapon" grade="2" main_01="a_physical_dmg" value_01="50"
+              main_02="a_magic_dmg" value_02="25" main_03="a_max_hp" value_03="300"/>
+        <item index="2" name="두 줄 창" main_type="ic_Weapon" grade="2" main_01="a_physical_dmg" value_01="50"
+              main_02="a_magic_dmg" value_02="25"/>
+        <item index="3" name="한 줄 창" main_type="ic_Weapon" grade="2" main_01="a_physical_dmg" value_01="50"/>)");
+    const auto name = [](std::string_view key) {
+        return CommonUtil::GetAttributeText(CommonUtil::GetAttributeTextIndex(key));
+    };
+    struct Case {
+        int index;
+        std::string lastStat;
+    };
+    std::optional<float> gap;
+    for (const Case& c : {Case{1, name("a_max_hp")}, Case{2, name("a_magic_dmg")}, Case{3, name("a_physical_dmg")}}) {
+        const auto popup = menu->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO);
+        ASSERT_TRUE(popup);
+        popup->SetInfo(c.index);
+        Step(2);
+        const Ref<Node> line = Find(c.lastStat)->Parent();
+        const Ref<Node> below = popup->GetNode().FindInTree("BelowStats");
+        ASSERT_TRUE(line && below && !below->Children().empty()) << c.index;
+        const Rect divider = below->Children().front()->Get<Widget>()->WorldRect();
+        const float space = line->Get<Widget>()->WorldRect().min.y - divider.max.y;
+        EXPECT_GE(space, 0) << c.index << ": the divider keeps below the stats";
+        if (gap) EXPECT_NEAR(space, *gap, 0.5f) << c.index;
+        gap = space;
+        popup->GetNode().DestroyNow();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace halcyra::test
