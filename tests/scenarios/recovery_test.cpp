@@ -77,7 +77,8 @@ public:
         posix_spawn_file_actions_addclose(&actions, ends[0]);
         const std::string filter = fmt::format("--gtest_filter={}", test);
         const std::string variable = fmt::format("{}={}", kFolderVariable, folder.string());
-        std::vector<std::string> environment{variable};
+        // What the child keeps in folders of its own goes with this one, since a killed child removes nothing.
+        std::vector<std::string> environment{variable, fmt::format("TMPDIR={}", scratch_.Path().string())};
         for (char** each = environ; *each; ++each) environment.emplace_back(*each);
         std::vector<char*> variables;
         variables.reserve(environment.size() + 1);
@@ -92,7 +93,10 @@ public:
         output_ = fdopen(ends[0], "r");
     }
     ~Child() {
-        if (pid_ > 0) Kill();
+        if (pid_ > 0) {
+            Kill();
+            Wait();
+        }
         if (output_) fclose(output_);
     }
 
@@ -120,6 +124,7 @@ public:
     }
 
 private:
+    TempDir scratch_;
     pid_t pid_ = 0;
     FILE* output_ = nullptr;
 };
