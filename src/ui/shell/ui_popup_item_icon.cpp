@@ -27,6 +27,7 @@ void UIPopupItemIcon::Describe(Type<UIPopupItemIcon>& type) {
     type.Field("SkillHaveSpr", &UIPopupItemIcon::SkillHaveSpr);
     type.Field("vestedIcon", &UIPopupItemIcon::vestedIcon).Optional();
     type.Field("epicBg", &UIPopupItemIcon::epicBg).Optional();
+    type.Field("enchantBack", &UIPopupItemIcon::enchantBack).Optional();
     type.Method("ClickIcon", &UIPopupItemIcon::ClickIcon);
 }
 
@@ -67,6 +68,7 @@ void UIPopupItemIcon::ShowNumbers(const ItemData& item) {
     level->SetActive(HasLevel(item));
     level->SetText(CommonUtil::LevelText(std::max<int>(item.itemLevel, 1)));
     enchant->SetText(HasLevel(item) ? EnchantTextOf(item) : "");
+    if (enchantBack) enchantBack->SetActive(!enchant->Text().empty());
     count->SetText(item.itemCount > 1 ? CommonUtil::ConvertValueStringFormat(item.itemCount) : "");
 }
 

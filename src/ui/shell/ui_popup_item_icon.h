@@ -35,6 +35,8 @@ public:
     Ref<Sprite> SkillHaveSpr;
     Ref<Node> vestedIcon;
     Ref<Sprite> epicBg;
+    // The dark corner behind the enchant level, shown with it.
+    Ref<Sprite> enchantBack;
     Shared<ItemData> itemData;
 
 private:
