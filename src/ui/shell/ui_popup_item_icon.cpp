@@ -28,6 +28,7 @@ void UIPopupItemIcon::Describe(Type<UIPopupItemIcon>& type) {
     type.Field("vestedIcon", &UIPopupItemIcon::vestedIcon).Optional();
     type.Field("epicBg", &UIPopupItemIcon::epicBg).Optional();
     type.Field("enchantBack", &UIPopupItemIcon::enchantBack).Optional();
+    type.Field("nameLabel", &UIPopupItemIcon::nameLabel).Optional();
     type.Method("ClickIcon", &UIPopupItemIcon::ClickIcon);
 }
 
@@ -49,6 +50,7 @@ void UIPopupItemIcon::SetIcon(const Shared<ItemData>& data) {
     ShowEpicRim(epicBg, *gradeBg, *data);
     ShowNumbers(*data);
     ShowMarks(*data);
+    if (nameLabel) nameLabel->SetText(data->item_name);
 }
 
 void UIPopupItemIcon::SetIcon(int itemIndex) {

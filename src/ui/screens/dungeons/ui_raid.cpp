@@ -72,6 +72,7 @@ void UIRaid::Describe(Type<UIRaid>& type) {
     type.Field("RaidTabs", &UIRaid::RaidTabs);
     type.Field("DifficultyTabs", &UIRaid::DifficultyTabs);
     type.Field("RewardIconArray", &UIRaid::RewardIconArray);
+    type.Field("RewardNameArray", &UIRaid::RewardNameArray).Optional();
     type.Field("MatchingObj", &UIRaid::MatchingObj);
     type.Field("RaidOverObj", &UIRaid::RaidOverObj);
     type.Field("BossNameLabel", &UIRaid::BossNameLabel);
@@ -159,7 +160,8 @@ void UIRaid::SetInfo() {
     SetLimitLevel(raid->Level);
     LimitTimeLabel->SetText("- [ff8352]" + LimitText(raid->limit_play_time) + "[-] 이내 클리어");
     ShowRewardSlots(RewardIconArray,
-                    RewardItemsOf(raid->reward_item_index, raid->reward_item_num, RewardIconArray.size(), false));
+                    RewardItemsOf(raid->reward_item_index, raid->reward_item_num, RewardIconArray.size(), false),
+                    RewardNameArray);
     ShowBoss(raid->trigger_index);
 }
 

@@ -51,6 +51,7 @@ private:
     std::vector<Ref<UIRaidBossTab>> RaidTabs;
     std::vector<Ref<UITabBase>> DifficultyTabs;
     std::vector<Ref<UIPopupItemIcon>> RewardIconArray;
+    std::vector<Ref<Label>> RewardNameArray;
     Ref<Node> MatchingObj;
     Ref<Node> RaidOverObj;
     Ref<Label> BossNameLabel;

@@ -55,6 +55,24 @@ TEST_F(RaidScreens, TheTimeLimitAndTheLevelLineFollowTheRaidRow) {
     EXPECT_EQ(player->PLAY_RAID_INDEX, 2);
 }
 
+// Each reward is named under its slot, and a slot without a reward shows no name.
+TEST_F(RaidScreens, TheRewardsAreNamedUnderTheirSlots) {
+    Raid(1).reward_item_index = {14001, 14011};
+    Raid(1).reward_item_num = {500, 3};
+    OpenRaid(30);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (int slot = 0; slot < 10; ++slot) {
+            const Ref<Node> column = Find("Rewards/Reward" + std::to_string(slot));
+            const Ref<Node> name = column->Child(1);  // under the slot
+            if (name->Active()) shown.push_back(name->Get<Label>()->Text());
+        }
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{ItemData(14001).item_name, ItemData(14011).item_name}));
+    EXPECT_FALSE(ItemData(14011).item_name.empty());
+}
+
 // The level comes first, then a free entry or a ticket, then the party, then a matching that runs.
 TEST_F(RaidScreens, TheGatesRefuseInTheirOrder) {
     player->List_PartyMembers.resize(2);
