@@ -82,7 +82,7 @@ void UIPKListItem::SetData(const BlackListMember& member) {
 void UIPKListItem::ShowResult(const BlackListMember& member) {
     const bool isKill = member.Win == 1;
     if (resultLabel) {
-        resultLabel->SetText(isKill ? "[F0C850]승리[-]" : "[E0604C]패배[-]");
+        resultLabel->SetText(isKill ? "[F0C850]PK 승리[-]" : "[E0604C]PK 패배[-]");
     }
     if (!detailLabel) return;
     if (isKill) return detailLabel->SetText("내가 쓰러뜨린 상대");

@@ -94,9 +94,9 @@ TEST_F(PvpScreen, RevengeNeedsATeleportLeftAndRowsFollowTheirOrders) {
         return Find(row + "/Outcome/Result")->Get<Label>()->PlainText() + " " +
                Find(row + "/Outcome/Detail")->Get<Label>()->Text();
     };
-    EXPECT_EQ(outcome("0-7"), "패배 복수 이동 0회 남음");
-    EXPECT_EQ(outcome("0-8"), "패배 복수 이동 1회 남음");
-    EXPECT_EQ(outcome("1-9"), "승리 내가 쓰러뜨린 상대");
+    EXPECT_EQ(outcome("0-7"), "PK 패배 복수 이동 0회 남음");
+    EXPECT_EQ(outcome("0-8"), "PK 패배 복수 이동 1회 남음");
+    EXPECT_EQ(outcome("1-9"), "PK 승리 내가 쓰러뜨린 상대");
 
     Tap("0-7/Action");
     EXPECT_TRUE(Sees("이 상대에게는 더 이상 복수할 수 없습니다."));
@@ -108,7 +108,7 @@ TEST_F(PvpScreen, RevengeNeedsATeleportLeftAndRowsFollowTheirOrders) {
     // A refresh puts the losses first and counts the teleports again; the next delete orders by time alone again.
     player->Pk_BlackList[0].Get(8)->Tel_Count = 3;
     UIPvp::instance->RefreshBlackListMember(0, 8);
-    EXPECT_EQ(outcome("0-8"), "패배 복수 이동 0회 남음");
+    EXPECT_EQ(outcome("0-8"), "PK 패배 복수 이동 0회 남음");
     UIPvp::instance->RefreshBlackListMember(1, 9);
     EXPECT_THAT(RowNames(), testing::ElementsAre("0-7", "0-8", "1-9"));
     UIPvp::instance->DeleteBlackListMember(0, 7);
