@@ -5,6 +5,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_task_base.h"
 #include "net/network_send.h"
@@ -66,7 +67,11 @@ void UIDestroyQuestResult::ShowFigures(bool isDone) {
     }
     const auto reward = row ? row->Reward() : nullptr;
     if (rewardObj) rewardObj->SetActive(isDone && reward);
-    if (!rewardObj || !isDone || !reward) return;
+    if (!rewardObj) return;
+    if (!isDone || !reward) {
+        if (const auto dialog = rewardObj->Parent()->Get<Widget>()) dialog->Reflow();
+        return;
+    }
     if (expLabel) expLabel->SetText(Format("EXP {0:N0}", reward->exp));
     int gold = 0;
     std::vector<RewardItem> items;
@@ -87,6 +92,9 @@ void UIDestroyQuestResult::ShowFigures(bool isDone) {
     for (const Ref<UIPopupItemIcon>& icon : rewardIcons) {
         if (icon->nameLabel) icon->nameLabel->SetActive(icon->ActiveSelf());
     }
+    if (!rewardIcons.empty()) rewardIcons.front()->GetNode().Parent()->SetActive(!items.empty());
+    // The figures were not known when the template was laid out, nor which parts show.
+    if (const auto dialog = rewardObj->Parent()->Get<Widget>()) dialog->Reflow();
 }
 
 void UIDestroyQuestResult::ClickOk() {

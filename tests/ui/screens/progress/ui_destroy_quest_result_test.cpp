@@ -32,7 +32,9 @@ TEST_F(QuestScreenTest, TheStageResultShowsWhetherTheTaskIsDone) {
     ASSERT_TRUE(result->rewardObj->ActiveSelf());
     EXPECT_EQ(result->expLabel->Text(), "EXP 2,900");
     EXPECT_EQ(result->goldLabel->Text(), "3,000") << "gold given as an item is written, not shown as a slot";
+    EXPECT_FALSE(result->expLabel->WorldRect().Overlaps(result->goldLabel->WorldRect())) << "laid out for its figures";
     for (const Ref<UIPopupItemIcon>& icon : result->rewardIcons) EXPECT_FALSE(icon->ActiveSelf());
+    EXPECT_FALSE(result->rewardIcons.front()->GetNode().Parent()->ActiveSelf()) << "no empty row of slots";
 }
 
 // As over the other results, the HUD is put away while the result shows, and comes back when it closes.
