@@ -12,20 +12,30 @@
 namespace halcyra::sandbox {
 namespace {
 
+struct RivalGuild {
+    const char* name;
+    int gid;
+    int mark;  // the emblem in the low byte, the logo in the next
+};
+
+constexpr RivalGuild kSun{"태양", 910001, 0x0305};
+constexpr RivalGuild kMoon{"달빛", 910002, 0x0602};
+constexpr RivalGuild kNoGuild{"", 0, 0};
+
 struct Rival {
     int pid;
     const char* name;
     int pcClass;
     int level;
     int power;
-    const char* guild;
+    RivalGuild guild;
 };
 
 // Two share the top level and two the third battle point, so that ties show.
 constexpr Rival kRivals[] = {
-    {900001, "검성", PC_EXILESS, 60, 52000, "태양"},       {900002, "창술사", PC_LANCER, 60, 48000, ""},
-    {900003, "그림자", PC_EDGEWALKER, 55, 45000, "달빛"},  {900004, "명사수", PC_GUNNER, 50, 45000, ""},
-    {900005, "영혼술사", PC_SOULEATER, 45, 30000, "태양"}, {900006, "철벽", PC_EXILESS, 42, 26500, "달빛"},
+    {900001, "검성", PC_EXILESS, 60, 52000, kSun},       {900002, "창술사", PC_LANCER, 60, 48000, kNoGuild},
+    {900003, "그림자", PC_EDGEWALKER, 55, 45000, kMoon}, {900004, "명사수", PC_GUNNER, 50, 45000, kNoGuild},
+    {900005, "영혼술사", PC_SOULEATER, 45, 30000, kSun}, {900006, "철벽", PC_EXILESS, 42, 26500, kMoon},
 };
 
 struct Entry {
@@ -51,7 +61,9 @@ private:
     std::vector<Entry> Field(const Player& player) const {
         std::vector<Entry> entries;
         for (const Rival& rival : kRivals) {
-            entries.push_back({rival.pid, rival.name, rival.pcClass, rival.level, rival.power, rival.guild});
+            const RivalGuild& guild = rival.guild;
+            entries.push_back({rival.pid, rival.name, rival.pcClass, rival.level, rival.power, guild.name, guild.gid,
+                               guild.gid != 0 ? GR_KNIGHT : GR_NONE, guild.mark});
         }
         const Character& own = player.character;
         Entry& mine = entries.emplace_back(Entry{.pid = own.pid,

@@ -71,6 +71,12 @@ TEST_F(InspectionScenario, TappingAnotherPlayerShowsHisSheetAsTheServerHoldsHim)
     const auto icons = UITargetCharStatus::instance->GetNode().GetAllInTree<UIPopupItemIcon>();
     EXPECT_EQ(icons.size(), other->character.WornItems().size());
     EXPECT_TRUE(Sees("Lv.7")) << "the weapon's level";
+    // The enchant level stands on a dark corner of its own, clear of the picture; a piece without one has none.
+    for (const Ref<UIPopupItemIcon>& icon : icons) {
+        const bool isEnchanted = !icon->enchant->Text().empty();
+        EXPECT_EQ(icon->enchantBack->ActiveSelf(), isEnchanted) << icon->enchant->Text();
+    }
+    EXPECT_TRUE(std::ranges::any_of(icons, [](const auto& icon) { return icon->enchant->Text() == "+3"; }));
 }
 
 TEST_F(InspectionScenario, ANameThatNobodyOnlineBearsIsRefused) {

@@ -3327,7 +3327,13 @@ const Filling kFillings[] = {
          castle->BidList = {{.GID = ours, .gName = "은빛기사단", .gMasterName = "용사", .gMark = kHerosGuildMark},
                             {.GID = 93, .gName = "붉은달", .gMasterName = "달빛", .gMark = 0x0504},
                             {.GID = 94, .gName = "푸른별", .gMasterName = "별지기", .gMark = 0x0403}};
+         // The war is on, and three of the guilds have scored.
+         castle->state = CASTLE_STATE_WAR;
          guilds.AddCastleData(castle);
+         for (const auto& [gid, name, score] :
+              {std::tuple(91, "강철늑대", 1450), std::tuple(ours, "은빛기사단", 900), std::tuple(94, "푸른별", 120)}) {
+             guilds.Add_Castle_WarData(1, MakeShared<Castle_War_ScoreData>(Castle_War_ScoreData{1, gid, name, score}));
+         }
          for (const auto& [index, holder] :
               {std::pair(5, "은빛기사단"), std::pair(8, "강철늑대"), std::pair(9, "강철늑대"), std::pair(11, "붉은달"),
                std::pair(12, "푸른별"), std::pair(6, "푸른별")}) {
@@ -3341,6 +3347,8 @@ const Filling kFillings[] = {
      },
      [](Driver& game) {
          GuildManager::instance->Castle_ObjDataList.clear();
+         GuildManager::instance->Castle_WarDataList.clear();
+         if (const auto castle = GuildManager::instance->GetCastleData(1)) castle->state = CASTLE_STATE_PEACE;
          DismissHerosGuild(game);
      }},
     {UI_TYPE::UICASTLE_RESULT,

@@ -25,6 +25,7 @@
 #include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/maps/ui_world_boss.h"
 #include "ui/hud/maps/ui_world_map_area.h"
+#include "ui/hud/maps/ui_world_map_dropitem_list_item.h"
 #include "ui/hud/maps/ui_world_map_point_item.h"
 #include "ui/hud/panels/buff_text.h"
 #include "ui/hud/panels/ui_ingame_msg.h"
@@ -701,6 +702,33 @@ TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
             for (const Rect& icon : icons) EXPECT_FALSE(names[i].second.Overlaps(icon)) << names[i].first;
         }
     }
+}
+
+// The area view's page buttons stand on the map's picture, and the drop list's levels are written large enough to read,
+// not in the small icon's corner.
+TEST_F(HudTest, TheAreaViewsButtonsStayOnTheMapAndItsDropLevelsRead) {
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    UIWorldMap::instance->ClickMap("3");
+    Step(2);
+    const Rect view = UIWorldMapArea::instance->ViewWorldRect();
+    for (const char* button : {"Arrows/0", "Arrows/1"}) {
+        const Rect rect = Find(button)->Get<Widget>()->WorldRect();
+        EXPECT_GE(rect.min.x, view.min.x) << button;
+        EXPECT_LE(rect.max.x, view.max.x) << button;
+    }
+    Tap("드롭 아이템");
+    Step();
+    int levels = 0;
+    for (const Ref<UIWorldMapDropitemListItem>& row :
+         UIWorldMap::instance->GetNode().GetAllInTree<UIWorldMapDropitemListItem>()) {
+        for (const Ref<Label>& label : row->GetNode().GetAllInTree<Label>()) {
+            if (!label->Text().starts_with("Lv.")) continue;
+            ++levels;
+            EXPECT_GE(label->WorldRect().Size().y, 14.0f) << label->Text();
+        }
+    }
+    EXPECT_GT(levels, 0) << "the meadow drops pieces of gear";
 }
 
 // On a map that the table lacks, the box still offers a way back, and no teleport keeps it from coming back.

@@ -27,6 +27,8 @@ void UIPopupItemIcon::Describe(Type<UIPopupItemIcon>& type) {
     type.Field("SkillHaveSpr", &UIPopupItemIcon::SkillHaveSpr);
     type.Field("vestedIcon", &UIPopupItemIcon::vestedIcon).Optional();
     type.Field("epicBg", &UIPopupItemIcon::epicBg).Optional();
+    type.Field("enchantBack", &UIPopupItemIcon::enchantBack).Optional();
+    type.Field("nameLabel", &UIPopupItemIcon::nameLabel).Optional();
     type.Method("ClickIcon", &UIPopupItemIcon::ClickIcon);
 }
 
@@ -48,6 +50,7 @@ void UIPopupItemIcon::SetIcon(const Shared<ItemData>& data) {
     ShowEpicRim(epicBg, *gradeBg, *data);
     ShowNumbers(*data);
     ShowMarks(*data);
+    if (nameLabel) nameLabel->SetText(data->item_name);
 }
 
 void UIPopupItemIcon::SetIcon(int itemIndex) {
@@ -67,6 +70,7 @@ void UIPopupItemIcon::ShowNumbers(const ItemData& item) {
     level->SetActive(HasLevel(item));
     level->SetText(CommonUtil::LevelText(std::max<int>(item.itemLevel, 1)));
     enchant->SetText(HasLevel(item) ? EnchantTextOf(item) : "");
+    if (enchantBack) enchantBack->SetActive(!enchant->Text().empty());
     count->SetText(item.itemCount > 1 ? CommonUtil::ConvertValueStringFormat(item.itemCount) : "");
 }
 

@@ -66,6 +66,7 @@ void UIPopupReceive::SetItemList() {
     for (size_t i = 0; i < std::min(itemList.size(), kPageSize); ++i) {
         const auto slot = HideObj->GetInTree<UIPopupItemIcon>(Node::Search::All);
         slot->SetIcon(itemList[i]);
+        if (slot->nameLabel) slot->nameLabel->SetActive(true);
         CommonUtil::PlaceUnder(slot->GetNode(), itemListGrid->GetNode());
     }
     itemListGrid->Reposition();

@@ -252,9 +252,11 @@ TEST_F(Shell, SevenReceivedItemsTakeTwoPagesAndLeaveTheWorldVisible) {
     for (int thousands = 2; thousands <= 7; ++thousands) UIPopupReceive::instance->AddMoney(kGold, thousands * 1000);
     UIPopupReceive::instance->SetItemList();
     Wait(0.5);
-    EXPECT_THAT(Texts(), ElementsAre("아이템 획득", "+7", "Lv.1", "2,000", "3,000", "4,000", "5,000", "확인"));
+    // Each item is named under its slot.
+    EXPECT_THAT(Texts(), ElementsAre("아이템 획득", "+7", "Lv.1", "전설의 검과 방패", "2,000", "골드", "3,000", "골드",
+                                     "4,000", "골드", "5,000", "골드", "확인"));
     Tap("확인");
-    EXPECT_THAT(Texts(), ElementsAre("아이템 획득", "6,000", "7,000", "확인"));
+    EXPECT_THAT(Texts(), ElementsAre("아이템 획득", "6,000", "골드", "7,000", "골드", "확인"));
     Tap("확인");
     EXPECT_FALSE(UIPopupReceive::instance);
     EXPECT_TRUE(world->ActiveSelf());

@@ -13,6 +13,7 @@ void UIWorldMapDropitemListItem::Describe(Type<UIWorldMapDropitemListItem>& type
     type.Field("itemicon", &UIWorldMapDropitemListItem::itemicon);
     type.Field("nameLabel", &UIWorldMapDropitemListItem::nameLabel);
     type.Field("bossObj", &UIWorldMapDropitemListItem::bossObj).Optional();
+    type.Field("levelLabel", &UIWorldMapDropitemListItem::levelLabel).Optional();
 }
 
 void UIWorldMapDropitemListItem::setData(int itemindex, bool isBoss) {
@@ -20,6 +21,10 @@ void UIWorldMapDropitemListItem::setData(int itemindex, bool isBoss) {
     const auto items = GetTable<TXGameTable::XML_Item_Table>();
     if (const auto item = items ? items->Find(itemindex) : nullptr) nameLabel->SetText(item->name);
     if (bossObj) bossObj->SetActive(isBoss);
+    if (!levelLabel) return;
+    levelLabel->SetActive(itemicon->level->ActiveSelf());
+    levelLabel->SetText(itemicon->level->Text());
+    itemicon->level->SetActive(false);
 }
 
 }  // namespace halcyra

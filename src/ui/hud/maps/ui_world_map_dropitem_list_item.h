@@ -18,6 +18,8 @@ private:
     Ref<UIPopupItemIcon> itemicon;
     Ref<Label> nameLabel;
     Ref<Node> bossObj;
+    // The level in a readable size beside the name: the icon is drawn too small for its own.
+    Ref<Label> levelLabel;
 };
 
 }  // namespace halcyra

@@ -42,6 +42,7 @@ void UIRank_ListItem::Describe(Type<UIRank_ListItem>& type) {
     type.Field("guildMark1", &UIRank_ListItem::guildMark1);
     type.Field("guildMark2", &UIRank_ListItem::guildMark2);
     type.Field("guildName2", &UIRank_ListItem::guildName2);
+    type.Field("mineObj", &UIRank_ListItem::mineObj).Optional();
 }
 
 void UIRank_ListItem::ShowClass(Sprite& portrait, int pcClass) {
@@ -66,7 +67,13 @@ void UIRank_ListItem::ShowParts(bool level, bool power, bool pvp, bool guild) {
     guildObj->SetActive(guild);
 }
 
+void UIRank_ListItem::ShowMine(bool isMine) {
+    if (mineObj) mineObj->SetActive(isMine);
+}
+
 void UIRank_ListItem::SetLevelIcon(const RankInfoLevel& entry) {
+    const Shared<PlayerData> me = LocalPlayer();
+    ShowMine(me && entry.R_PID == me->nPID);
     ShowClass(*portrait, entry.R_Class);
     nameLabel->SetText(entry.R_Name);
     ShowRank(entry.R_Rank);
@@ -85,6 +92,8 @@ void UIRank_ListItem::SetLevelIcon(const RankInfoLevel& entry) {
 }
 
 void UIRank_ListItem::setPvpIcon(const PlayerData& player) {
+    const Shared<PlayerData> me = LocalPlayer();
+    ShowMine(me && player.nPID == me->nPID);
     ShowClass(*portrait, player.charType.byClass);
     nameLabel->SetText(player.szName);
     const CharacterStatus* status = player.objectData ? &player.objectData->status : nullptr;
@@ -99,6 +108,8 @@ void UIRank_ListItem::setPvpIcon(const PlayerData& player) {
 }
 
 void UIRank_ListItem::setGuildIcon(const GuildData& guild) {
+    const Shared<PlayerData> me = LocalPlayer();
+    ShowMine(me && me->GID != 0 && guild.GID == me->GID);
     portrait->SetSprite("");
     nameLabel->SetText(" ");
     GuildManager::SetGuildMark(*mark1, *mark2, guild.Mark);

@@ -30,6 +30,7 @@ public:
 private:
     void ShowRank(int rank);
     void ShowParts(bool level, bool power, bool pvp, bool guild);
+    void ShowMine(bool isMine);
 
     Ref<Sprite> portrait;
     Ref<Label> nameLabel;
@@ -50,6 +51,8 @@ private:
     Ref<Sprite> guildMark1;
     Ref<Sprite> guildMark2;
     Ref<Label> guildName2;
+    // The rim that marks the player's own entry, or the player's own guild.
+    Ref<Node> mineObj;
 };
 
 }  // namespace halcyra

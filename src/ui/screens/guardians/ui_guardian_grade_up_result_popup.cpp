@@ -12,6 +12,7 @@
 #include "engine/ui/tween.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
+#include "ui/screens/guardians/ui_guardian_curr_info_view.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -30,6 +31,15 @@ void ShowStats(const GuardianData& guardian, const std::vector<Ref<Label>>& titl
         values[row]->SetText(
             CommonUtil::ConvertValueStringFormat(stat.value, CommonUtil::GetAttributeTextFormatType(code)));
     }
+}
+
+// The guardian that was graded up is gone: its detail, from which the grade-up was asked, would stand under the
+// result with the old card. Closing the result selects the new guardian.
+void CloseDetailOf(int gdIndex) {
+    const Ref<UIGuardianBookManager> book = UIGuardianBookManager::instance;
+    const Ref<UIGuardianInfoPage> page = book ? book->guardianinfoPage : nullptr;
+    const Ref<UIGuardianCurrInfoView> detail = page ? page->currInfoView : nullptr;
+    if (detail && detail->ActiveSelf() && detail->index == gdIndex) detail->SetActive(false);
 }
 
 }  // namespace
@@ -63,6 +73,7 @@ void UIGuardianGradeUpResultPopup::Open(int gdIndex, int nextIndex) {
     nextGradeIcon->SetSprite(CommonUtil::GetItemGradeCommonAtlas(after.grade));
     ShowStats(before, currTitles, currValues);
     ShowStats(after, nextTitles, nextValues);
+    CloseDetailOf(gdIndex);
     SetActive(true);
     RestartTweens(Ref<Node>(&GetNode()));
 }

@@ -21,6 +21,8 @@ public:
     void Clear();
     // Shows the guild, with the mark of defence or attack.
     void Set(int gid, int mark, const std::string& name, const std::string& masterName, int defenceGid);
+    // The guild's score in the war so far.
+    void ShowScore();
 
     int GID = 0;
     std::string gName;
@@ -30,6 +32,7 @@ public:
     Ref<Label> GNameLabel;
     Ref<Label> GMasterNameLabel;
     Ref<Grid> iconGrid;
+    Ref<Label> ScoreLabel;
 };
 
 class UICastlePlayingBoard : public TouchEffects<> {
@@ -43,9 +46,12 @@ public:
 
     std::vector<Ref<CastlePlayingBoardUiItem>> itemList;
     Ref<Sprite> objicon;
+    // The phase of the siege with the time that it has left, as the siege's HUD counts it.
+    Ref<Label> phaseLabel;
 
 private:
     void OnCreate() override;
+    void Update() override;
     void OnDestroy() override;
 };
 

@@ -85,12 +85,14 @@ HALCYRA_COMPONENT(UIGuildMain);
 void UIGuildInfoWeeklyItem::Describe(Type<UIGuildInfoWeeklyItem>& type) {
     type.Field("classicon", &UIGuildInfoWeeklyItem::classicon);
     type.Field("nameLabel", &UIGuildInfoWeeklyItem::nameLabel);
+    type.Field("amountLabel", &UIGuildInfoWeeklyItem::amountLabel).Optional();
 }
 
 void UIGuildInfoWeeklyItem::setData(const GuildMember& member) {
     SetActive(true);
     classicon->SetSprite(GuildManager::GuildInfoClassIconName(member.Class));
     nameLabel->SetText(member.Name);
+    if (amountLabel) amountLabel->SetText(CommonUtil::ConvertValueStringFormat(member.GiveExpWeekly));
 }
 
 void UIGuildMain::Describe(Type<UIGuildMain>& type) {

@@ -35,6 +35,8 @@ public:
 
     Ref<Sprite> classicon;
     Ref<Label> nameLabel;
+    // What the member gave this week.
+    Ref<Label> amountLabel;
 };
 
 class UIGuildMain : public TouchEffects<> {

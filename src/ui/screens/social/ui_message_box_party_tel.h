@@ -5,6 +5,8 @@
 
 namespace halcyra {
 
+class Label;
+
 class UIMessageBox_PartyTel : public TouchEffects<> {
 public:
     static void Describe(Type<UIMessageBox_PartyTel>& type);
@@ -21,6 +23,10 @@ public:
 private:
     void OnStart() override;
     void OnHide() override;
+    void ShowMember();
+
+    // Who the box goes to: the member's name, level and map.
+    Ref<Label> memberLabel;
 };
 
 }  // namespace halcyra

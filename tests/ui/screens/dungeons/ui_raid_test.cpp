@@ -48,11 +48,32 @@ TEST_F(RaidScreens, TheTimeLimitAndTheLevelLineFollowTheRaidRow) {
         menu->Close_Window();
         Step();
     }
+    Raid(1).max_party_member = 4;
     OpenRaid(30);
     EXPECT_THAT(Find("LimitLevel")->Get<Label>()->Text(), testing::HasSubstr("[FFFFFFFF]Lv.30"));
+    EXPECT_EQ(Find("Party")->Get<Label>()->PlainText(), "- 최대 4명이 함께 도전");
+    EXPECT_THAT(Find("BossHp")->Get<Label>()->PlainText(), testing::StartsWith("- 보스 체력 "));
     Tap("보통");
     EXPECT_THAT(Find("LimitLevel")->Get<Label>()->Text(), testing::HasSubstr("[FF0000FF]Lv.35"));
     EXPECT_EQ(player->PLAY_RAID_INDEX, 2);
+}
+
+// Each reward is named under its slot, and a slot without a reward shows no name.
+TEST_F(RaidScreens, TheRewardsAreNamedUnderTheirSlots) {
+    Raid(1).reward_item_index = {14001, 14011};
+    Raid(1).reward_item_num = {500, 3};
+    OpenRaid(30);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (int slot = 0; slot < 10; ++slot) {
+            const Ref<Node> column = Find("Rewards/Reward" + std::to_string(slot));
+            const Ref<Node> name = column->Child(1);  // under the slot
+            if (name->Active()) shown.push_back(name->Get<Label>()->Text());
+        }
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{ItemData(14001).item_name, ItemData(14011).item_name}));
+    EXPECT_FALSE(ItemData(14011).item_name.empty());
 }
 
 // The level comes first, then a free entry or a ticket, then the party, then a matching that runs.

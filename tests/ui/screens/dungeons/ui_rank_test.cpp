@@ -1,4 +1,5 @@
-// The ranking window without a server: rows follow the stored list, and the own rank follows the list drawn.
+// The ranking window without a server: rows follow the stored list, the own rank follows the list drawn, and the
+// player's own row is marked.
 #include <gtest/gtest.h>
 
 #include "data/records/player_data.h"
@@ -48,6 +49,26 @@ TEST_F(RankScreen, ARankFromAnEarlierListDoesNotStayAndRowsFollowTheList) {
     UIRank::instance->SetPowerRankList();
     EXPECT_EQ(Rows(), 3u);
     EXPECT_EQ(OwnPowerRank(), "순위권밖입니다.");
+}
+
+// Rows are reused, so a row that showed the player once must lose the mark when it shows another.
+TEST_F(RankScreen, OnlyThePlayersOwnRowIsMarked) {
+    Tap("전투력");
+    const auto marked = [] {
+        std::vector<int> ranks;
+        for (const Ref<UIRank_ListItem>& row : Scenes::FindComponents<UIRank_ListItem>()) {
+            Node& node = row->GetNode();
+            if (node.Active() && node.Find("Mine")->ActiveSelf())
+                ranks.push_back(std::stoi(node.GetInTree<Label>()->Text()));  // the rank comes first
+        }
+        return ranks;
+    };
+    UIRank::instance->powerRankList = Entries(6, 4);
+    UIRank::instance->SetPowerRankList();
+    EXPECT_EQ(marked(), std::vector<int>{4});
+    UIRank::instance->powerRankList = Entries(6, 5);
+    UIRank::instance->SetPowerRankList();
+    EXPECT_EQ(marked(), std::vector<int>{5});
 }
 
 }  // namespace

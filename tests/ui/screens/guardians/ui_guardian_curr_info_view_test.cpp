@@ -1,5 +1,5 @@
-// The current guardian's view inside the book: the up caption by level, the rows that a guardian has, and the equip
-// caption by the loadout.
+// The current guardian's view inside the book: the up caption by level, the rows that a guardian has, the equip
+// caption by the loadout, and the view of a guardian that a grade-up has exchanged.
 #include <gtest/gtest.h>
 
 #include "data/records/guardian_data.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
 #include "ui/screens/guardians/ui_guardian_curr_info_view.h"
+#include "ui/screens/guardians/ui_guardian_grade_up_result_popup.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 
 namespace halcyra::test {
@@ -21,6 +22,8 @@ protected:
             <guardian index="11" item_index="12011" name="산양 메이" grade="1" gradeup_guardian_index="12"
                       main_01="a_physical_dmg" value_01="12" main_02="a_magic_dmg" value_02="12"
                       main_03="a_physical_ac" value_03="6" main_04="a_max_hp" value_04="100"
+                      guardianicon="Guardian_Goat"/>
+            <guardian index="12" item_index="12011" name="산양 메이" grade="3" main_01="a_physical_dmg" value_01="15"
                       guardianicon="Guardian_Goat"/>
             <guardian index="40" item_index="12011" name="빈 가디언" grade="2" main_01="a_physical_dmg" value_01="5"
                       main_02="a_magic_dmg" value_02="5" main_04="a_max_hp" value_04="50" guardianicon="Guardian_Goat"/>)");
@@ -72,6 +75,23 @@ TEST_F(GuardianCurrInfoViewTest, AnEmptyStatKeyHidesItsRowAndNoSkillHidesTheSkil
     EXPECT_EQ(value->Get<Label>()->Text(), "+50");
     EXPECT_FALSE(view->uiSkillBtn->ActiveSelf());
     EXPECT_EQ(view->skillIndex, 0);
+}
+
+// The grade-up is asked from this view; the result of it is not laid over the old guardian's card.
+TEST_F(GuardianCurrInfoViewTest, TheGradeUpResultClosesTheViewOfTheGuardianItExchanged) {
+    goat->SetLevel(30);
+    view->SetData(goat);
+    const Ref<UIGuardianGradeUpResultPopup> result = UIGuardianInfoPage::instance->gradeupResult;
+    result->Open(40, 12);
+    EXPECT_TRUE(view->Shown()) << "another guardian's result leaves the view alone";
+    result->OnClickOk();
+    Step();
+    view->SetActive(true);
+    view->SetData(goat);
+    result->Open(11, 12);
+    Step();
+    EXPECT_TRUE(result->Shown());
+    EXPECT_FALSE(view->Shown());
 }
 
 }  // namespace

@@ -195,8 +195,8 @@ TEST_F(GuardianDecompositionPageTest, TheAllCheckIsSetExactlyWhileEveryGradeIs) 
     EXPECT_TRUE(std::ranges::none_of(popup->gradeArray, [](const auto& grade) { return grade->IsChecked(); }));
 }
 
-// The answer of the server, twice while the cards fly: the second run starts from fresh copies, and the pieces that
-// the cards give show once they have met.
+// The answer of the server, twice while the cards fly: the second run starts from fresh copies, the pieces that the
+// cards give show once they have met, and the result stands over the page as the bag now is.
 TEST_F(GuardianDecompositionPageTest, TheShowFliesCopiesOfTheChosenCellsAndEndsInTheResult) {
     const Shared<ItemData> card = Card(1);
     UIGuardianDecompositionPage& page = Open();
@@ -223,8 +223,15 @@ TEST_F(GuardianDecompositionPageTest, TheShowFliesCopiesOfTheChosenCellsAndEndsI
     WaitUntil([&] { return show->tempCardList.empty(); }, "the cards at the centre");
     EXPECT_NE(start, Vec3(0)) << "the copy set out from its cell";
     EXPECT_TRUE(Sees("가디언 조각 5개")) << "the show names what the cards break down into";
+    const Shared<ItemData> kept = Card(2);
+    player->itemList.Remove(card->itemUID);  // as the server takes the decomposed card
     WaitFor("획득 개수: 5");
-    EXPECT_TRUE(chosen->Shown()) << "the cell is back under the result";
+    EXPECT_TRUE(page.decompositionCardItemList.empty()) << "no card is left laid under the result";
+    EXPECT_EQ(page.currPieceNum, 0);
+    EXPECT_TRUE(Sees("0개 획득 가능"));
+    EXPECT_FALSE(BagCell(card->itemUID)) << "the decomposed card is not offered again";
+    EXPECT_TRUE(BagCell(kept->itemUID)) << "the page shows the bag as it is now";
+    EXPECT_TRUE(page.resultPopup->Shown());
 }
 
 TEST_F(GuardianDecompositionPageTest, AFullBagSendsNothing) {

@@ -165,6 +165,19 @@ TEST_F(GuildWindow, MembersListApplicantsFirstThenByContributionAndAllOfThemFit)
     EXPECT_EQ(MemberRows().size(), 37u);
 }
 
+// The week's rows name each member with what he gave, the highest first.
+TEST_F(GuildWindow, TheWeeksRowsShowWhatEachMemberGave) {
+    JoinGuild(GR_MASTER);
+    AddMember(2, "Small", GR_KNIGHT, 10)->GiveExpWeekly = 40;
+    AddMember(3, "Big", GR_KNIGHT, 10)->GiveExpWeekly = 1250;
+    Open();
+    std::vector<std::string> rows;
+    for (const Ref<UIGuildInfoWeeklyItem>& row : UIGuildMain::instance->contributionRankitems) {
+        if (row->ActiveSelf()) rows.push_back(row->nameLabel->Text() + " " + row->amountLabel->Text());
+    }
+    EXPECT_THAT(rows, ElementsAre("Big 1,250", "Small 40"));
+}
+
 TEST_F(GuildWindow, AMemberWhoQuitsLeavesThePageOnShow) {
     JoinGuild(GR_MASTER);
     AddMember(2, "Gone", GR_KNIGHT, 10)->GiveExpWeekly = 5;

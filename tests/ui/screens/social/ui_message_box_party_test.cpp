@@ -1,10 +1,12 @@
-// The party's boxes without a server: one invitation box for each inviter, its answers, and the recall box.
+// The party's boxes without a server: one invitation box for each inviter, its answers, the recall box, and the box
+// that goes to a member.
 #include "ui/screens/social/ui_message_box_party.h"
 
 #include "ui/shell/ui_game_menu.h"
 
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/social/party_screen_test.h"
+#include "ui/screens/social/ui_message_box_party_tel.h"
 #include "ui/screens/social/ui_party_recall_msg_box.h"
 
 namespace halcyra::test {
@@ -13,6 +15,21 @@ namespace {
 constexpr const char* kQuestionA = "[ A ] 님의 파티에 참여하시겠습니까?";
 
 using PartyBoxesTest = PartyScreenTest;
+
+// The box names the member it goes to, with level and map; a member no longer in the party is not named.
+TEST_F(PartyBoxesTest, TheGoToMemberBoxNamesTheMember) {
+    FormParty({"푸른늑대"});
+    own->List_PartyMembers[1]->Member_MapID = 3;
+    UIMessageBox_PartyTel::Open(2);
+    Step(2);
+    EXPECT_TRUE(Sees("푸른늑대  Lv.10 · 바람의 초원"));
+    UIMessageBox_PartyTel::goUIPopWnd->Get<UIMessageBox_PartyTel>()->ClickClose();
+    Step();
+    UIMessageBox_PartyTel::Open(9);
+    Step(2);
+    EXPECT_TRUE(Sees("선택한 파티원에게 이동하시겠습니까?"));
+    EXPECT_FALSE(Sees("Member"));
+}
 
 TEST_F(PartyBoxesTest, BackRefusesAnInvitationAndTheInviterMayAskAgain) {
     UIMessageBox_Party::Open("A");

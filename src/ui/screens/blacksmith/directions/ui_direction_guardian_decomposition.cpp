@@ -117,10 +117,10 @@ void UIDirectionGuardianDecomposition::PlayDirectionSound() {
 
 void UIDirectionGuardianDecomposition::OpenResult() {
     UIDirectionPageBase::OpenResult();
+    // The cards are gone by now: the page is built again from the bag, so that the result does not stand over
+    // cards laid for a decomposition that is done, and a second press finds nothing to send.
     if (const Ref<UIGuardianDecompositionPage> page = UIGuardianDecompositionPage::instance) {
-        for (const Ref<UIGuardianCardListItem>& cell : page->decompositionCardItemList) {
-            if (cell) cell->SetActive(true);
-        }
+        page->OnRecvDecompositionGuardianCard();
         if (page->resultPopup) page->resultPopup->Open();
     }
     GetNode().SetActive(false);
