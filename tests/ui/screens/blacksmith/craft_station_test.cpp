@@ -198,9 +198,12 @@ TEST_F(CraftStation, RowsThatNearlyFillTheListEndAtItsEdgeAndEachCountHasAFoot) 
             EXPECT_GT(bottom - list.min.y, ownHeight);
             for (const Ref<Widget>& row : rows) EXPECT_EQ(row->Height(), ownHeight);
         }
+        // The feet under the counts, apart from those ("Foot") that the material icons have under their own figures.
         int feet = 0;
-        for (const Ref<Sprite>& sprite : rows.front()->GetNode().GetAllInTree<Sprite>())
-            feet += sprite->GetNode().Active() && sprite->SpriteName() == "slot_foot";
+        for (const Ref<Sprite>& sprite : rows.front()->GetNode().GetAllInTree<Sprite>()) {
+            const Node& node = sprite->GetNode();
+            feet += node.Active() && sprite->SpriteName() == "slot_foot" && node.Name() != "Foot";
+        }
         EXPECT_EQ(feet, test.feetOfFirstRow);
     }
 }
