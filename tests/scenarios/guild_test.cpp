@@ -396,6 +396,13 @@ TEST_F(GuildScenario, TheMasterBuysACastleBuffWithTheGuildsDiamondsForEveryMembe
     const auto& rows = UICastleBuffStore::instance->rows;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1]->nameLabel->Text(), "성주의 수호 축복");
+    // Each price reads as one: its currency's icon just before its figure.
+    for (const auto& row : rows) {
+        const Rect icon = row->moneyiconSpr->WorldRect();
+        const Rect figure = row->moneyValueLabel->WorldRect();
+        EXPECT_LE(icon.max.x, figure.min.x);
+        EXPECT_LT(figure.min.x - icon.max.x, 12.0f);
+    }
     Tap(rows[0]->GetNode().FindInTree("Btn_Buy"));
     AwaitToast(Text(40025, "성주의 공격 축복"));
     WaitUntil([] { return LocalObject()->isHaveBuff(kElixirOfStrength); }, "the castle's buff");

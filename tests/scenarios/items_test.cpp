@@ -284,6 +284,8 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     Tap(slot->GetNode());
     Step();
     EXPECT_TRUE(slot->IsPicked()) << "the slot of the costume on the page is framed";
+    EXPECT_TRUE(Sees("MAX")) << "a costume does not grow: its gauge is full and says so";
+    EXPECT_TRUE(Sees("가방 공간")) << "the count under the wardrobe is the bag's, and says so";
     const Rect page = Find("ItemPage")->Get<Widget>()->WorldRect();
     EXPECT_EQ(fitting.Intersection(page), page);
     EXPECT_LE(Find("Turntable")->Get<Widget>()->WorldRect().max.x, page.min.x);

@@ -596,6 +596,44 @@ TEST_F(WorkshopTabs, ALaidMaterialShowsItsMarkUntilItIsLetGo) {
     EXPECT_FALSE(marked(2) || marked(3));
 }
 
+// A laid stack keeps its count readable: drawn over the mark that dims the piece, and inside the mark's rim. The shelf
+// that the rows stand on is centred in its box, and the remove button's cross is large enough to read.
+TEST_F(WorkshopTabs, ALaidStackKeepsItsCountClearOfItsMarkOnACentredShelf) {
+    Own(1, kSword);
+    Own(4, kFloatStone, 10);
+    OpenWorkshop("0");
+    TapRow(1);
+    TapRow(4);
+    UIBlackSmith_Levelup::instance->GetNode().FindInTree("CountInput")->Get<Input>()->SetText("3");
+    UIBlackSmith_Levelup::instance->Confirm_StoneCount();
+    Step();
+    Node& row = ListedRow(4)->GetNode();
+    const Ref<Node> check = row.FindInTree("Check");
+    ASSERT_TRUE(check && check->Active());
+    constexpr float kRim = 6;  // the mark's rim, from the cell's edge to the inside of its border
+    const Rect inside = check->Get<Widget>()->WorldRect().Inset({kRim, kRim, kRim, kRim});
+    for (const Ref<Label>& label : row.GetAllInTree<Label>()) {
+        if (label->Text().empty() || !label->GetNode().Active()) continue;
+        const Rect text = label->WorldRect();
+        EXPECT_EQ(inside.Intersection(text), text) << label->Text();
+        EXPECT_GT(label->GetNode().SiblingIndex(), check->SiblingIndex())
+            << label->Text() << " is drawn under the mark";
+    }
+
+    const Ref<Node> shelf = UIBlackSmith_Levelup::instance->GetNode().FindInTree("Shelf");
+    ASSERT_TRUE(shelf);
+    const Rect box = shelf->Parent()->Parent()->Get<Widget>()->WorldRect();
+    const Rect first = shelf->Child(0)->Get<Widget>()->WorldRect();
+    const Rect fourth = shelf->Child(3)->Get<Widget>()->WorldRect();
+    EXPECT_NEAR(first.min.x - box.min.x, box.max.x - fourth.max.x, 1.0f);
+    EXPECT_NEAR(row.Get<Widget>()->WorldRect().min.x, first.min.x, 1.0f) << "the rows stand on the shelf's places";
+
+    const Ref<Node> remove = UIBlackSmith_Levelup::instance->GetNode().FindInTree("Remove");
+    ASSERT_TRUE(remove);
+    EXPECT_GE(remove->Child(0)->Get<Widget>()->WorldRect().Size().x,
+              remove->Get<Widget>()->WorldRect().Size().x * 0.45f);
+}
+
 // A tab that opens shows the item type that its list holds as the chosen type tab, before any of them is tapped.
 TEST_F(WorkshopTabs, ATabShowsTheTypeOfItsListAsChosen) {
     Own(1, kSword);

@@ -201,6 +201,16 @@ TEST_F(WorkshopUpgradeTabs, AnUpperTranscendSendsTheItemThenTheStoneThenTheCopy)
     OpenWorkshop("5");
     TapRow(1);
     TapRow(2);
+    Step();
+    // What an upper transcend also spends stands along the box's foot, clear of the level cap and its chance.
+    Node& tab = UIBlackSmith_Transcend::instance->GetNode();
+    const Ref<Node> upper = tab.FindInTree("UpperStone");
+    ASSERT_TRUE(upper && upper->Active());
+    const Rect box = tab.FindInTree("Info")->Get<Widget>()->WorldRect();
+    const Rect foot = upper->Get<Widget>()->WorldRect();
+    const Rect levels = tab.FindInTree("NextInfo")->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(foot.Overlaps(levels));
+    EXPECT_EQ(box.Intersection(levels), levels);
     UIBlackSmith_Transcend::instance->OnRequest_Transcend();
     EXPECT_TRUE(Sent("2500 18 37" + Reference(1) + Reference(3) + Reference(2)));
 }

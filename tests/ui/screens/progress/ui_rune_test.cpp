@@ -120,6 +120,16 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
     Tap("Rune1");
     EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "가이아의 힘 5% 증가") << "the first level's, unowned";
     EXPECT_EQ(UIRune::instance->curTypeNeedItemIcon->SpriteName(), " ");
+
+    // The material held and the effects button stand beside the sigil, inside its box, not over its arc.
+    Node& page = UIRune::instance->GetNode();
+    const Rect sigil = page.FindInTree("Sigil")->Get<Widget>()->WorldRect();
+    const Rect box = page.FindInTree("Sigil")->Parent()->Get<Widget>()->WorldRect();
+    for (const char* name : {"Held", "TypeInfo"}) {
+        const Rect rect = page.FindInTree(name)->Get<Widget>()->WorldRect();
+        EXPECT_FALSE(rect.Overlaps(sigil)) << name;
+        EXPECT_EQ(box.Intersection(rect), rect) << name;
+    }
 }
 
 using RuneTypeGlows = WorldTest;

@@ -30,6 +30,11 @@ float ExpShareOf(const ItemData& item) {
     return needed > 0 ? static_cast<float>(item.itemExp) / static_cast<float>(needed) : 1;
 }
 
+// The figure on the growth gauge: how far to the next level, or that there is no further to grow.
+std::string GrowthFigureOf(float share) {
+    return share >= 1 ? "MAX" : Format("{0}%", static_cast<int>(share * 100));
+}
+
 std::string ChatLinkOf(const ItemData& item) {
     std::string fields = Format("{0}:{1}:{2}", item.index(), int{item.itemLevel}, int{item.itemEnchat_Level});
     for (const ItemOption& option : item.options) fields += Format(":{0}:{1}", int{option.attr}, option.value);
@@ -47,6 +52,7 @@ void ItemPage::Describe(Type<ItemPage>& type) {
     type.Field("lockIcon", &ItemPage::lockIcon);
     type.Field("label_transcend_count", &ItemPage::label_transcend_count);
     type.Field("slider_value", &ItemPage::slider_value);
+    type.Field("label_growth", &ItemPage::label_growth);
     type.Field("label_battle_title", &ItemPage::label_battle_title);
     type.Method("EquipItem", &ItemPage::EquipItem);
     type.Method("OpenBlackSmith", &ItemPage::OpenBlackSmith);
@@ -123,7 +129,9 @@ void ItemPage::Equip(int wornSlot) {
 void ItemPage::ShowGrowth() {
     ShowLevel(data->itemLevel);
     BtnGrown->SetActive(IsEquipment(*data));
-    slider_value->SetFillAmount(ExpShareOf(*data));
+    const float share = ExpShareOf(*data);
+    slider_value->SetFillAmount(share);
+    label_growth->SetText(GrowthFigureOf(share));
     label_transcend_count->SetActive(data->itemTrans_Count != 0);
     label_transcend_count->SetText(Format("초월{0}", int{data->itemTrans_Count}));
 }

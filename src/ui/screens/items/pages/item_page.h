@@ -41,6 +41,7 @@ private:
 
     Ref<Label> label_transcend_count;
     Ref<Sprite> slider_value;
+    Ref<Label> label_growth;
     Ref<Label> label_battle_title;
 };
 
