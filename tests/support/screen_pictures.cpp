@@ -119,6 +119,7 @@
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/guild/ui_castle.h"
 #include "ui/screens/guild/ui_castle_buff_store.h"
+#include "ui/screens/guild/ui_castle_playing_board.h"
 #include "ui/screens/guild/ui_guild_invite_msg_box.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_raid_result.h"
@@ -3313,44 +3314,14 @@ const Filling kFillings[] = {
          return NodeOf(UICastleBuffStore::instance);
      },
      DismissHerosGuild},
-    // The siege's board and result, from the records that the castle answers keep.
+    // The siege's board, as the siege panel's button opens it in the war.
     {UI_TYPE::UICASTLE_PLAYINGBOARD,
      [](Driver& game) {
-         const int ours = FoundHerosGuild(game);
-         GuildManager& guilds = *GuildManager::instance;
-         auto castle = MakeShared<CastleData>(CastleData{.ID = 1,
-                                                         .owner_GID = 91,
-                                                         .owner_GName = "강철늑대",
-                                                         .owner_GMasterName = "늑대왕",
-                                                         .owner_GMark = 0x0302,
-                                                         .Defense_GID = 91});
-         castle->BidList = {{.GID = ours, .gName = "은빛기사단", .gMasterName = "용사", .gMark = kHerosGuildMark},
-                            {.GID = 93, .gName = "붉은달", .gMasterName = "달빛", .gMark = 0x0504},
-                            {.GID = 94, .gName = "푸른별", .gMasterName = "별지기", .gMark = 0x0403}};
-         // The war is on, and three of the guilds have scored.
-         castle->state = CASTLE_STATE_WAR;
-         guilds.AddCastleData(castle);
-         for (const auto& [gid, name, score] :
-              {std::tuple(91, "강철늑대", 1450), std::tuple(ours, "은빛기사단", 900), std::tuple(94, "푸른별", 120)}) {
-             guilds.Add_Castle_WarData(1, MakeShared<Castle_War_ScoreData>(Castle_War_ScoreData{1, gid, name, score}));
-         }
-         for (const auto& [index, holder] :
-              {std::pair(5, "은빛기사단"), std::pair(8, "강철늑대"), std::pair(9, "강철늑대"), std::pair(11, "붉은달"),
-               std::pair(12, "푸른별"), std::pair(6, "푸른별")}) {
-             auto object = MakeShared<Castle_ObjectData>();
-             object->castle_ID = 1;
-             object->SetObjIndex(index);
-             object->gName = holder;
-             guilds.AddCastle_ObjData(object);
-         }
-         return UIGameMenu::instance->OpenMenu(UI_TYPE::UICASTLE_PLAYINGBOARD);
+         game.Tap("Btn_Board");
+         return NodeOf(UICastlePlayingBoard::instance);
      },
-     [](Driver& game) {
-         GuildManager::instance->Castle_ObjDataList.clear();
-         GuildManager::instance->Castle_WarDataList.clear();
-         if (const auto castle = GuildManager::instance->GetCastleData(1)) castle->state = CASTLE_STATE_PEACE;
-         DismissHerosGuild(game);
-     }},
+     [](Driver& game) { game.Back(); }},
+    // The siege's result, from the records that the castle answers keep.
     {UI_TYPE::UICASTLE_RESULT,
      [](Driver& game) {
          const int ours = FoundHerosGuild(game);
@@ -3420,6 +3391,8 @@ constexpr MapScreen kMapScreens[] = {
     {"guildraid01", UI_TYPE::INGAMEMSG},
     // The result of the quest's stage, in the stage.
     {"crypt2", UI_TYPE::DESTROYQUESTRESULT},
+    // The siege's board, in the war.
+    {"castle01", UI_TYPE::UICASTLE_PLAYINGBOARD},
     // The bars over heads, a fight's numbers and the death box, in the field before a foe; the death box comes last,
     // since the hero rises in the town.
     {"meadow", UI_TYPE::OBJECTINFOITEM2},
