@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
@@ -607,6 +608,16 @@ TEST_F(HudTest, TheRadarMarksOtherPlayersNearbyAndNoMonster) {
         return shown;
     };
     EXPECT_EQ(marks(), 2);
+    // The player's own arrow is painted over the marks of those beside him.
+    std::vector<std::string> painted;
+    for (const PaintItem& item : Interface::instance->PaintList()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(item.component);
+        if (sprite && sprite->GetNode().IsUnder(*radar->GetNode().FindInTree("Root")) && !item.isAfterChildren) {
+            painted.push_back(sprite->SpriteName());
+        }
+    }
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.back(), "radar_player");
 
     AddMonster(10, Vec3(1, 0, 1));
     Step(2);
