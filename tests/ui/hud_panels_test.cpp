@@ -359,6 +359,14 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
     };
 
     const Rect home = arrive(false, std::nullopt);
+    // On a field its own place is clear of the timers under the event buttons.
+    hud->SetShadowStoreBtn(true);
+    Step();
+    for (const char* button : {"Btn_ShadowStore", "Btn_WorldBoss"}) {
+        const Ref<Label> timer = hud->GetNode().FindInTree(button)->GetInTree<Label>(Node::Search::All);
+        timer->SetText("[ 59 : 45 ]");
+        EXPECT_FALSE(home.Overlaps(timer->WorldRect()));
+    }
     const std::pair<bool, bool> cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
     for (const auto& [withTarget, inTimeDungeon] : cases) {
         const Rect title = arrive(withTarget, inTimeDungeon);
