@@ -13,6 +13,7 @@
 #include "data/tables/guardian_table.h"
 #include "net/protocol/item_codes.h"
 #include "net/protocol/progress_protocols.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/bag.h"
 #include "sandbox/features/inventory.h"
 
@@ -91,6 +92,19 @@ public:
         player.character.standing.guardianLevel = 0;
     }
 
+    // Each complete collection lends its bonuses to the character's stats.
+    void AddStats(Character& character, Stats& stats) override {
+        GuardianBook& book = BookOf(character);
+        for (const auto& row : Table<XML_GameData_Table>().GuardianCollections()) {
+            const bool complete = std::ranges::all_of(
+                row.guardian_index, [&](int guardian) { return guardian == 0 || book.Find(guardian); });
+            if (!complete) continue;
+            for (size_t bonus = 0; bonus < row.attr_type.size(); ++bonus) {
+                stats.Add(row.attr_type[bonus], row.attr_value[bonus]);
+            }
+        }
+    }
+
     void OnTick() override {
         for (auto out = outUntil_.begin(); out != outUntil_.end();) {
             Player& player = *out->first;
@@ -113,6 +127,7 @@ private:
         if (!Table<XML_Guardian_Table>().Find(guardianIndex) || book.Find(guardianIndex)) return false;
         book.guardians.push_back({.index = guardianIndex});
         Tell(player, GDP_INSERT, book.guardians.back());
+        Get<Attributes>().Refresh(player);
         return true;
     }
 
@@ -207,6 +222,7 @@ private:
         book.guardians.push_back({.index = next});
         Tell(player, GDP_INSERT, book.guardians.back());
         player.Send(Packet(G2C_GUARDIAN).Byte(GDP_GRADE_UP).Int32(guardianIndex));
+        Get<Attributes>().Refresh(player);
     }
 
     Item* Ticket(Character& character) const {

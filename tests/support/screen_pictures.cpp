@@ -1069,6 +1069,10 @@ constexpr int kCryptMap = 11;
 // to see them beside him.
 constexpr float kCryptWalkTo = 22;
 constexpr double kFallInSeconds = 1;
+// Some eighty degrees round, and up to a higher orbit, so that the goblins who follow him stand apart on the screen
+// rather than one behind another, each name over its own head and clear of the others.
+constexpr float kCryptLookPixels = 320;
+constexpr float kCryptLookDownPixels = -80;
 constexpr float kTrialWalkTo = 16;
 
 // The siege map is pictured five minutes into a war, on a Saturday. The castle window's enter button waits for the
@@ -1298,7 +1302,7 @@ void PictureMaps(Album& album) {
             }
             if (map.index == kCryptMap) {
                 RunUpTo(game, kCryptWalkTo);
-                UserInput::instance->Post(LookEvent{{kBossLookPixels, kBossLookDownPixels}});
+                UserInput::instance->Post(LookEvent{{kCryptLookPixels, kCryptLookDownPixels}});
                 game.Wait(kFallInSeconds);
             }
             // The trial's challenger steps off the threshold into the ring, where its spiders come at him.

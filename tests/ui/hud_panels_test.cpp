@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
@@ -359,6 +360,14 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
     };
 
     const Rect home = arrive(false, std::nullopt);
+    // On a field its own place is clear of the timers under the event buttons.
+    hud->SetShadowStoreBtn(true);
+    Step();
+    for (const char* button : {"Btn_ShadowStore", "Btn_WorldBoss"}) {
+        const Ref<Label> timer = hud->GetNode().FindInTree(button)->GetInTree<Label>(Node::Search::All);
+        timer->SetText("[ 59 : 45 ]");
+        EXPECT_FALSE(home.Overlaps(timer->WorldRect()));
+    }
     const std::pair<bool, bool> cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
     for (const auto& [withTarget, inTimeDungeon] : cases) {
         const Rect title = arrive(withTarget, inTimeDungeon);
@@ -608,6 +617,16 @@ TEST_F(HudTest, TheRadarMarksOtherPlayersNearbyAndNoMonster) {
         return shown;
     };
     EXPECT_EQ(marks(), 2);
+    // The player's own arrow is painted over the marks of those beside him.
+    std::vector<std::string> painted;
+    for (const PaintItem& item : Interface::instance->PaintList()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(item.component);
+        if (sprite && sprite->GetNode().IsUnder(*radar->GetNode().FindInTree("Root")) && !item.isAfterChildren) {
+            painted.push_back(sprite->SpriteName());
+        }
+    }
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.back(), "radar_player");
 
     AddMonster(10, Vec3(1, 0, 1));
     Step(2);
