@@ -1,10 +1,8 @@
 #include "ui/screens/dungeons/ui_pk_list_item.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/halcyra_manager.h"
-#include "base/format.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
@@ -21,7 +19,6 @@ namespace halcyra {
 namespace {
 
 constexpr int kTauntMinutesColumn = 6;
-constexpr int kRevengeCountColumn = 8;
 constexpr int kTauntTooLateText = 20060;
 constexpr int kRevengeListFullText = 20172;
 constexpr int kOwnGuildText = 20177;
@@ -51,8 +48,6 @@ void UIPKListItem::Describe(Type<UIPKListItem>& type) {
     type.Field("nameLabel", &UIPKListItem::nameLabel);
     type.Field("timeLabel", &UIPKListItem::timeLabel);
     type.Field("GuildRevengeBtn", &UIPKListItem::GuildRevengeBtn);
-    type.Field("resultLabel", &UIPKListItem::resultLabel).Optional();
-    type.Field("detailLabel", &UIPKListItem::detailLabel).Optional();
     type.Method("ClickTauntBtn", &UIPKListItem::ClickTauntBtn);
     type.Method("Request_Guild_Revenge", &UIPKListItem::Request_Guild_Revenge);
     type.Method("SendRevenge", &UIPKListItem::SendRevenge);
@@ -75,20 +70,6 @@ void UIPKListItem::SetData(const BlackListMember& member) {
     // Written as the mail and the account pages write their dates.
     timeLabel->SetText(pkTime.ToString("yyyy/MM/dd\nH:mm:ss"));
     if (member.Class < kClassPictures.size()) CharIcon->SetSprite(kClassPictures[member.Class]);
-    ShowResult(member);
-}
-
-// A killer's row counts down the revenge teleports that the window allows against him.
-void UIPKListItem::ShowResult(const BlackListMember& member) {
-    const bool isKill = member.Win == 1;
-    if (resultLabel) {
-        resultLabel->SetText(isKill ? "[F0C850]PK 승리[-]" : "[E0604C]PK 패배[-]");
-    }
-    if (!detailLabel) return;
-    if (isKill) return detailLabel->SetText("내가 쓰러뜨린 상대");
-    const auto constants = GetTable<XML_GameData_Table>()->FindConstant("gct_general_1");
-    const int left = std::max((constants ? constants->Value(kRevengeCountColumn) : 0) - member.Tel_Count, 0);
-    detailLabel->SetText(Format("복수 이동 {0}회 남음", left));
 }
 
 // The kill's time is on the server's clock, so the time since is measured on it too.

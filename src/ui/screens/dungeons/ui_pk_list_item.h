@@ -28,8 +28,6 @@ public:
     BlackListMember memberData;
 
 private:
-    void ShowResult(const BlackListMember& member);
-
     Ref<Sprite> Bg;
     Ref<Sprite> CharIcon;
     Ref<Sprite> winIcon;
@@ -37,9 +35,6 @@ private:
     Ref<Sprite> btnIcon;
     Ref<Label> nameLabel;
     Ref<Label> timeLabel;
-    // How the fight ended for the player, and what is left to do about it.
-    Ref<Label> resultLabel;
-    Ref<Label> detailLabel;
     Ref<Node> GuildRevengeBtn;
     std::string guildMarkSprite_;
     int revengeAskedFor_ = 0;

@@ -73,8 +73,6 @@ void UIRaid::Describe(Type<UIRaid>& type) {
     type.Field("DifficultyTabs", &UIRaid::DifficultyTabs);
     type.Field("RewardIconArray", &UIRaid::RewardIconArray);
     type.Field("RewardNameArray", &UIRaid::RewardNameArray).Optional();
-    type.Field("PartyLabel", &UIRaid::PartyLabel).Optional();
-    type.Field("BossHpLabel", &UIRaid::BossHpLabel).Optional();
     type.Field("MatchingObj", &UIRaid::MatchingObj);
     type.Field("RaidOverObj", &UIRaid::RaidOverObj);
     type.Field("BossNameLabel", &UIRaid::BossNameLabel);
@@ -161,10 +159,6 @@ void UIRaid::SetInfo() {
     if (!raid) return;
     SetLimitLevel(raid->Level);
     LimitTimeLabel->SetText("- [ff8352]" + LimitText(raid->limit_play_time) + "[-] 이내 클리어");
-    if (PartyLabel) {
-        PartyLabel->SetActive(raid->max_party_member > 0);
-        PartyLabel->SetText(Format("- 최대 [8fc8ff]{0}명[-]이 함께 도전", raid->max_party_member));
-    }
     ShowRewardSlots(RewardIconArray,
                     RewardItemsOf(raid->reward_item_index, raid->reward_item_num, RewardIconArray.size(), false),
                     RewardNameArray);
@@ -176,10 +170,6 @@ void UIRaid::ShowBoss(int triggerIndex) {
     const Row<XML_Npc> boss = trigger ? GetTable<XML_Npc_Table>()->Find(trigger->boss) : nullptr;
     if (!boss) return;
     BossNameLabel->SetText(boss->name_index);
-    if (BossHpLabel) {
-        BossHpLabel->SetActive(boss->max_hp > 0);
-        BossHpLabel->SetText(Format("- 보스 체력 [ff6b5e]{0:N0}[-]", boss->max_hp));
-    }
     GameTalkUI::ShowPortrait(*BossSpr, boss->portrait);
 }
 

@@ -52,9 +52,6 @@ private:
     std::vector<Ref<UITabBase>> DifficultyTabs;
     std::vector<Ref<UIPopupItemIcon>> RewardIconArray;
     std::vector<Ref<Label>> RewardNameArray;
-    // Beside the boss: how many may fight it together, and its health.
-    Ref<Label> PartyLabel;
-    Ref<Label> BossHpLabel;
     Ref<Node> MatchingObj;
     Ref<Node> RaidOverObj;
     Ref<Label> BossNameLabel;

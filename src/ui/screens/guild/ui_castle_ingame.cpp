@@ -69,30 +69,14 @@ void UICastleIngame::OnCreate() {
 
 void UICastleIngame::Update() {
     if (!HalcyraManager::instance) return;
-    const std::string left = TimeLeft(endTime);
-    if (!left.empty()) {
-        timeLabel->SetText(left);
+    const TimeSpan left = endTime - HalcyraManager::instance->GetServerDateTime();
+    if (left > TimeSpan()) {
+        const int64_t seconds = static_cast<int64_t>(left.TotalSeconds());
+        timeLabel->SetText(Format("{0:D2} : {1:D2}", seconds / 60, seconds % 60));
     } else {
         timeLabel->SetText(" ");
         stateLabel->SetText(" ");
     }
-}
-
-std::optional<UICastleIngame::Phase> UICastleIngame::PhaseOf(const Shared<CastleData>& castle) {
-    const Row<XML_GameData_castle_info> info = CastleInfo();
-    if (!castle || !info || !HalcyraManager::instance) return std::nullopt;
-    if (castle->state == CASTLE_STATE_WAR_READY)
-        return Phase{kReadyText, TodayAt(info->war_ready_to_hour, info->war_ready_to_min)};
-    if (castle->state == CASTLE_STATE_WAR) return Phase{kWarText, TodayAt(info->war_to_hour, info->war_to_min)};
-    return std::nullopt;
-}
-
-std::string UICastleIngame::TimeLeft(const DateTime& end) {
-    if (!HalcyraManager::instance) return "";
-    const TimeSpan left = end - HalcyraManager::instance->GetServerDateTime();
-    if (left <= TimeSpan()) return "";
-    const int64_t seconds = static_cast<int64_t>(left.TotalSeconds());
-    return Format("{0:D2} : {1:D2}", seconds / 60, seconds % 60);
 }
 
 // --- From the HUD, the guild client state and the castle answers ---
@@ -119,10 +103,14 @@ void UICastleIngame::closeUI() {
 }
 
 void UICastleIngame::SetEndTime() {
-    if (!castleInfo) return;
-    if (const std::optional<Phase> phase = PhaseOf(GuildManager::instance->GetCastleData(GuildManager::kCastleID))) {
-        stateLabel->SetText(phase->text);
-        endTime = phase->end;
+    const Shared<CastleData> castle = GuildManager::instance->GetCastleData(GuildManager::kCastleID);
+    if (!castle || !castleInfo || !HalcyraManager::instance) return;
+    if (castle->state == CASTLE_STATE_WAR_READY) {
+        stateLabel->SetText(kReadyText);
+        endTime = TodayAt(castleInfo->war_ready_to_hour, castleInfo->war_ready_to_min);
+    } else if (castle->state == CASTLE_STATE_WAR) {
+        stateLabel->SetText(kWarText);
+        endTime = TodayAt(castleInfo->war_to_hour, castleInfo->war_to_min);
     }
 }
 

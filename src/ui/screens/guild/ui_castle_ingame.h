@@ -1,7 +1,6 @@
 // The HUD of a siege: a score row for each guild at war, the phase with the time left, and the main tower's health.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,15 +41,6 @@ public:
     static constexpr const char* kDefenceMark = "guildwar_mark_def_01";
     static constexpr const char* kReadyText = "점령 준비중";
     static constexpr const char* kWarText = "점령 진행중";
-
-    // A phase of castle 1 that ends at a set time: the war's readying and the war.
-    struct Phase {
-        const char* text;
-        DateTime end;
-    };
-    static std::optional<Phase> PhaseOf(const Shared<CastleData>& castle);
-    // The minutes and seconds until `end`, "125 : 07"; empty once it has passed.
-    static std::string TimeLeft(const DateTime& end);
 
     void openUI(int castleID);
     void closeUI();

@@ -1,9 +1,5 @@
 #include "ui/screens/guild/ui_castle_playing_board.h"
 
-#include <optional>
-
-#include "base/format.h"
-#include "data/util/system_text.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -35,7 +31,6 @@ void CastlePlayingBoardUiItem::Describe(Type<CastlePlayingBoardUiItem>& type) {
     type.Field("GNameLabel", &CastlePlayingBoardUiItem::GNameLabel);
     type.Field("GMasterNameLabel", &CastlePlayingBoardUiItem::GMasterNameLabel);
     type.Field("iconGrid", &CastlePlayingBoardUiItem::iconGrid);
-    type.Field("ScoreLabel", &CastlePlayingBoardUiItem::ScoreLabel).Optional();
 }
 
 void CastlePlayingBoardUiItem::Clear() {
@@ -44,7 +39,6 @@ void CastlePlayingBoardUiItem::Clear() {
     for (const Ref<Sprite>& sprite : {att_def_icon, Mark1, Mark2}) sprite->SetSprite(" ");
     GNameLabel->SetText(" ");
     GMasterNameLabel->SetText(" ");
-    if (ScoreLabel) ScoreLabel->SetText(" ");
     if (const Ref<Node> body = Body(*this)) body->SetActive(false);
 }
 
@@ -57,21 +51,12 @@ void CastlePlayingBoardUiItem::Set(int gid, int mark, const std::string& name, c
     gName = name;
     GMasterNameLabel->SetText(masterName);
     att_def_icon->SetSprite(gid == defenceGid ? UICastleIngame::kDefenceMark : UICastleIngame::kAttackMark);
-    ShowScore();
-}
-
-// A guild that has not scored yet has 0.
-void CastlePlayingBoardUiItem::ShowScore() {
-    if (!ScoreLabel || GID == 0) return;
-    const Shared<Castle_War_ScoreData> score = GuildManager::instance->Get_CastleWarData(GuildManager::kCastleID, GID);
-    ScoreLabel->SetText(CommonUtil::ConvertValueStringFormat(score ? score->Score : 0));
 }
 
 void UICastlePlayingBoard::Describe(Type<UICastlePlayingBoard>& type) {
     type.Base<TouchEffects<>>();
     type.Field("itemList", &UICastlePlayingBoard::itemList);
     type.Field("objicon", &UICastlePlayingBoard::objicon);
-    type.Field("phaseLabel", &UICastlePlayingBoard::phaseLabel).Optional();
     type.Method("CloseBtn", &UICastlePlayingBoard::CloseBtn);
 }
 
@@ -93,18 +78,6 @@ void UICastlePlayingBoard::OnCreate() {
         itemList[k + 1]->Set(bid.GID, bid.gMark, bid.gName, bid.gMasterName, castle->Defense_GID);
     }
     setobjinfo();
-}
-
-// The scores and the clock change without a call to the board, so it reads them every frame.
-void UICastlePlayingBoard::Update() {
-    for (const Ref<CastlePlayingBoardUiItem>& row : itemList) row->ShowScore();
-    if (!phaseLabel) return;
-    // Read as it stands: opening the board has asked for a castle that is missing.
-    const std::optional<UICastleIngame::Phase> phase =
-        UICastleIngame::PhaseOf(GuildManager::instance->CastleDataList.Get(GuildManager::kCastleID));
-    const std::string left = phase ? UICastleIngame::TimeLeft(phase->end) : "";
-    phaseLabel->SetActive(!left.empty());
-    if (!left.empty()) phaseLabel->SetText(Format("{0}   남은 시간 {1}", phase->text, left));
 }
 
 void UICastlePlayingBoard::OnDestroy() {

@@ -21,8 +21,6 @@ public:
     void Clear();
     // Shows the guild, with the mark of defence or attack.
     void Set(int gid, int mark, const std::string& name, const std::string& masterName, int defenceGid);
-    // The guild's score in the war so far.
-    void ShowScore();
 
     int GID = 0;
     std::string gName;
@@ -32,7 +30,6 @@ public:
     Ref<Label> GNameLabel;
     Ref<Label> GMasterNameLabel;
     Ref<Grid> iconGrid;
-    Ref<Label> ScoreLabel;
 };
 
 class UICastlePlayingBoard : public TouchEffects<> {
@@ -46,12 +43,9 @@ public:
 
     std::vector<Ref<CastlePlayingBoardUiItem>> itemList;
     Ref<Sprite> objicon;
-    // The phase of the siege with the time that it has left, as the siege's HUD counts it.
-    Ref<Label> phaseLabel;
 
 private:
     void OnCreate() override;
-    void Update() override;
     void OnDestroy() override;
 };
 

@@ -1,8 +1,6 @@
 // The result of a destroy stage, which leads back out to the field.
 #pragma once
 
-#include <vector>
-
 #include "base/checked.h"
 #include "data/tables/quest_table.h"
 #include "engine/scene/component.h"
@@ -10,9 +8,7 @@
 
 namespace halcyra {
 
-class Label;
 class QuestData;
-class UIPopupItemIcon;
 
 // Closing it is the only way back from the stage to the field.
 class UIDestroyQuestResult : public Component {
@@ -24,14 +20,6 @@ public:
 
     Ref<Node> successObj;
     Ref<Node> failObj;
-    // What the stage was and how far it came: the quest's name, the kills against the target, and on success what the
-    // quest gives once the field is reached.
-    Ref<Label> questNameLabel;
-    Ref<Label> countLabel;
-    Ref<Node> rewardObj;
-    Ref<Label> expLabel;
-    Ref<Label> goldLabel;
-    std::vector<Ref<UIPopupItemIcon>> rewardIcons;
     TXGameTable::XML_Quest2_Task_Info taskInfo;
     Shared<QuestData> quest;
 
@@ -43,7 +31,6 @@ private:
 
     void LeaveStage();
     bool IsTaskDone() const;
-    void ShowFigures(bool isDone);
 
     // The HUD stands behind the result while it shows, as behind the other results, and comes back with the field.
     HudAway hudAway_;

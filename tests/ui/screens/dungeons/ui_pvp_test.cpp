@@ -1,11 +1,9 @@
-// The PK window without a server: prices, the order of its rows, what each row says of its fight, and what it
-// refuses.
+// The PK window without a server: prices, the order of its rows, and what it refuses.
 #include <gmock/gmock.h>
 
 #include "app/halcyra_manager.h"
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/label.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_pk_list_item.h"
 #include "ui/screens/dungeons/ui_pvp.h"
@@ -90,13 +88,6 @@ TEST_F(PvpScreen, RevengeNeedsATeleportLeftAndRowsFollowTheirOrders) {
     Record(1, 9, "Victim", 20);
     Open();
     EXPECT_THAT(RowNames(), testing::ElementsAre("0-7", "1-9", "0-8")) << "newest first";
-    const auto outcome = [&](const std::string& row) {
-        return Find(row + "/Outcome/Result")->Get<Label>()->PlainText() + " " +
-               Find(row + "/Outcome/Detail")->Get<Label>()->Text();
-    };
-    EXPECT_EQ(outcome("0-7"), "PK 패배 복수 이동 0회 남음");
-    EXPECT_EQ(outcome("0-8"), "PK 패배 복수 이동 1회 남음");
-    EXPECT_EQ(outcome("1-9"), "PK 승리 내가 쓰러뜨린 상대");
 
     Tap("0-7/Action");
     EXPECT_TRUE(Sees("이 상대에게는 더 이상 복수할 수 없습니다."));
@@ -105,10 +96,7 @@ TEST_F(PvpScreen, RevengeNeedsATeleportLeftAndRowsFollowTheirOrders) {
     EXPECT_TRUE(Sees("20 남은 복수횟수: 1"));
     Tap("CancelRevenge");
 
-    // A refresh puts the losses first and counts the teleports again; the next delete orders by time alone again.
-    player->Pk_BlackList[0].Get(8)->Tel_Count = 3;
-    UIPvp::instance->RefreshBlackListMember(0, 8);
-    EXPECT_EQ(outcome("0-8"), "PK 패배 복수 이동 0회 남음");
+    // A refresh puts the losses first; the next delete orders by time alone again.
     UIPvp::instance->RefreshBlackListMember(1, 9);
     EXPECT_THAT(RowNames(), testing::ElementsAre("0-7", "0-8", "1-9"));
     UIPvp::instance->DeleteBlackListMember(0, 7);

@@ -48,11 +48,8 @@ TEST_F(RaidScreens, TheTimeLimitAndTheLevelLineFollowTheRaidRow) {
         menu->Close_Window();
         Step();
     }
-    Raid(1).max_party_member = 4;
     OpenRaid(30);
     EXPECT_THAT(Find("LimitLevel")->Get<Label>()->Text(), testing::HasSubstr("[FFFFFFFF]Lv.30"));
-    EXPECT_EQ(Find("Party")->Get<Label>()->PlainText(), "- 최대 4명이 함께 도전");
-    EXPECT_THAT(Find("BossHp")->Get<Label>()->PlainText(), testing::StartsWith("- 보스 체력 "));
     Tap("보통");
     EXPECT_THAT(Find("LimitLevel")->Get<Label>()->Text(), testing::HasSubstr("[FF0000FF]Lv.35"));
     EXPECT_EQ(player->PLAY_RAID_INDEX, 2);

@@ -170,34 +170,6 @@ TEST_F(SiegeScreens, TheBoardListsTheOwnerAndTheBestBiddersWithTheObjectsThatThe
     EXPECT_THAT(icons(), ElementsAre(" :", "Bidder1:", "Bidder2: castle_3", "Bidder3:"));
 }
 
-// The board follows the war as the panel does: each guild's score as it changes, and the phase with its time left.
-TEST_F(SiegeScreens, TheBoardShowsTheScoresAndThePhaseWithItsTimeLeft) {
-    castle->BidList.push_back({.GID = 11, .gName = "Raiders", .gMasterName = "M"});
-    castle->BidList.push_back({.GID = 12, .gName = "Quiet", .gMasterName = "M"});
-    clock.SetLocalNow(DateTime(2025, 6, 14, 19, 58, 30).AddSeconds(-1.5 * kFrameSeconds));
-    guilds.Add_Castle_WarData(1, Score(7, "Owners", 900));
-    guilds.Add_Castle_WarData(1, Score(11, "Raiders", 1300));
-    menu->OpenMenu(UI_TYPE::UICASTLE_PLAYINGBOARD);
-    Step();
-    const Ref<UICastlePlayingBoard> board = UICastlePlayingBoard::instance;
-    ASSERT_TRUE(board);
-    const auto scores = [&] {
-        std::vector<std::string> shown;
-        for (int row = 0; row < 3; ++row) shown.push_back(board->itemList[row]->ScoreLabel->Text());
-        return shown;
-    };
-    EXPECT_THAT(scores(), ElementsAre("900", "1,300", "0"));
-    EXPECT_EQ(board->phaseLabel->Text(), "점령 준비중   남은 시간 01 : 30");
-
-    guilds.Add_Castle_WarData(1, Score(12, "Quiet", 40));
-    Step();
-    EXPECT_THAT(scores(), ElementsAre("900", "1,300", "40"));
-
-    clock.SetLocalNow(DateTime(2025, 6, 14, 20, 0, 0));
-    Step();
-    EXPECT_FALSE(board->phaseLabel->ActiveSelf()) << "the readying is over";
-}
-
 TEST_F(SiegeScreens, TheResultLetsThePlayerLeaveAfterTenSecondsAndLeavesOnceHoweverItCloses) {
     guilds.reward_Gold = 12'345;
     guilds.reward_Dia = 50;
