@@ -77,6 +77,7 @@ void WebServer::Start() {
     server.set_keep_alive_max_count(1);
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const Answer answer = Serve(request.method, request.path, {request.params.begin(), request.params.end()});
+        if (answer.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
         response.status = answer.status;
         response.set_content(answer.body, answer.type.c_str());
     });
@@ -139,7 +140,9 @@ WebServer::Answer WebServer::ServeBundle(const std::string& name, bool isSizeReq
 
     std::string bytes = ReadTextFile(bundleFolder_ / name);
     if (!isSizeRequest && TakeOne(script_.corruptions, name)) bytes.resize(bytes.size() / 2);
-    return {.body = std::move(bytes), .type = "application/octet-stream"};
+    return {.body = std::move(bytes),
+            .type = "application/octet-stream",
+            .delaySeconds = isSizeRequest ? 0 : script_.bundleSeconds};
 }
 
 }  // namespace halcyra::sandbox

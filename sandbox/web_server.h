@@ -33,6 +33,8 @@ struct WebScript {
     std::map<std::string, int> failures;
     std::map<std::string, int> corruptions;
     bool refuseSizeRequests = false;
+    // How long each bundle takes to arrive, as on a slow line.
+    double bundleSeconds = 0;
 
     // Every request so far: "GET /shop/servercheck".
     std::vector<std::string> requests;
@@ -62,6 +64,8 @@ private:
         int status = 200;
         std::string body;
         std::string type = "application/json";
+        // Waited out before the answer goes, outside the script's lock.
+        double delaySeconds = 0;
     };
 
     void Shutdown();

@@ -63,7 +63,9 @@ protected:
 
 TEST_F(PatchTest, OnlyWhatTheCacheLacksIsDownloadedAndOnlyWithConsent) {
     const size_t bundleCount = PackedManifest().bundles.size();
-    Launch();
+    // On a line slow enough that the first bundles are counted before the slots could have asked for them all,
+    // however the processor shares its time between the game and the transfers' threads.
+    Launch([](WebScript& script) { script.bundleSeconds = 0.05; });
     game->WaitFor("HALCYRA");
     game->WaitFor("ConsentBox");
     game->Wait(2);
@@ -72,8 +74,8 @@ TEST_F(PatchTest, OnlyWhatTheCacheLacksIsDownloadedAndOnlyWithConsent) {
     game->Tap("Download");
     game->Step();
     EXPECT_TRUE(game->Sees("DownloadSlots"));
-    // Each of the three slots asks for its next bundle while one is on its way, so how many are done by the first
-    // count depends on the transfers' threads; but not all are asked for at once.
+    // Each of the three slots asks for the bundles after its current one while that is on its way; but not all are
+    // asked for at once.
     game->WaitUntil([&] { return Completed() > 0; }, "the first bundles");
     EXPECT_LT(Downloads().size(), bundleCount) << "a few at a time";
     WaitForPatchToEnd();
