@@ -1,7 +1,14 @@
-// The friend window without a server: what a refill of the shown tab keeps and what a change of tab resets.
+// The friend window without a server: what a refill of the shown tab keeps, what a change of tab resets, and where an
+// offline friend's last-login stamp stands in its row.
 #include "ui/screens/social/ui_friend_manager.h"
+
+#include <limits>
+
 #include "data/records/player_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "support/screen_test.h"
+#include "ui/screens/social/ui_friend_character_item_info.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
@@ -56,6 +63,30 @@ TEST_F(FriendWindowTest, ARefillKeepsTheBulkCoolDownAndTheSearchResultWhileAChan
 
     ChooseTab(window, FRIEND_TABINFO_LIST);
     EXPECT_FALSE(window->searchResult->ActiveSelf());
+}
+
+// An offline friend's row: the widest last-login stamp, with a two-digit hour, fits its label and ends with a margin
+// before the row's first button.
+TEST_F(FriendWindowTest, ALastLoginStampKeepsClearOfTheRowsButtons) {
+    constexpr float kMargin = 20;
+    const Shared<FriendMember> away = Member(7, "붉은망치");
+    away->isConnect = false;
+    away->LogoutTime = 1'748'833'251;  // 2025/06/02 12:00:51 on the server's clock
+    player->FriendList = {away};
+    const Ref<UIFriendManager> window = Open();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->rows.size(), 1u);
+    const Ref<UIFriendCharacterItemInfo> row = window->rows[0];
+    ASSERT_EQ(row->connectLabel->Text(), "최종접속 2025/06/02 12:00:51");
+
+    const Rect stamp = row->connectLabel->WorldRect();
+    EXPECT_LE(row->connectLabel->TextSize().x, stamp.max.x - stamp.min.x) << "the stamp overruns its label";
+    float firstButton = std::numeric_limits<float>::max();
+    for (const Ref<Button>& button : row->btnArray) {
+        if (button->GetNode().Active())
+            firstButton = std::min(firstButton, button->GetNode().Get<Widget>()->WorldRect().min.x);
+    }
+    EXPECT_GE(firstButton - stamp.max.x, kMargin);
 }
 
 }  // namespace
