@@ -161,8 +161,15 @@ int Castles::State() const {
 }
 
 void Castles::GiveTo(int gid) {
+    const int formerDefender = Book().defenceGid;
     Book().ownerGid = gid;
     Book().defenceGid = gid;
+    // A siege that stands already goes on with the castle's new defender holding what the former one held.
+    for (SiegeObject& object : objects_) {
+        if (object.isDestroyed || object.gid != formerDefender || object.gid == gid) continue;
+        object.gid = gid;
+        TellSiege(ObjectInfo(object));
+    }
     for (Player* player : world.Players()) SendInfo(*player);
 }
 

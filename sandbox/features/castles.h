@@ -69,7 +69,8 @@ public:
     CastleBook& Book();
     // A CASTLE_STATE, by the weekly windows at the server's time.
     int State() const;
-    // Makes the guild the castle's owner and defender.
+    // Makes the guild the castle's owner and defender; in a siege that stands it takes over the objects that the
+    // former defender held.
     void GiveTo(int gid);
     // For tests: the player strikes that object; at no health left it falls.
     void Strike(Player& player, int objectIndex, int damage);

@@ -10,6 +10,7 @@ namespace {
 constexpr int kSiegeMap = 60;
 constexpr int kMainTower = 1;
 constexpr int kGate1 = 2;
+constexpr int kAttackCrystal1 = 5;
 
 // Four guilds bid on Tuesday; the sample castle's war gets ready on Saturday from 19:50 and runs from 20:00 to 20:30.
 class SandboxSiege : public SandboxTest {
@@ -110,6 +111,24 @@ TEST_F(SandboxSiege, TheGuildThatFellsTheMainTowerDefendsAtANewTower) {
     const std::vector<Bytes> answers = Take(*masters[2], G2C_CASTLE);
     EXPECT_TRUE(
         std::ranges::any_of(answers, [](const Bytes& body) { return body[0] == CASTLEP_CHANGE_DEFENCE_GUILD; }));
+}
+
+// A castle given while its siege stands: the new defender holds what the former one held, and those on the siege map
+// hear of each object that changes hands; what an attacker took stays his.
+TEST_F(SandboxSiege, ANewDefenderTakesOverTheObjectsOfTheFormerOne) {
+    MoveTo(DateTime(2027, 1, 2, 20, 5, 0));
+    Enter(*masters[1]);
+    castles.Strike(*masters[1], kAttackCrystal1, 1'000'000);
+    Take(*masters[1], G2C_CASTLE);
+
+    castles.GiveTo(gids[3]);
+    for (const SiegeObject& object : castles.Objects()) {
+        EXPECT_EQ(object.gid, object.index == kAttackCrystal1 ? gids[1] : gids[3]) << "object " << object.index;
+    }
+    const std::vector<Bytes> answers = Take(*masters[1], G2C_CASTLE);
+    EXPECT_EQ(
+        std::ranges::count_if(answers, [](const Bytes& body) { return body[0] == CASTLEP_UPDATE_CASTLE_OBJECT_INFO; }),
+        static_cast<ptrdiff_t>(castles.Objects().size()) - 1);
 }
 
 }  // namespace

@@ -2038,6 +2038,21 @@ void RivalsBreakGates(Driver& game) {
     }
 }
 
+// As the war goes on the hero's guild takes the chariot and the red moon the right attack crystal, so that the siege's
+// board shows what each attacker took beside the defender's row, which holds the rest.
+void AttackersTakeObjects(Driver& game) {
+    constexpr int kChariot = 11;
+    constexpr int kRightAttackCrystal = 7;
+    sandbox::GameServer& server = game.Servers().game;
+    auto& castles = server.Get<sandbox::Castles>();
+    castles.Strike(HeroOnServer(game), kChariot, kSiegeGateBlow);
+    const sandbox::Character* master = server.roster.Find(kBidders[0].master);
+    sandbox::Player* rival = master ? server.world.FindPlayer(master->pid) : nullptr;
+    if (!rival) throw Error(fmt::format("{} is not in the world", kBidders[0].master));
+    castles.Strike(*rival, kRightAttackCrystal, kSiegeGateBlow);
+    game.Step(2);
+}
+
 // The siege is fought five minutes into the war by the castle's owner, who defends it, and the week's three best
 // bidders: the hero's guild and the first two rivals. Each guild has brought a few fighters; the attackers fight over
 // the middle attack crystal, the hero's knights before it, the red moon's on its left and the blue star's on its
@@ -3318,9 +3333,10 @@ const Filling kFillings[] = {
          return NodeOf(UICastleBuffStore::instance);
      },
      DismissHerosGuild},
-    // The siege's board, as the siege panel's button opens it in the war.
+    // The siege's board, as the siege panel's button opens it later in the war.
     {UI_TYPE::UICASTLE_PLAYINGBOARD,
      [](Driver& game) {
+         AttackersTakeObjects(game);
          game.Tap("Btn_Board");
          return NodeOf(UICastlePlayingBoard::instance);
      },
