@@ -3,6 +3,7 @@
 
 #include "engine/platform/settings.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "net/protocol/store_codes.h"
 #include "support/screen_test.h"
@@ -103,6 +104,36 @@ TEST_F(ShopTest, ARowCountsWhatIsLeftOfItsLimitAndWaitsOutItsReBuyTime) {
     Wait(41);
     EXPECT_FALSE(row->currRoutine);
     EXPECT_FALSE(Sees("남은시간"));
+}
+
+// Rows are reused, so a picture that stepped aside for one goods' tape is whole again for goods without one.
+TEST_F(ShopTest, ALimitsTapeLiesClearOfTheGoodsPicture) {
+    XML_Store_Goods goods;
+    goods.index = 9005;
+    goods.icon = "Item_Box_Equip";
+    const auto rectOf = [&](std::string_view sprite) {
+        for (const Ref<Sprite>& found : row->GetNode().GetAllInTree<Sprite>()) {
+            if (found->SpriteName() == sprite && found->GetNode().ActiveSelf()) return found->WorldRect();
+        }
+        return Rect{};
+    };
+    Draw(goods, std::nullopt);
+    const Rect whole = rectOf("Item_Box_Equip");
+    EXPECT_TRUE(rectOf("Sale_tape01").Empty()) << "no limit, no tape";
+
+    goods.buy_number = 2;
+    Draw(goods, std::nullopt);
+    const Rect tape = rectOf("Sale_tape01");
+    const Rect picture = rectOf("Item_Box_Equip");
+    ASSERT_FALSE(tape.Empty());
+    EXPECT_TRUE(tape.Intersection(picture).Empty());
+    EXPECT_NEAR(picture.max.y, whole.max.y, 0.01) << "the picture keeps its top";
+    EXPECT_FLOAT_EQ(picture.Size().x, picture.Size().y);
+
+    goods.buy_number = 0;
+    Draw(goods, std::nullopt);
+    EXPECT_EQ(rectOf("Item_Box_Equip").Size(), whole.Size());
+    EXPECT_EQ(rectOf("Item_Box_Equip").Center(), whole.Center());
 }
 
 // The level of goods is named to everyone; only a character below it sees it as a warning.

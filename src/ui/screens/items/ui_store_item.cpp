@@ -1,5 +1,7 @@
 #include "ui/screens/items/ui_store_item.h"
 
+#include <algorithm>
+
 #include "app/halcyra_manager.h"
 #include "base/text.h"
 #include "data/records/guild_data.h"
@@ -30,6 +32,8 @@ constexpr int kLevelTooLowText = 5203;
 constexpr int kGuildLevelTooLowText = 20129;
 constexpr int kSoldOutText = 6304;
 constexpr const char* kNoSprite = " ";
+// Between the foot of a picture and the tape under it.
+constexpr float kTapeClearance = 2;
 
 struct LimitLook {
     const char* tape;
@@ -123,6 +127,7 @@ void UIStoreItem::ShowDescription() {
 void UIStoreItem::RefreshData() {
     DrawLimits();
     BuyNumberSpr->SetActive(BuyNumberCountLabel->ActiveSelf());
+    FitPictureAboveTape();
 }
 
 void UIStoreItem::DrawLimits() {
@@ -218,6 +223,24 @@ void UIStoreItem::ShowCount(int left) {
     }
     if (left < 1) isPurchase = false;
     BuyNumberCountLabel->SetText(Format("{0}{1} / {2}", prefix, left, goods.buy_number));
+}
+
+// The tape lies along the foot of the picture's slot. While it shows, the picture keeps its top and shrinks to stand
+// clear above the tape, so that the tape hides none of the art; rows are reused, so without a tape it is whole again.
+void UIStoreItem::FitPictureAboveTape() {
+    Node& picture = spr_item_icon->GetNode();
+    if (!fullPicture) fullPicture = std::pair(spr_item_icon->Size(), picture.LocalPosition());
+    const auto& [size, place] = *fullPicture;
+    if (!BuyNumberSpr->ActiveSelf()) {
+        spr_item_icon->SetSize(size);
+        picture.SetLocalPosition(place);
+        return;
+    }
+    const float top = place.y + size.y * (1 - spr_item_icon->Pivot().y);
+    const float tapeTop = BuyNumberSpr->GetNode().LocalPosition().y + BuyNumberSpr->LocalRect().max.y;
+    const float side = std::min(size.y, top - tapeTop - kTapeClearance);
+    spr_item_icon->SetSize(Vec2(side * size.x / size.y, side));
+    picture.SetLocalPosition(Vec3(place.x, top - side * (1 - spr_item_icon->Pivot().y), place.z));
 }
 
 // A buy time in the future shows no text until the wait has passed.

@@ -1,6 +1,8 @@
 // One row of goods in a shop: its price, its level and player-killing conditions, and how much of it is left to buy.
 #pragma once
 
+#include <optional>
+
 #include "base/date_time.h"
 #include "data/tables/store_table.h"
 #include "engine/scene/component.h"
@@ -45,6 +47,7 @@ private:
     void DrawLimits();
     void ShowConditions();
     void ShowCount(int left);
+    void FitPictureAboveTape();
     Routine RebuyCountdown(DateTime buyTime);
 
     Ref<Sprite> spr_item_icon;
@@ -58,6 +61,8 @@ private:
     Ref<Label> CoolTimeCountLabel;
     Ref<Node> costumeBtn;
     Ref<Label> descLabel;
+    // The picture's size and place in the template, which it keeps while no tape shows.
+    std::optional<std::pair<Vec2, Vec3>> fullPicture;
 };
 
 // The texts that the rows and the popups share.
