@@ -486,6 +486,9 @@ TEST_F(TutorialTest, TheTextAndTheTapMarkStandInsideTheBoxApart) {
             EXPECT_EQ(frame.Intersection(mark), mark) << c.name << ": inside the frame";
             EXPECT_FALSE(mark.Overlaps(text)) << c.name;
             EXPECT_FALSE(mark.Overlaps(guide)) << c.name;
+            // In the bottom right corner on either side, as the next mark stands in every box.
+            EXPECT_GT(mark.min.x, text.Center().x) << c.name;
+            EXPECT_LT(mark.Center().y, frame.Center().y) << c.name;
         }
         page->NextCall();
     }
@@ -515,10 +518,11 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
         page->Touch();
     }
     EXPECT_LT(widths[0], widths[1] - 100);
-    EXPECT_FLOAT_EQ(widths[0], widths[2]);
-    EXPECT_FLOAT_EQ(widths[1], widths[3]);
-    EXPECT_GE(box.Bg->Size().x, 420) << "a long text all but fills the template's box";
-    EXPECT_LE(box.Bg->Size().x, 460);
+    // With the portrait on the left, the box runs on past the text by the tap mark's room.
+    EXPECT_FLOAT_EQ(widths[0] + 30, widths[2]);
+    EXPECT_FLOAT_EQ(widths[1] + 30, widths[3]);
+    EXPECT_GE(box.Bg->Size().x, 420 + 30) << "a long text all but fills the template's box";
+    EXPECT_LE(box.Bg->Size().x, 460 + 30);
 }
 
 // A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, and the portrait
@@ -576,6 +580,48 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
         } else {
             EXPECT_LT(bubble.max.y, button.min.y) << "below the button, over the faded text";
             EXPECT_NEAR(bubble.Center().x, button.Center().x, 1);
+        }
+        page->GetNode().Destroy();
+        below->Destroy();
+        Step();
+    }
+}
+
+// An illustration or a model of the screen below is what the player has to see: the box keeps off it. A picture that
+// a screen's buttons or texts stand on is their backdrop, which the box may lie over.
+TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) {
+    struct Case {
+        const char* name;
+        const char* below;
+        bool keepsOff;
+    };
+    const Case cases[] = {
+        {"an illustration", R"(<Sprite name="Picture" sprite="battle_arena" size="360 200" position="0 -20"/>)", true},
+        {"a model", R"(<ModelView name="Picture" size="360 200" position="0 -20" camera="Eye">
+                          <Camera name="Eye" background="Color" backgroundColor="00000000"/>
+                        </ModelView>)",
+         true},
+        {"a backdrop with a button on it",
+         R"(<Sprite name="Picture" sprite="battle_arena" size="360 200" position="0 -20"/>
+            <Tap sprite="button" size="60" position="-150 -90"/>)",
+         false},
+    };
+    for (const Case& c : cases) {
+        const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1">{}</Box>)", c.below), menu->goMenuRoot);
+        const Ref<UITutorialBase> page = Open(R"(
+            <Box name="Button" active="false" size="100 40" position="0 120"/>
+            <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)");
+        Step(3);
+        const Rect bubble = page->textBox->Bg->WorldRect();
+        const Rect guide = page->textBox->npcIcon->WorldRect();
+        const Rect picture = below->FindInTree("Picture")->Get<Widget>()->WorldRect();
+        const Rect button = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
+        if (c.keepsOff) {
+            EXPECT_FALSE(bubble.Overlaps(picture)) << c.name;
+            EXPECT_FALSE(guide.Overlaps(picture)) << c.name;
+        } else {
+            EXPECT_LT(bubble.max.y, button.min.y) << c.name << ": below the button, over the backdrop";
+            EXPECT_NEAR(bubble.Center().x, button.Center().x, 1) << c.name;
         }
         page->GetNode().Destroy();
         below->Destroy();
