@@ -409,6 +409,29 @@ TEST(SpeechMove, StandsLevelWithAControlBesideItWhateverLiesBehind) {
     }
 }
 
+// Where keeping off the control costs more than lying over the edge of it, the box still keeps off it: over the
+// control's edge it would show no tail and point at nothing. Beside a panel, with the screen full above, below and on
+// the far side, as beside the guardian book's cards.
+TEST(SpeechMove, KeepsOffTheControlsEdgeRatherThanPointNowhere) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-220, -60}, {220, 60}};
+    const Rect portrait{{-355, -20}, {-225, 110}};
+    const Rect panel{{200, -60}, {600, 60}};
+    std::vector<Rect> content(20, Rect{{-626, -346}, {-300, 282}});
+    content.insert(content.end(), 20, Rect{{-300, 80}, {626, 282}});
+    content.insert(content.end(), 20, Rect{{-300, -346}, {626, -80}});
+    const Vec2 move = SpeechMove({.subject = panel,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .portraitOnRight = false,
+                                  .area = screen,
+                                  .gap = 20,
+                                  .cornerRoom = 34,
+                                  .content = content});
+    const Rect box{bubble.min + move, bubble.max + move};
+    EXPECT_TRUE(!box.Overlaps(panel) || box.Contains(panel.Center())) << box.min.x << " to " << box.max.x;
+}
+
 // Beside a list, between a text above and one below with less room than the box keeps off texts: the portrait above
 // and the box below stand as far off the one as off the other, rather than the narrow portrait going right up to its
 // text.

@@ -541,10 +541,10 @@ Vec2 KeptInside(const Rect& rect, Vec2 by, const Rect& area) {
     return by + push;
 }
 
-// Whether a tail from the box can turn to the subject, as TurnTail places it. A box over the subject shows no tail, and
-// needs none.
+// Whether a tail from the box can turn to the subject, as TurnTail places it. A box over the subject's middle shows no
+// tail, and needs none; one that lies only over its edge shows none either, and reads as pointing nowhere.
 bool CanPointAt(const SpeechFit& fit, const Rect& box) {
-    if (box.Overlaps(fit.subject)) return true;
+    if (box.Overlaps(fit.subject)) return box.Contains(fit.subject.Center());
     const std::optional<TailEdge> edge = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
     return edge && edge->turn <= kMostTurn;
 }
