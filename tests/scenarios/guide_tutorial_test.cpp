@@ -103,8 +103,19 @@ TEST_F(GuideTutorialScenario, TheChallengeGuideWalksTheHubAndClosesIt) {
     Step(2);
     TapAside();
     EXPECT_EQ(Shown(), UI_TYPE::CHALLENGE);
+    // The frames take in whole cards, their pictures with them.
+    const auto frames = [](std::string_view frame, std::initializer_list<std::string_view> cards) {
+        const Rect around = UITutorialBase::instance->GetNode().FindInTree(frame)->Get<Widget>()->WorldRect();
+        const Ref<Node> hub = UIGameMenu::instance->GetUIListMember(UI_TYPE::CHALLENGE)->obj;
+        for (const std::string_view card : cards) {
+            const Rect whole = hub->FindInTree(fmt::format("Btn_{}", card))->Get<Widget>()->WorldRect();
+            EXPECT_EQ(around.Intersection(whole), whole) << frame << " takes in " << card;
+        }
+    };
+    frames("Cards", {"infinity_tower", "infinity_honor", "elite", "shadow"});
     TapAside();
     EXPECT_TRUE(Sees("Towers"));
+    frames("Towers", {"infinity_tower", "infinity_honor"});
     TapAside();
     EXPECT_TRUE(Sees("Dungeons"));
     TapAside();

@@ -409,6 +409,29 @@ TEST(SpeechMove, StandsLevelWithAControlBesideItWhateverLiesBehind) {
     }
 }
 
+// Where keeping off the control costs more than lying over the edge of it, the box still keeps off it: over the
+// control's edge it would show no tail and point at nothing. Beside a panel, with the screen full above, below and on
+// the far side, as beside the guardian book's cards.
+TEST(SpeechMove, KeepsOffTheControlsEdgeRatherThanPointNowhere) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-220, -60}, {220, 60}};
+    const Rect portrait{{-355, -20}, {-225, 110}};
+    const Rect panel{{200, -60}, {600, 60}};
+    std::vector<Rect> content(20, Rect{{-626, -346}, {-300, 282}});
+    content.insert(content.end(), 20, Rect{{-300, 80}, {626, 282}});
+    content.insert(content.end(), 20, Rect{{-300, -346}, {626, -80}});
+    const Vec2 move = SpeechMove({.subject = panel,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .portraitOnRight = false,
+                                  .area = screen,
+                                  .gap = 20,
+                                  .cornerRoom = 34,
+                                  .content = content});
+    const Rect box{bubble.min + move, bubble.max + move};
+    EXPECT_TRUE(!box.Overlaps(panel) || box.Contains(panel.Center())) << box.min.x << " to " << box.max.x;
+}
+
 // Beside a list, between a text above and one below with less room than the box keeps off texts: the portrait above
 // and the box below stand as far off the one as off the other, rather than the narrow portrait going right up to its
 // text.
@@ -486,6 +509,9 @@ TEST_F(TutorialTest, TheTextAndTheTapMarkStandInsideTheBoxApart) {
             EXPECT_EQ(frame.Intersection(mark), mark) << c.name << ": inside the frame";
             EXPECT_FALSE(mark.Overlaps(text)) << c.name;
             EXPECT_FALSE(mark.Overlaps(guide)) << c.name;
+            // In the bottom right corner on either side, as the next mark stands in every box.
+            EXPECT_GT(mark.min.x, text.Center().x) << c.name;
+            EXPECT_LT(mark.Center().y, frame.Center().y) << c.name;
         }
         page->NextCall();
     }
@@ -515,10 +541,11 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
         page->Touch();
     }
     EXPECT_LT(widths[0], widths[1] - 100);
-    EXPECT_FLOAT_EQ(widths[0], widths[2]);
-    EXPECT_FLOAT_EQ(widths[1], widths[3]);
-    EXPECT_GE(box.Bg->Size().x, 420) << "a long text all but fills the template's box";
-    EXPECT_LE(box.Bg->Size().x, 460);
+    // With the portrait on the left, the box runs on past the text by the tap mark's room.
+    EXPECT_FLOAT_EQ(widths[0] + 30, widths[2]);
+    EXPECT_FLOAT_EQ(widths[1] + 30, widths[3]);
+    EXPECT_GE(box.Bg->Size().x, 420 + 30) << "a long text all but fills the template's box";
+    EXPECT_LE(box.Bg->Size().x, 460 + 30);
 }
 
 // A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, and the portrait
@@ -576,6 +603,48 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
         } else {
             EXPECT_LT(bubble.max.y, button.min.y) << "below the button, over the faded text";
             EXPECT_NEAR(bubble.Center().x, button.Center().x, 1);
+        }
+        page->GetNode().Destroy();
+        below->Destroy();
+        Step();
+    }
+}
+
+// An illustration or a model of the screen below is what the player has to see: the box keeps off it. A picture that
+// a screen's buttons or texts stand on is their backdrop, which the box may lie over.
+TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) {
+    struct Case {
+        const char* name;
+        const char* below;
+        bool keepsOff;
+    };
+    const Case cases[] = {
+        {"an illustration", R"(<Sprite name="Picture" sprite="battle_arena" size="360 200" position="0 -20"/>)", true},
+        {"a model", R"(<ModelView name="Picture" size="360 200" position="0 -20" camera="Eye">
+                          <Camera name="Eye" background="Color" backgroundColor="00000000"/>
+                        </ModelView>)",
+         true},
+        {"a backdrop with a button on it",
+         R"(<Sprite name="Picture" sprite="battle_arena" size="360 200" position="0 -20"/>
+            <Tap sprite="button" size="60" position="-150 -90"/>)",
+         false},
+    };
+    for (const Case& c : cases) {
+        const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1">{}</Box>)", c.below), menu->goMenuRoot);
+        const Ref<UITutorialBase> page = Open(R"(
+            <Box name="Button" active="false" size="100 40" position="0 120"/>
+            <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)");
+        Step(3);
+        const Rect bubble = page->textBox->Bg->WorldRect();
+        const Rect guide = page->textBox->npcIcon->WorldRect();
+        const Rect picture = below->FindInTree("Picture")->Get<Widget>()->WorldRect();
+        const Rect button = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
+        if (c.keepsOff) {
+            EXPECT_FALSE(bubble.Overlaps(picture)) << c.name;
+            EXPECT_FALSE(guide.Overlaps(picture)) << c.name;
+        } else {
+            EXPECT_LT(bubble.max.y, button.min.y) << c.name << ": below the button, over the backdrop";
+            EXPECT_NEAR(bubble.Center().x, button.Center().x, 1) << c.name;
         }
         page->GetNode().Destroy();
         below->Destroy();

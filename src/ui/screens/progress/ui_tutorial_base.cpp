@@ -18,6 +18,7 @@
 #include "engine/ui/atlases.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/model_view.h"
 #include "engine/ui/sprite.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
@@ -55,7 +56,7 @@ constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {40, 0, 0}, tr
 // The box's near end runs this far under the portrait, past the frame's inset, so that no sliver of what lies below the
 // page shows between the two; the text and the tap mark keep to the part of the box beside the portrait.
 constexpr float kUnderPortrait = 20;
-// The tap mark stands in the box's bottom corner by the portrait, this far inside the frame and off the portrait.
+// The tap mark stands in the box's bottom right corner, this far inside the frame and off the portrait.
 constexpr float kMarkInset = 8;
 
 // The tail turns this far at most, beyond which its base's corners would swing out from under the frame.
@@ -71,9 +72,11 @@ constexpr float kSpeechMargin = 14;
 constexpr float kTitleBar = 64;
 // The box finds its place again in each of this many frames, while the screen below opens and lays out.
 constexpr int kPlacingFrames = 20;
-// Pictures larger than this a side are panels, backgrounds and pictures that a box may lie over; smaller ones are
+// Pictures larger than this a side are panels, backdrops that a box may lie over, or illustrations; smaller ones are
 // icons.
 constexpr float kLargestIcon = 160;
+// A picture or a model that takes this share of the area or more stands behind the whole screen.
+constexpr float kBackdropShare = 0.5f;
 // The box and the portrait keep this much room from the buttons and the lines of text beyond the frame's inset, so that
 // they never stand against them.
 constexpr float kContentRoom = 10;
@@ -154,6 +157,14 @@ std::vector<Rect> LinesOf(Label& label) {
     return lines;
 }
 
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+float Area(const Rect& rect) {
+    return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
 bool GuideHasReward(int guideIndex) {
     const auto guide =
         FindRow(GetTable<XML_GameData_Table>()->SystemGuides(), &XML_GameData_System_Guide_Data::index, guideIndex);
@@ -223,10 +234,12 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
 }
 
 // The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
-// so that its near end still runs under the portrait: the text keeps a margin from either end, the wider one beside the
-// tap mark, which stands in the bottom corner by the portrait, inside the frame. A text as wide as the label leaves the
-// text where the side puts it. A step that waits for no tap shows no mark, and its box leaves no room for one: its
-// text stands in the middle of the part of the box beside the portrait.
+// so that its near end still runs under the portrait: the text keeps a margin from either end, the wider one by the
+// portrait. The tap mark stands in the bottom right corner, inside the frame, on either side: by the portrait when that
+// stands on the right, and at the far end when it stands on the left, where the box is as much longer as the mark
+// takes, so that the text keeps where the side puts it. A text as wide as the label leaves the text where the side puts
+// it. A step that waits for no tap shows no mark, and its box leaves no room for one: its text stands in the middle of
+// the part of the box beside the portrait.
 void UITutorialTextBox::FitToText() {
     const Side& side = isRight_ ? kRightSide : kLeftSide;
     if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
@@ -235,23 +248,28 @@ void UITutorialTextBox::FitToText() {
     const Vec2 text = glm::min(textLabel->TextSize(), room);
     const bool hasMark = !touchIcon || touchIcon->ActiveSelf();
     const float across = kSpeechRoom.x - (hasMark ? 0 : kTapMarkRoom);
-    const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x - kUnderPortrait) + kUnderPortrait,
+    const bool markAtFarEnd = hasMark && !isRight_;
+    const Vec2 size{std::clamp(text.x + across, kLeastSpeech.x, box.x - kUnderPortrait) + kUnderPortrait +
+                        (markAtFarEnd ? kTapMarkRoom : 0.0f),
                     std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
     const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
     const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
+    // The room for the mark at the far end leaves the text where it stands without it.
+    const Vec3 textShift = shift + Vec3{markAtFarEnd ? -kTapMarkRoom / 2 : 0.0f, 0, 0};
     const Vec3 background = side.background + shift;
     Bg->SetSize(size);
     Bg->GetNode().SetLocalPosition(background);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
 
     const Vec3 middle{side.background.x - towardsPortrait * kUnderPortrait / 2, side.label.y, side.label.z};
-    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + shift);
+    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + textShift);
     const float portraitEdge = side.portrait.x - towardsPortrait * npcIcon->Size().x / 2;
+    const float rightEnd = isRight_ ? portraitEdge : background.x + size.x / 2 - kFrameInset;
     if (const Ref<Widget> mark = touchIcon ? touchIcon->Get<Widget>() : nullptr) {
         const Vec2 half = mark->Size() / 2.0f;
         const float bottom = background.y - size.y / 2 + kFrameInset;
-        touchIcon->SetLocalPosition({portraitEdge - towardsPortrait * (kMarkInset + half.x),
-                                     bottom + kMarkInset + half.y, touchIcon->LocalPosition().z});
+        touchIcon->SetLocalPosition(
+            {rightEnd - kMarkInset - half.x, bottom + kMarkInset + half.y, touchIcon->LocalPosition().z});
     }
 }
 
@@ -316,8 +334,9 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
 }
 
 // The texts, buttons and icons of the screens and the HUD below the page, inside the area; a text or a button is given
-// twice, as it weighs twice as much as an icon. Larger sprites are panels when their art is a frame that stretches
-// between fixed edges, and backgrounds and pictures that a box may lie over otherwise.
+// twice, as it weighs twice as much as an icon, and so are the models and illustrations. Larger sprites are panels when
+// their art is a frame that stretches between fixed edges; otherwise illustrations, or backdrops that a box may lie
+// over where other things stand on them or they fill the screen.
 UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const {
     const Ref<UITutorialBase> page = UITutorialBase::instance;
     Below below;
@@ -326,6 +345,8 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
     // little room beyond it off the buttons (and, as far as it can, off the texts: see SpeechFit).
     const float edge = kFrameInset * unit;
     const float room = edge + kContentRoom * unit;
+    // The large pictures of the screens, which are sorted once all that stands on them is known.
+    std::vector<Rect> pictures;
     // The HUD stands over the world, which is its only background: every picture of it is something to keep off, and
     // none of its frames is a panel to stand in.
     const auto take = [&](const Node& root, bool isHud, Below& below) {
@@ -363,18 +384,46 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 // piece of a text.
                 const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                 if (!rect.Empty()) below.lines.push_back(rect);
+            } else if (dynamic_cast<const ModelView*>(widget.Get())) {
+                // A model shown inside a screen is what the screen is about, unless it stands behind the whole screen.
+                if (Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
+                    const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
+                    content.push_back(rect);
+                    content.push_back(rect);
+                }
+            } else if (const auto* picture = dynamic_cast<const Picture*>(widget.Get());
+                       picture && picture->GetTexture()) {
+                pictures.push_back(shown);
             } else if (hasArt && !isLarge) {
                 content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
             } else if (hasArt) {
                 const SpriteArt* art = Atlases::instance->Find(sprite->SpriteName(), sprite->AtlasName());
                 const bool isFrame =
                     art && (art->slice.left > 0 || art->slice.right > 0 || art->slice.top > 0 || art->slice.bottom > 0);
-                if (isFrame) below.panels.push_back(shown);
+                if (isFrame) {
+                    below.panels.push_back(shown);
+                } else if (art && Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
+                    pictures.push_back(shown);
+                }
             }
         }
     };
     const Ref<UIGameMenu> menu = UIGameMenu::instance;
     if (menu) take(menu->GetNode(), false, below);
+    // Of the large pictures, one with nothing of the screen over it is an illustration, which the player has to see
+    // whole, and it weighs as a button; one that texts, icons or smaller pictures stand on is their backdrop.
+    for (const Rect& picture : pictures) {
+        const auto standsOn = [&](const Rect& thing) {
+            return thing != picture && picture.Contains(thing.Center()) && Area(thing) < Area(picture);
+        };
+        if (std::ranges::any_of(below.content, standsOn) || std::ranges::any_of(below.lines, standsOn) ||
+            std::ranges::any_of(pictures, standsOn)) {
+            continue;
+        }
+        const Rect rect = picture.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
+        below.content.push_back(rect);
+        below.content.push_back(rect);
+    }
     // A screen that hides the world hides the HUD too.
     const auto hidesTheHud = [](const UIGameMenu::UILISTINFO& entry) {
         return entry.obj && entry.obj->Active() && UIGameMenu::checkOpenUiMainCamera(entry.type);
@@ -474,14 +523,6 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
 
 namespace {
 
-Rect Moved(const Rect& rect, Vec2 by) {
-    return {rect.min + by, rect.max + by};
-}
-
-float Area(const Rect& rect) {
-    return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
-}
-
 // How far apart two rectangles stand, along the axis on which they are furthest apart; not above zero where they meet.
 float Apart(const Rect& one, const Rect& other) {
     const Vec2 gaps = glm::max(one.min - other.max, other.min - one.max);
@@ -500,10 +541,10 @@ Vec2 KeptInside(const Rect& rect, Vec2 by, const Rect& area) {
     return by + push;
 }
 
-// Whether a tail from the box can turn to the subject, as TurnTail places it. A box over the subject shows no tail, and
-// needs none.
+// Whether a tail from the box can turn to the subject, as TurnTail places it. A box over the subject's middle shows no
+// tail, and needs none; one that lies only over its edge shows none either, and reads as pointing nowhere.
 bool CanPointAt(const SpeechFit& fit, const Rect& box) {
-    if (box.Overlaps(fit.subject)) return true;
+    if (box.Overlaps(fit.subject)) return box.Contains(fit.subject.Center());
     const std::optional<TailEdge> edge = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
     return edge && edge->turn <= kMostTurn;
 }

@@ -68,7 +68,7 @@ struct SpeechFit {
     // Room for the tail between the box and the control, and between the tail and the box's corners.
     float gap = 0;
     float cornerRoom = 0;
-    // What else the screens below show (texts, icons): the box keeps off them as far as it can.
+    // What else the screens below show (texts, icons, illustrations, models): the box keeps off them as far as it can.
     std::vector<Rect> content;
     // Their lines of text, which weigh as much as their buttons, and more where the box would leave a piece showing.
     std::vector<Rect> lines;
