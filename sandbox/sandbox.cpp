@@ -27,8 +27,9 @@ Sandbox::Sandbox(const SandboxOptions& options, const Clock& clock)
       nextSaveAt_(kSaveSeconds) {}
 
 Sandbox::~Sandbox() {
-    // Its routes call into the game server's features.
-    web.Stop();
+    // Its routes call into the game server's features. The port is let go at once: holding it could fail, for another
+    // socket of the machine may take it the moment it is free, and a destructor must not throw.
+    web.Close();
     SaveOrLog(roster);
 }
 

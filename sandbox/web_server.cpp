@@ -62,7 +62,7 @@ WebServer::WebServer(int port, std::filesystem::path bundleFolder)
 }
 
 WebServer::~WebServer() {
-    Shutdown();
+    Close();
 }
 
 void WebServer::Start() {
@@ -94,12 +94,13 @@ void WebServer::Start() {
 
 void WebServer::Stop() {
     if (!running_) return;
-    Shutdown();
+    Close();
     // Another socket of this machine could take the port meanwhile, and Start could not have it back.
     hold_ = std::make_unique<TcpPortHold>(port_);
 }
 
-void WebServer::Shutdown() {
+void WebServer::Close() {
+    hold_.reset();
     if (!running_) return;
     running_->server.stop();
     running_->thread.join();

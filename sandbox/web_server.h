@@ -52,7 +52,10 @@ public:
 
     int Port() const { return port_; }
     void Start();
+    // Stop keeps the port for a later Start; Close lets it go, and never throws, so that an owner can end its requests
+    // before what they call into is gone.
     void Stop();
+    void Close();
 
     void Steer(const std::function<void(WebScript&)>& change);
     WebScript Script() const;
@@ -68,7 +71,6 @@ private:
         double delaySeconds = 0;
     };
 
-    void Shutdown();
     Answer Serve(const std::string& method, const std::string& path, const Query& query);
     Answer ServeBundle(const std::string& name, bool isSizeRequest);
 

@@ -1,3 +1,9 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "engine/platform/http.h"
 #include "engine/platform/json.h"
 #include "sandbox/features/inventory.h"
@@ -213,6 +219,27 @@ TEST_F(SandboxSession, ServesTheStatusAndTheBundlesAsScripted) {
     EXPECT_TRUE(fetch(bundle, HttpRequest::Get).IsNetworkError());
     box.web.Start();
     EXPECT_FALSE(fetch(bundle, HttpRequest::Get).Failed());
+}
+
+// Another program's socket may be given the web port the moment the sandbox lets it go, as an outgoing connection on a
+// busy machine can be. The sandbox closes all the same, and the port is that socket's.
+TEST(SandboxEnd, LetsItsWebPortGoEvenWhenAnotherSocketTakesItAtOnce) {
+    SteppedClock clock;
+    auto box = std::make_unique<Sandbox>(SandboxOptions{test::PackedContent().root}, clock);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(box->web.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int taker = socket(AF_INET, SOCK_STREAM, 0);
+    bool isTaken = false;
+    std::thread thief([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!isTaken && std::chrono::steady_clock::now() < end) {
+            isTaken = bind(taker, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        }
+    });
+    box.reset();
+    thief.join();
+    close(taker);
+    EXPECT_TRUE(isTaken);
 }
 
 }  // namespace

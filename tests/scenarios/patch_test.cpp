@@ -95,10 +95,16 @@ TEST_F(PatchTest, OnlyWhatTheCacheLacksIsDownloadedAndOnlyWithConsent) {
 // A slot asks for the bundles after its current one before that one ends, so that small ones follow on within a frame
 // rather than two in each slot (the current one and the next) for each frame.
 TEST_F(PatchTest, SmallBundlesFollowOnWithoutAFrameForEach) {
-    Launch();
+    // Every frame waits until the transfers are at rest, so the bundles asked for before it have all arrived by then.
+    // Those asked for during a frame must not arrive within it: at loopback speed the slots would go on from one to the
+    // next for as long as the frame is held up, and a frame held up on a busy machine would ask for them all. Each
+    // bundle takes a tenth of a second, far longer than a frame spends on the slots.
+    Launch([](WebScript& script) { script.bundleSeconds = 0.1; });
     Consent();
     game->WaitUntil([&] { return !Downloads().empty(); }, "the first downloads");
-    EXPECT_GT(Downloads().size(), 2 * PatchLuncher::kSlotCount);
+    // What arrived before the last frame, and at most one more for each slot that the last frame began: with only the
+    // current bundle and the next in each slot that would be three a slot.
+    EXPECT_GT(Downloads().size(), 3 * PatchLuncher::kSlotCount);
     EXPECT_LT(Downloads().size(), PackedManifest().bundles.size()) << "a few at a time";
 }
 
