@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "data/records/player_data.h"
+#include "data/util/battle_points.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "net/protocol/feature_codes.h"
@@ -65,6 +67,15 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     WaitFor("52,000");
     EXPECT_EQ(Shown("Medal3"), 2u) << "two share the third battle point";
     EXPECT_EQ(Shown("Medal2"), 1u);
+    // The server ranks the player by the battle point that the client works out from his stats, so that his row
+    // and his own line, like the HUD, read one figure.
+    const uint64_t power = CommonUtil::GetPlayerBattlePoint();
+    ASSERT_GT(power, 0u);
+    const auto ownPower =
+        std::ranges::find(UIRank::instance->powerRankList, LocalPlayer()->nPID, &RankInfoLevel::R_PID);
+    ASSERT_NE(ownPower, UIRank::instance->powerRankList.end());
+    EXPECT_EQ(ownPower->R_CombatPoint, static_cast<int>(power));
+    EXPECT_EQ(Text("Pages/1/Mine/MyValue"), Format("{0:N0}", power));
 
     Tap("결투장");
     WaitFor("1,500");

@@ -1236,7 +1236,9 @@ void PictureMaps(Album& album) {
                 album.Take(game, "QUESTMSG");
                 game.Tap("입장");
             } else {
-                game.Servers().game.Get<sandbox::Teleports>().Send(*player, teleportIndex);
+                // The client asks for the teleport row as the map's portal does, so that the player and the view
+                // face the way that the row gives.
+                Network_Send::instance->C2G_Teleport(teleportIndex, true);
             }
             game.Step(2);
             WaitUntilInWorld(game);

@@ -1,6 +1,7 @@
 // The generated maps and effects, as the client loads them.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/tables/game_data_table.h"
@@ -93,6 +94,30 @@ TEST_F(SceneryTest, EveryExitOfAMapStandsAtOneOfItsPortals) {
                 nearest = std::min(nearest, Distance(Vec3(portal.x, 0, portal.z), Vec3(exit.pos_x, 0, exit.pos_z)));
             }
             EXPECT_LT(nearest, kPortalReach) << "the exit to map " << exit.map;
+        }
+    }
+}
+
+// A player who comes out of a portal steps out facing away from it, into the map: one set down beside it facing its
+// side sees its circle at the side of the view, under the HUD's buttons.
+TEST_F(SceneryTest, AnArrivalBesideAPortalFacesAwayFromIt) {
+    constexpr float kBeside = 15;
+    constexpr float kAway = 120;
+    const TableSet tables = TableSet::FromFolder(test::PackedContent().root);
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        SCOPED_TRACE(map.scene);
+        if (!Scenes::IsLoaded(map.scene)) Load(map.scene);
+        for (const Ref<Node>& node : Scenes::Roots(map.scene)) {
+            if (!node->Name().starts_with("Portal")) continue;
+            const Vec3 portal = node->Position();
+            for (const auto& arrival : tables.Get<XML_GameData_Table>()->Teleports()) {
+                const float east = portal.x - static_cast<float>(arrival.x);
+                const float north = portal.z - static_cast<float>(arrival.z);
+                if (arrival.map != map.index || std::hypot(east, north) > kBeside) continue;
+                const float bearing = std::atan2(east, north) * kRadiansToDegrees;
+                const float turn = std::remainder(static_cast<float>(arrival.dir) - bearing, 360.0f);
+                EXPECT_GE(std::abs(turn), kAway) << "teleport " << arrival.index;
+            }
         }
     }
 }
