@@ -222,7 +222,8 @@ TEST_F(SandboxSession, ServesTheStatusAndTheBundlesAsScripted) {
 }
 
 // Another program's socket may be given the web port the moment the sandbox lets it go, as an outgoing connection on a
-// busy machine can be. The sandbox closes all the same, and the port is that socket's.
+// busy machine can be. The sandbox closes all the same, and the port is that socket's. What this guards against is an
+// end that throws, which ends the whole test program, rather than a failed check.
 TEST(SandboxEnd, LetsItsWebPortGoEvenWhenAnotherSocketTakesItAtOnce) {
     SteppedClock clock;
     auto box = std::make_unique<Sandbox>(SandboxOptions{test::PackedContent().root}, clock);
