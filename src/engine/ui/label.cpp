@@ -184,6 +184,7 @@ TextLayout Label::LayOutWithin(Vec2 room) {
 
 TextLayout Label::Balanced(TextLayout layout) {
     if (!balance_ || layout.lines.size() < 2) return layout;
+    if (EndsInACountOfItsOwn(layout)) return layout;
     // The narrowest width that breaks into as many lines, found to within a unit.
     float narrow = 0;
     float wide = layout.size.x;
@@ -197,6 +198,19 @@ TextLayout Label::Balanced(TextLayout layout) {
     }
     if (wide >= layout.size.x) return layout;
     return LayOutText(Styled(), layout.style, wide);
+}
+
+// A name of two lines that ends in a count ("장비 상자 5개", "10+1") keeps the words before the count together on
+// its first line when they fit there, as the line-by-line fill has them.
+bool Label::EndsInACountOfItsOwn(const TextLayout& layout) {
+    const auto& characters = Styled().characters;
+    if (layout.lines.size() != 2) return false;
+    const size_t count = layout.lines[1].first;
+    return count > 0 && count < characters.size() && characters[count - 1].code == U' ' &&
+           characters[count].code >= U'0' && characters[count].code <= U'9' &&
+           std::none_of(
+               characters.begin() + static_cast<std::ptrdiff_t>(count), characters.end(),
+               [](const StyledCharacter& c) { return c.code == U' ' || c.code == U'\n'; });
 }
 
 Vec2 Label::LineOrigin(size_t line) {

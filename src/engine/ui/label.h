@@ -75,6 +75,7 @@ private:
     TextLayout LayOutWithin(Vec2 room);
     // With `balance`, the lines of wrapped text come out as even as their breaks allow.
     TextLayout Balanced(TextLayout layout);
+    bool EndsInACountOfItsOwn(const TextLayout& layout);
     // The top left corner of a line.
     Vec2 LineOrigin(size_t line);
     ShownPart ShownPartOf(size_t line);

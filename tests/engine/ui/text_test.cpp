@@ -44,20 +44,30 @@ TEST_F(Text, ALabelGrowsWrapsOrShrinks) {
     EXPECT_EQ(Named<Label>("Wrapped")->Height(), 2 * Named<Label>("Wrapped")->LineHeight());
 }
 
-// Balanced, wrapped text breaks into as many lines as it would, but as even as its blanks allow.
+// Balanced, wrapped text breaks into as many lines as it would, but as even as its blanks allow; a count at the end
+// takes the second line by itself when the words before it fit on the first.
 TEST_F(Text, ABalancedLabelEvensItsLines) {
     Show(R"(<Column align="top-left"><Label name="Measure"/><Label name="Greedy" wrap="true"/>
-            <Label name="Even" wrap="true" balance="true"/><Label name="Short" wrap="true" balance="true"/></Column>)");
+            <Label name="Even" wrap="true" balance="true"/><Label name="Short" wrap="true" balance="true"/>
+            <Label name="Counted" wrap="true" balance="true"/><Label name="CountTooFar" wrap="true" balance="true"/>
+            </Column>)");
     Named<Label>("Measure")->SetText("가나다 라마");
     const float room = Named<Label>("Measure")->Width() + 2;
-    for (const char* name : {"Greedy", "Even", "Short"}) {
+    const std::pair<const char*, const char*> texts[] = {{"Greedy", "가나다 라마 바"},
+                                                         {"Even", "가나다 라마 바"},
+                                                         {"Short", "가나 다"},
+                                                         {"Counted", "가나다 라마 5개"},
+                                                         {"CountTooFar", "가나다 라마바 5개"}};
+    for (const auto& [name, text] : texts) {
         Named<Label>(name)->SetWidth(room);
-        Named<Label>(name)->SetText(name == std::string_view("Short") ? "가나 다" : "가나다 라마 바");
+        Named<Label>(name)->SetText(text);
     }
     Step();
     EXPECT_EQ(Named<Label>("Greedy")->ShownText(), "가나다 라마\n바");
     EXPECT_EQ(Named<Label>("Even")->ShownText(), "가나다\n라마 바");
     EXPECT_EQ(Named<Label>("Short")->ShownText(), "가나 다") << "a single line stays whole";
+    EXPECT_EQ(Named<Label>("Counted")->ShownText(), "가나다 라마\n5개");
+    EXPECT_EQ(Named<Label>("CountTooFar")->ShownText(), "가나다\n라마바 5개") << "the words before it do not fit";
 }
 
 TEST_F(Text, AListKeepsItsNewestLinesAndFindsTheirLinks) {

@@ -18,13 +18,17 @@ HALCYRA_COMPONENT(UIGuardianDecompositionResult);
 void UIGuardianDecompositionResult::Describe(Type<UIGuardianDecompositionResult>& type) {
     type.Field("itemIcon", &UIGuardianDecompositionResult::itemIcon);
     type.Field("CountLabel", &UIGuardianDecompositionResult::CountLabel);
+    type.Field("itemNameLabel", &UIGuardianDecompositionResult::itemNameLabel).Optional();
     type.Method("OnClickOkBtn", &UIGuardianDecompositionResult::OnClickOkBtn);
 }
 
 void UIGuardianDecompositionResult::OnCreate() {
     const auto& items = GetTable<XML_Item_Table>()->item;
     const auto piece = std::ranges::find(items, std::string_view("isc_guardian_piece"), &XML_Item::sub_type);
-    if (piece != items.end()) itemIcon->SetItemData(*piece);
+    if (piece == items.end()) return;
+    itemIcon->SetItemData(*piece);
+    // What the pieces are, under their picture.
+    if (itemNameLabel) itemNameLabel->SetText(piece->name);
 }
 
 void UIGuardianDecompositionResult::Open() {

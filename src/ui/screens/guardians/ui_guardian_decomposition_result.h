@@ -18,6 +18,7 @@ public:
 
     Ref<UIItemIcon> itemIcon;
     Ref<Label> CountLabel;
+    Ref<Label> itemNameLabel;
     int pieceNum = 0;
 
 protected:

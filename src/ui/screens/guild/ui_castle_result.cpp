@@ -22,6 +22,7 @@ void CastleResultUiData::Describe(Type<CastleResultUiData>& type) {
     type.Field("mark1", &CastleResultUiData::mark1);
     type.Field("mark2", &CastleResultUiData::mark2);
     type.Field("ourGuildMark", &CastleResultUiData::ourGuildMark).Optional();
+    type.Field("ourGuildRow", &CastleResultUiData::ourGuildRow).Optional();
 }
 
 void UICastleResult::Describe(Type<UICastleResult>& type) {
@@ -57,7 +58,9 @@ void UICastleResult::OnCreate() {
         row.GNameLabel->SetText(results[i].GName);
         row.ScoreLabel->SetText(CommonUtil::ConvertValueStringFormat(results[i].Score));
         GuildManager::SetGuildMark(*row.mark1, *row.mark2, results[i].GMark);
-        if (row.ourGuildMark) row.ourGuildMark->SetActive(ownGid != 0 && results[i].GID == ownGid);
+        const bool isOurs = ownGid != 0 && results[i].GID == ownGid;
+        if (row.ourGuildMark) row.ourGuildMark->SetActive(isOurs);
+        if (row.ourGuildRow) row.ourGuildRow->SetActive(isOurs);
     }
 }
 

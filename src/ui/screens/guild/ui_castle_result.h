@@ -21,8 +21,10 @@ public:
     Ref<Sprite> Rank;
     Ref<Sprite> mark1;
     Ref<Sprite> mark2;
-    // Shown on the row of the player's own guild, so that it finds its place at a glance.
+    // Shown on the row of the player's own guild, so that it finds its place at a glance: the tag by the name, and
+    // the row's own plate.
     Ref<Node> ourGuildMark;
+    Ref<Node> ourGuildRow;
 };
 
 class UICastleResult : public TouchEffects<> {

@@ -26,6 +26,7 @@ HALCYRA_COMPONENT(UIQuestMenu);
 
 void UIQuestMenu::Describe(Type<UIQuestMenu>& type) {
     type.Field("ChapterTabs", &UIQuestMenu::ChapterTabs);
+    type.Field("chapterRail", &UIQuestMenu::chapterRail).Optional();
     type.Field("ListGrid", &UIQuestMenu::ListGrid);
     type.Field("ListScrollView", &UIQuestMenu::ListScrollView);
     type.Method("ClickArrowBtn", &UIQuestMenu::ClickArrowBtn);
@@ -44,6 +45,7 @@ void UIQuestMenu::LoadList() {
     SetOffset(std::max(0, currChapter - currViewMaxNum + 1));
     if (InRange(ChapterTabs, currChapter)) ChapterTabs[currChapter]->Active();
     ArrangeTab();
+    CentreRail();
     SetChapterQuestList();
 }
 
@@ -68,6 +70,16 @@ void UIQuestMenu::ArrangeTab() {
         place.x = LeftPos + tabGap * (static_cast<float>(i) - static_cast<float>(offset_));
         tab.SetLocalPosition(place);
     }
+}
+
+// The tabs keep their places on the rail; with fewer than a strip's worth the rail moves by half of the places left
+// empty, so that the tabs stand in the middle of the strip rather than at its left.
+void UIQuestMenu::CentreRail() {
+    if (!chapterRail) return;
+    const int shown = std::min(static_cast<int>(ChapterTabs.size()), currViewMaxNum);
+    Vec3 place = chapterRail->LocalPosition();
+    place.x = tabGap * static_cast<float>(currViewMaxNum - shown) / 2;
+    chapterRail->SetLocalPosition(place);
 }
 
 void UIQuestMenu::SetChapterQuestList() {

@@ -33,6 +33,8 @@ public:
     static constexpr float tabGap = 150;
 
     std::vector<Ref<UITabBase>> ChapterTabs;
+    // The chapter tabs' parent, which stands a run of fewer tabs than the strip shows in the strip's middle.
+    Ref<Node> chapterRail;
     int currChapter = 0;
     Ref<Grid> ListGrid;
     Ref<ScrollView> ListScrollView;
@@ -45,6 +47,7 @@ private:
     static constexpr int kRowsInView = 3;
 
     void PlaceList(const Ref<UIQuestListItem>& running);
+    void CentreRail();
 
     RowList<UIQuestListItem> QuestItemList{UI_TYPE::QUESTLISTITEM, ListGrid};
     int offset_ = 0;

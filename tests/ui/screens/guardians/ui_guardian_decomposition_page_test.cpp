@@ -7,6 +7,7 @@
 
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "support/screen_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_decomposition.h"
@@ -226,6 +227,9 @@ TEST_F(GuardianDecompositionPageTest, TheShowFliesCopiesOfTheChosenCellsAndEndsI
     const Shared<ItemData> kept = Card(2);
     player->itemList.Remove(card->itemUID);  // as the server takes the decomposed card
     WaitFor("획득 개수: 5");
+    ASSERT_TRUE(page.resultPopup->itemNameLabel);
+    EXPECT_TRUE(page.resultPopup->itemNameLabel->Shown());
+    EXPECT_EQ(page.resultPopup->itemNameLabel->Text(), "가디언 조각") << "the result names what it gave";
     EXPECT_TRUE(page.decompositionCardItemList.empty()) << "no card is left laid under the result";
     EXPECT_EQ(page.currPieceNum, 0);
     EXPECT_TRUE(Sees("0개 획득 가능"));

@@ -186,6 +186,13 @@ TEST_F(SiegeScreens, TheResultLetsThePlayerLeaveAfterTenSecondsAndLeavesOnceHowe
     // The player's guild is marked on its own row only.
     EXPECT_FALSE(result->rankui[0]->ourGuildMark->ActiveSelf());
     EXPECT_TRUE(result->rankui[1]->ourGuildMark->ActiveSelf());
+    EXPECT_FALSE(result->rankui[0]->ourGuildRow->ActiveSelf());
+    EXPECT_TRUE(result->rankui[1]->ourGuildRow->ActiveSelf());
+    // ... just after its name, not where the row's middle happens to be.
+    const Rect name = result->rankui[1]->GNameLabel->WorldRect();
+    const Rect tag = result->rankui[1]->ourGuildMark->Get<Widget>()->WorldRect();
+    EXPECT_GT(tag.min.x, name.max.x);
+    EXPECT_LT(tag.min.x, name.max.x + 20);
     EXPECT_FALSE(CanReach("Btn_Exit"));
 
     RunFor(9.5);

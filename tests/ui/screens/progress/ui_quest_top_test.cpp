@@ -6,6 +6,7 @@
 #include "support/screen_test.h"
 #include "ui/screens/progress/ui_achieve_tab.h"
 #include "ui/screens/progress/ui_quest_hunt_list_item.h"
+#include "ui/screens/progress/ui_quest_menu.h"
 #include "ui/screens/progress/ui_quest_sub_menu.h"
 #include "ui/screens/progress/ui_quest_top.h"
 #include "ui/shell/ui_object_pool.h"
@@ -92,6 +93,15 @@ TEST_F(QuestWindow, AHuntingRowWithoutItsStepShowsNothingOfThePreviousStep) {
     EXPECT_EQ(row->npcid, 0) << "the move button walks nowhere";
     EXPECT_EQ(row->mapindex, 0);
     EXPECT_TRUE(row->moveBtn->ActiveSelf()) << "the buttons still follow the record";
+}
+
+// The chapter strip has room for seven tabs; a lone chapter's tab stands in its middle, between the arrows.
+TEST_F(QuestWindow, ALoneChapterTabStandsInTheMiddleOfTheStrip) {
+    const Ref<UIQuestTop> window = OpenWindow();
+    const Ref<UITabBase> tab = window->mainMenu->ChapterTabs.at(0);
+    const Rect strip = tab->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
+    EXPECT_NEAR(tab->GetNode().Get<Widget>()->WorldRect().Center().x, strip.Center().x, 1.0f);
+    EXPECT_EQ(tab->GetNode().LocalPosition().x, UIQuestMenu::LeftPos) << "the tab keeps its place on the rail";
 }
 
 }  // namespace
