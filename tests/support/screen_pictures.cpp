@@ -40,6 +40,7 @@
 #include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
 #include "data/util/system_text.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -884,7 +885,10 @@ void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
     game.Step(1);
 }
 
-void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}, bool frames = true) {
+// `untilRisen`: the training ring's ogre crouches through its entrance under its name, which stands where its head will
+// be once it has risen: it is pictured at its full height.
+void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onTurn = {}, bool frames = true,
+                  bool untilRisen = false) {
     game.WaitUntil(BossHasComeIn, "the boss", kToTheBossSeconds);
     game.Step(2);
     UserInput::instance->Post(LookEvent{{kBossLookPixels, lookDown}});
@@ -896,6 +900,15 @@ void FightTheBoss(Driver& game, float lookDown, const std::function<void()>& onT
             return !boss || Distance(boss->Position(), LocalObject()->Position()) < kBossReach;
         },
         "the player at the boss", kCloseInSeconds);
+    if (untilRisen) {
+        game.WaitUntil(
+            [] {
+                const Shared<ObjectData> boss = StandingBoss();
+                const Ref<Animator> body = boss && boss->animator ? boss->animator->animator : nullptr;
+                return !body || body->CurrentState().name != "Appear";
+            },
+            "the boss risen from its entrance", kCloseInSeconds);
+    }
     if (frames) FrameTheBoss(game);
 }
 
@@ -906,6 +919,7 @@ constexpr int kFirstAdmission = 11601;
 // The mimic king's dark lid stands open behind the numbers of the hero's blows, where one that fades reads as a
 // smudge on the lid rather than a number: the player is pictured once it has gone.
 constexpr int kGoldDungeonMap = 101;
+constexpr int kTrainingRingMap = 102;
 
 // A map whose run needs what its entry screen fetches is entered from that screen, through the menu, up to its enter
 // button: the honor tower fights the holder of a floor, and the tower window asks for the holders; the arena fights
@@ -1278,7 +1292,7 @@ void PictureMaps(Album& album) {
                 // A run that opens with no countdown leaves auto battle to the player, who switches it on.
                 if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
                 if (RunMeetsBoss(tables, map.index)) {
-                    FightTheBoss(game, kBossLookDownPixels);
+                    FightTheBoss(game, kBossLookDownPixels, {}, true, map.index == kTrainingRingMap);
                 } else if (map.index == kInfinityTowerMap) {
                     // The floor's first wave comes down the hall at the player, who turns the view to meet it
                     // beside him, the numbers of his blows rising clear of the mode clock.

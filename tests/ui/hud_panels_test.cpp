@@ -222,6 +222,30 @@ TEST_F(HudTest, TheTargetsKindsStandUnderItsBuffsOrInTheirPlace) {
     EXPECT_EQ(leftOfShown("Types"), leftOfShown("Buffs")) << "in one column with the buffs";
 }
 
+// A boss's frame is wider than a monster's, and its portrait keeps clear of the player-killing buttons beside it.
+TEST_F(HudTest, ABossFramesPortraitKeepsClearOfTheButtonsAtItsLeft) {
+    constexpr float kLeastGap = 8;
+    const Shared<ObjectData> boss = AddMonster(7);
+    boss->isBossMonster = true;
+    boss->charID = 106;
+    player->objectData->animator->SetTargetData(boss);
+    Step();
+    ASSERT_TRUE(Sees("BossPortrait"));
+    ASSERT_TRUE(Sees("Btn_Pk"));
+    const Rect portrait = Find("BossPortrait")->Get<Widget>()->WorldRect();
+    EXPECT_GE(portrait.min.x - Find("Pk")->Get<Widget>()->WorldRect().max.x, kLeastGap);
+    EXPECT_LE(portrait.min.x, Find("Boss")->Get<Widget>()->WorldRect().min.x) << "at the frame's left end";
+}
+
+// The stick's ring stands in the room between the party panel's last row and the experience gauge, clear of both.
+TEST_F(HudTest, TheSticksRingStandsClearOfThePartyPanelAndTheExperienceGauge) {
+    constexpr float kLeastGap = 8;
+    ASSERT_TRUE(Sees("PartyPanel"));
+    const Rect ring = Find("Stick/frame")->Get<Widget>()->WorldRect();
+    EXPECT_GE(Find("PartyPanel")->Get<Widget>()->WorldRect().min.y - ring.max.y, kLeastGap);
+    EXPECT_GE(ring.min.y - Find("Exp")->Get<Widget>()->WorldRect().max.y, kLeastGap);
+}
+
 // The target's health is written in plain digits, on an ordinary target's panel as on a boss's gauge.
 TEST_F(HudTest, TheTargetsHealthIsWrittenInPlainDigitsInBothViews) {
     const Shared<ObjectData> monster = AddMonster(7);
@@ -371,7 +395,9 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
     const std::pair<bool, bool> cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
     for (const auto& [withTarget, inTimeDungeon] : cases) {
         const Rect title = arrive(withTarget, inTimeDungeon);
-        EXPECT_FALSE(title.Overlaps(rectOf("Clock"))) << withTarget << inTimeDungeon;
+        // Two dark bands at the top centre: floor shows between them.
+        const Rect clock = rectOf("Clock");
+        EXPECT_GE(std::max(title.min.y - clock.max.y, clock.min.y - title.max.y), 12) << withTarget << inTimeDungeon;
         if (withTarget) EXPECT_FALSE(title.Overlaps(rectOf("Boss"))) << inTimeDungeon;
         if (inTimeDungeon) EXPECT_FALSE(title.Overlaps(hud->worldBossUI->Get<Widget>()->WorldRect())) << withTarget;
         EXPECT_FLOAT_EQ(title.Center().x, home.Center().x);

@@ -55,6 +55,7 @@ void Label::Describe(Type<Label>& type) {
     type.Field("fontSize", &Label::fontSize_);
     type.Field("lineGap", &Label::lineGap_);
     type.Field("effect", &Label::effect_);
+    type.Field("effectWeight", &Label::effectWeight_);
     type.Field("overflow", &Label::overflow_);
     type.Field("wrap", &Label::wrap_);
     type.Field("balance", &Label::balance_);
@@ -118,7 +119,8 @@ void Label::Reveal(int index) {
 void Label::Paint(Painter& painter) {
     if (Styled().characters.empty() || !painter.Shows(LocalRect())) return;
     const float scale = RasterScale(painter.PixelScale());
-    const float effectPixels = std::max(1.0f, std::round(Laid().style.size * scale * kEffectWidthShare));
+    const float effectPixels =
+        std::max(1.0f, std::round(Laid().style.size * scale * kEffectWidthShare * effectWeight_));
     if (effect_ == TextEffect::Shadow) {
         PaintPass(painter, {.scale = scale, .offset = Vec2(0, -effectPixels / scale), .isEffect = true});
     } else if (effect_ == TextEffect::Outline) {

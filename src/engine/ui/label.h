@@ -89,6 +89,8 @@ private:
     float fontSize_ = 20;
     float lineGap_ = 0;
     TextEffect effect_ = TextEffect::None;
+    // How many times its usual width the outline or shadow is drawn: over a busy picture a name needs more.
+    float effectWeight_ = 1;
     Overflow overflow_ = Overflow::Shrink;
     bool wrap_ = false;
     bool balance_ = false;

@@ -216,6 +216,30 @@ TEST_F(Layouts, ThePictureIsClippedAndKeepsItsOrderInFewBatches) {
     EXPECT_EQ(rightOfCenter(105), Pixel(0, 0, 0, 255));
 }
 
+// A heavier outline draws a wider dark band round the same letter.
+TEST_F(Layouts, AnOutlinesWeightWidensItsBand) {
+    const auto bandWidth = [&](float weight) {
+        const Ref<Node> shown = Show(fmt::format(R"(<Box>
+          <Sprite sprite="white" size="300"/>
+          <Label text="■" fontSize="40" color="0000FF" effect="outline" effectWeight="{}" position="0 0"/>
+        </Box>)",
+                                                 weight));
+        const TempDir folder;
+        Shot(folder / "shot.png");
+        const Image picture = DecodeImage(ReadTextFile(folder / "shot.png"), "shot.png");
+        int dark = 0;
+        for (int x = 640; x < 760; ++x) {
+            const Pixel pixel = picture.At(x, 360);
+            if (pixel.r < 128 && pixel.g < 128 && pixel.b < 128) ++dark;
+        }
+        shown->DestroyNow();
+        return dark;
+    };
+    const int usual = bandWidth(1);
+    EXPECT_GE(usual, 1);
+    EXPECT_GE(bandWidth(3), usual + 3);
+}
+
 TEST_F(Layouts, RowsOfLayeredWidgetsTakeAsManyBatchesAsARowHoweverManyRowsThereAre) {
     // Each row lays a frame, a text over it and a mark over the text; the panel clips the last rows.
     const auto batchesFor = [&](int rows) {

@@ -34,6 +34,8 @@ namespace {
 constexpr Color kAutoPkColor{1, 0, 0, 1};
 constexpr float kMapTitleFadeShare = 0.125f;
 constexpr float kMapTitleGap = 4;
+// The title's band and the clock's are two dark bands at the top centre: nearer than this, they read as one block.
+constexpr float kMapTitleClockGap = 12;
 // Between the map's name and the line of the minimap's buttons under it.
 constexpr float kMapButtonsGap = 8;
 
@@ -153,7 +155,8 @@ void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
 }
 
 // The mode clock and the target panel stand at the top centre too, and stay where they are; the map's title goes to the
-// first of its own place, the place above the clock and the one below it that leaves both clear. The mark of a world
+// first of its own place, the place above the clock and the one below it that leaves both clear, with floor between
+// its band and the clock's. The mark of a world
 // boss's map or a time dungeon stands at the top right, level with those places: a title that would reach it, faded
 // end and all, is drawn smaller about its middle, so that it ends short of the mark.
 void UIGame::PlaceMapTitle() {
@@ -182,10 +185,12 @@ void UIGame::PlaceMapTitle() {
     const float fade = own.Size().x * kMapTitleFadeShare;
     const Rect band{{own.min.x + fade, own.min.y}, {own.max.x - fade, own.max.y}};
     const float height = band.Size().y;
-    const float bottoms[] = {band.min.y, clockRect.max.y + kMapTitleGap, clockRect.min.y - kMapTitleGap - height};
+    const float bottoms[] = {band.min.y, clockRect.max.y + kMapTitleClockGap,
+                             clockRect.min.y - kMapTitleClockGap - height};
+    const Rect clockRoom = clockRect.Inset({0, -kMapTitleClockGap, 0, -kMapTitleClockGap});
     const auto isClear = [&](float bottom) {
         const Rect placed{{band.min.x, bottom}, {band.max.x, bottom + height}};
-        return !placed.Overlaps(clockRect) && !placed.Overlaps(targetRect);
+        return !placed.Overlaps(clockRoom) && !placed.Overlaps(targetRect);
     };
     const auto* chosen = std::ranges::find_if(bottoms, isClear);
     const float bottom = chosen != std::end(bottoms) ? *chosen : bottoms[2];
