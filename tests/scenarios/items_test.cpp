@@ -284,14 +284,14 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     Tap(slot->GetNode());
     Step();
     EXPECT_TRUE(slot->IsPicked()) << "the slot of the costume on the page is framed";
-    // A costume does not grow: its gauge is full, but greyed and without a figure, not a growth at its end.
+    // A costume does not grow: its gauge is full, in its own fill and without a figure, not a growth at its end.
     EXPECT_FALSE(Sees("MAX"));
     const auto gauges = Find("ItemPage")->GetAllInTree<Sprite>();
     const auto gauge =
         std::ranges::find(gauges, "bar_gold", [](const Ref<Sprite>& sprite) { return sprite->SpriteName(); });
     ASSERT_NE(gauge, gauges.end());
     EXPECT_EQ((*gauge)->FillAmount(), 1);
-    EXPECT_TRUE((*gauge)->IsGrey());
+    EXPECT_FALSE((*gauge)->IsGrey());
     EXPECT_TRUE(Sees("가방 공간")) << "the count under the wardrobe is the bag's, and says so";
     const Rect page = Find("ItemPage")->Get<Widget>()->WorldRect();
     EXPECT_EQ(fitting.Intersection(page), page);

@@ -28,18 +28,28 @@ void Grid::Describe(Type<Grid>& type) {
 }
 
 void Grid::Reposition() {
-    FitChildren();
+    const Ref<ScrollView> view = ParentView();
+    // The bar of a list takes its room only when the list is long enough to draw it.
+    const float gutter = view ? view->BarGutterFor(BlockOf(Seats()).Size().y + Rules().padding.Total().y) : 0;
+    FitChildren(gutter);
     const std::vector<Seat> seats = Seats();
     const Rect block = BlockOf(seats);
     const Rect inner = LocalRect().Inset(Rules().padding);
     // A block that is too large starts at the top left, where a scroll view starts.
     Vec2 align = Rules().align.Or({0, 1});
-    const Ref<Node> parent = GetNode().Parent();
-    if (parent && parent->Get<ScrollView>()) {
+    const bool isLeftAligned = align.x == 0;
+    if (view) {
         if (block.Size().x > inner.Size().x) align.x = 0;
         if (block.Size().y > inner.Size().y) align.y = 1;
     }
-    const Vec2 shift = inner.At(align) - block.At(align);
+    Vec2 shift = inner.At(align) - block.At(align);
+    // The lines of a grid of several columns in a list stand in the middle of the view, as far as the bar leaves room,
+    // so that no bare band is left on one side; a short last line still starts under the first column. A list of
+    // single rows keeps its own alignment.
+    const float spare = inner.Size().x - LineWidth(seats);
+    if (view && isLeftAligned && LineWidth(seats) > 0 && spare > gutter) {
+        shift.x = inner.min.x + std::min(std::floor(spare / 2), spare - gutter) - block.min.x;
+    }
     for (const Seat& seat : seats) {
         seat.node->SetLocalPosition(Vec3(shift + seat.cell.Center() - RectOf(*seat.node).Center(), 0));
     }
@@ -60,11 +70,22 @@ std::optional<Vec2> Grid::NaturalSize(float /*width*/) {
     return BlockOf(Seats()).Size() + Rules().padding.Total();
 }
 
-void Grid::FitChildren() {
-    if (!fit_ || columns_ <= 0 || rows_ > 0) return;
+Ref<ScrollView> Grid::ParentView() const {
     const Ref<Node> parent = GetNode().Parent();
-    const Ref<ScrollView> view = parent ? parent->Get<ScrollView>() : nullptr;
-    const float gutter = view ? view->BarGutter() : 0;
+    return parent ? parent->Get<ScrollView>() : nullptr;
+}
+
+float Grid::LineWidth(const std::vector<Seat>& seats) const {
+    if (columns_ <= 1 || rows_ > 0 || seats.empty()) return 0;
+    float cell = cell_.x;
+    if (cell <= 0) {
+        for (const Seat& seat : seats) cell = std::max(cell, seat.cell.Size().x);
+    }
+    return cell * float(columns_) + Rules().gap.x * float(columns_ - 1);
+}
+
+void Grid::FitChildren(float gutter) {
+    if (!fit_ || columns_ <= 0 || rows_ > 0) return;
     const float room = LocalRect().Inset(Rules().padding).Size().x - Rules().gap.x * float(columns_ - 1) - gutter;
     const float width = std::floor(room / float(columns_));
     if (width <= 0) return;

@@ -5,6 +5,8 @@
 
 namespace halcyra {
 
+class ScrollView;
+
 // The block of children lies in the grid's rectangle by `align`, and may be larger than it.
 class Grid : public Widget {
 public:
@@ -35,7 +37,11 @@ private:
         Rect cell;
     };
 
-    void FitChildren();
+    Ref<ScrollView> ParentView() const;
+    // The width of a full line of equal cells, or 0 when the children do not stand in several columns.
+    float LineWidth(const std::vector<Seat>& seats) const;
+    // `gutter` is the room kept for the bar of the list around the grid.
+    void FitChildren(float gutter);
     // From a top left corner at the origin.
     std::vector<Seat> Seats() const;
     static Rect BlockOf(const std::vector<Seat>& seats);

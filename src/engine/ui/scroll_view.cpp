@@ -124,6 +124,10 @@ float ScrollView::BarGutter() const {
     return showsScrollBar_ && !snaps_ && Axis() == 1 ? kBarWidth + kBarGap : 0;
 }
 
+float ScrollView::BarGutterFor(float contentHeight) const {
+    return contentHeight > Viewport().Size().y + 1 ? BarGutter() : 0;
+}
+
 void ScrollView::PaintOver(Painter& painter) {
     const Rect content = Content();
     const int axis = Axis();

@@ -27,6 +27,9 @@ public:
     // The room at the right edge that the bar of a vertical list takes; a grid that fits its columns to the view
     // leaves it free, so that the bar does not lie over the last column.
     float BarGutter() const;
+    // The same for content of this height: the bar is drawn, and takes its room, only when the content is taller than
+    // the view.
+    float BarGutterFor(float contentHeight) const;
     // How fast it glides: the way left shrinks by a factor of e this many times a second.
     void SetSpringStrength(float strength) { springStrength_ = strength; }
 

@@ -73,16 +73,32 @@ TEST_F(Layouts, AFittingGridSharesItsWidthAmongItsColumnsAndTheRowsInsideFollow)
 }
 
 // In a list that scrolls down, the columns leave the bar at the right edge its own room, so that it does not cut the
-// last column; a list that scrolls sideways or snaps draws no bar there.
+// last column; a list too short to scroll, or one that snaps, draws no bar and keeps no room for it.
 TEST_F(Layouts, AFittingGridInAListKeepsItsLastColumnClearOfTheScrollBar) {
-    for (const auto& [options, width] : {std::pair{"", 98}, {R"(snap="true")", 100}}) {
-        SCOPED_TRACE(options);
+    for (const auto& [count, options, width] : {std::tuple{16, "", 98}, {8, "", 100}, {16, R"(snap="true")", 100}}) {
+        SCOPED_TRACE(fmt::format("{} {}", count, options));
         Show(fmt::format(R"(<List size="430 100" columns="4" gap="10" fit="true" align="top-left" {}>
-          <Repeat count="8"><Box name="${{i}}" size="120 40"/></Repeat></List>)",
-                         options));
+          <Repeat count="{}"><Box name="${{i}}" size="120 40"/></Repeat></List>)",
+                         options, count));
         // (430 - 8 for the bar - 3 x 10) / 4 = 98.
         EXPECT_EQ(Named<Widget>("3")->WorldRect().Size().x, width);
         EXPECT_LE(Named<Widget>("3")->WorldRect().max.x, 215 - (width == 98 ? 8 : 0));
+        canvas->DestroyChildrenNow();
+    }
+}
+
+// Lines of fixed cells that are narrower than their list stand in its middle, as far as the bar leaves room, and a
+// short last line starts under the first column.
+TEST_F(Layouts, TheLinesOfAListStandInItsMiddleClearOfTheBar) {
+    // A line is 4 x 97 + 3 x 10 = 418 of 430: 6 on either side, or 4 and 8 where the bar takes its 8.
+    for (const auto& [count, first, lastLine, last] :
+         {std::tuple{5, "-209 50 97 40", "4", "-209 0 97 40"}, {12, "-211 50 97 40", "8", "-211 -50 97 40"}}) {
+        SCOPED_TRACE(count);
+        Show(fmt::format(R"(<List size="430 100" columns="4" cell="97 40" gap="10" align="top-left">
+          <Repeat count="{}"><Box name="${{i}}" size="97 40"/></Repeat></List>)",
+                         count));
+        EXPECT_EQ(PlaceOf("0"), first);
+        EXPECT_EQ(PlaceOf(lastLine), last);
         canvas->DestroyChildrenNow();
     }
 }

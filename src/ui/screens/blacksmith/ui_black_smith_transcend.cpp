@@ -29,6 +29,8 @@ constexpr int kTranscendGrade = 6;
 constexpr int kResultBaseLevel = 30;
 constexpr std::string_view kStone = "isc_transcend_stone";
 constexpr std::string_view kUpperStone = "isc_transcend_stone_upper";
+// How far the level cap rises over the middle of its box when the upper stone takes the box's foot.
+constexpr float kUpperStoneRaise = 20;
 
 const GameDataInfo& Constants() {
     return HalcyraManager::instance->gameData;
@@ -146,6 +148,7 @@ void UIBlackSmith_Transcend::AddSourceItem(const Ref<UIBlackSmith_Item>& row) {
 void UIBlackSmith_Transcend::AddResourceItem(const Ref<UIBlackSmith_Item>& row) {
     ClearRows(uiitemlist_raw);
     goDescNextInfo->SetActive(true);
+    PlaceNextInfo();
     goDesc->SetActive(false);
     row->SetSelect(true);
     PutInSlot(tr_raw, row->data);
@@ -154,6 +157,14 @@ void UIBlackSmith_Transcend::AddResourceItem(const Ref<UIBlackSmith_Item>& row) 
     const int rate = m_raw_data->sub_type == kStone ? m_raw_data->transcend_rate : upperProb;
     label_rate->SetText(Format("{0} %", rate));
     btn_RemoveRaws->SetActive(true);
+}
+
+// The level cap stands in the middle of its box, raised to leave the foot to the upper stone when that is shown.
+void UIBlackSmith_Transcend::PlaceNextInfo() {
+    if (!nextInfoMiddle_) nextInfoMiddle_ = goDescNextInfo->LocalPosition().y;
+    const Vec3 at = goDescNextInfo->LocalPosition();
+    const float raise = upperStoneIcon->ActiveSelf() ? kUpperStoneRaise : 0;
+    goDescNextInfo->SetLocalPosition({at.x, *nextInfoMiddle_ + raise, at.z});
 }
 
 void UIBlackSmith_Transcend::RemoveResourceItem() {

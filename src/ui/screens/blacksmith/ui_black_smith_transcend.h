@@ -2,6 +2,7 @@
 // transcend stone up to a count, and beyond it with a copy of itself and an upper stone.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/screens/blacksmith/workshop_tab.h"
@@ -54,6 +55,7 @@ private:
     bool IsUpper() const;
     Shared<ItemData> UpperStone();
     void UIResultInfo(int next, int before, int64_t itemUID);
+    void PlaceNextInfo();
 
     bool m_bIsTranscend = false;
     Shared<ItemData> upperStoneData;
@@ -82,6 +84,7 @@ private:
     Ref<Node> goEffect;
     Ref<Node> SuccessObj;
     Ref<Node> FailObj;
+    std::optional<float> nextInfoMiddle_;
 };
 
 }  // namespace halcyra

@@ -1,6 +1,7 @@
 #include "ui/screens/blacksmith/workshop_tab.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -51,9 +52,20 @@ void UIBlackSmithTab::Describe(Type<UIBlackSmithTab>& type) {
 // The type tabs read as the type that the list shows, before any of them is tapped.
 void UIBlackSmithTab::Open() {
     GetNode().SetActive(true);
+    FitListToItsColumn();
     SelectTab(goTabButton, tabStatusNum);
     HideParticles();
     isRecv = true;
+}
+
+// A tab that sorts nothing gives its list the room of the sort button, so that the list's column ends with the
+// others.
+void UIBlackSmithTab::FitListToItsColumn() {
+    if (std::exchange(listFitted_, true)) return;
+    const Ref<Node> sort = GetNode().FindInTree("SortButton");
+    const Ref<Node> column = sort ? sort->Parent() : nullptr;
+    const Ref<Widget> widget = column ? column->Get<Widget>() : nullptr;
+    if (widget && !sort->ActiveSelf()) widget->Reflow();
 }
 
 void UIBlackSmithTab::OnClose() {

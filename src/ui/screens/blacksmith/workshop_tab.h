@@ -127,6 +127,9 @@ private:
     // A lone stack of a counted material stands on one row of the shelf, with its name, count and use under it.
     void ShowMaterialNote();
     Routine DelayPlay();
+    void FitListToItsColumn();
+
+    bool listFitted_ = false;
 };
 
 }  // namespace halcyra

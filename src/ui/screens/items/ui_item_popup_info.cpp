@@ -1,10 +1,14 @@
 #include "ui/screens/items/ui_item_popup_info.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "data/util/battle_points.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "ui/screens/blacksmith/ui_black_smith_compose.h"
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
@@ -17,6 +21,8 @@ namespace halcyra {
 namespace {
 
 constexpr int kAlreadyOnOfferText = 20019;
+// Between the lowest fact and the window's bottom edge: the window's inset at its top.
+constexpr float kFootInset = 18;
 
 // The first row that a tab gets is the item to work on, and later ones are material.
 template <class Tab>
@@ -42,6 +48,7 @@ void UIItemPopupInfo::Describe(Type<UIItemPopupInfo>& type) {
     type.Base<ItemSheet>();
     type.Field("NonOpLabel", &UIItemPopupInfo::NonOpLabel);
     type.Field("tradeBtn", &UIItemPopupInfo::tradeBtn);
+    type.Field("frame", &UIItemPopupInfo::frame).Optional();
     type.Method("ClickTradeBtn", &UIItemPopupInfo::ClickTradeBtn);
     type.Method("ClickClose", &UIItemPopupInfo::ClickClose);
 }
@@ -63,6 +70,11 @@ void UIItemPopupInfo::SetInfo(const Shared<ItemData>& itemData) {
     ShowItem(itemData, Bonuses::Summed);
     itemName->SetText(data->item_name);
     _SetUIItemSpec();
+    // A window of a new height lays out its facts afresh, so they are placed again.
+    if (FitFrame()) {
+        ShowItem(itemData, Bonuses::Summed);
+        _SetUIItemSpec();
+    }
     SetActive(true);
 }
 
@@ -92,6 +104,26 @@ void UIItemPopupInfo::_SetUIItemSpec() {
     NonOpLabel->SetActive(awaitsOptions);
     NonOpLabel->SetText(data->grade > 1 ? Format("랜덤 옵션 {0}개", data->grade - 1) : "");
     ShowOptions(awaitsOptions ? decltype(data->options){} : data->options);
+}
+
+bool UIItemPopupInfo::FitFrame() {
+    if (!frame) return false;
+    float lowest = LowestShownY();
+    if (NonOpLabel->GetNode().Active() && !NonOpLabel->Text().empty()) {
+        lowest = std::min(lowest, NonOpLabel->WorldRect().min.y);
+    }
+    const Rect world = frame->WorldRect();
+    const Rect local = frame->LocalRect();
+    if (local.Size().y <= 0 || world.Size().y <= 0) return false;
+    const float spare = (lowest - world.min.y) * local.Size().y / world.Size().y - kFootInset;
+    if (spare < 1) return false;
+    // The window keeps its middle; what it holds keeps its distance from the top edge.
+    Node& note = NonOpLabel->GetNode();
+    const float noteBelowTop = local.max.y - note.LocalPosition().y;
+    frame->SetHeight(std::floor(local.Size().y - spare));
+    const Vec3 at = note.LocalPosition();
+    note.SetLocalPosition({at.x, frame->LocalRect().max.y - noteBelowTop, at.z});
+    return true;
 }
 
 void UIItemPopupInfo::OfferInTrade() const {

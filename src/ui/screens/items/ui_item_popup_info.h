@@ -6,6 +6,7 @@
 namespace halcyra {
 
 class UIBlackSmith_Item;
+class Widget;
 
 // The window manager makes one for each request. An item that the table lacks closes it at once.
 class UIItemPopupInfo : public ItemSheet {
@@ -25,11 +26,14 @@ private:
     void OnHide() override;
 
     void _SetUIItemSpec();
+    // Ends the window under the lowest fact it shows, at its own inset; false when it fits already.
+    bool FitFrame();
     void OfferInTrade() const;
     void HandToBlacksmith() const;
 
     Ref<Label> NonOpLabel;
     Ref<Node> tradeBtn;
+    Ref<Widget> frame;
     Ref<UIBlackSmith_Item> blackSmithItemInfo;
 };
 

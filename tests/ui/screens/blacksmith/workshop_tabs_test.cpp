@@ -17,6 +17,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
 #include "ui/screens/blacksmith/ui_black_smith_sort.h"
+#include "ui/screens/blacksmith/ui_black_smith_transcend.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_tab_base.h"
@@ -598,6 +599,27 @@ TEST_F(WorkshopTabs, ALaidMaterialShowsItsMarkUntilItIsLetGo) {
 
 // A laid stack keeps its count readable: drawn over the mark that dims the piece, and inside the mark's rim. The shelf
 // that the rows stand on is centred in its box, and the remove button's cross is large enough to read.
+// A tab that sorts nothing gives its list the sort button's room, so that the list ends level with the tab's other
+// column; one that sorts keeps the button at the list's foot.
+TEST_F(WorkshopTabs, TheListEndsLevelWithTheWorkWhetherOrNotItSorts) {
+    for (const bool sorts : {false, true}) {
+        SCOPED_TRACE(sorts);
+        OpenWorkshop(sorts ? "0" : "5");
+        Node& shown = sorts ? UIBlackSmith_Levelup::instance->GetNode() : UIBlackSmith_Transcend::instance->GetNode();
+        const Ref<Node> sort = shown.FindInTree("SortButton");
+        ASSERT_TRUE(sort);
+        const Ref<Node> list = sort->Parent();
+        EXPECT_EQ(sort->Active(), sorts);
+        const Rect column = list->Get<Widget>()->WorldRect();
+        const Rect well = list->Child(1)->Get<Widget>()->WorldRect();
+        if (sorts) {
+            EXPECT_NEAR(sort->Get<Widget>()->WorldRect().min.y, column.min.y, 1);
+        } else {
+            EXPECT_NEAR(well.min.y, column.min.y, 1);
+        }
+    }
+}
+
 TEST_F(WorkshopTabs, ALaidStackKeepsItsCountClearOfItsMarkOnACentredShelf) {
     Own(1, kSword);
     Own(4, kFloatStone, 10);

@@ -1,10 +1,13 @@
 // The item popup's sheet: the divider and the options follow the last line of stats that the item has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "data/tables/item_table.h"
 #include "data/util/attributes.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/screen_test.h"
 #include "ui/screens/items/ui_item_popup_info.h"
@@ -46,6 +49,41 @@ TEST_F(ItemPopupInfoTest, TheDividerFollowsTheLastStatLineWithTheSameGapHoweverM
         popup->GetNode().DestroyNow();
         Step();
     }
+}
+
+// The window ends under the lowest fact at its own inset: an owned weapon of one stat line has a window two lines
+// shorter than one of three, and neither cuts a line.
+TEST_F(ItemPopupInfoTest, TheWindowEndsUnderItsLowestFact) {
+    UseTable<XML_Item_Table>(R"(
+        <item index="1" name="세 줄 창" main_type="ic_Weapon" grade="2" main_01="a_physical_dmg" value_01="50"
+              main_02="a_magic_dmg" value_02="25" main_03="a_max_hp" value_03="300"/>
+        <item index="3" name="한 줄 창" main_type="ic_Weapon" grade="2" main_01="a_physical_dmg" value_01="50"/>)");
+    constexpr float kInset = 18;
+    constexpr float kStatLine = 28;
+    std::vector<float> heights;
+    for (const int index : {1, 3}) {
+        const auto popup = menu->Open<UIItemPopupInfo>(UI_TYPE::ITEMPOPUPINFO);
+        ASSERT_TRUE(popup);
+        const auto item = MakeShared<ItemData>(index);
+        item->itemUID = index;  // owned, so that no note of options still to come stands in the window
+        popup->SetInfo(item);
+        Step(30);
+        const Ref<Node> window = popup->GetNode().FindInTree("Popup");
+        ASSERT_TRUE(window);
+        const Rect frame = window->Get<Widget>()->WorldRect();
+        float lowest = frame.max.y;
+        for (const Ref<Label>& label : window->GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text().empty()) continue;
+            lowest = std::min(lowest, label->WorldRect().min.y);
+        }
+        // A label sits a little inside the line that holds it.
+        EXPECT_GE(lowest - frame.min.y, kInset) << index;
+        EXPECT_LE(lowest - frame.min.y, kInset + 4) << index;
+        heights.push_back(frame.Size().y);
+        popup->GetNode().DestroyNow();
+        Step();
+    }
+    EXPECT_NEAR(heights[0] - heights[1], 2 * kStatLine, 1);
 }
 
 }  // namespace

@@ -131,10 +131,9 @@ void ItemPage::ShowGrowth() {
     BtnGrown->SetActive(IsEquipment(*data));
     const float share = ExpShareOf(*data);
     slider_value->SetFillAmount(share);
-    // What does not grow has a full gauge that is greyed and names no figure, so that it does not read as grown to
+    // What does not grow has a full gauge in its own fill that names no figure, so that it does not read as grown to
     // its end.
     const bool grows = IsEquipment(*data);
-    slider_value->SetGrey(!grows);
     label_growth->SetText(grows ? GrowthFigureOf(share) : "");
     label_transcend_count->SetActive(data->itemTrans_Count != 0);
     label_transcend_count->SetText(Format("초월{0}", int{data->itemTrans_Count}));

@@ -1,5 +1,8 @@
 #include "ui/screens/items/pages/item_sheet.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/util/attributes.h"
@@ -103,6 +106,31 @@ void ItemSheet::ShowOptions(const decltype(ItemData::options)& options) {
             label_op[i]->SetText("");
         }
     }
+}
+
+float ItemSheet::LowestShownY() const {
+    const auto footOf = [](const Node& node) {
+        const Ref<Widget> widget = node.Get<Widget>();
+        return widget ? widget->WorldRect().min.y : std::numeric_limits<float>::max();
+    };
+    float lowest = footOf(*iconSlot);
+    for (const Ref<Label>& label : label_attr_type) {
+        if (label->GetNode().Active()) lowest = std::min(lowest, footOf(*label->GetNode().Parent()));
+    }
+    for (const Ref<Label>& label : label_opTitle) {
+        if (label->GetNode().Active() && !label->Text().empty()) {
+            lowest = std::min(lowest, footOf(*label->GetNode().Parent()));
+        }
+    }
+    if (signatureSkillUP_Btn->Active()) lowest = std::min(lowest, footOf(*signatureSkillUP_Btn));
+    if (toolTipLabel->GetNode().Active() && !toolTipLabel->Text().empty()) {
+        // The explanation starts at the top of its box and ends where its text does.
+        const Rect box = toolTipLabel->WorldRect();
+        const float height = toolTipLabel->LocalRect().Size().y;
+        const float scale = height > 0 ? box.Size().y / height : 1;
+        lowest = std::min(lowest, box.max.y - toolTipLabel->TextSize().y * scale);
+    }
+    return lowest;
 }
 
 void ItemSheet::ShowIcon() {

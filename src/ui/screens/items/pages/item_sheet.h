@@ -34,6 +34,9 @@ protected:
     void ShowLevel(int level);
     // A value of -1 stands for an option that is still to be drawn.
     void ShowOptions(const decltype(ItemData::options)& options);
+    // The height in the world of the foot of the lowest fact shown: the picture, a line of stats or options, the
+    // signature skill or the end of the explanation.
+    float LowestShownY() const;
 
     Ref<Label> itemName;
     Ref<Label> label_item_battlepoint;
