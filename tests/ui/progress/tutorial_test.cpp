@@ -4,8 +4,10 @@
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/screen_test.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -681,7 +683,8 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
 }
 
 // An illustration or a model of the screen below is what the player has to see: the box keeps off it. A picture that
-// a screen's buttons or texts stand on is their backdrop, which the box may lie over.
+// a screen's buttons or texts stand on is their backdrop, which the box may lie over. A picture drawn from a texture
+// weighs as one from the atlases.
 TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) {
     struct Case {
         const char* name;
@@ -698,9 +701,13 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) 
          R"(<Sprite name="Picture" sprite="battle_arena" size="360 200" position="0 -20"/>
             <Tap sprite="button" size="60" position="-150 -90"/>)",
          false},
+        {"an illustration of a texture", R"(<Picture name="Picture" size="360 200" position="0 -20"/>)", true},
     };
     for (const Case& c : cases) {
         const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1">{}</Box>)", c.below), menu->goMenuRoot);
+        if (const Ref<Picture> picture = below->FindInTree("Picture")->Get<Picture>()) {
+            picture->SetTexture(std::make_shared<Texture>(Image(4, 4, Pixel(255))));
+        }
         const Ref<UITutorialBase> page = Open(R"(
             <Box name="Button" active="false" size="100 40" position="0 120"/>
             <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)");

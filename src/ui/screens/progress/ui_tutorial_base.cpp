@@ -369,6 +369,8 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
             const bool isButton =
                 widget->GetNode().Get<Button>() && size.x <= kLargestButton.x && size.y <= kLargestButton.y;
             const bool hasArt = sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " ";
+            const auto* picture = dynamic_cast<const Picture*>(widget.Get());
+            const bool hasTexture = picture && picture->GetTexture();
             const bool isLarge = size.x > kLargestIcon || size.y > kLargestIcon;
             // A text or a button hidden is worse than an icon hidden.
             if (isButton) {
@@ -382,7 +384,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     below.lines.push_back(rect);
                     below.texts.push_back(rect);
                 }
-            } else if (hasArt && isHud) {
+            } else if ((hasArt || hasTexture) && isHud) {
                 // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
                 // piece of a text.
                 const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
@@ -394,10 +396,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     content.push_back(rect);
                     content.push_back(rect);
                 }
-            } else if (const auto* picture = dynamic_cast<const Picture*>(widget.Get());
-                       picture && picture->GetTexture()) {
-                pictures.push_back(shown);
-            } else if (hasArt && !isLarge) {
+            } else if ((hasArt || hasTexture) && !isLarge) {
                 content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
             } else if (hasArt) {
                 const SpriteArt* art = Atlases::instance->Find(sprite->SpriteName(), sprite->AtlasName());
@@ -408,6 +407,9 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 } else if (art && Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
                     pictures.push_back(shown);
                 }
+            } else if (hasTexture && Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
+                // A picture drawn from a texture has no frame to stretch: as a large sprite without one.
+                pictures.push_back(shown);
             }
         }
     };
