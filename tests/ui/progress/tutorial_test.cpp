@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -451,15 +453,15 @@ TEST(SpeechMove, LiesOverASubjectThatFillsTheScreenOffItsShortTexts) {
         return row;
     };
     const std::vector<Rect> pictures = row(286, 40, 248);
-    std::vector<Rect> descriptions = row(184, -12, 52);
+    std::vector<Rect> descriptions = row(148, -12, 50);
     for (const float middle : {-26.0f, -56.0f, -86.0f}) {
-        std::ranges::copy(row(264, middle - 26, middle + 26), std::back_inserter(descriptions));
+        std::ranges::copy(row(216, middle - 25, middle + 24), std::back_inserter(descriptions));
     }
     std::ranges::copy(row(90, -170, -122, -90), std::back_inserter(descriptions));
     std::ranges::copy(row(90, -170, -122, 90), std::back_inserter(descriptions));
     const std::vector<Rect> rewards = row(68, -180, -112);
-    const std::vector<Rect> captions = row(104, -258, -208);
-    const std::vector<Rect> counts = row(84, -300, -246);
+    const std::vector<Rect> captions = row(88, -256, -210);
+    const std::vector<Rect> counts = row(74, -300, -246);
     struct Case {
         const char* name;
         bool hasPictures;
@@ -490,6 +492,7 @@ TEST(SpeechMove, LiesOverASubjectThatFillsTheScreenOffItsShortTexts) {
                                       .textRoom = 10,
                                       // The frame's own sprite, drawn over the whole of it.
                                       .parts = {cards},
+                                      // Each card is a panel, too narrow to hold the box.
                                       .panels = row(296, -310, 250),
                                       .margin = 14});
         const Rect box{bubble.min + move, bubble.max + move};
