@@ -1,11 +1,15 @@
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/screen_test.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -261,13 +265,12 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     const float whole = line.Size().x * line.Size().y;
     EXPECT_TRUE(hidden == 0 || hidden >= whole) << "a piece of the line shows: " << hidden << " of " << whole;
 
-    // Where no side has room, the box still stays on the screen, at its edge, covering only the control's margin.
+    // Where no side has room, the box still stays on the screen, and lies wholly over the control rather than across
+    // its edge, from where it would point at nothing.
     const Rect most{{-600, -300}, {600, 250}};
     const auto [over, overGuide, all] = place(most);
     EXPECT_TRUE(inside(all));
-    EXPECT_TRUE(all.min.y == screen.min.y || all.max.y == screen.max.y);
-    const Rect covered = over.Intersection(most);
-    EXPECT_LT(covered.Size().y, over.Size().y);
+    EXPECT_EQ(over.Intersection(most), over);
 }
 
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
@@ -430,6 +433,78 @@ TEST(SpeechMove, KeepsOffTheControlsEdgeRatherThanPointNowhere) {
                                   .content = content});
     const Rect box{bubble.min + move, bubble.max + move};
     EXPECT_TRUE(!box.Overlaps(panel) || box.Contains(panel.Center())) << box.min.x << " to " << box.max.x;
+}
+
+// A frame around a whole screen of cards leaves the box no room beside it: the box lies wholly over the frame, from
+// where its tail points in, and of what stands on the cards it hides pictures or descriptions rather than the short
+// counts along their foot, which say all they have to say in a few letters.
+TEST(SpeechMove, LiesOverASubjectThatFillsTheScreenOffItsShortTexts) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-200, -55}, {200, 55}};
+    const Rect portrait{{197, -20}, {327, 110}};
+    const Rect cards{{-608, -317}, {608, 257}};
+    // Four cards a row, with the frame's inset around each text as the page gives them: a picture, a title, three lines
+    // of description, a line of rewards, and the entries left under their caption.
+    const auto row = [](float width, float bottom, float top, float aside = 0) {
+        std::vector<Rect> row;
+        for (const float middle : {-456.0f + aside, -152.0f + aside, 152.0f + aside, 456.0f + aside}) {
+            row.push_back({{middle - width / 2, bottom}, {middle + width / 2, top}});
+        }
+        return row;
+    };
+    const std::vector<Rect> pictures = row(286, 40, 248);
+    std::vector<Rect> descriptions = row(148, -12, 50);
+    for (const float middle : {-26.0f, -56.0f, -86.0f}) {
+        std::ranges::copy(row(216, middle - 25, middle + 24), std::back_inserter(descriptions));
+    }
+    std::ranges::copy(row(90, -170, -122, -90), std::back_inserter(descriptions));
+    std::ranges::copy(row(90, -170, -122, 90), std::back_inserter(descriptions));
+    const std::vector<Rect> rewards = row(68, -180, -112);
+    const std::vector<Rect> captions = row(88, -256, -210);
+    const std::vector<Rect> counts = row(74, -300, -246);
+    struct Case {
+        const char* name;
+        bool hasPictures;
+        bool portraitOnRight;
+    };
+    for (const Case& c : {Case{"cards with pictures", true, true}, Case{"cards of texts only", false, true},
+                          Case{"the portrait on the left", true, false}}) {
+        const Rect guide =
+            c.portraitOnRight ? portrait : Rect{{-portrait.max.x, portrait.min.y}, {-portrait.min.x, portrait.max.y}};
+        std::vector<Rect> content = rewards;
+        if (c.hasPictures) {
+            // Illustrations weigh twice, as buttons.
+            for (const Rect& picture : pictures) content.insert(content.end(), 2, picture);
+        }
+        std::vector<Rect> lines = descriptions;
+        lines.insert(lines.end(), captions.begin(), captions.end());
+        lines.insert(lines.end(), counts.begin(), counts.end());
+        const Vec2 move = SpeechMove({.subject = cards,
+                                      .bubble = bubble,
+                                      .portrait = guide,
+                                      .portraitOnRight = c.portraitOnRight,
+                                      .area = screen,
+                                      .gap = 22,
+                                      .cornerRoom = 34,
+                                      .content = content,
+                                      .lines = lines,
+                                      .texts = lines,
+                                      .textRoom = 10,
+                                      // The frame's own sprite, drawn over the whole of it.
+                                      .parts = {cards},
+                                      // Each card is a panel, too narrow to hold the box.
+                                      .panels = row(296, -310, 250),
+                                      .margin = 14});
+        const Rect box{bubble.min + move, bubble.max + move};
+        const Rect shown{guide.min + move, guide.max + move};
+        EXPECT_EQ(box.Intersection(cards), box) << c.name << ": wholly over the frame";
+        for (const std::vector<Rect>* shortTexts : {&captions, &counts}) {
+            for (const Rect& text : *shortTexts) {
+                EXPECT_FALSE(box.Overlaps(text)) << c.name << ": the box over the text at " << text.min.x;
+                EXPECT_FALSE(shown.Overlaps(text)) << c.name << ": the portrait over the text at " << text.min.x;
+            }
+        }
+    }
 }
 
 // Beside a list, between a text above and one below with less room than the box keeps off texts: the portrait above
@@ -611,7 +686,8 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
 }
 
 // An illustration or a model of the screen below is what the player has to see: the box keeps off it. A picture that
-// a screen's buttons or texts stand on is their backdrop, which the box may lie over.
+// a screen's buttons or texts stand on is their backdrop, which the box may lie over. A picture drawn from a texture
+// weighs as one from the atlases.
 TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) {
     struct Case {
         const char* name;
@@ -628,9 +704,13 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) 
          R"(<Sprite name="Picture" sprite="battle_arena" size="360 200" position="0 -20"/>
             <Tap sprite="button" size="60" position="-150 -90"/>)",
          false},
+        {"an illustration of a texture", R"(<Picture name="Picture" size="360 200" position="0 -20"/>)", true},
     };
     for (const Case& c : cases) {
         const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1">{}</Box>)", c.below), menu->goMenuRoot);
+        if (const Ref<Picture> picture = below->FindInTree("Picture")->Get<Picture>()) {
+            picture->SetTexture(std::make_shared<Texture>(Image(4, 4, Pixel(255))));
+        }
         const Ref<UITutorialBase> page = Open(R"(
             <Box name="Button" active="false" size="100 40" position="0 120"/>
             <Item field="tutorialObjs" systemStrIndex="5001" obj="Button"/>)");
@@ -709,6 +789,31 @@ TEST_F(TutorialTest, TheBubblesTailPointsAtTheStepsControl) {
     }
     Step();
     EXPECT_FALSE(box.tail->GetNode().Active()) << "a step without a control";
+}
+
+// A frame that fills the screen: the box lies over it, off its middle, and its tail points in towards that.
+TEST_F(TutorialTest, TheTailPointsIntoAFrameThatFillsTheScreen) {
+    const Ref<Node> below = Spawn(R"(<Box size="1">
+            <Label text="가방에 빈 칸이 부족합니다." size="900 60" position="0 0"/>
+        </Box>)",
+                                  menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="Whole" active="false" size="1216 574" position="0 -30">
+            <Sprite sprite="selection" size="fill"/>
+        </Box>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Whole"/>)");
+    Step(3);
+    const UITutorialTextBox& box = *page->textBox;
+    const Rect whole = page->tutorialObjs[0].obj->Get<Widget>()->WorldRect();
+    const Rect bubble = box.Bg->WorldRect();
+    EXPECT_EQ(bubble.Intersection(whole), bubble);
+    EXPECT_FALSE(bubble.Contains(whole.Center()));
+    ASSERT_TRUE(box.tail->GetNode().Active());
+    const Vec3 tip = box.tail->GetNode().Rotation() * Vec3{0, -1, 0};
+    const Vec2 towards = whole.Center() - box.tail->WorldRect().Center();
+    EXPECT_GT(glm::dot(Vec2(tip), glm::normalize(towards)), std::cos(glm::radians(46.0f)))
+        << "the tail points at " << tip.x << ", " << tip.y;
+    below->Destroy();
 }
 
 // Where the screen leaves the box room only well aside from its control, the tail still turns far enough to point at

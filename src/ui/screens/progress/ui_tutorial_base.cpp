@@ -95,8 +95,11 @@ constexpr float kPointedReach = 6;
 constexpr float kWayWeight = 2;
 // Lying across a panel's edge weighs as much as covering a text.
 constexpr float kEdgeWeight = 2;
-// A line of text hidden weighs as much as a button hidden, twice as much as an icon.
+// A line of text hidden weighs as much as a button hidden, twice as much as an icon. Over a subject that fills the
+// screen, where the box hides some of it wherever it lies, a short line, such as a count, says all it has to say in a
+// few letters and weighs as much as a line this many times as long as it is high.
 constexpr float kLineWeight = 2;
+constexpr float kShortestLine = 6;
 // Standing right against a text, with none of the room that the box keeps off a button, weighs as much as covering a
 // square of an icon nine times as wide as that room.
 constexpr float kTextRoomWeight = 80;
@@ -366,6 +369,8 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
             const bool isButton =
                 widget->GetNode().Get<Button>() && size.x <= kLargestButton.x && size.y <= kLargestButton.y;
             const bool hasArt = sprite && !sprite->SpriteName().empty() && sprite->SpriteName() != " ";
+            const auto* picture = dynamic_cast<const Picture*>(widget.Get());
+            const bool hasTexture = picture && picture->GetTexture();
             const bool isLarge = size.x > kLargestIcon || size.y > kLargestIcon;
             // A text or a button hidden is worse than an icon hidden.
             if (isButton) {
@@ -379,7 +384,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     below.lines.push_back(rect);
                     below.texts.push_back(rect);
                 }
-            } else if (hasArt && isHud) {
+            } else if ((hasArt || hasTexture) && isHud) {
                 // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
                 // piece of a text.
                 const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
@@ -391,10 +396,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     content.push_back(rect);
                     content.push_back(rect);
                 }
-            } else if (const auto* picture = dynamic_cast<const Picture*>(widget.Get());
-                       picture && picture->GetTexture()) {
-                pictures.push_back(shown);
-            } else if (hasArt && !isLarge) {
+            } else if ((hasArt || hasTexture) && !isLarge) {
                 content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
             } else if (hasArt) {
                 const SpriteArt* art = Atlases::instance->Find(sprite->SpriteName(), sprite->AtlasName());
@@ -405,6 +407,9 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 } else if (art && Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
                     pictures.push_back(shown);
                 }
+            } else if (hasTexture && Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
+                // A picture drawn from a texture has no frame to stretch: as a large sprite without one.
+                pictures.push_back(shown);
             }
         }
     };
@@ -459,6 +464,11 @@ std::vector<Rect> UITutorialTextBox::PartsOfSubject() const {
 
 namespace {
 
+// Whether the box lies wholly over the subject.
+bool IsInside(const Rect& box, const Rect& subject) {
+    return box.Intersection(subject) == box;
+}
+
 // Where the tail leaves the frame: a point on one of its edges, the way that edge faces (as a turn of the tail, which
 // points down unturned) and how far the tail has to turn from straight out to reach the subject's nearest point.
 struct TailEdge {
@@ -499,21 +509,26 @@ std::optional<TailEdge> TailEdgeFor(const Rect& frame, const Rect& subject, floa
 
 // The tail leaves the frame by the edge that TailEdgeFor gives and turns towards the subject's middle. Its base lies
 // deep under the box, which is drawn over it, so that only its point shows and it stays joined to the frame however far
-// it turns. A subject under the box, or one beside it on the portrait's side, gets none.
+// it turns. A box wholly over a subject, off its middle, points in at that; one over the middle or only partly over the
+// subject, or one beside it on the portrait's side, gets none.
 void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
     Node& tailNode = tail->GetNode();
     const Rect bubble = Frame(unit);
     // A control's frame is drawn inside its edge too: a box that only touches that edge still points at it.
     const float edge = kFrameInset * unit;
     const Rect target = control.Inset({edge, edge, edge, edge});
-    if (bubble.Empty() || target.Empty() || bubble.Overlaps(target)) return tailNode.SetActive(false);
-    const std::optional<TailEdge> from = TailEdgeFor(bubble, target, kCornerRoom * unit, isRight_);
+    if (bubble.Empty() || target.Empty()) return tailNode.SetActive(false);
+    const Vec2 middle = target.Center();
+    const bool isOver = bubble.Overlaps(target);
+    if (isOver && (!IsInside(bubble, control) || bubble.Contains(middle))) return tailNode.SetActive(false);
+    const Rect aim = isOver ? Rect{middle, middle} : target;
+    const std::optional<TailEdge> from = TailEdgeFor(bubble, aim, kCornerRoom * unit, isRight_);
     if (!from) return tailNode.SetActive(false);
     const Vec2 length = tail->Size() * unit;
     const float reach = length.y / 2 - kTailUnder * unit;
     const float out = glm::radians(from->roll);
     const Vec2 place = from->base + Vec2{std::sin(out), -std::cos(out)} * reach;
-    const Vec2 towards = target.Center() - place;
+    const Vec2 towards = middle - place;
     const float turn = glm::degrees(std::atan2(towards.x, -towards.y)) - from->roll;
     const float wrapped = std::remainder(turn, 360.0f);
     tailNode.SetActive(true);
@@ -542,9 +557,12 @@ Vec2 KeptInside(const Rect& rect, Vec2 by, const Rect& area) {
 }
 
 // Whether a tail from the box can turn to the subject, as TurnTail places it. A box over the subject's middle shows no
-// tail, and needs none; one that lies only over its edge shows none either, and reads as pointing nowhere.
-bool CanPointAt(const SpeechFit& fit, const Rect& box) {
-    if (box.Overlaps(fit.subject)) return box.Contains(fit.subject.Center());
+// tail, and needs none; one that lies only over its edge shows none either, and reads as pointing nowhere. A subject
+// that leaves no room beside it is pointed at from anywhere over it, the tail pointing in towards its middle.
+bool CanPointAt(const SpeechFit& fit, const Rect& box, bool isFilled) {
+    if (box.Overlaps(fit.subject)) {
+        return box.Contains(fit.subject.Center()) || (isFilled && IsInside(box, fit.subject));
+    }
     const std::optional<TailEdge> edge = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
     return edge && edge->turn <= kMostTurn;
 }
@@ -611,6 +629,15 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                                             : Vec2{fit.subject.min.x - fit.gap - fit.bubble.max.x, middle.y - bubble.y};
     const Rect group = fit.bubble.Union(fit.portrait);
     const auto covered = [](const Rect& rect, const Rect& other) { return Area(rect.Intersection(other)); };
+    // A subject that leaves the box and the portrait no room on any side of it fills the area: they lie over it, where
+    // they hide least of what stands on it, and its own frame, drawn as a whole over it, is not one of its parts.
+    const Vec2 room = group.Size() + Vec2{fit.gap};
+    const bool isFilled = fit.area.max.y - fit.subject.max.y < room.y && fit.subject.min.y - fit.area.min.y < room.y &&
+                          fit.area.max.x - fit.subject.max.x < room.x && fit.subject.min.x - fit.area.min.x < room.x;
+    std::vector<Rect> parts;
+    for (const Rect& part : fit.parts) {
+        if (!isFilled || !IsInside(fit.subject, part)) parts.push_back(part);
+    }
     // Only a panel that the box and the portrait fit in keeps them from its edge, a margin inside it where they fit
     // that far in. Below the control they keep off the row that holds it, too: the least panel around the control that
     // cannot hold them, by the margin.
@@ -644,7 +671,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     const auto cut = [&](const Rect& box, const Rect& guide, const Rect& line) {
         const float whole = Area(line);
         const float over = std::min(covered(box, line) + covered(guide, line), whole);
-        return over > 0 ? 2 * whole - over : 0.0f;
+        const float least = isFilled ? kShortestLine * line.Size().y * line.Size().y : 0.0f;
+        return over > 0 ? 2 * whole - over + std::max(least - whole, 0.0f) : 0.0f;
     };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
     float controlWeight = kControlWeight;
@@ -662,20 +690,20 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         }
         const Pointing pointing = PointingOf(fit, box);
         content += kControlWeight * pointing.ahead + kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
-        float parts = 0;
-        for (const Rect& part : fit.parts) parts += covered(box, part) + covered(guide, part);
+        float partsCovered = 0;
+        for (const Rect& part : parts) partsCovered += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
         for (const Rect& panel : panels) content += kEdgeWeight * straddles(both, panel);
         if (row != fit.subject) content += kEdgeWeight * std::min(covered(both, row), sliver);
-        return controlWeight * (covered(box, fit.subject) + covered(guide, fit.subject)) + kControlWeight * parts +
-               content + kDistanceWeight * glm::length(move - wish);
+        return controlWeight * (covered(box, fit.subject) + covered(guide, fit.subject)) +
+               kControlWeight * partsCovered + content + kDistanceWeight * glm::length(move - wish);
     };
     Vec2 best{0};
     Vec2 bestWish{0};
     float bestCost = std::numeric_limits<float>::max();
     // Whether the place is better than the best so far, which it then becomes.
     const auto weigh = [&](const Vec2 move, const Vec2 wish) {
-        const float at = cost(move, wish) + (CanPointAt(fit, Moved(fit.bubble, move)) ? 0 : kUnreachable);
+        const float at = cost(move, wish) + (CanPointAt(fit, Moved(fit.bubble, move), isFilled) ? 0 : kUnreachable);
         if (at >= bestCost) return false;
         bestCost = at;
         best = move;
