@@ -9,6 +9,7 @@
 #include "base/checked.h"
 #include "base/math.h"
 #include "base/ordered_map.h"
+#include "base/prefetch.h"
 #include "data/records/character_status.h"
 #include "data/records/game_types.h"
 #include "engine/scene/ref.h"
@@ -83,6 +84,8 @@ public:
 
     // Whether this is the local player's object.
     bool IsLocalPlayer() const;
+    // Asks the memory for the parts of the record that the frame's walks of all objects read first.
+    void PrefetchWalked() const;
     // Looked up by `nPID` unless it has been set; empty for other objects than players.
     Shared<PlayerData> playerData() const;
     void SetPlayerData(const Shared<PlayerData>& player) { playerData_ = player; }
@@ -248,5 +251,13 @@ private:
     int buffState_ = 0;
     float regenerationTimer_ = 0;
 };
+
+inline void ObjectData::PrefetchWalked() const {
+    Prefetch(&nOID);
+    Prefetch(&isObject);
+    Prefetch(&gameObject);
+    Prefetch(&gageBar);
+    Prefetch(&gageInfo);
+}
 
 }  // namespace halcyra

@@ -79,6 +79,23 @@ public:
     // Walk `Values()` when objects may come or go meanwhile.
     const OrderedMap<int, Shared<ObjectData>>& objectList() const { return objects_; }
     const std::map<int, Shared<PlayerData>>& pcObjectList() const { return players_; }
+    // Walks objectList() in place, for walks that change no object: the records a few places ahead are asked of the
+    // memory meanwhile, since those of a large crowd lie all over the heap and each would be waited for.
+    template <class Visit>
+    void ForEachObject(Visit&& visit) const {
+        constexpr int kAhead = 4;
+        auto ahead = objects_.begin();
+        for (int i = 0; i < kAhead && ahead != objects_.end(); ++i, ++ahead) {
+            if (ahead->second) ahead->second->PrefetchWalked();
+        }
+        for (const auto& [oid, object] : objects_) {
+            if (ahead != objects_.end()) {
+                if (ahead->second) ahead->second->PrefetchWalked();
+                ++ahead;
+            }
+            visit(object);
+        }
+    }
     // The other players in the world, nearest first, as of this frame.
     const Players& otherList() const { return nearestPlayers_; }
     // Whether another record has taken the place of this one.

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/prefetch.h"
+
 namespace halcyra {
 
 // A member must leave before it is freed; components join in OnShow and leave in OnHide.
@@ -25,16 +27,20 @@ public:
 
     size_t Size() const { return places_.size(); }
 
-    // Skips those that leave before their turn and those that join during the walk.
+    // Skips those that leave before their turn and those that join during the walk. The members a few places ahead
+    // are asked of the memory meanwhile: those of a large crowd lie all over the heap, and each would be waited for.
     template <class Visit>
     void ForEach(Visit&& visit) {
         const Walk walk(*this);
         for (size_t i = 0, end = members_.size(); i < end; ++i) {
+            if (i + kAhead < end) Prefetch(members_[i + kAhead]);
             if (members_[i]) visit(*members_[i]);
         }
     }
 
 private:
+    static constexpr size_t kAhead = 4;
+
     struct Walk {
         explicit Walk(LiveList& walked) : list(walked) { ++list.walks_; }
         ~Walk() {

@@ -140,9 +140,9 @@ void CameraController::ShowObjInfo() {
 
     // Walked in place: binding and showing bars changes no object.
     const ObjectData* target = OwnTarget(*own);
-    for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
+    ObjectManager::instance->ForEachObject([&](const Shared<ObjectData>& data) {
         if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data, &*data == target);
-    }
+    });
     // Only the bars that were bound can have lost their bodies: the free ones, which a crowd that has gone leaves
     // many of, are passed without reading them.
     for (size_t index = 0; index < barsBound_.size(); ++index) {

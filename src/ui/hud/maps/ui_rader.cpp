@@ -84,22 +84,19 @@ void UIRader::FixedUpdate() {
 
     size_t n = 0;
     // Walked in place: marking the radar changes no object.
-    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
-        if (!object || object->isObject) continue;
+    ObjectManager::instance->ForEachObject([&](const Shared<ObjectData>& object) {
+        if (!object || object->isObject) return;
         // Only players are marked, so a monster's place is not read at all: in a crowd that spares most of the walk.
-        if (object->nPID == 0 && object->nOID != self->nOID) continue;
-        if (!object->gameObject) continue;
+        if (object->nPID == 0 && object->nOID != self->nOID) return;
+        if (!object->gameObject) return;
         const Vec3 position = object->Position();
-        if (Distance(position, origin) > kRadarRange) continue;
+        if (Distance(position, origin) > kRadarRange) return;
         const Vec3 point = GetCurrPos(position.x, position.z);
-        if (object->nOID == self->nOID) {
-            PlacePlayer(point, *object);
-            continue;
-        }
+        if (object->nOID == self->nOID) return PlacePlayer(point, *object);
         const Shared<PlayerData> other = object->nPID != 0 ? object->playerData() : nullptr;
-        if (!other || !IsShownOnRadar(*object, *other)) continue;
+        if (!other || !IsShownOnRadar(*object, *other)) return;
         MarkOther(point, *own, *other, n++);
-    }
+    });
     for (size_t i = n; i < useIcon_OPC.size(); ++i) useIcon_OPC[i]->SetSprite("");
 }
 
