@@ -118,6 +118,42 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     EXPECT_TRUE(Sees("Lv.2"));
 }
 
+// The numbers over a head start clear of the name and gauges of the bar there, which grow with the bar, on the player
+// and on a monster being fought, and stay clear as they rise.
+TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
+    EnterMeadow(1);
+    const Shared<ObjectData> monster = SpawnAhead(kWolf);
+    TapCharacter(*monster);
+    WaitFor("Lv.6 회색 늑대", 1);
+    for (const float scale : {0.6f, 1.0f, 1.4f, 2.0f}) {
+        for (const Shared<ObjectData>& body : {LocalObject(), monster}) {
+            SCOPED_TRACE(fmt::format("{} under a bar of scale {}", body->szName, scale));
+            const bool isPlayer = body == LocalObject();
+            ASSERT_TRUE(body->gageBar);
+            body->gageBar->SetLocalScale(Vec3(scale));
+            Step(2);
+            UIGame::instance->RemoveTextRoot(body->nOID);
+            UIGame::instance->AddTextRoot(*body);
+            UIGame::instance->AddText(body->nOID, 0, DAMAGETEXTTYPE::MISS, isPlayer);
+            UIGame::instance->AddText(body->nOID, 326, DAMAGETEXTTYPE::NORMAL, isPlayer, "physical");
+            UIGame::instance->AddText(body->nOID, 0, DAMAGETEXTTYPE::MISS, isPlayer);
+            const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body->nOID));
+            // Once they have popped up, and near the end of their rise.
+            for (const double seconds : {0.2, 0.6}) {
+                Wait(seconds);
+                const float barTop = *CameraController::instance->BarTop(*body);
+                int shown = 0;
+                for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+                    if (!label->GetNode().Active() || label->Text() == " ") continue;
+                    ++shown;
+                    EXPECT_GT(label->WorldRect().min.y, barTop) << label->Text();
+                }
+                EXPECT_EQ(shown, 3);
+            }
+        }
+    }
+}
+
 TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kSlime);

@@ -62,6 +62,8 @@ public:
     Ref<Camera> gameCamera() const { return camera_; }
     // How far above its feet an object's bar stands, in world units; `name` is the name that the bar shows.
     float HeadLift(const ObjectData& data, std::string_view name) const;
+    // Where the top of what the object's bar shows stands, on the canvas; none while the bar shows no name.
+    std::optional<float> BarTop(const ObjectData& data) const;
 
     void runShake(float power, float during);
     // The same in the skill table's hundredths. A shake that is too weak to see is dropped.

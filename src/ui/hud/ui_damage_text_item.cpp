@@ -12,6 +12,7 @@
 #include "engine/ui/world_follower.h"
 #include "presentation/camera/camera_controller.h"
 #include "world/object_data.h"
+#include "world/object_manager.h"
 
 namespace halcyra {
 namespace {
@@ -28,6 +29,9 @@ constexpr int kColumnRows = 2;
 constexpr float kHitRowHeight = 22;
 // Between a miss and the hits under it.
 constexpr float kMissGap = 6;
+// How far the lowest row of numbers reaches below its grid's base, and the room left between it and a bar under it.
+constexpr float kRowDrop = 6;
+constexpr float kBarGap = 2;
 
 // The labels of the item's template, in their order.
 enum Slot {
@@ -93,7 +97,9 @@ void DamageTextRootClass::Describe(Type<DamageTextRootClass>& type) {
 
 void DamageTextRootClass::Attach(const ObjectData& object) {
     GetNode().SetName(std::to_string(object.nOID));
+    oid_ = object.nOID;
     overheadHeight_ = object.IsLocalPlayer() ? kPlayerTextHeight : kOtherTextHeight;
+    overheadBase_ = overheadHeight_;
     isHungBelow_ = false;
     PlaceOverheadGrids();
     const Ref<WorldFollower> follower = Get<WorldFollower>();
@@ -127,7 +133,8 @@ void DamageTextRootClass::NumberCame() {
     // as a part of them, far from the body: while it does, they are hung below its head instead, over the body,
     // clear of its name and bar, and still rise as they fade. The side is chosen as a number comes, so that the
     // numbers already shown do not leap from one side to the other as the body moves.
-    const float columnTop = GetNode().Position().y + overheadHeight_ + ColumnReach();
+    overheadBase_ = OverheadBase();
+    const float columnTop = GetNode().Position().y + overheadBase_ + ColumnReach();
     isHungBelow_ = columnTop > Canvas::Area().max.y - kTopFramesBand;
     PlaceOverheadGrids();
 }
@@ -141,8 +148,16 @@ float DamageTextRootClass::ColumnReach() const {
 void DamageTextRootClass::PlaceOverheadGrids() {
     // Hung below the head, a column of more rows reaches further down over the body, so that its top stays under the
     // name and bar.
-    const float base = isHungBelow_ ? -ColumnReach() : overheadHeight_;
+    const float base = isHungBelow_ ? -ColumnReach() : overheadBase_;
     for (const Ref<Grid>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, base, 0});
+}
+
+float DamageTextRootClass::OverheadBase() const {
+    const Ref<CameraController> camera = CameraController::instance;
+    const Shared<ObjectData> object = ObjectManager::instance ? ObjectManager::instance->GetObject(oid_) : nullptr;
+    const std::optional<float> barTop = camera && object ? camera->BarTop(*object) : std::nullopt;
+    if (!barTop) return overheadHeight_;
+    return std::max(overheadHeight_, *barTop - GetNode().Position().y + kBarGap + kRowDrop);
 }
 
 Ref<DamageTextRootClass> DamageTextRootClass::HolderOf(const Node& item) {

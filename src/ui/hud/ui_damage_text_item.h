@@ -45,9 +45,15 @@ private:
     // How high the column of hits runs above its grid's base, with the rows it shows.
     float ColumnReach() const;
     void PlaceOverheadGrids();
+    // Where the rows over the head start: at their own height, or higher, clear of the name and gauges of the object's
+    // bar, which grow with the bar.
+    float OverheadBase() const;
 
     int num = 0;
+    int oid_ = 0;
     float overheadHeight_ = 0;
+    // The height at which the rows over the head start, as last found.
+    float overheadBase_ = 0;
     // The column over the head is hung below it, away from the frames at the top of the screen.
     bool isHungBelow_ = false;
 };

@@ -309,6 +309,13 @@ float CameraController::HeadLift(const ObjectData& data, std::string_view name) 
     return isNameTagSetting ? 0 : static_cast<float>(data.objHeight) * 0.01f;
 }
 
+std::optional<float> CameraController::BarTop(const ObjectData& data) const {
+    if (!data.gageBar || !data.gageInfo || !data.gameObject) return std::nullopt;
+    const GageInfo& gage = *data.gageInfo;
+    if (gage.ownerGObj != data.gameObject || gage.shown.name != true) return std::nullopt;
+    return ShownRectOf(gage).max.y;
+}
+
 void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     const float lift = HeadLift(data, gage.nameLabel->Text());
     const auto place = ProjectToLayout(*camera_, data.gameObject->Position() + kUp * lift);
