@@ -129,17 +129,22 @@ TEST_F(DirectionPages, APlayingPageShowsWhatTheAnswerChanged) {
     EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
     ASSERT_TRUE(promotion->rightName);
     EXPECT_EQ(promotion->rightName->Text(), ItemData(15).item_name) << "the new item is named under its icon";
-    // The piece keeps its level through the promotion, whether or not the bag's record has turned yet.
+    // The piece keeps its level and its lock mark through the promotion, whether or not the bag's record has turned
+    // yet: the new card shows the lock as the card of the item before does.
     for (const int heldIndex : {14, 15}) {
         const auto held = MakeShared<ItemData>(heldIndex);
         held->itemUID = 8;
         held->itemLevel = 30;
+        held->itemBit |= IB_LOCKED;
         player->itemList.Set(8, held);
         Open<UIDirectionPromotion>(Direction::PROMOTION);
         WorkshopAnnouncements::Promoted(8, 15);
         promotion->PlayDirection();
         EXPECT_EQ(promotion->RightItemIcon->LevelLabel->Text(), "Lv.30") << "the bag holds item " << heldIndex;
         EXPECT_EQ(promotion->RightItemIcon->GradeIconSpr->SpriteName(), GradeLetterOf(ItemData(15)));
+        ASSERT_TRUE(promotion->RightItemIcon->lockicon);
+        EXPECT_TRUE(promotion->RightItemIcon->lockicon->ActiveSelf()) << "the bag holds item " << heldIndex;
+        EXPECT_EQ(promotion->RightItemIcon->lockicon->SpriteName(), "icon_lock");
     }
     // An answer that names no item of the table shows only the item before.
     Open<UIDirectionPromotion>(Direction::PROMOTION);

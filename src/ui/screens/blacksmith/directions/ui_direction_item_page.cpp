@@ -262,9 +262,9 @@ void UIDirectionItemPage::ShowChange() {
     if (kind_ != Direction::PROMOTION || !RightItemIcon) return;
     const auto next = next_item_index != 0 ? GetTable<XML_Item_Table>()->Find(next_item_index) : nullptr;
     const bool isNamed = static_cast<bool>(next);
-    // The piece keeps its level and marks through the promotion. Once the bag's record has become the next grade's
-    // item it shows them; before that, the next grade's row is shown with the piece's level and marks, where the row
-    // alone would show a new piece's.
+    // The piece keeps its id, level and marks through the promotion. Once the bag's record has become the next
+    // grade's item it shows them; before that, the next grade's row is shown with the piece's id, level and marks,
+    // where the row alone would show a new piece's (no lock mark, as for an item the player does not hold).
     const Shared<PlayerData> player = LocalPlayer();
     const Shared<ItemData> held = player ? player->itemList.Get(itemIID) : nullptr;
     if (held && held->index() == next_item_index) {
@@ -272,6 +272,7 @@ void UIDirectionItemPage::ShowChange() {
     } else if (isNamed) {
         const auto promoted = MakeShared<ItemData>(next_item_index);
         if (held) {
+            promoted->itemUID = held->itemUID;
             promoted->itemLevel = held->itemLevel;
             promoted->itemBit = held->itemBit;
         }
