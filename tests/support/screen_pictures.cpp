@@ -637,13 +637,32 @@ void RaiseHeroSkills(Driver& game) {
     game.Step(2);
 }
 
-// The hero has seated the guardians it raised on the pad's slots, as the equip slots of the guardian page seat them,
-// one a slot in the order it raised them; the last slot stays free.
+// Whether a guardian of that type may sit in that slot: the first row takes the attackers, the second the shields,
+// and any slot the others.
+bool SeatFits(int type, int slot) {
+    constexpr int kRowSlots = 3;
+    switch (type) {
+        case UIGuardianInfoPage::UTIL: return true;
+        case UIGuardianInfoPage::SHIELD: return slot >= kRowSlots;
+        case UIGuardianInfoPage::ATTACK: return slot < kRowSlots;
+        default: return false;
+    }
+}
+
+// The hero has seated the guardians it raised on the pad's slots, as the equip button of the guardian page seats
+// them: in the order it raised them, each in the first free slot of the row its type may take, so that the next load
+// of the guardians keeps them all; the last slot stays free.
 void SeatHeldGuardians(Driver& game) {
     const Shared<PlayerData> player = LocalPlayer();
-    for (int slot = 0; slot < std::ssize(kHeldGuardians); ++slot) {
-        const Shared<GuardianData> held = player->GuardianList.Get(kHeldGuardians[slot].index);
-        if (!held) throw Error(fmt::format("the hero does not hold guardian {}", kHeldGuardians[slot].index));
+    for (const HeldGuardian& guardian : kHeldGuardians) {
+        const Shared<GuardianData> held = player->GuardianList.Get(guardian.index);
+        if (!held) throw Error(fmt::format("the hero does not hold guardian {}", guardian.index));
+        int slot = 0;
+        while (slot < std::ssize(player->UseGuardianList) &&
+               (player->UseGuardianList[slot] != 0 || !SeatFits(held->ui_skillicon_type, slot)))
+            ++slot;
+        if (slot == std::ssize(player->UseGuardianList))
+            throw Error(fmt::format("no slot is free for guardian {}", guardian.index));
         player->UseGuardianList[slot] = held->index;
         held->isSlotEquip = true;
     }
