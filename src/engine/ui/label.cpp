@@ -160,6 +160,14 @@ void Label::SetWrapping(bool wraps, Overflow overflow) {
     overflow_ = overflow;
 }
 
+// The band of an outline eats into the gap between two words from both sides. The usual band leaves a blank that
+// reads as one; a heavier band widens the blank by what it adds on both sides, so that the words stand as far apart
+// as under the usual outline.
+TextStyle Label::Style() const {
+    const float heavier = effect_ == TextEffect::Outline ? std::max(effectWeight_ - 1, 0.0f) : 0;
+    return {font_, fontSize_, lineGap_, 2 * kEffectWidthShare * heavier};
+}
+
 const StyledText& Label::Styled() {
     if (!styled_) {
         styled_ = ReadText();

@@ -68,7 +68,7 @@ private:
         std::optional<float> ellipsisAt;
     };
 
-    TextStyle Style() const { return {font_, fontSize_, lineGap_}; }
+    TextStyle Style() const;
     Vec2 Alignment() const { return Rules().align.Or(Rules().heldAt.share); }
     const StyledText& Styled();
     const TextLayout& Laid();

@@ -5,6 +5,7 @@
 #include "engine/ui/draw/painter.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
@@ -254,6 +255,39 @@ TEST_F(Layouts, AnOutlinesWeightWidensItsBand) {
     const int usual = bandWidth(1);
     EXPECT_GE(usual, 1);
     EXPECT_GE(bandWidth(3), usual + 3);
+}
+
+// A heavier outline narrows no gap between words: the blank widens by what the band adds on both sides, so that
+// the clear ground between the two words' bands is that of the usual outline. Labels with the usual outline are laid
+// out as those without one.
+TEST_F(Layouts, AHeavierOutlineKeepsTheGapBetweenWords) {
+    const auto gapBetweenWords = [&](std::string_view effect) {
+        const Ref<Node> shown = Show(fmt::format(R"(<Box>
+          <Sprite sprite="white" size="300"/>
+          <Label name="Words" text="■ ■" fontSize="40" color="0000FF" {} position="0 0"/>
+        </Box>)",
+                                                 effect));
+        const TempDir folder;
+        Shot(folder / "shot.png");
+        const Image picture = DecodeImage(ReadTextFile(folder / "shot.png"), "shot.png");
+        const auto isGround = [&](int x) { return picture.At(x, 360).r > 200; };
+        int x = 540;
+        while (x < 740 && isGround(x)) ++x;
+        while (x < 740 && !isGround(x)) ++x;
+        int gap = 0;
+        for (; x < 740 && isGround(x); ++x) ++gap;
+        const float width = Named<Label>("Words")->TextSize().x;
+        shown->DestroyNow();
+        return std::pair(gap, width);
+    };
+    const auto [plainGap, plainWidth] = gapBetweenWords("");
+    const auto [usualGap, usualWidth] = gapBetweenWords(R"(effect="outline")");
+    const auto [heavyGap, heavyWidth] = gapBetweenWords(R"(effect="outline" effectWeight="2")");
+    EXPECT_EQ(usualWidth, plainWidth);
+    EXPECT_LT(usualGap, plainGap);
+    EXPECT_GE(usualGap, 4);
+    EXPECT_NEAR(heavyGap, usualGap, 1);
+    EXPECT_GT(heavyWidth, usualWidth);
 }
 
 TEST_F(Layouts, RowsOfLayeredWidgetsTakeAsManyBatchesAsARowHoweverManyRowsThereAre) {

@@ -41,7 +41,8 @@ TextLayout LayOutText(const StyledText& text, const TextStyle& style, float maxW
     layout.style = style;
     for (const StyledCharacter& character : text.characters) {
         const bool isPicture = character.sprite != StyledCharacter::kNone;
-        const float share = isPicture ? kLineHeightShare : Fonts::instance->Advance(style.face, character.code);
+        float share = isPicture ? kLineHeightShare : Fonts::instance->Advance(style.face, character.code);
+        if (!isPicture && character.code == U' ') share += style.blankWidening;
         layout.places.push_back({0, share * style.size});
     }
 

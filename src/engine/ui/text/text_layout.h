@@ -16,6 +16,9 @@ struct TextStyle {
     FontFace face = FontFace::Regular;
     float size = 20;
     float lineGap = 0;
+    // Added to the advance of each blank, as a share of the size: a heavy outline drawn round the letters would
+    // otherwise close the gap between two words.
+    float blankWidening = 0;
 };
 
 struct TextLayout {
