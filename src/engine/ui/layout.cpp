@@ -145,7 +145,9 @@ void Layout::Arrange(Widget& widget, Vec2 size) const {
     widget.size_ = size;
     const LayoutRules& rules = widget.rules_;
     const Rect inner = widget.LocalRect().Inset(rules.padding);
-    for (Widget* child : ChildrenOf(widget)) {
+    // Only the flow leaves hidden children out: one held at a point of its box is placed there too, so that it shows
+    // in its place.
+    for (Widget* child : Layout(Hidden::TakeRoom).ChildrenOf(widget)) {
         if (Flows(child->rules_, rules)) continue;
         const Vec2 childSize = Measure(*child, Less(glm::max(inner.Size(), 0.0f), child->rules_.margin));
         if (child->rules_.positioned || widget.PlacesChildren()) {

@@ -45,6 +45,22 @@ TEST_F(Layouts, RowsShareTheirRoomAndAnchorsFollowTheWindow) {
     EXPECT_EQ(PlaceOf("Fixed"), "-190 20 100 40");
 }
 
+// Laying a column out again without its hidden foot lets the box above it grow; what is held at that box's top stays
+// there, also while it is hidden, so that it shows in its place.
+TEST_F(Layouts, AHiddenChildHeldAtAnEdgeStaysThereWhenItsParentIsLaidOutAgain) {
+    Show(R"(<Column name="Column" size="200 300">
+      <Box name="Grows" size="fill"><Box name="Note" size="50" anchor="top" offset="0 -10"/></Box>
+      <Box name="Foot" size="100 40"/>
+    </Column>)");
+    const std::string held = PlaceOf("Note");
+    Named<Widget>("Note")->SetActive(false);
+    Named<Widget>("Foot")->SetActive(false);
+    Named<Widget>("Column")->Reflow();
+    EXPECT_EQ(PlaceOf("Grows"), "-100 150 200 300");
+    Named<Widget>("Note")->SetActive(true);
+    EXPECT_EQ(PlaceOf("Note"), held);
+}
+
 TEST_F(Layouts, AGridLaysOutOnlyWhenAskedAndSkipsHiddenAndDyingChildren) {
     const auto grid = Show(R"(<Grid size="200" columns="2" gap="10">
       <Repeat count="4"><Box name="${i}" size="50 20"/></Repeat></Grid>)")

@@ -46,6 +46,7 @@ void UIRuneIcon::Describe(Type<UIRuneIcon>& type) {
     type.Field("RuneType", &UIRuneIcon::RuneType);
     type.Field("icon", &UIRuneIcon::icon);
     type.Field("levelLabel", &UIRuneIcon::levelLabel);
+    type.Field("levelPlate", &UIRuneIcon::levelPlate);
     type.Field("selectObj", &UIRuneIcon::selectObj);
     type.Field("runeEffectList", &UIRuneIcon::runeEffectList);
     type.Field("LineEffectList", &UIRuneIcon::LineEffectList).Optional();
@@ -65,6 +66,7 @@ void UIRuneIcon::Refresh() {
     for (const Ref<Node>& line : LineEffectList) line->SetActive(owned);
     const int level = OwnedRuneLevel(RuneIndex);
     levelLabel->SetText(owned ? std::to_string(level) : " ");
+    levelPlate->SetActive(owned);
     // A rune not yet owned stands in grey, which tells why it has no level.
     icon->SetGrey(!owned);
     for (size_t glow = std::size(kGlowLevels); glow-- > 0;) {

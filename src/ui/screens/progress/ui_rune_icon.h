@@ -20,8 +20,8 @@ public:
     static void Describe(Type<UIRuneIcon>& type);
 
     void SetRune(int runeIndex, int runeType);
-    // The owned level, or " " and a grey picture for a rune never raised; levels 4 to 6, 7 to 9 and 10 on each light
-    // their own glow, and an owned rune lights the lines that lead to it.
+    // The owned level on its plate, or " " with no plate and a grey picture for a rune never raised; levels 4 to 6, 7
+    // to 9 and 10 on each light their own glow, and an owned rune lights the lines that lead to it.
     void Refresh();
     // The glows go out while something covers the runes.
     void OffEffect();
@@ -31,6 +31,8 @@ public:
     int RuneType = 0;
     Ref<Sprite> icon;
     Ref<Label> levelLabel;
+    // The plate behind the level, put away with it for a rune never raised.
+    Ref<Node> levelPlate;
     Ref<Node> selectObj;
     std::vector<Ref<Node>> runeEffectList;
     // The tree's lines to this rune, lit once it is owned.

@@ -17,7 +17,6 @@
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
 #include "ui/screens/blacksmith/ui_black_smith_sort.h"
-#include "ui/screens/blacksmith/ui_black_smith_transcend.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_tab_base.h"
@@ -602,11 +601,17 @@ TEST_F(WorkshopTabs, ALaidMaterialShowsItsMarkUntilItIsLetGo) {
 // A tab that sorts nothing gives its list the sort button's room, so that the list ends level with the tab's other
 // column; one that sorts keeps the button at the list's foot.
 TEST_F(WorkshopTabs, TheListEndsLevelWithTheWorkWhetherOrNotItSorts) {
-    for (const bool sorts : {false, true}) {
-        SCOPED_TRACE(sorts);
-        OpenWorkshop(sorts ? "0" : "5");
-        Node& shown = sorts ? UIBlackSmith_Levelup::instance->GetNode() : UIBlackSmith_Transcend::instance->GetNode();
-        const Ref<Node> sort = shown.FindInTree("SortButton");
+    const struct {
+        const char* tab;
+        const char* page;
+        bool sorts;
+    } cases[] = {{"0", "Levelup", true}, {"5", "Transcend", true}, {"8", "Vested", false}};
+    for (const auto& [tab, page, sorts] : cases) {
+        SCOPED_TRACE(page);
+        OpenWorkshop(tab);
+        const Ref<Node> shown = UIBlackSmith::instance->GetNode().FindInTree(page);
+        ASSERT_TRUE(shown);
+        const Ref<Node> sort = shown->FindInTree("SortButton");
         ASSERT_TRUE(sort);
         const Ref<Node> list = sort->Parent();
         EXPECT_EQ(sort->Active(), sorts);

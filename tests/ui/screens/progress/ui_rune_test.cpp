@@ -94,7 +94,7 @@ TEST_F(RuneTypePage, ItListsTheTypesBonusesBrightOnceTheSummedLevelReachesThemAn
 }
 
 // An owned rune lights the line that leads to it, shows its level and its row's description; one never raised stands
-// in grey without a level; a type whose material has no item row shows no material picture.
+// in grey without a level or its plate; a type whose material has no item row shows no material picture.
 TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescription) {
     auto rune = MakeShared<RuneData>();
     rune->SetIndex(2);
@@ -114,6 +114,8 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
     EXPECT_FALSE(icons[1]->icon->IsGrey());
     EXPECT_EQ(icons[3]->levelLabel->Text(), " ");
     EXPECT_TRUE(icons[3]->icon->IsGrey());
+    EXPECT_TRUE(icons[1]->levelPlate->ActiveSelf());
+    EXPECT_FALSE(icons[3]->levelPlate->ActiveSelf()) << "no empty plate under a rune without a level";
 
     Tap("Rune2");
     EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "가이아의 힘 10% 증가");
