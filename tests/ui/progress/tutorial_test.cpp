@@ -932,6 +932,51 @@ TEST_F(TutorialTest, TheShadeLeavesTheStepsFrameBright) {
     }
 }
 
+// A step's copy of a control is drawn over the shade, under which the control's own marks lie: the copy shows those
+// that it lacks, in their places, while the control shows them, and no longer once the step is over.
+TEST_F(TutorialTest, ACopyOfAControlShowsTheControlsMarks) {
+    const Ref<Node> below = Spawn(R"(<Box size="1">
+            <Tap name="Menu" sprite="button_round" size="64" position="300 200">
+                <Sprite sprite="icon_menu"/>
+                <Badge offset="-1 -1"/>
+            </Tap>
+            <Tap name="Elsewhere" sprite="button_round" size="64" position="-300 200"><Badge/></Tap>
+        </Box>)",
+                                  menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Tap name="Copy" active="false" sprite="button_round" size="64" position="300 200">
+            <Sprite sprite="icon_menu"/>
+        </Tap>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Copy"/>
+        <Item field="tutorialObjs" systemStrIndex="5002"/>)");
+    Step();
+    const auto shown = [&](std::string_view sprite) {
+        std::vector<Rect> rects;
+        for (const Ref<Sprite>& part : page->GetNode().GetAllInTree<Sprite>()) {
+            if (part->SpriteName() == sprite) rects.push_back(part->WorldRect());
+        }
+        return rects;
+    };
+    const Ref<Node> badge = below->FindInTree("Menu")->FindInTree("new");
+    ASSERT_TRUE(badge);
+    ASSERT_EQ(shown("badge").size(), 1u) << "only the mark of the control under the copy";
+    const Rect mark = badge->Get<Widget>()->WorldRect();
+    EXPECT_NEAR(glm::distance(shown("badge").front().min, mark.min), 0, 0.5f);
+    EXPECT_NEAR(glm::distance(shown("badge").front().max, mark.max), 0, 0.5f);
+    EXPECT_EQ(shown("icon_menu").size(), 1u) << "the copy's own icon is not taken twice";
+
+    badge->SetActive(false);
+    Step();
+    EXPECT_TRUE(shown("badge").empty()) << "the news is read";
+    badge->SetActive(true);
+    Step();
+    EXPECT_EQ(shown("badge").size(), 1u);
+
+    page->Touch();
+    Step();
+    EXPECT_TRUE(shown("badge").empty()) << "the step is over";
+}
+
 // Holes that overlap each other or the edge leave no piece twice and nothing of them dimmed.
 TEST(TutorialShade, CutsOverlappingHolesOutOfTheRectangle) {
     const Rect whole{{0, 0}, {100, 50}};

@@ -168,6 +168,46 @@ float Area(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+// A copy of a control stands where the control stands and is as large, give or take this share of its size.
+constexpr float kSamePlace = 0.05f;
+
+bool LiesIn(const Node& node, const Node& root) {
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+// The control of the HUD or of a screen below the page over which a step's copy of it stands.
+Ref<Node> ControlUnder(const Widget& copy, const Node& page) {
+    const Rect place = copy.WorldRect();
+    const Vec2 slack{kSamePlace * std::min(place.Size().x, place.Size().y)};
+    const auto isThere = [&](const Rect& rect) {
+        return glm::all(glm::lessThanEqual(glm::abs(rect.min - place.min), slack)) &&
+               glm::all(glm::lessThanEqual(glm::abs(rect.max - place.max), slack));
+    };
+    std::vector<Node*> roots;
+    if (UIGame::instance) roots.push_back(&UIGame::instance->GetNode());
+    if (UIGameMenu::instance) roots.push_back(&UIGameMenu::instance->GetNode());
+    for (Node* root : roots) {
+        for (const Ref<Widget>& widget : root->GetAllInTree<Widget>()) {
+            Node& node = widget->GetNode();
+            if (node.Get<Button>() && !LiesIn(node, page) && isThere(widget->WorldRect())) return &node;
+        }
+    }
+    return nullptr;
+}
+
+// Whether two parts of controls show the same picture or text: a copy's own icon is no mark that its control adds.
+bool ShowsTheSame(const Node& one, const Node& other) {
+    const Ref<Sprite> picture = one.Get<Sprite>();
+    const Ref<Sprite> otherPicture = other.Get<Sprite>();
+    if (picture && otherPicture) return picture->SpriteName() == otherPicture->SpriteName();
+    const Ref<Label> text = one.Get<Label>();
+    const Ref<Label> otherText = other.Get<Label>();
+    return text && otherText && text->Text() == otherText->Text();
+}
+
 bool GuideHasReward(int guideIndex) {
     const auto guide =
         FindRow(GetTable<XML_GameData_Table>()->SystemGuides(), &XML_GameData_System_Guide_Data::index, guideIndex);
@@ -824,6 +864,7 @@ void UITutorialBase::StartTutorial() {
     isNext = isTouch = false;
     currStep = firstStep;
     for (const IngameTutorialObj& step : tutorialObjs) step.SetActive(false);
+    DropMarks();
     LightUp(nullptr);
     textBox->Off();
     HideEffects();
@@ -941,6 +982,7 @@ bool UITutorialBase::NextStep(bool touchMode) {
         return false;
     }
     step.SetActive(true);
+    LiftMarks(step);
     textBox->PointAt(step.obj);
     LightUp(step.obj);
     HideEffects();
@@ -951,6 +993,7 @@ bool UITutorialBase::NextStep(bool touchMode) {
 }
 
 void UITutorialBase::HideCurrentStep() {
+    DropMarks();
     if (currStep >= 0 && currStep < std::ssize(tutorialObjs)) tutorialObjs[currStep].SetActive(false);
 }
 
@@ -995,6 +1038,7 @@ bool UITutorialBase::ShowFirstStep() {
         return false;
     }
     step.SetActive(true);
+    LiftMarks(step);
     textBox->PointAt(step.obj);
     LightUp(step.obj);
     return BeginStep(step);
@@ -1076,6 +1120,39 @@ void UITutorialBase::PlaceSpeech(const IngameTutorialObj& step) {
 void UITutorialBase::LightUp(Ref<Node> subject) {
     if (const Ref<UITutorialShade> shade = Bg ? Bg->GetNode().Get<UITutorialShade>() : nullptr) {
         shade->LightUp(std::move(subject));
+    }
+}
+
+// A copy of a control is drawn over the shade, and the control's marks under it: the copy takes along those of the
+// control's pictures and texts that it lacks, and shows each while the control shows it.
+void UITutorialBase::LiftMarks(const IngameTutorialObj& step) {
+    DropMarks();
+    const Ref<Widget> copy = step.obj ? step.obj->Get<Widget>() : nullptr;
+    if (!copy || !step.obj->Get<Button>()) return;
+    const Ref<Node> control = ControlUnder(*copy, GetNode());
+    if (!control) return;
+    const std::vector<Node*> own(step.obj->Children().begin(), step.obj->Children().end());
+    for (Node* mark : control->Children()) {
+        if (!mark->Get<Sprite>() && !mark->Get<Label>()) continue;
+        if (std::ranges::any_of(own, [mark](const Node* part) { return ShowsTheSame(*part, *mark); })) continue;
+        const Ref<Node> lifted = Instantiate(mark, &GetNode());
+        if (!lifted) continue;
+        lifted->SetPosition(mark->Position());
+        liftedMarks_.emplace_back(mark, lifted);
+    }
+    liftedOn_ = step.obj;
+}
+
+void UITutorialBase::DropMarks() {
+    for (const auto& [mark, lifted] : liftedMarks_) {
+        if (lifted) lifted->DestroyNow();
+    }
+    liftedMarks_.clear();
+}
+
+void UITutorialBase::LateUpdate() {
+    for (const auto& [mark, lifted] : liftedMarks_) {
+        if (mark && lifted) lifted->SetActive(mark->ActiveSelf() && liftedOn_ && liftedOn_->Active());
     }
 }
 

@@ -195,6 +195,7 @@ protected:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     Routine CheckRoutine();
@@ -205,12 +206,19 @@ private:
     void SetBackground(IngameTutorialObj::Background background);
     void PlaceSpeech(const IngameTutorialObj& step);
     void LightUp(Ref<Node> subject);
+    // A step's copy of a control shows the marks that the control shows, such as a badge of news, as the control
+    // shows them.
+    void LiftMarks(const IngameTutorialObj& step);
+    void DropMarks();
     void AddEffect(std::string_view path);
     void LeaveTalkCamera(float depth);
     const std::string& ScriptName() const;
 
     bool LostItsScreen() const;
 
+    // Each mark of the control below, with its copy on the step's copy of that control.
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> liftedMarks_;
+    Ref<Node> liftedOn_;
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
     float shadeAlpha_ = 1;
