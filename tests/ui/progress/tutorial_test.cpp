@@ -685,6 +685,31 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
     }
 }
 
+// Below a screen's title bar the box and the portrait may stand right under its line, where the screen's first row
+// leaves them no more room, but never in the bar.
+TEST_F(TutorialTest, TheSpeechBoxStandsRightUnderTheTitleBarWhereThatHidesNothing) {
+    std::string icons;
+    for (const int y : {60, -100, -260}) {
+        for (const int x : {-20, 140, 300, 460}) {
+            icons += fmt::format(R"(<Sprite sprite="icon_menu" size="140" position="{} {}"/>)", x, y);
+        }
+    }
+    const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1">{}</Box>)", icons), menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="List" active="false" size="520 620" position="-360 -30"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="List"/>)");
+    Step(3);
+    const float barLine = page->GetNode().Get<Widget>()->WorldRect().max.y - 64;
+    const Rect bubble = page->textBox->Bg->WorldRect();
+    const Rect portrait = page->textBox->npcIcon->WorldRect();
+    EXPECT_LE(std::max(bubble.max.y, portrait.max.y), barLine + 0.5f);
+    for (const Ref<Sprite>& icon : below->GetAllInTree<Sprite>()) {
+        EXPECT_FALSE(bubble.Overlaps(icon->WorldRect()));
+        EXPECT_FALSE(portrait.Overlaps(icon->WorldRect()));
+    }
+    EXPECT_TRUE(page->textBox->tail->GetNode().ActiveSelf()) << "and points at the list beside it";
+}
+
 // An illustration or a model of the screen below is what the player has to see: the box keeps off it. A picture that
 // a screen's buttons or texts stand on is their backdrop, which the box may lie over. A picture drawn from a texture
 // weighs as one from the atlases.

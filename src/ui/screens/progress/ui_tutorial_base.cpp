@@ -67,7 +67,8 @@ constexpr float kTailUnder = 12;
 // The tail keeps off the frame's corners, and the box leaves it this much room before the control.
 constexpr float kCornerRoom = 34;
 constexpr float kTailRoom = 22;
-// The box and the portrait keep off the screen's edges, and off the title bar of the screen below.
+// The box and the portrait keep off the screen's edges, and out of the title bar of the screen below, whose line is
+// edge enough: right under it they leave the screen's first row all the room there is.
 constexpr float kSpeechMargin = 14;
 constexpr float kTitleBar = 64;
 // The box finds its place again in each of this many frames, while the screen below opens and lays out.
@@ -354,8 +355,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
     if (!whole) return;
     const float margin = kSpeechMargin * unit;
-    const Rect area =
-        whole->WorldRect().Inset({.left = margin, .top = margin + kTitleBar * unit, .right = margin, .bottom = margin});
+    const Rect area = whole->WorldRect().Inset(
+        {.left = margin, .top = std::max(margin, kTitleBar * unit), .right = margin, .bottom = margin});
     const Rect bubble = Frame(unit);
     Below below = ContentBelow(area);
     const Vec2 move = SpeechMove({.subject = target,
