@@ -199,6 +199,21 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     const auto [box, guide, group] = place(button);
     EXPECT_FLOAT_EQ(box.Center().x, 0);
     EXPECT_FLOAT_EQ(button.min.y - box.max.y, 20);
+    // The content comes grown by as far as the box's sprite reaches beyond its frame; the portrait, drawn to its edge,
+    // meets it that much further in: an icon grown to reach under the portrait by less than that leaves the box where
+    // it stands, one that reaches further in sends it elsewhere.
+    for (const float under : {8.0f, 20.0f}) {
+        const Rect icon{{guide.max.x - under, guide.min.y}, {guide.max.x + 60, guide.max.y}};
+        const Vec2 move = SpeechMove({.subject = button,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .area = screen,
+                                      .gap = 20,
+                                      .content = {icon},
+                                      .frameInset = 12});
+        EXPECT_EQ(move == box.min - bubble.min, under < 12) << under;
+        EXPECT_FALSE(Rect(portrait.min + move, portrait.max + move).Inset({12, 12, 12, 12}).Overlaps(icon)) << under;
+    }
 
     // Texts below a button send the box above it, and the step's own button beside its frame weighs as the frame.
     const auto placeAmong = [&](const Rect& subject, std::vector<Rect> content, std::vector<Rect> parts) {
@@ -757,8 +772,8 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) 
     }
 }
 
-// A text that would lie just beside the portrait, as near as the frame's inset: the box and the portrait keep the room
-// from it that they keep from a button, rather than stand against it.
+// A text that would lie just beside the portrait: the box and the portrait keep the room from it that they keep from a
+// button, rather than stand against it, the box's frame beyond its sprite's edge and the portrait from its own.
 TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
     constexpr std::string_view steps = R"(
         <Box name="Button" active="false" size="100 40" position="0 120"/>
@@ -773,7 +788,7 @@ TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
     Label& label = *below->GetInTree<Label>(Node::Search::All);
     Step();
     const Rect drawn = DrawnText(label);
-    const Vec2 by{alone.max.x + 12 - drawn.min.x, alone.Center().y - drawn.Center().y};
+    const Vec2 by{alone.max.x + 4 - drawn.min.x, alone.Center().y - drawn.Center().y};
     label.GetNode().SetPosition(label.GetNode().Position() + Vec3(by, 0));
     page = Open(steps);
     Step(3);
@@ -784,7 +799,7 @@ TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
         const Vec2 gap = glm::max(a.min - b.max, b.min - a.max);
         return std::max(gap.x, gap.y);
     };
-    EXPECT_GE(apart(text, guide), 21) << "the portrait";
+    EXPECT_GE(apart(text, guide), 9) << "the portrait";
     EXPECT_GE(apart(text, bubble), 21) << "the box's frame";
     below->Destroy();
 }

@@ -370,6 +370,7 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .lines = std::move(below.lines),
                                   .texts = std::move(below.texts),
                                   .textRoom = kContentRoom * unit,
+                                  .frameInset = kFrameInset * unit,
                                   .parts = PartsOfSubject(),
                                   .panels = std::move(below.panels),
                                   .margin = margin});
@@ -720,11 +721,15 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     const auto cost = [&](Vec2 move, Vec2 wish) {
         const Rect box = Moved(fit.bubble, move);
         const Rect guide = Moved(fit.portrait, move);
+        // The content is given grown by as much as the box's sprite reaches beyond its frame; the portrait, drawn to
+        // its edge, meets it that much further in.
+        const float inset = fit.frameInset;
+        const Rect drawnGuide = guide.Inset({inset, inset, inset, inset});
         float content = 0;
-        for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
-        for (const Rect& line : fit.lines) content += kLineWeight * cut(box, guide, line);
+        for (const Rect& shown : fit.content) content += covered(box, shown) + covered(drawnGuide, shown);
+        for (const Rect& line : fit.lines) content += kLineWeight * cut(box, drawnGuide, line);
         for (const Rect& text : fit.texts) {
-            for (const Rect& part : {box, guide}) {
+            for (const Rect& part : {box, drawnGuide}) {
                 const float depth = std::clamp(fit.textRoom - Apart(part, text), 0.0f, fit.textRoom);
                 content += kTextRoomWeight * depth * depth;
             }

@@ -77,6 +77,9 @@ struct SpeechFit {
     // alike.
     std::vector<Rect> texts;
     float textRoom = 0;
+    // How far the content is grown beyond what it shows, as the box's sprite reaches beyond its frame; the portrait,
+    // which has no such edge, is weighed against it shrunk by as much.
+    float frameInset = 0;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
     // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
