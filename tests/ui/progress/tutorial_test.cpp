@@ -979,6 +979,7 @@ TEST_F(TutorialTest, ACopyOfAControlShowsTheControlsMarks) {
             <Tap name="Menu" sprite="button_round" size="64" position="300 200">
                 <Sprite sprite="icon_menu"/>
                 <Badge offset="-1 -1"/>
+                <Tap name="Inner" sprite="badge" size="10"/>
             </Tap>
             <Tap name="Elsewhere" sprite="button_round" size="64" position="-300 200"><Badge/></Tap>
         </Box>)",

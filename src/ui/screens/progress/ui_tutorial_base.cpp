@@ -1139,7 +1139,8 @@ void UITutorialBase::LiftMarks(const IngameTutorialObj& step) {
     if (!control) return;
     const std::vector<Node*> own(step.obj->Children().begin(), step.obj->Children().end());
     for (Node* mark : control->Children()) {
-        if (!mark->Get<Sprite>() && !mark->Get<Label>()) continue;
+        // A mark shows something; a button inside the control is a control of its own, which the copy does not take.
+        if ((!mark->Get<Sprite>() && !mark->Get<Label>()) || mark->Get<Button>()) continue;
         if (std::ranges::any_of(own, [mark](const Node* part) { return ShowsTheSame(*part, *mark); })) continue;
         const Ref<Node> lifted = Instantiate(mark, &GetNode());
         if (!lifted) continue;
