@@ -199,6 +199,21 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     const auto [box, guide, group] = place(button);
     EXPECT_FLOAT_EQ(box.Center().x, 0);
     EXPECT_FLOAT_EQ(button.min.y - box.max.y, 20);
+    // The content comes grown by as far as the box's sprite reaches beyond its frame; the portrait, drawn to its edge,
+    // meets it that much further in: an icon grown to reach under the portrait by less than that leaves the box where
+    // it stands, one that reaches further in sends it elsewhere.
+    for (const float under : {8.0f, 20.0f}) {
+        const Rect icon{{guide.max.x - under, guide.min.y}, {guide.max.x + 60, guide.max.y}};
+        const Vec2 move = SpeechMove({.subject = button,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .area = screen,
+                                      .gap = 20,
+                                      .content = {icon},
+                                      .frameInset = 12});
+        EXPECT_EQ(move == box.min - bubble.min, under < 12) << under;
+        EXPECT_FALSE(Rect(portrait.min + move, portrait.max + move).Inset({12, 12, 12, 12}).Overlaps(icon)) << under;
+    }
 
     // Texts below a button send the box above it, and the step's own button beside its frame weighs as the frame.
     const auto placeAmong = [&](const Rect& subject, std::vector<Rect> content, std::vector<Rect> parts) {
@@ -685,6 +700,31 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffTextsThatShow) {
     }
 }
 
+// Below a screen's title bar the box and the portrait may stand right under its line, where the screen's first row
+// leaves them no more room, but never in the bar.
+TEST_F(TutorialTest, TheSpeechBoxStandsRightUnderTheTitleBarWhereThatHidesNothing) {
+    std::string icons;
+    for (const int y : {60, -100, -260}) {
+        for (const int x : {-20, 140, 300, 460}) {
+            icons += fmt::format(R"(<Sprite sprite="icon_menu" size="140" position="{} {}"/>)", x, y);
+        }
+    }
+    const Ref<Node> below = Spawn(fmt::format(R"(<Box size="1">{}</Box>)", icons), menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="List" active="false" size="520 620" position="-360 -30"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="List"/>)");
+    Step(3);
+    const float barLine = page->GetNode().Get<Widget>()->WorldRect().max.y - 64;
+    const Rect bubble = page->textBox->Bg->WorldRect();
+    const Rect portrait = page->textBox->npcIcon->WorldRect();
+    EXPECT_LE(std::max(bubble.max.y, portrait.max.y), barLine + 0.5f);
+    for (const Ref<Sprite>& icon : below->GetAllInTree<Sprite>()) {
+        EXPECT_FALSE(bubble.Overlaps(icon->WorldRect()));
+        EXPECT_FALSE(portrait.Overlaps(icon->WorldRect()));
+    }
+    EXPECT_TRUE(page->textBox->tail->GetNode().ActiveSelf()) << "and points at the list beside it";
+}
+
 // An illustration or a model of the screen below is what the player has to see: the box keeps off it. A picture that
 // a screen's buttons or texts stand on is their backdrop, which the box may lie over. A picture drawn from a texture
 // weighs as one from the atlases.
@@ -732,8 +772,8 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffIllustrationsAndModelsButNotBackdrops) 
     }
 }
 
-// A text that would lie just beside the portrait, as near as the frame's inset: the box and the portrait keep the room
-// from it that they keep from a button, rather than stand against it.
+// A text that would lie just beside the portrait: the box and the portrait keep the room from it that they keep from a
+// button, rather than stand against it, the box's frame beyond its sprite's edge and the portrait from its own.
 TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
     constexpr std::string_view steps = R"(
         <Box name="Button" active="false" size="100 40" position="0 120"/>
@@ -748,7 +788,7 @@ TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
     Label& label = *below->GetInTree<Label>(Node::Search::All);
     Step();
     const Rect drawn = DrawnText(label);
-    const Vec2 by{alone.max.x + 12 - drawn.min.x, alone.Center().y - drawn.Center().y};
+    const Vec2 by{alone.max.x + 4 - drawn.min.x, alone.Center().y - drawn.Center().y};
     label.GetNode().SetPosition(label.GetNode().Position() + Vec3(by, 0));
     page = Open(steps);
     Step(3);
@@ -759,7 +799,7 @@ TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepRoomFromATextBesideThem) {
         const Vec2 gap = glm::max(a.min - b.max, b.min - a.max);
         return std::max(gap.x, gap.y);
     };
-    EXPECT_GE(apart(text, guide), 21) << "the portrait";
+    EXPECT_GE(apart(text, guide), 9) << "the portrait";
     EXPECT_GE(apart(text, bubble), 21) << "the box's frame";
     below->Destroy();
 }
@@ -930,6 +970,52 @@ TEST_F(TutorialTest, TheShadeLeavesTheStepsFrameBright) {
         ASSERT_EQ(shade->Pieces().size(), 1u) << step;
         EXPECT_EQ(shade->Pieces().front().Size(), whole.Size()) << step;
     }
+}
+
+// A step's copy of a control is drawn over the shade, under which the control's own marks lie: the copy shows those
+// that it lacks, in their places, while the control shows them, and no longer once the step is over.
+TEST_F(TutorialTest, ACopyOfAControlShowsTheControlsMarks) {
+    const Ref<Node> below = Spawn(R"(<Box size="1">
+            <Tap name="Menu" sprite="button_round" size="64" position="300 200">
+                <Sprite sprite="icon_menu"/>
+                <Badge offset="-1 -1"/>
+                <Tap name="Inner" sprite="badge" size="10"/>
+            </Tap>
+            <Tap name="Elsewhere" sprite="button_round" size="64" position="-300 200"><Badge/></Tap>
+        </Box>)",
+                                  menu->goMenuRoot);
+    const Ref<UITutorialBase> page = Open(R"(
+        <Tap name="Copy" active="false" sprite="button_round" size="64" position="300 200">
+            <Sprite sprite="icon_menu"/>
+        </Tap>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Copy"/>
+        <Item field="tutorialObjs" systemStrIndex="5002"/>)");
+    Step();
+    const auto shown = [&](std::string_view sprite) {
+        std::vector<Rect> rects;
+        for (const Ref<Sprite>& part : page->GetNode().GetAllInTree<Sprite>()) {
+            if (part->SpriteName() == sprite) rects.push_back(part->WorldRect());
+        }
+        return rects;
+    };
+    const Ref<Node> badge = below->FindInTree("Menu")->FindInTree("new");
+    ASSERT_TRUE(badge);
+    ASSERT_EQ(shown("badge").size(), 1u) << "only the mark of the control under the copy";
+    const Rect mark = badge->Get<Widget>()->WorldRect();
+    EXPECT_NEAR(glm::distance(shown("badge").front().min, mark.min), 0, 0.5f);
+    EXPECT_NEAR(glm::distance(shown("badge").front().max, mark.max), 0, 0.5f);
+    EXPECT_EQ(shown("icon_menu").size(), 1u) << "the copy's own icon is not taken twice";
+
+    badge->SetActive(false);
+    Step();
+    EXPECT_TRUE(shown("badge").empty()) << "the news is read";
+    badge->SetActive(true);
+    Step();
+    EXPECT_EQ(shown("badge").size(), 1u);
+
+    page->Touch();
+    Step();
+    EXPECT_TRUE(shown("badge").empty()) << "the step is over";
 }
 
 // Holes that overlap each other or the edge leave no piece twice and nothing of them dimmed.

@@ -67,7 +67,8 @@ constexpr float kTailUnder = 12;
 // The tail keeps off the frame's corners, and the box leaves it this much room before the control.
 constexpr float kCornerRoom = 34;
 constexpr float kTailRoom = 22;
-// The box and the portrait keep off the screen's edges, and off the title bar of the screen below.
+// The box and the portrait keep off the screen's edges, and out of the title bar of the screen below, whose line is
+// edge enough: right under it they leave the screen's first row all the room there is.
 constexpr float kSpeechMargin = 14;
 constexpr float kTitleBar = 64;
 // The box finds its place again in each of this many frames, while the screen below opens and lays out.
@@ -166,6 +167,46 @@ Rect Moved(const Rect& rect, Vec2 by) {
 
 float Area(const Rect& rect) {
     return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+// A copy of a control stands where the control stands and is as large, give or take this share of its size.
+constexpr float kSamePlace = 0.05f;
+
+bool LiesIn(const Node& node, const Node& root) {
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+// The control of the HUD or of a screen below the page over which a step's copy of it stands.
+Ref<Node> ControlUnder(const Widget& copy, const Node& page) {
+    const Rect place = copy.WorldRect();
+    const Vec2 slack{kSamePlace * std::min(place.Size().x, place.Size().y)};
+    const auto isThere = [&](const Rect& rect) {
+        return glm::all(glm::lessThanEqual(glm::abs(rect.min - place.min), slack)) &&
+               glm::all(glm::lessThanEqual(glm::abs(rect.max - place.max), slack));
+    };
+    std::vector<Node*> roots;
+    if (UIGame::instance) roots.push_back(&UIGame::instance->GetNode());
+    if (UIGameMenu::instance) roots.push_back(&UIGameMenu::instance->GetNode());
+    for (Node* root : roots) {
+        for (const Ref<Widget>& widget : root->GetAllInTree<Widget>()) {
+            Node& node = widget->GetNode();
+            if (node.Get<Button>() && !LiesIn(node, page) && isThere(widget->WorldRect())) return &node;
+        }
+    }
+    return nullptr;
+}
+
+// Whether two parts of controls show the same picture or text: a copy's own icon is no mark that its control adds.
+bool ShowsTheSame(const Node& one, const Node& other) {
+    const Ref<Sprite> picture = one.Get<Sprite>();
+    const Ref<Sprite> otherPicture = other.Get<Sprite>();
+    if (picture && otherPicture) return picture->SpriteName() == otherPicture->SpriteName();
+    const Ref<Label> text = one.Get<Label>();
+    const Ref<Label> otherText = other.Get<Label>();
+    return text && otherText && text->Text() == otherText->Text();
 }
 
 bool GuideHasReward(int guideIndex) {
@@ -314,8 +355,8 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
     if (!whole) return;
     const float margin = kSpeechMargin * unit;
-    const Rect area =
-        whole->WorldRect().Inset({.left = margin, .top = margin + kTitleBar * unit, .right = margin, .bottom = margin});
+    const Rect area = whole->WorldRect().Inset(
+        {.left = margin, .top = std::max(margin, kTitleBar * unit), .right = margin, .bottom = margin});
     const Rect bubble = Frame(unit);
     Below below = ContentBelow(area);
     const Vec2 move = SpeechMove({.subject = target,
@@ -329,6 +370,7 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
                                   .lines = std::move(below.lines),
                                   .texts = std::move(below.texts),
                                   .textRoom = kContentRoom * unit,
+                                  .frameInset = kFrameInset * unit,
                                   .parts = PartsOfSubject(),
                                   .panels = std::move(below.panels),
                                   .margin = margin});
@@ -679,11 +721,15 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     const auto cost = [&](Vec2 move, Vec2 wish) {
         const Rect box = Moved(fit.bubble, move);
         const Rect guide = Moved(fit.portrait, move);
+        // The content is given grown by as much as the box's sprite reaches beyond its frame; the portrait, drawn to
+        // its edge, meets it that much further in.
+        const float inset = fit.frameInset;
+        const Rect drawnGuide = guide.Inset({inset, inset, inset, inset});
         float content = 0;
-        for (const Rect& shown : fit.content) content += covered(box, shown) + covered(guide, shown);
-        for (const Rect& line : fit.lines) content += kLineWeight * cut(box, guide, line);
+        for (const Rect& shown : fit.content) content += covered(box, shown) + covered(drawnGuide, shown);
+        for (const Rect& line : fit.lines) content += kLineWeight * cut(box, drawnGuide, line);
         for (const Rect& text : fit.texts) {
-            for (const Rect& part : {box, guide}) {
+            for (const Rect& part : {box, drawnGuide}) {
                 const float depth = std::clamp(fit.textRoom - Apart(part, text), 0.0f, fit.textRoom);
                 content += kTextRoomWeight * depth * depth;
             }
@@ -824,6 +870,7 @@ void UITutorialBase::StartTutorial() {
     isNext = isTouch = false;
     currStep = firstStep;
     for (const IngameTutorialObj& step : tutorialObjs) step.SetActive(false);
+    DropMarks();
     LightUp(nullptr);
     textBox->Off();
     HideEffects();
@@ -941,6 +988,7 @@ bool UITutorialBase::NextStep(bool touchMode) {
         return false;
     }
     step.SetActive(true);
+    LiftMarks(step);
     textBox->PointAt(step.obj);
     LightUp(step.obj);
     HideEffects();
@@ -951,6 +999,7 @@ bool UITutorialBase::NextStep(bool touchMode) {
 }
 
 void UITutorialBase::HideCurrentStep() {
+    DropMarks();
     if (currStep >= 0 && currStep < std::ssize(tutorialObjs)) tutorialObjs[currStep].SetActive(false);
 }
 
@@ -995,6 +1044,7 @@ bool UITutorialBase::ShowFirstStep() {
         return false;
     }
     step.SetActive(true);
+    LiftMarks(step);
     textBox->PointAt(step.obj);
     LightUp(step.obj);
     return BeginStep(step);
@@ -1076,6 +1126,40 @@ void UITutorialBase::PlaceSpeech(const IngameTutorialObj& step) {
 void UITutorialBase::LightUp(Ref<Node> subject) {
     if (const Ref<UITutorialShade> shade = Bg ? Bg->GetNode().Get<UITutorialShade>() : nullptr) {
         shade->LightUp(std::move(subject));
+    }
+}
+
+// A copy of a control is drawn over the shade, and the control's marks under it: the copy takes along those of the
+// control's pictures and texts that it lacks, and shows each while the control shows it.
+void UITutorialBase::LiftMarks(const IngameTutorialObj& step) {
+    DropMarks();
+    const Ref<Widget> copy = step.obj ? step.obj->Get<Widget>() : nullptr;
+    if (!copy || !step.obj->Get<Button>()) return;
+    const Ref<Node> control = ControlUnder(*copy, GetNode());
+    if (!control) return;
+    const std::vector<Node*> own(step.obj->Children().begin(), step.obj->Children().end());
+    for (Node* mark : control->Children()) {
+        // A mark shows something; a button inside the control is a control of its own, which the copy does not take.
+        if ((!mark->Get<Sprite>() && !mark->Get<Label>()) || mark->Get<Button>()) continue;
+        if (std::ranges::any_of(own, [mark](const Node* part) { return ShowsTheSame(*part, *mark); })) continue;
+        const Ref<Node> lifted = Instantiate(mark, &GetNode());
+        if (!lifted) continue;
+        lifted->SetPosition(mark->Position());
+        liftedMarks_.emplace_back(mark, lifted);
+    }
+    liftedOn_ = step.obj;
+}
+
+void UITutorialBase::DropMarks() {
+    for (const auto& [mark, lifted] : liftedMarks_) {
+        if (lifted) lifted->DestroyNow();
+    }
+    liftedMarks_.clear();
+}
+
+void UITutorialBase::LateUpdate() {
+    for (const auto& [mark, lifted] : liftedMarks_) {
+        if (mark && lifted) lifted->SetActive(mark->ActiveSelf() && liftedOn_ && liftedOn_->Active());
     }
 }
 

@@ -77,6 +77,9 @@ struct SpeechFit {
     // alike.
     std::vector<Rect> texts;
     float textRoom = 0;
+    // How far the content is grown beyond what it shows, as the box's sprite reaches beyond its frame; the portrait,
+    // which has no such edge, is weighed against it shrunk by as much.
+    float frameInset = 0;
     // The step's own controls beside its frame, such as a button that the step asks for: they weigh as the control.
     std::vector<Rect> parts;
     // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
@@ -195,6 +198,7 @@ protected:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     Routine CheckRoutine();
@@ -205,12 +209,19 @@ private:
     void SetBackground(IngameTutorialObj::Background background);
     void PlaceSpeech(const IngameTutorialObj& step);
     void LightUp(Ref<Node> subject);
+    // A step's copy of a control shows the marks that the control shows, such as a badge of news, as the control
+    // shows them.
+    void LiftMarks(const IngameTutorialObj& step);
+    void DropMarks();
     void AddEffect(std::string_view path);
     void LeaveTalkCamera(float depth);
     const std::string& ScriptName() const;
 
     bool LostItsScreen() const;
 
+    // Each mark of the control below, with its copy on the step's copy of that control.
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> liftedMarks_;
+    Ref<Node> liftedOn_;
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
     float shadeAlpha_ = 1;
