@@ -192,4 +192,20 @@ void SkipQuests(Character& character) {
 void GiveQuest(Character& character, int index, int step) {
     character.records.Get<QuestLog>().running.push_back({.index = index, .step = step});
 }
+
+void PlaceOnMainQuest(Character& character, const XML_Quest2_Table& quests) {
+    const auto main = std::ranges::find(quests.quest, TXGameTable::E_QUEST_TYPE::qt_main, &XML_Quest2::quest_type);
+    if (main == quests.quest.end()) return;
+    QuestLog& log = character.records.Get<QuestLog>();
+    std::set<int> passed;
+    const XML_Quest2* at = &*main;
+    while (true) {
+        passed.insert(at->index);
+        const XML_Quest2* next = quests.Find(at->next_quest).Get();
+        if (!next || next->lv > character.level || passed.contains(next->index)) break;
+        log.finished.push_back(at->index);
+        at = next;
+    }
+    log.running.push_back({.index = at->index, .type = static_cast<int>(at->quest_type), .step = 1});
+}
 }  // namespace halcyra::sandbox

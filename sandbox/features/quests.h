@@ -3,11 +3,18 @@
 
 #include "sandbox/store/character.h"
 
+namespace halcyra::TXGameTable {
+struct XML_Quest2_Table;
+}
+
 namespace halcyra::sandbox {
 
 // The character is given no quest, as if it had played them all; for characters that try other things.
 void SkipQuests(Character& character);
 // The character holds the quest at that step, as if it had played so far.
 void GiveQuest(Character& character, int index, int step);
+// The character has played the main quests that its level has left behind, and holds the first task of the last one
+// along the chain whose level it reaches.
+void PlaceOnMainQuest(Character& character, const TXGameTable::XML_Quest2_Table& quests);
 
 }  // namespace halcyra::sandbox

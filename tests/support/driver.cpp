@@ -5,10 +5,12 @@
 #include "app/resources/resource_manager.h"
 #include "base/xml.h"
 #include "data/loading/table_manager.h"
+#include "data/tables/quest_table.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/window.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "sandbox/features/quests.h"
 #include "support/core/packed_content.h"
 #include "support/core/traffic.h"
 #include "support/enter_world.h"
@@ -41,10 +43,15 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-std::optional<Hero> ParseHero(std::string_view classAndLevel) {
-    if (classAndLevel.empty()) return std::nullopt;
+// The character stands where a player of its level would: at the main quest that its level reaches.
+Hero ParseHero(std::string_view classAndLevel, const sandbox::GameServer& server) {
     const auto [pcClass, level] = SplitFirstWord(classAndLevel);
-    return Hero{.pcClass = Parse<int>(pcClass), .level = Parse<int>(level)};
+    return Hero{.pcClass = Parse<int>(pcClass),
+                .level = Parse<int>(level),
+                .hasQuests = true,
+                .prepare = [&server](sandbox::Character& hero) {
+                    sandbox::PlaceOnMainQuest(hero, server.Table<TXGameTable::XML_Quest2_Table>());
+                }};
 }
 
 void SetUpBlankRun() {
@@ -122,7 +129,9 @@ void Driver::Run(std::string_view line, std::ostream& output) {
     if (command == "wait-for") return WaitFor(argument);
     if (command == "wait") return Wait(Parse<double>(argument));
     if (command == "type") return Type(argument);
-    if (command == "enter-world") return EnterWorld(*this, ParseHero(argument));
+    if (command == "enter-world") {
+        return EnterWorld(*this, argument.empty() ? std::nullopt : std::optional(ParseHero(argument, Servers().game)));
+    }
     if (command == "back") return Back();
     if (command == "shot") return Shot(argument);
     if (command == "hold") {

@@ -150,6 +150,22 @@ TEST_F(SampleReferences, AStageIsAQuestOfItsOwn) {
     }
 }
 
+// A quest gives every class the same reward, so what it gives is for any class: no class's weapon.
+TEST_F(SampleReferences, QuestRewardsFitEveryClass) {
+    int items = 0;
+    for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
+        const auto reward = quest.Reward();
+        if (!reward) continue;
+        for (const int index : reward->item_index) {
+            const auto item = tables.Get<XML_Item_Table>()->Find(index);
+            if (!item) continue;
+            ++items;
+            EXPECT_EQ(item->userclass, XML_Item::kAnyClass) << "quest " << quest.index << " gives " << item->name;
+        }
+    }
+    EXPECT_GT(items, 0);
+}
+
 // Each dungeon, tower, raid and world-boss map fights kin of its own: no body is met in two of them, and each boss is
 // its place's own.
 TEST_F(SampleReferences, EachPlaceFightsBodiesOfItsOwn) {

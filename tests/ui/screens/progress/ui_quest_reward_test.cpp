@@ -24,7 +24,7 @@ TEST_F(QuestScreenTest, TheRewardScreenShowsGoldAsMoneyAndOtherItemsAsNamedIcons
         EXPECT_TRUE(item->nameLabel->GetNode().ActiveSelf());
         names.push_back(item->nameLabel->Text());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"병사의 창", "소형 마나 물약"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"병사의 투구", "소형 마나 물약"}));
     const Node* first = screen->ItemIconGrid->GetNode().Children().front();
     const int childrenOfAnIcon = first->ChildCount();
 
