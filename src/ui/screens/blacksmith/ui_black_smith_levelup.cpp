@@ -550,6 +550,7 @@ void UIBlackSmith_Levelup::OpenResult(const ItemData& item, int before, int next
     ResultIemIcon->SetItemData(item.CreateCloneData());
     ShowStats(item, {before, item.itemEnchat_Level}, {nextLevel, item.itemEnchat_Level}, false,
               {label_result_stat_title, label_result_value, label_result_next_value});
+    FitResult();
     if (m_uiCloneSource) m_uiCloneSource->RefresUIInfo();
     if (item.itemLevel < item.itemLevelMAX && MainItem() && IsHeld(item)) {
         SetUIRawsitemList();
@@ -557,6 +558,16 @@ void UIBlackSmith_Levelup::OpenResult(const ItemData& item, int before, int next
     } else {
         Release_SrcItem();
     }
+}
+
+// The lines of stats that the piece lacks are left out, and the window ends under the last one it has.
+void UIBlackSmith_Levelup::FitResult() {
+    for (const Ref<Label>& title : label_result_stat_title) {
+        if (const Ref<Node> line = title->GetNode().Parent()) line->SetActive(!title->Text().empty());
+    }
+    const Ref<Node> dialog = goResult->GetNode().Find("Popup");
+    const Ref<Widget> window = dialog ? dialog->Get<Widget>() : nullptr;
+    if (window) window->Reflow();
 }
 
 }  // namespace halcyra

@@ -82,6 +82,7 @@ private:
     Routine StartEffect();
     void LevelUpOK();
     void OpenResult(const ItemData& item, int beforeLevel, int nextLevel);
+    void FitResult();
     void AddResourceStone();
 
     Ref<UIBlackSmith_Item> m_uiCloneSource;

@@ -345,6 +345,54 @@ TEST_F(WorkshopTabs, ALevelledItemThatLeftTheBagMeanwhileIsNoLongerChosen) {
     EXPECT_FALSE(tab->GetNode().FindInTree("Item_1"));
 }
 
+// The level-up result names both levels as levels and has a line for each stat the piece has, with the window ending
+// under the last of them.
+TEST_F(WorkshopTabs, TheLevelUpResultHasALineForEachStatOfThePiece) {
+    constexpr int kHelmet = 102;
+    constexpr int kMaterialHelmet = 101;
+    const struct {
+        int piece, material, type;
+        size_t lines;
+    } cases[] = {{kSword, kMaterialSword, 0, 2}, {kHelmet, kMaterialHelmet, 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        player->itemList.clear();
+        Own(1, c.piece);
+        Own(2, c.material);
+        OpenWorkshop("0");
+        const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
+        tab->ClickTabToInsideInven(c.type);
+        TapRow(1);
+        TapRow(2);
+        tab->OnLevelUpClick();
+        tab->RecvData(1, 2, 0);
+        for (int frame = 0; frame < 600 && UIBlackSmith::instance->isPlayDirection; ++frame) Step();
+        const Ref<Node> result = tab->GetNode().FindInTree("Result");
+        ASSERT_TRUE(result->Active());
+        // Past the window's opening tween.
+        for (int frame = 0; frame < 30; ++frame) Step();
+
+        std::vector<std::string> levels;
+        for (const Ref<Label>& label : result->FindInTree("Levels")->GetAllInTree<Label>()) {
+            levels.push_back(label->Text());
+        }
+        EXPECT_EQ(levels, (std::vector<std::string>{"Lv.", "1", "Lv.", "2"}));
+        const Ref<Node> dialog = result->Find("Popup");
+        std::vector<Ref<Widget>> lines;
+        for (int i = 0; i < dialog->ChildCount(); ++i) {
+            const Ref<Node> line = dialog->Child(i);
+            if (line->Name() == "StatLine" && line->Active()) lines.push_back(line->Get<Widget>());
+        }
+        ASSERT_EQ(lines.size(), c.lines);
+        const Ref<Widget> window = dialog->Get<Widget>();
+        const Ref<Widget> button = result->FindInTree("Confirm")->Get<Widget>();
+        // One gap of the window's column between the last line and the button, and no room for a line more.
+        EXPECT_NEAR(lines.back()->WorldRect().min.y - button->WorldRect().max.y, 16, 1);
+        EXPECT_LT(button->WorldRect().min.y - window->WorldRect().min.y, 40);
+        result->SetActive(false);
+    }
+}
+
 // The counter beside the level-up list tells the bag's room, whichever of its two lists shows.
 TEST_F(WorkshopTabs, TheLevelUpTabCountsTheBagWithEitherList) {
     player->MY_INVENTORY_COUNT = 100;

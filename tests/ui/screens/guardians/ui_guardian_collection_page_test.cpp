@@ -105,6 +105,25 @@ TEST_F(GuardianCollectionPageTest, ARowWritesALineForEachBonusItHas) {
     EXPECT_TRUE(page.collectionItemList[2]->statLabel->Text().starts_with("[7C9FB2]\n"));
 }
 
+// A collection of three bonuses fills its row's height with them, yet its first and last lines keep clear of the
+// plate's edges.
+TEST_F(GuardianCollectionPageTest, ThreeBonusLinesKeepClearOfTheRowsEdges) {
+    UseGameData(R"(<guardian_collection_info>
+        <guardian_collect_info index="1" grade="1" desc="셋" guardian_index_01="11" attr_type_1="a_dmg" attr_value_1="50"
+                               attr_type_2="a_critical_prob" attr_value_2="200" attr_type_3="a_max_hp" attr_value_3="1000"/>
+    </guardian_collection_info>)");
+    const UIGuardianCollectionPage& page = Open();
+    const Ref<UIGuardianCollectionListItem>& row = page.collectionItemList[0];
+    const Rect plate = row->GetNode().Get<Widget>()->WorldRect();
+    const Rect box = row->statLabel->WorldRect();
+    const float textHeight = row->statLabel->TextSize().y;
+    ASSERT_EQ(std::ranges::count(row->statLabel->Text(), '\n'), 2);
+    ASSERT_LE(textHeight, box.Size().y) << "all three lines are shown";
+    const float middle = (box.min.y + box.max.y) / 2;
+    EXPECT_GE(plate.max.y - (middle + textHeight / 2), 5);
+    EXPECT_GE((middle - textHeight / 2) - plate.min.y, 5);
+}
+
 // A row's mark tells whether its collection is complete; the row whose guardians are shown under it trades its mark
 // for the open one and is lit, until it or another row is tapped.
 TEST_F(GuardianCollectionPageTest, EachRowsMarkTellsItsStateAndTheOpenRowIsLit) {
