@@ -1012,6 +1012,13 @@ TEST_F(TutorialTest, ACopyOfAControlShowsTheControlsMarks) {
     badge->SetActive(true);
     Step();
     EXPECT_EQ(shown("badge").size(), 1u);
+    below->SetActive(false);
+    Step();
+    EXPECT_TRUE(shown("badge").empty()) << "the control's screen is hidden";
+    below->SetActive(true);
+    badge->DestroyNow();
+    Step();
+    EXPECT_TRUE(shown("badge").empty()) << "the mark is gone";
 
     page->Touch();
     Step();

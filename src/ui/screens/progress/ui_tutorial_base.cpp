@@ -1158,8 +1158,9 @@ void UITutorialBase::DropMarks() {
 }
 
 void UITutorialBase::LateUpdate() {
+    // A mark shows on the copy while it shows on the control: hidden with its screen, or gone, it hides there too.
     for (const auto& [mark, lifted] : liftedMarks_) {
-        if (mark && lifted) lifted->SetActive(mark->ActiveSelf() && liftedOn_ && liftedOn_->Active());
+        if (lifted) lifted->SetActive(mark && mark->Active() && !mark->Dying() && liftedOn_ && liftedOn_->Active());
     }
 }
 
