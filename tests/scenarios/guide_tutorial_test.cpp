@@ -28,7 +28,7 @@ protected:
         WaitFor("확인");
     }
 
-    // The new level's show comes a moment later and closes the screens; the player answers the question after it.
+    // The new level's show comes a moment later, behind the question; the player answers the question after it.
     void AwaitTutorialAfterLevelUp() {
         AwaitTutorial();
         WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);

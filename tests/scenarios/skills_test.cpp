@@ -8,12 +8,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "presentation/camera/camera_controller.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/tutorials/ui_passive_skill_tutorial.h"
 #include "ui/screens/progress/tutorials/ui_skill_tutorial.h"
 #include "ui/screens/progress/ui_skill.h"
@@ -215,6 +217,31 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     Next();
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "the screens close";
     Next(2);
+    TakeReward();
+}
+
+// The new level's show comes while the tutorial works on the skill screen: it plays behind the screen rather than close
+// it, and the steps go on there. A screen that goes all the same, as anything that closes the screens takes it, ends
+// the tutorial, which would otherwise frame what lies below.
+TEST_F(SkillTutorialScenario, ALevelUpLeavesTheTutorialItsScreenAndAScreenThatGoesEndsIt) {
+    Enter(1);
+    Tap("OpenSkillScreen");
+    Step(2);
+    ASSERT_TRUE(UISkill::instance);
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 31);
+    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
+    Step(2);
+    ASSERT_TRUE(UISkill::instance) << "the show leaves the screen open";
+    EXPECT_LT(UILevelupShow::instance->GetNode().SiblingIndex(), UISkill::instance->GetNode().SiblingIndex())
+        << "and lies behind it";
+    EXPECT_EQ(TutorialStep(), 1);
+    Tap("PickSkill");
+    Step(2);
+    EXPECT_EQ(TutorialStep(), 2);
+
+    UIGameMenu::instance->Close_Window();
+    Step(2);
+    EXPECT_FALSE(UITutorialBase::instance);
     TakeReward();
 }
 

@@ -64,9 +64,16 @@ void UIGameMenu::OpenEventPakage() {
 }
 
 void UIGameMenu::OpenLevelupShow() {
-    Close_Window();
+    // A tutorial walks the player through the screens that are open, and would go on over nothing without them: the
+    // show then leaves them open and plays behind them, where it neither covers what the tutorial frames nor stands in
+    // for it.
+    const bool isTutorialShown = static_cast<bool>(UITutorialBase::instance);
+    if (!isTutorialShown) Close_Window();
     if (UILevelupShow::instance) UILevelupShow::instance->GetNode().DestroyNow();
-    if (const Ref<Node> window = Open(UI_TYPE::UILEVELUPSHOW)) window->SetLocalScale(kReducedScale);
+    const Ref<Node> window = Open(UI_TYPE::UILEVELUPSHOW);
+    if (!window) return;
+    window->SetLocalScale(kReducedScale);
+    if (isTutorialShown) window->SetSiblingIndex(0);
 }
 
 void UIGameMenu::OpenDungeonResult() {

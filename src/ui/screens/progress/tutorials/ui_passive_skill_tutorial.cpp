@@ -41,7 +41,7 @@ void UIPassiveSkillTutorial::ClickSkillUp() {
 }
 
 // The tab is chosen again on the way from the field, where the screen may have opened on the other one. Without the
-// screen the steps go on: the first that reads it closes the tutorial.
+// screen the step closes the tutorial as it waits.
 void UIPassiveSkillTutorial::SelectPassiveTab(Ref<Node> /*step*/) {
     skill_tutorial::SelectPassiveTab();
 }
