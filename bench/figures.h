@@ -46,5 +46,7 @@ void MeasureWorld(Figures& figures);
 void MeasurePatch(Figures& figures);
 // The crowds of the world measure alone, for comparing builds and for profiling.
 void MeasureCrowds(Figures& figures);
+// The smallest and the largest crowd over a few frames, for a simulator of the caches.
+void MeasureCrowdsBriefly(Figures& figures);
 
 }  // namespace halcyra::bench

@@ -1,6 +1,7 @@
 // Measures the client's speed and prints one "name value" line for each figure, after notes on how they came out.
 // Names of measures as arguments (broadcast, tables, world, patch) run only those; "crowd" runs the world's crowds
-// alone, for comparing builds and for profiling. With --runs N the measures run in N processes of their own, one
+// alone, for comparing builds and for profiling, and "crowd-brief" only the smallest and the largest over a few frames,
+// for a run under a simulator of the caches. With --runs N the measures run in N processes of their own, one
 // after the other, and each figure is the median of the N, with the minimum beside it in a note: one run's figures
 // swing with the other work on the machine. Figures that the table of docs/speed.md does not list, such as each
 // crowd's frame, come after its figures in a run's lines, and in notes after several runs.
@@ -38,7 +39,7 @@ bool InTable(std::string_view name) {
 }
 
 // Measures that run only when named.
-constexpr std::string_view kNamedOnly[] = {"crowd"};
+constexpr std::string_view kNamedOnly[] = {"crowd", "crowd-brief"};
 
 // Measures of that name only, for profiling one of them; all the figures' measures by default.
 bool Chosen(const std::vector<std::string>& measures, std::string_view measure) {
@@ -54,11 +55,10 @@ int RunOnce(const std::vector<std::string>& chosen) {
     std::string lines;
     try {
         const std::pair<std::string_view, void (*)(bench::Figures&)> measures[] = {
-            {"broadcast", bench::MeasureBroadcast},
-            {"tables", bench::MeasureTableLoad},
-            {"world", bench::MeasureWorld},
-            {"patch", bench::MeasurePatch},
-            {"crowd", bench::MeasureCrowds}};
+            {"broadcast", bench::MeasureBroadcast}, {"tables", bench::MeasureTableLoad},
+            {"world", bench::MeasureWorld},         {"patch", bench::MeasurePatch},
+            {"crowd", bench::MeasureCrowds},        {"crowd-brief", bench::MeasureCrowdsBriefly},
+        };
         for (const auto& [name, measure] : measures) {
             if (!Chosen(chosen, name)) continue;
             const double started = bench::WallSeconds();

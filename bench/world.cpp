@@ -50,6 +50,7 @@ constexpr int kWarmUpFrames = 30;
 // Each member of a crowd takes a turn in so many frames; a crowd's frame is the median of the means of these turns.
 constexpr int kTurnFrames = 15;
 constexpr int kMeasuredTurns = 8;
+constexpr int kBriefTurns = 2;
 
 constexpr int kBurstBodies = 30;
 constexpr int kSmallBurst = 2000;
@@ -162,6 +163,19 @@ public:
         figures.Add("crowd_growth", large.PerObject() / small.PerObject());
         figures.Add(fmt::format("crowd_growth_at_{}", middle.objects), middle.PerObject() / small.PerObject());
         figures.Add("peak_mib", *peak);
+    }
+
+    // The smallest crowd and the largest, once each and over fewer turns, for a run under a simulator of the caches,
+    // which is some fifty times slower: each crowd's frame alone, which swings too much to compare builds by.
+    void MeasureCrowdBriefly(Figures& figures) {
+        Monsters().areFrozen = false;
+        measuredTurns_ = kBriefTurns;
+        for (const int times : {kCrowdSizes[0].times, std::end(kCrowdSizes)[-1].times}) {
+            const CrowdCost cost = MeasureCrowdOf(times);
+            Figures::Note(fmt::format("crowd of {} objects ({:.0f} held by the client): {:.2f} ms a frame",
+                                      cost.objects, cost.held, cost.frame * 1e3));
+            figures.Add(fmt::format("crowd_{}_frame_ms", cost.objects), cost.frame * 1e3);
+        }
     }
 
     void MeasureMapChanges(Figures& figures) {
@@ -278,7 +292,8 @@ private:
 
     // A crowd of so many times the smallest, raised, fought in for kWarmUpFrames, measured over kMeasuredTurns, and
     // sent away again. The median of the turns passes over a turn that other work on the machine slowed.
-    CrowdCost MeasureCrowdOf(int times) {
+    // Kept out of line, like CrowdFrame, so that a profiler can be told to count or dump around them.
+    [[gnu::noinline]] CrowdCost MeasureCrowdOf(int times) {
         CrowdCost cost{.objects = (kCrowdPlayers + kCrowdMonsters) * times};
         AddCrowd(kCrowdPlayers * times, kCrowdMonsters * times);
         for (int frame = 0; frame < kWarmUpFrames; ++frame) CrowdFrame();
@@ -287,7 +302,7 @@ private:
         std::vector<double> turns;
         double painting = 0;
         size_t held = 0;
-        for (int turn = 0; turn < kMeasuredTurns; ++turn) {
+        for (int turn = 0; turn < measuredTurns_; ++turn) {
             const double before = game_.frameSeconds;
             for (int frame = 0; frame < kTurnFrames; ++frame) {
                 CrowdFrame();
@@ -299,16 +314,17 @@ private:
             turns.push_back((game_.frameSeconds - before) / kTurnFrames);
         }
         std::ranges::sort(turns);
-        cost.frame = (turns[kMeasuredTurns / 2 - 1] + turns[kMeasuredTurns / 2]) / 2;
-        cost.painting = painting / (kMeasuredTurns * kTurnFrames);
-        cost.held = static_cast<double>(held) / (kMeasuredTurns * kTurnFrames);
+        const size_t middle = turns.size() / 2;
+        cost.frame = (turns[middle - 1] + turns[middle]) / 2;
+        cost.painting = painting / (measuredTurns_ * kTurnFrames);
+        cost.held = static_cast<double>(held) / (measuredTurns_ * kTurnFrames);
         RemoveCrowd();
         return cost;
     }
 
     // Each member of the crowd takes a turn every quarter of a second: it strikes the nearest monster within reach,
     // or runs somewhere else in the crowd.
-    void CrowdFrame() {
+    [[gnu::noinline]] void CrowdFrame() {
         const int turn = frame_++ % kTurnFrames;
         if (turn == 0) ReplaceTheFallen();
         for (size_t member = 0; member < crowdPlayers_.size(); ++member) {
@@ -427,6 +443,7 @@ private:
     float crowdRadius_ = 0;
     int frame_ = 0;
     int mapChanges_ = 0;
+    int measuredTurns_ = kMeasuredTurns;
 };
 
 }  // namespace
@@ -435,6 +452,12 @@ void MeasureCrowds(Figures& figures) {
     WorldBench bench;
     bench.Enter();
     bench.MeasureCrowd(figures);
+}
+
+void MeasureCrowdsBriefly(Figures& figures) {
+    WorldBench bench;
+    bench.Enter();
+    bench.MeasureCrowdBriefly(figures);
 }
 
 void MeasureWorld(Figures& figures) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model_root.h"
@@ -61,7 +62,8 @@ struct AnimatorSystem {
                     if (camera.layers.bits != 0) views.emplace_back(camera.GetViewpoint().worldToClip);
                 });
             }
-            shown.ForEach([&](Animator& animator) { animator.Step(Time::Delta(), &views); });
+            shown.ForEach([&](Animator& animator) { animator.Step(Time::Delta(), &views); },
+                          [](const Animator& next) { next.PrefetchStep(); });
         });
     }
 
@@ -192,6 +194,13 @@ bool Animator::PoseDue(const std::vector<Frustum>& views) {
         return true;
     }
     return false;
+}
+
+void Animator::PrefetchStep() const {
+    constexpr size_t kLine = 64;
+    const auto* node = reinterpret_cast<const char*>(&GetNode());
+    for (size_t at = 0; at < sizeof(Node); at += kLine) Prefetch(node + at);
+    poser_.PrefetchPose();
 }
 
 bool Animator::OnlyMoves(const Playing& playing) const {

@@ -104,6 +104,8 @@ private:
     // A body that no camera may see is posed on every few frames only, enough for the sockets that effects start
     // from. Clips that switch nodes on or write numbers are posed always, since what they drive may be heard or read.
     bool PoseDue(const std::vector<Frustum>& views);
+    // Asks the memory, a few animators ahead, for the body's node and the poser's slots, which the step reads.
+    void PrefetchStep() const;
     bool OnlyMoves(const Playing& playing) const;
     void Reset();
     void Ask(std::string_view state, Request request);

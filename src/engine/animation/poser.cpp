@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/prefetch.h"
 #include "engine/scene/component.h"
 
 namespace halcyra {
@@ -62,6 +63,13 @@ void Poser::Apply() {
             Write(i, slot.blend);
         }
     }
+}
+
+void Poser::PrefetchPose() const {
+    // Each slot fills a line; a body's first slots are enough for the memory to be busy while the step begins.
+    constexpr size_t kSlotsAhead = 16;
+    for (size_t i = 0; i < std::min(slots_.size(), kSlotsAhead); ++i) Prefetch(&slots_[i]);
+    if (!bindings_.empty()) Prefetch(bindings_.data());
 }
 
 uint32_t Poser::SlotFor(Node& root, const AnimationChannel& channel) {

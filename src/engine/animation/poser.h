@@ -17,6 +17,8 @@ public:
     void Add(Node& root, const AnimationClip& clip, float time, float weight = 1);
     // A transform that the last pose moved and this one leaves out goes back to where it was at first.
     void Apply();
+    // Asks the memory for the first slots and the bindings that the next pose reads. It reads nothing of them.
+    void PrefetchPose() const;
 
 private:
     // One property of one node. What a pose reads and writes fills one cache line, and a body's slots lie side by

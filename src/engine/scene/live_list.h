@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/prefetch.h"
@@ -38,8 +39,28 @@ public:
         }
     }
 
+    // The same, for members whose step reaches through them into records of their own: the whole of a member is asked
+    // for kAhead places before its turn, and `ahead` is shown it kNear places before, when it has come, so that it
+    // can ask for those records in turn. `ahead` must change nothing.
+    template <class Visit, class Ahead>
+    void ForEach(Visit&& visit, Ahead&& ahead) {
+        const Walk walk(*this);
+        for (size_t i = 0, end = members_.size(); i < end; ++i) {
+            if (i + kAhead < end && members_[i + kAhead]) PrefetchWhole(*members_[i + kAhead]);
+            if (i + kNear < end && members_[i + kNear]) ahead(std::as_const(*members_[i + kNear]));
+            if (members_[i]) visit(*members_[i]);
+        }
+    }
+
 private:
     static constexpr size_t kAhead = 4;
+    static constexpr size_t kNear = 2;
+    static constexpr size_t kLine = 64;
+
+    static void PrefetchWhole(const T& member) {
+        const auto* bytes = reinterpret_cast<const char*>(&member);
+        for (size_t at = 0; at < sizeof(T); at += kLine) Prefetch(bytes + at);
+    }
 
     struct Walk {
         explicit Walk(LiveList& walked) : list(walked) { ++list.walks_; }
