@@ -5,6 +5,7 @@
 #include "app/resources/resource_manager.h"
 #include "base/xml.h"
 #include "data/loading/table_manager.h"
+#include "data/tables/class_table.h"
 #include "data/tables/quest_table.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/window.h"
@@ -45,11 +46,13 @@ double ThreadSeconds() {
 
 // The character stands where a player of its level would: at the main quest that its level reaches.
 Hero ParseHero(std::string_view classAndLevel, const sandbox::GameServer& server) {
-    const auto [pcClass, level] = SplitFirstWord(classAndLevel);
-    return Hero{.pcClass = Parse<int>(pcClass),
-                .level = Parse<int>(level),
-                .hasQuests = true,
-                .prepare = [&server](sandbox::Character& hero) {
+    const auto [classText, levelText] = SplitFirstWord(classAndLevel);
+    const int pcClass = Parse<int>(classText);
+    const int level = Parse<int>(levelText);
+    // A level that the class table has no row for would make a character with no stats at all.
+    if (!server.Table<TXGameTable::XML_ClassDataTable>().getClassLevelInfo(pcClass, level))
+        throw Error(fmt::format("the class table has no level {} for class {}", level, pcClass));
+    return Hero{.pcClass = pcClass, .level = level, .hasQuests = true, .prepare = [&server](sandbox::Character& hero) {
                     sandbox::PlaceOnMainQuest(hero, server.Table<TXGameTable::XML_Quest2_Table>());
                 }};
 }
