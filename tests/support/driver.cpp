@@ -49,8 +49,10 @@ Hero ParseHero(std::string_view classAndLevel, const sandbox::GameServer& server
     const auto [classText, levelText] = SplitFirstWord(classAndLevel);
     const int pcClass = Parse<int>(classText);
     const int level = Parse<int>(levelText);
-    // A level that the class table has no row for would make a character with no stats at all.
-    if (!server.Table<TXGameTable::XML_ClassDataTable>().getClassLevelInfo(pcClass, level))
+    // A class or a level that the class table has no row for would make a character with no stats at all.
+    const auto& classes = server.Table<TXGameTable::XML_ClassDataTable>();
+    if (!classes.classList.Find(pcClass)) throw Error(fmt::format("the class table has no class {}", pcClass));
+    if (!classes.getClassLevelInfo(pcClass, level))
         throw Error(fmt::format("the class table has no level {} for class {}", level, pcClass));
     return Hero{.pcClass = pcClass, .level = level, .hasQuests = true, .prepare = [&server](sandbox::Character& hero) {
                     sandbox::PlaceOnMainQuest(hero, server.Table<TXGameTable::XML_Quest2_Table>());
