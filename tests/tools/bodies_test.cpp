@@ -1,4 +1,5 @@
 // The generated bodies and sounds, as the game loads them.
+#include "data/util/hair_colors.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/render/model_root.h"
@@ -75,6 +76,25 @@ TEST_F(BodiesTest, EveryClassHasTheStatesAndPartsThatTheGameAsksFor) {
         }
         body->DestroyNow();
     }
+}
+
+// The class page shows a class as the looks page will first dress it: hair style and colour choice 01.
+TEST_F(BodiesTest, TheCreationPreviewsWearTheFirstHairColourOfTheLooksPage) {
+    int classes = 0;
+    VisitElements(ReadXmlFile(SourceDir() / "content/tables/Table_Char.xml"), [&](const XmlElement& row) {
+        if (row.name != "character") return;
+        ++classes;
+        const Color first = CommonUtil::getHairColor(std::stoi(row.Get("class_type")), 0, 0);
+        for (const char* look : {"_base", "_costume"}) {
+            SCOPED_TRACE(row.Get("path") + look);
+            const Ref<Node> preview = Make(row.Get("path") + look);
+            const Ref<Node> hair = preview->FindInTree("char_hair_a");
+            ASSERT_TRUE(hair);
+            EXPECT_EQ(hair->Get<SkinnedMesh>()->GetMaterial()->MainColor(), first);
+            preview->DestroyNow();
+        }
+    });
+    EXPECT_EQ(classes, 5);
 }
 
 TEST_F(BodiesTest, EveryCreatureOfTheTablesMovesAndDies) {
