@@ -1,6 +1,8 @@
 // The skill screen, played by taps: learning, raising and resetting skills, and the pad's slots.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
@@ -289,6 +291,34 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
         const bool isHidden = bubble.Intersection(*whole) == *whole || guide.Intersection(*whole) == *whole;
         EXPECT_TRUE(isHidden || !(whole->Overlaps(bubble) || whole->Overlaps(guide))) << name << " cut";
     }
+}
+
+// Standing on the open ground, far from the menu button at the top right, the box's tail leads on as a row of marks to
+// just short of the button, each nearer than the one before, none over it.
+TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
+    Enter(1);
+    Step(30);
+    const UITutorialBase& page = *UITutorialBase::instance;
+    const UITutorialTextBox& box = *page.textBox;
+    ASSERT_TRUE(box.tail && box.tail->GetNode().Active());
+    const Rect button = page.tutorialObjs[page.currStep].obj->Get<Widget>()->WorldRect();
+    std::vector<Rect> marks;
+    for (const Node* child : box.GetNode().Children()) {
+        if (child->Name() == "PointerMark" && child->Active()) marks.push_back(child->Get<Widget>()->WorldRect());
+    }
+    ASSERT_GE(marks.size(), 4u);
+    const auto apart = [](const Rect& one, const Rect& other) {
+        const Vec2 gaps = glm::max(one.min - other.max, other.min - one.max);
+        return std::max(gaps.x, gaps.y);
+    };
+    EXPECT_GT(apart(box.tail->WorldRect(), button), 120) << "the tail alone stands far off";
+    float was = apart(box.tail->WorldRect(), button);
+    for (const Rect& mark : marks) {
+        EXPECT_FALSE(mark.Overlaps(button)) << "over the button";
+        EXPECT_LT(apart(mark, button), was) << "nearer each";
+        was = apart(mark, button);
+    }
+    EXPECT_LE(was, 40) << "the last just short of the button";
 }
 
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {

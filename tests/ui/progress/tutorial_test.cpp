@@ -2,6 +2,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "data/util/system_text.h"
 #include "engine/render/camera.h"
@@ -291,6 +292,51 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
 // where inside they would hide texts; and between two texts they settle into a gap that only just holds them, wherever
 // it lies.
+// A control far off is shown the way by a row of marks from the tail's tip straight towards its middle, evenly spaced,
+// the first within a step of the tip and the last just short of the control; a nearer one gets none.
+TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
+    const float spacing = 26;
+    const float clearance = 20;
+    const float far = 120;
+    struct Case {
+        const char* name;
+        Vec2 tip;
+        Rect control;
+        bool isLed;
+    };
+    const Case cases[] = {
+        {"up and to the right", {0, 0}, {{430, 150}, {494, 214}}, true},
+        {"straight to the left", {0, 0}, {{-600, -32}, {-536, 32}}, true},
+        {"down, from off the origin", {100, 50}, {{68, -400}, {132, -336}}, true},
+        {"just beyond the reach", {0, 0}, {{far + clearance + 2, -32}, {far + clearance + 66, 32}}, true},
+        {"just within it", {0, 0}, {{far + clearance - 2, -32}, {far + clearance + 62, 32}}, false},
+        {"close by", {0, 0}, {{30, 30}, {94, 94}}, false},
+        {"around the tip", {0, 0}, {{-32, -32}, {32, 32}}, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec2> marks = PointerMarks(c.tip, c.control, spacing, clearance, far);
+        ASSERT_EQ(!marks.empty(), c.isLed) << c.name;
+        if (marks.empty()) continue;
+        const Vec2 way = glm::normalize(c.control.Center() - c.tip);
+        const Rect kept = c.control.Inset({-clearance, -clearance, -clearance, -clearance});
+        Vec2 from = c.tip;
+        const float step = glm::distance(c.tip, marks.front());
+        for (const Vec2 mark : marks) {
+            const Vec2 offset = mark - c.tip;
+            EXPECT_NEAR(offset.x * way.y - offset.y * way.x, 0, 0.01f) << c.name << ": on the way to the middle";
+            EXPECT_GT(glm::dot(offset, way), 0) << c.name << ": ahead of the tip";
+            EXPECT_LE(glm::distance(from, mark), spacing + 0.01f) << c.name;
+            EXPECT_NEAR(glm::distance(from, mark), step, 0.01f) << c.name << ": evenly spaced";
+            EXPECT_FALSE(kept.Inset({0.01f, 0.01f, 0.01f, 0.01f}).Contains(mark)) << c.name << ": off the control";
+            from = mark;
+        }
+        const Vec2 last = marks.back();
+        const Vec2 nearest = glm::clamp(last, c.control.min, c.control.max);
+        EXPECT_NEAR(std::max(std::abs(last.x - nearest.x), std::abs(last.y - nearest.y)), clearance, 0.01f)
+            << c.name << ": the last just short of the control";
+    }
+}
+
 TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
     const Rect screen{{-626, -346}, {626, 282}};
     const Rect bubble{{-220, -60}, {220, 60}};

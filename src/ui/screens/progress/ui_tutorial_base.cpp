@@ -67,6 +67,11 @@ constexpr float kTailUnder = 12;
 // The tail keeps off the frame's corners, and the box leaves it this much room before the control.
 constexpr float kCornerRoom = 34;
 constexpr float kTailRoom = 22;
+// A control further off than this from the tail's tip is shown the way by the pointer's marks, set no further apart
+// than this and kept this far off the control's edge.
+constexpr float kPointerFar = 120;
+constexpr float kPointerSpacing = 26;
+constexpr float kPointerClearance = 8;
 // The box and the portrait keep off the screen's edges, and out of the title bar of the screen below, whose line is
 // edge enough: right under it they leave the screen's first row all the room there is.
 constexpr float kSpeechMargin = 14;
@@ -248,6 +253,7 @@ void UITutorialTextBox::Describe(Type<UITutorialTextBox>& type) {
     type.Field("textLabel", &UITutorialTextBox::textLabel);
     type.Field("touchIcon", &UITutorialTextBox::touchIcon);
     type.Field("tail", &UITutorialTextBox::tail).Optional();
+    type.Field("pointerMark", &UITutorialTextBox::pointerMark).Optional();
 }
 
 bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
@@ -332,6 +338,7 @@ void UITutorialTextBox::LateUpdate() {
     const bool isShown = GetNode().ActiveSelf() && subject && !subject->WorldRect().Empty();
     if (!isShown) {
         if (tail) tail->GetNode().SetActive(false);
+        HidePointer();
         return;
     }
     const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
@@ -341,6 +348,7 @@ void UITutorialTextBox::LateUpdate() {
         StandBeside(target, unit);
     }
     if (tail) TurnTail(target, unit);
+    LeadOn(target, unit);
 }
 
 // The frame is drawn inside the sprite's edge.
@@ -576,6 +584,40 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
     tailNode.SetActive(true);
     tailNode.SetPosition({place.x, place.y, tailNode.Position().z});
     tailNode.SetLocalRotation(FromEuler({0, 0, from->roll + std::clamp(wrapped, -kMostTurn, kMostTurn)}));
+}
+
+// The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
+// tip, over the shade, to just short of the control.
+void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
+    const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
+    if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
+    const Node& tailNode = tail->GetNode();
+    const Vec3 way = tailNode.Rotation() * Vec3{0, -1, 0};
+    const Vec2 tip = Vec2(tailNode.Position()) + Vec2(way) * (tail->Size().y * unit / 2);
+    // The marks keep off the control by the clearance, however they are turned.
+    const float clearance = kPointerClearance * unit + glm::length(mark->Size() * unit) / 2;
+    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, kPointerFar * unit);
+    if (places.empty()) return HidePointer();
+    const Vec2 towards = control.Center() - tip;
+    const Quat turn = FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
+    while (pointer_.size() < places.size()) {
+        const Ref<Node> made = Instantiate(pointerMark, &GetNode());
+        if (!made) break;
+        pointer_.push_back(made);
+    }
+    for (std::size_t index = 0; index < pointer_.size(); ++index) {
+        Node& node = *pointer_[index];
+        node.SetActive(index < places.size());
+        if (index >= places.size()) continue;
+        node.SetPosition({places[index].x, places[index].y, tailNode.Position().z});
+        node.SetLocalRotation(turn);
+    }
+}
+
+void UITutorialTextBox::HidePointer() {
+    for (const Ref<Node>& node : pointer_) {
+        if (node) node->SetActive(false);
+    }
 }
 
 namespace {
@@ -814,6 +856,21 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         settle();
     }
     return best;
+}
+
+std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far) {
+    const Vec2 towards = control.Center() - tip;
+    const float length = glm::length(towards);
+    if (length <= 0 || spacing <= 0) return {};
+    const Vec2 way = towards / length;
+    const Rect kept = control.Inset({-clearance, -clearance, -clearance, -clearance});
+    const auto [enters, leaves] = Clipped(tip, way, 0, length, kept);
+    if (enters >= leaves || enters <= far) return {};
+    const int count = static_cast<int>(std::ceil(enters / spacing));
+    const float step = enters / static_cast<float>(count);
+    std::vector<Vec2> marks;
+    for (int index = 1; index <= count; ++index) marks.push_back(tip + way * (step * static_cast<float>(index)));
+    return marks;
 }
 
 // --- The page ---

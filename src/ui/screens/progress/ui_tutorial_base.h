@@ -99,6 +99,12 @@ struct SpeechFit {
 // box covers as little of the control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
+// A control that stands further from the tail's tip than `far` is shown the way by a row of marks that leads on from
+// the tip straight towards its middle: the marks' middles, evenly spaced no further apart than `spacing`, the last
+// where the way meets the control's frame grown by `clearance`, which keeps the marks off it. None for a nearer
+// control.
+std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far);
+
 // The speech box with the guide's portrait.
 class UITutorialTextBox : public Component {
 public:
@@ -118,6 +124,8 @@ public:
     Ref<SoundSource> voice;
     // The tail at the bubble's edge, drawn pointing down; optional.
     Ref<Widget> tail;
+    // A mark of the pointer that leads on from the tail to a control far off, drawn pointing right; optional.
+    Ref<Node> pointerMark;
 
 private:
     // The subject may still move as the page lays out, so the box and its tail follow it each frame.
@@ -134,6 +142,8 @@ private:
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
     void TurnTail(const Rect& control, float unit);
+    void LeadOn(const Rect& control, float unit);
+    void HidePointer();
     Rect Frame(float unit) const;
 
     Ref<Node> subject_;
@@ -142,6 +152,8 @@ private:
     bool isRight_ = true;
     // The box's and the label's sizes as the template gives them, for the longest text.
     std::optional<std::pair<Vec2, Vec2>> fullSize_;
+    // The marks of the pointer shown so far, made from pointerMark as more are needed.
+    std::vector<Ref<Node>> pointer_;
 };
 
 class UITutorialBase : public Component {
