@@ -8,10 +8,13 @@
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/util/message_names.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/timeline/timeline.h"
 #include "engine/ui/label.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
+#include "modes/dungeons/wave_dungeon.h"
 #include "net/network_send.h"
 #include "net/protocol/dungeon_codes.h"
 #include "net/protocol/etc_protocol.h"
@@ -288,6 +291,44 @@ TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
     EXPECT_TRUE(Dungeons().reports.empty());
     EXPECT_FALSE(DungeonBase::instance);
     EXPECT_FALSE(Network_Send::instance->singleMode());
+}
+
+// The boss's entrance looks at him: its camera frames the body that it raises on the point where his wave puts him.
+TEST_F(DungeonScenario, TheBossEntranceShowsTheBossWhereHeComesIn) {
+    EnterWorld({.level = 30});
+    TapEnterOn(UI_TYPE::ELITEDUNGEON);
+    AwaitDungeon();
+    WaitUntilInWorld(*this);
+    Tap("AUTO");
+    Ref<Timeline> entrance;
+    WaitUntil(
+        [&] {
+            for (const Ref<Timeline>& timeline : Scenes::FindComponents<Timeline>())
+                if (timeline->GetNode().Name() == "Boss_Golem_Entrance" && timeline->IsPlaying()) entrance = timeline;
+            return static_cast<bool>(entrance);
+        },
+        "the boss's entrance", 120);
+    Step(2);
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(&camera->GetNode(), entrance->GetNode().FindInTree("Sight").Get()) << "the entrance's own camera";
+    const Ref<Node> actor = entrance->GetNode().FindInTree("Guardian");
+    ASSERT_TRUE(actor);
+
+    const auto* dungeon = dynamic_cast<WaveDungeon*>(DungeonBase::instance.Get());
+    ASSERT_TRUE(dungeon);
+    const auto& spawns = dungeon->waveMonster;
+    const auto boss = std::ranges::find_if(spawns, [](const auto& row) { return row.npc == 204; });
+    ASSERT_NE(boss, spawns.end());
+    EXPECT_NEAR(actor->Position().x, boss->circle_pos_x * 0.1f, 0.5f);
+    EXPECT_NEAR(actor->Position().z, boss->circle_pos_y * 0.1f, 0.5f);
+    const glm::vec2 size = camera->PixelSize();
+    for (const float height : {0.5f, 3.0f}) {
+        const Vec3 seen = camera->WorldToScreen(actor->Position() + Vec3(0, height, 0));
+        EXPECT_GT(seen.z, 0) << height;
+        EXPECT_TRUE(seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y)
+            << height << " m up the boss stands at " << seen.x << ", " << seen.y;
+    }
 }
 
 // What the client cannot make is left out of its wave, so that the run goes on: a row whose NPC the tables lack, and a
