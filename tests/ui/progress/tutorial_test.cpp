@@ -289,9 +289,6 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     EXPECT_EQ(over.Intersection(most), over);
 }
 
-// The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
-// where inside they would hide texts; and between two texts they settle into a gap that only just holds them, wherever
-// it lies.
 // A control far off is shown the way by a row of marks from the tail's tip straight towards its middle, evenly spaced,
 // the first within a step of the tip and the last just short of the control; a nearer one gets none.
 TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
@@ -337,6 +334,9 @@ TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
     }
 }
 
+// The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
+// where inside they would hide texts; and between two texts they settle into a gap that only just holds them, wherever
+// it lies.
 TEST(SpeechMove, KeepsInsideAPanelAndSettlesIntoAGap) {
     const Rect screen{{-626, -346}, {626, 282}};
     const Rect bubble{{-220, -60}, {220, 60}};
