@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "base/xml.h"
 #include "data/tables/buff_table.h"
 #include "data/tables/files/binary_form.h"
 #include "data/tables/files/xml_binder.h"
@@ -164,6 +165,30 @@ TEST_F(SampleReferences, QuestRewardsFitEveryClass) {
         }
     }
     EXPECT_GT(items, 0);
+}
+
+// A boss's entrance raises a body of its own before the boss is made: the body that the boss wears, under his name.
+TEST_F(SampleReferences, ABossEntranceRaisesTheBossThatComesIn) {
+    int entrances = 0;
+    for (const XML_Npc& npc : tables.Get<XML_Npc_Table>()->npc) {
+        if (npc.directionScene.empty() || npc.lclass != "boss") continue;
+        ++entrances;
+        const XmlElement scene = ReadXmlFile(SourceDir() / "content/scenes/cinema" / (npc.directionScene + ".xml"));
+        std::vector<std::string> bodies;
+        std::vector<std::string> names;
+        const auto walk = [&](const auto& self, const XmlElement& element) -> void {
+            const std::string* path = element.Find("path");
+            if (element.name == "Include" && path) bodies.push_back("Assets/Design/" + *path);
+            if (const std::string* text = element.Find("text");
+                text && element.Find("name") && *element.Find("name") == "BossName")
+                names.push_back(*text);
+            for (const XmlElement& child : element.children) self(self, child);
+        };
+        walk(walk, scene);
+        EXPECT_THAT(bodies, testing::ElementsAre(npc.path)) << npc.directionScene << " for " << npc.name;
+        EXPECT_THAT(names, testing::ElementsAre(npc.name)) << npc.directionScene;
+    }
+    EXPECT_GT(entrances, 1);
 }
 
 // Each dungeon, tower, raid and world-boss map fights kin of its own: no body is met in two of them, and each boss is
