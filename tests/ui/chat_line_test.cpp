@@ -136,6 +136,21 @@ TEST_F(ChatLineTest, ThePlateBehindTheLinesGrowsWithThem) {
     EXPECT_LE(plate->Height() - 2 * lineHeight, UIBottomChat::isInstance->textList->Height());
 }
 
+// The hide button stands at the plate's top right corner, however many lines the plate holds.
+TEST_F(ChatLineTest, TheHideButtonKeepsToThePlatesTop) {
+    chat.currChatOptionList = {CT_SIGHT};
+    const Ref<Widget> button = Find("Line/Btn_Hide")->Get<Widget>();
+    for (const int lines : {1, 2, 4}) {
+        chat.Clear();
+        chat.RebuildBottomChat();
+        for (int i = 0; i < lines; ++i) chat.RecvChat(CT_SIGHT, "나그네", "줄", false, false);
+        Step();
+        const Rect plate = Find("Line/Backing")->Get<Widget>()->WorldRect();
+        EXPECT_FLOAT_EQ(button->WorldRect().max.y, plate.max.y) << lines << " lines";
+        EXPECT_GE(button->WorldRect().min.x, plate.max.x) << lines << " lines";
+    }
+}
+
 TEST_F(ChatLineTest, ASystemNoticeShowsOnceASecond) {
     chat.currChatOptionList = {CT_SYSTEM};
     const auto notices = [&] {

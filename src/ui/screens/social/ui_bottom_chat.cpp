@@ -20,6 +20,7 @@ void UIBottomChat::Describe(Type<UIBottomChat>& type) {
     type.Field("chatBtnSprite", &UIBottomChat::chatBtnSprite);
     type.Field("btnTweenAlpha", &UIBottomChat::btnTweenAlpha);
     type.Field("lineBacking", &UIBottomChat::lineBacking).Optional();
+    type.Field("hideButton", &UIBottomChat::hideButton).Optional();
     type.Method("ClickLabel", &UIBottomChat::ClickLabel);
     type.Method("OpenChat", &UIBottomChat::OpenChat);
     type.Method("RestBottomChat", &UIBottomChat::RestBottomChat);
@@ -37,6 +38,20 @@ void UIBottomChat::LateUpdate() {
     lineBacking->GetNode().SetActive(lines > 0);
     const float height = static_cast<float>(lines) * textList->LineHeight() + kPadding;
     if (lines > 0 && lineBacking->Height() != height) lineBacking->SetHeight(height);
+    PlaceHideButton(lines > 0 ? height : 0);
+}
+
+// Beside the plate's top edge, so that it stays with a single line as with four; with no lines it stands at the
+// plate's foot.
+void UIBottomChat::PlaceHideButton(float plateHeight) {
+    if (!hideButton) return;
+    const Node& plate = lineBacking->GetNode();
+    const float plateBottom = plate.LocalPosition().y - lineBacking->Pivot().y * lineBacking->Height();
+    const float top = plateBottom + std::max(plateHeight, hideButton->Height());
+    Node& button = hideButton->GetNode();
+    Vec3 position = button.LocalPosition();
+    position.y = top - (1 - hideButton->Pivot().y) * hideButton->Height();
+    if (position != button.LocalPosition()) button.SetLocalPosition(position);
 }
 
 // The model puts a blank line at the top for each line it adds; the lines that show are the newest that fit.

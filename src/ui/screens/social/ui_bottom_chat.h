@@ -31,8 +31,10 @@ public:
 
 private:
     void OnStart() override;
-    // The plate behind the lines takes the height of those that are shown, and goes with the last of them.
+    // The plate behind the lines takes the height of those that are shown, and goes with the last of them; the hide
+    // button keeps to its top right corner.
     void LateUpdate() override;
+    void PlaceHideButton(float plateHeight);
     int ShownLineCount();
 
     Ref<Node> lineRoot;  // what the hide button hides
@@ -40,6 +42,7 @@ private:
     Ref<Sprite> chatBtnSprite;
     Ref<AlphaTween> btnTweenAlpha;
     Ref<Widget> lineBacking;
+    Ref<Widget> hideButton;
 };
 
 }  // namespace halcyra
