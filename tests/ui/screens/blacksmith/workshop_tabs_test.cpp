@@ -1,5 +1,7 @@
 // The checks of the enchant and level-up tabs before they send: each refusal shows its warning and sends nothing,
 // and the stone count field keeps to what can be sent.
+#include <optional>
+
 #include "app/resources/resource_manager.h"
 #include "data/util/item_rules.h"
 #include "data/util/system_text.h"
@@ -647,8 +649,10 @@ TEST_F(WorkshopTabs, ALaidMaterialShowsItsMarkUntilItIsLetGo) {
 // A laid stack keeps its count readable: drawn over the mark that dims the piece, and inside the mark's rim. The shelf
 // that the rows stand on is centred in its box, and the remove button's cross is large enough to read.
 // A tab that sorts nothing gives its list the sort button's room, so that the list ends level with the tab's other
-// column; one that sorts keeps the button at the list's foot.
+// column; one that sorts keeps the button at the list's foot. The note on a lone material reaches as near the list's
+// foot either way.
 TEST_F(WorkshopTabs, TheListEndsLevelWithTheWorkWhetherOrNotItSorts) {
+    std::optional<float> noteGap;
     const struct {
         const char* tab;
         const char* page;
@@ -670,6 +674,10 @@ TEST_F(WorkshopTabs, TheListEndsLevelWithTheWorkWhetherOrNotItSorts) {
         } else {
             EXPECT_NEAR(well.min.y, column.min.y, 1);
         }
+        const Rect note = shown->FindInTree("MaterialNote")->Get<Widget>()->WorldRect();
+        EXPECT_GE(note.min.y, well.min.y);
+        if (!noteGap) noteGap = note.min.y - well.min.y;
+        EXPECT_NEAR(note.min.y - well.min.y, *noteGap, 1);
     }
 }
 
