@@ -53,12 +53,33 @@ const Outcome kOutcomes[] = {
     // Twelve kills at 300 would be 3,600, more than the level's most.
     {"experience past its most", DUNGEONTYPE::EXP, CLEAR::CLEAR, 1, 0, "success", "경험치 던전", "2,000"},
     {"experience without its row", DUNGEONTYPE::EXP, CLEAR::FAIL, 7, 0, "fail", "경험치 던전", ""},
+    {"day fail", DUNGEONTYPE::DAY, CLEAR::FAIL, 0, 0, "fail", "요일 던전"},
     {"bonus for a kind without one", DUNGEONTYPE::ELITE, CLEAR::BONUSCLEAR, 0, 0, "", "정예 던전"},
     {"shadow", DUNGEONTYPE::SHADOW, CLEAR::CLEAR, 0, 0, "success", "그림자 던전", "", 2},
     {"honor tower", DUNGEONTYPE::HONORTOWER, CLEAR::CLEAR, 0, 3, "success", "명예의 탑 3층", "", 1},
     {"honor floor without its row", DUNGEONTYPE::HONORTOWER, CLEAR::CLEAR, 0, 9, "success", "명예의 탑 9층", "", 0},
     {"arena", DUNGEONTYPE::BATTLESOLO, CLEAR::CLEAR, 0, 0, "", ""},
 };
+
+// The gap between the parts of the fail panel's column in its template.
+constexpr float kFailColumnGap = 14;
+
+// From the top down, the fail panel's title, the row of its kind if it has one and the entries left follow each other
+// at the column's gap, with no room kept for a row that does not show.
+void ExpectFailPanelClosedUp(const UIDungeon_Result& window) {
+    std::vector<Ref<Widget>> parts = {window.FailInfo->Children().front()->Get<Widget>()};
+    for (const Ref<Node>& row : window.FailObjArray) {
+        if (row->ActiveSelf()) parts.push_back(row->Get<Widget>());
+    }
+    parts.push_back(window.FailInfoRestCountLabel);
+    // The window may still be growing in as it opens.
+    const Ref<Widget> panel = window.FailInfo->Get<Widget>();
+    const float scale = panel->WorldRect().Size().y / panel->Height();
+    for (size_t n = 1; n < parts.size(); ++n) {
+        const float gap = (parts[n - 1]->WorldRect().min.y - parts[n]->WorldRect().max.y) / scale;
+        EXPECT_NEAR(gap, kFailColumnGap, 0.5f) << n;
+    }
+}
 
 class ResultAndTraining : public ScreenTest {
 protected:
@@ -113,6 +134,7 @@ TEST_F(ResultAndTraining, TheResultShowsTheRunsKindOutcomeAndAmounts) {
         if (panel == "success") EXPECT_EQ(window->SuccessInfoClearTimeLabel->Text(), "클리어 시간: 2분 5초");
         if (outcome.type == DUNGEONTYPE::GOLD && panel == "fail")
             EXPECT_EQ(window->FailInfoRestCountLabel->Text(), "남은 횟수 : 2");
+        if (panel == "fail") ExpectFailPanelClosedUp(*window);
         if (outcome.type == DUNGEONTYPE::HONORTOWER || outcome.type == DUNGEONTYPE::SHADOW) {
             const auto slots = window->SuccessObjArray[2]->GetAllInTree<UIPopupItemIcon>();
             EXPECT_EQ(slots.size(), outcome.items);

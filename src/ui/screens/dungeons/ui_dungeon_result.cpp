@@ -271,6 +271,8 @@ void UIDungeon_Result::ShowRestCount() {
     const Shared<ObjectData> player = ObjectManager::instance ? ObjectManager::instance->playerObject() : nullptr;
     const int left = kind && player ? (player->status.*kind->entries).Remaining() : 0;
     FailInfoRestCountLabel->SetText(Format("남은 횟수 : {0}", left));
+    // The panel was laid out with room for every row; only the one shown keeps its room.
+    if (const Ref<Widget> panel = FailInfo->Get<Widget>()) panel->Reflow();
 }
 
 }  // namespace halcyra
