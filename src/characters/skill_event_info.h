@@ -74,6 +74,10 @@ private:
     template <class Results>
     bool ApplyShare(Buffer<Results>& buffer, int count, int totalCount, bool isSingle, int skillID);
 
+    // Who cast what is buffered: a skill that is stopped before its last hit time forgets its caster, but what it
+    // has left still lands as his.
+    int bufferedCaster_ = 0;
+
     Buffer<SkillResults> effectList_;
     Buffer<SkillResultLists> effectSingleList_;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/records/player_data.h"
+#include "engine/render/camera.h"
 #include "modes/dungeons/dungeon_battle_solo.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_battle_rank.h"
@@ -96,6 +97,28 @@ TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
     Step(2);
     EXPECT_TRUE(Sees("챔피언") || Sees("1등"));
     EXPECT_TRUE(Sees("30%"));
+}
+
+// The fighters meet on the line between their starting places; the camera looks across it, so that the hero's back
+// does not hide the opponent.
+TEST_F(ArenaScenario, TheOpponentShowsBesideTheHeroOnceTheyMeet) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    OpenArena();
+    const Ref<DungeonBattleSolo> duel = Duel();
+    WaitUntil([&] { return duel && duel->enemyPlayer() && duel->enemyPlayer()->objectData->gameObject; }, "the fight",
+              30);
+    const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+    copy->status.base.max_hp = copy->status.cur_hp = 10'000'000;
+    WaitUntil([&] { return Distance(copy->Position(), LocalObject()->Position()) < 3; }, "the two meeting", 30);
+
+    const Ref<Camera> camera = Camera::Main();
+    const auto chestOf = [&](const ObjectData& fighter) {
+        return camera->WorldToScreen(fighter.Position() + Vec3(0, 1, 0));
+    };
+    const Vec3 hero = chestOf(*LocalObject());
+    const Vec3 opponent = chestOf(*copy);
+    EXPECT_GT(std::abs(opponent.x - hero.x), camera->PixelSize().x * 0.05f)
+        << "the opponent at " << opponent.x << ", the hero at " << hero.x;
 }
 
 }  // namespace

@@ -103,5 +103,29 @@ TEST_F(DamageTest, StatusSumsClassItemsAndPassivesButACopyHasNoPassives) {
     EXPECT_EQ(copy->objectData->status.dodge(), 0);
 }
 
+// The bar over a monster shows while the player fights it: each of his hits holds it up for another five seconds.
+TEST_F(DamageTest, APlayersHitsKeepAMonsterInBattleUntilFiveSecondsAfterTheLast) {
+    ObjectData& monster = *AddMonster(6);
+    ObjectData& stranger = *AddPlayer(7)->objectData;
+    const auto hitBy = [&](const ObjectData& who) {
+        monster.Damage({.target = 6, .damage = 1, .attacker = who.nOID}, false);
+    };
+    const auto waitOut = [&](float seconds) { monster.SetGageBarCoolTime(monster.gageBarCoolTime() + seconds); };
+
+    hitBy(stranger);
+    EXPECT_FALSE(monster.isPlayerVsMonsterBattle()) << "another's hit";
+    hitBy(attacker);
+    waitOut(4);
+    hitBy(attacker);
+    waitOut(4);
+    EXPECT_TRUE(monster.isPlayerVsMonsterBattle()) << "four seconds after the second hit";
+    waitOut(1);
+    EXPECT_FALSE(monster.isPlayerVsMonsterBattle()) << "five seconds after it";
+
+    monster.status.cur_hp = 0;
+    hitBy(attacker);
+    EXPECT_FALSE(monster.isPlayerVsMonsterBattle()) << "a dead monster";
+}
+
 }  // namespace
 }  // namespace halcyra::test

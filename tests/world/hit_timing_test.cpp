@@ -62,5 +62,18 @@ TEST_F(HitTimingTest, TheFadingStepLeavesTheNextOneBoundWithItsResults) {
     EXPECT_EQ(monster->status.cur_hp, 70);
 }
 
+// A skill that is stopped before its hit time still lands as its caster's: the monster takes it from the player, and is
+// in battle with him.
+TEST_F(HitTimingTest, AHitLandingAfterTheSkillStoppedIsStillTheCasters) {
+    controller->runningSkillNum = kFirstStep;
+    controller->animator->Play("Attack1");
+    Step();
+    Hit(kFirstStep, 10);
+    controller->StopSkill();
+    RunFor(0.3);
+    EXPECT_EQ(monster->status.cur_hp, 90) << "at its hit time";
+    EXPECT_TRUE(monster->isPlayerVsMonsterBattle());
+}
+
 }  // namespace
 }  // namespace halcyra::test

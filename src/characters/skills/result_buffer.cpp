@@ -39,6 +39,7 @@ void SkillEventInfo::AddSkillEffect(int skillID, uint8_t resultStep, int casterO
 
     step = resultStep;
     OID_Target = targetOID;
+    bufferedCaster_ = casterOID;
     if (isSingle) {
         SkillResultLists& lists = effectSingleList_[skillID][type];
         for (const auto& [target, result] : results) lists[target].push_back(result);
@@ -63,7 +64,7 @@ bool SkillEventInfo::ApplyShare(Buffer<Results>& buffer, int count, int totalCou
     if (entry == buffer.end()) return false;
     // Copies, because a hit can end the very skill that deals it.
     const auto kinds = entry->second;
-    const int caster = OID;
+    const int caster = OID != 0 ? OID : bufferedCaster_;
     const Row<XML_Skill> skill = skillInfo;
     if (count == 0) buffer.erase(entry);
 

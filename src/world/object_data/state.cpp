@@ -62,9 +62,9 @@ void ObjectData::Damage(const DamageInfo& hit, bool isElement) {
     animator->HitAni(hit, isElement);
 
     const Shared<ObjectData> local = LocalObject();
-    if (isMonster && !isInBattle_ && local && hit.attacker == local->nOID && status.cur_hp >= 1) {
-        SetPlayerVsMonsterBattle(true);
-    }
+    // Every hit of the player's starts the monster's five seconds of battle again, so that the bar of one he keeps
+    // hitting stays up until he stops.
+    if (isMonster && local && hit.attacker == local->nOID && status.cur_hp >= 1) SetPlayerVsMonsterBattle(true);
 
     if (UIGame::instance) {
         const bool missedSiegeObject = castleObjectType != COI_NONE && (hit.flag & DF_MISS);

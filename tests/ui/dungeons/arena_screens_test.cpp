@@ -135,7 +135,7 @@ TEST_F(ArenaScreens, BuffsAreTickedWithinTheRedDiamondsHeld) {
 }
 
 // The change column of a won duel: the places climbed, the places lost when the place fell, nothing when it
-// held; a defeat shows no change.
+// held; a defeat shows no change, and no heading over the empty column.
 TEST_F(ArenaScreens, TheResultShowsTheChangeOfRankAfterAWin) {
     struct Case {
         int rankBefore;
@@ -158,6 +158,7 @@ TEST_F(ArenaScreens, TheResultShowsTheChangeOfRankAfterAWin) {
         EXPECT_EQ(result->RankLabel->Text(), Format("{0}", c.rankAfter));
         EXPECT_EQ(result->ChangeRankLabel->GetNode().ActiveSelf(), c.change != nullptr);
         if (c.change) EXPECT_EQ(result->ChangeRankLabel->Text(), c.change);
+        EXPECT_EQ(result->changeHeading->GetNode().ActiveSelf(), c.winCheck == 1) << "the score rose on every win";
         result->GetNode().Destroy();
         Step(1);
     }

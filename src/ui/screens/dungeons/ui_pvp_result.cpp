@@ -36,6 +36,7 @@ void UIPvpResult::Describe(Type<UIPvpResult>& type) {
     type.Field("ChangeHonorPointLabel", &UIPvpResult::ChangeHonorPointLabel);
     type.Field("Victories", &UIPvpResult::Victories);
     type.Field("victoriesNumberSpr", &UIPvpResult::victoriesNumberSpr);
+    type.Field("changeHeading", &UIPvpResult::changeHeading).Optional();
     type.Method("SetPvpInfo", &UIPvpResult::SetPvpInfo);
     type.Method("OnClickOkBtn", &UIPvpResult::OnClickOkBtn);
     type.Method("BtnEffectFunc_Blue", &UIPvpResult::BtnEffectFunc_Blue);
@@ -52,36 +53,45 @@ void UIPvpResult::OnDestroy() {
 
 void UIPvpResult::SetPvpInfo(Shared<PvpInfo> info) {
     if (!info) return;
-    RankLabel->SetText(Format("{0:N0}", info->rank));
-    HonorPointLabel->SetText(Format("{0:N0}", info->score));
+    ShowResult(*info);
+    // The heading of the change column stands only over a change, which a defeat never shows.
+    if (changeHeading) {
+        changeHeading->SetActive(ChangeRankLabel->GetNode().ActiveSelf() ||
+                                 ChangeHonorPointLabel->GetNode().ActiveSelf());
+    }
+}
+
+void UIPvpResult::ShowResult(const PvpInfo& info) {
+    RankLabel->SetText(Format("{0:N0}", info.rank));
+    HonorPointLabel->SetText(Format("{0:N0}", info.score));
     BattlePowerLabel->SetText(Format("{0:N0}", CommonUtil::GetPlayerBattlePoint()));
     Victories->SetActive(false);
     ChangeRankLabel->SetActive(false);
     ChangeHonorPointLabel->SetActive(false);
-    if (info->winCheck != 1) {
+    if (info.winCheck != 1) {
         TitleLabel->SetText("패배");
         return;
     }
     TitleLabel->SetText("승리");
     if (const CharacterStatus* before = MyCharacter::Status()) {
-        if (before->pvp_rank < info->rank) {
+        if (before->pvp_rank < info.rank) {
             ChangeRankLabel->SetActive(true);
-            ChangeRankLabel->SetText(Format("{0:N0}", info->rank - before->pvp_rank));
-        } else if (info->rank >= 1 && info->rank < before->pvp_rank) {
+            ChangeRankLabel->SetText(Format("{0:N0}", info.rank - before->pvp_rank));
+        } else if (info.rank >= 1 && info.rank < before->pvp_rank) {
             // A win that climbs shows the places gained, where a change to a lower place alone would leave the
             // column blank after nearly every victory.
             ChangeRankLabel->SetActive(true);
-            ChangeRankLabel->SetText(Format("▲{0:N0}", before->pvp_rank - info->rank));
+            ChangeRankLabel->SetText(Format("▲{0:N0}", before->pvp_rank - info.rank));
         }
-        if (before->pvp_score < info->score) {
+        if (before->pvp_score < info.score) {
             const int seconds = DungeonBase::instance ? static_cast<int>(DungeonBase::instance->playTime) : 0;
-            const int gain = info->score - before->pvp_score;
+            const int gain = info.score - before->pvp_score;
             ChangeHonorPointLabel->SetActive(true);
             ChangeHonorPointLabel->SetText(CommonUtil::ConvertValueStringFormat(gain - seconds) + " + " +
                                            CommonUtil::ConvertValueStringFormat(seconds));
         }
     }
-    if (info->straight_victory >= 1) ShowStreak(info->straight_victory);
+    if (info.straight_victory >= 1) ShowStreak(info.straight_victory);
 }
 
 void UIPvpResult::ShowStreak(int streak) {

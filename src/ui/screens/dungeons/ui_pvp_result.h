@@ -24,12 +24,14 @@ public:
     Ref<Label> TitleLabel, RankLabel, HonorPointLabel, BattlePowerLabel, ChangeRankLabel, ChangeHonorPointLabel;
     Ref<Node> Victories;
     Ref<Sprite> victoriesNumberSpr;
+    Ref<Label> changeHeading;
 
 private:
     void OnCreate() override { instance = this; }
     void OnShow() override;
     void OnDestroy() override;
 
+    void ShowResult(const PvpInfo& info);
     void ShowStreak(int streak);
 
     bool shown_ = false;
