@@ -420,6 +420,13 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     WaitUntil([] { return LocalPlayer()->nMapID() == kBossMaps; }, "the boss's map", 3);
     WaitUntilInWorld(*this);
     WaitFor("Modes/WorldBoss/WorldBoss", 1);
+    // The plate counts down to the end of the boss's hours, when the player is sent back to the town.
+    Step(1);
+    const DateTime now = HalcyraManager::instance->GetServerDateTime();
+    const int left =
+        (HalcyraManager::instance->gameData.world_boss1_end - now.Hour()) * 3600 - now.Minute() * 60 - now.Second();
+    EXPECT_EQ(Find("WorldBoss/Widget/TimeLeft")->Get<Label>()->Text(),
+              Format("[ {0:D2} : {1:D2} ]", left / 60, left % 60));
     // The boss who was there before the player came does not call. One who falls and comes back calls as he
     // appears: the notice strip shows his portrait and copies the call into the chat.
     const auto hasCalled = [] {

@@ -254,6 +254,7 @@ private:
     std::optional<bool> mapButtonsBeside_;
     Ref<Sprite> worldBossMarkIcon_;
     Ref<Label> worldBossMarkLabel_;
+    Ref<Label> worldBossMarkTime_;
     std::vector<Ref<PositionTween>> sideSlides_;
     bool isSideAway_ = false;
 
