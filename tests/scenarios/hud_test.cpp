@@ -345,11 +345,27 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     EXPECT_FALSE(UIWorldMap::instance);
     Step(3);
     EXPECT_GT(Distance(radarMap(), radarAtElder), 10);
-    // The player lands beside the gatekeeper, within reach of a tap, and not inside him.
-    const Vec3 gatekeeper = Server().world.Nearest(ServerPlayer(), kGatekeeper)->position;
-    const float apart = Distance(Flat(LocalObject()->Position()), Flat(gatekeeper));
-    EXPECT_GT(apart, 1.2f);
-    EXPECT_LT(apart, 3);
+    // The player lands beside the gatekeeper, within reach of a tap, and not inside him nor in front of him as the
+    // camera sees them; so too when he comes from another map.
+    const auto expectBesideGatekeeper = [&] {
+        const Vec3 gatekeeper = Server().world.Nearest(ServerPlayer(), kGatekeeper)->position;
+        const float apart = Distance(Flat(LocalObject()->Position()), Flat(gatekeeper));
+        EXPECT_GT(apart, 1.2f);
+        EXPECT_LT(apart, 3);
+        const Ref<Camera> camera = CameraController::instance->gameCamera();
+        const float across = camera->WorldToScreen(LocalObject()->Position()).x - camera->WorldToScreen(gatekeeper).x;
+        EXPECT_GT(std::abs(across), 40) << across;
+    };
+    expectBesideGatekeeper();
+    TeleportTo(3);
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/1");
+    Tap(moveButtonOf("문지기 한스"));
+    Tap("ImmediatelyMoveBtn");
+    WaitUntil([] { return LocalPlayer()->nMapID() == 1; }, "the town", 5);
+    WaitUntilInWorld(*this);
+    Step(3);
+    expectBesideGatekeeper();
 }
 
 TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
