@@ -76,7 +76,14 @@ void UIGame::RunWorldBossClock(DateTime now) {
     const auto hours =
         worldBossUI->ActiveSelf() ? WorldBossHours(HalcyraManager::instance->curWorldBossState) : std::nullopt;
     const bool isCounting = hours && hours->first <= now.Hour() && now.Hour() < hours->second;
-    worldBossMarkTime_->SetActive(isCounting);
+    if (worldBossMarkTimeShown_ != isCounting) {
+        worldBossMarkTimeShown_ = isCounting;
+        worldBossMarkTime_->SetActive(isCounting);
+        // The name stands in the middle of the plate by itself, and above the count with it.
+        const Ref<Node> lines = worldBossMarkTime_->GetNode().Parent();
+        const Ref<Node> plate = lines ? lines->Parent() : nullptr;
+        if (plate && plate->Get<Widget>()) plate->Get<Widget>()->Reflow();
+    }
     if (!isCounting) return;
     const int left = (hours->second - now.Hour()) * kSecondsPerHour - SecondsIntoHour(now);
     worldBossMarkTime_->SetText("[ " + MinutesAndSeconds(left) + " ]");
