@@ -2,14 +2,17 @@
 // the leader's word and tells the whole party. A scripted member reports each kill in party chat, as a member's client
 // would.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
+#include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/spawn_tables.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/party.h"
 #include "sandbox/features/raid.h"
 #include "sandbox/features/teleports.h"
@@ -19,6 +22,12 @@ namespace halcyra::sandbox {
 using namespace TXGameTable;
 
 const Registration<Raid> kRaid;
+
+// The leader comes in at the entrance, and the others beside him and a step ahead, so that nobody stands in another.
+Vec3 Aside(size_t member) {
+    constexpr Vec3 kPlaces[] = {{0, 0, 0}, {-2.5f, 0, 0}, {2.5f, 0, 0}, {-2.5f, 0, 3}, {2.5f, 0, 3}};
+    return kPlaces[std::min(member, std::size(kPlaces) - 1)];
+}
 
 Raid::Raid(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_ETC, ETCP_TRIGGER_EXECUTE, &Raid::Execute);
@@ -38,9 +47,9 @@ bool Raid::Start(const std::vector<Player*>& party, int raidIndex) {
     trigger_ = trigger.Get();
     step_ = 0;
     zone_ = Zone{raid->map_index, 0};
-    for (Player* member : party_) {
-        Get<Teleports>().Send(*member, zone_, kEntrance);
-        member->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_START).Byte(raidIndex));
+    for (size_t i = 0; i < party_.size(); ++i) {
+        Get<Teleports>().Send(*party_[i], zone_, kEntrance + Aside(i));
+        party_[i]->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_START).Byte(raidIndex));
     }
     SpawnStep();
     return true;
@@ -101,6 +110,7 @@ void Raid::EnterQueue(Player& player, PacketReader& request) {
     if (std::ranges::find(raids, raidIndex, &XML_GameData_raid_dungeonData::index) == raids.end()) return;
     queue_ = {&player};
     queuedRaid_ = raidIndex;
+    standInAt_ = server.Seconds() + kStandInSeconds;
     player.Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_MATCHING_ENTER).Byte(raidIndex));
 }
 
@@ -113,6 +123,7 @@ void Raid::LeaveQueue(Player& player, PacketReader& request) {
 void Raid::JoinQueue(Player& mate) {
     if (queue_.empty()) return;
     queue_.push_back(&mate);
+    standInAt_ = server.Seconds() + kStandInSeconds;
     const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
     const auto raid = std::ranges::find(raids, queuedRaid_, &XML_GameData_raid_dungeonData::index);
     for (Player* queued : queue_) {
@@ -122,6 +133,24 @@ void Raid::JoinQueue(Player& mate) {
     const std::vector<Player*> party = std::exchange(queue_, {});
     for (size_t i = 1; i < party.size(); ++i) Get<Party>().Invite(*party.front(), *party[i]);
     Start(party, queuedRaid_);
+}
+
+void Raid::OnTick() {
+    if (queue_.empty() || queue_.front()->IsScripted() || server.Seconds() < standInAt_) return;
+    const auto isQueued = [this](const XML_DummyPlayer& row) {
+        return std::ranges::any_of(queue_, [&](const Player* queued) { return queued->character.name == row.name; });
+    };
+    for (const XML_DummyPlayer& row : Table<XML_DummyPlayer_Table>().pvpdummy) {
+        if (isQueued(row)) continue;
+        Player& standIn = server.AddScriptedPlayer(row.name, static_cast<int>(row._class));
+        Get<Attributes>().SetLevel(standIn, row.level);
+        // He waits out of the way, at the raid's door rather than in the player's place.
+        const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
+        const auto raid = std::ranges::find(raids, queuedRaid_, &XML_GameData_raid_dungeonData::index);
+        if (raid != raids.end()) Get<Teleports>().Send(standIn, Zone{raid->map_index, 0}, kEntrance);
+        return JoinQueue(standIn);
+    }
+    standInAt_ = server.Seconds() + kStandInSeconds;
 }
 
 // Out of the raid and back to where the player was before it.

@@ -1,6 +1,8 @@
 // The party raid of the sandbox. A test starts one with `server.Get<Raid>().Start(party, raidIndex)`, or lets a player
 // queue for one and fills the queue with scripted players (`JoinQueue`): once the raid's party is complete, the queue
-// becomes a party led by the first and the raid starts. When the last step's monsters are dead the raid is cleared.
+// becomes a party led by the first and the raid starts. Nobody else plays in the sandbox, so a queue that waits
+// `kStandInSeconds` with no one joining takes in one of the arena's ready-made players, and so on until it is full.
+// When the last step's monsters are dead the raid is cleared.
 #pragma once
 
 #include <vector>
@@ -16,6 +18,7 @@ namespace halcyra::sandbox {
 class Raid final : public Feature {
 public:
     static constexpr Vec3 kEntrance{40, 0, 10};
+    static constexpr double kStandInSeconds = 8;
 
     explicit Raid(GameServer& gameServer);
 
@@ -28,6 +31,7 @@ public:
     const std::vector<Player*>& Queue() const { return queue_; }
 
     void OnDeath(Actor& victim, Actor* killer) override;
+    void OnTick() override;
 
     // How many steps the leader has completed.
     int confirmations = 0;
@@ -50,6 +54,8 @@ private:
     int raidIndex_ = 0;
     std::vector<Player*> queue_;
     int queuedRaid_ = 0;
+    // When the queue takes in a stand-in, unless somebody joins first.
+    double standInAt_ = 0;
 };
 
 }  // namespace halcyra::sandbox

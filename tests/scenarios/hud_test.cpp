@@ -345,11 +345,27 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     EXPECT_FALSE(UIWorldMap::instance);
     Step(3);
     EXPECT_GT(Distance(radarMap(), radarAtElder), 10);
-    // The player lands beside the gatekeeper, within reach of a tap, and not inside him.
-    const Vec3 gatekeeper = Server().world.Nearest(ServerPlayer(), kGatekeeper)->position;
-    const float apart = Distance(Flat(LocalObject()->Position()), Flat(gatekeeper));
-    EXPECT_GT(apart, 1.2f);
-    EXPECT_LT(apart, 3);
+    // The player lands beside the gatekeeper, within reach of a tap, and not inside him nor in front of him as the
+    // camera sees them; so too when he comes from another map.
+    const auto expectBesideGatekeeper = [&] {
+        const Vec3 gatekeeper = Server().world.Nearest(ServerPlayer(), kGatekeeper)->position;
+        const float apart = Distance(Flat(LocalObject()->Position()), Flat(gatekeeper));
+        EXPECT_GT(apart, 1.2f);
+        EXPECT_LT(apart, 3);
+        const Ref<Camera> camera = CameraController::instance->gameCamera();
+        const float across = camera->WorldToScreen(LocalObject()->Position()).x - camera->WorldToScreen(gatekeeper).x;
+        EXPECT_GT(std::abs(across), 40) << across;
+    };
+    expectBesideGatekeeper();
+    TeleportTo(3);
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/1");
+    Tap(moveButtonOf("문지기 한스"));
+    Tap("ImmediatelyMoveBtn");
+    WaitUntil([] { return LocalPlayer()->nMapID() == 1; }, "the town", 5);
+    WaitUntilInWorld(*this);
+    Step(3);
+    expectBesideGatekeeper();
 }
 
 TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
@@ -420,6 +436,13 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     WaitUntil([] { return LocalPlayer()->nMapID() == kBossMaps; }, "the boss's map", 3);
     WaitUntilInWorld(*this);
     WaitFor("Modes/WorldBoss/WorldBoss", 1);
+    // The plate counts down to the end of the boss's hours, when the player is sent back to the town.
+    Step(1);
+    const DateTime now = HalcyraManager::instance->GetServerDateTime();
+    const int left =
+        (HalcyraManager::instance->gameData.world_boss1_end - now.Hour()) * 3600 - now.Minute() * 60 - now.Second();
+    EXPECT_EQ(Find("WorldBoss/Widget/TimeLeft")->Get<Label>()->Text(),
+              Format("[ {0:D2} : {1:D2} ]", left / 60, left % 60));
     // The boss who was there before the player came does not call. One who falls and comes back calls as he
     // appears: the notice strip shows his portrait and copies the call into the chat.
     const auto hasCalled = [] {

@@ -159,5 +159,26 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     WaitUntilInWorld(*this);
 }
 
+// Nobody else plays in the sandbox: a queue that nobody joins takes in the arena's ready-made players one by one, and
+// the raid starts once they make up its party.
+TEST_F(RaidScenario, ALonePlayersQueueFillsWithStandInsAndTheRaidStarts) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    Tap("Btn_Menu");
+    Tap("Btn_raid");
+    WaitFor("MatchingStart");
+    Tap("MatchingStart");
+    WaitFor("1 / 4");
+    Wait(sandbox::Raid::kStandInSeconds / 2);
+    EXPECT_TRUE(Sees("1 / 4"));
+    WaitFor("2 / 4", sandbox::Raid::kStandInSeconds);
+    WaitUntil([] { return RaidDungeon::instance && RaidDungeon::instance->currentStep(); }, "the raid",
+              3 * sandbox::Raid::kStandInSeconds);
+    WaitUntilInWorld(*this);
+    Step(5);
+    EXPECT_FALSE(UIRaidSearchingBtn::instance->isSearching);
+    EXPECT_EQ(LocalPlayer()->List_PartyMembers.size(), 4u);
+    EXPECT_EQ(LocalPlayer()->PARTY_LEADER_ID, LocalObject()->nOID);
+}
+
 }  // namespace
 }  // namespace halcyra::test

@@ -254,6 +254,9 @@ private:
     std::optional<bool> mapButtonsBeside_;
     Ref<Sprite> worldBossMarkIcon_;
     Ref<Label> worldBossMarkLabel_;
+    Ref<Label> worldBossMarkTime_;
+    // Whether the plate has been laid out with the count; none before the first time.
+    std::optional<bool> worldBossMarkTimeShown_;
     std::vector<Ref<PositionTween>> sideSlides_;
     bool isSideAway_ = false;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
+#include "presentation/camera/camera_controller.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/maps/map_points.h"
 #include "ui/hud/ui_game.h"
@@ -45,15 +46,24 @@ std::optional<Vec2> NpcPlace(int npc) {
     return std::nullopt;
 }
 
-// The middle of a spawn area is where the townsperson stands: the player arrives a step short of it, on the side
-// he comes from when he is on that map already, and else on the near side of it.
+// Across the camera's view, rightwards on the ground. The camera keeps its turn from map to map; before there is one,
+// it looks north.
+Vec2 AcrossTheView() {
+    const Ref<CameraController>& camera = CameraController::instance;
+    const Vec3 ahead = camera ? camera->GetNode().Forward() : Vec3(0, 0, 1);
+    const Vec2 right(ahead.z, -ahead.x);
+    return glm::length(right) > 0 ? glm::normalize(right) : Vec2(1, 0);
+}
+
+// The middle of a spawn area is where the townsperson stands: the player arrives a step short of it, beside it as the
+// camera sees them, so that neither hides the other, on the side he comes from when he is on that map already.
 Vec2 BesideNpc(Vec2 npc, const Shared<ObjectData>& self) {
     constexpr float kStep = 1.8f;
-    Vec2 away(0, -1);
+    Vec2 away = AcrossTheView();
     const Shared<PlayerData> player = LocalPlayer();
     if (self && self->gameObject && player && player->nMapID() == SelectedMap()) {
         const Vec2 from = Vec2(self->gameObject->Position().x, self->gameObject->Position().z) - npc;
-        if (glm::length(from) > kStep) away = glm::normalize(from);
+        if (glm::dot(from, away) < 0) away = -away;
     }
     return npc + away * kStep;
 }

@@ -1,5 +1,7 @@
 // The count-downs that the HUD's root shows or keeps.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/halcyra_manager.h"
 #include "base/format.h"
@@ -33,6 +35,17 @@ bool IsWorldBossHour(int hour) {
            isWithin(rules.world_boss3_start, rules.world_boss3_end);
 }
 
+// The hours of a world boss's map, 1 to 3; none for any other map.
+std::optional<std::pair<int, int>> WorldBossHours(int state) {
+    const GameDataInfo& rules = HalcyraManager::instance->gameData;
+    switch (state) {
+        case 1: return std::pair{rules.world_boss1_start, rules.world_boss1_end};
+        case 2: return std::pair{rules.world_boss2_start, rules.world_boss2_end};
+        case 3: return std::pair{rules.world_boss3_start, rules.world_boss3_end};
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void UIGame::RunShadowStoreClock(DateTime now) {
@@ -57,6 +70,23 @@ void UIGame::RunWorldBossClock(DateTime now) {
     const bool isOpen = IsWorldBossHour(now.Hour());
     worldBossIcon->SetActive(isOpen);
     worldBossTimeLabel->SetText(isOpen ? "[ " + MinutesAndSeconds(kSecondsPerHour - SecondsIntoHour(now)) + " ]" : " ");
+    if (!worldBossMarkTime_) return;
+
+    // On the boss's map, what is left of its hours: the player is sent back to the town as they end.
+    const auto hours =
+        worldBossUI->ActiveSelf() ? WorldBossHours(HalcyraManager::instance->curWorldBossState) : std::nullopt;
+    const bool isCounting = hours && hours->first <= now.Hour() && now.Hour() < hours->second;
+    if (worldBossMarkTimeShown_ != isCounting) {
+        worldBossMarkTimeShown_ = isCounting;
+        worldBossMarkTime_->SetActive(isCounting);
+        // The name stands in the middle of the plate by itself, and above the count with it.
+        const Ref<Node> lines = worldBossMarkTime_->GetNode().Parent();
+        const Ref<Node> plate = lines ? lines->Parent() : nullptr;
+        if (plate && plate->Get<Widget>()) plate->Get<Widget>()->Reflow();
+    }
+    if (!isCounting) return;
+    const int left = (hours->second - now.Hour()) * kSecondsPerHour - SecondsIntoHour(now);
+    worldBossMarkTime_->SetText("[ " + MinutesAndSeconds(left) + " ]");
 }
 
 void UIGame::RunPvpRefreshLock() {

@@ -45,6 +45,7 @@ void UIGame::DescribeModes(Type<UIGame>& type) {
     type.Field("worldBossUI2", &UIGame::worldBossUI2).Optional();
     type.Field("worldBossMarkIcon", &UIGame::worldBossMarkIcon_).Optional();
     type.Field("worldBossMarkLabel", &UIGame::worldBossMarkLabel_).Optional();
+    type.Field("worldBossMarkTime", &UIGame::worldBossMarkTime_).Optional();
     type.Field("blindTexture", &UIGame::blindTexture);
     type.Field("arrTutorialHideUI", &UIGame::arrTutorialHideUI);
     type.Field("arrSingleHideUI", &UIGame::arrSingleHideUI);
