@@ -430,8 +430,8 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 content.push_back(rect);
                 below.shown.push_back(shown);
             } else if (label && !label->Text().empty()) {
+                below.shown.push_back(shown);
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
-                    below.shown.push_back(line);
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (rect.Empty()) continue;
                     below.lines.push_back(rect);
@@ -598,9 +598,10 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Node& tailNode = tail->GetNode();
     const Vec3 way = tailNode.Rotation() * Vec3{0, -1, 0};
     const Vec2 tip = Vec2(tailNode.Position()) + Vec2(way) * (tail->Size().y * unit / 2);
-    // A mark reaches this far from its middle, however it is turned; it keeps off the control by the clearance beyond.
+    // The marks keep off the control by the clearance, however they are turned; the dart drawn on a mark lies within
+    // the square of its size around its middle, which is what it would cover of a text or a button.
+    const float clearance = kPointerClearance * unit + glm::length(mark->Size() * unit) / 2;
     const float reach = std::max(mark->Size().x, mark->Size().y) * unit / 2;
-    const float clearance = kPointerClearance * unit + reach;
     const float far = kPointerFar * unit;
     if (glm::distance(tip, control.Center()) <= far) return HidePointer();
     const Ref<Node> place = GetNode().Parent();

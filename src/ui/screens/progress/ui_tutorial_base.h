@@ -140,7 +140,7 @@ private:
         std::vector<Rect> lines;
         std::vector<Rect> texts;
         std::vector<Rect> panels;
-        // The texts' lines and the buttons as they show, which the pointer's marks keep off.
+        // The labels and the buttons as they show, which the pointer's marks keep off.
         std::vector<Rect> shown;
     };
     Below ContentBelow(const Rect& area) const;
