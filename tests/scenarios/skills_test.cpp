@@ -7,6 +7,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/util/message_names.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "presentation/camera/camera_controller.h"
@@ -293,8 +294,9 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
     }
 }
 
-// Standing on the open ground, far from the menu button at the top right, the box's tail leads on as a row of marks to
-// just short of the button, each nearer than the one before, none over it.
+// Standing on the open ground, far from the menu button at the top right, the box's tail leads on as a row of marks
+// towards the button, each nearer than the one before, none over it, and none over a name over a head or a button of
+// the HUD on the way.
 TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     Enter(1);
     Step(30);
@@ -318,7 +320,30 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
         EXPECT_LT(apart(mark, button), was) << "nearer each";
         was = apart(mark, button);
     }
-    EXPECT_LE(was, 40) << "the last just short of the button";
+    // The row runs straight at the button's middle.
+    const Vec2 first = marks.front().Center();
+    const Vec2 way = glm::normalize(marks.back().Center() - first);
+    const Vec2 middle = button.Center() - first;
+    EXPECT_NEAR(middle.x * way.y - middle.y * way.x, 0, 2) << "towards the button";
+    std::vector<Rect> kept;
+    for (const Node* bar : CameraController::instance->objectUIRoot->Children()) {
+        if (!bar->Active()) continue;
+        for (const Ref<Label>& label : bar->GetAllInTree<Label>()) {
+            if (label->GetNode().Active() && !label->Text().empty()) kept.push_back(label->WorldRect());
+        }
+    }
+    ASSERT_FALSE(kept.empty());
+    for (const Ref<Button>& other : UIGame::instance->GetNode().GetAllInTree<Button>()) {
+        const Ref<Widget> shown = other->GetNode().Get<Widget>();
+        if (other->GetNode().Active() && shown && !shown->WorldRect().Overlaps(button))
+            kept.push_back(shown->WorldRect());
+    }
+    // A mark is drawn turned, inside its rect: the square of its own size around its middle is what it covers.
+    const float half = std::max(box.pointerMark->Get<Widget>()->Size().x, box.pointerMark->Get<Widget>()->Size().y) / 2;
+    for (const Rect& mark : marks) {
+        const Rect covered{mark.Center() - Vec2{half}, mark.Center() + Vec2{half}};
+        for (const Rect& thing : kept) EXPECT_FALSE(covered.Overlaps(thing)) << "a mark over a name or a button";
+    }
 }
 
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {

@@ -127,6 +127,26 @@ TEST_F(WorkshopTutorialScenario, TheCraftTutorialChoosesTheFirstRecipeAndPlaysTo
     EXPECT_EQ(UIItemCraft::instance->curTabNum, UIItemCraft::CONSUME);
 }
 
+// Pointing at the recipe list, the speech box stands in the room above the chosen recipe's product, its frame and
+// corners clear of the product's icon.
+TEST_F(WorkshopTutorialScenario, TheCraftTutorialSpeaksOfTheListClearOfTheProduct) {
+    EnterWithSword();
+    Tap("Btn_Menu");
+    Tap("Btn_itemCraft");
+    AwaitTutorial();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    Step(30);
+    ASSERT_EQ(UITutorialBase::instance->currStep, 1);
+    const Rect bubble = UITutorialBase::instance->textBox->Bg->WorldRect();
+    const Ref<Node> product = Find("Result");
+    ASSERT_TRUE(product && product->Active());
+    const Rect icon = product->Children().front()->Children().front()->Get<Widget>()->WorldRect();
+    EXPECT_GE(bubble.min.y, icon.max.y) << "above the product, not over it";
+    EXPECT_LT(bubble.min.y - icon.max.y, 40) << "in the room right above it";
+}
+
 TEST_F(WorkshopTutorialScenario, TheOptionChangeTutorialStandsOverTheTabItWasAskedFrom) {
     EnterWithSword();
     OpenWorkshopTab("4");

@@ -334,6 +334,35 @@ TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
     }
 }
 
+// Where the way crosses a text or a button, the marks that would lie on it are left out and the row runs on beyond it
+// in the same places; what stands beside the way takes none.
+TEST(PointerMarks, LeaveAGapOverWhatTheyWouldCover) {
+    const float spacing = 26;
+    const float clearance = 20;
+    const float far = 120;
+    const float reach = 9;
+    const Vec2 tip{0, 0};
+    const Rect control{{600, -32}, {664, 32}};
+    const std::vector<Vec2> row = PointerMarks(tip, control, spacing, clearance, far);
+    ASSERT_GT(row.size(), 10u);
+    const Rect label{{200, -8}, {290, 8}};
+    const Rect button{{430, 4}, {470, 44}};
+    const Rect aside{{200, 40}, {400, 60}};
+    const std::vector<Vec2> kept = PointerMarks(tip, control, spacing, clearance, far, {label, button, aside}, reach);
+    const auto covers = [&](Vec2 mark) {
+        const Rect covered{mark - Vec2{reach}, mark + Vec2{reach}};
+        return label.Overlaps(covered) || button.Overlaps(covered);
+    };
+    std::vector<Vec2> expected;
+    std::ranges::copy_if(row, std::back_inserter(expected), [&](Vec2 mark) { return !covers(mark); });
+    EXPECT_EQ(kept, expected);
+    EXPECT_LT(kept.size(), row.size());
+    EXPECT_TRUE(std::ranges::any_of(kept, [&](Vec2 mark) { return mark.x > button.max.x; }))
+        << "the row runs on past what it crosses";
+    EXPECT_EQ(kept.back(), row.back()) << "and still ends just short of the control";
+    EXPECT_EQ(PointerMarks(tip, control, spacing, clearance, far, {aside}, reach), row);
+}
+
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
 // where inside they would hide texts; and between two texts they settle into a gap that only just holds them, wherever
 // it lies.

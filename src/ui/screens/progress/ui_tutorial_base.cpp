@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -427,7 +428,9 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 const Rect rect = shown.Inset({-room, -room, -room, -room}).Intersection(area);
                 content.push_back(rect);
                 content.push_back(rect);
+                below.shown.push_back(shown);
             } else if (label && !label->Text().empty()) {
+                below.shown.push_back(shown);
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (rect.Empty()) continue;
@@ -498,6 +501,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     for (const Rect& part : *things) whole = whole ? whole->Union(part) : part;
                 }
                 if (whole) below.lines.push_back(*whole);
+                std::ranges::copy(parts.shown, std::back_inserter(below.shown));
             }
         }
     }
@@ -587,16 +591,24 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
 }
 
 // The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
-// tip, over the shade, to just short of the control.
+// tip, over the shade, to just short of the control, leaving out those that would lie on a text or a button on the way.
 void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
     if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
     const Node& tailNode = tail->GetNode();
     const Vec3 way = tailNode.Rotation() * Vec3{0, -1, 0};
     const Vec2 tip = Vec2(tailNode.Position()) + Vec2(way) * (tail->Size().y * unit / 2);
-    // The marks keep off the control by the clearance, however they are turned.
+    // The marks keep off the control by the clearance, however they are turned; the dart drawn on a mark lies within
+    // the square of its size around its middle, which is what it would cover of a text or a button.
     const float clearance = kPointerClearance * unit + glm::length(mark->Size() * unit) / 2;
-    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, kPointerFar * unit);
+    const float reach = std::max(mark->Size().x, mark->Size().y) * unit / 2;
+    const float far = kPointerFar * unit;
+    if (glm::distance(tip, control.Center()) <= far) return HidePointer();
+    const Ref<Node> place = GetNode().Parent();
+    const Ref<Node> screen = place ? place->Parent() : nullptr;
+    const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
+    const std::vector<Rect> shown = whole ? ContentBelow(whole->WorldRect()).shown : std::vector<Rect>{};
+    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far, shown, reach);
     if (places.empty()) return HidePointer();
     const Vec2 towards = control.Center() - tip;
     const Quat turn = FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
@@ -858,7 +870,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     return best;
 }
 
-std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far) {
+std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
+                               const std::vector<Rect>& shown, float reach) {
     const Vec2 towards = control.Center() - tip;
     const float length = glm::length(towards);
     if (length <= 0 || spacing <= 0) return {};
@@ -869,7 +882,12 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     const int count = static_cast<int>(std::ceil(enters / spacing));
     const float step = enters / static_cast<float>(count);
     std::vector<Vec2> marks;
-    for (int index = 1; index <= count; ++index) marks.push_back(tip + way * (step * static_cast<float>(index)));
+    for (int index = 1; index <= count; ++index) {
+        const Vec2 mark = tip + way * (step * static_cast<float>(index));
+        const Rect covered{mark - Vec2{reach}, mark + Vec2{reach}};
+        if (std::ranges::none_of(shown, [&](const Rect& thing) { return thing.Overlaps(covered); }))
+            marks.push_back(mark);
+    }
     return marks;
 }
 

@@ -102,8 +102,10 @@ Vec2 SpeechMove(const SpeechFit& fit);
 // A control that stands further from the tail's tip than `far` is shown the way by a row of marks that leads on from
 // the tip straight towards its middle: the marks' middles, evenly spaced no further apart than `spacing`, the last
 // where the way meets the control's frame grown by `clearance`, which keeps the marks off it. None for a nearer
-// control.
-std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far);
+// control. A mark that would lie on one of the things `shown` (the texts and buttons below the page), within
+// `reach` of its middle, is left out, so that the row runs on with a gap there rather than cover them.
+std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
+                               const std::vector<Rect>& shown = {}, float reach = 0);
 
 // The speech box with the guide's portrait.
 class UITutorialTextBox : public Component {
@@ -138,6 +140,8 @@ private:
         std::vector<Rect> lines;
         std::vector<Rect> texts;
         std::vector<Rect> panels;
+        // The labels and the buttons as they show, which the pointer's marks keep off.
+        std::vector<Rect> shown;
     };
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
