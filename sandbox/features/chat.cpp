@@ -1,8 +1,9 @@
-// Chat: lines for those nearby, for everyone, for one named player, and for the party or guild, who here is the
-// sender alone. A scripted player whispers back.
+// Chat: lines for those nearby, for everyone (at the price in gold that the chat window shows), for one named player,
+// and for the party or guild, who here is the sender alone. A scripted player whispers back.
 #include <string>
 
 #include "sandbox/feature.h"
+#include "sandbox/features/inventory.h"
 
 namespace halcyra::sandbox {
 namespace {
@@ -31,6 +32,8 @@ void Chat::Say(Player& player, PacketReader& request) {
     switch (type) {
         case CT_SIGHT: return world.Broadcast(player, Line(type, name, text));
         case CT_ALL:
+            if (!Get<Inventory>().Take(player, kGold, server.Constant("gct_general_2", 20))) return;
+            [[fallthrough]];
         case CT_CHANNEL:
             for (Player* listener : world.Players()) listener->Send(Line(type, name, text));
             return;

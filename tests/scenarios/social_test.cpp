@@ -129,8 +129,11 @@ TEST_F(SocialScenario, ChatGoesOutOnEachChannelAndAScriptedPlayerWhispersBack) {
 
     // The all-server channel costs gold and waits between lines.
     Tap("Tabs/2");
+    const int gold = Owned(kGold);
     Say("첫 줄");
     WaitUntil([] { return ChatShown().find("[전체] ") != std::string::npos; }, "the all-server line");
+    EXPECT_EQ(Owned(kGold), gold - UIChat::instance->ctAllCostCash);
+    EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), static_cast<uint64_t>(Owned(kGold))) << "the gold shown follows";
     Say("둘째 줄");
     EXPECT_EQ(UIChat::instance->inputText->Text(), "둘째 줄") << "the refused line stays in the input";
     EXPECT_EQ(ChatShown().find("둘째 줄"), std::string::npos);

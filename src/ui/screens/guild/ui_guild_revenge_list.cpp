@@ -47,6 +47,7 @@ HALCYRA_COMPONENT(UIGuildRevengeList);
 void UIGuildRevengeList::Describe(Type<UIGuildRevengeList>& type) {
     type.Field("listRoot", &UIGuildRevengeList::listRoot);
     type.Field("countLabel", &UIGuildRevengeList::countLabel);
+    type.Field("emptyLabel", &UIGuildRevengeList::emptyLabel);
     type.Field("telPopup", &UIGuildRevengeList::telPopup);
     type.Field("popupCostLabel", &UIGuildRevengeList::popupCostLabel);
     type.Field("telCountLabel", &UIGuildRevengeList::telCountLabel);
@@ -70,6 +71,7 @@ void UIGuildRevengeList::OnShow() {
 void UIGuildRevengeList::SetList() {
     revengeList.Show(GuildManager::instance->GetRevengeMemberList(), &UIGuildRevengeList_Item::SetMember,
                      [](const Shared<GuildRevengeMember>& member) { return std::to_string(member->PID); });
+    emptyLabel->SetActive(revengeList.empty());
     clickSorting(std::to_string(curSort));
 }
 
@@ -77,6 +79,7 @@ void UIGuildRevengeList::RemoveMember(int pid) {
     if (const EntryRow row = revengeList.Find(&TargetOf, pid)) {
         revengeList.Remove(row);
     }
+    emptyLabel->SetActive(revengeList.empty());
     listRoot->Reposition();
 }
 

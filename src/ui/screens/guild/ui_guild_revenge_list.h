@@ -37,6 +37,7 @@ private:
     Ref<Grid> listRoot;
     RowList<UIGuildRevengeList_Item> revengeList{UI_TYPE::UIGUILD_REVENGE_LIST_ITEM, listRoot};
     Ref<Label> countLabel;
+    Ref<Node> emptyLabel;  // over an empty list
     Ref<Node> telPopup;
     Ref<Label> popupCostLabel;
     Ref<Label> telCountLabel;

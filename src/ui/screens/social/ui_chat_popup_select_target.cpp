@@ -57,6 +57,7 @@ void UIChatPopupSelectTarget::Describe(Type<UIChatPopupSelectTarget>& type) {
     type.Field("inputBox", &UIChatPopupSelectTarget::inputBox);
     type.Field("searchRow", &UIChatPopupSelectTarget::searchRow);
     type.Field("hintLabel", &UIChatPopupSelectTarget::hintLabel);
+    type.Field("emptyLabel", &UIChatPopupSelectTarget::emptyLabel);
     type.Field("CurrList", &UIChatPopupSelectTarget::CurrList);
     type.Field("SearchResult", &UIChatPopupSelectTarget::SearchResult);
     type.Method("ClickTab", &UIChatPopupSelectTarget::ClickTab);
@@ -147,6 +148,7 @@ void UIChatPopupSelectTarget::Fill() {
         case kGuild: rows.Show(GuildManager::instance->GetPartyMembers(), draw); break;
         default: rows.Clear(); break;
     }
+    emptyLabel->SetActive(currTab != kSearch && rows.empty());
     CurrList->RepositionAndRewind();
 }
 

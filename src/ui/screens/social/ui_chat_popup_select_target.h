@@ -51,6 +51,7 @@ public:
     // The search field's row, shown on the search tab in place of the hint.
     Ref<Node> searchRow;
     Ref<Node> hintLabel;
+    Ref<Node> emptyLabel;  // over an empty friend or guild list
     Ref<Grid> CurrList;
     RowList<UIChatWisperListItem> rows{UI_TYPE::CHATWISPERLISTITEM, CurrList};
     Ref<UIChatWisperListItem> SearchResult;

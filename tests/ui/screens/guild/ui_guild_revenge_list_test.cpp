@@ -95,6 +95,17 @@ TEST_F(RevengePage, TimeLeftExpiryAndTheAllowance) {
     EXPECT_FALSE(GuildManager::instance->GuildRevengeList.Contains(8));
 }
 
+TEST_F(RevengePage, AnEmptyListSaysSo) {
+    Entry(8, "나무", 20, "", 0.0001);
+    Open();
+    EXPECT_FALSE(Sees("대상이 없습니다."));
+    Wait(1);
+    EXPECT_TRUE(Sees("대상이 없습니다.")) << "the last entry expired";
+    Entry(9, "다", 40, "", 5);
+    UIGuildRevengeList::instance->SetList();
+    EXPECT_FALSE(Sees("대상이 없습니다."));
+}
+
 TEST_F(RevengePage, TheTeleportPopupCountsWhatIsLeftAndTheAcceptKeepsItsTarget) {
     Entry(7, "가", 30, "나", 5, 1);
     Entry(8, "나무", 20, "", 5);

@@ -130,12 +130,15 @@ TEST_F(ChatWindowTest, TheWhisperTargetIsACopyAndALoginRefillsOnlyTheFriendTab) 
     EXPECT_EQ(chat.WisperTarget->Name, "나그네");
     EXPECT_EQ(window->WisperTarget->Name, "나그네");
 
+    EXPECT_FALSE(popup->emptyLabel->ActiveSelf());
     popup->ClickTab(popup->tabArray[UIChatPopupSelectTarget::kGuild]->GetNode());
     EXPECT_TRUE(popup->rows.empty());
+    EXPECT_TRUE(popup->emptyLabel->ActiveSelf()) << "an empty list says so";
     CommonUtil::SendMSGObject(Messages::OnRecvFriendLogin);
     EXPECT_TRUE(popup->rows.empty()) << "the guild tab keeps its rows";
     popup->ClickTab(popup->tabArray[UIChatPopupSelectTarget::kFriends]->GetNode());
     EXPECT_EQ(popup->rows.size(), 1u);
+    EXPECT_FALSE(popup->emptyLabel->ActiveSelf());
 }
 
 TEST_F(ChatWindowTest, AnEmoticonGoesAtTheEndOfTheInputAsItsCharacter) {
@@ -185,6 +188,22 @@ TEST_F(ChatWindowTest, LeavingATabClosesItsOptionPanel) {
     EXPECT_FALSE(local->OptionObj->ActiveSelf());
     EXPECT_TRUE(window->chatTabArray[3]->CheckImage->ActiveSelf()) << "the new tab still looks chosen";
     EXPECT_FALSE(local->CheckImage->ActiveSelf());
+}
+
+TEST_F(ChatWindowTest, ATabsNewMarkGoesWhenTheTabIsChosen) {
+    chat.RecvChat(CT_SYSTEM, "System", "알림", false, true);
+    chat.RecvChat(CT_SIGHT, "나그네", "안녕", false, false);
+    const Ref<UIChat> window = Open();
+    const Ref<UIChatTab> local = window->chatTabArray[1];
+    const Ref<UIChatTab> system = window->chatTabArray[5];
+    ASSERT_EQ(system->chatType, CT_SYSTEM);
+    ASSERT_TRUE(system->newIcon->ActiveSelf());
+    ASSERT_TRUE(local->newIcon->ActiveSelf());
+    window->ClickTab(CT_SYSTEM);
+    EXPECT_FALSE(system->newIcon->ActiveSelf());
+    EXPECT_TRUE(local->newIcon->ActiveSelf()) << "a tab not chosen keeps its mark";
+    window->ClickTab(CT_SIGHT);
+    EXPECT_FALSE(local->newIcon->ActiveSelf());
 }
 
 TEST_F(ChatWindowTest, WhileTheWindowExistsTheCameraFramesThePlayerRightOfCentre) {
