@@ -67,9 +67,12 @@ void UISkillTutorial::ShowSelectedSkill(Ref<Node> step) {
         LogWarning("The skill tutorial has no skill row to show");
         return Close();
     }
+    // A skill that already stands on the bar is not taken off it: the press opens the slot choice all the same, so that
+    // the first slot, which the next steps ask for, takes it and the bar keeps it.
     row->SetSkillIndex(screen->selectSkillIndex());
+    row->ShowEquipCaption();
     button->onClick.Clear();
-    button->onClick.Add(screen, [screen, row] { screen->OnClickEquipSkill(row); });
+    button->onClick.Add(screen, [screen, row] { screen->OpenSlotChoice(row); });
     button->onClick.Add(this, [this] { ClickEquipSkill(); });
 }
 
