@@ -1,5 +1,5 @@
 // System guides: a guide is accepted when the client asks for it, completed and rewarded on its word, and listed at
-// each sign-in. The reward of a guide row goes into the bag.
+// each sign-in. The reward of a guide row comes by mail, one mail for each item, as the client tells the player.
 #include "sandbox/features/system_guides.h"
 
 #include <set>
@@ -7,10 +7,12 @@
 
 #include "data/tables/game_data_table.h"
 #include "net/protocol/progress_protocols.h"
-#include "sandbox/features/inventory.h"
+#include "sandbox/features/mail.h"
 
 namespace halcyra::sandbox {
 namespace {
+
+constexpr std::string_view kSender = "운영자";
 
 struct GuideEntry {
     int index = 0;
@@ -84,9 +86,12 @@ private:
         const XML_GameData_System_Guide_Data* row = guide ? RowOf(guide->index) : nullptr;
         if (!row || guide->state != kGuideCompleted) return;
         guide->state = kGuideRewarded;
+        Character sender;
+        sender.name = kSender;
         for (size_t i = 0; i < row->reward_item_index.size(); ++i) {
             if (row->reward_item_index[i] != 0)
-                Get<Inventory>().Give(player, row->reward_item_index[i], row->reward_item_num[i]);
+                Get<Mail>().Post(player.character, sender, row->name, row->reward_item_index[i],
+                                 row->reward_item_num[i]);
         }
         Tell(player, SGP_REWARD, *guide);
     }

@@ -1,6 +1,7 @@
 #include "sandbox/features/system_guides.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/sandbox_fixture.h"
 
 namespace halcyra::sandbox {
@@ -20,7 +21,7 @@ protected:
     Player& hero = game.AddScriptedPlayer("Hero");
 };
 
-TEST_F(SandboxGuides, AGuideGoesThroughItsStatesOnceAndPaysItsReward) {
+TEST_F(SandboxGuides, AGuideGoesThroughItsStatesOnceAndMailsItsReward) {
     EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE), ElementsAre(Hex("05"))) << "the sign-in lists no guide";
     Ask(SGP_ACCEPT, 99);  // a guide that the table lacks
     Ask(SGP_COMPLETE, kTrainingGuide);
@@ -37,7 +38,12 @@ TEST_F(SandboxGuides, AGuideGoesThroughItsStatesOnceAndPaysItsReward) {
     Ask(SGP_REWARD, kTrainingGuide);
     EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE),
                 ElementsAre(Hex("03 0a 00 00 00 01 00 00 00"), Hex("04 0a 00 00 00 02 00 00 00")));
-    EXPECT_EQ(Inventory::Count(hero.character, kGold), gold + 5000);
+    // The reward comes by mail, as the client tells the player; the bag is paid when the mail is taken.
+    EXPECT_EQ(Inventory::Count(hero.character, kGold), gold);
+    const auto& letters = hero.character.records.Get<Mailbox>().letters;
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0].itemIndex, kGold);
+    EXPECT_EQ(letters[0].count, 5000);
     EXPECT_EQ(GuideState(hero.character, kTrainingGuide), kGuideRewarded);
 }
 

@@ -529,7 +529,9 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
     Tap("OK_Btn");
     WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close");
     EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kBookGuide), sandbox::kGuideRewarded);
-    EXPECT_EQ(Held(kTicket), 1) << "the one spent and the one of the reward";
+    EXPECT_EQ(Held(kTicket), 0) << "the one spent";
+    WaitUntil([] { return !LocalPlayer()->MailList.empty(); }, "the reward's mail");
+    EXPECT_EQ(LocalPlayer()->MailList.back()->ItemIndex, kTicket) << "the reward comes by mail";
 }
 
 TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLimit) {

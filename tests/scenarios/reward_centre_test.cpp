@@ -1,4 +1,6 @@
 // The reward centre: it opens by itself once a day, and each attendance track is claimed on it.
+#include <algorithm>
+
 #include "data/records/connect_reward_data.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "sandbox/features/achievements.h"
@@ -117,6 +119,7 @@ TEST_F(RewardCentreScenario, ItOpensOnceADayAndEachTrackIsClaimedFromIt) {
 TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReached) {
     constexpr int kLevelTen = 101;
     constexpr int kLevelThirty = 103;
+    constexpr int kGold = 14001;
     EnterWorld({.level = 20});
     Tap("Btn_Reward");
     WaitUntil(IsOpen, "the reward centre");
@@ -125,7 +128,15 @@ TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReach
     Tap("LV 10");
     WaitUntil([&] { return sandbox::GuideState(Hero(), kLevelTen) == sandbox::kGuideRewarded; }, "the level's reward");
     WaitFor("수령 완료");
-    WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) == gold + 10000; }, "the reward's gold");
+    WaitFor("보상이 우편으로 지급됐습니다.");
+    WaitUntil(
+        [&] {
+            return std::ranges::any_of(LocalPlayer()->MailList, [&](const auto& mail) {
+                return mail->ItemIndex == kGold && mail->ItemNum == 10000;
+            });
+        },
+        "the reward's gold by mail");
+    EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold) << "paid when the mail is taken";
 
     Tap("LV 30");
     WaitFor("레벨이 부족합니다.");

@@ -7,6 +7,7 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/skill_table.h"
 #include "data/util/message_names.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -132,6 +133,20 @@ TEST_F(SkillScenario, ASkillPutInASlotIsCastFromThePadAndKeptAfterANewLogin) {
     EXPECT_EQ(UIGamePad::instance->skillSlot[kLastSlot]->skillIndex(), skill);
 }
 
+// The skill guide comes at level 3 and has the player raise the skill that the screen chooses first, the first active
+// skill of the class in the table: each class's can be raised there, so the guide's own press does not fail.
+TEST_F(SkillScenario, EachClassFirstSkillCanBeRaisedWhereTheGuideComes) {
+    constexpr int kGuideLevel = 3;
+    std::vector<int> seen;
+    for (const XML_Skill& skill : GetTable<XML_Skill_Table>()->skill) {
+        if (skill._default != XML_Skill::kActive || std::ranges::find(seen, skill.class_type) != seen.end()) continue;
+        seen.push_back(skill.class_type);
+        ASSERT_GE(skill.Levels().size(), 2u) << skill.name_string;
+        EXPECT_LE(skill.Levels()[1].cond_player_level_for_learn, kGuideLevel) << skill.name_string;
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
 // The skill guides, accepted before, open their tutorials in the field at the sign-in.
 class SkillTutorialScenario : public GameTest {
 protected:
@@ -159,12 +174,27 @@ protected:
         }
     }
 
+    // The popup says the reward comes by mail, and so it does.
     void TakeReward() {
         WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
         Tap("OK_Btn");
         WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
         EXPECT_FALSE(UITutorialBase::instance);
+        WaitUntil([] { return !LocalPlayer()->MailList.empty(); }, "the reward's mail", 10);
+        const MailData& mail = *LocalPlayer()->MailList.back();
+        EXPECT_EQ(mail.ItemIndex, kGold);
+        EXPECT_EQ(mail.ItemNum, 3000);
     }
+
+    // The step's mark stands on the button that the step asks for.
+    void ExpectMarkOn(std::string_view button) {
+        const Ref<ParticleEmitter>& mark = UITutorialBase::instance->effectList[0];
+        ASSERT_TRUE(mark && mark->GetNode().Active());
+        EXPECT_TRUE(Find(button)->Get<Widget>()->WorldRect().Contains(Vec2(mark->GetNode().Position())))
+            << "the mark beside " << button;
+    }
+
+    static constexpr int kGold = 14001;
 
     int ActiveLevel(int skill) {
         const auto* known = LocalPlayer()->ActiveSkillList.Find(skill);
@@ -193,30 +223,41 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_EQ(Shown("SkillCost"), "1,000") << "the screen's gold cost";
     Next();
     EXPECT_EQ(TutorialStep(), 5);
+    EXPECT_TRUE(Find("Raise")->Active()) << "the points, the cost and the button are shown";
     Next();
 
     const int skill = UISkill::instance->selectSkillIndex();
+    ExpectMarkOn("PressLevelUp");
     Tap("PressLevelUp");
     WaitUntil([&] { return ActiveLevel(skill) == 2; }, "the raised skill");
     EXPECT_EQ(TutorialStep(), 7);
     Next();
 
-    // The tutorial's own row shows the chosen skill; its button acts for the screen. The skill stood in a slot, so
-    // the press takes it out, and the player puts it into the first slot on the real screen.
+    // The tutorial's own row shows the chosen skill, ready to be put into a slot; its button acts for the screen. The
+    // player had put the skill into the second slot and another into the first: the press leaves the skill on the bar
+    // and opens the choice, the first slot, the only one that takes a tap, takes it, and the skill that it held moves
+    // to the slot left empty. The bar keeps every skill it had.
+    auto& slots = LocalPlayer()->UseSkillList;
+    ASSERT_EQ(slots[0], skill);
+    ASSERT_NE(slots[1], 0);
+    std::swap(slots[0], slots[1]);
+    const int other = slots[0];
     const Ref<UIActiveSkillItem> row = Find("TutorialSkill")->Get<UIActiveSkillItem>();
     EXPECT_EQ(row->skillIndex(), skill);
+    EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "장착");
+    ExpectMarkOn("TutorialSkill/Equip");
     Tap("TutorialSkill/Equip");
-    WaitUntil([&] { return !LocalPlayer()->isEquipSkill(skill); }, "the release");
     Step(20);
+    EXPECT_TRUE(LocalPlayer()->isEquipSkill(skill));
     EXPECT_EQ(TutorialStep(), 9);
     Next();
     Tap("SeeSlots");
     Step(2);
     EXPECT_EQ(TutorialStep(), 11);
-    Tap(Format("{0}/Equip", skill));
     Tap("Slot0");
-    WaitUntil([&] { return LocalPlayer()->UseSkillList[0] == skill; }, "the first slot");
     WaitUntil([] { return TutorialStep() == 12; }, "the end of the slot's direction");
+    EXPECT_EQ(slots[0], skill);
+    EXPECT_EQ(slots[1], other);
     Next();
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "the screens close";
     Next(2);
@@ -360,6 +401,7 @@ TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPass
     Next(2);
     EXPECT_EQ(TutorialStep(), 4);
     EXPECT_EQ(Shown("LevelUp"), UISkill::instance->SkillCostLabel()->Text());
+    ExpectMarkOn("PressLevelUp");
     const int passive = UISkill::instance->selectSkillIndex();
     Tap("PressLevelUp");
     WaitUntil([&] { return LocalPlayer()->PassiveSkillList.Find(passive) != nullptr; }, "the passive skill");

@@ -203,6 +203,11 @@ void UIActiveSkillItem::OnChangeSkillLock(bool val) {
     (*known)->autoLock = val;
 }
 
+void UIActiveSkillItem::ShowEquipCaption() {
+    activeBtnLabel->SetText("장착");
+    activeBtn->Get<Sprite>()->SetSprite("btn_gray2");
+}
+
 void UIActiveSkillItem::DrawCaption(const XML_Skill& skill, const PlayerData& player) {
     const auto [text, sprite] = CaptionOf(skill, player);
     activeBtnLabel->SetText(text);
@@ -421,6 +426,12 @@ void UISkill::OnClickEquipSkill(Ref<UIActiveSkillItem> item) {
         StartRoutine(RealeaseDirectionRoutine(static_cast<int>(slot - player->UseSkillList.begin())));
         return;
     }
+    OpenSlotChoice(item);
+}
+
+void UISkill::OpenSlotChoice(Ref<UIActiveSkillItem> item) {
+    if (!item) return;
+    const int skill = item->skillIndex();
     equipEffect->SetActive(true);
     _equipSkillIndex = skill;
     SetSlotsChoosing(arrSkillSlot, [self = Ref<UISkill>(this)](Ref<Node> btn) {

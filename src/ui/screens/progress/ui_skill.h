@@ -36,6 +36,8 @@ public:
     void OnRecvSkillSlot();
     void clickitem();
     void OnChangeSkillLock(bool val);
+    // The button as it reads for a skill that is still to be put into a slot.
+    void ShowEquipCaption();
 
     Ref<Node> activeBtn;
     Ref<Node> selectObj;
@@ -88,6 +90,8 @@ public:
     void OnClose();
     void BtnEffectTab(Ref<Node> obj);
     void OnClickEquipSkill(Ref<UIActiveSkillItem> item);
+    // The row's skill waits for a slot, whether or not it stands in one already: the slot chosen takes it.
+    void OpenSlotChoice(Ref<UIActiveSkillItem> item);
     void OnClickSave(Ref<Node> btn);
 
 private:
