@@ -13,6 +13,8 @@ const Registration<Party> kParty;
 namespace {
 
 constexpr size_t kMostMembers = 5;
+// "No such character": the answer to an invitation of a name that nobody in the world goes by.
+constexpr int kNotFoundText = 20004;
 constexpr float kTenths = 10;
 // Where a teleported member lands beside the one it goes to.
 constexpr Vec3 kBeside{1.5f, 0, 0};
@@ -110,7 +112,8 @@ void Party::InviteRequest(Player& player, PacketReader& request) {
     const std::string name = request.ReadString();
     Player* invitee = PlayerNamed(name);
     const Group* group = GroupOf(player.oid);
-    if (!invitee || invitee == &player || (group && GroupOf(invitee->oid) == group)) return;
+    if (!invitee) return player.Send(Packet(G2C_MESSAGE).Int32(kNotFoundText));
+    if (invitee == &player || (group && GroupOf(invitee->oid) == group)) return;
     if (group && group->members.size() >= kMostMembers) return;
     if (!invitee->IsScripted()) {
         return invitee->Send(Packet(G2C_PARTY).Byte(PP_INVITE).String(player.character.name));

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kTaxColumn = 2;
 constexpr float kPercent = 0.01f;
+// "No such character": the answer to an ask of a name that nobody in the world goes by.
+constexpr int kNotFoundText = 20004;
 
 bool Holds(const std::vector<int>& oids, int oid) {
     return std::ranges::find(oids, oid) != oids.end();
@@ -52,7 +54,8 @@ void Trade::Ask(Player& player, PacketReader& request) {
     for (Player* other : world.Players()) {
         if (other->character.name == name && other != &player) partner = other;
     }
-    if (!partner || DealOf(player.oid) || DealOf(partner->oid)) return;
+    if (!partner) return player.Send(Packet(G2C_MESSAGE).Int32(kNotFoundText));
+    if (DealOf(player.oid) || DealOf(partner->oid)) return;
     Deal& deal = deals_.emplace_back(Deal{.asker = player.oid, .partner = partner->oid, .key = nextKey_++});
     if (!partner->IsScripted()) {
         return partner->Send(Packet(G2C_ITEM)

@@ -1,5 +1,6 @@
 // Parties played by taps against scripted players: an invitation from the player menu, the HUD's bars following the
-// members, the HUD's actions on a member, an invitation left unanswered, and going to a member on another map.
+// members, the HUD's actions on a member, an invitation left unanswered, an invitation by an unknown name, and going
+// to a member on another map.
 #include "sandbox/features/party.h"
 #include "base/format.h"
 #include "data/records/player_data.h"
@@ -166,6 +167,19 @@ TEST_F(PartyScenario, LeavingByEitherButtonOrByTheOtherMemberEndsAPartyOfTwo) {
     WaitUntil(over, "the automatic disbanding", 5);
     Step(2);
     EXPECT_FALSE(BarOf(mate));
+}
+
+// An invitation by a name that nobody goes by is answered, so that the player knows that none went out.
+TEST_F(PartyScenario, AnInvitationByAnUnknownNameSaysThatNobodyGoesByIt) {
+    StandInMeadow({.level = 30});
+    Tap("파티원 초대");
+    WaitUntil([] { return static_cast<bool>(UIPartyManager::instance); }, "the party window", 2);
+    Tap("이름 초대");
+    Tap("InviteName");
+    Type("바람의창");
+    Tap("초대");
+    WaitFor("해당 캐릭터를 찾을 수 없습니다.", 2);
+    EXPECT_EQ(ClientPartySize(), 0u);
 }
 
 TEST_F(PartyScenario, TheWorldMapTakesThePlayerToAMemberOnAnotherMap) {

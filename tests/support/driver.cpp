@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "sandbox/features/quests.h"
+#include "sandbox/features/townsfolk.h"
 #include "support/core/packed_content.h"
 #include "support/core/traffic.h"
 #include "support/enter_world.h"
@@ -68,6 +69,9 @@ void SetUpBlankRun() {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : options_(options) {
+    // Another lobby's servers keep the machine's time. On a stepped clock, which runs far ahead of them, the client
+    // would count their answers as late and give the connection up as lost.
+    if (!options.lobby.empty()) options_.realTime = true;
     ClientOptions client;
     client.folders = UserFolders::Inside(options.dataDir.empty() ? privateDir_.Path() : options.dataDir);
     client.contentFolder = options.content.empty() ? PackedContent().root : options.content;
@@ -78,6 +82,7 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
         const auto saveFile = options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "sandbox.save";
         sandbox_.emplace(sandbox::SandboxOptions{client.contentFolder, saveFile}, GetClock());
         sandbox_->Configure(client.config);
+        if (options.townsfolk) sandbox_->game.Get<sandbox::Townsfolk>().MoveIn();
     }
     if (!options.lobby.empty()) client.config.lobbyOverride = options.lobby;
     if (options.skipPatch) client.firstScene = "Assets/Scenes/Halcyra";
@@ -135,7 +140,13 @@ void Driver::Run(std::string_view line, std::ostream& output) {
     if (command == "wait") return Wait(Parse<double>(argument));
     if (command == "type") return Type(argument);
     if (command == "enter-world") {
-        return EnterWorld(*this, argument.empty() ? std::nullopt : std::optional(ParseHero(argument, Servers().game)));
+        if (argument.empty()) return EnterWorld(*this, std::nullopt);
+        // The character would be made in the driver's own sandbox, which another lobby never asks.
+        if (!options_.lobby.empty())
+            throw Error(
+                "enter-world CLASS LEVEL makes its character in the driver's own sandbox; with --lobby give "
+                "no CLASS and LEVEL");
+        return EnterWorld(*this, ParseHero(argument, Servers().game));
     }
     if (command == "back") return Back();
     if (command == "shot") return Shot(argument);

@@ -32,6 +32,7 @@ int main(int argc, char** argv) try {
         return test::WriteScreenPictures(screensFolder, std::cout) ? 0 : 1;
     }
     SetLogLevel(LogLevel::Warning);
+    options.townsfolk = true;
     test::LoggedErrors errors;
     const auto checkLog = [&errors] {
         const std::vector<std::string> lines = errors.Take();

@@ -40,14 +40,15 @@ std::string ClassSprite(int pcClass) {
     return Format("party_character{0:D2}", pcClass + 1);
 }
 
-// The power of a member, computed as the HUD computes the player's own: from the member's body in this world. A member
-// elsewhere has no body here, and the party record carries no power, so the line then shows none.
+// The power of a member. The own one is computed as the HUD computes it. Another member's body carries only the few
+// stats that the server shows to everyone, which add up to far less than the member's power, so the line gives the
+// server's figure from the member's inspection, and none before one.
 std::string PowerText(const PartyMember& member, bool isOwnRow) {
     uint64_t power = 0;
     if (isOwnRow) {
         power = CommonUtil::GetPlayerBattlePoint();
-    } else if (const Shared<ObjectData> body = ObjectManager::instance->GetObject(member.Member_OID)) {
-        if (const Shared<PlayerData> player = body->playerData()) power = CommonUtil::GetBattlePoint(*player);
+    } else if (const Shared<PlayerData>* inspected = ObjectManager::instance->otherPlayerList.Find(member.Member_PID)) {
+        power = static_cast<uint64_t>(std::max((*inspected)->combatPoint, 0));
     }
     return power == 0 ? "" : Format("전투력 : {0:N0}", power);
 }
@@ -167,7 +168,9 @@ void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level, b
     NickNameLabel->SetGrey(!online);
     LevelLabel->SetGrey(!online);
     ChIconSpr->SetGrey(!online);
-    searchBtn->SetActive(online);
+    // A player who is in the party already has nothing to be invited to.
+    const Shared<PlayerData> own = LocalPlayer();
+    searchBtn->SetActive(online && !(own && own->CheckPartyMember(PID)));
 }
 
 void UIPartySearchItem::ClickSearchBtn() {

@@ -10,6 +10,7 @@
 #include "ui/screens/social/party_screen_test.h"
 #include "ui/screens/social/party_search.h"
 #include "world/guild/guild_manager.h"
+#include "world/object_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -48,20 +49,24 @@ TEST_F(PartyWindowTest, RowsShowTheMembersThatFitAndTheLeadersView) {
     EXPECT_TRUE(Sees("이동"));
 }
 
-// The power line is the member's power as the HUD reckons it, never its health; a member with no body here shows none.
-TEST_F(PartyWindowTest, ThePowerLineShowsPowerWhereTheMemberStands) {
+// The power line is the member's power, never its health: the own as the HUD reckons it, another member's as the server
+// gave it in an inspection. A body in this world carries too few stats to reckon it from, so before one the line is
+// empty.
+TEST_F(PartyWindowTest, ThePowerLineShowsThePowerThatTheServerGave) {
     FormParty({"B", "C"});
     own->objectData->status.base.max_hp = 8237;
     const Shared<PlayerData> near = AddPlayer(2);
     near->objectData->status.base.max_hp = 1720;
+    auto inspected = MakeShared<PlayerData>();
+    inspected->combatPoint = 3566;
+    ObjectManager::instance->otherPlayerList.Add(2, inspected);
     const Ref<UIPartyManager> window = Open();
     ASSERT_TRUE(window);
     const uint64_t ownPower = CommonUtil::GetPlayerBattlePoint();
     ASSERT_GE(ownPower, 1000u);
     EXPECT_EQ(window->memberRows[0]->label_power->Text(), Format("전투력 : {0:N0}", ownPower));
-    EXPECT_EQ(window->memberRows[1]->label_power->Text(), Format("전투력 : {0:N0}", CommonUtil::GetBattlePoint(*near)));
-    EXPECT_NE(window->memberRows[1]->label_power->Text(), "전투력 : 50");
-    EXPECT_EQ(window->memberRows[2]->label_power->Text(), "");
+    EXPECT_EQ(window->memberRows[1]->label_power->Text(), "전투력 : 3,566");
+    EXPECT_EQ(window->memberRows[2]->label_power->Text(), "") << "a member never inspected";
 }
 
 TEST_F(PartyWindowTest, RecallTellsWhatIsMissingBeforeTheCoolDown) {
@@ -115,8 +120,9 @@ TEST_F(PartyWindowTest, ARowsConfirmationActsOnItsMemberOnly) {
     EXPECT_TRUE(Sent("0800 1c 07 03000000"));
 }
 
-TEST_F(PartyWindowTest, AGuildMemberIsInvitableOnlyWhileLoggedIn) {
-    for (const auto& [pid, login] : {std::pair(11, 1), {12, 2}}) {
+TEST_F(PartyWindowTest, AGuildMemberIsInvitableOnlyWhileLoggedInAndOutsideTheParty) {
+    FormParty({"G2"});
+    for (const auto& [pid, login] : {std::pair(11, 1), {12, 2}, {2, 1}}) {
         auto member = MakeShared<GuildMember>();
         member->PID = pid;
         member->Name = "G" + std::to_string(pid);
@@ -132,8 +138,8 @@ TEST_F(PartyWindowTest, AGuildMemberIsInvitableOnlyWhileLoggedIn) {
         const Ref<UIPartySearchItem> row = window->SearchGrid->GetNode().Child(i)->Get<UIPartySearchItem>();
         invitable[row->NickNameLabel->Text()] = row->searchBtn->ActiveSelf();
     }
-    for (const int pid : {11, 12}) GuildManager::instance->playerGuildMemberList.Remove(pid);
-    EXPECT_EQ(invitable, (std::map<std::string, bool>{{"G11", true}, {"G12", false}}));
+    for (const int pid : {11, 12, 2}) GuildManager::instance->playerGuildMemberList.Remove(pid);
+    EXPECT_EQ(invitable, (std::map<std::string, bool>{{"G11", true}, {"G12", false}, {"G2", false}}));
 }
 
 TEST_F(PartyWindowTest, TheNamePopupInvitesUnlessRaidMatchingSearchesAndTheSearchTabAsksForRecommendations) {
