@@ -110,10 +110,15 @@ void UIPartyMember::SetUIInfo(const PartyMember& member, bool used) {
     }
     label_level->SetText(CommonUtil::LevelText(level));
     leaderbtns->SetActive(PartyActions::IsLeader() && !isOwnRow);
-    label_power->SetText(PowerText(member, isOwnRow));
+    const std::string power = PowerText(member, isOwnRow);
+    label_power->SetText(power);
+    label_power->GetNode().SetActive(!power.empty());
     label_guild->SetText("");
     const std::string mapName = MapName(m_mapID);
     label_location->SetText(mapName.empty() ? "" : "현재 위치 : " + mapName);
+    if (const Ref<Node> facts = label_power->GetNode().Parent()) {
+        if (const Ref<Widget> row = facts->Get<Widget>()) row->Reflow();
+    }
 }
 
 void UIPartyMember::SetSlotOFF() {
