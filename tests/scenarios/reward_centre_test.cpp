@@ -14,6 +14,7 @@
 #include "ui/screens/progress/ui_christmas_event.h"
 #include "ui/screens/progress/ui_christmas_event_list_item.h"
 #include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/screens/progress/ui_levelup_event_list_item.h"
 #include "ui/screens/progress/ui_open_event_package.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -124,8 +125,19 @@ TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReach
     Tap("Btn_Reward");
     WaitUntil(IsOpen, "the reward centre");
     Tap("레벨업 이벤트");
+    const auto centre = Scenes::FindComponent<UIConnectReward>();
+    ASSERT_FALSE(centre->attendanceClaimObjs.empty());
+    for (const Ref<Node>& claim : centre->attendanceClaimObjs) {
+        EXPECT_FALSE(claim->Active()) << claim->Name() << ": the rows claim for themselves on this page";
+    }
+    const auto claimOf = [](std::string_view level) {
+        for (const auto& row : Scenes::FindComponents<UILevelup_Event_ListItem>()) {
+            if (row->levelLabel->Text() == level) return row->GetNode().FindInTree("Claim");
+        }
+        return Ref<Node>();
+    };
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
-    Tap("LV 10");
+    Tap(claimOf("LV 10"));
     WaitUntil([&] { return sandbox::GuideState(Hero(), kLevelTen) == sandbox::kGuideRewarded; }, "the level's reward");
     WaitFor("수령 완료");
     WaitFor("보상이 우편으로 지급됐습니다.");
@@ -141,6 +153,9 @@ TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReach
     Tap("LV 30");
     WaitFor("레벨이 부족합니다.");
     EXPECT_EQ(sandbox::GuideState(Hero(), kLevelThirty), -1) << "nothing asked below the level";
+
+    Tap("월간 출석");
+    for (const Ref<Node>& claim : centre->attendanceClaimObjs) EXPECT_TRUE(claim->Active()) << claim->Name();
 }
 
 TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToTheStoresTab) {

@@ -59,6 +59,7 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Field("onObj", &UIConnectReward::onObj);
     type.Field("offObj", &UIConnectReward::offObj);
     type.Field("toolTipObj", &UIConnectReward::toolTipObj);
+    type.Field("attendanceClaimObjs", &UIConnectReward::attendanceClaimObjs).Optional();
     type.Field("tweenScale", &UIConnectReward::tweenScale).Optional();
     type.Method("DayConnectButtonClick", &UIConnectReward::DayConnectButtonClick);
     type.Method("WeekConnectButtonClick", &UIConnectReward::WeekConnectButtonClick);
@@ -159,6 +160,11 @@ void UIConnectReward::ShowEventPage(Page page) {
     if (const Ref<Node> focus = FocusOf(page)) focus->SetActive(true);
     if (toolTipObj->ActiveSelf()) toolTipObj->SetActive(false);
     rewardType = page;
+    ShowAttendanceClaim(false);
+}
+
+void UIConnectReward::ShowAttendanceClaim(bool shown) {
+    for (const Ref<Node>& node : attendanceClaimObjs) node->SetActive(shown);
 }
 
 void UIConnectReward::ClickChristmasEventBtn() {
@@ -168,6 +174,7 @@ void UIConnectReward::ClickChristmasEventBtn() {
     if (ChristmasEVentRoot) ChristmasEVentRoot->SetList(true);
     if (toolTipObj->ActiveSelf()) toolTipObj->SetActive(false);
     rewardType = CHRISTMAS;
+    ShowAttendanceClaim(false);
 }
 
 void UIConnectReward::StartOpenScale() {
@@ -220,6 +227,7 @@ void UIConnectReward::ShowAttendancePage(Page page) {
     PlayUISound("UI_Button_Click_01");
     RootOf(page)->SetActive(true);
     FocusOf(page)->SetActive(true);
+    ShowAttendanceClaim(true);
 }
 
 void UIConnectReward::RewardButtonClick() {

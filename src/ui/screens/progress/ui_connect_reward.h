@@ -63,6 +63,8 @@ public:
     Ref<Node> onObj;
     Ref<Node> offObj;
     Ref<Node> toolTipObj;
+    // The claim button and its hint under the pages; the event pages claim on their own rows.
+    std::vector<Ref<Node>> attendanceClaimObjs;
     Ref<UIConnectReward_Tooltip> toolTip;
     Ref<ScaleTween> tweenScale;
     int rewardType = MONTH;
@@ -90,6 +92,7 @@ private:
     std::vector<Ref<UIConnectRewardCell>>& CellsOf(Page page);
     Ref<Node> RootOf(Page page) const;
     Ref<Node> FocusOf(Page page) const;
+    void ShowAttendanceClaim(bool shown);
     static int CountOf(Page page);
 };
 

@@ -71,7 +71,10 @@ void UIQuestReward::resetInfo() {
         }
     }
     itemRows.Show(items, [this](UIItemIcon& icon, const std::pair<int, int>& item) { ShowItem(icon, item); });
+    // A reward of experience and gold alone leaves no bare band for items under its figures.
+    ItemIconGrid->GetNode().SetActive(!items.empty());
     ItemIconGrid->Reposition();
+    if (const Ref<Node> dialog = GetNode().Find("Popup")) dialog->Get<Widget>()->Reflow();
 }
 
 void UIQuestReward::ClickReward() {

@@ -35,6 +35,29 @@ TEST_F(QuestScreenTest, TheRewardScreenShowsGoldAsMoneyAndOtherItemsAsNamedIcons
     }
 }
 
+TEST_F(QuestScreenTest, ARewardWithoutItemsHasNoItemBand) {
+    constexpr int kThirdQuest = 3;  // experience and gold only
+    const Ref<UIQuestReward> screen = Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
+    // From the figures down to the confirm button.
+    const auto gap = [&] {
+        const Rect figures = screen->moneyLabel->WorldRect();
+        const Rect button = screen->GetNode().FindInTree("OK_Btn")->Get<Widget>()->WorldRect();
+        return figures.min.y - button.max.y;
+    };
+    screen->SetQuest(Quest(kSecondQuest));
+    Wait(1);
+    const float withItems = gap();
+
+    screen->SetQuest(Quest(kThirdQuest));
+    Wait(1);
+    EXPECT_EQ(screen->moneyLabel->Text(), "1,500");
+    EXPECT_FALSE(screen->ItemIconGrid->GetNode().ActiveSelf());
+    EXPECT_LT(gap(), withItems - 100) << "the box closes up around its figures";
+
+    screen->SetQuest(Quest(kSecondQuest));
+    EXPECT_TRUE(screen->ItemIconGrid->GetNode().ActiveSelf());
+}
+
 TEST_F(QuestScreenTest, ConfirmingTheRewardFinishesTheQuest) {
     QuestManager& quests = *QuestManager::instance;
     quests.UpdateQuest(kFirstQuest, true, true, false, 4, 1);
