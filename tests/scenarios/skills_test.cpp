@@ -234,14 +234,10 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     Next();
 
     // The tutorial's own row shows the chosen skill, ready to be put into a slot; its button acts for the screen. The
-    // player had put the skill into the second slot and another into the first: the press leaves the skill on the bar
-    // and opens the choice, the first slot, the only one that takes a tap, takes it, and the skill that it held moves
-    // to the slot left empty. The bar keeps every skill it had.
-    auto& slots = LocalPlayer()->UseSkillList;
-    ASSERT_EQ(slots[0], skill);
-    ASSERT_NE(slots[1], 0);
-    std::swap(slots[0], slots[1]);
-    const int other = slots[0];
+    // skill stands in the first slot already: the press leaves it there and opens the choice, and the first slot, the
+    // only one that takes a tap, takes it again. The bar keeps every skill it had.
+    const std::vector<int> bar(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end());
+    ASSERT_EQ(bar[0], skill);
     const Ref<UIActiveSkillItem> row = Find("TutorialSkill")->Get<UIActiveSkillItem>();
     EXPECT_EQ(row->skillIndex(), skill);
     EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "장착");
@@ -256,8 +252,7 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_EQ(TutorialStep(), 11);
     Tap("Slot0");
     WaitUntil([] { return TutorialStep() == 12; }, "the end of the slot's direction");
-    EXPECT_EQ(slots[0], skill);
-    EXPECT_EQ(slots[1], other);
+    EXPECT_EQ(std::vector<int>(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end()), bar);
     Next();
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "the screens close";
     Next(2);

@@ -1,16 +1,11 @@
 #include "ui/screens/progress/tutorials/ui_skill_tutorial.h"
 
-#include <algorithm>
-
-#include "app/halcyra_manager.h"
 #include "base/log.h"
-#include "data/util/message_names.h"
 #include "engine/ui/widget.h"
 #include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/screens/progress/tutorials/skill_tutorial_steps.h"
 #include "ui/screens/progress/ui_skill.h"
 #include "ui/shell/ui_game_menu.h"
-#include "world/object_manager.h"
 
 namespace halcyra {
 namespace {
@@ -31,7 +26,6 @@ void UISkillTutorial::Describe(Type<UISkillTutorial>& type) {
     type.Method("ShowSkillCost", &UISkillTutorial::ShowSkillCost);
     type.Method("ShowSelectedSkill", &UISkillTutorial::ShowSelectedSkill);
     type.Method("KeepFirstSlot", &UISkillTutorial::KeepFirstSlot);
-    type.Method("KeepDisplacedSkill", &UISkillTutorial::KeepDisplacedSkill);
 }
 
 void UISkillTutorial::StartTutorial() {
@@ -85,8 +79,6 @@ void UISkillTutorial::ShowSelectedSkill(Ref<Node> step) {
 void UISkillTutorial::KeepFirstSlot(Ref<Node> /*step*/) {
     const Ref<UISkill> screen = UISkill::instance;
     if (!screen) return Close();
-    const Shared<PlayerData> player = LocalPlayer();
-    displacedSkill_ = player && !player->UseSkillList.empty() ? player->UseSkillList[0] : 0;
     const auto& slots = screen->SkillSlots();
     for (size_t i = 1; i < slots.size(); ++i) {
         if (const Ref<Widget> button = slots[i] ? slots[i]->GetNode().Get<Widget>() : nullptr) {
@@ -97,16 +89,6 @@ void UISkillTutorial::KeepFirstSlot(Ref<Node> /*step*/) {
         const auto children = marker->Children();
         for (size_t i = 1; i < children.size(); ++i) children[i]->SetActive(false);
     }
-}
-
-void UISkillTutorial::KeepDisplacedSkill(Ref<Node> /*step*/) {
-    const Shared<PlayerData> player = LocalPlayer();
-    if (!player || displacedSkill_ == 0 || player->isEquipSkill(displacedSkill_)) return;
-    const auto empty = std::ranges::find(player->UseSkillList, 0);
-    if (empty == player->UseSkillList.end()) return;
-    *empty = displacedSkill_;
-    HalcyraManager::SaveUsedSkill();
-    CommonUtil::SendMSG(Messages::OnRecvSkillSlot);
 }
 
 void UISkillTutorial::GoOn() {

@@ -27,14 +27,9 @@ public:
     void ShowSelectedSkill(Ref<Node> step);
     // The player works on the real screen, where only the first slot takes the skill.
     void KeepFirstSlot(Ref<Node> step);
-    // A skill that the first slot held before stays on the bar: it goes into the first empty slot, such as the one
-    // that the tutorial's skill left.
-    void KeepDisplacedSkill(Ref<Node> step);
 
 private:
     void GoOn();
-
-    int displacedSkill_ = 0;
 };
 
 }  // namespace halcyra
