@@ -216,6 +216,7 @@ void UIChat::OpenChat() {
     chat.ChangeTab(chat.currChatType, false);
     ShowControls();
     SelectTabOf(chat.currChatType);
+    if (const Ref<UIChatTab> tab = TabOf(chat.currChatType)) tab->OffNewIcon();
     if (scrollView) scrollView->ResetPosition();
     ShowNewMarks();
 }
@@ -500,16 +501,8 @@ Ref<UIChatTab> UIChat::TabOf(int chatType) const {
     return found == chatTabArray.end() ? nullptr : *found;
 }
 
-// The chosen tab's lines are in view, so its "new" mark goes.
 void UIChat::SelectTabOf(int chatType) {
-    for (const Ref<UIChatTab>& tab : chatTabArray) {
-        if (tab->chatType != chatType) {
-            tab->NonActive();
-            continue;
-        }
-        tab->Active();
-        tab->OffNewIcon();
-    }
+    for (const Ref<UIChatTab>& tab : chatTabArray) tab->chatType == chatType ? tab->Active() : tab->NonActive();
 }
 
 // The window's own texts may be longer than the player may type.

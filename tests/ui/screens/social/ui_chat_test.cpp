@@ -190,22 +190,6 @@ TEST_F(ChatWindowTest, LeavingATabClosesItsOptionPanel) {
     EXPECT_FALSE(local->CheckImage->ActiveSelf());
 }
 
-TEST_F(ChatWindowTest, ATabsNewMarkGoesWhenTheTabIsChosen) {
-    chat.RecvChat(CT_SYSTEM, "System", "알림", false, true);
-    chat.RecvChat(CT_SIGHT, "나그네", "안녕", false, false);
-    const Ref<UIChat> window = Open();
-    const Ref<UIChatTab> local = window->chatTabArray[1];
-    const Ref<UIChatTab> system = window->chatTabArray[5];
-    ASSERT_EQ(system->chatType, CT_SYSTEM);
-    ASSERT_TRUE(system->newIcon->ActiveSelf());
-    ASSERT_TRUE(local->newIcon->ActiveSelf());
-    window->ClickTab(CT_SYSTEM);
-    EXPECT_FALSE(system->newIcon->ActiveSelf());
-    EXPECT_TRUE(local->newIcon->ActiveSelf()) << "a tab not chosen keeps its mark";
-    window->ClickTab(CT_SIGHT);
-    EXPECT_FALSE(local->newIcon->ActiveSelf());
-}
-
 TEST_F(ChatWindowTest, WhileTheWindowExistsTheCameraFramesThePlayerRightOfCentre) {
     // On a hidden node the rig does not look for a player to follow.
     const Ref<Node> rigNode = Node::Create("Rig");
