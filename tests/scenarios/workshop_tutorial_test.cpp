@@ -91,16 +91,23 @@ protected:
         AwaitTutorial();
     }
 
-    // The question, the opening step, and the choice of the item on the tab below.
-    void ChooseItemUnderTheTutorial(const std::string& row) {
+    // The question, the opening step, and the list's copy: the page lets no tap through, so the tutorial chooses.
+    void ChooseItemThroughTheTutorial() {
         Tap("확인");
         Step(2);
         TapAside();
         EXPECT_EQ(UITutorialBase::instance->currStep, 1);
-        Tap(row);
         Tap("PickedItem");
         Step(2);
+        EXPECT_EQ(UITutorialBase::instance->currStep, 2);
     }
+
+    bool Shown(std::string_view what) {
+        const Ref<Node> node = Find(what);
+        return node && node->Active();
+    }
+
+    bool TapMarkShown() { return UITutorialBase::instance->textBox->touchIcon->Active(); }
 
     // The reward of the guide, and the page gone with every screen.
     void TakeRewardAndExpectControlsBack() {
@@ -178,69 +185,96 @@ TEST_F(WorkshopTutorialScenario, ASkippedPromotionTutorialGivesNoRewardAndLeaves
     EXPECT_FALSE(UIBlackSmith_Promotion::instance->MODE_PROMOTION());
 }
 
-// The level-up tutorial opens the workshop itself; it puts the material on the chosen item and presses the button,
-// and the result's close ends it with every screen.
-TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialRaisesTheChosenItemWithItsMaterial) {
+// The level-up tutorial opens the workshop itself; it chooses the item, puts the material on it and presses the
+// button at the taps on its copies, and the result's close ends it with every screen.
+TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialRaisesAnItemWithItsMaterial) {
     EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
-                    character.items.push_back({.uid = 9811, .index = kSword, .slot = kFirstFreeSlot});
-                    character.items.push_back({.uid = 9812, .index = kPlainWeapon, .slot = kFirstFreeSlot + 1});
+                    character.items.push_back({.uid = 9812, .index = kPlainWeapon, .slot = kFirstFreeSlot});
+                    character.items.push_back({.uid = 9811, .index = kSword, .slot = kFirstFreeSlot + 1});
                 }});
     AskForGuide(4);
     EXPECT_TRUE(UITutorialBase::instance->Get<UIItemLevelUpTutorial>());
     EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 0);
-    ChooseItemUnderTheTutorial("Item_9811");
+    ChooseItemThroughTheTutorial();
+    ASSERT_TRUE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
     Tap("PutMaterial");
     EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 1u);
     Tap("PressLevelUp");
-    WaitFor("레벨업 결과");
     EXPECT_EQ(UITutorialBase::instance->currStep, 4);
+    WaitUntil([this] { return Shown("Levels"); }, "the result");
+    EXPECT_EQ(UITutorialBase::instance->currStep, 4);
+    // The sword is raised, not the worn plain weapon listed before it, which is of the material's kind.
     EXPECT_GT(ServerItem(9811)->exp + ServerItem(9811)->level, 1);
     EXPECT_FALSE(LocalPlayer()->itemList.Contains(9812));
-    Tap("확인");
+    TapAside();
     TakeRewardAndExpectControlsBack();
     EXPECT_EQ(GuideState(4), sandbox::kGuideRewarded);
 }
 
-TEST_F(WorkshopTutorialScenario, TheEnchantTutorialEnchantsTheChosenItemWithItsScroll) {
+TEST_F(WorkshopTutorialScenario, TheEnchantTutorialEnchantsAnItemWithItsScroll) {
     EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
-                    character.items.push_back({.uid = 9821, .index = kSword, .slot = kFirstFreeSlot});
                     character.items.push_back({.uid = 9822, .index = kScroll, .count = 3, .slot = kFirstFreeSlot + 1});
                 }});
     Server().luck = sandbox::Luck::Always;
     AskForGuide(5);
     EXPECT_TRUE(UITutorialBase::instance->Get<UIItemEnchantTutorial>());
     EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 1);
-    ChooseItemUnderTheTutorial("Item_9821");
+    // The first item listed, which is no scroll: the worn weapon.
+    const std::vector<Ref<UIBlackSmith_Item>> listed = UIBlackSmith_Enchant::instance->ListedRows();
+    ASSERT_FALSE(listed.empty());
+    const int64_t first = listed.front()->data->itemUID;
+    ChooseItemThroughTheTutorial();
     Tap("PutScroll");
     Tap("PressEnchant");
     WaitFor("강화성공");
-    EXPECT_EQ(LocalPlayer()->itemList.Get(9821)->itemEnchat_Level, 1);
-    Tap("확인");
+    EXPECT_EQ(LocalPlayer()->itemList.Get(first)->itemEnchat_Level, 1);
+    // The page lies over the result: a tap anywhere ends the tutorial.
+    TapAside();
     TakeRewardAndExpectControlsBack();
 }
 
-// Without a main item there is nothing to put the material on: the tutorial ends, and the workshop takes the item.
-TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialEndsWhenNoItemWasChosen) {
+// Every step waits for a tap anywhere, with the mark that asks for it; taps alone choose the item but send nothing,
+// and the last one closes the workshop with the tutorial.
+TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialGoesOnAtATapAnywhere) {
+    EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    character.items.push_back({.uid = 9811, .index = kSword, .slot = kFirstFreeSlot});
+                    character.items.push_back({.uid = 9812, .index = kPlainWeapon, .slot = kFirstFreeSlot + 1});
+                }});
+    AskForGuide(4);
+    const int levelBefore = ServerItem(9811)->level;
+    Tap("확인");
+    Step(2);
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_EQ(UITutorialBase::instance->currStep, step);
+        EXPECT_TRUE(TapMarkShown()) << "step " << step;
+        EXPECT_EQ(UITutorialBase::instance->Get<UIItemLevelUpTutorial>()->invenObj->Active(), step == 1);
+        if (step == 2) EXPECT_TRUE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
+        TapAside();
+    }
+    TakeRewardAndExpectControlsBack();
+    EXPECT_EQ(ServerItem(9811)->level, levelBefore);
+    EXPECT_EQ(ServerItem(9811)->exp, 0);
+    EXPECT_TRUE(ServerItem(9812));
+}
+
+// Without its material in the bag the tutorial still goes on: the level-up button's own check warns and sends nothing.
+TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialGoesOnWithoutItsMaterial) {
     EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
                     character.items.push_back({.uid = 9811, .index = kSword, .slot = kFirstFreeSlot});
                 }});
     AskForGuide(4);
-    Tap("확인");
-    Step(2);
-    TapAside();
-    Tap("PickedItem");
-    Step(2);
+    const int levelBefore = ServerItem(9811)->level;
+    ChooseItemThroughTheTutorial();
     Tap("PutMaterial");
-    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
-    Tap("OK_Btn");
-    WaitUntil([] { return !UITutorialBase::instance && !UISystemGguideReward::instance; }, "the tutorial to close");
-    EXPECT_FALSE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
-    Tap("Item_9811");
-    EXPECT_TRUE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
-    // The workshop that the tutorial opened closes as any other.
-    Tap("Btn_Close");
-    WaitUntil([] { return !UIBlackSmith::instance; }, "the workshop to close");
-    ExpectControlsBack();
+    EXPECT_EQ(UITutorialBase::instance->currStep, 3);
+    EXPECT_TRUE(UIBlackSmith_Levelup::instance->list_backup.empty());
+    Tap("PressLevelUp");
+    EXPECT_EQ(UITutorialBase::instance->currStep, 4);
+    EXPECT_TRUE(UIBlackSmith_Levelup::instance->isRecv) << "no request in flight";
+    TapAside();
+    TakeRewardAndExpectControlsBack();
+    EXPECT_EQ(ServerItem(9811)->level, levelBefore);
+    EXPECT_EQ(ServerItem(9811)->exp, 0);
 }
 
 // Asked over another tab, the inheritance tutorial turns the open workshop to its own.

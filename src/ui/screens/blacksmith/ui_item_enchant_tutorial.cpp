@@ -20,6 +20,10 @@ void UIItemEnchantTutorial::AddMaterial(const Ref<UIBlackSmith_Item>& row) {
     UIBlackSmith_Enchant::instance->AddResourceItem(row);
 }
 
+void UIItemEnchantTutorial::AddMain(const Ref<UIBlackSmith_Item>& row) {
+    UIBlackSmith_Enchant::instance->AddSourceItem(row);
+}
+
 void UIItemEnchantTutorial::PressTabButton() {
     UIBlackSmith_Enchant::instance->OnEnchant_Request();
 }

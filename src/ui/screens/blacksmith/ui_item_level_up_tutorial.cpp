@@ -20,6 +20,10 @@ void UIItemLevelUpTutorial::AddMaterial(const Ref<UIBlackSmith_Item>& row) {
     UIBlackSmith_Levelup::instance->AddResourceItem(row);
 }
 
+void UIItemLevelUpTutorial::AddMain(const Ref<UIBlackSmith_Item>& row) {
+    UIBlackSmith_Levelup::instance->AddSourceItem(row);
+}
+
 void UIItemLevelUpTutorial::PressTabButton() {
     UIBlackSmith_Levelup::instance->OnLevelUpClick();
 }

@@ -1,5 +1,5 @@
-// The level-up tab's tutorial: the player chooses an item, the tutorial puts the material of its template on it and
-// presses the level-up button, and the result's close ends it.
+// The level-up tab's tutorial: it chooses an item on the tab for the player, puts the material of its template on
+// it and presses the level-up button; the result's close, or a tap, ends it.
 #pragma once
 
 #include "ui/screens/blacksmith/workshop_upgrade_tutorial.h"
@@ -20,6 +20,7 @@ protected:
     Ref<UIBlackSmithTab> Tab() const override;
     int MaterialIndex() const override { return tutorialItemIndex2; }
     void AddMaterial(const Ref<UIBlackSmith_Item>& row) override;
+    void AddMain(const Ref<UIBlackSmith_Item>& row) override;
     void PressTabButton() override;
 };
 

@@ -118,14 +118,23 @@ void UIBlackSmithTab::StartDelayPlay() {
 }
 
 Ref<UIBlackSmith_Item> UIBlackSmithTab::MaterialRow(int itemIndex) const {
-    if (!HasMainItem() || !itemListGrid) return nullptr;
+    if (!HasMainItem()) return nullptr;
+    for (const Ref<UIBlackSmith_Item>& row : ListedRows()) {
+        if (row->data && row->data->index() == itemIndex) return row;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<UIBlackSmith_Item>> UIBlackSmithTab::ListedRows() const {
+    std::vector<Ref<UIBlackSmith_Item>> rows;
+    if (!itemListGrid) return rows;
     const Node& grid = itemListGrid->GetNode();
     for (int i = 0; i < grid.ChildCount(); ++i) {
         const Ref<Node> child = grid.Child(i);
-        const Ref<UIBlackSmith_Item> row = child && child->ActiveSelf() ? child->Get<UIBlackSmith_Item>() : nullptr;
-        if (row && row->data && row->data->index() == itemIndex) return row;
+        if (const Ref<UIBlackSmith_Item> row = child && child->ActiveSelf() ? child->Get<UIBlackSmith_Item>() : nullptr)
+            rows.push_back(row);
     }
-    return nullptr;
+    return rows;
 }
 
 bool UIBlackSmithTab::GiveUpRequest() {

@@ -50,6 +50,9 @@ public:
     // The first material row, in the grid's order, whose item has that table index; none while no main item is
     // chosen, or when no such material is listed.
     Ref<UIBlackSmith_Item> MaterialRow(int itemIndex) const;
+    // The rows that the grid shows, in its order: the candidates while no main item is chosen, else the materials.
+    std::vector<Ref<UIBlackSmith_Item>> ListedRows() const;
+    bool IsMainItemChosen() const { return HasMainItem(); }
 
     // Opens the workshop's sort popup on the list that is shown.
     virtual void ClickSort();

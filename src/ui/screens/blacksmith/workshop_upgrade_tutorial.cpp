@@ -1,5 +1,7 @@
 #include "ui/screens/blacksmith/workshop_upgrade_tutorial.h"
 
+#include <algorithm>
+
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/blacksmith/workshop_tab.h"
@@ -11,6 +13,10 @@ void UIWorkshopUpgradeTutorial::Describe(Type<UIWorkshopUpgradeTutorial>& type) 
     type.Base<UITutorialBase>();
     type.Method("ClickItem", &UIWorkshopUpgradeTutorial::ClickItem);
     type.Method("AddResourceItem", &UIWorkshopUpgradeTutorial::AddResourceItem);
+    type.Method("ChooseItem", &UIWorkshopUpgradeTutorial::ChooseItem);
+    type.Method("ShowInven", &UIWorkshopUpgradeTutorial::ShowInven);
+    type.Method("HideInven", &UIWorkshopUpgradeTutorial::HideInven);
+    type.Field("invenObj", &UIWorkshopUpgradeTutorial::invenObj).Optional();
 }
 
 // The workshop opens on the tab before the first step, so that the steps stand over it.
@@ -20,7 +26,12 @@ void UIWorkshopUpgradeTutorial::StartTutorial() {
         UIGameMenu::instance->OpenMenu(UI_TYPE::BLACKSMITH);
     }
     if (UIBlackSmith::instance) UIBlackSmith::instance->ClickTab(TabName());
+    SetInven(false);
     UITutorialBase::StartTutorial();
+}
+
+void UIWorkshopUpgradeTutorial::SetInven(bool state) {
+    if (invenObj) invenObj->SetActive(state);
 }
 
 void UIWorkshopUpgradeTutorial::ClickItem() {
@@ -28,10 +39,18 @@ void UIWorkshopUpgradeTutorial::ClickItem() {
     NextCall();
 }
 
+void UIWorkshopUpgradeTutorial::ChooseItem() {
+    const Ref<UIBlackSmithTab> tab = Tab();
+    if (!tab || tab->IsMainItemChosen()) return;
+    const std::vector<Ref<UIBlackSmith_Item>> rows = tab->ListedRows();
+    if (rows.empty()) return;
+    const auto notMaterial = std::ranges::find_if(
+        rows, [this](const Ref<UIBlackSmith_Item>& row) { return row->data && row->data->index() != MaterialIndex(); });
+    AddMain(notMaterial != rows.end() ? *notMaterial : rows.front());
+}
+
 void UIWorkshopUpgradeTutorial::AddResourceItem() {
-    const Ref<UIBlackSmith_Item> row = getItem(MaterialIndex());
-    if (!row) return Close();
-    AddMaterial(row);
+    if (const Ref<UIBlackSmith_Item> row = getItem(MaterialIndex())) AddMaterial(row);
     HideCurrentStep();
     NextCall();
 }

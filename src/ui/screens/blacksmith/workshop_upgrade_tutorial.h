@@ -1,6 +1,7 @@
-// What the level-up and enchant tutorials share: they close every screen, open the workshop on their tab, and their
-// step buttons go on, hand the tab its material by its table index and press the tab's upgrade button for the
-// player. The steps themselves are the data of their templates.
+// What the level-up and enchant tutorials share: they close every screen and open the workshop on their tab; every
+// step waits for a tap anywhere, and the buttons of the steps' copies go on, choose the item, hand the tab its
+// material by its table index and press the tab's upgrade button for the player. The steps themselves are the data of
+// their templates.
 #pragma once
 
 #include <string>
@@ -17,10 +18,13 @@ public:
     static void Describe(Type<UIWorkshopUpgradeTutorial>& type);
 
     void StartTutorial() override;
-    // Goes on once the player has chosen the item on the tab below.
+    // The step that shows the list goes on.
     void ClickItem();
-    // Hands the tab the material of the template's index; with no main item, or no such material, the tutorial
-    // closes.
+    // A hook of the step after the list: the page lets no tap through to the list, so the tutorial chooses the item
+    // for the player, the first one listed that is not itself the material, when the tab has none yet.
+    void ChooseItem();
+    // Hands the tab the material of the template's index and goes on; with no such material listed it only goes on,
+    // and the upgrade button's checks then tell the player what is missing.
     void AddResourceItem();
     // The tab's own checks apply; the tutorial goes on whatever they say, and the tab's result view, once closed,
     // takes it one step further.
@@ -28,6 +32,12 @@ public:
 
     // A listed material row of the tab whose item has the table index.
     Ref<UIBlackSmith_Item> getItem(int index) const;
+    // Shown with the step that shows the list, and hidden with it.
+    void ShowInven() { SetInven(true); }
+    void HideInven() { SetInven(false); }
+
+    // An extra object of the template that the step showing the list shows with its own.
+    Ref<Node> invenObj;
 
 protected:
     // The tab's name among the workshop's tab buttons.
@@ -35,7 +45,11 @@ protected:
     virtual Ref<UIBlackSmithTab> Tab() const = 0;
     virtual int MaterialIndex() const = 0;
     virtual void AddMaterial(const Ref<UIBlackSmith_Item>& row) = 0;
+    virtual void AddMain(const Ref<UIBlackSmith_Item>& row) = 0;
     virtual void PressTabButton() = 0;
+
+private:
+    void SetInven(bool state);
 };
 
 }  // namespace halcyra
