@@ -211,23 +211,28 @@ TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialRaisesAnItemWithItsMaterial) 
     EXPECT_EQ(GuideState(4), sandbox::kGuideRewarded);
 }
 
-TEST_F(WorkshopTutorialScenario, TheEnchantTutorialEnchantsAnItemWithItsScroll) {
+// A failed enchant takes a level off: the tutorial passes over the worn gear at +5, listed first, and enchants the
+// spare that has no level to lose.
+TEST_F(WorkshopTutorialScenario, TheEnchantTutorialEnchantsAnUnenchantedItemWithItsScroll) {
     EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
+                    for (sandbox::Item& item : character.items) item.enchant = 5;
+                    character.items.push_back({.uid = 9821, .index = kPlainWeapon, .slot = kFirstFreeSlot});
                     character.items.push_back({.uid = 9822, .index = kScroll, .count = 3, .slot = kFirstFreeSlot + 1});
                 }});
     Server().luck = sandbox::Luck::Always;
     AskForGuide(5);
     EXPECT_TRUE(UITutorialBase::instance->Get<UIItemEnchantTutorial>());
     EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 1);
-    // The first item listed, which is no scroll: the worn weapon.
     const std::vector<Ref<UIBlackSmith_Item>> listed = UIBlackSmith_Enchant::instance->ListedRows();
     ASSERT_FALSE(listed.empty());
-    const int64_t first = listed.front()->data->itemUID;
+    const int64_t worn = listed.front()->data->itemUID;
+    ASSERT_EQ(listed.front()->data->itemEnchat_Level, 5) << "the worn gear is listed first";
     ChooseItemThroughTheTutorial();
     Tap("PutScroll");
     Tap("PressEnchant");
     WaitFor("강화성공");
-    EXPECT_EQ(LocalPlayer()->itemList.Get(first)->itemEnchat_Level, 1);
+    EXPECT_EQ(LocalPlayer()->itemList.Get(9821)->itemEnchat_Level, 1);
+    EXPECT_EQ(LocalPlayer()->itemList.Get(worn)->itemEnchat_Level, 5);
     // The page lies over the result: a tap anywhere ends the tutorial.
     TapAside();
     TakeRewardAndExpectControlsBack();

@@ -1,5 +1,6 @@
 #include "ui/screens/blacksmith/ui_item_enchant_tutorial.h"
 
+#include "data/records/item_data.h"
 #include "ui/screens/blacksmith/ui_black_smith_enchant.h"
 
 namespace halcyra {
@@ -26,6 +27,10 @@ void UIItemEnchantTutorial::AddMain(const Ref<UIBlackSmith_Item>& row) {
 
 void UIItemEnchantTutorial::PressTabButton() {
     UIBlackSmith_Enchant::instance->OnEnchant_Request();
+}
+
+bool UIItemEnchantTutorial::MayChoose(const ItemData& item) const {
+    return item.itemEnchat_Level == 0;
 }
 
 }  // namespace halcyra

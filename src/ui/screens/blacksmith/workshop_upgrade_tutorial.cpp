@@ -44,9 +44,10 @@ void UIWorkshopUpgradeTutorial::ChooseItem() {
     if (!tab || tab->IsMainItemChosen()) return;
     const std::vector<Ref<UIBlackSmith_Item>> rows = tab->ListedRows();
     if (rows.empty()) return;
-    const auto notMaterial = std::ranges::find_if(
-        rows, [this](const Ref<UIBlackSmith_Item>& row) { return row->data && row->data->index() != MaterialIndex(); });
-    AddMain(notMaterial != rows.end() ? *notMaterial : rows.front());
+    const auto chosen = std::ranges::find_if(rows, [this](const Ref<UIBlackSmith_Item>& row) {
+        return row->data && row->data->index() != MaterialIndex() && MayChoose(*row->data);
+    });
+    if (chosen != rows.end()) AddMain(*chosen);
 }
 
 void UIWorkshopUpgradeTutorial::AddResourceItem() {

@@ -10,6 +10,7 @@
 
 namespace halcyra {
 
+class ItemData;
 class UIBlackSmithTab;
 class UIBlackSmith_Item;
 
@@ -21,7 +22,8 @@ public:
     // The step that shows the list goes on.
     void ClickItem();
     // A hook of the step after the list: the page lets no tap through to the list, so the tutorial chooses the item
-    // for the player, the first one listed that is not itself the material, when the tab has none yet.
+    // for the player, the first one listed that is not itself the material and that the upgrade cannot harm, when the
+    // tab has none yet. With no such item it chooses none, and the upgrade button's checks tell the player so.
     void ChooseItem();
     // Hands the tab the material of the template's index and goes on; with no such material listed it only goes on,
     // and the upgrade button's checks then tell the player what is missing.
@@ -47,6 +49,8 @@ protected:
     virtual void AddMaterial(const Ref<UIBlackSmith_Item>& row) = 0;
     virtual void AddMain(const Ref<UIBlackSmith_Item>& row) = 0;
     virtual void PressTabButton() = 0;
+    // Whether the tutorial may put this item on the tab unasked.
+    virtual bool MayChoose(const ItemData&) const { return true; }
 
 private:
     void SetInven(bool state);
