@@ -119,7 +119,7 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
 }
 
 // The numbers over a head start clear of the name and gauges of the bar there, which grow with the bar, on the player
-// and on a monster being fought, and stay clear as they rise.
+// and on a monster being fought, even as they pop up larger than they stay, and stay clear as they rise.
 TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kWolf);
@@ -138,8 +138,8 @@ TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
             UIGame::instance->AddText(body->nOID, 326, DAMAGETEXTTYPE::NORMAL, isPlayer, "physical");
             UIGame::instance->AddText(body->nOID, 0, DAMAGETEXTTYPE::MISS, isPlayer);
             const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body->nOID));
-            // Once they have popped up, and near the end of their rise.
-            for (const double seconds : {0.2, 0.6}) {
+            // As they pop up at their largest, once they have popped up, and near the end of their rise.
+            for (const double seconds : {0.02, 0.18, 0.6}) {
                 Wait(seconds);
                 const float barTop = *CameraController::instance->BarTop(*body);
                 int shown = 0;

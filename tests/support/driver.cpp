@@ -11,6 +11,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/townsfolk.h"
 #include "support/core/packed_content.h"
@@ -45,8 +46,22 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The character stands where a player of its level would: at the main quest that its level reaches.
-Hero ParseHero(std::string_view classAndLevel, const sandbox::GameServer& server) {
+// A letter or two from a player of the town, so that reading, taking and deleting mail can be played. The sender
+// is a stroller when the town has them, and a stranger of that name otherwise.
+void PostLetters(sandbox::GameServer& server, sandbox::Character& hero) {
+    constexpr int kHpPotion = 15001;
+    constexpr int kWeaponScroll = 13001;
+    sandbox::Character stranger;
+    stranger.name = "달그림자";
+    const sandbox::Character* sender = server.roster.Find(stranger.name);
+    if (!sender) sender = &stranger;
+    sandbox::Mail& mail = server.Get<sandbox::Mail>();
+    mail.Post(hero, *sender, "사냥에 쓰세요!", kHpPotion, 20);
+    mail.Post(hero, *sender, "강화에 보태 쓰세요.", kWeaponScroll, 5);
+}
+
+// The character stands where a player of its level would: at the main quest that its level reaches, with mail.
+Hero ParseHero(std::string_view classAndLevel, sandbox::GameServer& server) {
     const auto [classText, levelText] = SplitFirstWord(classAndLevel);
     const int pcClass = Parse<int>(classText);
     const int level = Parse<int>(levelText);
@@ -57,6 +72,7 @@ Hero ParseHero(std::string_view classAndLevel, const sandbox::GameServer& server
         throw Error(fmt::format("the class table has no level {} for class {}", level, pcClass));
     return Hero{.pcClass = pcClass, .level = level, .hasQuests = true, .prepare = [&server](sandbox::Character& hero) {
                     sandbox::PlaceOnMainQuest(hero, server.Table<TXGameTable::XML_Quest2_Table>());
+                    PostLetters(server, hero);
                 }};
 }
 

@@ -1,5 +1,7 @@
 #include "ui/hud/ui_damage_text_item.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "data/records/player_data.h"
 #include "data/util/nodes.h"
@@ -57,6 +59,12 @@ struct Look {
 };
 
 using Root = DamageTextRootClass;
+
+// The most that a number grows as it pops up.
+float PopScale(const Label& label) {
+    const Ref<ScaleTween> pop = label.GetNode().Get<ScaleTween>();
+    return pop ? std::max({1.0f, pop->from.y, pop->to.y}) : 1.0f;
+}
 
 // By DAMAGETEXTTYPE.
 constexpr Look kLooks[] = {
@@ -220,8 +228,13 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
         // A miss stands over the head of the one who dodged, above the hits that show there and have not begun to
         // fade: its grid starts where theirs does. Rising as they do, and faster than the older ones, it stays clear
         // of them.
-        const std::optional<float> hits = look.grid == &Root::missGrid ? root.HitsTop() : std::nullopt;
-        const float y = hits ? *hits + kMissGap - label.LocalRect().min.y : 0;
+        // Alone, it pops up from its grid's base no further down than a row of hits does, so that at its largest it
+        // stays clear of the name and gauges under the base.
+        const bool isMiss = look.grid == &Root::missGrid;
+        const std::optional<float> hits = isMiss ? root.HitsTop() : std::nullopt;
+        const float y = hits     ? *hits + kMissGap - label.LocalRect().min.y
+                        : isMiss ? std::max(0.0f, -label.LocalRect().min.y * PopScale(label) - kRowDrop)
+                                 : 0;
         GetNode().SetLocalPosition(Vec3(Random().Int(-look.jitter, look.jitter), y, 0));
     }
     root.NumberCame();

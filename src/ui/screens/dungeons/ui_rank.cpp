@@ -48,6 +48,8 @@ void UIRank::Describe(Type<UIRank>& type) {
     type.Field("guildmark2", &UIRank::guildmark2);
     type.Field("guildMyRank", &UIRank::guildMyRank);
     type.Field("guildMyValue", &UIRank::guildMyValue);
+    type.Field("guildMyValueCaption", &UIRank::guildMyValueCaption);
+    type.Field("guildEmptyLabel", &UIRank::guildEmptyLabel);
     type.Method("clickTab", &UIRank::clickTab);
     type.Method("CloseRank", &UIRank::CloseRank);
 }
@@ -151,11 +153,13 @@ void UIRank::SetGuildRankList() {
     guildRankItemList.Show(entries,
                            [](UIRank_ListItem& row, const Shared<GuildData>& guild) { row.setGuildIcon(*guild); });
     Rewind(guildGrid);
+    guildEmptyLabel->SetActive(entries.empty());
 
     const Shared<PlayerData> player = LocalPlayer();
     const Shared<GuildData> own =
         player && player->GID != 0 && player->G_Rank > GR_JOIN_REQUEST ? player->guildData : nullptr;
     guildmark1->SetActive(static_cast<bool>(own));
+    guildMyValueCaption->SetActive(static_cast<bool>(own));
     if (!own) {
         guildmark1->SetSprite("");
         guildmark2->SetSprite("");

@@ -69,6 +69,9 @@ private:
     Ref<Sprite> guildmark2;
     Ref<Label> guildMyRank;
     Ref<Label> guildMyValue;
+    // The caption of the own guild's level, shown only with a guild, and the line over an empty guild ranking.
+    Ref<Label> guildMyValueCaption;
+    Ref<Label> guildEmptyLabel;
     RowList<UIRank_ListItem> levelRankItemList{UI_TYPE::UIRANKLISTITEM, levelGrid};
     RowList<UIRank_ListItem> powerRankItemList{UI_TYPE::UIRANKLISTITEM, powerGrid};
     RowList<UIRank_ListItem> pvpRankItemList{UI_TYPE::UIRANKLISTITEM, pvpGrid};

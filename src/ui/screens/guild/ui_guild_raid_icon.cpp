@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kGuildLevelText = 20129;
 constexpr int kNoOpeningLeftText = 20151;
+// A raid that the guild's level does not reach yet shows its openings faded, so that they do not read as openings
+// to be had.
+constexpr float kLockedCountAlpha = 0.45f;
 
 int GuildLevel() {
     const Shared<PlayerData> player = LocalPlayer();
@@ -55,7 +58,9 @@ void UIGuildRaidIcon::SetRaidInfo(Row<TXGameTable::XML_GameData_guild_raid_dunge
     maxOpenCount = raidinfo->max_open_times;
     DifficultyLabel->SetText(CommonUtil::GetDifficultyText(raidinfo->difficulty));
     LimitGuildLevelLabel->SetText(Format("길드레벨{0}이상", raidinfo->open_guild_level));
-    lockObj->SetActive(GuildLevel() < raidinfo->open_guild_level);
+    const bool isLocked = GuildLevel() < raidinfo->open_guild_level;
+    lockObj->SetActive(isLocked);
+    EnterCountLabel->SetAlpha(isLocked ? kLockedCountAlpha : 1);
     bgImage->SetSprite(raidinfo->background_image);
 
     const Shared<PlayerData> player = LocalPlayer();

@@ -2,11 +2,14 @@
 // player's own row is marked.
 #include <gtest/gtest.h>
 
+#include "data/records/guild_data.h"
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "net/protocol/feature_codes.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_rank.h"
+#include "world/guild/guild_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -69,6 +72,28 @@ TEST_F(RankScreen, OnlyThePlayersOwnRowIsMarked) {
     UIRank::instance->powerRankList = Entries(6, 5);
     UIRank::instance->SetPowerRankList();
     EXPECT_EQ(marked(), std::vector<int>{5});
+}
+
+// The guild page says so when no guild is ranked, and captions the own guild's level only for a player with a guild.
+TEST_F(RankScreen, TheGuildPageTellsAnEmptyRankingAndCaptionsOnlyAnOwnGuild) {
+    Tap("길드");
+    UIRank::instance->SetGuildRankList();
+    EXPECT_TRUE(Sees("아직 순위에 오른 길드가 없습니다."));
+    EXPECT_FALSE(Sees("우리 길드 레벨"));
+
+    const auto guild = MakeShared<GuildData>();
+    guild->GID = 7;
+    guild->Name = "달빛기사단";
+    guild->Level = 3;
+    guild->Ranking = 1;
+    GuildManager::instance->GuildRankingList.Set(guild->GID, guild);
+    player->GID = guild->GID;
+    player->G_Rank = GR_MASTER;
+    player->guildData = guild;
+    UIRank::instance->SetGuildRankList();
+    EXPECT_FALSE(Sees("아직 순위에 오른 길드가 없습니다."));
+    EXPECT_TRUE(Sees("우리 길드 레벨"));
+    EXPECT_EQ(Rows(), 1u);
 }
 
 }  // namespace

@@ -84,6 +84,23 @@ TEST_F(GuildRaidPage, AnIconShowsTheOpeningsLeftOrTheTimeWithEveryHourCounted) {
     EXPECT_EQ(Shown(*Icon()), "none left");
 }
 
+// A raid above the guild's level shows its padlock and its openings faded, until the guild reaches it.
+TEST_F(GuildRaidPage, ARaidAboveTheGuildsLevelShowsItsOpeningsFaded) {
+    static constexpr int kLevelTwoRaid = 2;
+    const auto icon = [this] {
+        Icon();
+        return UIGuildMain::instance->guildRaidRoot->guildRaidIcons.Find(&UIGuildRaidIcon::raidindex, kLevelTwoRaid);
+    };
+    ASSERT_TRUE(icon());
+    EXPECT_TRUE(icon()->lockObj->ActiveSelf());
+    EXPECT_LT(icon()->EnterCountLabel->Alpha(), 0.5f);
+    EXPECT_EQ(Icon()->EnterCountLabel->Alpha(), 1) << "the raid of the guild's level";
+
+    player->guildData->Level = 2;
+    EXPECT_FALSE(icon()->lockObj->ActiveSelf());
+    EXPECT_EQ(icon()->EnterCountLabel->Alpha(), 1);
+}
+
 TEST_F(GuildRaidPage, OpeningIsRefusedInTheOrderOfItsChecksAndTheRefusalKeepsThePopup) {
     UIGuildMain::instance->OpenGuildRaid();
     Step();
