@@ -9,8 +9,7 @@ namespace {
 
 constexpr float kClosableAfter = 1;
 constexpr float kQueuedSeconds = 1.5f;
-// Kept clear of a screen's title bar above, and of a box's frame.
-constexpr float kTitleBarHeight = 72;
+// Between a toast and the frame of the box that it stands clear of.
 constexpr float kGap = 6;
 
 // The frame of the box shown last, if one is shown.
@@ -80,7 +79,7 @@ void UIMessageBox_NonBtn::KeepClearOfPopup() {
     if (!shown.Overlaps(box)) return;
     const float height = shown.Size().y;
     float lift = 0;
-    if (box.max.y + kGap + height <= room.max.y - kTitleBarHeight) {
+    if (box.max.y + kGap + height <= room.max.y) {
         lift = box.max.y + kGap - shown.min.y;
     } else if (box.min.y - kGap - height >= room.min.y) {
         lift = box.min.y - kGap - shown.max.y;

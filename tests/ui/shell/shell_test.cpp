@@ -227,7 +227,7 @@ TEST_F(Shell, ToastsTakeTurnsAndShowStrayBraces) {
     EXPECT_EQ(listener->heard, "1");
 }
 
-// A refusal over an open box leaves the box's title readable: above a short box, below a tall one.
+// A refusal over an open box leaves the box's title readable, also over a box that fills most of the screen.
 TEST_F(Shell, AToastStandsClearOfTheOpenBox) {
     for (const int height : {300, 560}) {
         const Ref<Node> box =
