@@ -1,6 +1,7 @@
 // The store, the merchants' shops, random boxes and coupons, played by taps.
 #include "app/resources/resource_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "net/protocol/etc_protocol.h"
 #include "presentation/options/ui_option_account.h"
 #include "sandbox/features/inventory.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/items/ui_random_box_result.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
+#include "ui/screens/items/ui_store_popup_buy_item.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/shop/shop_manager.h"
 
@@ -88,7 +90,23 @@ TEST_F(StoreScenario, LimitedGoodsSellUntilTheDaysLimitIsReached) {
 
 TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
     OpenStoreAt("코인 상점");
+    // The coins that the tab's goods cost are counted in the title bar.
+    EXPECT_TRUE(Find("MoneyBar/friendship")->Active());
     Tap("스킬 포인트 비전서");
+    // Goods without a description have their name level with the picture, with no empty line under it.
+    Ref<UIStore_PopupBuyItem> popup;
+    for (const Ref<UIStore_PopupBuyItem>& box : UIStore::instance->GetNode().GetAllInTree<UIStore_PopupBuyItem>()) {
+        if (box->GetNode().Active()) popup = box;
+    }
+    ASSERT_TRUE(popup);
+    float nameMiddle = 0, pictureMiddle = 0;
+    for (const Ref<Label>& label : popup->GetNode().GetAllInTree<Label>()) {
+        if (label->Text() == "스킬 포인트 비전서") nameMiddle = label->WorldRect().Center().y;
+    }
+    for (const Ref<Sprite>& sprite : popup->GetNode().GetAllInTree<Sprite>()) {
+        if (sprite->SpriteName() == "Item_Book") pictureMiddle = sprite->WorldRect().Center().y;
+    }
+    EXPECT_NEAR(nameMiddle, pictureMiddle, 2);
     Tap("Buy");
     Step(2);
     EXPECT_TRUE(Sees("우정 코인이 부족합니다."));

@@ -1,6 +1,7 @@
 #include "ui/shell/ui_message_box_non_btn.h"
 
 #include "app/character_select/ui_char_page.h"
+#include "engine/ui/widget.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {
@@ -8,6 +9,21 @@ namespace {
 
 constexpr float kClosableAfter = 1;
 constexpr float kQueuedSeconds = 1.5f;
+// Between a toast and the frame of the box that it stands clear of.
+constexpr float kGap = 6;
+
+// The frame of the box shown last, if one is shown.
+Ref<Widget> TopPopupFrame(const Node& self) {
+    if (!UIGameMenu::instance) return nullptr;
+    const auto& popups = UIGameMenu::instance->uiPopupObjList;
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        const Ref<Node>& popup = *it;
+        if (!popup || popup.Get() == &self || !popup->Active() || popup->Dying()) continue;
+        const Ref<Node> frame = popup->Find("Popup");
+        return frame ? frame->Get<Widget>() : popup->Get<Widget>();
+    }
+    return nullptr;
+}
 
 // Doubled braces stand for single ones. Anything else may be a player's name, and stays.
 std::string Unescaped(std::string_view text) {
@@ -45,7 +61,32 @@ void UIMessageBox_NonBtn::Open(const std::string& strText, const std::string& fu
 
 void UIMessageBox_NonBtn::OnStart() {
     UI_CharPage::SetActiveInput(false);
+    KeepClearOfPopup();
     UIGameMenu::PushPopup(GetNode());
+}
+
+// A refusal over an open box would hide the box's title: the banner moves above the box, or below it where the room
+// above is too small, and stays where it is when neither has the room.
+void UIMessageBox_NonBtn::KeepClearOfPopup() {
+    const Ref<Node> bannerNode = GetNode().Find("Popup");
+    const Ref<Widget> banner = bannerNode ? bannerNode->Get<Widget>() : nullptr;
+    const Ref<Widget> screen = Get<Widget>();
+    const Ref<Widget> frame = TopPopupFrame(GetNode());
+    if (!banner || !screen || !frame) return;
+    const Rect shown = banner->WorldRect();
+    const Rect box = frame->WorldRect();
+    const Rect room = screen->WorldRect();
+    if (!shown.Overlaps(box)) return;
+    const float height = shown.Size().y;
+    float lift = 0;
+    if (box.max.y + kGap + height <= room.max.y) {
+        lift = box.max.y + kGap - shown.min.y;
+    } else if (box.min.y - kGap - height >= room.min.y) {
+        lift = box.min.y - kGap - shown.max.y;
+    } else {
+        return;
+    }
+    bannerNode->SetLocalPosition(bannerNode->LocalPosition() + Vec3(0, lift, 0));
 }
 
 void UIMessageBox_NonBtn::Update() {

@@ -29,6 +29,7 @@ private:
     void OnStart() override;
     void Update() override;
     void OnHide() override;
+    void KeepClearOfPopup();
 
     float maxTime = 0;
     float currTime = 0;

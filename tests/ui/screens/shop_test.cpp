@@ -84,7 +84,9 @@ TEST_F(ShopTest, ARowCountsWhatIsLeftOfItsLimitAndWaitsOutItsReBuyTime) {
     daily.duration_time = 1;
     EXPECT_EQ(Draw(daily, std::nullopt), std::pair(std::string("일일 한정 3 / 3"), true));
     EXPECT_EQ(Draw(daily, 2), std::pair(std::string("일일 한정 1 / 3"), true));
+    EXPECT_FALSE(row->soldOutVeil->ActiveSelf());
     EXPECT_EQ(Draw(daily, 3), std::pair(std::string("일일 한정 0 / 3"), false));
+    EXPECT_TRUE(row->soldOutVeil->ActiveSelf()) << "goods bought up read as gone";
     daily.duration_time = 7;
     EXPECT_EQ(Draw(daily, 1).first, "2 / 3") << "an unknown period has no prefix";
 
@@ -94,7 +96,9 @@ TEST_F(ShopTest, ARowCountsWhatIsLeftOfItsLimitAndWaitsOutItsReBuyTime) {
     single.re_buy_time = 60;
     EXPECT_EQ(Draw(single, std::nullopt), std::pair(std::string("1 / 1"), true));
     EXPECT_EQ(Draw(single, 1, 20), std::pair(std::string("0 / 1"), false));
+    EXPECT_TRUE(row->soldOutVeil->ActiveSelf());
     EXPECT_EQ(Draw(single, 1, 90), std::pair(std::string("1 / 1"), true));
+    EXPECT_FALSE(row->soldOutVeil->ActiveSelf()) << "a reused row is on sale again";
 
     XML_Store_Goods waiting;
     waiting.index = 9003;

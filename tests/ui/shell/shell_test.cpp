@@ -227,6 +227,31 @@ TEST_F(Shell, ToastsTakeTurnsAndShowStrayBraces) {
     EXPECT_EQ(listener->heard, "1");
 }
 
+// A refusal over an open box leaves the box's title readable, also over a box that fills most of the screen.
+TEST_F(Shell, AToastStandsClearOfTheOpenBox) {
+    for (const int height : {300, 560}) {
+        const Ref<Node> box =
+            Spawn(Format(R"(<Popup component="UIPopupBase" title="box"><Box size="400 {0}"/></Popup>)", height - 120),
+                  menu->goMenuRoot);
+        Wait(0.5);
+        UIMessageBox_NonBtn::Open("부족합니다.", 2);
+        Step();
+        const Rect frame = box->Find("Popup")->Get<Widget>()->WorldRect();
+        const Rect toast = Find("부족합니다.")
+                               ->GetInParents<UIMessageBox_NonBtn>()
+                               ->GetNode()
+                               .Find("Popup")
+                               ->Get<Widget>()
+                               ->WorldRect();
+        const Rect screen = menu->Get<Widget>()->WorldRect();
+        EXPECT_FALSE(toast.Overlaps(frame)) << height;
+        EXPECT_TRUE(screen.Intersection(toast) == toast) << height;
+        if (height == 300) EXPECT_GT(toast.min.y, frame.max.y);
+        Wait(2.5);
+        box->DestroyNow();
+    }
+}
+
 TEST_F(Shell, TellingBoxesClose) {
     UIMessageBox_ingame::Open("first");
     UIMessageBox_ingame::Open("보스가 분노합니다!");

@@ -93,6 +93,7 @@ void UIStoreItem::Describe(Type<UIStoreItem>& type) {
     type.Field("levelLimitLabel", &UIStoreItem::levelLimitLabel);
     type.Field("pkIcon", &UIStoreItem::pkIcon);
     type.Field("lockVeil", &UIStoreItem::lockVeil).Optional();
+    type.Field("soldOutVeil", &UIStoreItem::soldOutVeil).Optional();
     type.Field("BuyNumberCountLabel", &UIStoreItem::BuyNumberCountLabel);
     type.Field("BuyNumberSpr", &UIStoreItem::BuyNumberSpr);
     type.Field("CoolTimeCountLabel", &UIStoreItem::CoolTimeCountLabel);
@@ -127,6 +128,7 @@ void UIStoreItem::ShowDescription() {
 void UIStoreItem::RefreshData() {
     DrawLimits();
     BuyNumberSpr->SetActive(BuyNumberCountLabel->ActiveSelf());
+    if (soldOutVeil) soldOutVeil->SetActive(!isPurchase);
     FitPictureAboveTape();
 }
 

@@ -42,6 +42,8 @@ public:
     RoutineHandle currRoutine;
     // Shown over the icon while the goods ask for a level that the character or the guild lacks.
     Ref<Node> lockVeil;
+    // Shown over the picture, under the count, while the goods cannot be bought again for now.
+    Ref<Node> soldOutVeil;
 
 private:
     void DrawLimits();

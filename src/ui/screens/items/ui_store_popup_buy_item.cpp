@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/screens/common/purse.h"
 #include "ui/screens/items/ui_store_item.h"
@@ -107,10 +108,17 @@ void UIStore_PopupBuyItem::Open() {
     RestartTweens(GetNode());
 }
 
+// Goods without a description leave no empty line under their name, which then stands level with the picture.
 void UIStore_PopupBuyItem::OpenItemInfo(Row<XML_Store_Goods> goods, bool isSet, int store_index) {
     mileageLabel->SetActive(false);
     m_goods = goods;
     m_store_index = store_index;
+    ShowGoods(goods, isSet);
+    label_Desc->SetActive(!label_Desc->Text().empty());
+    if (const Ref<Widget> box = Get<Widget>()) box->Reflow();
+}
+
+void UIStore_PopupBuyItem::ShowGoods(Row<XML_Store_Goods> goods, bool isSet) {
     if (!goods) return;
     spr_item_icon->SetSprite(goods->icon);
     label_Name->SetText(GoodsText(goods->name));

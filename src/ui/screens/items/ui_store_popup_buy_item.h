@@ -24,6 +24,7 @@ public:
     int m_store_index = 0;
 
 private:
+    void ShowGoods(Row<TXGameTable::XML_Store_Goods> goods, bool isSet);
     void ShowSetContents(const TXGameTable::XML_Store_Goods& goods);
     void ShowMileage(int amount);
 
