@@ -118,6 +118,20 @@ TEST_F(TutorialTest, TheHighlightIsScaledToTheStepsControl) {
     EXPECT_TRUE(mark->GetNode().ActiveSelf());
     EXPECT_EQ(mark->GetNode().Position(), page->tutorialObjs[0].obj->Position());
     for (Node* child : mark->GetNode().Children()) EXPECT_EQ(child->LocalScale(), Vec3(2, 1, 0.5f));
+    // The ring frames the control: as it pulses, it never draws smaller than the step's size, across the control.
+    const Ref<Widget> control = page->tutorialObjs[0].obj->Get<Widget>();
+    const float framed = page->tutorialObjs[0].size.x * control->WorldRect().Size().x / control->Size().x;
+    float least = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        for (const Ref<ParticleEmitter>& particles : mark->GetNode().GetAllInTree<ParticleEmitter>(Node::Search::All)) {
+            for (const ParticleQuad& quad : particles->Quads(Quat{1, 0, 0, 0})) {
+                least = std::min(least, glm::distance(quad.corners[0], quad.corners[3]));
+            }
+        }
+    }
+    ASSERT_LT(least, std::numeric_limits<float>::max()) << "the ring shows";
+    EXPECT_GE(least, framed);
     page->Touch();
     Step();
     EXPECT_FALSE(mark->GetNode().ActiveSelf()) << "the next step has no object";
