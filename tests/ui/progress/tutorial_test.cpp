@@ -362,7 +362,8 @@ TEST(PointerMarks, LeaveAGapOverWhatTheyWouldCover) {
     const Rect label{{200, -8}, {290, 8}};
     const Rect button{{430, 4}, {470, 44}};
     const Rect aside{{200, 40}, {400, 60}};
-    const std::vector<Vec2> kept = PointerMarks(tip, control, spacing, clearance, far, {label, button, aside}, reach);
+    const std::vector<Vec2> kept =
+        PointerMarks(tip, control, spacing, clearance, far, {.shown = {label, button, aside}, .reach = reach});
     const auto covers = [&](Vec2 mark) {
         const Rect covered{mark - Vec2{reach}, mark + Vec2{reach}};
         return label.Overlaps(covered) || button.Overlaps(covered);
@@ -374,7 +375,42 @@ TEST(PointerMarks, LeaveAGapOverWhatTheyWouldCover) {
     EXPECT_TRUE(std::ranges::any_of(kept, [&](Vec2 mark) { return mark.x > button.max.x; }))
         << "the row runs on past what it crosses";
     EXPECT_EQ(kept.back(), row.back()) << "and still ends just short of the control";
-    EXPECT_EQ(PointerMarks(tip, control, spacing, clearance, far, {aside}, reach), row);
+    EXPECT_EQ(PointerMarks(tip, control, spacing, clearance, far, {.shown = {aside}, .reach = reach}), row);
+}
+
+// The last mark shows that the row reaches the control: beside it, on a neighbouring button or a label's band, it still
+// stands, and only letters there leave it out.
+TEST(PointerMarks, TheLastStandsBesideTheControlUnlessOnLetters) {
+    const float spacing = 26;
+    const float clearance = 20;
+    const float far = 120;
+    const float reach = 9;
+    const Vec2 tip{0, 0};
+    const Rect control{{600, -32}, {664, 32}};
+    const std::vector<Vec2> row = PointerMarks(tip, control, spacing, clearance, far);
+    ASSERT_GT(row.size(), 4u);
+    const Vec2 last = row.back();
+    // A neighbouring button under the last two marks, and a label whose band reaches them but whose letters end short.
+    const Rect neighbour{{last.x - 40, -30}, {last.x + 5, 30}};
+    const Rect band{{last.x - 60, -12}, {last.x + 15, 12}};
+    const Rect letters{{last.x - 60, -8}, {last.x - 30, 8}};
+    struct Case {
+        const char* name;
+        PointerRoom room;
+        bool keepsLast;
+    };
+    const Case cases[] = {
+        {"on a neighbouring button", {.shown = {neighbour}, .reach = reach}, true},
+        {"on a label's band", {.shown = {band}, .letters = {letters}, .reach = reach}, true},
+        {"on the label's letters", {.shown = {band}, .letters = {band}, .reach = reach}, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec2> marks = PointerMarks(tip, control, spacing, clearance, far, c.room);
+        ASSERT_FALSE(marks.empty()) << c.name;
+        EXPECT_EQ(marks.back() == last, c.keepsLast) << c.name;
+        EXPECT_TRUE(std::ranges::none_of(marks, [&](Vec2 mark) { return mark != last && mark.x > last.x - 50; }))
+            << c.name << ": the marks before the last keep off what shows";
+    }
 }
 
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it

@@ -432,6 +432,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
             } else if (label && !label->Text().empty()) {
                 below.shown.push_back(shown);
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
+                    below.letters.push_back(line);
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (rect.Empty()) continue;
                     below.lines.push_back(rect);
@@ -502,6 +503,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 }
                 if (whole) below.lines.push_back(*whole);
                 std::ranges::copy(parts.shown, std::back_inserter(below.shown));
+                std::ranges::copy(parts.letters, std::back_inserter(below.letters));
             }
         }
     }
@@ -591,7 +593,8 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
 }
 
 // The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
-// tip, over the shade, to just short of the control, leaving out those that would lie on a text or a button on the way.
+// tip, over the shade, to just short of the control, leaving out those that would lie on a text or a button on the way;
+// the last, beside the control, keeps off letters only.
 void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
     if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
@@ -607,8 +610,10 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Ref<Node> place = GetNode().Parent();
     const Ref<Node> screen = place ? place->Parent() : nullptr;
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
-    const std::vector<Rect> shown = whole ? ContentBelow(whole->WorldRect()).shown : std::vector<Rect>{};
-    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far, shown, reach);
+    Below below = whole ? ContentBelow(whole->WorldRect()) : Below{};
+    const std::vector<Vec2> places =
+        PointerMarks(tip, control, kPointerSpacing * unit, clearance, far,
+                     {.shown = std::move(below.shown), .letters = std::move(below.letters), .reach = reach});
     if (places.empty()) return HidePointer();
     const Vec2 towards = control.Center() - tip;
     const Quat turn = FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
@@ -871,7 +876,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
 }
 
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
-                               const std::vector<Rect>& shown, float reach) {
+                               const PointerRoom& room) {
     const Vec2 towards = control.Center() - tip;
     const float length = glm::length(towards);
     if (length <= 0 || spacing <= 0) return {};
@@ -884,9 +889,12 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     std::vector<Vec2> marks;
     for (int index = 1; index <= count; ++index) {
         const Vec2 mark = tip + way * (step * static_cast<float>(index));
-        const Rect covered{mark - Vec2{reach}, mark + Vec2{reach}};
-        if (std::ranges::none_of(shown, [&](const Rect& thing) { return thing.Overlaps(covered); }))
-            marks.push_back(mark);
+        const Rect covered{mark - Vec2{room.reach}, mark + Vec2{room.reach}};
+        const auto onIt = [&](const Rect& thing) { return thing.Overlaps(covered); };
+        // The last mark, just short of the control, is what shows that the row reaches it: it stands on a button's
+        // picture or a label's band beside the control, only not on letters.
+        const bool isLast = index == count;
+        if (std::ranges::none_of(isLast ? room.letters : room.shown, onIt)) marks.push_back(mark);
     }
     return marks;
 }
