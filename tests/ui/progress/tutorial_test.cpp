@@ -647,6 +647,58 @@ TEST(SpeechMove, LiesOverASubjectThatFillsTheScreenOffItsShortTexts) {
     }
 }
 
+// Under a row of tabs across the screen's top, the rune screen's panel on the right holds a header (icon, name, level)
+// right where the portrait stands beside the row's end, and the tree on the left its nodes. Wherever the box and the
+// portrait stand, they hide a text whole or keep off it, never leaving a strip of its letters along their edge.
+TEST(SpeechMove, LeavesNoStripOfLettersShowingAlongItsEdge) {
+    const Rect tabs{{-627, 210}, {203, 286}};
+    const Rect bubble{{-102, 112}, {278, 194}};
+    const Rect portrait{{275, 132}, {405, 262}};
+    // As the page gives them, grown by the frame's inset, buttons twice: the header's icon, two rules across the panel,
+    // a tab, the tree's nodes and the marks on them, and the buttons at the tree's foot; the panel's lines of text.
+    const Rect icon{{204, 82}, {300, 178}};
+    std::vector<Rect> content = {
+        icon, icon, {{204, 34}, {616, 70}}, {{204, -230}, {616, -194}}, {{-230, 194}, {14, 296}}};
+    for (const float top : {163.0f, 27.0f, -109.0f})
+        content.insert(content.end(), 2, Rect{{-298, top - 164}, {-134, top}});
+    for (const Rect& mark :
+         {Rect{{-288, 9}, {-144, 153}}, Rect{{-272, 25}, {-160, 137}}, Rect{{-247, 16}, {-185, 64}},
+          Rect{{-230, -7}, {-202, 33}}, Rect{{-272, -111}, {-160, 1}}, Rect{{-247, -120}, {-185, -72}},
+          Rect{{-230, -143}, {-202, -103}}, Rect{{-272, -247}, {-160, -135}}, Rect{{-6, -346}, {198, -248}},
+          Rect{{14, -266}, {80, -200}}, Rect{{4, -274}, {188, -192}}}) {
+        content.push_back(mark);
+    }
+    const std::vector<Rect> lines = {{{288, 117}, {395, 169}}, {{288, 91}, {354, 137}}, {{204, 54}, {372, 98}},
+                                     {{204, 6}, {260, 50}},    {{204, -18}, {372, 26}}, {{204, -94}, {260, -50}},
+                                     {{204, -118}, {372, -74}}};
+    const float inset = 12;
+    const Vec2 move = SpeechMove({.subject = tabs,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .area = {{-626, -346}, {626, 296}},
+                                  .gap = 22,
+                                  .cornerRoom = 34,
+                                  .content = content,
+                                  .lines = lines,
+                                  .texts = lines,
+                                  .textRoom = 10,
+                                  .frameInset = inset,
+                                  .parts = {tabs},
+                                  .panels = {{{-620, -340}, {188, 182}}, {{200, -340}, {620, 182}}},
+                                  .margin = 14});
+    const Rect sprite = Rect{bubble.min + move, bubble.max + move}.Inset({-inset, -inset, -inset, -inset});
+    const Rect guide{portrait.min + move, portrait.max + move};
+    EXPECT_FALSE(guide.Overlaps(tabs));
+    for (const Rect& line : lines) {
+        const Rect letters = line.Inset({inset, inset, inset, inset});
+        for (const Rect& over : {sprite, guide}) {
+            const Rect hidden = over.Intersection(letters);
+            EXPECT_TRUE(hidden.Empty() || hidden == letters)
+                << "the letters at " << letters.min.x << ", " << letters.min.y;
+        }
+    }
+}
+
 // Beside a list, between a text above and one below with less room than the box keeps off texts: the portrait above
 // and the box below stand as far off the one as off the other, rather than the narrow portrait going right up to its
 // text.

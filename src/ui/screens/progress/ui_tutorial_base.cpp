@@ -768,12 +768,19 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         return std::min({inside, Area(moved) - inside, sliver});
     };
     // A line of text cut by the box's or the portrait's edge shows a piece of itself, which reads worse than one hidden
-    // whole: covering any of it weighs as covering all of it, and the piece left showing as much again.
+    // whole: covering any of it weighs as covering all of it, and a piece left showing, however thin, twice as much
+    // again. What is left showing is found on the letters themselves, against the box's sprite and the portrait as they
+    // are drawn, since a strip of letters along their edge reads as cut as plainly as half a line.
+    const float inset = fit.frameInset;
     const auto cut = [&](const Rect& box, const Rect& guide, const Rect& line) {
         const float whole = Area(line);
-        const float over = std::min(covered(box, line) + covered(guide, line), whole);
+        if (covered(box, line) + covered(guide, line) <= 0) return 0.0f;
+        const Rect letters = line.Inset({inset, inset, inset, inset});
+        const Rect sprite = box.Inset({-inset, -inset, -inset, -inset});
+        const Rect drawn = guide.Inset({-inset, -inset, -inset, -inset});
+        const bool isHidden = IsInside(letters, sprite) || IsInside(letters, drawn);
         const float least = isFilled ? kShortestLine * line.Size().y * line.Size().y : 0.0f;
-        return over > 0 ? 2 * whole - over + std::max(least - whole, 0.0f) : 0.0f;
+        return (isHidden ? whole : 3 * whole) + std::max(least - whole, 0.0f);
     };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
     float controlWeight = kControlWeight;
@@ -782,7 +789,6 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect guide = Moved(fit.portrait, move);
         // The content is given grown by as much as the box's sprite reaches beyond its frame; the portrait, drawn to
         // its edge, meets it that much further in.
-        const float inset = fit.frameInset;
         const Rect drawnGuide = guide.Inset({inset, inset, inset, inset});
         float content = 0;
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(drawnGuide, shown);
