@@ -118,6 +118,20 @@ TEST_F(TutorialTest, TheHighlightIsScaledToTheStepsControl) {
     EXPECT_TRUE(mark->GetNode().ActiveSelf());
     EXPECT_EQ(mark->GetNode().Position(), page->tutorialObjs[0].obj->Position());
     for (Node* child : mark->GetNode().Children()) EXPECT_EQ(child->LocalScale(), Vec3(2, 1, 0.5f));
+    // The ring frames the control: as it pulses, it never draws smaller than the step's size, across the control.
+    const Ref<Widget> control = page->tutorialObjs[0].obj->Get<Widget>();
+    const float framed = page->tutorialObjs[0].size.x * control->WorldRect().Size().x / control->Size().x;
+    float least = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        for (const Ref<ParticleEmitter>& particles : mark->GetNode().GetAllInTree<ParticleEmitter>(Node::Search::All)) {
+            for (const ParticleQuad& quad : particles->Quads(Quat{1, 0, 0, 0})) {
+                least = std::min(least, glm::distance(quad.corners[0], quad.corners[3]));
+            }
+        }
+    }
+    ASSERT_LT(least, std::numeric_limits<float>::max()) << "the ring shows";
+    EXPECT_GE(least, framed);
     page->Touch();
     Step();
     EXPECT_FALSE(mark->GetNode().ActiveSelf()) << "the next step has no object";
@@ -348,7 +362,8 @@ TEST(PointerMarks, LeaveAGapOverWhatTheyWouldCover) {
     const Rect label{{200, -8}, {290, 8}};
     const Rect button{{430, 4}, {470, 44}};
     const Rect aside{{200, 40}, {400, 60}};
-    const std::vector<Vec2> kept = PointerMarks(tip, control, spacing, clearance, far, {label, button, aside}, reach);
+    const std::vector<Vec2> kept =
+        PointerMarks(tip, control, spacing, clearance, far, {.shown = {label, button, aside}, .reach = reach});
     const auto covers = [&](Vec2 mark) {
         const Rect covered{mark - Vec2{reach}, mark + Vec2{reach}};
         return label.Overlaps(covered) || button.Overlaps(covered);
@@ -360,7 +375,42 @@ TEST(PointerMarks, LeaveAGapOverWhatTheyWouldCover) {
     EXPECT_TRUE(std::ranges::any_of(kept, [&](Vec2 mark) { return mark.x > button.max.x; }))
         << "the row runs on past what it crosses";
     EXPECT_EQ(kept.back(), row.back()) << "and still ends just short of the control";
-    EXPECT_EQ(PointerMarks(tip, control, spacing, clearance, far, {aside}, reach), row);
+    EXPECT_EQ(PointerMarks(tip, control, spacing, clearance, far, {.shown = {aside}, .reach = reach}), row);
+}
+
+// The last mark shows that the row reaches the control: beside it, on a neighbouring button or a label's band, it still
+// stands, and only letters there leave it out.
+TEST(PointerMarks, TheLastStandsBesideTheControlUnlessOnLetters) {
+    const float spacing = 26;
+    const float clearance = 20;
+    const float far = 120;
+    const float reach = 9;
+    const Vec2 tip{0, 0};
+    const Rect control{{600, -32}, {664, 32}};
+    const std::vector<Vec2> row = PointerMarks(tip, control, spacing, clearance, far);
+    ASSERT_GT(row.size(), 4u);
+    const Vec2 last = row.back();
+    // A neighbouring button under the last two marks, and a label whose band reaches them but whose letters end short.
+    const Rect neighbour{{last.x - 40, -30}, {last.x + 5, 30}};
+    const Rect band{{last.x - 60, -12}, {last.x + 15, 12}};
+    const Rect letters{{last.x - 60, -8}, {last.x - 30, 8}};
+    struct Case {
+        const char* name;
+        PointerRoom room;
+        bool keepsLast;
+    };
+    const Case cases[] = {
+        {"on a neighbouring button", {.shown = {neighbour}, .reach = reach}, true},
+        {"on a label's band", {.shown = {band}, .letters = {letters}, .reach = reach}, true},
+        {"on the label's letters", {.shown = {band}, .letters = {band}, .reach = reach}, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec2> marks = PointerMarks(tip, control, spacing, clearance, far, c.room);
+        ASSERT_FALSE(marks.empty()) << c.name;
+        EXPECT_EQ(marks.back() == last, c.keepsLast) << c.name;
+        EXPECT_TRUE(std::ranges::none_of(marks, [&](Vec2 mark) { return mark != last && mark.x > last.x - 50; }))
+            << c.name << ": the marks before the last keep off what shows";
+    }
 }
 
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
@@ -593,6 +643,58 @@ TEST(SpeechMove, LiesOverASubjectThatFillsTheScreenOffItsShortTexts) {
                 EXPECT_FALSE(box.Overlaps(text)) << c.name << ": the box over the text at " << text.min.x;
                 EXPECT_FALSE(shown.Overlaps(text)) << c.name << ": the portrait over the text at " << text.min.x;
             }
+        }
+    }
+}
+
+// Under a row of tabs across the screen's top, the rune screen's panel on the right holds a header (icon, name, level)
+// right where the portrait stands beside the row's end, and the tree on the left its nodes. Wherever the box and the
+// portrait stand, they hide a text whole or keep off it, never leaving a strip of its letters along their edge.
+TEST(SpeechMove, LeavesNoStripOfLettersShowingAlongItsEdge) {
+    const Rect tabs{{-627, 210}, {203, 286}};
+    const Rect bubble{{-102, 112}, {278, 194}};
+    const Rect portrait{{275, 132}, {405, 262}};
+    // As the page gives them, grown by the frame's inset, buttons twice: the header's icon, two rules across the panel,
+    // a tab, the tree's nodes and the marks on them, and the buttons at the tree's foot; the panel's lines of text.
+    const Rect icon{{204, 82}, {300, 178}};
+    std::vector<Rect> content = {
+        icon, icon, {{204, 34}, {616, 70}}, {{204, -230}, {616, -194}}, {{-230, 194}, {14, 296}}};
+    for (const float top : {163.0f, 27.0f, -109.0f})
+        content.insert(content.end(), 2, Rect{{-298, top - 164}, {-134, top}});
+    for (const Rect& mark :
+         {Rect{{-288, 9}, {-144, 153}}, Rect{{-272, 25}, {-160, 137}}, Rect{{-247, 16}, {-185, 64}},
+          Rect{{-230, -7}, {-202, 33}}, Rect{{-272, -111}, {-160, 1}}, Rect{{-247, -120}, {-185, -72}},
+          Rect{{-230, -143}, {-202, -103}}, Rect{{-272, -247}, {-160, -135}}, Rect{{-6, -346}, {198, -248}},
+          Rect{{14, -266}, {80, -200}}, Rect{{4, -274}, {188, -192}}}) {
+        content.push_back(mark);
+    }
+    const std::vector<Rect> lines = {{{288, 117}, {395, 169}}, {{288, 91}, {354, 137}}, {{204, 54}, {372, 98}},
+                                     {{204, 6}, {260, 50}},    {{204, -18}, {372, 26}}, {{204, -94}, {260, -50}},
+                                     {{204, -118}, {372, -74}}};
+    const float inset = 12;
+    const Vec2 move = SpeechMove({.subject = tabs,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .area = {{-626, -346}, {626, 296}},
+                                  .gap = 22,
+                                  .cornerRoom = 34,
+                                  .content = content,
+                                  .lines = lines,
+                                  .texts = lines,
+                                  .textRoom = 10,
+                                  .frameInset = inset,
+                                  .parts = {tabs},
+                                  .panels = {{{-620, -340}, {188, 182}}, {{200, -340}, {620, 182}}},
+                                  .margin = 14});
+    const Rect sprite = Rect{bubble.min + move, bubble.max + move}.Inset({-inset, -inset, -inset, -inset});
+    const Rect guide{portrait.min + move, portrait.max + move};
+    EXPECT_FALSE(guide.Overlaps(tabs));
+    for (const Rect& line : lines) {
+        const Rect letters = line.Inset({inset, inset, inset, inset});
+        for (const Rect& over : {sprite, guide}) {
+            const Rect hidden = over.Intersection(letters);
+            EXPECT_TRUE(hidden.Empty() || hidden == letters)
+                << "the letters at " << letters.min.x << ", " << letters.min.y;
         }
     }
 }

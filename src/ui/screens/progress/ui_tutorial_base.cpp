@@ -432,6 +432,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
             } else if (label && !label->Text().empty()) {
                 below.shown.push_back(shown);
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
+                    below.letters.push_back(line);
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (rect.Empty()) continue;
                     below.lines.push_back(rect);
@@ -502,6 +503,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 }
                 if (whole) below.lines.push_back(*whole);
                 std::ranges::copy(parts.shown, std::back_inserter(below.shown));
+                std::ranges::copy(parts.letters, std::back_inserter(below.letters));
             }
         }
     }
@@ -591,7 +593,8 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
 }
 
 // The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
-// tip, over the shade, to just short of the control, leaving out those that would lie on a text or a button on the way.
+// tip, over the shade, to just short of the control, leaving out those that would lie on a text or a button on the way;
+// the last, beside the control, keeps off letters only.
 void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
     if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
@@ -607,8 +610,10 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Ref<Node> place = GetNode().Parent();
     const Ref<Node> screen = place ? place->Parent() : nullptr;
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
-    const std::vector<Rect> shown = whole ? ContentBelow(whole->WorldRect()).shown : std::vector<Rect>{};
-    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far, shown, reach);
+    Below below = whole ? ContentBelow(whole->WorldRect()) : Below{};
+    const std::vector<Vec2> places =
+        PointerMarks(tip, control, kPointerSpacing * unit, clearance, far,
+                     {.shown = std::move(below.shown), .letters = std::move(below.letters), .reach = reach});
     if (places.empty()) return HidePointer();
     const Vec2 towards = control.Center() - tip;
     const Quat turn = FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
@@ -763,12 +768,19 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         return std::min({inside, Area(moved) - inside, sliver});
     };
     // A line of text cut by the box's or the portrait's edge shows a piece of itself, which reads worse than one hidden
-    // whole: covering any of it weighs as covering all of it, and the piece left showing as much again.
+    // whole: covering any of it weighs as covering all of it, and a piece left showing, however thin, twice as much
+    // again. What is left showing is found on the letters themselves, against the box's sprite and the portrait as they
+    // are drawn, since a strip of letters along their edge reads as cut as plainly as half a line.
+    const float inset = fit.frameInset;
     const auto cut = [&](const Rect& box, const Rect& guide, const Rect& line) {
         const float whole = Area(line);
-        const float over = std::min(covered(box, line) + covered(guide, line), whole);
+        if (covered(box, line) + covered(guide, line) <= 0) return 0.0f;
+        const Rect letters = line.Inset({inset, inset, inset, inset});
+        const Rect sprite = box.Inset({-inset, -inset, -inset, -inset});
+        const Rect drawn = guide.Inset({-inset, -inset, -inset, -inset});
+        const bool isHidden = IsInside(letters, sprite) || IsInside(letters, drawn);
         const float least = isFilled ? kShortestLine * line.Size().y * line.Size().y : 0.0f;
-        return over > 0 ? 2 * whole - over + std::max(least - whole, 0.0f) : 0.0f;
+        return (isHidden ? whole : 3 * whole) + std::max(least - whole, 0.0f);
     };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
     float controlWeight = kControlWeight;
@@ -777,7 +789,6 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect guide = Moved(fit.portrait, move);
         // The content is given grown by as much as the box's sprite reaches beyond its frame; the portrait, drawn to
         // its edge, meets it that much further in.
-        const float inset = fit.frameInset;
         const Rect drawnGuide = guide.Inset({inset, inset, inset, inset});
         float content = 0;
         for (const Rect& shown : fit.content) content += covered(box, shown) + covered(drawnGuide, shown);
@@ -871,7 +882,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
 }
 
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
-                               const std::vector<Rect>& shown, float reach) {
+                               const PointerRoom& room) {
     const Vec2 towards = control.Center() - tip;
     const float length = glm::length(towards);
     if (length <= 0 || spacing <= 0) return {};
@@ -884,9 +895,12 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     std::vector<Vec2> marks;
     for (int index = 1; index <= count; ++index) {
         const Vec2 mark = tip + way * (step * static_cast<float>(index));
-        const Rect covered{mark - Vec2{reach}, mark + Vec2{reach}};
-        if (std::ranges::none_of(shown, [&](const Rect& thing) { return thing.Overlaps(covered); }))
-            marks.push_back(mark);
+        const Rect covered{mark - Vec2{room.reach}, mark + Vec2{room.reach}};
+        const auto onIt = [&](const Rect& thing) { return thing.Overlaps(covered); };
+        // The last mark, just short of the control, is what shows that the row reaches it: it stands on a button's
+        // picture or a label's band beside the control, only not on letters.
+        const bool isLast = index == count;
+        if (std::ranges::none_of(isLast ? room.letters : room.shown, onIt)) marks.push_back(mark);
     }
     return marks;
 }

@@ -99,13 +99,22 @@ struct SpeechFit {
 // box covers as little of the control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
+// What the pointer's marks keep off: the texts and buttons below the page as they show, and the letters of the texts;
+// a mark covers the square within `reach` of its middle.
+struct PointerRoom {
+    std::vector<Rect> shown;
+    std::vector<Rect> letters;
+    float reach = 0;
+};
+
 // A control that stands further from the tail's tip than `far` is shown the way by a row of marks that leads on from
 // the tip straight towards its middle: the marks' middles, evenly spaced no further apart than `spacing`, the last
 // where the way meets the control's frame grown by `clearance`, which keeps the marks off it. None for a nearer
-// control. A mark that would lie on one of the things `shown` (the texts and buttons below the page), within
-// `reach` of its middle, is left out, so that the row runs on with a gap there rather than cover them.
+// control. A mark that would lie on one of the things `shown` is left out, so that the row runs on with a gap there
+// rather than cover them; the last one, which shows that the row reaches the control, is left out only where it would
+// lie on letters.
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
-                               const std::vector<Rect>& shown = {}, float reach = 0);
+                               const PointerRoom& room = {});
 
 // The speech box with the guide's portrait.
 class UITutorialTextBox : public Component {
@@ -140,8 +149,9 @@ private:
         std::vector<Rect> lines;
         std::vector<Rect> texts;
         std::vector<Rect> panels;
-        // The labels and the buttons as they show, which the pointer's marks keep off.
+        // The labels and the buttons as they show, and the labels' letters, which the pointer's marks keep off.
         std::vector<Rect> shown;
+        std::vector<Rect> letters;
     };
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
