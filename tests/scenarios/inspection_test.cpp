@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/guilds.h"
@@ -71,10 +72,17 @@ TEST_F(InspectionScenario, TappingAnotherPlayerShowsHisSheetAsTheServerHoldsHim)
     const auto icons = UITargetCharStatus::instance->GetNode().GetAllInTree<UIPopupItemIcon>();
     EXPECT_EQ(icons.size(), other->character.WornItems().size());
     EXPECT_TRUE(Sees("Lv.7")) << "the weapon's level";
-    // The enchant level stands on a dark corner of its own, clear of the picture; a piece without one has none.
+    // The enchant level stands bare on the picture, as on the bag's slots: nothing of the slot but its frame and its
+    // picture lies under it.
     for (const Ref<UIPopupItemIcon>& icon : icons) {
-        const bool isEnchanted = !icon->enchant->Text().empty();
-        EXPECT_EQ(icon->enchantBack->ActiveSelf(), isEnchanted) << icon->enchant->Text();
+        if (icon->enchant->Text().empty()) continue;
+        const Rect label = icon->enchant->WorldRect();
+        for (const Ref<Sprite>& sprite : icon->GetNode().GetAllInTree<Sprite>()) {
+            const Node& node = sprite->GetNode();
+            if (&node == &icon->GetNode() || sprite == icon->gradeBg || sprite == icon->icon || !node.Active())
+                continue;
+            EXPECT_FALSE(sprite->WorldRect().Overlaps(label)) << icon->enchant->Text() << " " << node.Name();
+        }
     }
     EXPECT_TRUE(std::ranges::any_of(icons, [](const auto& icon) { return icon->enchant->Text() == "+3"; }));
 }

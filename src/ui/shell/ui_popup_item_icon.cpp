@@ -27,7 +27,6 @@ void UIPopupItemIcon::Describe(Type<UIPopupItemIcon>& type) {
     type.Field("SkillHaveSpr", &UIPopupItemIcon::SkillHaveSpr);
     type.Field("vestedIcon", &UIPopupItemIcon::vestedIcon).Optional();
     type.Field("epicBg", &UIPopupItemIcon::epicBg).Optional();
-    type.Field("enchantBack", &UIPopupItemIcon::enchantBack).Optional();
     type.Field("nameLabel", &UIPopupItemIcon::nameLabel).Optional();
     type.Method("ClickIcon", &UIPopupItemIcon::ClickIcon);
 }
@@ -70,7 +69,6 @@ void UIPopupItemIcon::ShowNumbers(const ItemData& item) {
     level->SetActive(HasLevel(item));
     level->SetText(CommonUtil::LevelText(std::max<int>(item.itemLevel, 1)));
     enchant->SetText(HasLevel(item) ? EnchantTextOf(item) : "");
-    if (enchantBack) enchantBack->SetActive(!enchant->Text().empty());
     count->SetText(item.itemCount > 1 ? CommonUtil::ConvertValueStringFormat(item.itemCount) : "");
 }
 

@@ -35,8 +35,6 @@ public:
     Ref<Sprite> SkillHaveSpr;
     Ref<Node> vestedIcon;
     Ref<Sprite> epicBg;
-    // The dark corner behind the enchant level, shown with it.
-    Ref<Sprite> enchantBack;
     // The item's name beneath the icon, hidden unless a screen shows it.
     Ref<Label> nameLabel;
     Shared<ItemData> itemData;

@@ -169,7 +169,7 @@ TEST_F(CraftStation, TheMaterialSlotsStandCentredUnderTheProduct) {
 
 // A list that falls short of its well by less than a row shares the room out, so that its last row ends at the
 // well's edge; a short list keeps the rows' own height, also in rows that a longer list stretched before. Each count
-// lies on a foot, and only a listed material has one.
+// lies on a foot, and only a listed material has one. The chosen row is lit over the whole of its card, however tall.
 TEST_F(CraftStation, RowsThatNearlyFillTheListEndAtItsEdgeAndEachCountHasAFoot) {
     struct Case {
         int craftType;
@@ -205,6 +205,20 @@ TEST_F(CraftStation, RowsThatNearlyFillTheListEndAtItsEdgeAndEachCountHasAFoot) 
             feet += node.Active() && sprite->SpriteName() == "slot_foot" && node.Name() != "Foot";
         }
         EXPECT_EQ(feet, test.feetOfFirstRow);
+        rows.back()->Get<UICraft_Item>()->OnClickItem();
+        int lit = 0;
+        for (const Ref<Widget>& row : rows) {
+            const Ref<Node> check = row->GetNode().FindInTree("Check");
+            if (!check || !check->Active()) continue;
+            ++lit;
+            const Rect card = row->WorldRect();
+            const Rect light = check->Get<Widget>()->WorldRect();
+            EXPECT_NEAR(light.min.x, card.min.x, 0.5f);
+            EXPECT_NEAR(light.max.x, card.max.x, 0.5f);
+            EXPECT_NEAR(light.min.y, card.min.y, 0.5f);
+            EXPECT_NEAR(light.max.y, card.max.y, 0.5f);
+        }
+        EXPECT_EQ(lit, 1);
     }
 }
 
