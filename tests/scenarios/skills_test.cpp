@@ -186,6 +186,14 @@ protected:
         EXPECT_EQ(mail.ItemNum, 3000);
     }
 
+    // The step's copy of what the screen shows, the first label inside its object, lies inside the step's frame.
+    static void ExpectCopyInFrame(std::string_view step) {
+        const Ref<Node> frame = UITutorialBase::instance->GetNode().FindInTree(step);
+        const Rect outline = frame->Get<Widget>()->WorldRect();
+        const Rect copy = frame->GetInTree<Label>()->WorldRect();
+        EXPECT_EQ(outline.Intersection(copy), copy) << step;
+    }
+
     // The step's mark stands on the button that the step asks for.
     void ExpectMarkOn(std::string_view button) {
         const Ref<ParticleEmitter>& mark = UITutorialBase::instance->effectList[0];
@@ -219,8 +227,10 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     Next();
     EXPECT_EQ(TutorialStep(), 3);
     EXPECT_EQ(Shown("SkillPoints"), "20") << "the screen's unspent points";
+    ExpectCopyInFrame("SkillPoints");
     Next();
     EXPECT_EQ(Shown("SkillCost"), "1,000") << "the screen's gold cost";
+    ExpectCopyInFrame("SkillCost");
     Next();
     EXPECT_EQ(TutorialStep(), 5);
     EXPECT_TRUE(Find("Raise")->Active()) << "the points, the cost and the button are shown";
@@ -235,18 +245,23 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
 
     // The tutorial's own row shows the chosen skill, ready to be put into a slot; its button acts for the screen. The
     // skill stands in the first slot already: the press leaves it there and opens the choice, and the first slot, the
-    // only one that takes a tap, takes it again. The bar keeps every skill it had.
+    // only one that takes a tap, takes it again. The bar keeps every skill it had. The button says that it changes the
+    // skill's slot, where the screen's row, which would take the skill off the bar, reads 장착해제.
     const std::vector<int> bar(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end());
     ASSERT_EQ(bar[0], skill);
     const Ref<UIActiveSkillItem> row = Find("TutorialSkill")->Get<UIActiveSkillItem>();
     EXPECT_EQ(row->skillIndex(), skill);
-    EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "장착");
+    EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "슬롯 변경");
     ExpectMarkOn("TutorialSkill/Equip");
     Tap("TutorialSkill/Equip");
     Step(20);
     EXPECT_TRUE(LocalPlayer()->isEquipSkill(skill));
     EXPECT_EQ(TutorialStep(), 9);
     Next();
+    // The choice's caption over the slots stands clear of the step's frame around them.
+    const Ref<Label> caption = UISkill::instance->EquipMarker()->Get<Label>();
+    ASSERT_TRUE(caption && caption->GetNode().Active());
+    EXPECT_FALSE(caption->WorldRect().Overlaps(Find("Slots")->Get<Widget>()->WorldRect()));
     Tap("SeeSlots");
     Step(2);
     EXPECT_EQ(TutorialStep(), 11);
@@ -255,6 +270,8 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_EQ(std::vector<int>(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end()), bar);
     Next();
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "the screens close";
+    // The word about the skill buttons of the fight marks the first of them, which now holds the skill.
+    ExpectMarkOn("Buttons/01");
     Next(2);
     TakeReward();
 }
@@ -396,6 +413,11 @@ TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPass
     Next(2);
     EXPECT_EQ(TutorialStep(), 4);
     EXPECT_EQ(Shown("LevelUp"), UISkill::instance->SkillCostLabel()->Text());
+    // The copy of the cost lies over the screen's, and the copy of the button reads as the screen's does for a passive
+    // skill still to be learned.
+    const Rect cost = UISkill::instance->SkillCostLabel()->WorldRect();
+    EXPECT_TRUE(Find("LevelUp")->GetInTree<Label>()->WorldRect().Contains(cost.Center()));
+    EXPECT_EQ(Find("PressLevelUp")->GetInTree<Label>()->Text(), "습득");
     ExpectMarkOn("PressLevelUp");
     const int passive = UISkill::instance->selectSkillIndex();
     Tap("PressLevelUp");

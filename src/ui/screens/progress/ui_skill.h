@@ -36,8 +36,8 @@ public:
     void OnRecvSkillSlot();
     void clickitem();
     void OnChangeSkillLock(bool val);
-    // The button as it reads for a skill that is still to be put into a slot.
-    void ShowEquipCaption();
+    // The button as it reads where its press opens the slot choice, as a tutorial's copy of the row does.
+    void ShowSlotChoiceCaption();
 
     Ref<Node> activeBtn;
     Ref<Node> selectObj;
@@ -67,6 +67,7 @@ public:
     // What the tutorials point at and read.
     Ref<Label> SkillCostLabel() const { return skillUP_Money; }
     Ref<Label> SkillPointLabel() const { return currentSkillPoint; }
+    Ref<Label> SkillUpCaption() const { return skillUPLabel; }
     const std::vector<Ref<UISkillSlot>>& SkillSlots() const { return arrSkillSlot; }
     Ref<Node> EquipMarker() const { return equipEffect; }
 

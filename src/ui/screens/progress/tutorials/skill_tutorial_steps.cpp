@@ -8,6 +8,7 @@ namespace halcyra::skill_tutorial {
 namespace {
 
 constexpr std::string_view kPassiveTab = "1";
+constexpr std::string_view kLevelUpCopy = "PressLevelUp";
 
 bool CopyIntoStep(const Ref<Node>& step, const Ref<Label>& source) {
     const Ref<Label> target = step ? step->GetInTree<Label>(Node::Search::All) : nullptr;
@@ -42,6 +43,15 @@ bool ShowSkillCost(Ref<Node> step) {
 
 bool ShowSkillPoints(Ref<Node> step) {
     return UISkill::instance && CopyIntoStep(step, UISkill::instance->SkillPointLabel());
+}
+
+bool ShowSkillUpCaption(Ref<Node> step) {
+    const Ref<Node> button = step ? step->FindInTree(kLevelUpCopy) : nullptr;
+    const Ref<Label> caption = button ? button->GetInTree<Label>(Node::Search::All) : nullptr;
+    const Ref<Label> source = UISkill::instance ? UISkill::instance->SkillUpCaption() : nullptr;
+    if (!caption || !source) return false;
+    caption->SetText(source->Text());
+    return true;
 }
 
 }  // namespace halcyra::skill_tutorial

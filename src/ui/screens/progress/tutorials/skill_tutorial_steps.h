@@ -19,6 +19,8 @@ bool SelectPassiveTab();
 // The first label inside the step's object shows the skill screen's gold cost or unspent points.
 bool ShowSkillCost(Ref<Node> step);
 bool ShowSkillPoints(Ref<Node> step);
+// The step's copy of the level-up button reads as the screen's, which says 습득 for a skill still to be learned.
+bool ShowSkillUpCaption(Ref<Node> step);
 
 }  // namespace skill_tutorial
 }  // namespace halcyra

@@ -47,7 +47,7 @@ void UIPassiveSkillTutorial::SelectPassiveTab(Ref<Node> /*step*/) {
 }
 
 void UIPassiveSkillTutorial::ShowSkillCost(Ref<Node> step) {
-    if (!skill_tutorial::ShowSkillCost(step)) Close();
+    if (!skill_tutorial::ShowSkillCost(step) || !skill_tutorial::ShowSkillUpCaption(step)) Close();
 }
 
 void UIPassiveSkillTutorial::GoOn() {
