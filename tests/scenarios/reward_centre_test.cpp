@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/records/connect_reward_data.h"
+#include "engine/ui/button.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/attendance.h"
@@ -136,6 +137,10 @@ TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReach
         }
         return Ref<Node>();
     };
+    const auto usable = [&](std::string_view level) { return claimOf(level)->Get<Button>()->IsUsable(); };
+    EXPECT_TRUE(usable("LV 10"));
+    EXPECT_TRUE(usable("LV 20"));
+    EXPECT_FALSE(usable("LV 30")) << "grey until the level is reached";
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
     Tap(claimOf("LV 10"));
     WaitUntil([&] { return sandbox::GuideState(Hero(), kLevelTen) == sandbox::kGuideRewarded; }, "the level's reward");
@@ -150,7 +155,7 @@ TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReach
         "the reward's gold by mail");
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold) << "paid when the mail is taken";
 
-    Tap("LV 30");
+    Tap(claimOf("LV 30"));
     WaitFor("레벨이 부족합니다.");
     EXPECT_EQ(sandbox::GuideState(Hero(), kLevelThirty), -1) << "nothing asked below the level";
 

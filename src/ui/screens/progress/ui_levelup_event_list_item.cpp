@@ -4,6 +4,7 @@
 #include "data/tables/game_tables.h"
 #include "data/util/message_names.h"
 #include "data/util/system_text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "net/network_send.h"
@@ -35,6 +36,7 @@ void UILevelup_Event_ListItem::Describe(Type<UILevelup_Event_ListItem>& type) {
     type.Field("levelLabel", &UILevelup_Event_ListItem::levelLabel);
     type.Field("itemRoot", &UILevelup_Event_ListItem::itemRoot);
     type.Field("completeObj", &UILevelup_Event_ListItem::completeObj);
+    type.Field("claimButton", &UILevelup_Event_ListItem::claimButton);
     type.Method("RequestItem", &UILevelup_Event_ListItem::RequestItem);
     type.Method("Refresh", &UILevelup_Event_ListItem::Refresh);
 }
@@ -62,6 +64,11 @@ void UILevelup_Event_ListItem::SetEventIndex(int index) {
     itemRoot->Reposition();
     const int* state = StateOf(index);
     completeObj->SetActive(state && *state == kRewarded);
+    if (claimButton) {
+        const bool reached = data && MyCharacter::Level() >= data->need_level;
+        claimButton->SetUsable(reached);
+        claimButton->SetTouchable(reached);
+    }
 }
 
 bool UILevelup_Event_ListItem::SendNext() {

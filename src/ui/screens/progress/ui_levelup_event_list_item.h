@@ -7,6 +7,7 @@
 
 namespace halcyra {
 
+class Button;
 class Grid;
 class Label;
 
@@ -26,6 +27,8 @@ public:
     Ref<Label> levelLabel;
     Ref<Grid> itemRoot;
     Ref<Node> completeObj;
+    // Grey below the required level; a touch on it then falls through to the row, which tells why.
+    Ref<Button> claimButton;
 
 private:
     void OnCreate() override;
