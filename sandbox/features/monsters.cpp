@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/tables/map_tables.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/skill_areas.h"
@@ -15,9 +16,20 @@ constexpr double kCorpseSeconds = 3;
 constexpr double kAttackSeconds = 1.5;
 // One in so many ticks an idle monster sets off.
 constexpr int kRoamOdds = 30;
+constexpr int kHourSeconds = 3600;
 
 float Units(int tenths) {
     return static_cast<float>(tenths) / kWireGroundScale;
+}
+
+// A world boss comes once an hour: once killed, it returns at the next full hour of the server's clock, which its
+// map's plate counts down to, rather than after its spawn row's cycle.
+double ReturnSeconds(const GameServer& server, const Npc& fallen) {
+    const auto map = server.Table<TXGameTable::XML_Map_Table>().Find(fallen.zone.map);
+    const bool isWorldBoss = map && map->world_boss != 0 && map->world_boss_monster == fallen.row.index;
+    if (!isWorldBoss) return fallen.respawnSeconds;
+    const DateTime now = server.Now();
+    return kHourSeconds - (now.Minute() * 60 + now.Second());
 }
 
 }  // namespace
@@ -109,7 +121,7 @@ void Monsters::Bury(int oid) {
     const Npc fallen = *corpse->AsNpc();
     world.Remove(*corpse);
     if (fallen.respawnSeconds == 0) return;
-    server.After(fallen.respawnSeconds, [this, fallen] {
+    server.After(ReturnSeconds(server, fallen), [this, fallen] {
         Npc& successor = world.Spawn(fallen.row.index, fallen.zone, fallen.home, fallen.facing);
         successor.roamRadius = fallen.roamRadius;
         successor.respawnSeconds = fallen.respawnSeconds;

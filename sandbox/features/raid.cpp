@@ -1,6 +1,6 @@
 // The party raid: the sandbox starts one for a party, spawns the monsters of each trigger step, moves the step on at
 // the leader's word and tells the whole party. A scripted member reports each kill in party chat, as a member's client
-// would.
+// would, and a stand-in runs after the leader.
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -46,6 +46,8 @@ bool Raid::Start(const std::vector<Player*>& party, int raidIndex) {
     raidIndex_ = raidIndex;
     trigger_ = trigger.Get();
     step_ = 0;
+    isCleared_ = false;
+    isMatched_ = false;
     zone_ = Zone{raid->map_index, 0};
     for (size_t i = 0; i < party_.size(); ++i) {
         Get<Teleports>().Send(*party_[i], zone_, kEntrance + Aside(i));
@@ -72,7 +74,7 @@ void Raid::Execute(Player& player, PacketReader& request) {
 void Raid::OnDeath(Actor& victim, Actor*) {
     const Npc* npc = victim.AsNpc();
     if (!trigger_ || victim.zone != zone_ || !npc) return;
-    ClearIfDone();
+    if (!isCleared_) ClearIfDone();
     for (Player* reporter : party_) {
         if (!reporter->IsScripted()) continue;
         const std::string line = Format("RAID_KILL {0} {1} {2}", npc->row.index, reporter->oid, npc->oid);
@@ -101,7 +103,7 @@ void Raid::ClearIfDone() {
         std::ranges::any_of(npcs, [&](const Npc* npc) { return npc->zone == zone_ && !npc->IsDead(); });
     if (anyLeft) return;
     for (Player* member : party_) member->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_CLEAR).Byte(raidIndex_));
-    trigger_ = nullptr;
+    isCleared_ = true;
 }
 
 void Raid::EnterQueue(Player& player, PacketReader& request) {
@@ -109,6 +111,7 @@ void Raid::EnterQueue(Player& player, PacketReader& request) {
     const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
     if (std::ranges::find(raids, raidIndex, &XML_GameData_raid_dungeonData::index) == raids.end()) return;
     queue_ = {&player};
+    standIns_.clear();
     queuedRaid_ = raidIndex;
     standInAt_ = server.Seconds() + kStandInSeconds;
     player.Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_MATCHING_ENTER).Byte(raidIndex));
@@ -117,7 +120,9 @@ void Raid::EnterQueue(Player& player, PacketReader& request) {
 void Raid::LeaveQueue(Player& player, PacketReader& request) {
     request.ReadByte();
     ++leaves;
-    if (!queue_.empty() && queue_.front() == &player) queue_.clear();
+    if (queue_.empty() || queue_.front() != &player) return;
+    queue_.clear();
+    for (Player* standIn : std::exchange(standIns_, {})) server.Leave(*standIn);
 }
 
 void Raid::JoinQueue(Player& mate) {
@@ -132,10 +137,21 @@ void Raid::JoinQueue(Player& mate) {
     if (raid == raids.end() || std::ssize(queue_) < raid->max_party_member) return;
     const std::vector<Player*> party = std::exchange(queue_, {});
     for (size_t i = 1; i < party.size(); ++i) Get<Party>().Invite(*party.front(), *party[i]);
-    Start(party, queuedRaid_);
+    isMatched_ = Start(party, queuedRaid_);
 }
 
 void Raid::OnTick() {
+    TakeInStandIn();
+    KeepUp();
+}
+
+void Raid::OnLeave(Player& player) {
+    std::erase(queue_, &player);
+    std::erase(party_, &player);
+    std::erase(standIns_, &player);
+}
+
+void Raid::TakeInStandIn() {
     if (queue_.empty() || queue_.front()->IsScripted() || server.Seconds() < standInAt_) return;
     const auto isQueued = [this](const XML_DummyPlayer& row) {
         return std::ranges::any_of(queue_, [&](const Player* queued) { return queued->character.name == row.name; });
@@ -148,9 +164,35 @@ void Raid::OnTick() {
         const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
         const auto raid = std::ranges::find(raids, queuedRaid_, &XML_GameData_raid_dungeonData::index);
         if (raid != raids.end()) Get<Teleports>().Send(standIn, Zone{raid->map_index, 0}, kEntrance);
+        standIns_.push_back(&standIn);
         return JoinQueue(standIn);
     }
     standInAt_ = server.Seconds() + kStandInSeconds;
+}
+
+// The stand-ins do not fight; each runs to his place beside the leader once he falls behind.
+void Raid::KeepUp() {
+    if (!trigger_ || party_.empty()) return;
+    const Player& leader = *party_.front();
+    for (size_t i = 1; i < party_.size(); ++i) {
+        Player& member = *party_[i];
+        const bool isStandIn = std::ranges::find(standIns_, &member) != standIns_.end();
+        if (!isStandIn || member.IsDead() || member.zone != leader.zone || member.goal) continue;
+        if (member.DistanceTo(leader.position) <= kFollowDistance) continue;
+        member.goal = leader.position + Aside(i);
+        member.gait = MF_RUN;
+    }
+}
+
+// The mates the queue found go their own way, as matched players do when the raid is over, and the stand-ins, whom
+// nobody plays, leave the world.
+void Raid::Disband() {
+    for (Player* mate : std::vector(party_)) {
+        if (mate->IsScripted()) Get<Party>().Leave(*mate);
+    }
+    for (Player* standIn : std::vector(standIns_)) server.Leave(*standIn);
+    standIns_.clear();
+    isMatched_ = false;
 }
 
 // Out of the raid and back to where the player was before it.
@@ -158,6 +200,7 @@ void Raid::Exit(Player& player, PacketReader& request) {
     const int raidIndex = request.ReadByte();
     player.Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_MATCHING_LEAVE).Byte(raidIndex));
     std::erase(party_, &player);
+    if (isMatched_ && !player.IsScripted()) Disband();
     Get<Teleports>().SendBack(player);
 }
 

@@ -2,7 +2,9 @@
 // queue for one and fills the queue with scripted players (`JoinQueue`): once the raid's party is complete, the queue
 // becomes a party led by the first and the raid starts. Nobody else plays in the sandbox, so a queue that waits
 // `kStandInSeconds` with no one joining takes in one of the arena's ready-made players, and so on until it is full.
-// When the last step's monsters are dead the raid is cleared.
+// The stand-ins do not fight: they keep up with the leader. When the last step's monsters are dead the raid is
+// cleared, and the leader's word for the step after the last is taken as his client's last one. The mates the queue
+// matched leave the party as the player leaves the raid, and the stand-ins leave the world.
 #pragma once
 
 #include <vector>
@@ -19,6 +21,8 @@ class Raid final : public Feature {
 public:
     static constexpr Vec3 kEntrance{40, 0, 10};
     static constexpr double kStandInSeconds = 8;
+    // A stand-in farther than this from the leader runs to his side.
+    static constexpr float kFollowDistance = 6;
 
     explicit Raid(GameServer& gameServer);
 
@@ -31,6 +35,7 @@ public:
     const std::vector<Player*>& Queue() const { return queue_; }
 
     void OnDeath(Actor& victim, Actor* killer) override;
+    void OnLeave(Player& player) override;
     void OnTick() override;
 
     // How many steps the leader has completed.
@@ -46,10 +51,17 @@ private:
     void Exit(Player& player, PacketReader& request);
     void SpawnStep();
     void ClearIfDone();
+    void TakeInStandIn();
+    void KeepUp();
+    void Disband();
 
     std::vector<Player*> party_;
     const TXGameTable::XML_Trigger* trigger_ = nullptr;
     int step_ = 0;
+    bool isCleared_ = false;
+    // The raid's party was matched by the queue, and these of its members were stand-ins.
+    bool isMatched_ = false;
+    std::vector<Player*> standIns_;
     Zone zone_;
     int raidIndex_ = 0;
     std::vector<Player*> queue_;

@@ -454,8 +454,15 @@ TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatSh
     EXPECT_FALSE(hasCalled());
     sandbox::Npc* boss = Server().world.Nearest(ServerPlayer(), kWorldBoss);
     ASSERT_TRUE(boss);
+    // He comes once an hour: killed two minutes before the full hour, he is back at the full hour and not before.
+    const DateTime serverNow = Server().Now();
+    Server().SetNow(serverNow.Date().AddMinutes(serverNow.Hour() * 60 + 58));
     Server().Get<sandbox::Combat>().Kill(*boss);
-    WaitUntil(hasCalled, "the boss's call on his return", 90);
+    Wait(110);
+    EXPECT_FALSE(hasCalled());
+    EXPECT_FALSE(Server().world.Nearest(ServerPlayer(), kWorldBoss));
+    WaitUntil(hasCalled, "the boss's call on his return", 15);
+    EXPECT_EQ(Server().Now().Minute(), 0);
 
     // A timed map shows its clock, whose button leads out.
     Server().Get<sandbox::Buffs>().Give(ServerPlayer(), kTimedMapTicket);

@@ -160,7 +160,7 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
 }
 
 // Nobody else plays in the sandbox: a queue that nobody joins takes in the arena's ready-made players one by one, and
-// the raid starts once they make up its party.
+// the raid starts once they make up its party. They keep up with the leader, and they leave with the raid's end.
 TEST_F(RaidScenario, ALonePlayersQueueFillsWithStandInsAndTheRaidStarts) {
     EnterWorld({.pcClass = kLancer, .level = 45});
     Tap("Btn_Menu");
@@ -178,6 +178,34 @@ TEST_F(RaidScenario, ALonePlayersQueueFillsWithStandInsAndTheRaidStarts) {
     EXPECT_FALSE(UIRaidSearchingBtn::instance->isSearching);
     EXPECT_EQ(LocalPlayer()->List_PartyMembers.size(), 4u);
     EXPECT_EQ(LocalPlayer()->PARTY_LEADER_ID, LocalObject()->nOID);
+
+    // A stand-in left behind runs to the leader.
+    sandbox::Raid& raids = Server().Get<sandbox::Raid>();
+    const std::vector<sandbox::Player*> mates = Server().Get<sandbox::Party>().MembersOf(ServerPlayer());
+    ASSERT_EQ(mates.size(), 4u);
+    sandbox::Player& straggler = *mates.back();
+    Server().world.Move(straggler, ServerPlayer().position + Vec3(0, 0, 30), MF_LAST);
+    WaitUntil([&] { return straggler.DistanceTo(ServerPlayer().position) <= sandbox::Raid::kFollowDistance; },
+              "the stand-in to catch up", 10);
+
+    // Every step, the boss's too, is confirmed at the leader's word, and after the raid the stand-ins are gone.
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    for (int step = 1; step <= 3; ++step) {
+        for (sandbox::Npc* npc : Server().world.Npcs()) {
+            if (npc->zone == ServerPlayer().zone && !npc->IsDead())
+                Server().Get<sandbox::Combat>().Kill(*npc, &ServerPlayer());
+        }
+        WaitUntil([&] { return raids.Step() == step; }, Format("step {0}", step), 10);
+    }
+    EXPECT_EQ(raids.confirmations, 3);
+    WaitFor("레이드 성공", 6);
+    Tap("RaidResultOk");
+    WaitUntil([&] { return ServerPlayer().zone.map != 201; }, "the way out", 10);
+    WaitUntilInWorld(*this);
+    Step(5);
+    EXPECT_LE(LocalPlayer()->List_PartyMembers.size(), 1u);
+    EXPECT_TRUE(Server().Get<sandbox::Party>().MembersOf(ServerPlayer()).empty());
+    EXPECT_EQ(Server().world.Players().size(), 1u) << "the stand-ins leave the world";
 }
 
 }  // namespace
