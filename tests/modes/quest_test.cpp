@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "characters/char_animator.h"
 #include "data/tables/buff_table.h"
 #include "data/tables/item_table.h"
 #include "data/tables/quest_table.h"
+#include "modes/dungeons/dungeon_base.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
@@ -264,6 +266,29 @@ TEST_F(QuestTest, AQuestBoosterCountsEachKillAsItsCountUpToTheTarget) {
     quests.killMonster(101);
     EXPECT_EQ(quest->step(), 2) << "3 of 3, not 4";
     EXPECT_TRUE(Sent(Quest(QP_UPDATE_VALUE, 1, 1, 2) + Quest(QP_UPDATE_VALUE, 1, 1, 3) + Quest(QP_UPDATE, 1, 2, 0)));
+}
+
+// The server holds a quest that is finished inside a client-simulated dungeon, so its reward is asked for once the
+// player is back from the run rather than applied on the spot, where nothing would give it.
+TEST_F(QuestTest, AQuestFinishedInADungeonAsksForItsRewardOnceThePlayerIsBack) {
+    // Without the game flow the run does not wait for a map.
+    game->GetNode().DestroyNow();
+    const Ref<Node> run = Node::Create("Dungeon");
+    run->Add<DungeonBase>();
+    Step();
+    ASSERT_TRUE(Network_Send::instance->singleMode());
+    quests.UpdateQuest(7, true, true, false, 1, 1);
+    const Shared<QuestData> quest = quests.FindQuest(7);
+    player->objectData->animator->RunningQuestComplete(quest);
+    Step(3);
+    EXPECT_TRUE(Sent(""));
+    EXPECT_FALSE(quest->isReward);
+
+    run->DestroyNow();
+    peer.TakeReceived();
+    Step(2);
+    EXPECT_TRUE(Sent(Quest(QP_REWARD, 7, 1, 1, 2)));
+    EXPECT_TRUE(quest->isSendReward);
 }
 
 TEST_F(QuestTest, ATalkEndReachesTheQuestThatWaitsForIt) {

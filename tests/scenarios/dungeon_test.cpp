@@ -22,6 +22,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/net/packet.h"
 #include "support/game_test.h"
+#include "ui/hud/panels/ui_time_counter.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_entry.h"
@@ -39,8 +40,6 @@ struct DungeonRun {
     std::vector<const char*> taps;
     ETC_PROTOCOL report;
     EntranceCount CharacterStatus::* entries;
-    // The elite dungeon has no countdown to switch auto battle on; its boss's entrance does, where it has one.
-    bool tapsAuto = false;
 };
 
 // Item index to count.
@@ -144,8 +143,7 @@ const DungeonRun kRuns[] = {
     {"elite",
      {"Btn_challenge", "Btn_elite"},
      ETCP_DUNGEON_ELITE_PLAY_END,
-     &CharacterStatus::elite_dungeon_entrance_times,
-     true},
+     &CharacterStatus::elite_dungeon_entrance_times},
     {"shadow",
      {"Btn_challenge", "Btn_shadow"},
      ETCP_DUNGEON_SHADOW_PLAY_END,
@@ -175,10 +173,6 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         Tap("Btn_Enter");
         AwaitDungeon();
         EXPECT_EQ((LocalObject()->status.*run.entries).Remaining(), left - 1);
-        if (run.tapsAuto) {
-            WaitUntilInWorld(*this);
-            Tap("AUTO");
-        }
         AwaitResult();
         EXPECT_EQ(Dungeons().reports.back().code, run.report);
         EXPECT_TRUE(Dungeons().reports.back().cleared);
@@ -298,8 +292,6 @@ TEST_F(DungeonScenario, TheBossEntranceShowsTheBossWhereHeComesIn) {
     EnterWorld({.level = 30});
     TapEnterOn(UI_TYPE::ELITEDUNGEON);
     AwaitDungeon();
-    WaitUntilInWorld(*this);
-    Tap("AUTO");
     Ref<Timeline> entrance;
     WaitUntil(
         [&] {
@@ -329,6 +321,23 @@ TEST_F(DungeonScenario, TheBossEntranceShowsTheBossWhereHeComesIn) {
         EXPECT_TRUE(seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y)
             << height << " m up the boss stands at " << seen.x << ", " << seen.y;
     }
+}
+
+// The elite run has no countdown: its guardian comes in first, and the start mark that ends his entrance shows the
+// mode clock, with nearly the whole limit left, and switches auto battle on.
+TEST_F(DungeonScenario, TheEliteRunShowsItsClockAndFightsFromItsGuardiansEntrance) {
+    EnterWorld({.level = 30});
+    TapEnterOn(UI_TYPE::ELITEDUNGEON);
+    AwaitDungeon();
+    WaitUntil(
+        [] {
+            const Shared<ObjectData> own = LocalObject();
+            return own && own->animator && own->animator->isActiveAuto();
+        },
+        "auto battle", 30);
+    EXPECT_GT(DungeonBase::instance->playTime, DungeonBase::instance->limitTime - 20);
+    EXPECT_TRUE(UITimeCounter::instance && UITimeCounter::instance->GetNode().Active());
+    EXPECT_TRUE(Sees("정예 던전 (쉬움)"));
 }
 
 // What the client cannot make is left out of its wave, so that the run goes on: a row whose NPC the tables lack, and a

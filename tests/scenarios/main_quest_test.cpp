@@ -21,6 +21,7 @@
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -62,6 +63,14 @@ protected:
             return true;
         }
         if (CanReach("Letterbox") && MainQuest()) heard_[MainQuest()->questNum()] += Join(Texts(), " ");
+        // Back from a run that finished the quest, the player closes the page it came back to, and the quest's
+        // reward follows; entering again would only run the dungeon once more.
+        if (MainQuest() && MainQuest()->isComplete && !DungeonBase::instance && UIGameMenu::instance &&
+            !UIGameMenu::instance->uilist.empty() && !CanReach("보상 받기") && !CanReach("Letterbox")) {
+            Back();
+            Step(5);
+            return true;
+        }
         for (const char* answer : {"Letterbox", "보상 받기", "입장", "돌아가기", "OK_Btn", "확인", "마을에서 부활"}) {
             if (CanReach(answer)) {
                 Tap(answer);

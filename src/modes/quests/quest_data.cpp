@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "characters/char_animator.h"
 #include "data/tables/game_tables.h"
+#include "modes/dungeons/dungeon_base.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
@@ -190,7 +191,10 @@ Routine QuestData::RunAccept() {
 Routine QuestData::RunComplete() {
     const Shared<QuestData> self = shared_from_this();
     co_await While(TutorialIsUp);
-    co_await While([] { return UIGameMenu::instance && !UIGameMenu::instance->uilist.empty(); });
+    // A quest finished inside a client-simulated dungeon is still the server's: its reward is asked for once the
+    // player is back from the run, since applying it on the spot would show a reward that never comes.
+    co_await While(
+        [] { return DungeonBase::instance || (UIGameMenu::instance && !UIGameMenu::instance->uilist.empty()); });
 
     if (isSendReward) {
         if (const Ref<UIQuestReward> window = UIQuestReward::instance) {
