@@ -64,27 +64,13 @@ TEST_F(DungeonBattleSoloTest, BeatingTheOpponentReportsAWinOnce) {
     EXPECT_TRUE(Sent(""));
 }
 
-// At the end of the clock the larger share of health left wins; an equal share loses.
-TEST_F(DungeonBattleSoloTest, TheClockRunningOutGoesToTheLargerShareOfHealthAndTakesTheCopyAway) {
-    struct Case {
-        int own;       // of 100
-        int opponent;  // of 200
-        bool won;
-    };
-    for (const Case c : {Case{60, 50, true}, Case{25, 120, false}, Case{50, 100, false}, Case{100, 200, false}}) {
-        SCOPED_TRACE(fmt::format("{} / 100 against {} / 200", c.own, c.opponent));
-        local->objectData->status.cur_hp = 100;
-        const Ref<DungeonBattleSolo> arena = Enter();
-        local->objectData->status.cur_hp = c.own;
-        opponent->objectData->status.cur_hp = c.opponent;
-        RunFor(61.5);
-        EXPECT_TRUE(arena->isTimeout);
-        EXPECT_EQ(arena->playTime, 0);
-        EXPECT_FALSE(registry->GetObject(DungeonBattleSolo::kOpponentID));
-        EXPECT_TRUE(Sent(Result(c.won, *arena)));
-        arena->GetNode().DestroyNow();
-        peer.TakeReceived();
-    }
+TEST_F(DungeonBattleSoloTest, TheClockRunningOutLosesAndTakesTheCopyAway) {
+    const Ref<DungeonBattleSolo> arena = Enter();
+    RunFor(61.5);
+    EXPECT_TRUE(arena->isTimeout);
+    EXPECT_EQ(arena->playTime, 0);
+    EXPECT_FALSE(registry->GetObject(DungeonBattleSolo::kOpponentID));
+    EXPECT_TRUE(Sent(Result(false, *arena)));
 }
 
 TEST_F(DungeonBattleSoloTest, DyingReportsTheLossAtOnce) {

@@ -300,13 +300,12 @@ void DungeonBattleSolo::ApplyArenaBuffs() {
 
 void DungeonBattleSolo::DungeonFinishEnd() {
     DungeonBase::DungeonFinishEnd();
-    // When the clock runs out, the side with the larger share of its health left wins, as the arena page tells
-    // the player; the copy is gone from the map by then, but its record still holds its health.
-    const Shared<ObjectData> own = OwnObject();
-    if (!_enemyPlayer || !_enemyPlayer->objectData || !own) {
-        if (isTimeout) SendResult(false);
+    if (isTimeout) {
+        SendResult(false);
         return;
     }
+    const Shared<ObjectData> own = OwnObject();
+    if (!_enemyPlayer || !_enemyPlayer->objectData || !own) return;
     if (UITimeCounter::instance) UITimeCounter::instance->StopTime();
     SendResult(HpRatio(*_enemyPlayer->objectData) < HpRatio(*own));
 }
