@@ -27,14 +27,6 @@ int SecondsIntoHour(DateTime time) {
     return time.Minute() * kSecondsPerMinute + time.Second();
 }
 
-bool IsWorldBossHour(int hour) {
-    const GameDataInfo& rules = HalcyraManager::instance->gameData;
-    const auto isWithin = [hour](int start, int end) { return hour >= start && hour < end; };
-    return isWithin(rules.world_boss1_start, rules.world_boss1_end) ||
-           isWithin(rules.world_boss2_start, rules.world_boss2_end) ||
-           isWithin(rules.world_boss3_start, rules.world_boss3_end);
-}
-
 // The hours of a world boss's map, 1 to 3; none for any other map.
 std::optional<std::pair<int, int>> WorldBossHours(int state) {
     const GameDataInfo& rules = HalcyraManager::instance->gameData;
@@ -44,6 +36,17 @@ std::optional<std::pair<int, int>> WorldBossHours(int state) {
         case 3: return std::pair{rules.world_boss3_start, rules.world_boss3_end};
         default: return std::nullopt;
     }
+}
+
+bool IsWithin(const std::optional<std::pair<int, int>>& hours, int hour) {
+    return hours && hours->first <= hour && hour < hours->second;
+}
+
+bool IsWorldBossHour(int hour) {
+    for (const int state : {1, 2, 3}) {
+        if (IsWithin(WorldBossHours(state), hour)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ void UIGame::RunWorldBossClock(DateTime now) {
     // On the boss's map, what is left of its hours: the player is sent back to the town as they end.
     const auto hours =
         worldBossUI->ActiveSelf() ? WorldBossHours(HalcyraManager::instance->curWorldBossState) : std::nullopt;
-    const bool isCounting = hours && hours->first <= now.Hour() && now.Hour() < hours->second;
+    const bool isCounting = IsWithin(hours, now.Hour());
     if (worldBossMarkTimeShown_ != isCounting) {
         worldBossMarkTimeShown_ = isCounting;
         worldBossMarkTime_->SetActive(isCounting);
