@@ -216,7 +216,7 @@ TEST_F(ItemScenario, ALockedItemStaysTheRestSellsAndTheBagGrows) {
 }
 
 // The field takes digits only, but its handler is open to every caller.
-TEST_F(ItemScenario, ACountBelowZeroSellsNothingAndOneAboveTheStackSellsTheStack) {
+TEST_F(ItemScenario, ACountBelowZeroIsRefusedAndOneAboveTheStackSellsTheStack) {
     EnterTown();
     ChooseTab(kGeneralTab);
     const Shared<ItemData> scrolls = Owned(kEnchantScroll);
@@ -226,14 +226,14 @@ TEST_F(ItemScenario, ACountBelowZeroSellsNothingAndOneAboveTheStackSellsTheStack
     const Ref<UIInvenSellItem> popup = UIInventory::instance->GetNode().GetInTree<UIInvenSellItem>();
     popup->OnChangeCount("-5");
     EXPECT_EQ(Find("Count")->Get<Input>()->Text(), "0");
+    // A sale of none is answered and the box stays open for another count.
     Tap("판매");
+    WaitFor("판매할 수량을 정해 주세요.", 1);
     Wait(1);
-    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_TRUE(popup->ActiveSelf());
     EXPECT_EQ(scrolls->itemCount, stack);
     EXPECT_EQ(sandbox::Inventory::Find(Server().sessions.ClientPlayer()->character, scrolls->itemUID)->count, stack);
 
-    Tap(Listed(kEnchantScroll)->GetNode());
-    Tap("Buttons/Sell");
     popup->OnChangeCount(std::to_string(stack + 100));
     EXPECT_EQ(Find("Count")->Get<Input>()->Text(), std::to_string(stack));
     Tap("판매");

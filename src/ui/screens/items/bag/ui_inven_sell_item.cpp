@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "data/util/display_names.h"
 #include "data/util/item_kinds.h"
+#include "data/util/system_text.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int64_t kWholeStack = std::numeric_limits<int>::max();
 constexpr int64_t kButtonSteps[] = {1, 10, kWholeStack, -1, -10, -kWholeStack};
+constexpr int kNoCountText = 6307;
 
 }  // namespace
 
@@ -63,9 +65,11 @@ void UIInvenSellItem::ClickCountBtn(const std::string& name) {
 }
 
 void UIInvenSellItem::ClickSellOK() {
+    if (!_selectItemData || HeldCount() == 0) return ClickClose();
     // The stack may have shrunk since the count was chosen, as when the pad drinks a potion of it.
-    if (_selectItemData) ChooseCount(std::min<int64_t>(m_nCount, HeldCount()), Source::Code);
-    if (!_selectItemData || m_nCount == 0) return ClickClose();
+    ChooseCount(std::min<int64_t>(m_nCount, HeldCount()), Source::Code);
+    // A count of none sells nothing: the box stays for another count rather than closing as if it had sold.
+    if (m_nCount == 0) return CommonUtil::OpenWarningMsg(kNoCountText);
     if (_selectItemData->sellPrice > 0 && RefuseGoldOverflow(Total())) return;
     const Shared<ItemData> item = std::exchange(_selectItemData, nullptr);
     Network_Send::instance->C2G_ITEM_SELL_Packet(1, item->itemUID, item->inventory(), item->slotNum, m_nCount);
