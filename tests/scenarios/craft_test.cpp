@@ -90,9 +90,9 @@ TEST_F(CraftScenario, OneAndThenAllAreMadeAndEachShortageHasItsWarning) {
     EXPECT_EQ(Owned(kScroll), scrolls + 2);
     EXPECT_EQ(Owned(sandbox::kGold), gold - 2000);
     Tap("MakeAll");
-    EXPECT_TRUE(Warned("강화할 아이템과 재료를 먼저 올려 주세요."));
+    EXPECT_TRUE(Warned("필요한 아이템이나 재료가 부족합니다."));
     Tap("MakeOne");
-    EXPECT_TRUE(Warned("강화할 아이템과 재료를 먼저 올려 주세요."));
+    EXPECT_TRUE(Warned("필요한 아이템이나 재료가 부족합니다."));
 
     // Without the gold, and then with a full bag.
     Server().Get<sandbox::Inventory>().Give(ServerPlayer(), kShards, 10);

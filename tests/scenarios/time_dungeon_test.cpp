@@ -120,7 +120,7 @@ TEST_F(TimeDungeonScenario, TheCraftsmanInsideOpensHisStationOnItsRecipes) {
     // The recipes stand in their places again, one above the other, and the first takes a tap on its name.
     Tap("초월석");
     Tap("MakeAll");
-    warned("강화할 아이템과 재료를 먼저 올려 주세요.");
+    warned("필요한 아이템이나 재료가 부족합니다.");
 }
 
 // Each of the other three has its own map, its own counter and tickets, and a craftsman of its own craft type.

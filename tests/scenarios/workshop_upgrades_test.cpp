@@ -164,7 +164,7 @@ TEST_F(WorkshopUpgradeScenario, AnItemAtItsHighestLevelIsPromotedWithTheSmallest
     EXPECT_TRUE(Sees("10,000"));
     EXPECT_FALSE(Sees("Item_9305"));
     Tap("PromoteButton");
-    EXPECT_TRUE(Warned("강화할 아이템과 재료를 먼저 올려 주세요."));
+    EXPECT_TRUE(Warned("필요한 아이템이나 재료가 부족합니다."));
     Tap("Item_9303");
     Tap("Item_9304");
 
