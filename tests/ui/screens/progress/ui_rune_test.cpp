@@ -118,9 +118,9 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
     EXPECT_FALSE(icons[3]->levelPlate->ActiveSelf()) << "no empty plate under a rune without a level";
 
     Tap("Rune2");
-    EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "가이아의 힘 10% 증가");
+    EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "최대 HP 10% 증가");
     Tap("Rune1");
-    EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "가이아의 힘 5% 증가") << "the first level's, unowned";
+    EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "방어력 5% 증가") << "the first level's, unowned";
     EXPECT_EQ(UIRune::instance->curTypeNeedItemIcon->SpriteName(), " ");
 
     // The material held and the effects button stand beside the sigil, inside its box, not over its arc.
