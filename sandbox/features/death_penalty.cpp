@@ -25,6 +25,12 @@ public:
         On(C2G_ETC, ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY, &DeathPenalty::LiftPkPenalty);
     }
 
+    // A client that comes back would otherwise count the uses from nothing again.
+    void OnLoad(Player& player) override {
+        const auto used = goldRecoveries_.find(player.character.pid);
+        if (used != goldRecoveries_.end()) SendCount(player, used->second);
+    }
+
     void OnDeath(Actor& victim, Actor* /*killer*/) override {
         Player* player = victim.AsPlayer();
         if (!player) return;
@@ -37,6 +43,12 @@ public:
 private:
     const XML_GameData_level_exp& LevelOf(const Player& player) const {
         return *Table<XML_GameData_Table>().FindLevel(player.character.level);
+    }
+
+    static void SendCount(Player& player, int used) {
+        Packet counter(G2C_ETC_COUNT);
+        counter.Int32(ECP_UPDATE).Int32(kGoldRecoveryCounter).Long(0);
+        player.Send(counter.Int32(used).Int32(0).Int32(0).Int32(0));
     }
 
     static void SetLoss(Player& player, int amount) {
@@ -55,22 +67,13 @@ private:
         const int lost = player.character.standing.lostExp;
         const XML_GameData_level_exp& level = LevelOf(player);
         const bool forGold = type == kForGold;
-        int& used = goldRecoveries_[player.character.pid];
+        const auto counted = goldRecoveries_.find(player.character.pid);
+        const int used = counted == goldRecoveries_.end() ? 0 : counted->second;
         if (lost == 0 || (forGold && used >= GoldRecoveries())) return;
         const int price = forGold ? level.gold_cost_by_exp_recovery : level.dia_cost_by_exp_recovery;
         if (!Get<Inventory>().Take(player, forGold ? kGold : kRedDiamond, price)) return;
         Get<Attributes>().GiveExp(player, lost);
-        if (forGold) {
-            ++used;
-            player.Send(Packet(G2C_ETC_COUNT)
-                            .Int32(ECP_UPDATE)
-                            .Int32(kGoldRecoveryCounter)
-                            .Long(0)
-                            .Int32(used)
-                            .Int32(0)
-                            .Int32(0)
-                            .Int32(0));
-        }
+        if (forGold) SendCount(player, goldRecoveries_[player.character.pid] = used + 1);
         player.Send(Packet(G2C_ETC).Byte(ETCP_REQUEST_RECOVERY_DEC_EXP).Int32(type));
         SetLoss(player, 0);
     }

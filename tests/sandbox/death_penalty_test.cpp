@@ -18,9 +18,11 @@ protected:
     void Recover(int type) { game.Handle(hero, Packet(C2G_ETC).Byte(ETCP_REQUEST_RECOVERY_DEC_EXP).Int32(type)); }
 
     // The use count of the gold recoveries in each counter update received since the last call.
-    std::vector<int> CountsSent() {
+    std::vector<int> CountsSent() { return CountsSentTo(hero); }
+
+    static std::vector<int> CountsSentTo(Player& player) {
         std::vector<int> counts;
-        for (const Bytes& body : Take(hero, G2C_ETC_COUNT)) {
+        for (const Bytes& body : Take(player, G2C_ETC_COUNT)) {
             PacketReader reader(body);
             EXPECT_EQ(reader.ReadInt32(), ECP_UPDATE);
             EXPECT_EQ(reader.ReadInt32(), 1);
@@ -54,6 +56,18 @@ TEST_F(SandboxDeathPenalty, EachGoldRecoveryIsCountedUntilTheCounterIsUsedUp) {
     EXPECT_EQ(hero.character.standing.lostExp, 0);
     EXPECT_LT(Inventory::Count(hero.character, kRedDiamond), diamonds);
     EXPECT_TRUE(CountsSent().empty());
+}
+
+// A client that comes back is told the uses so far, and one that has used none is told nothing.
+TEST_F(SandboxDeathPenalty, AReturningClientIsToldTheUsesSoFar) {
+    hero.character.level = 25;
+    Player& other = game.AddScriptedPlayer("Other", PC_LANCER);
+    Die();
+    Recover(kForGold);
+    game.Leave(hero);
+    game.Leave(other);
+    EXPECT_THAT(CountsSentTo(game.AddScriptedPlayer("Hero", PC_LANCER)), testing::ElementsAre(1));
+    EXPECT_TRUE(CountsSentTo(game.AddScriptedPlayer("Other", PC_LANCER)).empty());
 }
 
 // With nothing lost nothing is taken and nothing counted.
