@@ -102,8 +102,10 @@ TEST_F(DungeonDeathScenario, AHeroKilledInTheTownRisesThereAtTheTownRevival) {
     EXPECT_FALSE(ServerPlayer().IsDead());
 }
 
+class PriestScenario : public GameTest {};
+
 // The priest counts her recoveries for gold: after one, her box reads one use of three.
-TEST_F(DungeonDeathScenario, ThePriestCountsARecoveryForGold) {
+TEST_F(PriestScenario, ARecoveryForGoldIsCountedInHerBox) {
     EnterWorld({.level = 25, .prepare = [](sandbox::Character& character) { character.exp = 5000; }});
     Server().Get<sandbox::Combat>().Kill(ServerPlayer());
     WaitFor("마을에서 부활", 10);
