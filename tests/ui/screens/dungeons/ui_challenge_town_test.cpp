@@ -47,7 +47,7 @@ TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumberAndEveryFloorItsSt
 }
 
 // A cleared floor is chosen by dragging the column down to it, and the sweep then asks for a ticket, not a clear.
-TEST_F(TowerScreens, AClearedFloorIsChosenByDraggingAndCanBeSwept) {
+TEST_F(TowerScreens, AClearedFloorIsChosenByDraggingAndItsSweepAsksForATicket) {
     player->objectData->status.infinity_tower_floor = 2;
     game->gameData.infinitytower_dungeon_MaxFloor = 5;
     menu->OpenMenu(UI_TYPE::INFINITYTOWER);
