@@ -1,6 +1,9 @@
 // The experience that a death costs, and the priest's services: buying it back and lifting a killer's penalty.
+#include <unordered_map>
+
 #include "data/tables/game_data_table.h"
 #include "net/protocol/etc_protocol.h"
+#include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/inventory.h"
@@ -11,6 +14,8 @@ namespace {
 constexpr int kForGold = 0;
 constexpr int kPkPenaltyBuff = 101002;
 constexpr int kPkPriceColumn = 5;
+// The counter of the recoveries for gold; once it is used up, a recovery costs red diamonds.
+constexpr int kGoldRecoveryCounter = 1;
 
 // Only the last death's loss can be bought back.
 class DeathPenalty final : public Feature {
@@ -18,6 +23,12 @@ public:
     explicit DeathPenalty(GameServer& gameServer) : Feature(gameServer) {
         On(C2G_ETC, ETCP_REQUEST_RECOVERY_DEC_EXP, &DeathPenalty::RecoverExp);
         On(C2G_ETC, ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY, &DeathPenalty::LiftPkPenalty);
+    }
+
+    // A client that comes back would otherwise count the uses from nothing again.
+    void OnLoad(Player& player) override {
+        const auto used = goldRecoveries_.find(player.character.pid);
+        if (used != goldRecoveries_.end()) SendCount(player, used->second);
     }
 
     void OnDeath(Actor& victim, Actor* /*killer*/) override {
@@ -34,18 +45,35 @@ private:
         return *Table<XML_GameData_Table>().FindLevel(player.character.level);
     }
 
+    static void SendCount(Player& player, int used) {
+        Packet counter(G2C_ETC_COUNT);
+        counter.Int32(ECP_UPDATE).Int32(kGoldRecoveryCounter).Long(0);
+        player.Send(counter.Int32(used).Int32(0).Int32(0).Int32(0));
+    }
+
     static void SetLoss(Player& player, int amount) {
         player.character.standing.lostExp = amount;
         player.Send(Packet(G2C_ETC).Byte(ETCP_UPDATE_DEC_EXP).Int32(player.oid).Int32(amount));
+    }
+
+    int GoldRecoveries() const {
+        const auto rule = FindRow(Table<XML_GameData_Table>().Counters(),
+                                  &TXGameTable::XML_GameData_etc_count_info::index, kGoldRecoveryCounter);
+        return rule ? rule->max_count : 0;
     }
 
     void RecoverExp(Player& player, PacketReader& request) {
         const int type = request.ReadInt32();
         const int lost = player.character.standing.lostExp;
         const XML_GameData_level_exp& level = LevelOf(player);
-        const int price = type == kForGold ? level.gold_cost_by_exp_recovery : level.dia_cost_by_exp_recovery;
-        if (lost == 0 || !Get<Inventory>().Take(player, type == kForGold ? kGold : kRedDiamond, price)) return;
+        const bool forGold = type == kForGold;
+        const auto counted = goldRecoveries_.find(player.character.pid);
+        const int used = counted == goldRecoveries_.end() ? 0 : counted->second;
+        if (lost == 0 || (forGold && used >= GoldRecoveries())) return;
+        const int price = forGold ? level.gold_cost_by_exp_recovery : level.dia_cost_by_exp_recovery;
+        if (!Get<Inventory>().Take(player, forGold ? kGold : kRedDiamond, price)) return;
         Get<Attributes>().GiveExp(player, lost);
+        if (forGold) SendCount(player, goldRecoveries_[player.character.pid] = used + 1);
         player.Send(Packet(G2C_ETC).Byte(ETCP_REQUEST_RECOVERY_DEC_EXP).Int32(type));
         SetLoss(player, 0);
     }
@@ -60,6 +88,8 @@ private:
         Get<Buffs>().Remove(player, kPkPenaltyBuff);
         player.Send(Packet(G2C_ETC).Byte(ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY).Int32(type).Int32(level));
     }
+
+    std::unordered_map<int, int> goldRecoveries_;
 };
 
 const Registration<DeathPenalty> kDeathPenalty;

@@ -9,6 +9,7 @@
 #include "support/core/paths.h"
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_message_box_revival.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -99,6 +100,27 @@ TEST_F(DungeonDeathScenario, AHeroKilledInTheTownRisesThereAtTheTownRevival) {
     EXPECT_FALSE(LocalPlayer()->isTelRevival);
     EXPECT_EQ(LocalObject()->status.cur_hp, LocalObject()->status.max_hp());
     EXPECT_FALSE(ServerPlayer().IsDead());
+}
+
+class PriestScenario : public GameTest {};
+
+// The priest counts her recoveries for gold: after one, her box reads one use of three.
+TEST_F(PriestScenario, ARecoveryForGoldIsCountedInHerBox) {
+    EnterWorld({.level = 25, .prepare = [](sandbox::Character& character) { character.exp = 5000; }});
+    Server().Get<sandbox::Combat>().Kill(ServerPlayer());
+    WaitFor("마을에서 부활", 10);
+    Tap("마을에서 부활");
+    WaitUntil([] { return !LocalObject()->isDead(); }, "the revival", 10);
+    const int lost = 5000 - ServerPlayer().character.exp;
+    ASSERT_GT(lost, 0);
+
+    UIGameMenu::instance->OpenMenu(UI_TYPE::DEATHPENALTY);
+    WaitFor("(이용횟수 0/3)", 5);
+    Tap("경험치 복구");
+    WaitUntil([&] { return ServerPlayer().character.exp == 5000; }, "the recovery", 5);
+    Step(10);
+    UIGameMenu::instance->OpenMenu(UI_TYPE::DEATHPENALTY);
+    WaitFor("(이용횟수 1/3)", 5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "data/records/player_data.h"
 #include "data/tables/npc_table.h"
+#include "data/util/system_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -43,6 +44,25 @@ TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumberAndEveryFloorItsSt
     EXPECT_TRUE(window->clearedMark->ActiveSelf());
     window->OnRecvChallengeFloor(3);
     EXPECT_FALSE(window->clearedMark->ActiveSelf());
+}
+
+// A cleared floor is chosen by dragging the column down to it, and the sweep then asks for a ticket, not a clear.
+TEST_F(TowerScreens, AClearedFloorIsChosenByDraggingAndItsSweepAsksForATicket) {
+    player->objectData->status.infinity_tower_floor = 2;
+    game->gameData.infinitytower_dungeon_MaxFloor = 5;
+    menu->OpenMenu(UI_TYPE::INFINITYTOWER);
+    Step(30);
+    ASSERT_TRUE(UIChallengeTown::instance);
+    ASSERT_EQ(UIChallengeTown::instance->currentFloor, 2);
+    const std::optional<Vec2> second = PlaceToTap("2층");
+    ASSERT_TRUE(second);
+    Drag(*second, *second + Vec2(0, 300));
+    Wait(3);
+    EXPECT_EQ(UIChallengeTown::instance->currentFloor, 1);
+    Tap("소탕");
+    Step();
+    EXPECT_FALSE(Sees(CommonUtil::GetSystemStr(5504)));
+    EXPECT_TRUE(Sees(CommonUtil::GetSystemStr(5503)));
 }
 
 // The column rests with a floor in its middle and shows only whole floors around it: a floor cut at an edge of the
