@@ -248,6 +248,13 @@ TEST_F(StoreScenario, TheMerchantsSellPotionsShadowGoodsAndFestivalGoods) {
     WaitFor("축제 상점");
     EXPECT_FALSE(Sees("축제 기간에 한 번 살 수 있습니다.")) << "a row taken back from the shadow store";
     Buy("성장의 비약", kGrowthElixir, 1);
+    // Goods sold once are counted down as they are bought, and refused thereafter without a popup.
+    EXPECT_TRUE(Sees("구매한정 1 / 1"));
+    Buy("축제 꾸러미", kHpPotion, 30);
+    EXPECT_TRUE(Sees("구매한정 0 / 1"));
+    Tap("축제 꾸러미");
+    WaitFor("더 이상 구매할 수 없는 상품입니다.", 10);
+    EXPECT_FALSE(Sees("상품 구매"));
 }
 
 TEST_F(StoreScenario, TheShadowMerchantLeavesWithItsWindowAtTheFifthMinute) {
