@@ -24,9 +24,9 @@ using TXGameTable::XML_Achievement_Table;
 
 constexpr int kPeriods = 3;  // daily, weekly, monthly
 constexpr uint8_t kFirstMission = AMT_DAILY;
-// The goods of the bonus for all missions of a period: gems.
-constexpr int kBonusItem = 14003;
-constexpr int kBonusCount = 10;
+// The bonus for all missions of a period is the item and the count of the period's pair of columns of this constant,
+// the same that the quest window shows.
+constexpr std::string_view kBonusConstant = "gct_general_2";
 
 struct AchievementEntry {
     int index = 0;
@@ -244,7 +244,9 @@ private:
         int& claimed = player.character.standing.allClearRewardTaken[period];
         if (claimed != 0 || CompletedMissions(LogOf(player), period) < MissionCount(period)) return;
         claimed = 1;
-        Get<Inventory>().Give(player, kBonusItem, kBonusCount);
+        const int column = 1 + 2 * static_cast<int>(period);
+        Get<Inventory>().Give(player, server.Constant(kBonusConstant, column),
+                              server.Constant(kBonusConstant, column + 1));
         player.Send(Packet(G2C_ACHIEVEMENT).Byte(AP_UPDATE_REWARD_DAILY_ALL_RECEIVE + period).Byte(1));
     }
 

@@ -31,6 +31,7 @@ constexpr int kPotion = 15001;
 constexpr int kEnchantScroll = 13001;
 constexpr int kGeneralTab = 3;
 constexpr int kBodyCostume = 502;
+constexpr int kBodyCostumeGoods = 1603;
 
 sandbox::Player& ServerPlayerOf(Driver& game) {
     return *game.Servers().game.sessions.ClientPlayer();
@@ -312,6 +313,32 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     Wait(1);
     EXPECT_EQ(Server().sessions.ClientPlayer()->character.gender & 1, 1);
     EXPECT_EQ(Find("CostumeSwitch")->Get<Sprite>()->SpriteName(), "costumeicon_off");
+}
+
+// The magnifier of a goods row opens its buy box; the costume bought is paid in red diamonds and marked as owned.
+TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
+    EnterWorld({.pcClass = kLancer, .level = 30});
+    sandbox::Character& hero = ServerPlayerOf(*this).character;
+    const int diamonds = sandbox::Inventory::Count(hero, sandbox::kRedDiamond);
+    ASSERT_GE(diamonds, 500);
+    Tap("Btn_Menu");
+    Tap("코스튬");
+    WaitUntil([] { return static_cast<bool>(UICostume::instance); }, "the wardrobe");
+    Tap("코스튬 상점");
+    Ref<UIStoreItem> goods;
+    for (const Ref<UIStoreItem>& row : UICostume::instance->GetNode().GetAllInTree<UIStoreItem>()) {
+        if (row->GoodsIndex() == kBodyCostumeGoods) goods = row;
+    }
+    ASSERT_TRUE(goods);
+    Tap(goods->GetNode().Find("Costume"));
+    WaitFor("상품 구매");
+    EXPECT_TRUE(Sees("은빛여울의 축제 때 입는 의상입니다."));
+    Tap("Buy");
+    WaitUntil([] { return static_cast<bool>(Owned(kBodyCostume)); }, "the costume bought", 3);
+    EXPECT_EQ(sandbox::Inventory::Count(hero, sandbox::kRedDiamond), diamonds - 500);
+    Step();
+    EXPECT_FALSE(Sees("상품 구매"));
+    EXPECT_FALSE(goods->GetNode().Find("Costume")->ActiveSelf()) << "the row reads as owned, with no magnifier";
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(QuestWindowScenario, TheDaysMissionsAreClaimedTogetherAndThenTheirBonusOn
     Tap("추가 보상");
     WaitUntil([] { return LocalPlayer()->achievement_reward_daily_all_receive == 1; }, "the bonus");
     WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE) > gems; }, "the bonus's gems");
+    EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE), gems + 30) << "as many as the bonus's icon shows";
     Tap("추가 보상");
     WaitFor("추가 보상을 받을 수 없습니다.");  // once a day, behind the toasts of the claims
 

@@ -88,6 +88,18 @@ TEST_F(StoreScenario, LimitedGoodsSellUntilTheDaysLimitIsReached) {
     EXPECT_FALSE(Sees("상품 구매")) << "a refused row opens no popup";
 }
 
+// A bundle lists what it holds, one numbered line each, and its mileage apart; its purchase is told like any other.
+TEST_F(StoreScenario, ABundleListsItsContentsAndItsPurchaseIsTold) {
+    OpenStoreAt("다이아 상점", "강화 재료");
+    Tap("강화 꾸러미");
+    EXPECT_TRUE(Sees("1. 무기 강화 주문서10개\n2. 축복받은 무기 강화 주문서2개"));
+    EXPECT_TRUE(Sees("20 적립"));
+    const int scrolls = Owned(kWeaponScroll);
+    Tap("Buy");
+    WaitFor("구매가 완료되었습니다.", 3);
+    WaitUntil([&] { return Owned(kWeaponScroll) == scrolls + 10; }, "the bundle's scrolls");
+}
+
 TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
     OpenStoreAt("코인 상점");
     // The coins that the tab's goods cost are counted in the title bar.
@@ -248,6 +260,13 @@ TEST_F(StoreScenario, TheMerchantsSellPotionsShadowGoodsAndFestivalGoods) {
     WaitFor("축제 상점");
     EXPECT_FALSE(Sees("축제 기간에 한 번 살 수 있습니다.")) << "a row taken back from the shadow store";
     Buy("성장의 비약", kGrowthElixir, 1);
+    // Goods sold once are counted down as they are bought, and refused thereafter without a popup.
+    EXPECT_TRUE(Sees("구매한정 1 / 1"));
+    Buy("축제 꾸러미", kHpPotion, 30);
+    EXPECT_TRUE(Sees("구매한정 0 / 1"));
+    Tap("축제 꾸러미");
+    WaitFor("더 이상 구매할 수 없는 상품입니다.", 10);
+    EXPECT_FALSE(Sees("상품 구매"));
 }
 
 TEST_F(StoreScenario, TheShadowMerchantLeavesWithItsWindowAtTheFifthMinute) {

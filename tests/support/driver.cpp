@@ -46,7 +46,7 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A letter or two from a player of the town, so that reading, taking and deleting mail can be played. The sender
+// A letter or two from a player of the town, so that taking mail can be played. The sender
 // is a stroller when the town has them, and a stranger of that name otherwise.
 void PostLetters(sandbox::GameServer& server, sandbox::Character& hero) {
     constexpr int kHpPotion = 15001;

@@ -15,6 +15,8 @@
 #include "ui/screens/dungeons/ui_rank.h"
 #include "ui/screens/guardians/ui_guardian_store.h"
 #include "ui/screens/items/ui_costume.h"
+#include "ui/screens/items/ui_event_store.h"
+#include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
 #include "ui/screens/progress/ui_achievement.h"
@@ -105,6 +107,9 @@ void BuyLimitChanged(int goodsIndex) {
     if (UIStoreWindowBase::instance) UIStoreWindowBase::instance->RefreshShopItem(goodsIndex);
     if (UIShadowStore::instance) UIShadowStore::instance->RefreshShopItem(goodsIndex);
     if (UIGuardianStore::instance) UIGuardianStore::instance->RefreshShopItem(goodsIndex);
+    // The merchants' own shops too: a row left as drawn would offer goods bought up to their limit again.
+    if (UIPotionStore::instance) UIPotionStore::instance->RefreshShopItem(goodsIndex);
+    if (UIEventStore::instance) UIEventStore::instance->RefreshShopItem(goodsIndex);
 }
 
 void ArenaStandingChanged() {

@@ -45,7 +45,7 @@ void UICostume::Describe(Type<UICostume>& type) {
     type.Field("itemgrid", &UICostume::itemgrid);
     type.Field("storeGrid", &UICostume::storeGrid);
     type.Field("iteminfopage", &UICostume::iteminfopage);
-    type.Field("storePopup", &UICostume::storePopup).Optional();
+    type.Field("storePopup", &UICostume::storePopup);
     type.Field("statTextLabel", &UICostume::statTextLabel);
     type.Field("statValueLabel", &UICostume::statValueLabel);
     type.Field("statBg", &UICostume::statBg);
@@ -156,7 +156,7 @@ void UICostume::SetStoreItemList() {
     for (const Shared<ItemData>& costume : OwnedCostumes()) MarkGoods(costume->index(), kOwnedText);
     for (const Shared<MailData>& mail : LocalPlayer()->MailList) MarkGoods(mail->ItemIndex, kInMailboxText);
     storeGrid->RepositionAndRewind();
-    if (storePopup) storePopup->ClickClose();
+    storePopup->ClickClose();
 }
 
 void UICostume::MarkGoods(int itemIndex, const std::string& state) {
