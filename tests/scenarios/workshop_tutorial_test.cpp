@@ -168,6 +168,31 @@ TEST_F(WorkshopTutorialScenario, TheOptionChangeTutorialStandsOverTheTabItWasAsk
     EXPECT_EQ(UIBlackSmith_OptionChange::instance->m_nSlotNumber, 1);
 }
 
+// After the list, each step frames the part of the tab that it speaks of, and its speech box leaves that part in sight.
+TEST_F(WorkshopTutorialScenario, TheOptionChangeTutorialFramesTheLinesTheButtonsAndTheCosts) {
+    EnterWithSword();
+    OpenWorkshopTab("4");
+    Tap("Item_9801");
+    AwaitTutorial();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    for (const std::string_view part : {"Info/NextInfo", "Buttons/RerollOne", "Buttons/RerollAll", "Work/Costs"}) {
+        Step(30);
+        const IngameTutorialObj& step = UITutorialBase::instance->tutorialObjs[UITutorialBase::instance->currStep];
+        ASSERT_TRUE(step.obj && step.obj->Active()) << part;
+        const Ref<Node> control = Find(part);
+        ASSERT_TRUE(control) << part;
+        const Rect shown = control->Get<Widget>()->WorldRect();
+        const Rect frame = step.obj->Get<Widget>()->WorldRect();
+        EXPECT_EQ(frame.Intersection(shown), shown) << part << " inside its frame";
+        EXPECT_FALSE(UITutorialBase::instance->textBox->Bg->WorldRect().Overlaps(shown)) << part;
+        EXPECT_FALSE(UITutorialBase::instance->textBox->npcIcon->WorldRect().Overlaps(shown)) << part;
+        TapAside();
+    }
+}
+
 TEST_F(WorkshopTutorialScenario, ASkippedPromotionTutorialGivesNoRewardAndLeavesTheTabWorking) {
     EnterWithSword();
     OpenWorkshopTab("2");
