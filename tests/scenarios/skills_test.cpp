@@ -399,6 +399,39 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     }
 }
 
+// On the skill screen the way from the speech box to the list crosses the detail's labels, which stand far wider and
+// taller than their text: the row of marks leads on from the tail over their empty parts, keeping off the letters only.
+TEST_F(SkillTutorialScenario, TheGuidesPointerToTheListRunsOnOverTheEmptyPartsOfLabels) {
+    Enter(1);
+    Tap("OpenSkillScreen");
+    Step(30);
+    ASSERT_EQ(TutorialStep(), 1);
+    const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+    ASSERT_TRUE(box.tail && box.tail->GetNode().Active());
+    std::vector<Vec2> marks;
+    for (const Node* child : box.GetNode().Children()) {
+        if (child->Name() == "PointerMark" && child->Active())
+            marks.push_back(child->Get<Widget>()->WorldRect().Center());
+    }
+    ASSERT_GE(marks.size(), 3u);
+    const float spacing = glm::distance(marks[0], marks[1]);
+    EXPECT_LT(glm::distance(box.tail->WorldRect().Center(), marks.front()), 2 * spacing)
+        << "the row starts at the tail";
+    std::vector<Rect> letters;
+    for (const Ref<Label>& label : UIGameMenu::instance->GetNode().GetAllInTree<Label>()) {
+        if (!label->GetNode().Active() || label->Text().empty()) continue;
+        for (int index = 0; index < label->CharacterCount(); ++index) {
+            const Rect character = label->CharacterRect(index).Transformed(label->GetNode().WorldMatrix());
+            if (character.Size().x > 0) letters.push_back(character);
+        }
+    }
+    const float half = box.pointerMark->Get<Widget>()->Size().x / 2;
+    for (const Vec2 mark : marks) {
+        const Rect covered{mark - Vec2{half}, mark + Vec2{half}};
+        for (const Rect& letter : letters) EXPECT_FALSE(covered.Overlaps(letter)) << "a mark over letters";
+    }
+}
+
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {
     Enter(2);
     ASSERT_TRUE(UITutorialBase::instance->Get<UIPassiveSkillTutorial>());

@@ -107,6 +107,24 @@ protected:
         return node && node->Active();
     }
 
+    // The current step frames the controls, and its speech box and portrait leave them in sight; then the next.
+    void ExpectStepFrames(const std::vector<Ref<Node>>& controls, std::string_view what) {
+        Step(30);
+        const IngameTutorialObj& step = UITutorialBase::instance->tutorialObjs[UITutorialBase::instance->currStep];
+        ASSERT_TRUE(step.obj && step.obj->Active()) << what;
+        for (const Ref<Node>& control : controls) {
+            ASSERT_TRUE(control) << what;
+            const Rect shown = control->Get<Widget>()->WorldRect();
+            EXPECT_EQ(step.obj->Get<Widget>()->WorldRect().Intersection(shown), shown) << what << " inside its frame";
+            EXPECT_FALSE(UITutorialBase::instance->textBox->Bg->WorldRect().Overlaps(shown)) << what;
+            EXPECT_FALSE(UITutorialBase::instance->textBox->npcIcon->WorldRect().Overlaps(shown)) << what;
+        }
+        TapAside();
+    }
+    void ExpectEachStepFrames(std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts) ExpectStepFrames({Find(part)}, part);
+    }
+
     bool TapMarkShown() { return UITutorialBase::instance->textBox->touchIcon->Active(); }
 
     // The reward of the guide, and the page gone with every screen.
@@ -166,6 +184,68 @@ TEST_F(WorkshopTutorialScenario, TheOptionChangeTutorialStandsOverTheTabItWasAsk
     EXPECT_TRUE(UIBlackSmith_OptionChange::instance->MODE_OPTIONCHANGE());
     Tap("NextInfo/1");
     EXPECT_EQ(UIBlackSmith_OptionChange::instance->m_nSlotNumber, 1);
+}
+
+// After the list, each step frames the part of the tab that it speaks of, and its speech box leaves that part in sight.
+TEST_F(WorkshopTutorialScenario, TheOptionChangeTutorialFramesTheLinesTheButtonsAndTheCosts) {
+    EnterWithSword();
+    OpenWorkshopTab("4");
+    Tap("Item_9801");
+    AwaitTutorial();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    ExpectEachStepFrames({"Info/NextInfo", "Buttons/RerollOne", "Buttons/RerollAll", "Work/Costs"});
+}
+
+// The steps after the list that name a part of the tab or the screen frame it, as the option change's do.
+TEST_F(WorkshopTutorialScenario, TheOtherWorkshopTutorialsFrameWhatTheirLaterStepsName) {
+    EnterWithSword();
+    OpenWorkshopTab("2");
+    Tap("Item_9801");
+    AwaitTutorial();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    ExpectEachStepFrames({"PromoteButton"});
+    WaitUntil([] { return !UITutorialBase::instance; }, "the promotion tutorial to close", 10);
+    Tap("OK_Btn");
+
+    Tap("Tabs/3");
+    Tap("Item_9801");
+    AwaitTutorial();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    const Ref<Node> material = Find("아이템재료");
+    ASSERT_TRUE(material);
+    ExpectStepFrames({material->Parent()->Children().front()}, "the material's slot");
+    ExpectEachStepFrames({"Compose/Work/Info/NextInfo"});
+    WaitUntil([] { return !UITutorialBase::instance; }, "the compose tutorial to close", 10);
+    Tap("OK_Btn");
+
+    AskForGuide(14);
+    Tap("확인");
+    Step(2);
+    for (int step = 0; step < 3; ++step) TapAside();
+    ExpectEachStepFrames({"Inheritance/Work/Info", "InheritButton"});
+    WaitUntil([] { return !UITutorialBase::instance; }, "the inheritance tutorial to close", 10);
+    Tap("OK_Btn");
+    WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
+
+    Tap("Btn_Close");
+    Tap("Btn_Menu");
+    Tap("Btn_itemCraft");
+    AwaitTutorial();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    ExpectStepFrames({Find("MakeOne"), Find("MakeAll")}, "the make buttons");
+    ExpectStepFrames({Find("Tabs/2"), Find("Tabs/3"), Find("Tabs/4")}, "the tabs");
 }
 
 TEST_F(WorkshopTutorialScenario, ASkippedPromotionTutorialGivesNoRewardAndLeavesTheTabWorking) {

@@ -51,6 +51,7 @@ void UIBlackSmith_PopupOptionEffect::Describe(Type<UIBlackSmith_PopupOptionEffec
     type.Field("iconEffectObj", &UIBlackSmith_PopupOptionEffect::iconEffectObj);
     type.Field("EffectObj", &UIBlackSmith_PopupOptionEffect::EffectObj);
     type.Field("confirmBtn", &UIBlackSmith_PopupOptionEffect::confirmBtn);
+    type.Field("skipBtn", &UIBlackSmith_PopupOptionEffect::skipBtn);
     type.Field("resultTweenScale", &UIBlackSmith_PopupOptionEffect::resultTweenScale);
     type.Method("SkipDirection", &UIBlackSmith_PopupOptionEffect::SkipDirection);
     type.Method("OnClickConfirmBtn", &UIBlackSmith_PopupOptionEffect::OnClickConfirmBtn);
@@ -107,6 +108,7 @@ void UIBlackSmith_PopupOptionEffect::StartEffect(int64_t uid, uint8_t slotnum) {
         if (i < effects.size()) effects[i]->SetActive(false);
     }
     confirmBtn->SetActive(false);
+    skipBtn->SetActive(true);
     TitleLabel->SetText("옵션변경중");
     iconEffectObj->SetActive(false);
     currRoutine = StartRoutine("StartSlotChange", StartSlotChange());
@@ -126,6 +128,7 @@ void UIBlackSmith_PopupOptionEffect::SkipDirection() {
     }
     EffectObj->SetActive(true);
     confirmBtn->SetActive(true);
+    skipBtn->SetActive(false);
     Clearauido();
 }
 
@@ -219,6 +222,7 @@ Routine UIBlackSmith_PopupOptionEffect::StartSlotChange() {
     if (UIBlackSmith_OptionChange::instance) UIBlackSmith_OptionChange::instance->_UISourceItemInfo(*item);
     EffectObj->SetActive(true);
     confirmBtn->SetActive(true);
+    skipBtn->SetActive(false);
     currRoutine = nullptr;
     Clearauido();
 }

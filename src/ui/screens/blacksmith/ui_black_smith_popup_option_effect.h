@@ -69,6 +69,8 @@ private:
     Ref<Node> iconEffectObj;
     Ref<Node> EffectObj;
     Ref<Node> confirmBtn;
+    // Shown while the options roll; once the result is complete there is nothing left to skip.
+    Ref<Node> skipBtn;
     Ref<Tween> resultTweenScale;
     std::vector<Ref<SoundSource>> audiolist;
     // From the start of the reels until the answer is seen.

@@ -430,8 +430,9 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 content.push_back(rect);
                 below.shown.push_back(shown);
             } else if (label && !label->Text().empty()) {
-                below.shown.push_back(shown);
+                // A label is often far wider and taller than its text: the pointer's marks keep off its lines only.
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
+                    below.shown.push_back(line);
                     below.letters.push_back(line);
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (rect.Empty()) continue;

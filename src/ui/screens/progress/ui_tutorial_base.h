@@ -149,7 +149,8 @@ private:
         std::vector<Rect> lines;
         std::vector<Rect> texts;
         std::vector<Rect> panels;
-        // The labels and the buttons as they show, and the labels' letters, which the pointer's marks keep off.
+        // The buttons as they show and the lines of the labels' text, and those lines alone, which the pointer's marks
+        // keep off.
         std::vector<Rect> shown;
         std::vector<Rect> letters;
     };

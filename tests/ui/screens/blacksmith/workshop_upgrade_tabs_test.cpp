@@ -339,5 +339,31 @@ TEST_F(WorkshopUpgradeTabs, AnAnswerLeftFromAnEarlierDrawDoesNotEndTheNextOne) {
     EXPECT_EQ(popup->TitleLabel->Text(), "옵션변경 결과");
 }
 
+// The skip button shows only while there is something to skip: the reels, until the result is complete.
+TEST_F(WorkshopUpgradeTabs, TheOptionDrawOffersItsSkipOnlyUntilTheResultIsComplete) {
+    Own(1, kSword);
+    OpenWorkshop("4");
+    TapRow(1);
+    UIBlackSmith_OptionChange::instance->SendChange_All();
+    const Ref<UIBlackSmith_PopupOptionEffect> popup = UIBlackSmith_PopupOptionEffect::instance;
+    ASSERT_TRUE(popup);
+    const Ref<Node> skip = popup->GetNode().FindInTree("Skip");
+    const Ref<Node> confirm = popup->GetNode().FindInTree("Confirm");
+    ASSERT_TRUE(skip && confirm);
+    EXPECT_TRUE(skip->Active());
+    EXPECT_FALSE(confirm->Active());
+    popup->isRecv = true;
+    RunFor(popup->loopTime + 2);
+    ASSERT_FALSE(popup->currRoutine);
+    EXPECT_FALSE(skip->Active()) << "the played result";
+    EXPECT_TRUE(confirm->Active());
+
+    UIBlackSmith_OptionChange::instance->SendChange_All();
+    EXPECT_TRUE(skip->Active()) << "the next draw";
+    popup->SkipDirection();
+    EXPECT_FALSE(skip->Active()) << "the skipped draw";
+    EXPECT_TRUE(confirm->Active());
+}
+
 }  // namespace
 }  // namespace halcyra::test
