@@ -147,11 +147,16 @@ void Attributes::GiveExp(Player& player, int exp) {
     if (character.exp != gained) player.Send(UpdatePacket(player, A_EXP, character.exp));
 }
 
-void Attributes::SetLevel(Player& player, int level) {
+int SkillPointsBetween(const XML_GameData_Table& gameData, int from, int to) {
     int points = 0;
-    for (const auto& row : Table<XML_GameData_Table>().Levels()) {
-        if (row.level > player.character.level && row.level <= level) points += row.skill_point;
+    for (const auto& row : gameData.Levels()) {
+        if (row.level > from && row.level <= to) points += row.skill_point;
     }
+    return points;
+}
+
+void Attributes::SetLevel(Player& player, int level) {
+    const int points = SkillPointsBetween(Table<XML_GameData_Table>(), player.character.level, level);
     player.character.level = level;
     AddSkillPoints(player, points);
     Refresh(player);

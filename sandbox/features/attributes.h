@@ -3,11 +3,18 @@
 
 #include "sandbox/feature.h"
 
+namespace halcyra::TXGameTable {
+struct XML_GameData_Table;
+}
+
 namespace halcyra::sandbox {
 
 // The stat block of a player's record that others read: the maximum health and mana, then the fighting stats in the
 // order of the attribute packet.
 void WriteStatBlock(Packet& packet, const Stats& stats);
+
+// The skill points that the level rows give on the way from one level up to another.
+int SkillPointsBetween(const TXGameTable::XML_GameData_Table& gameData, int from, int to);
 
 class Attributes final : public Feature {
 public:

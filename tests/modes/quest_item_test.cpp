@@ -64,6 +64,10 @@ TEST_F(QuestScreenTest, ACompletedQuestIsMarkedAndGoesOnToItsRewardOnce) {
     EXPECT_TRUE(row->clearIcon->ActiveSelf());
     EXPECT_FALSE(row->qusetProgress->ActiveSelf());
     EXPECT_EQ(row->qusetTaskLabel->Text(), "정찰병 리아에게 보고 완료");
+    // The kind and the count are gone, and the name and the step take their room: the step stays on its line.
+    EXPECT_EQ(row->questType->Text(), "");
+    EXPECT_EQ(row->qusetTaskLabel->LineCount(), 1);
+    EXPECT_LT(row->questNameLabel->WorldRect().min.x - row->questType->WorldRect().min.x, 10.0f);
     const Ref<CharAnimator> controller = player->objectData->animator;
     EXPECT_EQ(controller->runQuestComplete, quest) << "the complete direction";
 

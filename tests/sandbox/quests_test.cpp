@@ -34,12 +34,13 @@ protected:
     }
 };
 
-// The sample chain: 1 (Lv.1), 2 (Lv.3), 3, 4 and 5 (Lv.5), 6 (Lv.10), which is the last.
+// The sample chain: 1 (Lv.1), 2 (Lv.3), 3, 4 and 5 (Lv.5), 6 and 7 (Lv.10), 8 (Lv.12), 9 and 10 (Lv.15) ... 20
+// (Lv.40), 21 (Lv.45) and 22 (Lv.50), which is the last.
 TEST_F(SandboxQuests, AMadeCharacterHoldsTheLastMainQuestThatItsLevelReaches) {
     const struct {
         int level;
         int held;
-    } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {9, 5}, {10, 6}, {40, 6}};
+    } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {9, 5}, {10, 7}, {14, 8}, {15, 10}, {40, 20}, {49, 21}, {50, 22}};
     for (const auto& test : cases) {
         const std::string name = "Hero" + std::to_string(test.level);
         EXPECT_EQ(Listed(SignIn(name, test.level)), std::vector<int>{test.held}) << "level " << test.level;

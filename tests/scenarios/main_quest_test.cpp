@@ -1,6 +1,6 @@
-// The main quest of the sample, followed by a new character from its first quest to its last, by taps as a player
-// makes them: on the quest's row in the tracker, on what the quest puts before the player, and on the bag and the
-// controls where a step asks for them.
+// The main quest of the sample, followed by a new character through its first chapter into the next, by taps as a
+// player makes them: on the quest's row in the tracker, on what the quest puts before the player, and on the bag and
+// the controls where a step asks for them.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -26,7 +26,9 @@
 namespace halcyra::test {
 namespace {
 
-constexpr int kLastQuest = 6;
+// The first chapter's last quest, and the next chapter's first, which a Lv.10 hero hunts for in the canyon.
+constexpr int kChapterEnd = 6;
+constexpr int kNextChapter = 7;
 // Auto-play walks and fights in its own time; these bound one step of it.
 constexpr double kStepSeconds = 300;
 constexpr double kPatienceSeconds = 30;
@@ -147,13 +149,15 @@ private:
     double tappedAt_ = 0;
 };
 
-TEST_F(MainQuestScenario, ANewCharacterFollowsItsMainQuestByTapsToTheLastQuest) {
+TEST_F(MainQuestScenario, ANewCharacterFollowsItsMainQuestByTapsIntoTheNextChapter) {
     // Made on the screens, it comes in through the opening.
     test::EnterWorld(*this, std::nullopt);
-    FollowTheRow([] { return QuestNumber() == kLastQuest && MainQuest()->isComplete; }, "the last quest's end");
-    FollowTheRow([] { return !MainQuest(); }, "the last reward");
+    FollowTheRow([] { return QuestNumber() == kChapterEnd && MainQuest()->isComplete; }, "the chapter's end");
+    FollowTheRow([] { return QuestNumber() == kNextChapter; }, "the next chapter");
+    FollowTheRow([] { return QuestNumber() == kNextChapter && MainQuest()->isComplete; },
+                 "the next chapter's first quest");
 
-    for (int quest = 1; quest <= kLastQuest; ++quest) {
+    for (int quest = 1; quest <= kNextChapter; ++quest) {
         const auto row = GetTable<TXGameTable::XML_Quest2_Table>()->Find(quest);
         const auto& tasks = row->Tasks();
         for (int step = 1; step <= static_cast<int>(tasks.size()); ++step) {

@@ -1,6 +1,7 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "characters/char_animator.h"
 #include "data/util/nodes.h"
+#include "modes/dungeons/dungeon_base.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
@@ -207,6 +208,28 @@ TEST_F(QuestScenario, ARowThatCannotLeadAnywhereYetSaysWhy) {
     TapTracker();
     WaitFor("Btn_Enter", 2);
     EXPECT_EQ(UIGameMenu::instance->uilist.back().type, UI_TYPE::GOLDDUNGEON);
+}
+
+// A run of the client's own ends on a map of its own, which goes when the player leaves the result; the quest that the
+// run finished brings its reward once the player is back and has closed the run's page, without a tap on its row.
+TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
+    EnterWorld({.level = 30, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    sandbox::GiveQuest(hero, kTrialQuest, kDungeonStep);
+                }});
+    WaitFor("황금의 묘실 클리어");
+    TapTracker();
+    WaitFor("Btn_Enter");
+    Tap("Btn_Enter");
+    WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the run", 20);
+    WaitFor("OK_Btn", 300);
+    EXPECT_TRUE(QuestOf(kTrialQuest)->isComplete);
+    Tap("OK_Btn");
+    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return !UIGameMenu::instance->uilist.empty(); }, "the run's page again", 5);
+    EXPECT_FALSE(UIQuestReward::instance) << "the reward waits for the page";
+    UIGameMenu::instance->Close_Window();
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
 }
 
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it

@@ -6,11 +6,13 @@
 #include "base/xml.h"
 #include "data/loading/table_manager.h"
 #include "data/tables/class_table.h"
+#include "data/tables/game_data_table.h"
 #include "data/tables/quest_table.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/window.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/townsfolk.h"
@@ -70,8 +72,12 @@ Hero ParseHero(std::string_view classAndLevel, sandbox::GameServer& server) {
     if (!classes.classList.Find(pcClass)) throw Error(fmt::format("the class table has no class {}", pcClass));
     if (!classes.getClassLevelInfo(pcClass, level))
         throw Error(fmt::format("the class table has no level {} for class {}", level, pcClass));
+    // It stands where a player of its level would: at the main quest of that level, with the skill points that the
+    // levels on the way have given.
     return Hero{.pcClass = pcClass, .level = level, .hasQuests = true, .prepare = [&server](sandbox::Character& hero) {
                     sandbox::PlaceOnMainQuest(hero, server.Table<TXGameTable::XML_Quest2_Table>());
+                    hero.skillPoints =
+                        sandbox::SkillPointsBetween(server.Table<TXGameTable::XML_GameData_Table>(), 1, hero.level);
                     PostLetters(server, hero);
                 }};
 }

@@ -5,6 +5,7 @@
 #include "characters/char_animator.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/dungeons/dungeon_base.h"
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
@@ -95,10 +96,22 @@ void QuestItem::resetQuestInfo() {
         _currentValue = task->CurValue();
         _restValue = true;
     }
-    const bool startsCompletion = std::exchange(_reset, false) && DrawHeading();
-    if (std::exchange(_restValue, false)) DrawTask();
+    const bool redrawsHeading = std::exchange(_reset, false);
+    const bool redrawsTask = std::exchange(_restValue, false);
+    if (redrawsHeading) DrawHeading();
+    if (redrawsTask) DrawTask();
+    if (redrawsHeading || redrawsTask) CloseUp();
     // Last: the completion may finish the quest at once, and the list then rebuilds itself without this row.
-    if (startsCompletion) ClickQuest();
+    if (_questData->isComplete && !sendQuestComplete && CanStartCompletion()) {
+        sendQuestComplete = true;
+        ClickQuest();
+    }
+}
+
+// The completion is started once, on a character that stays: a client-simulated run's character goes with the run's
+// map, and the completion that it played would go with it, leaving the reward to wait for a tap on the row.
+bool QuestItem::CanStartCompletion() {
+    return !DungeonBase::instance && static_cast<bool>(QuestPlayer());
 }
 
 // --- Taps ---
@@ -135,27 +148,31 @@ void QuestItem::ShowBoosterIcon() {
     boostericon->SetActive(!belowLimit);
 }
 
-// Says whether the row should now start the quest's completion, which it does once.
-bool QuestItem::DrawHeading() {
+void QuestItem::DrawHeading() {
     const auto& row = _questData->questInfo;
-    bool startsCompletion = false;
     if (_questData->isComplete) {
         clearIcon->SetActive(true);
         qusetProgress->SetActive(false);
         questType->SetText("");
-        startsCompletion = !std::exchange(sendQuestComplete, true);
     } else {
         clearIcon->SetActive(false);
         qusetProgress->SetActive(true);
         if (row) ShowKind(*questType, row->quest_type);
     }
-    if (!row) return startsCompletion;
+    if (!row) return;
     std::string name;
     const std::string_view color = MyCharacter::Level() < row->lv ? kBelowLevelColor : kLevelColor;
     if (LocalObject()) name = Format("{0}[Lv.{1}][-]", color, row->lv);
     name += Format("{0}{1}[-]", color, ObjectManager::instance->getText(row->namestring));
     questNameLabel->SetText(name);
-    return startsCompletion;
+}
+
+// A finished quest's row has no kind and no count: its name and its step take the room that they leave.
+void QuestItem::CloseUp() {
+    for (const Ref<Label>& label : {questType, qusetTaskLabel}) {
+        if (const Ref<Node> line = label->GetNode().Parent(); line && line->Get<Widget>())
+            line->Get<Widget>()->Reflow();
+    }
 }
 
 void QuestItem::DrawTask() {

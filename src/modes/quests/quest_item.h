@@ -46,8 +46,10 @@ private:
     void Update() override;
 
     void ShowBoosterIcon();
-    bool DrawHeading();
+    void DrawHeading();
+    static bool CanStartCompletion();
     void DrawTask();
+    void CloseUp();
     void RefreshBooster();
 
     Shared<QuestData> _questData;

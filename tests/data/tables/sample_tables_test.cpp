@@ -1,6 +1,8 @@
 // The binder forgives a misspelt column and the game a missing row, so these tests are what notices either.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "base/xml.h"
@@ -147,6 +149,48 @@ TEST_F(SampleReferences, AStageIsAQuestOfItsOwn) {
         for (const auto& task : quest.Tasks()) {
             if (task.task_type != E_TASK_TYPE2::npc_destroy) continue;
             EXPECT_EQ(quest.Tasks().size(), 1u) << "quest " << quest.index;
+        }
+    }
+}
+
+// The main quests are one line: each leads on to the next, from the first to the last, at levels and chapters that
+// never go back, so that a player of any level has a quest ahead of him until the line ends.
+TEST_F(SampleReferences, TheMainQuestsAreOneLineThatNeverGoesBack) {
+    const auto& quests = tables.Get<XML_Quest2_Table>()->quest;
+    const auto isMain = [](const XML_Quest2& quest) { return quest.quest_type == E_QUEST_TYPE::qt_main; };
+    const auto first = std::ranges::find_if(quests, isMain);
+    ASSERT_NE(first, quests.end());
+    std::set<int> followed;
+    for (const XML_Quest2* quest = &*first; quest;) {
+        ASSERT_TRUE(followed.insert(quest->index).second) << "quest " << quest->index << " comes round again";
+        const auto next = tables.Get<XML_Quest2_Table>()->Find(quest->next_quest);
+        if (!next) {
+            EXPECT_EQ(quest->next_quest, 0) << "quest " << quest->index << " leads to no quest";
+            break;
+        }
+        EXPECT_GE(next->lv, quest->lv) << "quest " << next->index;
+        EXPECT_GE(next->quest_chapter, quest->quest_chapter) << "quest " << next->index;
+        quest = &*next;
+    }
+    EXPECT_EQ(followed.size(), static_cast<size_t>(std::ranges::count_if(quests, isMain)));
+}
+
+// A step at a monster or an NPC walks to the spot where its map places him, and finds him there.
+TEST_F(SampleReferences, QuestStepsFindTheirMonstersAndPeopleWhereTheyLead) {
+    for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
+        for (const auto& task : quest.Tasks()) {
+            int wanted = 0;
+            switch (task.task_type) {
+                case E_TASK_TYPE2::npc_kill:
+                case E_TASK_TYPE2::npc_item: wanted = task.monster; break;
+                case E_TASK_TYPE2::npc_talk: wanted = task.npc; break;
+                default: continue;
+            }
+            const auto spawns = tables.Get<XML_Respawn_Table>()->FindByMap(task.map_id);
+            ASSERT_TRUE(spawns) << "quest " << quest.index << " leads to map " << task.map_id;
+            EXPECT_TRUE(std::ranges::any_of(
+                spawns->resp, [&](const auto& area) { return area.npc == wanted && area.area_num == task.area_num; }))
+                << "quest " << quest.index << " looks for " << wanted << " in area " << task.area_num;
         }
     }
 }

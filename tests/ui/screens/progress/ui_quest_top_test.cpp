@@ -95,13 +95,17 @@ TEST_F(QuestWindow, AHuntingRowWithoutItsStepShowsNothingOfThePreviousStep) {
     EXPECT_TRUE(row->moveBtn->ActiveSelf()) << "the buttons still follow the record";
 }
 
-// The chapter strip has room for seven tabs; a lone chapter's tab stands in its middle, between the arrows.
-TEST_F(QuestWindow, ALoneChapterTabStandsInTheMiddleOfTheStrip) {
+// The chapter strip has room for seven tabs; fewer stand together in its middle, between the arrows.
+TEST_F(QuestWindow, FewChapterTabsStandInTheMiddleOfTheStrip) {
     const Ref<UIQuestTop> window = OpenWindow();
-    const Ref<UITabBase> tab = window->mainMenu->ChapterTabs.at(0);
-    const Rect strip = tab->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
-    EXPECT_NEAR(tab->GetNode().Get<Widget>()->WorldRect().Center().x, strip.Center().x, 1.0f);
-    EXPECT_EQ(tab->GetNode().LocalPosition().x, UIQuestMenu::LeftPos) << "the tab keeps its place on the rail";
+    const auto& tabs = window->mainMenu->ChapterTabs;
+    ASSERT_GE(tabs.size(), 2u);
+    ASSERT_LT(tabs.size(), static_cast<size_t>(UIQuestMenu::currViewMaxNum));
+    const auto centre = [](const Ref<UITabBase>& tab) { return tab->GetNode().Get<Widget>()->WorldRect().Center().x; };
+    const Rect strip = tabs.front()->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
+    EXPECT_NEAR((centre(tabs.front()) + centre(tabs.back())) / 2, strip.Center().x, 1.0f);
+    EXPECT_NEAR(centre(tabs[1]) - centre(tabs[0]), UIQuestMenu::tabGap, 1.0f);
+    EXPECT_EQ(tabs.front()->GetNode().LocalPosition().x, UIQuestMenu::LeftPos) << "the tab keeps its place on the rail";
 }
 
 }  // namespace
