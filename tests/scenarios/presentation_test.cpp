@@ -390,6 +390,40 @@ TEST_F(PresentationScenario, TheNamesOfTwoWhoStandOneBehindTheOtherDoNotCoverEac
     EXPECT_EQ(LocalObject()->gageBar->Position(), ownBar) << "the player's own bar keeps its place";
 }
 
+// Two names side by side with less than a word's space between them would read as one name, so one rises over the
+// other; farther apart they stay side by side.
+TEST_F(PresentationScenario, TheNamesOfTwoWhoStandSideBySideDoNotRunTogether) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 hero = LocalObject()->Position();
+    const Vec3 right =
+        glm::normalize(Vec3(Camera::Main()->GetNode().Right().x, 0, Camera::Main()->GetNode().Right().z));
+    const Shared<ObjectData> first = StrangerAt(hero + right * 3.0f, "나그네")->objectData;
+    const auto nameOf = [](const ObjectData& data) { return data.gageBar->Find("Name")->Get<Label>()->WorldRect(); };
+    const Rect firstName = nameOf(*first);
+    const auto headOf = [&](Vec3 ground) { return ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f)->x; };
+    // The spot to the right of the first where the second's name, as wide, would begin `gap` after the first's.
+    const auto spotAt = [&](float gap) {
+        Vec3 spot = first->Position();
+        while (headOf(spot) - headOf(first->Position()) < firstName.Size().x + gap) spot += right * 0.01f;
+        return spot;
+    };
+    const Shared<ObjectData> second = StrangerAt(spotAt(2), "길손이")->objectData;
+    ASSERT_NEAR(nameOf(*second).Size().x, firstName.Size().x, 2) << "two names as wide";
+    EXPECT_FALSE(nameOf(*first).Overlaps(nameOf(*second)));
+    EXPECT_GT(std::abs(nameOf(*first).Center().y - nameOf(*second).Center().y), firstName.Size().y / 2)
+        << "the two names stand at different heights";
+
+    const int pid = second->nPID;
+    const Vec3 apart = spotAt(40);
+    Server().Get<sandbox::Teleports>().Send(*Server().world.FindPlayer(pid), ServerPlayer().zone, apart, 0);
+    const auto moved = [&] { return ObjectManager::instance->GetPlayer(pid)->objectData; };
+    const auto across = [](Vec3 one, Vec3 other) { return glm::distance(Vec2(one.x, one.z), Vec2(other.x, other.z)); };
+    WaitUntil([&] { return moved()->gageBar && across(moved()->Position(), apart) < 0.05f; }, "the move", 5);
+    Step(2);
+    EXPECT_NEAR(nameOf(*first).Center().y, nameOf(*moved()).Center().y, 1) << "far apart, side by side";
+}
+
 // The bars of those behind the camera all stand at one place out of sight, where none climbs over another.
 TEST_F(PresentationScenario, TheBarsOfThoseBehindTheCameraStandAsideUnstacked) {
     EnterMeadow();

@@ -26,8 +26,10 @@ constexpr int kHarmlessLevelGap = 15;
 constexpr Vec2 kOutOfSight{100'000, 0};
 // Between the bars of two characters who stand one behind the other on screen.
 constexpr float kStackedBarGap = 2;
-// Bars whose ends only touch stay side by side.
-constexpr float kLeastCoveredWidth = 8;
+// Names side by side that come closer than a word's space read as one string, so each bar is taken this much wider
+// on either side; bars that then only touch stay side by side.
+constexpr float kNameSpace = 6;
+constexpr float kLeastCoveredWidth = 1;
 // Between a bar and the lower edge of a frame at the top of the HUD that it would cross.
 constexpr float kFrameGap = 4;
 
@@ -215,7 +217,9 @@ void CameraController::StackBars() {
     });
     std::vector<Rect> rects;
     rects.reserve(placed.size());
-    for (const PlacedBar& bar : placed) rects.push_back(bar.rect);
+    for (const PlacedBar& bar : placed) {
+        rects.push_back({bar.rect.min - Vec2(kNameSpace, 0), bar.rect.max + Vec2(kNameSpace, 0)});
+    }
     // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its parts
     // as moved, and a bar that stands where it stood in the last frame is not moved at all.
     std::vector<float> rises(placed.size(), 0);
