@@ -38,6 +38,7 @@
 #include "sandbox/features/quests.h"
 #include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
+#include "ui/hud/panels/ui_player_info.h"
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
@@ -480,6 +481,32 @@ TEST_F(PresentationScenario, ANameWithNoGaugeUnderItStandsWhereTheGaugeWould) {
     ASSERT_EQ(bar->Find("Hp")->LocalScale(), Vec3(1)) << "the target shows its gauge";
     EXPECT_NEAR(bare, overHead("HpBack"), 4);
     EXPECT_GT(overHead("Name"), overHead("HpBack")) << "and its name above it";
+}
+
+// A bar that would fall under the player's own panel, over its power and gauges, is kept below it.
+TEST_F(PresentationScenario, NoBarLiesUnderThePlayersOwnPanel) {
+    EnterMeadow();
+    AwaitBody();
+    const Rect frame = UIPlayerInfo::instance->PanelRect();
+    ASSERT_FALSE(frame.Empty());
+    // The spot of the ground whose head point comes nearest the panel's middle.
+    Vec3 spot = LocalObject()->Position();
+    float nearest = std::numeric_limits<float>::max();
+    for (float x = -40; x <= 40; x += 0.5f) {
+        for (float z = -40; z <= 40; z += 0.5f) {
+            const Vec3 ground = LocalObject()->Position() + Vec3(x, 0, z);
+            const auto place = ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f);
+            if (place && glm::distance(*place, frame.Center()) < nearest) {
+                nearest = glm::distance(*place, frame.Center());
+                spot = ground;
+            }
+        }
+    }
+    const Shared<ObjectData> other = StrangerAt(spot)->objectData;
+    const Rect name = other->gageBar->Find("Name")->Get<Label>()->WorldRect();
+    EXPECT_FALSE(name.Overlaps(frame));
+    EXPECT_LT(name.max.y, frame.min.y) << "the name stands below the panel";
+    EXPECT_GT(name.max.y, frame.min.y - 2 * name.Size().y) << "just below it";
 }
 
 // A bar that would fall under the target panel is kept below its frame. The target's own, whose name and health the

@@ -11,6 +11,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
 #include "presentation/camera/camera_controller.h"
+#include "ui/hud/panels/ui_player_info.h"
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
@@ -154,10 +155,10 @@ void CameraController::ShowObjInfo() {
     KeepBarsOffTopFrames();
 }
 
-// The frames at the top of the HUD, the target panel and the mode clock, draw over the bars. A bar half under one
-// reads as a fault, so it is kept below the frames it would cross. The one exception is the bar of the one the target
-// panel shows, whose name and health read there: it is not drawn when keeping it below would move it down by more than
-// its own height, where it would no longer read as standing over that one's head.
+// The frames at the top of the HUD, the player's own panel, the target panel and the mode clock, draw over the bars. A
+// bar half under one reads as a fault, so it is kept below the frames it would cross. The one exception is the bar of
+// the one the target panel shows, whose name and health read there: it is not drawn when keeping it below would move it
+// down by more than its own height, where it would no longer read as standing over that one's head.
 void CameraController::KeepBarsOffTopFrames() const {
     if (!UIGame::instance) return;
     std::vector<Rect> frames;
@@ -168,6 +169,9 @@ void CameraController::KeepBarsOffTopFrames() const {
         if (shown.Empty()) continue;
         frames.push_back(shown);
         if (const Shared<ObjectData> target = panel->curTarget()) shownAbove.push_back(&*target);
+    }
+    if (const Ref<UIPlayerInfo> own = UIPlayerInfo::instance) {
+        if (const Rect shown = own->PanelRect(); !shown.Empty()) frames.push_back(shown);
     }
     const Ref<UITimeCounter> clock = UITimeCounter::instance;
     if (clock && clock->GetNode().Active()) frames.push_back(clock->Get<Widget>()->WorldRect());
