@@ -387,7 +387,7 @@ TEST_F(PresentationScenario, TheNamesOfTwoWhoStandOneBehindTheOtherDoNotCoverEac
     const Rect theirs = nameOf(*other->objectData);
     ASSERT_LT(std::abs(own.Center().x - theirs.Center().x), own.Size().x) << "the two stand one behind the other";
     EXPECT_FALSE(own.Overlaps(theirs));
-    EXPECT_GT(theirs.min.y, own.max.y) << "the farther name stands above";
+    EXPECT_GT(theirs.min.y, own.max.y + 6) << "the farther name stands above, a clear gap apart";
     EXPECT_EQ(LocalObject()->gageBar->Position(), ownBar) << "the player's own bar keeps its place";
 }
 

@@ -25,8 +25,9 @@ namespace {
 constexpr int kFirstBars = 20;
 constexpr int kHarmlessLevelGap = 15;
 constexpr Vec2 kOutOfSight{100'000, 0};
-// Between the bars of two characters who stand one behind the other on screen.
-constexpr float kStackedBarGap = 2;
+// Between the bars of two characters who stand one behind the other on screen: enough for the two names to read
+// as two, not as one block of lines.
+constexpr float kStackedBarGap = 8;
 // Names side by side that come closer than a word's space read as one string, so each bar is taken this much wider
 // on either side; bars that then only touch stay side by side.
 constexpr float kNameSpace = 6;
