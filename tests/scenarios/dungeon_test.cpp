@@ -18,6 +18,7 @@
 #include "net/network_send.h"
 #include "net/protocol/dungeon_codes.h"
 #include "net/protocol/etc_protocol.h"
+#include "presentation/camera/camera_controller.h"
 #include "sandbox/features/dungeons.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/net/packet.h"
@@ -180,6 +181,8 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         EXPECT_FALSE(Network_Send::instance->singleMode());
         EXPECT_EQ(std::ranges::count(Texts(), std::string("클리어")), 1)
             << "the result's banner, in the words of its clear time";
+        const Ref<Node> bars = CameraController::instance->objectUICamera;
+        EXPECT_FALSE(bars->ActiveSelf()) << "no name over a head stands out from behind the result";
 
         // The run pays what its entry screen promised, and its result shows what it paid.
         const Ref<UIDungeon_Result> result = Scenes::FindComponents<UIDungeon_Result>().back();
@@ -197,6 +200,7 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         if (std::string_view(run.name) != "gold" && std::string_view(run.name) != "experience")
             EXPECT_FALSE(promised.empty()) << "the entry screen shows the level's rewards";
         Leave();
+        EXPECT_TRUE(CameraController::instance->objectUICamera->ActiveSelf()) << "the names are back in the town";
     }
 }
 

@@ -38,6 +38,7 @@
 #include "sandbox/features/quests.h"
 #include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
+#include "ui/hud/panels/ui_player_info.h"
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
@@ -386,8 +387,42 @@ TEST_F(PresentationScenario, TheNamesOfTwoWhoStandOneBehindTheOtherDoNotCoverEac
     const Rect theirs = nameOf(*other->objectData);
     ASSERT_LT(std::abs(own.Center().x - theirs.Center().x), own.Size().x) << "the two stand one behind the other";
     EXPECT_FALSE(own.Overlaps(theirs));
-    EXPECT_GT(theirs.min.y, own.max.y) << "the farther name stands above";
+    EXPECT_GT(theirs.min.y, own.max.y + 6) << "the farther name stands above, a clear gap apart";
     EXPECT_EQ(LocalObject()->gageBar->Position(), ownBar) << "the player's own bar keeps its place";
+}
+
+// Two names side by side with less than a word's space between them would read as one name, so one rises over the
+// other; farther apart they stay side by side.
+TEST_F(PresentationScenario, TheNamesOfTwoWhoStandSideBySideDoNotRunTogether) {
+    EnterMeadow();
+    AwaitBody();
+    const Vec3 hero = LocalObject()->Position();
+    const Vec3 right =
+        glm::normalize(Vec3(Camera::Main()->GetNode().Right().x, 0, Camera::Main()->GetNode().Right().z));
+    const Shared<ObjectData> first = StrangerAt(hero + right * 3.0f, "나그네")->objectData;
+    const auto nameOf = [](const ObjectData& data) { return data.gageBar->Find("Name")->Get<Label>()->WorldRect(); };
+    const Rect firstName = nameOf(*first);
+    const auto headOf = [&](Vec3 ground) { return ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f)->x; };
+    // The spot to the right of the first where the second's name, as wide, would begin `gap` after the first's.
+    const auto spotAt = [&](float gap) {
+        Vec3 spot = first->Position();
+        while (headOf(spot) - headOf(first->Position()) < firstName.Size().x + gap) spot += right * 0.01f;
+        return spot;
+    };
+    const Shared<ObjectData> second = StrangerAt(spotAt(2), "길손이")->objectData;
+    ASSERT_NEAR(nameOf(*second).Size().x, firstName.Size().x, 2) << "two names as wide";
+    EXPECT_FALSE(nameOf(*first).Overlaps(nameOf(*second)));
+    EXPECT_GT(std::abs(nameOf(*first).Center().y - nameOf(*second).Center().y), firstName.Size().y / 2)
+        << "the two names stand at different heights";
+
+    const int pid = second->nPID;
+    const Vec3 apart = spotAt(40);
+    Server().Get<sandbox::Teleports>().Send(*Server().world.FindPlayer(pid), ServerPlayer().zone, apart, 0);
+    const auto moved = [&] { return ObjectManager::instance->GetPlayer(pid)->objectData; };
+    const auto across = [](Vec3 one, Vec3 other) { return glm::distance(Vec2(one.x, one.z), Vec2(other.x, other.z)); };
+    WaitUntil([&] { return moved()->gageBar && across(moved()->Position(), apart) < 0.05f; }, "the move", 5);
+    Step(2);
+    EXPECT_NEAR(nameOf(*first).Center().y, nameOf(*moved()).Center().y, 1) << "far apart, side by side";
 }
 
 // The bars of those behind the camera all stand at one place out of sight, where none climbs over another.
@@ -446,6 +481,32 @@ TEST_F(PresentationScenario, ANameWithNoGaugeUnderItStandsWhereTheGaugeWould) {
     ASSERT_EQ(bar->Find("Hp")->LocalScale(), Vec3(1)) << "the target shows its gauge";
     EXPECT_NEAR(bare, overHead("HpBack"), 4);
     EXPECT_GT(overHead("Name"), overHead("HpBack")) << "and its name above it";
+}
+
+// A bar that would fall under the player's own panel, over its power and gauges, is kept below it.
+TEST_F(PresentationScenario, NoBarLiesUnderThePlayersOwnPanel) {
+    EnterMeadow();
+    AwaitBody();
+    const Rect frame = UIPlayerInfo::instance->PanelRect();
+    ASSERT_FALSE(frame.Empty());
+    // The spot of the ground whose head point comes nearest the panel's middle.
+    Vec3 spot = LocalObject()->Position();
+    float nearest = std::numeric_limits<float>::max();
+    for (float x = -40; x <= 40; x += 0.5f) {
+        for (float z = -40; z <= 40; z += 0.5f) {
+            const Vec3 ground = LocalObject()->Position() + Vec3(x, 0, z);
+            const auto place = ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f);
+            if (place && glm::distance(*place, frame.Center()) < nearest) {
+                nearest = glm::distance(*place, frame.Center());
+                spot = ground;
+            }
+        }
+    }
+    const Shared<ObjectData> other = StrangerAt(spot)->objectData;
+    const Rect name = other->gageBar->Find("Name")->Get<Label>()->WorldRect();
+    EXPECT_FALSE(name.Overlaps(frame));
+    EXPECT_LT(name.max.y, frame.min.y) << "the name stands below the panel";
+    EXPECT_GT(name.max.y, frame.min.y - 2 * name.Size().y) << "just below it";
 }
 
 // A bar that would fall under the target panel is kept below its frame. The target's own, whose name and health the

@@ -360,6 +360,20 @@ TEST_F(HudTest, ARaidsCallStandsClearOfTheModeClock) {
     EXPECT_EQ(call(), home);
 }
 
+// A tower's count to its next wave reads under the clock that names the floor, not as a stray box at the side.
+TEST_F(HudTest, ATowersWaveCountStandsUnderTheModeClock) {
+    UITimeCounter::instance->StartRaidCount(600, 1);
+    UIGame::instance->dungeonInfoUI->SetActive(true);
+    UIGame::instance->dungeonInfoText->SetText("Next Wave");
+    Step();
+    const Rect clock = UITimeCounter::instance->Get<Widget>()->WorldRect();
+    const Rect count = UIGame::instance->dungeonInfoUI->Get<Widget>()->WorldRect();
+    EXPECT_LT(count.max.y, clock.min.y);
+    EXPECT_GT(count.max.y, clock.min.y - 20);
+    EXPECT_NEAR(count.Center().x, clock.Center().x, 1);
+    EXPECT_LE(UIGame::instance->dungeonInfoText->TextSize().x, count.Size().x);
+}
+
 TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
     const auto rectOf = [&](std::string_view what) {
         EXPECT_TRUE(Sees(what)) << what;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "characters/char_animator.h"
+#include "presentation/camera/camera_controller.h"
 #include "ui/hud/ui_game.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
@@ -56,10 +57,14 @@ void SetAllActive(const std::vector<Ref<Node>>& nodes, bool isActive) {
 void HudAway::Take() {
     took_ = UIGame::instance && UIGame::instance->ActiveSelf();
     if (took_) UIGame::instance->SetActive(false);
+    const Ref<CameraController> camera = CameraController::instance;
+    bars_ = camera && camera->objectUICamera && camera->objectUICamera->ActiveSelf() ? camera->objectUICamera : nullptr;
+    if (bars_) bars_->SetActive(false);
 }
 
 void HudAway::GiveBack() {
     if (std::exchange(took_, false) && UIGame::instance) UIGame::instance->SetActive(true);
+    if (const Ref<Node> bars = std::exchange(bars_, nullptr)) bars->SetActive(true);
 }
 
 }  // namespace halcyra

@@ -30,7 +30,7 @@ std::string_view ClassIconName(int pcClass);
 void SetAllActive(const std::vector<Ref<Node>>& nodes, bool isActive);
 
 // Puts the HUD away while a screen stands over the field, as the results do, and brings it back only where it was the
-// one that put it away.
+// one that put it away. The names over heads go with it, so that none stands out from behind the screen's edges.
 class HudAway {
 public:
     void Take();
@@ -38,6 +38,8 @@ public:
 
 private:
     bool took_ = false;
+    // The bar camera that it switched off: a map loaded meanwhile has its own.
+    Ref<Node> bars_;
 };
 
 }  // namespace halcyra

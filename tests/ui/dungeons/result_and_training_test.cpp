@@ -132,6 +132,14 @@ TEST_F(ResultAndTraining, TheResultShowsTheRunsKindOutcomeAndAmounts) {
         EXPECT_EQ(Amount(*window, outcome.type, panel == "success"), outcome.amount);
         EXPECT_EQ(window->GoldBonusObj->ActiveSelf(), outcome.bonusMark);
         if (panel == "success") EXPECT_EQ(window->SuccessInfoClearTimeLabel->Text(), "클리어 시간: 2분 5초");
+        if (outcome.type == DUNGEONTYPE::GOLD && panel == "success") {
+            // What of the gold row shows stands in the middle of the panel, with the bonus mark or without it.
+            Rect shown = window->SuccessObjArray[0]->Children().front()->Get<Widget>()->WorldRect();
+            for (const Node* part : window->SuccessObjArray[0]->Children()) {
+                if (part->ActiveSelf()) shown = shown.Union(part->Get<Widget>()->WorldRect());
+            }
+            EXPECT_NEAR(shown.Center().x, window->SuccessInfo->Get<Widget>()->WorldRect().Center().x, 1);
+        }
         if (outcome.type == DUNGEONTYPE::GOLD && panel == "fail")
             EXPECT_EQ(window->FailInfoRestCountLabel->Text(), "남은 횟수 : 2");
         if (panel == "fail") ExpectFailPanelClosedUp(*window);

@@ -11,6 +11,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
 #include "presentation/camera/camera_controller.h"
+#include "ui/hud/panels/ui_player_info.h"
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
@@ -24,10 +25,13 @@ namespace {
 constexpr int kFirstBars = 20;
 constexpr int kHarmlessLevelGap = 15;
 constexpr Vec2 kOutOfSight{100'000, 0};
-// Between the bars of two characters who stand one behind the other on screen.
-constexpr float kStackedBarGap = 2;
-// Bars whose ends only touch stay side by side.
-constexpr float kLeastCoveredWidth = 8;
+// Between the bars of two characters who stand one behind the other on screen: enough for the two names to read
+// as two, not as one block of lines.
+constexpr float kStackedBarGap = 8;
+// Names side by side that come closer than a word's space read as one string, so each bar is taken this much wider
+// on either side; bars that then only touch stay side by side.
+constexpr float kNameSpace = 6;
+constexpr float kLeastCoveredWidth = 1;
 // Between a bar and the lower edge of a frame at the top of the HUD that it would cross.
 constexpr float kFrameGap = 4;
 
@@ -152,10 +156,10 @@ void CameraController::ShowObjInfo() {
     KeepBarsOffTopFrames();
 }
 
-// The frames at the top of the HUD, the target panel and the mode clock, draw over the bars. A bar half under one
-// reads as a fault, so it is kept below the frames it would cross. The one exception is the bar of the one the target
-// panel shows, whose name and health read there: it is not drawn when keeping it below would move it down by more than
-// its own height, where it would no longer read as standing over that one's head.
+// The frames at the top of the HUD, the player's own panel, the target panel and the mode clock, draw over the bars. A
+// bar half under one reads as a fault, so it is kept below the frames it would cross. The one exception is the bar of
+// the one the target panel shows, whose name and health read there: it is not drawn when keeping it below would move it
+// down by more than its own height, where it would no longer read as standing over that one's head.
 void CameraController::KeepBarsOffTopFrames() const {
     if (!UIGame::instance) return;
     std::vector<Rect> frames;
@@ -166,6 +170,9 @@ void CameraController::KeepBarsOffTopFrames() const {
         if (shown.Empty()) continue;
         frames.push_back(shown);
         if (const Shared<ObjectData> target = panel->curTarget()) shownAbove.push_back(&*target);
+    }
+    if (const Ref<UIPlayerInfo> own = UIPlayerInfo::instance) {
+        if (const Rect shown = own->PanelRect(); !shown.Empty()) frames.push_back(shown);
     }
     const Ref<UITimeCounter> clock = UITimeCounter::instance;
     if (clock && clock->GetNode().Active()) frames.push_back(clock->Get<Widget>()->WorldRect());
@@ -215,7 +222,9 @@ void CameraController::StackBars() {
     });
     std::vector<Rect> rects;
     rects.reserve(placed.size());
-    for (const PlacedBar& bar : placed) rects.push_back(bar.rect);
+    for (const PlacedBar& bar : placed) {
+        rects.push_back({bar.rect.min - Vec2(kNameSpace, 0), bar.rect.max + Vec2(kNameSpace, 0)});
+    }
     // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its parts
     // as moved, and a bar that stands where it stood in the last frame is not moved at all.
     std::vector<float> rises(placed.size(), 0);

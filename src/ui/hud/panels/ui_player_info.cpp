@@ -11,6 +11,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/panels/ui_buff_item.h"
 #include "world/my_character.h"
@@ -61,6 +62,14 @@ void UIPlayerInfo::Update() {
     ShowPkPoints();
     ShowNetwork();
     if (HalcyraManager::instance) time->SetText(HalcyraManager::instance->GetServerDateTime().ToString("HH:mm"));
+}
+
+Rect UIPlayerInfo::PanelRect() const {
+    if (!GetNode().Active() || !userClassSpr || !userPowerLabel || !mp_.bar) return {};
+    const Ref<Node> portrait = userClassSpr->GetNode().Parent();
+    const Ref<Widget> frame = portrait ? portrait->Get<Widget>() : nullptr;
+    if (!frame) return {};
+    return frame->WorldRect().Union(userPowerLabel->WorldRect()).Union(mp_.bar->WorldRect());
 }
 
 void UIPlayerInfo::OnRecvPlayerPower() {

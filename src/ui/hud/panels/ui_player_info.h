@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace halcyra {
 
@@ -20,6 +21,8 @@ public:
     static void Describe(Type<UIPlayerInfo>& type);
 
     void OnRecvPlayerPower();
+    // Where the portrait and the plate with the power and the gauges are drawn, or empty while they do not show.
+    Rect PanelRect() const;
 
 private:
     struct Gauge {

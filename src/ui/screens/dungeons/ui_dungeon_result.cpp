@@ -210,6 +210,10 @@ void UIDungeon_Result::ShowGold(int clearType) {
                 SuccessObjArray[kGoldRow]->Children()[2]->SetActive(false);
             SuccessInfoGoldResultLabel->SetText(amount(reward.reward_default_gold + reward.reward_clear_gold));
             Show(SuccessObjArray, kGoldRow);
+            // Without the bonus mark the row closes up about its middle, under the title.
+            if (kGoldRow < SuccessObjArray.size()) {
+                if (const Ref<Widget> row = SuccessObjArray[kGoldRow]->Get<Widget>()) row->Reflow();
+            }
             ShowClearTime();
             break;
         case CLEAR::FAIL:

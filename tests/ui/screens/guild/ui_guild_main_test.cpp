@@ -158,6 +158,15 @@ TEST_F(GuildWindow, MembersListApplicantsFirstThenByContributionAndAllOfThemFit)
     ShowMembers();
     EXPECT_THAT(MemberRows(),
                 ElementsAre("Asker 길드가입 대기중", "High 7일이상", "Mid 접속중", "Low 1시간 미만", "Me 접속중"));
+    // Each row's parts, the state at its right end among them, stand inside the row.
+    for (const auto& row : UIGuildMain::instance->memberList->memberitemList) {
+        if (!row->GetNode().Active()) continue;
+        const Rect inside = row->Get<Widget>()->WorldRect();
+        for (const Ref<Label>& label : row->GetNode().GetAllInTree<Label>()) {
+            const Rect part = label->WorldRect();
+            EXPECT_TRUE(part.min.x >= inside.min.x && part.max.x <= inside.max.x) << label->Text();
+        }
+    }
 
     // More members than a page of rows: every one gets a row.
     for (int pid = 10; pid < 42; ++pid) AddMember(pid, "N" + std::to_string(pid), GR_KNIGHT, 1);
