@@ -305,18 +305,12 @@ void UIFriendManager::OnRecvFriendRequest(const FriendMember& member) {
     }
 }
 
-// A request that ends while another tab shows leaves the tab's mark lit only while requests remain, so that no mark
-// stands over an empty list.
 void UIFriendManager::OnRecvFriendRequestDelete(int pid) {
-    if (currTabIndex == FRIEND_TABINFO_REQUEST) return DeleteCurrList(pid);
-    const Shared<PlayerData> player = LocalPlayer();
-    if (player && player->FriendRequestList.empty()) ShowNewMark(FRIEND_TABINFO_REQUEST, false);
+    if (currTabIndex == FRIEND_TABINFO_REQUEST) DeleteCurrList(pid);
 }
 
 void UIFriendManager::OnRecvFriendRecvDelete(int pid) {
-    if (currTabIndex == FRIEND_TABINFO_RECV) return DeleteCurrList(pid);
-    const Shared<PlayerData> player = LocalPlayer();
-    if (player && player->FriendRecvList.empty()) ShowNewMark(FRIEND_TABINFO_RECV, false);
+    if (currTabIndex == FRIEND_TABINFO_RECV) DeleteCurrList(pid);
 }
 
 void UIFriendManager::OnRecvFriendDelete(int pid) {

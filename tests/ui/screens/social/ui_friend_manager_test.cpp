@@ -31,15 +31,6 @@ protected:
         return UIFriendManager::instance;
     }
 
-    static bool MarkLit(const Ref<UIFriendManager>& window, int tab) {
-        for (const Ref<UITabBase>& button : window->tabs) {
-            if (button->GetNode().Name() != std::to_string(tab)) continue;
-            const Ref<Node> mark = button->GetNode().Find("NewRecvImage");
-            return mark && mark->ActiveSelf();
-        }
-        return false;
-    }
-
     static void ChooseTab(const Ref<UIFriendManager>& window, int tab) {
         for (const Ref<UITabBase>& button : window->tabs) {
             if (button->GetNode().Name() == std::to_string(tab)) return window->ClickTab(Ref<Node>(&button->GetNode()));
@@ -96,29 +87,6 @@ TEST_F(FriendWindowTest, ALastLoginStampKeepsClearOfTheRowsButtons) {
             firstButton = std::min(firstButton, button->GetNode().Get<Widget>()->WorldRect().min.x);
     }
     EXPECT_GE(firstButton - stamp.max.x, kMargin);
-}
-
-// A sent or received request that ends while the friend list shows puts its tab's mark out once no request is left,
-// and leaves it lit while others remain.
-TEST_F(FriendWindowTest, ATabsMarkGoesOutWhenItsLastRequestEndsElsewhere) {
-    player->FriendRequestList = {Member(7, "바람의창"), Member(8, "새벽총성")};
-    player->FriendRecvList = {Member(9, "달그림자")};
-    const Ref<UIFriendManager> window = Open();
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(MarkLit(window, FRIEND_TABINFO_REQUEST));
-    ASSERT_TRUE(MarkLit(window, FRIEND_TABINFO_RECV));
-
-    PlayerData::FriendListDelete(player->FriendRequestList, 7);
-    window->OnRecvFriendRequestDelete(7);
-    EXPECT_TRUE(MarkLit(window, FRIEND_TABINFO_REQUEST)) << "one request is still out";
-    PlayerData::FriendListDelete(player->FriendRequestList, 8);
-    window->OnRecvFriendRequestDelete(8);
-    EXPECT_FALSE(MarkLit(window, FRIEND_TABINFO_REQUEST));
-
-    PlayerData::FriendListDelete(player->FriendRecvList, 9);
-    window->OnRecvFriendRecvDelete(9);
-    EXPECT_FALSE(MarkLit(window, FRIEND_TABINFO_RECV));
-    EXPECT_EQ(window->currTabIndex, FRIEND_TABINFO_LIST);
 }
 
 }  // namespace
