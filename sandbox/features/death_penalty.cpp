@@ -1,5 +1,5 @@
 // The experience that a death costs, and the priest's services: buying it back and lifting a killer's penalty.
-#include <unordered_map>
+#include <string>
 
 #include "data/tables/game_data_table.h"
 #include "net/protocol/etc_protocol.h"
@@ -16,6 +16,19 @@ constexpr int kPkPenaltyBuff = 101002;
 constexpr int kPkPriceColumn = 5;
 // The counter of the recoveries for gold; once it is used up, a recovery costs red diamonds.
 constexpr int kGoldRecoveryCounter = 1;
+// The reset cycle of a counter that starts afresh each day.
+constexpr int kDailyCycle = 1;
+
+// The recoveries for gold used, and the day they count in.
+struct GoldRecoveryLog {
+    std::string day;
+    int used = 0;
+
+    static void Describe(Type<GoldRecoveryLog>& type) {
+        type.Field("day", &GoldRecoveryLog::day);
+        type.Field("used", &GoldRecoveryLog::used);
+    }
+};
 
 // Only the last death's loss can be bought back.
 class DeathPenalty final : public Feature {
@@ -25,10 +38,17 @@ public:
         On(C2G_ETC, ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY, &DeathPenalty::LiftPkPenalty);
     }
 
-    // A client that comes back would otherwise count the uses from nothing again.
+    // A daily count starts afresh at the first sign-in of a new day. A client that comes back would otherwise count
+    // the uses from nothing again.
     void OnLoad(Player& player) override {
-        const auto used = goldRecoveries_.find(player.character.pid);
-        if (used != goldRecoveries_.end()) SendCount(player, used->second);
+        GoldRecoveryLog& log = LogOf(player);
+        const std::string today = server.Now().ToString("yyyy-MM-dd");
+        if (log.day != today) {
+            const auto rule = CounterRule();
+            if (rule && rule->reset_cycle_type == kDailyCycle) log.used = 0;
+            log.day = today;
+        }
+        if (log.used > 0) SendCount(player, log.used);
     }
 
     void OnDeath(Actor& victim, Actor* /*killer*/) override {
@@ -56,9 +76,15 @@ private:
         player.Send(Packet(G2C_ETC).Byte(ETCP_UPDATE_DEC_EXP).Int32(player.oid).Int32(amount));
     }
 
+    static GoldRecoveryLog& LogOf(Player& player) { return player.character.records.Get<GoldRecoveryLog>(); }
+
+    Row<TXGameTable::XML_GameData_etc_count_info> CounterRule() const {
+        return FindRow(Table<XML_GameData_Table>().Counters(), &TXGameTable::XML_GameData_etc_count_info::index,
+                       kGoldRecoveryCounter);
+    }
+
     int GoldRecoveries() const {
-        const auto rule = FindRow(Table<XML_GameData_Table>().Counters(),
-                                  &TXGameTable::XML_GameData_etc_count_info::index, kGoldRecoveryCounter);
+        const auto rule = CounterRule();
         return rule ? rule->max_count : 0;
     }
 
@@ -67,13 +93,12 @@ private:
         const int lost = player.character.standing.lostExp;
         const XML_GameData_level_exp& level = LevelOf(player);
         const bool forGold = type == kForGold;
-        const auto counted = goldRecoveries_.find(player.character.pid);
-        const int used = counted == goldRecoveries_.end() ? 0 : counted->second;
+        int& used = LogOf(player).used;
         if (lost == 0 || (forGold && used >= GoldRecoveries())) return;
         const int price = forGold ? level.gold_cost_by_exp_recovery : level.dia_cost_by_exp_recovery;
         if (!Get<Inventory>().Take(player, forGold ? kGold : kRedDiamond, price)) return;
         Get<Attributes>().GiveExp(player, lost);
-        if (forGold) SendCount(player, goldRecoveries_[player.character.pid] = used + 1);
+        if (forGold) SendCount(player, ++used);
         player.Send(Packet(G2C_ETC).Byte(ETCP_REQUEST_RECOVERY_DEC_EXP).Int32(type));
         SetLoss(player, 0);
     }
@@ -88,8 +113,6 @@ private:
         Get<Buffs>().Remove(player, kPkPenaltyBuff);
         player.Send(Packet(G2C_ETC).Byte(ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY).Int32(type).Int32(level));
     }
-
-    std::unordered_map<int, int> goldRecoveries_;
 };
 
 const Registration<DeathPenalty> kDeathPenalty;

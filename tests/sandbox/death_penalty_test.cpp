@@ -70,6 +70,32 @@ TEST_F(SandboxDeathPenalty, AReturningClientIsToldTheUsesSoFar) {
     EXPECT_TRUE(CountsSentTo(game.AddScriptedPlayer("Other", PC_LANCER)).empty());
 }
 
+// The count is kept with the character and starts afresh at the first sign-in of the next day, not before.
+TEST_F(SandboxDeathPenalty, TheGoldRecoveriesStartAfreshOnTheNextDay) {
+    game.SetNow(DateTime(2026, 3, 4, 23, 0, 0));
+    Player* player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+    player->character.level = 25;
+    const auto recover = [&] {
+        player->character.standing.lostExp = kLost;
+        game.Handle(*player, Packet(C2G_ETC).Byte(ETCP_REQUEST_RECOVERY_DEC_EXP).Int32(kForGold));
+        return player->character.standing.lostExp == 0;
+    };
+    const auto signInAgain = [&] {
+        game.Leave(*player);
+        player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+        return CountsSentTo(*player);
+    };
+    for (int use = 0; use < 3; ++use) ASSERT_TRUE(recover()) << use;
+    EXPECT_THAT(signInAgain(), testing::ElementsAre(3)) << "the same day";
+    EXPECT_FALSE(recover());
+
+    game.SetNow(DateTime(2026, 3, 5, 0, 30, 0));
+    EXPECT_FALSE(recover()) << "the day turned while signed in";
+    EXPECT_TRUE(signInAgain().empty());
+    EXPECT_TRUE(recover());
+    EXPECT_THAT(CountsSentTo(*player), testing::ElementsAre(1));
+}
+
 // With nothing lost nothing is taken and nothing counted.
 TEST_F(SandboxDeathPenalty, ARecoveryWithNothingLostIsNotCounted) {
     hero.character.level = 25;
