@@ -315,7 +315,7 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     EXPECT_EQ(Find("CostumeSwitch")->Get<Sprite>()->SpriteName(), "costumeicon_off");
 }
 
-// The magnifier of a goods row opens its buy box; the costume bought is paid in red diamonds and marked as owned.
+// The cart of a goods row opens its buy box; the costume bought is paid in red diamonds and marked as owned.
 TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
     EnterWorld({.pcClass = kLancer, .level = 30});
     sandbox::Character& hero = ServerPlayerOf(*this).character;
@@ -338,7 +338,7 @@ TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
     EXPECT_EQ(sandbox::Inventory::Count(hero, sandbox::kRedDiamond), diamonds - 500);
     Step();
     EXPECT_FALSE(Sees("상품 구매"));
-    EXPECT_FALSE(goods->GetNode().Find("Costume")->ActiveSelf()) << "the row reads as owned, with no magnifier";
+    EXPECT_FALSE(goods->GetNode().Find("Costume")->ActiveSelf()) << "the row reads as owned, with no cart";
 }
 
 }  // namespace
