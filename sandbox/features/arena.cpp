@@ -21,6 +21,7 @@ constexpr int kArenaKind = 7;  // of the entry-count answers
 constexpr int kStartingScore = 1000;
 constexpr int kWinPoints = 30;
 constexpr int kLossPoints = 10;
+constexpr int kArenaBuffs = 5;
 
 class Arena final : public Feature {
 public:
@@ -91,14 +92,27 @@ private:
         player.Send(answer);
     }
 
+    // The buffs ticked on the arena page, and an entry past the free ones, are paid in red diamonds here.
     void Enter(Player& player, PacketReader& request) {
         const int opponent = request.ReadInt32();
+        request.ReadByte();  // the opponent's grade
+        int price = 0;
+        for (int box = 0; box < kArenaBuffs; ++box) {
+            if (request.ReadByte() == 1) price += server.Constant("gct_pvp_dungeon_buff", 2 * box + 2);
+        }
+        const bool isPaid = request.ReadByte() == 1;
         int& used = player.character.standing.entries[Standing::Arena];
-        if (used >= server.Constant("gct_pvp_dungeon")) {
+        if (isPaid) {
+            price += server.Constant("gct_pvp_dungeon", 2);
+        } else if (used >= server.Constant("gct_pvp_dungeon")) {
             LogWarning("sandbox: no arena entries left");
             return;
         }
-        ++used;
+        if (!Get<Inventory>().Take(player, kRedDiamond, price)) {
+            LogWarning("sandbox: too few red diamonds for the duel");
+            return;
+        }
+        if (!isPaid) ++used;
         duelOpponent_ = opponent;
         player.Send(
             Packet(G2C_ETC).Byte(ETCP_UPDATE_DUNGEON_ENTRANCE_TIMES).Int32(player.oid).Byte(kArenaKind).Byte(used));

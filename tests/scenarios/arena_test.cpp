@@ -99,6 +99,16 @@ TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
     EXPECT_TRUE(Sees("30%"));
 }
 
+// A buff ticked on the page is paid for when the duel starts, and the money bar follows.
+TEST_F(ArenaScenario, ATickedBuffCostsItsRedDiamonds) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    OpenArena();
+    const uint64_t before = LocalPlayer()->GetMyMoney(IMT_DIAMOND_RED);
+    Tap("Buffs/0");
+    Duel();
+    WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_DIAMOND_RED) == before - 30; }, "the buff's price taken");
+}
+
 // The fighters meet on the line between their starting places; the camera looks across it, so that the hero's back
 // does not hide the opponent.
 TEST_F(ArenaScenario, TheOpponentShowsBesideTheHeroOnceTheyMeet) {

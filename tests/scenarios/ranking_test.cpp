@@ -88,7 +88,7 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     WaitFor("강철늑대");
     EXPECT_EQ(Shown("Medal1"), 2u) << "two share the top place";
     EXPECT_EQ(Shown("Medal3"), 1u);
-    EXPECT_EQ(Text("Pages/3/Mine/MyRank"), "4위");
+    EXPECT_EQ(Text("Pages/3/Mine/Rank/MyRank"), "4위");
     EXPECT_EQ(Text("Pages/3/Mine/GuildName"), "은빛기사단");
 
     // A minute later the level ranking comes again, and takes the place of the first.
