@@ -1,5 +1,9 @@
 #include "sandbox/features/bag.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/attributes.h"
@@ -56,6 +60,55 @@ Bag::Bag(GameServer& gameServer) : Feature(gameServer) {
                                          FirstRow(FirstRow(book.use_effect)->iut_skill_point_book)->effect_value_01);
         return true;
     });
+}
+
+void Bag::WearBestGear(Character& character) const {
+    const auto pointsOf = [&](const Item& item) {
+        Stats stats;
+        Get<Inventory>().AddItemStats(item, stats);
+        return Get<Attributes>().BattlePoint(stats.Totals());
+    };
+    std::map<int, std::vector<Item*>> bySlot;
+    for (Item& item : character.items) {
+        if (item.inventory != IT_BASE && item.inventory != IT_WEAR) continue;
+        const XML_Item& row = Get<Inventory>().RowOf(item.index);
+        const bool isGear =
+            row.main_type == "ic_Weapon" || row.main_type == "ic_Armor" || row.main_type == "ic_Accessory";
+        const int first = SlotOf(row);
+        if (!isGear || first == SN_BASE) continue;
+        if (row.userclass != XML_Item::kAnyClass && row.userclass != character.pcClass) continue;
+        bySlot[first].push_back(&item);
+    }
+    for (auto& [first, items] : bySlot) {
+        // The best first; on a tie what is worn stays.
+        std::ranges::stable_sort(items, std::greater{}, [&](const Item* item) {
+            return std::pair(pointsOf(*item), item->inventory == IT_WEAR);
+        });
+        const size_t kept = std::min<size_t>(items.size(), ComesInPairs(first) ? 2 : 1);
+        std::vector<Item*> leaving;
+        for (size_t i = kept; i < items.size(); ++i) {
+            if (items[i]->inventory == IT_WEAR) leaving.push_back(items[i]);
+        }
+        for (size_t i = 0; i < kept; ++i) {
+            Item& item = *items[i];
+            if (item.inventory == IT_WEAR) continue;
+            const int bagSlot = item.slot;
+            int slot = first;
+            if (ComesInPairs(first) && Inventory::FindAt(character, IT_WEAR, first)) slot = first + 1;
+            if (Inventory::FindAt(character, IT_WEAR, slot)) {
+                if (leaving.empty()) continue;
+                // Every slot of the kind is taken: a worn item that is not kept gives its slot up.
+                Item& replaced = *leaving.back();
+                leaving.pop_back();
+                slot = replaced.slot;
+                replaced.inventory = IT_BASE;
+                replaced.slot = bagSlot;
+            }
+            item.inventory = IT_WEAR;
+            item.slot = slot;
+            item.bits |= IB_VESTED;
+        }
+    }
 }
 
 void Bag::Move(Player& player, PacketReader& request) {

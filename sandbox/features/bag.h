@@ -15,6 +15,10 @@ public:
     // What using an item of a sub type ("isc_potion") does. Other features add theirs in Connect.
     void AddUse(std::string subType, Use use) { uses_[std::move(subType)] = std::move(use); }
 
+    // Swaps worn gear for stronger gear in the bag that the character's class wears, slot by slot, before the
+    // character is first played: what a player who has kept his best finds would wear.
+    void WearBestGear(Character& character) const;
+
 private:
     void Move(Player& player, PacketReader& request);
     void UseItem(Player& player, PacketReader& request);

@@ -235,20 +235,21 @@ void Inventory::OnLoad(Player& player) {
 }
 
 void Inventory::AddStats(Character& character, Stats& stats) {
+    for (const Item& item : character.WornItems()) AddItemStats(item, stats);
+}
+
+void Inventory::AddItemStats(const Item& item, Stats& stats) const {
     const auto& rules = Table<XML_GameData_Table>();
-    for (const Item& item : character.WornItems()) {
-        const auto row = Table<XML_Item_Table>().Find(item.index);
-        if (!row) continue;
-        const int enchantGain = GainOf(
-            FindRow(rules.ItemEnchants(), &XML_GameData_item_enchant_infoData::enchant_level, item.enchant), *row);
-        const int levelGain =
-            GainOf(FindRow(rules.ItemLevels(), &XML_GameData_levelup_infoData::level, item.level), *row);
-        for (size_t i = 0; i < row->main.size(); ++i) {
-            const int value = row->value[i];
-            stats.Add(row->main[i], value + Share(value, enchantGain) + Share(value, levelGain));
-        }
-        for (int i = 0; i < Item::kOptionCount; ++i) stats.Add(item.optionCodes[i], item.optionValues[i]);
+    const auto row = Table<XML_Item_Table>().Find(item.index);
+    if (!row) return;
+    const int enchantGain =
+        GainOf(FindRow(rules.ItemEnchants(), &XML_GameData_item_enchant_infoData::enchant_level, item.enchant), *row);
+    const int levelGain = GainOf(FindRow(rules.ItemLevels(), &XML_GameData_levelup_infoData::level, item.level), *row);
+    for (size_t i = 0; i < row->main.size(); ++i) {
+        const int value = row->value[i];
+        stats.Add(row->main[i], value + Share(value, enchantGain) + Share(value, levelGain));
     }
+    for (int i = 0; i < Item::kOptionCount; ++i) stats.Add(item.optionCodes[i], item.optionValues[i]);
 }
 
 }  // namespace halcyra::sandbox

@@ -55,6 +55,8 @@ public:
     void OnCreate(Character& character) override;
     void OnLoad(Player& player) override;
     void AddStats(Character& character, Stats& stats) override;
+    // What one item gives while worn.
+    void AddItemStats(const Item& item, Stats& stats) const;
 
 private:
     Item* Place(Character& character, Item item);

@@ -21,7 +21,8 @@ TEST_F(QuestScreenTest, ATrackerRowShowsTheKindTheLevelAndTheTask) {
     EXPECT_EQ(row->questTaskCountLabel->Text(), "0/1");
 
     SetLevel(3);
-    EXPECT_EQ(Row(quest)->questNameLabel->Text(), "[7CD1FD][Lv.3][-][7CD1FD]협곡의 광부[-]");
+    Step();
+    EXPECT_EQ(row->questNameLabel->Text(), "[7CD1FD][Lv.3][-][7CD1FD]협곡의 광부[-]") << "a level-up redraws the row";
 
     quest->getTask()->SetCurValue(1);
     Step();

@@ -178,7 +178,8 @@ TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
     EXPECT_LT(CommonUtil::Distance2D(at, {64, at.y, 112}), 2.1f);
 }
 
-// A step that no walk leads to says, when its row is tapped, what it waits for; a dungeon's step opens its entry.
+// A step that no walk leads to says, when its row is tapped, what it waits for; a dungeon's step opens its entry, from
+// the tracker and from the quest window.
 TEST_F(QuestScenario, ARowThatCannotLeadAnywhereYetSaysWhy) {
     EnterWorld({.level = 6, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
                     sandbox::GiveQuest(hero, kTrialQuest, kLevelStep);
@@ -206,6 +207,14 @@ TEST_F(QuestScenario, ARowThatCannotLeadAnywhereYetSaysWhy) {
     WaitUntil([] { return !UITutorialBase::instance && !UILevelupShow::instance; }, "the guide and the show to end",
               10);
     TapTracker();
+    WaitFor("Btn_Enter", 2);
+    EXPECT_EQ(UIGameMenu::instance->uilist.back().type, UI_TYPE::GOLDDUNGEON);
+
+    // The quest window's move button leads there as well; closing the window keeps the page it opens.
+    UIGameMenu::instance->Close_Window();
+    UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
+    WaitFor("이동", 2);
+    Tap("이동");
     WaitFor("Btn_Enter", 2);
     EXPECT_EQ(UIGameMenu::instance->uilist.back().type, UI_TYPE::GOLDDUNGEON);
 }

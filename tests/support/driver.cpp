@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/bag.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/townsfolk.h"
@@ -76,6 +77,7 @@ Hero ParseHero(std::string_view classAndLevel, sandbox::GameServer& server) {
     // levels on the way have given.
     return Hero{.pcClass = pcClass, .level = level, .hasQuests = true, .prepare = [&server](sandbox::Character& hero) {
                     sandbox::PlaceOnMainQuest(hero, server.Table<TXGameTable::XML_Quest2_Table>());
+                    server.Get<sandbox::Bag>().WearBestGear(hero);
                     hero.skillPoints =
                         sandbox::SkillPointsBetween(server.Table<TXGameTable::XML_GameData_Table>(), 1, hero.level);
                     PostLetters(server, hero);

@@ -87,6 +87,8 @@ void QuestItem::resetQuestInfo() {
         _restValue = true;
         _isComplete = _questData->isComplete;
     }
+    // A level-up past the quest's level turns its heading from red to blue.
+    if (_questData->questInfo && BelowLevel() != _belowLevel) _reset = true;
     const Shared<QuestTaskBase> task = _questData->getTask();
     if (task != _currentTask) {
         _currentTask = task;
@@ -148,6 +150,10 @@ void QuestItem::ShowBoosterIcon() {
     boostericon->SetActive(!belowLimit);
 }
 
+bool QuestItem::BelowLevel() const {
+    return MyCharacter::Level() < _questData->questInfo->lv;
+}
+
 void QuestItem::DrawHeading() {
     const auto& row = _questData->questInfo;
     if (_questData->isComplete) {
@@ -161,7 +167,8 @@ void QuestItem::DrawHeading() {
     }
     if (!row) return;
     std::string name;
-    const std::string_view color = MyCharacter::Level() < row->lv ? kBelowLevelColor : kLevelColor;
+    _belowLevel = BelowLevel();
+    const std::string_view color = _belowLevel ? kBelowLevelColor : kLevelColor;
     if (LocalObject()) name = Format("{0}[Lv.{1}][-]", color, row->lv);
     name += Format("{0}{1}[-]", color, ObjectManager::instance->getText(row->namestring));
     questNameLabel->SetText(name);

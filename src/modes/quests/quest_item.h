@@ -46,6 +46,7 @@ private:
     void Update() override;
 
     void ShowBoosterIcon();
+    bool BelowLevel() const;
     void DrawHeading();
     static bool CanStartCompletion();
     void DrawTask();
@@ -56,6 +57,7 @@ private:
     bool _reset = true;
     bool _restValue = true;
     bool _isComplete = false;
+    bool _belowLevel = false;  // the heading's colour as last drawn
     int _currentValue = 0;
     Shared<QuestTaskBase> _currentTask;
 };

@@ -101,17 +101,21 @@ void UIQuestListItem::SetQuestInfo(int index, int status) {
     ShowHolder(*goldLabel);
 }
 
+// The windows close before the quest starts: a dungeon's step opens that dungeon's page, which has to stay. The row
+// may go with the windows, so the quest is found first.
 void UIQuestListItem::OnClickQuestItem() {
+    Shared<QuestData> found;
     if (QuestManager::isInstance) {
         for (const Shared<QuestData>& quest : QuestManager::instance->runningQuestInfo.Values()) {
             if (quest->questNum() == QuestIndex) {
-                QuestManager::instance->startQuest(quest);
+                found = quest;
                 break;
             }
         }
     }
     PlayUISound("UI_Button_Click_01");
     if (UIGameMenu::instance) UIGameMenu::instance->Close_Window();
+    if (found) QuestManager::instance->startQuest(found);
 }
 
 void UIQuestListItem::OnClear() {
