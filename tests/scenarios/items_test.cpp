@@ -171,6 +171,11 @@ TEST_F(ItemScenario, ALockedItemStaysTheRestSellsAndTheBagGrows) {
     const Ref<UIInventoryItem> locked = Listed(kStartingRing);
     const int64_t lockedUID = locked->itemuid;
     Tap(locked->GetNode());
+    Step();
+    // Only the cell of the ring on the page is framed, so that the player sees which of the like rings it is.
+    for (const Ref<UIInventoryItem>& slot : UIInventory::instance->_uiitemList) {
+        EXPECT_EQ(slot->IsPicked(), slot == locked) << slot->data->item_name;
+    }
     Tap("Lock");
     WaitUntil([&] { return FindOwnedItem(lockedUID)->IsLocked(); }, "the lock", 2);
     EXPECT_EQ(Find("Lock")->Get<Sprite>()->SpriteName(), "icon_lock2");
@@ -178,6 +183,8 @@ TEST_F(ItemScenario, ALockedItemStaysTheRestSellsAndTheBagGrows) {
     WaitFor("잠긴 아이템입니다", 1);
     WaitUntil([&] { return !Sees("잠긴 아이템입니다"); }, "the end of the warning", 3);
     Tap("ItemPage/Btn_Close");
+    Step();
+    EXPECT_FALSE(locked->IsPicked()) << "nor once the page has closed";
 
     // Selling by grade takes the other grade-1 rings, never the locked or the worn ones.
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);

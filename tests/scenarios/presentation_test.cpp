@@ -1,4 +1,5 @@
 // What the field shows of play: effects, looks and forms, the camera, the bars, the music and the options.
+#include "base/text.h"
 #include "characters/char_animator.h"
 #include "data/records/party_member.h"
 #include "data/util/nodes.h"
@@ -148,6 +149,25 @@ TEST_F(PresentationScenario, FeverLeavesAfterImagesAndTurnsBack) {
     EXPECT_NE(materials.front()->GetFloat("_Hit"), 0);
     Wait(0.3);
     EXPECT_EQ(materials.front()->GetFloat("_Hit"), 0);
+}
+
+// Screens hide the model in the bag and show it again, as a guardian box's result does.
+TEST_F(PresentationScenario, HairKeepsItsTintWhenTheModelIsShownAgain) {
+    StandInMeadow({.pcClass = 4, .level = 20});
+    AwaitBody();
+    std::shared_ptr<Material> hair;
+    for (const Ref<SkinnedMesh>& mesh : Hero().Model()->GetAllInTree<SkinnedMesh>()) {
+        if (Contains(ToLower(mesh->GetNode().Name()), "_hair_")) hair = mesh->GetMaterial();
+    }
+    ASSERT_TRUE(hair);
+    const Color tint = hair->MainColor();
+    ASSERT_NE(tint, kWhite);
+
+    Hero().GetNode().SetActive(false);
+    Step();
+    Hero().GetNode().SetActive(true);
+    Step();
+    EXPECT_EQ(hair->MainColor(), tint);
 }
 
 TEST_F(PresentationScenario, ACloakIsHalfClearToItsWearerAndComesOff) {

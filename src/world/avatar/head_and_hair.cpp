@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "data/util/hair_colors.h"
 #include "engine/render/skinned_mesh.h"
+#include "presentation/effects/char_events.h"
 
 namespace halcyra {
 namespace {
@@ -18,11 +19,19 @@ bool ChooseVariant(SkinnedMesh& mesh, std::string_view marked, int variant) {
     return isChosen;
 }
 
-void Tint(Material& hair, const CharType& look) {
+void Tint(SkinnedMesh& mesh, const CharType& look) {
+    const std::shared_ptr<Material> hair = mesh.GetMaterial();
     const int style = look.HairStyle();
-    hair.SetColor("_Color", CommonUtil::getHairColor(look.byClass, style, look.HairColor()));
-    hair.SetColor("_SpecularColor", CommonUtil::getHairSpecular(look.byClass, style, look.HairColor()));
-    hair.SetColor("_SpecularColor2", CommonUtil::getHairSecondarySpecular(look.byClass, style, look.HairColor()));
+    hair->SetColor("_Color", CommonUtil::getHairColor(look.byClass, style, look.HairColor()));
+    hair->SetColor("_SpecularColor", CommonUtil::getHairSpecular(look.byClass, style, look.HairColor()));
+    hair->SetColor("_SpecularColor2", CommonUtil::getHairSecondarySpecular(look.byClass, style, look.HairColor()));
+    // The model puts its materials back to the colours it keeps whenever it is shown again, so the tint must be
+    // the one kept, or a hidden model comes back with untinted hair.
+    if (const Ref<CharEvents> events = mesh.GetNode().GetInParents<CharEvents>()) {
+        if (const auto kept = events->rimEffectList.find(hair); kept != events->rimEffectList.end()) {
+            kept->second.orgColor = hair->MainColor();
+        }
+    }
 }
 
 }  // namespace
@@ -43,7 +52,7 @@ void ShowHeadAndHair(const std::vector<Ref<SkinnedMesh>>& meshes, const CharType
         if (cover >= (isHair ? HeadCover::Hair : HeadCover::Whole)) {
             mesh->SetActive(false);
         } else if (ChooseVariant(*mesh, name.substr(mark), isHair ? look.HairStyle() : look.Face()) && isHair) {
-            Tint(*mesh->GetMaterial(), look);
+            Tint(*mesh, look);
         }
     }
 }

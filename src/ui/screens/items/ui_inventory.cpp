@@ -96,6 +96,18 @@ void UIInventory::OnDestroy() {
 
 // --- Redrawing ---
 
+void UIInventory::Update() {
+    DressingScreen::Update();
+    ShowPicked();
+}
+
+void UIInventory::ShowPicked() {
+    const int64_t shown = itemInfoPage->ActiveSelf() && itemInfoPage->data ? itemInfoPage->data->itemUID : 0;
+    if (shown == pickedUid_) return;
+    pickedUid_ = shown;
+    for (const Ref<UIInventoryItem>& slot : _uiitemList) slot->SetPicked(shown != 0 && slot->itemuid == shown);
+}
+
 void UIInventory::ChangeItemData(const Shared<ItemData>& data) {
     if (!data) return;
     if (const auto slot = _uiitemList.Find(&UIInventoryItem::itemuid, data->itemUID)) {
@@ -167,6 +179,8 @@ void UIInventory::RefreshItemList() {
         slot.SetSelect(_uiBundleSellPage->IsChosen(item->itemUID));
     });
     itemListGrid->RepositionAndRewind();
+    pickedUid_ = -1;
+    ShowPicked();
 }
 
 // --- Taps ---

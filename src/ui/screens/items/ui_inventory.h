@@ -91,8 +91,11 @@ private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnDestroy() override;
+    void Update() override;
 
     void FillEquipSlots();
+    // Frames the list's cell of the item whose detail page is open.
+    void ShowPicked();
     void ShowDecompositionPage(bool isShown);
     Routine BlockInputBriefly();
 
@@ -118,6 +121,7 @@ private:
     // What auto-equip chose, kept while the player is asked about binding.
     ItemList list_new;
     RoutineHandle currRoutine;
+    int64_t pickedUid_ = 0;  // of the item on the detail page; 0 while it is closed, -1 to frame anew
 };
 
 }  // namespace halcyra
