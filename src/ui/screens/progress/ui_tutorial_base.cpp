@@ -441,7 +441,8 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 }
             } else if ((hasArt || hasTexture) && isHud) {
                 // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
-                // piece of a text.
+                // piece of a text, and the pointer's marks keep off it, as off a plate behind a name.
+                below.shown.push_back(shown);
                 const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                 if (!rect.Empty()) below.lines.push_back(rect);
             } else if (dynamic_cast<const ModelView*>(widget.Get())) {
