@@ -73,6 +73,23 @@ protected:
         return Hero().Model()->Name();
     }
 
+    // The spot of the ground near the hero whose head point, two units up, comes nearest a place on the screen.
+    Vec3 GroundBeneath(Vec2 place) {
+        Vec3 spot = LocalObject()->Position();
+        float nearest = std::numeric_limits<float>::max();
+        for (float x = -40; x <= 40; x += 0.5f) {
+            for (float z = -40; z <= 40; z += 0.5f) {
+                const Vec3 ground = LocalObject()->Position() + Vec3(x, 0, z);
+                const auto head = ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f);
+                if (head && glm::distance(*head, place) < nearest) {
+                    nearest = glm::distance(*head, place);
+                    spot = ground;
+                }
+            }
+        }
+        return spot;
+    }
+
     // A scripted player sent to that spot, once the client shows his bar.
     Shared<PlayerData> StrangerAt(Vec3 spot, std::string_view name = "나그네") {
         sandbox::Player& stranger = Server().AddScriptedPlayer(std::string(name));
@@ -365,20 +382,7 @@ TEST_F(PresentationScenario, ANameBeneathTheHudStaysShownUnderIt) {
     AwaitBody();
     const Rect map = Find("Map")->Get<Widget>()->WorldRect();
     const Vec2 middle = (map.min + map.max) / 2.0f;
-    // The spot of the ground whose head point comes nearest the map's middle.
-    Vec3 spot = LocalObject()->Position();
-    float nearest = std::numeric_limits<float>::max();
-    for (float x = -40; x <= 40; x += 0.5f) {
-        for (float z = -40; z <= 40; z += 0.5f) {
-            const Vec3 ground = LocalObject()->Position() + Vec3(x, 0, z);
-            const auto place = ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f);
-            if (place && glm::distance(*place, middle) < nearest) {
-                nearest = glm::distance(*place, middle);
-                spot = ground;
-            }
-        }
-    }
-    const Shared<PlayerData> other = StrangerAt(spot);
+    const Shared<PlayerData> other = StrangerAt(GroundBeneath(middle));
 
     const Ref<Node> bar = other->objectData->gageBar;
     const Ref<Label> name = bar->Find("Name")->Get<Label>();
@@ -509,20 +513,7 @@ TEST_F(PresentationScenario, NoBarLiesUnderThePlayersOwnPanel) {
     AwaitBody();
     const Rect frame = UIPlayerInfo::instance->PanelRect();
     ASSERT_FALSE(frame.Empty());
-    // The spot of the ground whose head point comes nearest the panel's middle.
-    Vec3 spot = LocalObject()->Position();
-    float nearest = std::numeric_limits<float>::max();
-    for (float x = -40; x <= 40; x += 0.5f) {
-        for (float z = -40; z <= 40; z += 0.5f) {
-            const Vec3 ground = LocalObject()->Position() + Vec3(x, 0, z);
-            const auto place = ProjectToLayout(*Camera::Main(), ground + kUp * 2.0f);
-            if (place && glm::distance(*place, frame.Center()) < nearest) {
-                nearest = glm::distance(*place, frame.Center());
-                spot = ground;
-            }
-        }
-    }
-    const Shared<ObjectData> other = StrangerAt(spot)->objectData;
+    const Shared<ObjectData> other = StrangerAt(GroundBeneath(frame.Center()))->objectData;
     const Rect name = other->gageBar->Find("Name")->Get<Label>()->WorldRect();
     EXPECT_FALSE(name.Overlaps(frame));
     EXPECT_LT(name.max.y, frame.min.y) << "the name stands below the panel";
