@@ -90,7 +90,7 @@ protected:
         return spot;
     }
 
-    // A scripted player sent to that spot, once the client shows his bar.
+    // A scripted player sent to a spot, once the client shows his bar.
     Shared<PlayerData> StrangerAt(Vec3 spot, std::string_view name = "나그네") {
         sandbox::Player& stranger = Server().AddScriptedPlayer(std::string(name));
         Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, spot, 0);
