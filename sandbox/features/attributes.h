@@ -5,7 +5,8 @@
 
 namespace halcyra::TXGameTable {
 struct XML_GameData_Table;
-}
+struct XML_Npc;
+}  // namespace halcyra::TXGameTable
 
 namespace halcyra::sandbox {
 
@@ -15,6 +16,10 @@ void WriteStatBlock(Packet& packet, const Stats& stats);
 
 // The skill points that the level rows give on the way from one level up to another.
 int SkillPointsBetween(const TXGameTable::XML_GameData_Table& gameData, int from, int to);
+
+// The experience that a monster's killer gets before his bonus. The tables leave this to the server: about a dozen
+// monsters of one's own level make a level.
+int KillExp(const TXGameTable::XML_Npc& monster);
 
 class Attributes final : public Feature {
 public:

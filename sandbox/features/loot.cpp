@@ -5,6 +5,12 @@
 #include "sandbox/features/inventory.h"
 
 namespace halcyra::sandbox {
+
+int KillExp(const XML_Npc& monster) {
+    const int rank = monster.boss + 1;
+    return (20 + 5 * monster.level + 3 * monster.level * monster.level) * rank * rank;
+}
+
 namespace {
 
 class Loot final : public Feature {
@@ -15,19 +21,13 @@ public:
         Npc* monster = victim.AsNpc();
         Player* player = killer ? killer->AsPlayer() : nullptr;
         if (!monster || !player) return;
-        Get<Attributes>().GiveExp(*player, Share(ExpOf(monster->row), kWhole + player->stats[A_EXP_INC]));
+        Get<Attributes>().GiveExp(*player, Share(KillExp(monster->row), kWhole + player->stats[A_EXP_INC]));
         if (const auto group = Table<XML_Dropitem_Table>().Find(monster->row.drop_item_index)) {
             for (const XML_Dropitem_List_info& entry : group->Entries()) Draw(*player, *monster, entry);
         }
     }
 
 private:
-    // The tables leave this to the server. About a dozen monsters of one's own level make a level.
-    static int ExpOf(const XML_Npc& monster) {
-        const int rank = monster.boss + 1;
-        return (20 + 5 * monster.level + 3 * monster.level * monster.level) * rank * rank;
-    }
-
     void Draw(Player& player, const Npc& monster, const XML_Dropitem_List_info& entry) {
         if (!server.Chance(entry.prob)) return;
         int count = server.random.Int(entry.min_num, entry.max_num + 1);

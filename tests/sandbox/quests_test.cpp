@@ -1,7 +1,10 @@
 // The quests that the sandbox keeps for a character, as a scripted player is told them.
 #include "sandbox/features/quests.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/npc_table.h"
 #include "data/tables/quest_table.h"
 #include "net/protocol/progress_protocols.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/sandbox_fixture.h"
 
 namespace halcyra::sandbox {
@@ -52,6 +55,73 @@ TEST_F(SandboxQuests, TheMainQuestsBeforeThePlaceAreNotGivenAgain) {
     Listed(hero);
     Accept(hero, 2);
     EXPECT_TRUE(Take(hero, G2C_QUEST).empty()) << "quest 2 lies behind the character";
+}
+
+// From Lv.10 on, a hero who does what the main quests ask reaches each quest's level by its hunting, without standing
+// about at a level step, as long as the hunted fields hold monsters within a few levels of that quest; beyond them a
+// level step waits for the player's own runs. Each step other than a hunt finds the hero at its quest's level.
+TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
+    using TXGameTable::E_TASK_TYPE2;
+    constexpr int kSuitingLevels = 6;
+    const auto& quests = game.Table<TXGameTable::XML_Quest2_Table>();
+    const auto& gameData = game.Table<TXGameTable::XML_GameData_Table>();
+    const auto& npcs = game.Table<TXGameTable::XML_Npc_Table>();
+    const auto monsterOf = [&](int index) {
+        const auto row = npcs.Find(index);
+        EXPECT_TRUE(row) << "monster " << index;
+        return row;
+    };
+    const auto total = [&](int level) {  // the experience from Lv.1 to the start of that level
+        int64_t sum = 0;
+        for (const auto& row : gameData.Levels()) sum += row.level < level ? row.value : 0;
+        return sum;
+    };
+    const auto levelAt = [&](int64_t exp) {
+        int level = 1;
+        for (auto row = gameData.FindLevel(level); row && gameData.FindLevel(level + 1) && exp >= row->value;
+             row = gameData.FindLevel(level)) {
+            exp -= row->value;
+            ++level;
+        }
+        return level;
+    };
+
+    const XML_Quest2* quest = nullptr;
+    int strongest = 0;  // the strongest of the chapter's hunted monsters short of a boss
+    for (const XML_Quest2& row : quests.quest) {
+        if (row.quest_type != TXGameTable::E_QUEST_TYPE::qt_main || row.quest_chapter != 2) continue;
+        if (!quest) quest = &row;
+        for (const auto& task : row.Tasks()) {
+            if (task.task_type != E_TASK_TYPE2::npc_kill) continue;
+            if (const auto monster = monsterOf(task.monster); monster && monster->boss < 2)
+                strongest = std::max(strongest, monster->level);
+        }
+    }
+    ASSERT_TRUE(quest);
+    int64_t exp = total(quest->lv);
+    int hunted = 0;  // the quests held to their hunting
+    for (; quest; quest = quests.Find(quest->next_quest) ? &*quests.Find(quest->next_quest) : nullptr) {
+        const bool inReach = quest->lv <= strongest + kSuitingLevels;
+        for (const auto& task : quest->Tasks()) {
+            const auto monster = task.task_type == E_TASK_TYPE2::npc_kill ? monsterOf(task.monster) : nullptr;
+            if (monster && monster->boss < 2) {
+                exp += int64_t{KillExp(*monster)} * task.monster_count;
+                continue;
+            }
+            if (task.task_type == E_TASK_TYPE2::pc_LV) {
+                EXPECT_TRUE(!inReach || levelAt(exp) >= task.level)
+                    << "quest " << quest->index << " waits for Lv." << task.level << " at Lv." << levelAt(exp);
+                exp = std::max(exp, total(task.level));  // beyond the fields the player's runs make it up
+                continue;
+            }
+            // A boss is faced, and anything else done, at the quest's level.
+            EXPECT_GE(levelAt(exp), quest->lv) << "quest " << quest->index << " step " << task.taskstring;
+            if (monster) exp += int64_t{KillExp(*monster)} * task.monster_count;
+        }
+        if (inReach) ++hunted;
+        if (const auto reward = quest->Reward()) exp += reward->exp;
+    }
+    EXPECT_GE(hunted, 10) << "few of the chapter's quests lie within reach of its hunting grounds";
 }
 
 }  // namespace
