@@ -1,11 +1,10 @@
 // The experience that a death costs, and the priest's services: buying it back and lifting a killer's penalty.
-#include <string>
-
 #include "data/tables/game_data_table.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/buffs.h"
+#include "sandbox/features/daily_counts.h"
 #include "sandbox/features/inventory.h"
 
 namespace halcyra::sandbox {
@@ -16,20 +15,6 @@ constexpr int kPkPenaltyBuff = 101002;
 constexpr int kPkPriceColumn = 5;
 // The counter of the recoveries for gold; once it is used up, a recovery costs red diamonds.
 constexpr int kGoldRecoveryCounter = 1;
-// The reset cycle of a counter that starts afresh each day.
-constexpr int kDailyCycle = 1;
-
-// The recoveries for gold used, and the day they count in.
-struct GoldRecoveryLog {
-    std::string day;
-    int used = 0;
-
-    static void Describe(Type<GoldRecoveryLog>& type) {
-        type.Field("day", &GoldRecoveryLog::day);
-        type.Field("used", &GoldRecoveryLog::used);
-    }
-};
-
 // Only the last death's loss can be bought back.
 class DeathPenalty final : public Feature {
 public:
@@ -38,17 +23,11 @@ public:
         On(C2G_ETC, ETCP_REQUEST_RECOVERY_CHAOTIC_PENALTY, &DeathPenalty::LiftPkPenalty);
     }
 
-    // A daily count starts afresh at the first sign-in of a new day. A client that comes back would otherwise count
-    // the uses from nothing again.
+    // A client that comes back would otherwise count the uses from nothing again.
     void OnLoad(Player& player) override {
-        GoldRecoveryLog& log = LogOf(player);
-        const std::string today = server.Now().ToString("yyyy-MM-dd");
-        if (log.day != today) {
-            const auto rule = CounterRule();
-            if (rule && rule->reset_cycle_type == kDailyCycle) log.used = 0;
-            log.day = today;
-        }
-        if (log.used > 0) SendCount(player, log.used);
+        DailyCounts& counts = CountsOf(player);
+        counts.TurnTo(server);
+        if (const int used = counts.Used(kGoldRecoveryCounter); used > 0) SendCount(player, used);
     }
 
     void OnDeath(Actor& victim, Actor* /*killer*/) override {
@@ -76,15 +55,11 @@ private:
         player.Send(Packet(G2C_ETC).Byte(ETCP_UPDATE_DEC_EXP).Int32(player.oid).Int32(amount));
     }
 
-    static GoldRecoveryLog& LogOf(Player& player) { return player.character.records.Get<GoldRecoveryLog>(); }
-
-    Row<TXGameTable::XML_GameData_etc_count_info> CounterRule() const {
-        return FindRow(Table<XML_GameData_Table>().Counters(), &TXGameTable::XML_GameData_etc_count_info::index,
-                       kGoldRecoveryCounter);
-    }
+    static DailyCounts& CountsOf(Player& player) { return player.character.records.Get<DailyCounts>(); }
 
     int GoldRecoveries() const {
-        const auto rule = CounterRule();
+        const auto rule = FindRow(Table<XML_GameData_Table>().Counters(),
+                                  &TXGameTable::XML_GameData_etc_count_info::index, kGoldRecoveryCounter);
         return rule ? rule->max_count : 0;
     }
 
@@ -93,7 +68,7 @@ private:
         const int lost = player.character.standing.lostExp;
         const XML_GameData_level_exp& level = LevelOf(player);
         const bool forGold = type == kForGold;
-        int& used = LogOf(player).used;
+        int& used = CountsOf(player).Use(kGoldRecoveryCounter);
         if (lost == 0 || (forGold && used >= GoldRecoveries())) return;
         const int price = forGold ? level.gold_cost_by_exp_recovery : level.dia_cost_by_exp_recovery;
         if (!Get<Inventory>().Take(player, forGold ? kGold : kRedDiamond, price)) return;

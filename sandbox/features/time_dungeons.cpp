@@ -7,6 +7,7 @@
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/buffs.h"
+#include "sandbox/features/daily_counts.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/teleports.h"
 
@@ -40,9 +41,16 @@ TimeDungeons::TimeDungeons(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_ETC, ETCP_TIME_DUNGEON_ENTER, &TimeDungeons::Enter);
 }
 
-int TimeDungeons::StartsUsed(const Character& character, int dungeon) const {
-    const auto found = used_.find(character.pid);
-    return found == used_.end() ? 0 : found->second[dungeon];
+int TimeDungeons::StartsUsed(Character& character, int dungeon) {
+    return character.records.Get<DailyCounts>().Used(kDungeons[dungeon].counter);
+}
+
+// A client that comes back is told the starts it has used, which it would otherwise count from nothing.
+void TimeDungeons::OnLoad(Player& player) {
+    player.character.records.Get<DailyCounts>().TurnTo(server);
+    for (int dungeon = 0; dungeon < kDungeonCount; ++dungeon) {
+        if (StartsUsed(player.character, dungeon) > 0) SendCounter(player, dungeon);
+    }
 }
 
 // A free start counts; a start once they are used up takes a ticket, and asks for none while free ones are left.
@@ -59,7 +67,7 @@ void TimeDungeons::Start(Player& player, PacketReader& request) {
     const auto rule = FindRow(Table<XML_GameData_Table>().Counters(), &TXGameTable::XML_GameData_etc_count_info::index,
                               kDungeons[dungeon].counter);
     const int freeStarts = rule ? rule->max_count : 0;
-    int& used = used_[player.character.pid][dungeon];
+    int& used = player.character.records.Get<DailyCounts>().Use(kDungeons[dungeon].counter);
     if (used < freeStarts) {
         if (byTicket) return;
         ++used;
@@ -77,7 +85,7 @@ void TimeDungeons::Enter(Player& player, PacketReader& request) {
     SendIn(player, dungeon);
 }
 
-void TimeDungeons::SendCounter(Player& player, int dungeon) const {
+void TimeDungeons::SendCounter(Player& player, int dungeon) {
     Packet counter(G2C_ETC_COUNT);
     counter.Int32(ECP_UPDATE).Int32(kDungeons[dungeon].counter).Long(0);
     player.Send(counter.Int32(StartsUsed(player.character, dungeon)).Int32(0).Int32(0).Int32(0));

@@ -2,9 +2,6 @@
 // tickets; it gives the admission buff and sends the player in. While the admission lasts, the player may enter again.
 #pragma once
 
-#include <array>
-#include <map>
-
 #include "sandbox/feature.h"
 
 namespace halcyra::sandbox {
@@ -17,16 +14,16 @@ public:
 
     explicit TimeDungeons(GameServer& gameServer);
 
-    // The free starts used today, by character and dungeon.
-    int StartsUsed(const Character& character, int dungeon) const;
+    // The free starts of a dungeon used today.
+    static int StartsUsed(Character& character, int dungeon);
+
+    void OnLoad(Player& player) override;
 
 private:
     void Start(Player& player, PacketReader& request);
     void Enter(Player& player, PacketReader& request);
-    void SendCounter(Player& player, int dungeon) const;
+    static void SendCounter(Player& player, int dungeon);
     void SendIn(Player& player, int dungeon);
-
-    std::map<int, std::array<int, kDungeonCount>> used_;
 };
 
 }  // namespace halcyra::sandbox

@@ -78,5 +78,31 @@ TEST_F(SandboxTimeDungeons, EachDungeonSendsThePlayerIntoItsOwnMapAndNoOtherNumb
     }
 }
 
+// The free starts are kept with the character: a client that comes back is told them, and the first sign-in of the
+// next day starts them afresh.
+TEST_F(SandboxTimeDungeons, TheFreeStartsAreToldOnReturnAndStartAfreshTheNextDay) {
+    game.SetNow(DateTime(2026, 3, 4, 23, 0, 0));
+    Player* player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+    player->character.level = 30;
+    const auto startFree = [&] {
+        game.Get<Buffs>().Remove(*player, kAdmission);
+        game.Handle(*player, Packet(C2G_ETC).Byte(ETCP_TIME_DUNGEON_START).Int32(0).Int32(0));
+        return TimeDungeons::StartsUsed(player->character, 0);
+    };
+    const auto signInAgain = [&] {
+        game.Leave(*player);
+        player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+        return Take(*player, G2C_ETC_COUNT).size();
+    };
+    EXPECT_EQ(startFree(), 1);
+    EXPECT_EQ(signInAgain(), 1u) << "told the start used";
+    EXPECT_EQ(TimeDungeons::StartsUsed(player->character, 0), 1) << "the same day";
+
+    game.SetNow(DateTime(2026, 3, 5, 0, 30, 0));
+    EXPECT_EQ(signInAgain(), 0u);
+    EXPECT_EQ(TimeDungeons::StartsUsed(player->character, 0), 0);
+    EXPECT_EQ(startFree(), 1) << "a free start again";
+}
+
 }  // namespace
 }  // namespace halcyra::sandbox
