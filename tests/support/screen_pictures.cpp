@@ -798,7 +798,7 @@ std::vector<Rect> TopFrames() {
         frames.push_back(clock->Get<Widget>()->WorldRect());
     }
     if (const Ref<UIPlayerInfo> player = UIGame::instance->GetNode().GetInTree<UIPlayerInfo>()) {
-        frames.push_back(player->GetNode().Child(0)->Child(0)->Get<Widget>()->WorldRect());
+        if (const Rect shown = player->PanelRect(); !shown.Empty()) frames.push_back(shown);
     }
     return frames;
 }
