@@ -63,15 +63,22 @@ void Input::Unfocus() {
     Insert(std::exchange(composition_, {}));
 }
 
+// The tap that gives the field the focus puts the caret after the text, to go on typing; a tap in a field that has
+// it already puts the caret between the characters nearest the tap.
 void Input::OnPress(const Pointer& pointer) {
+    const bool hadFocus = HasFocus();
     Focus();
-    const Ref<Label> label = GetLabel();
-    const Mat4 toWorld = label->GetNode().WorldMatrix();
-    const auto count = static_cast<int>(ToUtf32(text_).size());
-    int before = 0;
-    while (before < count && label->CharacterRect(before).Transformed(toWorld).Center().x < pointer.position.x)
-        ++before;
-    afterCaret_ = count - before;
+    if (hadFocus) {
+        const Ref<Label> label = GetLabel();
+        const Mat4 toWorld = label->GetNode().WorldMatrix();
+        const auto count = static_cast<int>(ToUtf32(text_).size());
+        int before = 0;
+        while (before < count && label->CharacterRect(before).Transformed(toWorld).Center().x < pointer.position.x)
+            ++before;
+        afterCaret_ = count - before;
+    } else {
+        afterCaret_ = 0;
+    }
     Show();
     Sprite::OnPress(pointer);
 }

@@ -144,6 +144,29 @@ TEST_F(Text, AnInputComposesHangulAndKeepsToItsRules) {
     EXPECT_FALSE(UserInput::instance->IsTyping());
 }
 
+// The tap that brings the keyboard goes on after the text, wherever it lands; a tap in the field that has it moves the
+// caret to the tapped place.
+TEST_F(Text, AFieldsFirstTapTypesOnAfterItsText) {
+    Show(R"(<Column><Input name="Name" width="200"/><Input name="Other" width="200"/></Column>)");
+    const auto name = Named<Input>("Name");
+    name->SetText("가나다");
+    Step();
+    const auto characterPlace = [&](int index) {
+        const Ref<Label> label = name->GetLabel();
+        return label->CharacterRect(index).Transformed(label->GetNode().WorldMatrix()).Center();
+    };
+    TapAt(characterPlace(1));
+    Type("라");
+    EXPECT_EQ(name->Text(), "가나다라");
+    TapAt(characterPlace(0) - Vec2(4, 0));
+    Type("마");
+    EXPECT_EQ(name->Text(), "마가나다라");
+    Tap("Other");
+    TapAt(characterPlace(0));
+    Type("바");
+    EXPECT_EQ(name->Text(), "마가나다라바");
+}
+
 TEST_F(Text, ATypewriterTypesAtItsPace) {
     const auto typewriter =
         Show(R"(<Label text="[FF0000]0123456789[-]"><Typewriter charactersPerSecond="10"/></Label>)")
