@@ -18,6 +18,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/guardian_levels.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_curr_info_view.h"
@@ -362,11 +363,17 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     Tap("Count0");
     EXPECT_TRUE(Sees("11"));
     EXPECT_TRUE(Sees("Lv. 1/30"));
+    const int grade = Guardian(kGoat)->grade;
+    const auto need = [&](int level) {
+        return GuardianLevelThreshold(grade, level) - GuardianLevelThreshold(grade, level - 1);
+    };
+    EXPECT_TRUE(Sees(Format("11 / {0:N0}", need(1)))) << "the bar's figures";
     const std::optional<Vec2> middle = PlaceToTap("Pieces");
     ASSERT_TRUE(middle);
     Drag(*middle, *middle);
     EXPECT_TRUE(Sees("10875")) << "half of what the cap takes";
     EXPECT_TRUE(Sees("Lv. 21/30"));
+    EXPECT_TRUE(Sees(Format("{0:N0} / {1:N0}", 10875 - GuardianLevelThreshold(grade, 20), need(21))));
     Tap("Count2");
     EXPECT_TRUE(Sees("21750")) << "no more than the cap takes";
     EXPECT_TRUE(Sees("Lv. 30/30"));
