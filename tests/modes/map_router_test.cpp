@@ -64,13 +64,21 @@ TEST_F(MapRouterTest, ALoopOfThreeMapsEndsTheSearch) {
     EXPECT_EQ(ExitTowards(1, 8), 20);
 }
 
-TEST_F(MapRouterTest, TheSampleWorldLeadsFromTheTownToTheCanyon) {
+TEST_F(MapRouterTest, TheSampleWorldLeadsFromTheTownToTheCanyonAndOnToTheHighlands) {
     UseSampleContent();
     Vec3 pos;
     ASSERT_TRUE(router.GetTeleportPos(1, 4, pos));
     EXPECT_EQ(pos, Vec3(80, 0, 20)) << "the town's gate to the meadow";
     ASSERT_TRUE(router.GetTeleportPos(4, 1, pos));
     EXPECT_EQ(pos, Vec3(126, 0, 108));
+    ASSERT_TRUE(router.GetTeleportPos(1, 5, pos));
+    EXPECT_EQ(pos, Vec3(80, 0, 20));
+    ASSERT_TRUE(router.GetTeleportPos(3, 5, pos));
+    EXPECT_EQ(pos, Vec3(14, 0, 20)) << "the meadow's gate to the canyon";
+    ASSERT_TRUE(router.GetTeleportPos(4, 5, pos));
+    EXPECT_EQ(pos, Vec3(16, 0, 76)) << "the canyon's far gate";
+    ASSERT_TRUE(router.GetTeleportPos(5, 1, pos));
+    EXPECT_EQ(pos, Vec3(14, 0, 20));
 }
 
 }  // namespace

@@ -57,12 +57,11 @@ TEST_F(SandboxQuests, TheMainQuestsBeforeThePlaceAreNotGivenAgain) {
     EXPECT_TRUE(Take(hero, G2C_QUEST).empty()) << "quest 2 lies behind the character";
 }
 
-// From Lv.10 on, a hero who does what the main quests ask reaches each quest's level by its hunting, without standing
-// about at a level step, as long as the hunted fields hold monsters within a few levels of that quest; beyond them a
-// level step waits for the player's own runs. Each step other than a hunt finds the hero at its quest's level.
+// From Lv.10 to the level cap, a hero who does what the main quests ask reaches each quest's level by its hunting,
+// without standing about at a level step: a level step waits only for a level that the hunting before it has made.
+// Each step other than a hunt finds the hero at its quest's level, and the chapter ends at the cap.
 TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
     using TXGameTable::E_TASK_TYPE2;
-    constexpr int kSuitingLevels = 6;
     const auto& quests = game.Table<TXGameTable::XML_Quest2_Table>();
     const auto& gameData = game.Table<TXGameTable::XML_GameData_Table>();
     const auto& npcs = game.Table<TXGameTable::XML_Npc_Table>();
@@ -85,23 +84,21 @@ TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
         }
         return level;
     };
+    int cap = 1;
+    for (const auto& row : gameData.Levels()) cap = std::max(cap, row.level);
 
     const XML_Quest2* quest = nullptr;
-    int strongest = 0;  // the strongest of the chapter's hunted monsters short of a boss
     for (const XML_Quest2& row : quests.quest) {
-        if (row.quest_type != TXGameTable::E_QUEST_TYPE::qt_main || row.quest_chapter != 2) continue;
-        if (!quest) quest = &row;
-        for (const auto& task : row.Tasks()) {
-            if (task.task_type != E_TASK_TYPE2::npc_kill) continue;
-            if (const auto monster = monsterOf(task.monster); monster && monster->boss < 2)
-                strongest = std::max(strongest, monster->level);
+        if (row.quest_type == TXGameTable::E_QUEST_TYPE::qt_main && row.quest_chapter == 2) {
+            quest = &row;
+            break;
         }
     }
     ASSERT_TRUE(quest);
     int64_t exp = total(quest->lv);
-    int hunted = 0;  // the quests held to their hunting
+    int followed = 0;  // the quests along the line
     for (; quest; quest = quests.Find(quest->next_quest) ? &*quests.Find(quest->next_quest) : nullptr) {
-        const bool inReach = quest->lv <= strongest + kSuitingLevels;
+        ++followed;
         for (const auto& task : quest->Tasks()) {
             const auto monster = task.task_type == E_TASK_TYPE2::npc_kill ? monsterOf(task.monster) : nullptr;
             if (monster && monster->boss < 2) {
@@ -109,19 +106,18 @@ TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
                 continue;
             }
             if (task.task_type == E_TASK_TYPE2::pc_LV) {
-                EXPECT_TRUE(!inReach || levelAt(exp) >= task.level)
+                EXPECT_GE(levelAt(exp), task.level)
                     << "quest " << quest->index << " waits for Lv." << task.level << " at Lv." << levelAt(exp);
-                exp = std::max(exp, total(task.level));  // beyond the fields the player's runs make it up
                 continue;
             }
             // A boss is faced, and anything else done, at the quest's level.
             EXPECT_GE(levelAt(exp), quest->lv) << "quest " << quest->index << " step " << task.taskstring;
             if (monster) exp += int64_t{KillExp(*monster)} * task.monster_count;
         }
-        if (inReach) ++hunted;
         if (const auto reward = quest->Reward()) exp += reward->exp;
     }
-    EXPECT_GE(hunted, 10) << "few of the chapter's quests lie within reach of its hunting grounds";
+    EXPECT_EQ(levelAt(exp), cap) << "the chapter's last quest leaves the hero short of the level cap";
+    EXPECT_GE(followed, 16) << "the chapter's line breaks off";
 }
 
 }  // namespace

@@ -347,9 +347,9 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
     }
 }
 
-// Standing on the open ground, far from the menu button at the top right, the box's tail leads on as a row of marks
-// towards the button, each nearer than the one before, none over it, and none over a name over a head or a button of
-// the HUD on the way.
+// Standing on the open ground, far from the menu button at the top right, the box's tail leads on as one unbroken row
+// of marks to the button, each nearer than the one before, none over it or over a name over a head on the way, and the
+// last beside the button and on no other button of the HUD, though the bag stands right beside the menu.
 TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     Enter(1);
     Step(30);
@@ -373,29 +373,30 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
         EXPECT_LT(apart(mark, button), was) << "nearer each";
         was = apart(mark, button);
     }
-    // The row runs straight at the button's middle.
-    const Vec2 first = marks.front().Center();
-    const Vec2 way = glm::normalize(marks.back().Center() - first);
-    const Vec2 middle = button.Center() - first;
-    EXPECT_NEAR(middle.x * way.y - middle.y * way.x, 0, 2) << "towards the button";
-    std::vector<Rect> kept;
+    const Rect last = marks.back();
+    EXPECT_LT(apart(last, button), last.Size().x) << "the last beside the button";
+    const float unit = box.Bg->WorldRect().Size().x / box.Bg->Size().x;
+    for (std::size_t index = 1; index < marks.size(); ++index) {
+        EXPECT_LT(glm::distance(marks[index - 1].Center(), marks[index].Center()), 40 * unit) << "a gap in the row";
+    }
+    std::vector<Rect> names;
     for (const Node* bar : CameraController::instance->objectUIRoot->Children()) {
         if (!bar->Active()) continue;
         for (const Ref<Label>& label : bar->GetAllInTree<Label>()) {
-            if (label->GetNode().Active() && !label->Text().empty()) kept.push_back(label->WorldRect());
+            if (label->GetNode().Active() && !label->Text().empty()) names.push_back(label->WorldRect());
         }
     }
-    ASSERT_FALSE(kept.empty());
-    for (const Ref<Button>& other : UIGame::instance->GetNode().GetAllInTree<Button>()) {
-        const Ref<Widget> shown = other->GetNode().Get<Widget>();
-        if (other->GetNode().Active() && shown && !shown->WorldRect().Overlaps(button))
-            kept.push_back(shown->WorldRect());
-    }
+    ASSERT_FALSE(names.empty());
     // A mark is drawn turned, inside its rect: the square of its own size around its middle is what it covers.
     const float half = std::max(box.pointerMark->Get<Widget>()->Size().x, box.pointerMark->Get<Widget>()->Size().y) / 2;
+    const auto covered = [&](const Rect& mark) { return Rect{mark.Center() - Vec2{half}, mark.Center() + Vec2{half}}; };
     for (const Rect& mark : marks) {
-        const Rect covered{mark.Center() - Vec2{half}, mark.Center() + Vec2{half}};
-        for (const Rect& thing : kept) EXPECT_FALSE(covered.Overlaps(thing)) << "a mark over a name or a button";
+        for (const Rect& name : names) EXPECT_FALSE(covered(mark).Overlaps(name)) << "a mark over a name";
+    }
+    for (const Ref<Button>& other : UIGame::instance->GetNode().GetAllInTree<Button>()) {
+        const Ref<Widget> shown = other->GetNode().Get<Widget>();
+        if (!other->GetNode().Active() || !shown || shown->WorldRect().Overlaps(button)) continue;
+        EXPECT_FALSE(covered(last).Overlaps(shown->WorldRect())) << "the last on another button";
     }
 }
 
@@ -443,7 +444,20 @@ TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPass
     Step(2);
     EXPECT_EQ(TutorialStep(), 2);
     EXPECT_TRUE(Find("PassivePage")->Active());
-    Next(2);
+    // The words about the detail stand beside it, clear of the row below it with the unspent points and the cost.
+    const auto expectPointsShown = [] {
+        const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+        const Ref<Node> row = UISkill::instance->SkillPointLabel()->GetNode().Parent();
+        for (const Ref<Label>& label : row->GetAllInTree<Label>()) {
+            if (label->Text().empty()) continue;
+            const Rect text = label->WorldRect();
+            EXPECT_FALSE(text.Overlaps(box.Bg->WorldRect()) || text.Overlaps(box.npcIcon->WorldRect()))
+                << label->Text() << " at step " << TutorialStep();
+        }
+    };
+    Next();
+    expectPointsShown();
+    Next();
     EXPECT_EQ(TutorialStep(), 4);
     EXPECT_EQ(Shown("LevelUp"), UISkill::instance->SkillCostLabel()->Text());
     // The copy of the cost lies over the screen's, and the copy of the button reads as the screen's does for a passive
@@ -456,7 +470,21 @@ TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPass
     Tap("PressLevelUp");
     WaitUntil([&] { return LocalPlayer()->PassiveSkillList.Find(passive) != nullptr; }, "the passive skill");
     EXPECT_EQ(TutorialStep(), 5);
-    Next(2);
+    expectPointsShown();
+    Next();
+    // The last word, which frames nothing, keeps off the screen's buttons while the screen still shows.
+    const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+    int buttons = 0;
+    for (const Ref<Button>& button : UISkill::instance->GetNode().GetAllInTree<Button>()) {
+        const Ref<Widget> shown = button->GetNode().Get<Widget>();
+        if (!button->GetNode().Active() || !shown || shown->WorldRect().Empty()) continue;
+        ++buttons;
+        EXPECT_FALSE(shown->WorldRect().Overlaps(box.Bg->WorldRect()) ||
+                     shown->WorldRect().Overlaps(box.npcIcon->WorldRect()))
+            << button->GetNode().Name() << " under the guide";
+    }
+    EXPECT_GT(buttons, 5);
+    Next();
     TakeReward();
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "its last step closes the screens";
 }

@@ -238,6 +238,16 @@ void WaitOutFadedNumbers(Driver& game) {
     }
 }
 
+// Where the game's time stands still, the picture is taken as it is.
+void WaitOutLastCooldownSecond(Driver& game) {
+    if (!ShowsLastCooldownSecond()) return;
+    for (double waited = 0; waited < kLastCooldownSecond && ShowsLastCooldownSecond();
+         waited += Player::kFrameSeconds) {
+        game.Step();
+    }
+    if (!ShowsLastCooldownSecond()) game.Wait(kReadyFlashSeconds);
+}
+
 class Album {
 public:
     Album(std::filesystem::path folder, std::ostream& report) : folder_(std::move(folder)), report_(report) {
@@ -245,14 +255,7 @@ public:
     }
 
     void Take(Driver& game, std::string_view name) {
-        // Where the game's time stands still, the picture is taken as it is.
-        if (ShowsLastCooldownSecond()) {
-            for (double waited = 0; waited < kLastCooldownSecond && ShowsLastCooldownSecond();
-                 waited += Player::kFrameSeconds) {
-                game.Step();
-            }
-            if (!ShowsLastCooldownSecond()) game.Wait(kReadyFlashSeconds);
-        }
+        WaitOutLastCooldownSecond(game);
         game.Shot(folder_ / fmt::format("{}.png", name));
         report_ << "wrote " << name << ".png\n";
         ++written_;
@@ -849,8 +852,9 @@ std::optional<Rect> BossNameRect(const ObjectData& boss) {
 }
 
 // The player goes on dragging the view round, a little at a time, until the boss's name and gauge stand whole on the
-// screen, clear of the frames at the top, and the boss not at the screen's side: away from the middle while the
-// frames hide them, back while they run off the side or the boss stands at it. The view stays at the last turn where
+// screen, clear of the frames at the top, and the boss neither at the screen's side nor behind the hero: away from the
+// middle while the frames hide them or the boss stands behind him, back while they run off the side or the boss
+// stands at it. The view stays at the last turn where
 // they stood whole and clear, or where it started. A boss seen from afar, whose wings and legs reach wide, is brought
 // further in, its chest into the free middle of the screen beside the hero; it is left where it stood if that fails.
 constexpr float kFramingPixels = 40;
@@ -864,11 +868,16 @@ constexpr float kSideBand = 280;
 constexpr Rect kFreeMiddle{{-320, -200}, {260, 230}};
 constexpr float kBossHalfWidth = 130;
 constexpr float kHeroHalfWidth = 70;
+// How far from the middle of the screen, where the hero stands, a boss's chest stands beside him rather than behind.
+constexpr float kBesideTheHero = 160;
 bool InTheFreeMiddle(Vec2 place, float inset) {
     return place.x >= kFreeMiddle.min.x + inset && place.x <= kFreeMiddle.max.x - inset &&
            place.y >= kFreeMiddle.min.y && place.y <= kFreeMiddle.max.y;
 }
 void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
+    // The view follows the hero round as he fights, so that a wait before the picture would undo the framing: the
+    // player frames it once the buttons have settled.
+    WaitOutLastCooldownSecond(game);
     const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
     float turned = 0;
     float kept = 0;
@@ -882,9 +891,9 @@ void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
         const std::vector<Rect> frames = TopFrames();
         const bool isClear =
             name && std::ranges::none_of(frames, [&](const Rect& frame) { return frame.Overlaps(*name); });
-        const bool inMiddle = intoTheMiddle
-                                  ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
-                                  : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand;
+        const bool inMiddle =
+            intoTheMiddle ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
+                          : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand && std::abs(head->x) >= kBesideTheHero;
         // The game does not draw the bar of the boss that the target panel shows while it would cross a frame: its
         // name and health read in the panel.
         const bool isNamed = name ? isWhole && isClear : intoTheMiddle && IsInTargetPanel(*boss);
@@ -892,7 +901,8 @@ void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
         if (isNamed && (inMiddle || !intoTheMiddle)) kept = turned;
         if (isNamed && inMiddle) break;
         // A drag to the right turns the view so that what it shows slides to the left.
-        const bool outwards = intoTheMiddle ? inMiddle && (!name || isWhole) : !name || (isWhole && !isClear);
+        const bool outwards = intoTheMiddle ? inMiddle && (!name || isWhole)
+                                            : !name || (isWhole && !isClear) || std::abs(head->x) < kBesideTheHero;
         const float side = head->x < (intoTheMiddle ? kFreeMiddle.min.x + kBossHalfWidth : 0) ? 1.0f : -1.0f;
         const float drag = outwards ? kFramingPixels * side : -kFramingPixels * side;
         UserInput::instance->Post(LookEvent{{drag, 0}});

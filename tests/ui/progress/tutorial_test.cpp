@@ -348,9 +348,10 @@ TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
     }
 }
 
-// Where the way crosses a text or a button, the marks that would lie on it are left out and the row runs on beyond it
-// in the same places; what stands beside the way takes none.
-TEST(PointerMarks, LeaveAGapOverWhatTheyWouldCover) {
+// Where the way crosses a text, the marks that would lie on it bend aside off it, no further than a step, and the row
+// runs on unbroken; a button or a picture on the way, which the page draws over, is crossed; only where no bend
+// clears a mark is it left out.
+TEST(PointerMarks, BendOffTextsOnTheWay) {
     const float spacing = 26;
     const float clearance = 20;
     const float far = 120;
@@ -359,57 +360,110 @@ TEST(PointerMarks, LeaveAGapOverWhatTheyWouldCover) {
     const Rect control{{600, -32}, {664, 32}};
     const std::vector<Vec2> row = PointerMarks(tip, control, spacing, clearance, far);
     ASSERT_GT(row.size(), 10u);
+    const auto covers = [&](const Rect& thing, Vec2 mark) {
+        return thing.Overlaps({mark - Vec2{reach}, mark + Vec2{reach}});
+    };
     const Rect label{{200, -8}, {290, 8}};
     const Rect button{{430, 4}, {470, 44}};
     const Rect aside{{200, 40}, {400, 60}};
-    const std::vector<Vec2> kept =
-        PointerMarks(tip, control, spacing, clearance, far, {.shown = {label, button, aside}, .reach = reach});
-    const auto covers = [&](Vec2 mark) {
-        const Rect covered{mark - Vec2{reach}, mark + Vec2{reach}};
-        return label.Overlaps(covered) || button.Overlaps(covered);
-    };
+    const std::vector<Vec2> bent = PointerMarks(tip, control, spacing, clearance, far,
+                                                {.kept = {label, aside}, .buttons = {button}, .reach = reach});
+    ASSERT_EQ(bent.size(), row.size()) << "no mark left out";
+    for (std::size_t index = 0; index < row.size(); ++index) {
+        EXPECT_FALSE(covers(label, bent[index])) << index;
+        EXPECT_FALSE(covers(aside, bent[index])) << index;
+        EXPECT_NEAR(bent[index].x, row[index].x, 0.01f) << index << ": bent across the way, not along it";
+        EXPECT_LE(std::abs(bent[index].y), spacing) << index;
+        if (!covers(label, row[index])) EXPECT_EQ(bent[index], row[index]) << index << ": off the text, on the way";
+    }
+    EXPECT_TRUE(std::ranges::any_of(row, [&](Vec2 mark) { return covers(label, mark); }));
+    EXPECT_TRUE(std::ranges::any_of(bent, [&](Vec2 mark) { return covers(button, mark); })) << "the button is crossed";
+
+    // A text too tall to bend around leaves a gap, and the row runs on beyond it.
+    const Rect tall{{200, -60}, {240, 60}};
+    const std::vector<Vec2> gapped =
+        PointerMarks(tip, control, spacing, clearance, far, {.kept = {tall}, .reach = reach});
     std::vector<Vec2> expected;
-    std::ranges::copy_if(row, std::back_inserter(expected), [&](Vec2 mark) { return !covers(mark); });
-    EXPECT_EQ(kept, expected);
-    EXPECT_LT(kept.size(), row.size());
-    EXPECT_TRUE(std::ranges::any_of(kept, [&](Vec2 mark) { return mark.x > button.max.x; }))
-        << "the row runs on past what it crosses";
-    EXPECT_EQ(kept.back(), row.back()) << "and still ends just short of the control";
-    EXPECT_EQ(PointerMarks(tip, control, spacing, clearance, far, {.shown = {aside}, .reach = reach}), row);
+    std::ranges::copy_if(row, std::back_inserter(expected), [&](Vec2 mark) { return !covers(tall, mark); });
+    EXPECT_EQ(gapped, expected);
+    EXPECT_LT(gapped.size(), row.size());
 }
 
-// The last mark shows that the row reaches the control: beside it, on a neighbouring button or a label's band, it still
-// stands, and only letters there leave it out.
-TEST(PointerMarks, TheLastStandsBesideTheControlUnlessOnLetters) {
+// The last mark shows which control the row leads to: it stands where the way meets the control's grown frame, or
+// where a neighbouring button, letters or the screen's edge take that place, at the nearest free place along the
+// frame; with none free it is left out. The menu's case: a button in the top right corner, the bag beside it, the
+// map's name under both and a name over a head on the way.
+TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     const float spacing = 26;
     const float clearance = 20;
     const float far = 120;
     const float reach = 9;
+    const auto covers = [&](const Rect& thing, Vec2 mark) {
+        return thing.Overlaps({mark - Vec2{reach}, mark + Vec2{reach}});
+    };
     const Vec2 tip{0, 0};
     const Rect control{{600, -32}, {664, 32}};
-    const std::vector<Vec2> row = PointerMarks(tip, control, spacing, clearance, far);
-    ASSERT_GT(row.size(), 4u);
-    const Vec2 last = row.back();
-    // A neighbouring button under the last two marks, and a label whose band reaches them but whose letters end short.
-    const Rect neighbour{{last.x - 40, -30}, {last.x + 5, 30}};
-    const Rect band{{last.x - 60, -12}, {last.x + 15, 12}};
-    const Rect letters{{last.x - 60, -8}, {last.x - 30, 8}};
+    const Rect kept = control.Inset({-clearance, -clearance, -clearance, -clearance});
+    const Vec2 meets = PointerMarks(tip, control, spacing, clearance, far).back();
+    ASSERT_EQ(meets, Vec2(kept.min.x, 0));
+    const Rect neighbour{{meets.x - 40, -30}, {meets.x + 5, 30}};
+    const Rect letters{{meets.x - 60, -40}, {meets.x + 15, 10}};
+    const auto onFrame = [&](Vec2 mark) {
+        const Vec2 nearest = glm::clamp(mark, control.min, control.max);
+        return std::abs(std::max(std::abs(mark.x - nearest.x), std::abs(mark.y - nearest.y)) - clearance) < 0.01f;
+    };
     struct Case {
         const char* name;
         PointerRoom room;
-        bool keepsLast;
+        bool isMoved;
+        bool isShown;
     };
     const Case cases[] = {
-        {"on a neighbouring button", {.shown = {neighbour}, .reach = reach}, true},
-        {"on a label's band", {.shown = {band}, .letters = {letters}, .reach = reach}, true},
-        {"on the label's letters", {.shown = {band}, .letters = {band}, .reach = reach}, false},
+        {"nothing beside the control", {.reach = reach}, false, true},
+        {"a neighbouring button there", {.buttons = {neighbour}, .reach = reach}, true, true},
+        {"letters there", {.kept = {letters}, .reach = reach}, true, true},
+        {"the screen's edge there", {.area = {{-640, -5}, {640, 360}}, .reach = reach}, true, true},
+        {"no free place around", {.kept = {control.Inset({-60, -60, -60, -60})}, .reach = reach}, false, false},
     };
     for (const Case& c : cases) {
         const std::vector<Vec2> marks = PointerMarks(tip, control, spacing, clearance, far, c.room);
         ASSERT_FALSE(marks.empty()) << c.name;
-        EXPECT_EQ(marks.back() == last, c.keepsLast) << c.name;
-        EXPECT_TRUE(std::ranges::none_of(marks, [&](Vec2 mark) { return mark != last && mark.x > last.x - 50; }))
-            << c.name << ": the marks before the last keep off what shows";
+        const Vec2 last = marks.back();
+        EXPECT_EQ(onFrame(last), c.isShown) << c.name << ": the last beside the control";
+        if (!c.isShown) continue;
+        EXPECT_EQ(last != meets, c.isMoved) << c.name;
+        for (const Rect& thing : c.room.buttons) EXPECT_FALSE(covers(thing, last)) << c.name;
+        for (const Rect& thing : c.room.kept) EXPECT_FALSE(covers(thing, last)) << c.name;
+        // The nearest free place: just past what took the meeting point.
+        EXPECT_LE(glm::distance(last, meets), 40 + reach) << c.name;
+        EXPECT_TRUE(std::ranges::none_of(marks, [&](Vec2 mark) { return kept.Inset({1, 1, 1, 1}).Contains(mark); }))
+            << c.name << ": the way does not cross the control";
+    }
+
+    // The menu's case, as the HUD lays it out. The way to the menu's middle meets its frame on the bag.
+    const Rect menu{{570, 290}, {634, 354}};
+    const Rect bag{{510, 292}, {570, 352}};
+    const Rect mapName{{502.4f, 261}, {591.6f, 281}};
+    const Rect overHead{{307.1f, 205.9f}, {398.6f, 225.9f}};
+    const Rect column{{416, 176}, {458, 218}};
+    const PointerRoom hud{.kept = {mapName, overHead},
+                          .buttons = {menu, bag, {{450, 292}, {510, 352}}, column},
+                          .area = {{-640, -360}, {640, 360}},
+                          .reach = reach};
+    const Vec2 from{184.8f, 146.2f};
+    const float menuClearance = 20.73f;
+    ASSERT_TRUE(covers(bag, PointerMarks(from, menu, spacing, menuClearance, far).back()));
+    const std::vector<Vec2> marks = PointerMarks(from, menu, spacing, menuClearance, far, hud);
+    ASSERT_GT(marks.size(), 10u);
+    const Vec2 last = marks.back();
+    EXPECT_LT(last.y, menu.min.y) << "under the menu";
+    EXPECT_TRUE(last.x >= menu.min.x && last.x <= menu.max.x) << "under the menu";
+    EXPECT_FALSE(covers(bag, last));
+    Vec2 previous = from;
+    for (const Vec2 mark : marks) {
+        EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
+        EXPECT_LE(glm::distance(previous, mark), 1.5f * spacing) << mark.x << "," << mark.y << ": one unbroken row";
+        previous = mark;
     }
 }
 

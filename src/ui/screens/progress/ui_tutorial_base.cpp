@@ -428,12 +428,11 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 const Rect rect = shown.Inset({-room, -room, -room, -room}).Intersection(area);
                 content.push_back(rect);
                 content.push_back(rect);
-                below.shown.push_back(shown);
+                below.buttons.push_back(shown);
             } else if (label && !label->Text().empty()) {
                 // A label is often far wider and taller than its text: the pointer's marks keep off its lines only.
                 for (const Rect& line : LinesOf(const_cast<Label&>(*label))) {
-                    below.shown.push_back(line);
-                    below.letters.push_back(line);
+                    below.kept.push_back(line);
                     const Rect rect = line.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                     if (rect.Empty()) continue;
                     below.lines.push_back(rect);
@@ -441,8 +440,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 }
             } else if ((hasArt || hasTexture) && isHud) {
                 // Over the world a piece of a picture of the HUD, such as a bar over a head, shows as plainly as a
-                // piece of a text, and the pointer's marks keep off it, as off a plate behind a name.
-                below.shown.push_back(shown);
+                // piece of a text.
                 const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                 if (!rect.Empty()) below.lines.push_back(rect);
             } else if (dynamic_cast<const ModelView*>(widget.Get())) {
@@ -503,9 +501,10 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 for (const std::vector<Rect>* things : {&parts.content, &parts.lines}) {
                     for (const Rect& part : *things) whole = whole ? whole->Union(part) : part;
                 }
-                if (whole) below.lines.push_back(*whole);
-                std::ranges::copy(parts.shown, std::back_inserter(below.shown));
-                std::ranges::copy(parts.letters, std::back_inserter(below.letters));
+                if (!whole) continue;
+                below.lines.push_back(*whole);
+                // The pointer's marks keep off the whole of it as it shows, plate and bars, not only the letters.
+                below.kept.push_back(whole->Inset({edge, edge, edge, edge}));
             }
         }
     }
@@ -595,8 +594,8 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
 }
 
 // The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
-// tip, over the shade, to just short of the control, leaving out those that would lie on a text or a button on the way;
-// the last, beside the control, keeps off letters only.
+// tip, over the shade and the pictures and buttons below, to a place beside the control and no other, bending off the
+// texts and the names over heads on the way; the marks point along the way, and the last at the control.
 void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
     if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
@@ -613,12 +612,17 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Ref<Node> screen = place ? place->Parent() : nullptr;
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
     Below below = whole ? ContentBelow(whole->WorldRect()) : Below{};
-    const std::vector<Vec2> places =
-        PointerMarks(tip, control, kPointerSpacing * unit, clearance, far,
-                     {.shown = std::move(below.shown), .letters = std::move(below.letters), .reach = reach});
+    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far,
+                                                  {.kept = std::move(below.kept),
+                                                   .buttons = std::move(below.buttons),
+                                                   .area = whole ? whole->WorldRect() : Rect{},
+                                                   .reach = reach});
     if (places.empty()) return HidePointer();
-    const Vec2 towards = control.Center() - tip;
-    const Quat turn = FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
+    const auto turnedTo = [](Vec2 towards) {
+        return FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
+    };
+    const Quat along = turnedTo(places.back() - tip);
+    const Quat atControl = turnedTo(control.Center() - places.back());
     while (pointer_.size() < places.size()) {
         const Ref<Node> made = Instantiate(pointerMark, &GetNode());
         if (!made) break;
@@ -629,7 +633,7 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
         node.SetActive(index < places.size());
         if (index >= places.size()) continue;
         node.SetPosition({places[index].x, places[index].y, tailNode.Position().z});
-        node.SetLocalRotation(turn);
+        node.SetLocalRotation(index + 1 == places.size() ? atControl : along);
     }
 }
 
@@ -888,22 +892,68 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     const Vec2 towards = control.Center() - tip;
     const float length = glm::length(towards);
     if (length <= 0 || spacing <= 0) return {};
-    const Vec2 way = towards / length;
     const Rect kept = control.Inset({-clearance, -clearance, -clearance, -clearance});
-    const auto [enters, leaves] = Clipped(tip, way, 0, length, kept);
+    const auto [enters, leaves] = Clipped(tip, towards / length, 0, length, kept);
     if (enters >= leaves || enters <= far) return {};
-    const int count = static_cast<int>(std::ceil(enters / spacing));
-    const float step = enters / static_cast<float>(count);
-    std::vector<Vec2> marks;
-    for (int index = 1; index <= count; ++index) {
-        const Vec2 mark = tip + way * (step * static_cast<float>(index));
+    const auto isOn = [&](Vec2 mark, const std::vector<Rect>& things) {
         const Rect covered{mark - Vec2{room.reach}, mark + Vec2{room.reach}};
-        const auto onIt = [&](const Rect& thing) { return thing.Overlaps(covered); };
-        // The last mark, just short of the control, is what shows that the row reaches it: it stands on a button's
-        // picture or a label's band beside the control, only not on letters.
-        const bool isLast = index == count;
-        if (std::ranges::none_of(isLast ? room.letters : room.shown, onIt)) marks.push_back(mark);
+        return std::ranges::any_of(things, [&](const Rect& thing) { return thing.Overlaps(covered); });
+    };
+    const auto isFree = [&](Vec2 mark) {
+        const Rect covered{mark - Vec2{room.reach}, mark + Vec2{room.reach}};
+        const Rect within = room.area.Intersection(covered);
+        if (!room.area.Empty() && (within.min != covered.min || within.max != covered.max)) return false;
+        return !isOn(mark, room.kept);
+    };
+    const auto isFreeBeside = [&](Vec2 mark) { return isFree(mark) && !isOn(mark, room.buttons); };
+    // The last mark: where the way to the middle meets the grown frame, or else the nearest free place along that
+    // frame, tried in steps of a quarter of the mark's reach.
+    const Vec2 meets = tip + towards / length * enters;
+    Vec2 last = meets;
+    const Rect inner = kept.Inset({0.5f, 0.5f, 0.5f, 0.5f});
+    if (!isFreeBeside(meets)) {
+        const float step = std::max(room.reach / 4, 0.5f);
+        std::optional<Vec2> best;
+        const Vec2 corners[] = {kept.min, {kept.max.x, kept.min.y}, kept.max, {kept.min.x, kept.max.y}};
+        for (int side = 0; side < 4; ++side) {
+            const Vec2 from = corners[side];
+            const Vec2 along = corners[(side + 1) % 4] - from;
+            const int count = static_cast<int>(std::ceil(glm::length(along) / step));
+            for (int index = 0; index < count; ++index) {
+                const Vec2 place = from + along * (static_cast<float>(index) / static_cast<float>(count));
+                if (best && glm::distance(place, meets) >= glm::distance(*best, meets)) continue;
+                const float away = glm::distance(tip, place);
+                if (away <= far || !isFreeBeside(place)) continue;
+                const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, inner);
+                if (into < outOf) continue;
+                best = place;
+            }
+        }
+        if (best) last = *best;
     }
+    // The row up to it, each mark bent aside off what it would lie on, by as little as clears it.
+    const Vec2 way = last - tip;
+    const float distance = glm::length(way);
+    const Vec2 aside = Vec2{-way.y, way.x} / distance;
+    const int count = static_cast<int>(std::ceil(distance / spacing));
+    const float bendStep = std::max(room.reach / 4, 0.5f);
+    const auto isFreeOnTheWay = [&](Vec2 mark) { return isFree(mark) && !inner.Contains(mark); };
+    std::vector<Vec2> marks;
+    for (int index = 1; index < count; ++index) {
+        const Vec2 mark = tip + way * (static_cast<float>(index) / static_cast<float>(count));
+        for (float bend = 0; bend <= spacing; bend += bendStep) {
+            if (isFreeOnTheWay(mark + aside * bend)) {
+                marks.push_back(mark + aside * bend);
+                break;
+            }
+            if (isFreeOnTheWay(mark - aside * bend)) {
+                marks.push_back(mark - aside * bend);
+                break;
+            }
+        }
+    }
+    // Where the frame has no free place at all, the row runs on to where its last mark would stand.
+    if (isFreeBeside(last)) marks.push_back(last);
     return marks;
 }
 

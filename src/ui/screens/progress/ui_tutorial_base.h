@@ -99,20 +99,24 @@ struct SpeechFit {
 // box covers as little of the control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
-// What the pointer's marks keep off: the texts and buttons below the page as they show, and the letters of the texts;
-// a mark covers the square within `reach` of its middle.
+// What the pointer's marks keep off: the letters of the texts below the page and the names over heads with their
+// plates and bars; and, for the last mark, which must read as standing at the control and at no other, the buttons as
+// they show. The page draws over the HUD's and the screens' pictures, which the other marks may cross. A mark covers
+// the square within `reach` of its middle; an empty `area` sets no bounds.
 struct PointerRoom {
-    std::vector<Rect> shown;
-    std::vector<Rect> letters;
+    std::vector<Rect> kept;
+    std::vector<Rect> buttons;
+    Rect area;
     float reach = 0;
 };
 
-// A control that stands further from the tail's tip than `far` is shown the way by a row of marks that leads on from
-// the tip straight towards its middle: the marks' middles, evenly spaced no further apart than `spacing`, the last
-// where the way meets the control's frame grown by `clearance`, which keeps the marks off it. None for a nearer
-// control. A mark that would lie on one of the things `shown` is left out, so that the row runs on with a gap there
-// rather than cover them; the last one, which shows that the row reaches the control, is left out only where it would
-// lie on letters.
+// A control that stands further from the tail's tip than `far` is shown the way by a row of marks from the tip to a
+// place beside it: the marks' middles, evenly spaced no further apart than `spacing` along a straight way, the last on
+// the control's frame grown by `clearance`, which keeps the marks off it. None for a nearer control. The last stands
+// where the way towards the control's middle meets that frame, or, where a mark there would lie on something it keeps
+// off or outside the area, at the nearest place along the frame where it lies on neither and which the way reaches
+// without crossing the control; where there is none, it is left out. A mark before it that would lie on something kept
+// bends aside off the way, by no more than `spacing`, and only where no bend clears it is it left out.
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room = {});
 
@@ -149,10 +153,10 @@ private:
         std::vector<Rect> lines;
         std::vector<Rect> texts;
         std::vector<Rect> panels;
-        // The buttons as they show and the lines of the labels' text, and those lines alone, which the pointer's marks
-        // keep off.
-        std::vector<Rect> shown;
-        std::vector<Rect> letters;
+        // The lines of the labels' text and the names over heads, which the pointer's marks keep off, and the buttons
+        // as they show, which the last of them keeps off.
+        std::vector<Rect> kept;
+        std::vector<Rect> buttons;
     };
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
