@@ -1,6 +1,6 @@
 // The party raid: the sandbox starts one for a party, spawns the monsters of each trigger step, moves the step on at
-// the leader's word and tells the whole party. A scripted member reports each kill in party chat, as a member's client
-// would, and a stand-in runs after the leader.
+// the leader's word, tells the whole party and pays each member on the clear. A scripted member reports each kill in
+// party chat, as a member's client would, and a stand-in runs after the leader.
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -11,8 +11,10 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/spawn_tables.h"
 #include "net/protocol/etc_protocol.h"
+#include "net/protocol/item_codes.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/party.h"
 #include "sandbox/features/raid.h"
 #include "sandbox/features/teleports.h"
@@ -95,15 +97,29 @@ void Raid::SpawnStep() {
     }
 }
 
-// The last step's monsters are all down: every member hears of the clear.
+// The last step's monsters are all down: every member is paid the raid's rewards and hears of the clear.
 void Raid::ClearIfDone() {
     if (step_ + 1 < trigger_->max_step) return;
     const std::vector<Npc*> npcs = world.Npcs();
     const bool anyLeft =
         std::ranges::any_of(npcs, [&](const Npc* npc) { return npc->zone == zone_ && !npc->IsDead(); });
     if (anyLeft) return;
-    for (Player* member : party_) member->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_CLEAR).Byte(raidIndex_));
+    for (Player* member : party_) {
+        PayRewards(*member);
+        member->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_CLEAR).Byte(raidIndex_));
+    }
     isCleared_ = true;
+}
+
+// What the result shows: the row's items up to its first empty column.
+void Raid::PayRewards(Player& member) {
+    const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
+    const auto raid = std::ranges::find(raids, raidIndex_, &XML_GameData_raid_dungeonData::index);
+    if (raid == raids.end()) return;
+    for (size_t n = 0; n < raid->reward_item_index.size() && raid->reward_item_index[n] != 0; ++n) {
+        Get<Inventory>().Give(member, raid->reward_item_index[n], raid->reward_item_num[n],
+                              DLL_ITEM_RAID_DUNGEON_REWARD);
+    }
 }
 
 void Raid::EnterQueue(Player& player, PacketReader& request) {

@@ -51,6 +51,7 @@ private:
     void Exit(Player& player, PacketReader& request);
     void SpawnStep();
     void ClearIfDone();
+    void PayRewards(Player& member);
     void TakeInStandIn();
     void KeepUp();
     void Disband();

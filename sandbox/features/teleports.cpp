@@ -18,6 +18,22 @@ Vec3 PositionOf(const XML_GameData_map_teleport& row) {
     return Vec3(row.x, row.y, row.z);
 }
 
+// A paid move is aimed a step beside the one that the player goes to, further beside a wider body: he lands facing it.
+void FaceTheBodyBeside(const World& world, Zone zone, Vec3 spot, float& facing) {
+    constexpr float kBesideReach = 3;
+    const auto reach = [](const Npc& npc) {
+        return kBesideReach + 2 * static_cast<float>(npc.row.attack_volume) / kWireGroundScale;
+    };
+    Npc* body = nullptr;
+    for (Npc* npc : world.Npcs()) {
+        if (npc->zone != zone || npc->IsDead() || npc->DistanceTo(spot) >= reach(*npc)) continue;
+        if (!body || npc->DistanceTo(spot) < body->DistanceTo(spot)) body = npc;
+    }
+    if (body && body->DistanceTo(spot) > 0) {
+        facing = glm::degrees(std::atan2(body->position.x - spot.x, body->position.z - spot.z));
+    }
+}
+
 }  // namespace
 
 Teleports::Teleports(GameServer& gameServer) : Feature(gameServer) {
@@ -75,9 +91,12 @@ void Teleports::RequestPaid(Player& player, PacketReader& request) {
     const int map = request.ReadInt32();
     const Vec3 position = request.ReadPosition();
     const int price = Share(kPaidTeleportPrice, kWhole - player.stats[A_BLUE_DIA_DEC_FOR_NPC_TEL]);
-    if (Table<XML_Map_Table>().Find(map) && Get<Inventory>().Take(player, kBlueDiamond, price)) {
-        Send(player, {map}, position, player.facing);
-    }
+    if (!Table<XML_Map_Table>().Find(map) || !Get<Inventory>().Take(player, kBlueDiamond, price)) return;
+    const Zone zone{map};
+    world.Prepare(zone);
+    float facing = player.facing;
+    FaceTheBodyBeside(world, zone, position, facing);
+    Send(player, zone, position, facing);
 }
 
 void Teleports::RequestForQuest(Player& player, PacketReader& request) {

@@ -102,8 +102,7 @@ Player& World::AddPlayer(Character& character) {
 void World::Arrive(Player& player) {
     Depart(player);
     player.isPresent = true;
-    if (populated_.insert(player.zone).second) {
-        Populate(player.zone);
+    if (Prepare(player.zone)) {
         RefreshSight();
     } else {
         // Only what the newcomer sees and who sees the newcomer can have changed.
@@ -129,6 +128,12 @@ void World::Unobserve(Player& player) {
         if (Actor* actor = Find(oid)) std::erase(actor->observers, &player);
     }
     player.known.clear();
+}
+
+bool World::Prepare(Zone zone) {
+    if (!populated_.insert(zone).second) return false;
+    Populate(zone);
+    return true;
 }
 
 void World::Populate(Zone zone) {

@@ -24,6 +24,8 @@ public:
     // Fills the zone from the spawn table if it is the first there, and shows everyone to everyone.
     void Arrive(Player& player);
     void Depart(Player& player);
+    // Fills the zone from the spawn table unless it has been filled; true when it was filled now.
+    bool Prepare(Zone zone);
 
     // Throws for an unknown NPC index.
     Npc& Spawn(int npcIndex, Zone zone, Vec3 position, float facing = 0);

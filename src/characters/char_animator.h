@@ -261,6 +261,8 @@ public:
         Vec3 pos{};
         // False when `pos` is a portal on the way to another map: reaching it is no arrival.
         bool isFinish = true;
+        // How near `pos` the walk ends: a step, and further from a wide body.
+        float arrivalDistance = 2;
     };
 
     // Stops every routine of quest auto-play. A walk goes on; StopMoveTarget stops it.

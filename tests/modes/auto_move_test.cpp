@@ -14,6 +14,7 @@ constexpr int kHere = 1;
 constexpr int kNext = 3;
 constexpr int kFar = 4;
 constexpr int kGuard = 7;
+constexpr int kBoss = 10;
 
 class AutoMoveTest : public WorldTest {
 protected:
@@ -29,10 +30,12 @@ protected:
         UseTable<TXGameTable::XML_Portal_Table>(R"(
             <portal index="1" map="1"><portal_info><portal_data map="3" pos_x="10"/></portal_info></portal>
             <portal index="3" map="3"><portal_info><portal_data map="1"/><portal_data map="4"/></portal_info></portal>)");
-        UseTable<TXGameTable::XML_Npc_Table>(R"(<npc index="7" map_id="1"/><npc index="8" map_id="4"/>)");
-        // The guard stands at (-5, 0, 5); area 2 is a rectangle whose middle is (5, 0, -5).
+        UseTable<TXGameTable::XML_Npc_Table>(R"(<npc index="7" map_id="1"/><npc index="8" map_id="4"/>
+            <npc index="10" map_id="1" attack_volume="15"/>)");
+        // The guard stands at (-5, 0, 5), the boss at (0, 0, -12); area 2 is a rectangle whose middle is (5, 0, -5).
         UseTable<TXGameTable::XML_Respawn_Table>(R"(<respawn map="1">
             <resp npc="7" resp_type="respt_circle" circle_pos_x="-50" circle_pos_y="50"/>
+            <resp npc="10" resp_type="respt_circle" circle_pos_x="0" circle_pos_y="-120"/>
             <resp npc="9" area_num="2" isarea="1" resp_type="respt_rectangle" left="20" right="80" top="-80" bottom="-20"/>
           </respawn>)");
     }
@@ -58,6 +61,11 @@ TEST_F(AutoMoveTest, WalksToAnNpcOrAnAreaOnThisMapAndArrivesWithinTwoUnits) {
 
     ASSERT_TRUE(controller->MoveNPC(9, kHere, 2));
     EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {5, 0, -5}), 2, 0.1f);
+    EXPECT_TRUE(controller->IsArriveAtTarget);
+
+    // A wide body is walked up to, not into: twice its row's width further short of its spot.
+    ASSERT_TRUE(controller->MoveNPC(kBoss, -1, 0));
+    EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {0, 0, -12}), 5, 0.1f);
     EXPECT_TRUE(controller->IsArriveAtTarget);
 }
 

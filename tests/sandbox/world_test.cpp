@@ -96,6 +96,30 @@ TEST_F(SandboxWorld, AMonsterComesIntoSightAndGoesOutOfIt) {
 }
 
 // A player that leaves is no longer told of anything, and nothing is told of it.
+// A paid move that lands beside a body faces it, on a map that nobody had filled yet too; one to open ground keeps the
+// player's facing.
+TEST_F(SandboxWorld, APaidMoveBesideABodyFacesIt) {
+    constexpr int kChimera = 106;
+    constexpr Zone kCanyon{4};
+    const auto payToGo = [&](Zone zone, Vec3 spot) {
+        game.Get<Inventory>().Give(hero, kBlueDiamond, 30);
+        game.Handle(hero, Packet(C2G_ETC).Byte(ETCP_TELEPORT_CASH).Int32(zone.map).Position(spot));
+        EXPECT_EQ(hero.zone, zone);
+        EXPECT_EQ(hero.position, spot);
+    };
+    const Vec3 bossSpot{96, 0, 36};
+    payToGo(kMeadow, bossSpot + Vec3(4.5f, 0, 0));
+    const Npc& chimera = *game.world.Nearest(hero, kChimera);
+    const Vec3 toBody = chimera.position - hero.position;
+    EXPECT_EQ(hero.facing, glm::degrees(std::atan2(toBody.x, toBody.z)));
+
+    payToGo(kCanyon, bossSpot - Vec3(0, 0, 4.5f));
+    EXPECT_EQ(hero.facing, 0);
+    hero.facing = 45;
+    payToGo(kCanyon, Vec3(40, 0, 60));
+    EXPECT_EQ(hero.facing, 45);
+}
+
 TEST_F(SandboxWorld, APlayerThatLeavesIsForgottenOnBothSides) {
     Player& other = game.AddScriptedPlayer("B");
     const int oid = other.oid;

@@ -4,7 +4,9 @@
 
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
+#include "data/util/item_kinds.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/label.h"
 #include "net/network_send.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/guardians.h"
@@ -16,6 +18,7 @@
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_grade_up.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_levelup.h"
 #include "ui/screens/blacksmith/directions/ui_direction_guardian_register.h"
+#include "ui/screens/guardians/guardian_levels.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_curr_info_view.h"
@@ -360,11 +363,17 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     Tap("Count0");
     EXPECT_TRUE(Sees("11"));
     EXPECT_TRUE(Sees("Lv. 1/30"));
+    const int grade = Guardian(kGoat)->grade;
+    const auto need = [&](int level) {
+        return GuardianLevelThreshold(grade, level) - GuardianLevelThreshold(grade, level - 1);
+    };
+    EXPECT_TRUE(Sees(Format("11 / {0:N0}", need(1)))) << "the bar's figures";
     const std::optional<Vec2> middle = PlaceToTap("Pieces");
     ASSERT_TRUE(middle);
     Drag(*middle, *middle);
     EXPECT_TRUE(Sees("10875")) << "half of what the cap takes";
     EXPECT_TRUE(Sees("Lv. 21/30"));
+    EXPECT_TRUE(Sees(Format("{0:N0} / {1:N0}", 10875 - GuardianLevelThreshold(grade, 20), need(21))));
     Tap("Count2");
     EXPECT_TRUE(Sees("21750")) << "no more than the cap takes";
     EXPECT_TRUE(Sees("Lv. 30/30"));
@@ -558,12 +567,21 @@ TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLi
     Tap("산양 메이 카드");
     WaitFor("더 이상 구매할 수 없는 상품입니다.", 10);
     EXPECT_EQ(Held(kGoatCard), cards + 2);
+    // The cards bought stand at once among those held, and the bag's fill beside them counts them.
+    const Shared<PlayerData> me = LocalPlayer();
+    size_t heldCards = 0;
+    for (const auto& [uid, item] : me->itemList) heldCards += IsGuardianCard(*item) ? 1 : 0;
+    EXPECT_EQ(UIGuardianStore::instance->CurrentItemList.size(), heldCards);
+    EXPECT_EQ(UIGuardianStore::instance->invencountLabel->Text(),
+              Format("{0} / {1}", me->itemList.size(), me->MY_INVENTORY_COUNT));
 
     Tap("Tabs/3");
     EXPECT_FALSE(Sees("산양 메이 카드"));
     Tap("가디언 소환권 5개");
     Tap("Buy");
     WaitUntil([&] { return Held(kTicket) == 5; }, "the tickets");
+    Tap("Tabs/4");
+    EXPECT_TRUE(Sees("가디언 조각 20개")) << "the blue diamonds' tab";
     Tap("Tabs/5");
     EXPECT_TRUE(Sees("가디언 조각 100개"));
 }

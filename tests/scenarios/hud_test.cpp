@@ -38,6 +38,7 @@ namespace {
 
 constexpr int kSlime = 101;
 constexpr int kWolf = 104;
+constexpr int kChimera = 106;
 constexpr int kPriest = 5;
 constexpr int kElder = 1;
 constexpr int kGatekeeper = 7;
@@ -366,6 +367,23 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     WaitUntilInWorld(*this);
     Step(3);
     expectBesideGatekeeper();
+
+    // A boss's wide body puts the player further aside, or he would land inside it, and he faces it.
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/3");
+    WaitFor("Lv.10 초원의 폭군 키메라", 1);
+    Tap(moveButtonOf("[FFAA68]Lv.10 초원의 폭군 키메라[-]"));
+    Tap("ImmediatelyMoveBtn");
+    WaitUntil([] { return LocalPlayer()->nMapID() == 3; }, "the meadow", 5);
+    WaitUntilInWorld(*this);
+    Step(3);
+    const sandbox::Npc& chimera = *Server().world.Nearest(ServerPlayer(), kChimera);
+    const float apart = Distance(Flat(LocalObject()->Position()), Flat(chimera.position));
+    EXPECT_GT(apart, 4.5f);
+    EXPECT_LT(apart, 5.5f);
+    const Vec3 toBody = chimera.position - ServerPlayer().position;
+    EXPECT_NEAR(ServerPlayer().facing, glm::degrees(std::atan2(toBody.x, toBody.z)), 1);
 }
 
 TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {

@@ -520,6 +520,28 @@ TEST_F(PresentationScenario, NoBarLiesUnderThePlayersOwnPanel) {
     EXPECT_GT(name.max.y, frame.min.y - 2 * name.Size().y) << "just below it";
 }
 
+// Two who stand one behind the other under the player's own panel: the farther one's name, which would rise into the
+// panel, goes below the nearer one's instead of onto it.
+TEST_F(PresentationScenario, NamesStackedUnderThePlayersOwnPanelHangBelowItApart) {
+    EnterMeadow();
+    AwaitBody();
+    const Rect frame = UIPlayerInfo::instance->PanelRect();
+    ASSERT_FALSE(frame.Empty());
+    const Vec3 spot = GroundBeneath(Vec2(frame.max.x - 60, frame.min.y));
+    Vec3 away = spot - Camera::Main()->GetNode().Position();
+    away.y = 0;
+    const Shared<ObjectData> near = StrangerAt(spot, "나그네")->objectData;
+    const Shared<ObjectData> far = StrangerAt(spot + glm::normalize(away) * 0.3f, "길손이")->objectData;
+
+    const auto nameOf = [](const ObjectData& data) { return data.gageBar->Find("Name")->Get<Label>()->WorldRect(); };
+    const Rect nearName = nameOf(*near);
+    const Rect farName = nameOf(*far);
+    ASSERT_LT(std::abs(nearName.Center().x - farName.Center().x), nearName.Size().x) << "one behind the other";
+    EXPECT_FALSE(nearName.Overlaps(frame));
+    EXPECT_FALSE(farName.Overlaps(frame));
+    EXPECT_LT(farName.max.y + 6, nearName.min.y) << "the farther name hangs below, a clear gap apart";
+}
+
 // A bar that would fall under the target panel is kept below its frame. The target's own, whose name and health the
 // panel shows, is kept below it too while it only grazes the frame's lower edge, and is not drawn while it would stand
 // deep under the frame.

@@ -14,6 +14,7 @@
 #include "support/game_test.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
@@ -31,6 +32,10 @@ constexpr int kTrialQuest = 6;
 constexpr int kLevelStep = 1;
 constexpr int kDungeonStep = 2;
 constexpr int kTown = 1;
+// One task: five of the canyon's spiders.
+constexpr int kSpiderQuest = 10;
+constexpr int kSpider = 113;
+constexpr int kSpiderCount = 5;
 constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
 
@@ -55,6 +60,21 @@ protected:
     }
 
     void TapTracker() { Tap("QuestList/QuestItem"); }
+
+    // A hero of that level on the spider quest, with the guides of its level and those below played.
+    void EnterOnSpiderQuest(int level) {
+        EnterWorld({.level = level, .hasQuests = true, .prepare = [level](sandbox::Character& hero) {
+                        for (const int guide : {1, 2, 10, 13}) sandbox::GiveGuide(hero, guide, sandbox::kGuideRewarded);
+                        if (level >= 15) sandbox::GiveGuide(hero, 11, sandbox::kGuideRewarded);
+                        sandbox::GiveQuest(hero, kSpiderQuest, 1);
+                    }});
+        WaitUntil([] { return CurrentStep(kSpiderQuest) == 1; }, "the spider quest");
+    }
+
+    void FinishSpiderQuest() {
+        for (int kill = 0; kill < kSpiderCount; ++kill) QuestManager::instance->killMonster(kSpider);
+        WaitUntil([] { return QuestOf(kSpiderQuest)->isComplete; }, "the completion");
+    }
 };
 
 TEST_F(QuestScenario, ANewcomerPlaysTheFirstQuestToItsRewardAndGetsTheNext) {
@@ -239,6 +259,41 @@ TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
     EXPECT_FALSE(UIQuestReward::instance) << "the reward waits for the page";
     UIGameMenu::instance->Close_Window();
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+}
+
+// A quest finished while a tutorial shows waits for it; the tutorial's end brings its guide's reward, and the quest's
+// box follows that one rather than lie over it.
+TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
+    EnterOnSpiderQuest(14);
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 15);
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the challenge guide", 10);
+    WaitFor("확인");
+    Tap("확인");
+    Step(2);
+    FinishSpiderQuest();
+    while (UITutorialBase::instance) {
+        EXPECT_FALSE(UIQuestReward::instance);
+        TapAt({620, 40});
+        Step(2);
+    }
+    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the guide's reward", 10);
+    Step(60);
+    EXPECT_FALSE(UIQuestReward::instance) << "the quest's box waits for the guide's";
+    Tap("OK_Btn");
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
+}
+
+// The show of a new level plays to its end before a quest's box opens over the field.
+TEST_F(QuestScenario, AQuestsBoxWaitsForTheShowOfANewLevel) {
+    EnterOnSpiderQuest(15);
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16);
+    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
+    FinishSpiderQuest();
+    while (UILevelupShow::instance) {
+        EXPECT_FALSE(UIQuestReward::instance) << "the box waits for the show";
+        Step(10);
+    }
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
 }
 
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it

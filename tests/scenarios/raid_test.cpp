@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "modes/dungeons/raid_dungeon.h"
 #include "sandbox/features/combat.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/party.h"
 #include "sandbox/features/raid.h"
@@ -23,6 +24,8 @@ constexpr int kLancer = 1;
 constexpr int kRaid = 1;
 constexpr int kSpearman = 224;
 constexpr int kShade = 225;
+// The normal raid's reward after its empty column.
+constexpr int kPastTheGap = 102;
 
 class RaidScenario : public GameTest {
 protected:
@@ -144,15 +147,22 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     KillAll(kShade);
     WaitUntil([&] { return RaidDungeon::instance->currentStep()->step == 2; }, "the boss's step", 10);
     Wait(1.5);
+    // Killed by nobody, the last ones drop nothing, so all that comes after is the raid's pay.
+    const auto owned = [&](int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); };
+    const int gold = owned(sandbox::kGold);
+    const int blue = owned(sandbox::kBlueDiamond);
+    const int helmets = owned(kPastTheGap);
     for (sandbox::Npc* npc : Server().world.Npcs()) {
-        if (npc->zone == ServerPlayer().zone && !npc->IsDead())
-            Server().Get<sandbox::Combat>().Kill(*npc, &ServerPlayer());
+        if (npc->zone == ServerPlayer().zone && !npc->IsDead()) Server().Get<sandbox::Combat>().Kill(*npc);
     }
     Wait(2.5);
     EXPECT_FALSE(Sees("레이드 성공")) << "the result waits three seconds";
     WaitFor("레이드 성공", 2);
     EXPECT_EQ(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().size(), 2u)
         << "the rewards up to the first empty slot";
+    EXPECT_EQ(owned(sandbox::kGold) - gold, 5000) << "the cleared raid pays what its result shows";
+    EXPECT_EQ(owned(sandbox::kBlueDiamond) - blue, 20);
+    EXPECT_EQ(owned(kPastTheGap), helmets) << "nothing past the empty slot";
 
     Tap("RaidResultOk");
     WaitUntil([&] { return ServerPlayer().zone.map != 201; }, "the way out", 10);

@@ -3,6 +3,7 @@
 
 #include "data/records/connect_reward_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "sandbox/features/achievements.h"
 #include "sandbox/features/attendance.h"
@@ -244,6 +245,8 @@ TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsCleared
     // The list holds the last mission first: the snowman at the bottom, with the first box.
     const Ref<Node> snowballBox = &page->itemicon.at(1)->GetNode();
     EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::GLOW_YELLOW]->ActiveSelf()) << "its reward waits";
+    EXPECT_EQ(page->itemCaptions.at(1)->Text(), page->event_list.at(1)->nameLabel->Text()) << "each box names its row";
+    EXPECT_EQ(page->itemCaptions.at(0)->Text(), page->event_list.at(0)->nameLabel->Text());
 
     const int potions = sandbox::Inventory::Count(Hero(), 15002);
     Tap(page->event_list.at(1)->GetNode().FindInTree("Claim").Get());

@@ -444,7 +444,20 @@ TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPass
     Step(2);
     EXPECT_EQ(TutorialStep(), 2);
     EXPECT_TRUE(Find("PassivePage")->Active());
-    Next(2);
+    // The words about the detail stand beside it, clear of the row below it with the unspent points and the cost.
+    const auto expectPointsShown = [] {
+        const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+        const Ref<Node> row = UISkill::instance->SkillPointLabel()->GetNode().Parent();
+        for (const Ref<Label>& label : row->GetAllInTree<Label>()) {
+            if (label->Text().empty()) continue;
+            const Rect text = label->WorldRect();
+            EXPECT_FALSE(text.Overlaps(box.Bg->WorldRect()) || text.Overlaps(box.npcIcon->WorldRect()))
+                << label->Text() << " at step " << TutorialStep();
+        }
+    };
+    Next();
+    expectPointsShown();
+    Next();
     EXPECT_EQ(TutorialStep(), 4);
     EXPECT_EQ(Shown("LevelUp"), UISkill::instance->SkillCostLabel()->Text());
     // The copy of the cost lies over the screen's, and the copy of the button reads as the screen's does for a passive
@@ -457,7 +470,21 @@ TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPass
     Tap("PressLevelUp");
     WaitUntil([&] { return LocalPlayer()->PassiveSkillList.Find(passive) != nullptr; }, "the passive skill");
     EXPECT_EQ(TutorialStep(), 5);
-    Next(2);
+    expectPointsShown();
+    Next();
+    // The last word, which frames nothing, keeps off the screen's buttons while the screen still shows.
+    const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+    int buttons = 0;
+    for (const Ref<Button>& button : UISkill::instance->GetNode().GetAllInTree<Button>()) {
+        const Ref<Widget> shown = button->GetNode().Get<Widget>();
+        if (!button->GetNode().Active() || !shown || shown->WorldRect().Empty()) continue;
+        ++buttons;
+        EXPECT_FALSE(shown->WorldRect().Overlaps(box.Bg->WorldRect()) ||
+                     shown->WorldRect().Overlaps(box.npcIcon->WorldRect()))
+            << button->GetNode().Name() << " under the guide";
+    }
+    EXPECT_GT(buttons, 5);
+    Next();
     TakeReward();
     EXPECT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active()) << "its last step closes the screens";
 }

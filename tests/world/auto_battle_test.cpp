@@ -61,5 +61,28 @@ TEST_F(AutoBattleTest, AClassWithoutACombo) {
     EXPECT_FALSE(controller->IsRunningAttack());
 }
 
+TEST_F(AutoBattleTest, LetsGoOfATalkPartnerForTheNearestEnemy) {
+    const Shared<ObjectData> craftsman = AddMonster(10, {0, 0, 1});
+    craftsman->isMonster = false;
+    craftsman->isNPC = true;
+    controller->SetUserSelectTargetData(craftsman);
+
+    controller->SetActiveAuto(true);
+    Step(3);
+    EXPECT_EQ(controller->targetData(), nullptr) << "nothing else is near, so it stands";
+    EXPECT_EQ(controller->userSelectTargetData(), nullptr);
+    EXPECT_FALSE(controller->IsRunningAttack());
+
+    const Shared<ObjectData> monster = AddMonster(11, {0, 0, 3});
+    controller->SetUserSelectTargetData(craftsman);
+    Step(3);
+    EXPECT_EQ(controller->targetData(), monster);
+
+    controller->SetActiveAuto(false);
+    controller->SetUserSelectTargetData(craftsman);
+    controller->CheckTarget();
+    EXPECT_EQ(controller->targetData(), craftsman) << "without auto battle a tap still picks her";
+}
+
 }  // namespace
 }  // namespace halcyra::test

@@ -17,7 +17,6 @@
 namespace halcyra {
 namespace {
 
-constexpr float kArrivalDistance = 2;
 constexpr float kTargetSnapDistance = 2;
 constexpr int kFirstMap = 1;
 // Where a walk to a collectible on a map that the portal table does not reach heads: the exits of the first town and
@@ -45,6 +44,12 @@ Vec2 GroundPointOf(const TXGameTable::XML_Respawn_Npc& spawn) {
     return {FromTenths(float(spawn.circle_pos_x)), FromTenths(float(spawn.circle_pos_y))};
 }
 
+// A walk to someone ends a step short of the spot where he stands, and a wider body, such as a boss's, further short of
+// it, or the walker would end inside that body.
+float ArrivalDistanceTo(const TXGameTable::XML_Npc& npc) {
+    return CharAnimator::moveInfo{}.arrivalDistance + 2 * FromTenths(static_cast<float>(npc.attack_volume));
+}
+
 }  // namespace
 
 bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
@@ -57,6 +62,8 @@ bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
         info.isFinish = false;
     } else if (!GetNpcPos(currentMap, npcNum, info.pos, areaNum)) {
         return false;
+    } else if (npc && areaNum == 0) {
+        info.arrivalDistance = ArrivalDistanceTo(*npc);
     }
     StartMoveToTarget(info);
     return true;
@@ -151,7 +158,7 @@ Routine CharAnimator::MoveToTarget(moveInfo info) {
     agent.SetPath(std::move(path));
     agent.speed = RunSpeed();
 
-    while (target != kZero && CommonUtil::Distance2D(node.Position(), target) > kArrivalDistance) {
+    while (target != kZero && CommonUtil::Distance2D(node.Position(), target) > info.arrivalDistance) {
         if (WalkIsBlocked()) {
             agent.SetEnabled(false);
             runningAutoMove = false;

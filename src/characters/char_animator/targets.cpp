@@ -99,6 +99,8 @@ void CharAnimator::CheckTarget() {
     if (const Shared<ObjectData> picked = userSelectTargetData()) SetTargetData(picked);
     if (objData->HasBuffState(BSF_CHAOS)) clearTarget();
     DropForbiddenTarget();
+    // A character tapped for a talk stays picked, but auto battle does not spend itself on someone it cannot hurt.
+    if (const Shared<ObjectData> target = targetData(); isActiveAuto_ && target && target->isNPC) DropTarget();
 
     if (!targetData()) {
         const float range = Network_Send::instance->singleMode() ? std::numeric_limits<float>::max()

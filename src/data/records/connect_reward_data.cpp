@@ -121,6 +121,11 @@ Routine ConnectRewardData::CheckDayRewardTime() {
     }
 }
 
+double ConnectRewardData::SecondsConnected() const {
+    if (dayRewardInfoList.empty()) return clientTimeCount;
+    return serverTimeCount + (ServerNow() - dayRewardInfoList.front().rewardStartTime).TotalSeconds();
+}
+
 bool ConnectRewardData::GetOneDayShow() const {
     return Settings::instance->GetInt(kHiddenOnKey) == Today();
 }

@@ -41,6 +41,8 @@ public:
     // Whether the player has hidden the attendance popup for today.
     bool GetOneDayShow() const;
     void SetOneDayShow(bool isHidden);
+    // The seconds connected today as the server counts them: its count at the last answer and the time since.
+    double SecondsConnected() const;
 
     bool isCharacterConnect = false;  // the popup has been opened for this character
     bool isOpenConnectReward = false;

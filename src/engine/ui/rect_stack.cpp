@@ -1,5 +1,6 @@
 #include "engine/ui/rect_stack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -44,7 +45,7 @@ bool Covers(const Rect& one, const Rect& other, float leastWidth) {
 
 }  // namespace
 
-void StackRects(std::vector<Rect>& rects, float leastWidth, float gap,
+void StackRects(std::vector<Rect>& rects, float leastWidth, float gap, const StackFrames& frames,
                 const std::function<void(size_t index, float rise)>& risen) {
     // Indices of the rectangles already placed, by the squares that they touch, each list in rising order.
     std::unordered_map<uint64_t, std::vector<size_t>> squares;
@@ -84,15 +85,40 @@ void StackRects(std::vector<Rect>& rects, float leastWidth, float gap,
         return first;
     };
 
+    const auto frameCrossed = [&](const Rect& rect) {
+        return std::ranges::find_if(frames.rects, [&](const Rect& frame) { return frame.Overlaps(rect); });
+    };
+    const auto moved = [](const Rect& rect, float rise) {
+        return Rect{rect.min + Vec2(0, rise), rect.max + Vec2(0, rise)};
+    };
+
     for (size_t i = 0; i < rects.size(); ++i) {
         Rect& rect = rects[i];
+        const Rect start = rect;
         // Each rise clears one rectangle and may meet another earlier one, never the same one again.
         for (size_t rises = 0; rises < i; ++rises) {
             const size_t below = firstBelow(rect, i);
             if (below == kNone) break;
             const float rise = rects[below].max.y + gap - rect.min.y;
-            rect = {rect.min + Vec2(0, rise), rect.max + Vec2(0, rise)};
+            rect = moved(rect, rise);
             risen(i, rise);
+        }
+        if (frameCrossed(rect) != frames.rects.end()) {
+            // Only ever down: each fall leaves one frame or rectangle wholly above, never to be met again.
+            Rect fallen = start;
+            for (size_t falls = 0; falls <= i + frames.rects.size(); ++falls) {
+                float edge = 0;
+                if (const auto frame = frameCrossed(fallen); frame != frames.rects.end()) {
+                    edge = frame->min.y - frames.gap;
+                } else if (const size_t below = firstBelow(fallen, i); below != kNone) {
+                    edge = rects[below].min.y - gap;
+                } else {
+                    break;
+                }
+                fallen = moved(fallen, edge - fallen.max.y);
+            }
+            risen(i, fallen.min.y - rect.min.y);
+            rect = fallen;
         }
         place(i);
     }

@@ -8,6 +8,7 @@
 #include "base/checked.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/rect_stack.h"
 
 namespace halcyra {
 
@@ -144,7 +145,14 @@ private:
     // A bar in sight is only noted, with its place over the head, and moved there by StackBars.
     void PlaceBar(GageInfo& gage, const ObjectData& data);
     void StackBars();
-    void KeepBarsOffTopFrames() const;
+    // The frames that the bars keep below, with the screen's top edge among them, and the targets whose names and
+    // health the target panels show.
+    struct TopFrames {
+        StackFrames frames;
+        float screenTop = 0;
+        std::vector<const ObjectData*> shownAbove;
+    };
+    TopFrames FindTopFrames() const;
     // The HUD's target panels, found once for each HUD, since a walk of its tree every frame cost as much as the bars.
     const std::vector<Ref<UITargetInfo>>& TargetPanels() const;
     void NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data,
@@ -168,6 +176,7 @@ private:
     // What the stacking reads of a bar is noted when it is placed, while its records are at hand: read again after
     // the walk of a large crowd, each was a miss of its own.
     struct PlacedBar {
+        const ObjectData* owner;
         bool isOwn;
         // Of the body from the camera.
         float distance;

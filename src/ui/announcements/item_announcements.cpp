@@ -125,6 +125,13 @@ void CollectInPopup(UIGame& hud, const ItemList& items) {
     if (hud.itemOverUsingCount < 1) UIPopupReceive::instance->SetItemList();
 }
 
+// The guardian store lists the cards held beside the bag's fill, which counts every item.
+void TellGuardianStore(const ItemData& item) {
+    if (!UIGuardianStore::instance) return;
+    if (IsGuardianCard(item)) return UIGuardianStore::instance->SetInvenotryItemList();
+    UIGuardianStore::instance->UpdateUIInvenCount();
+}
+
 }  // namespace
 
 void OnRecvMoney() {
@@ -137,6 +144,7 @@ void OnRecvMoney() {
 void Arrived(const ItemData& item) {
     if (item.maintype == INVEN_TAB_TYPE::MONEY) OnRecvMoney();
     if (UIInventory::instance) UIInventory::instance->RefrestUIEquip();
+    if (item.maintype != INVEN_TAB_TYPE::MONEY) TellGuardianStore(item);
     if (item.maintype == INVEN_TAB_TYPE::COSTUME && UICostume::instance) UICostume::instance->RefreshItem(item.itemUID);
 }
 
@@ -158,7 +166,11 @@ void Removed(const ItemData& item, INVEN_TAB_TYPE tab, int64_t itemUID) {
     TellTowerTickets(item);
     if (IsPotion(item)) PickNextPotions();
     TellGuardianCounts(item);
-    if (IsGuardianCard(item)) TellCardLists();
+    if (IsGuardianCard(item)) {
+        TellCardLists();
+    } else if (item.maintype != INVEN_TAB_TYPE::MONEY && UIGuardianStore::instance) {
+        UIGuardianStore::instance->UpdateUIInvenCount();
+    }
     OnRecvMoney();
 }
 

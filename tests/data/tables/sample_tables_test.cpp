@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/xml.h"
+#include "data/tables/achievement_table.h"
 #include "data/tables/buff_table.h"
 #include "data/tables/files/binary_form.h"
 #include "data/tables/files/xml_binder.h"
@@ -360,6 +361,24 @@ TEST_F(SampleReferences, AGradeUpNeverMakesAGuardianWeaker) {
         }
     }
     EXPECT_GE(gradeUps, 5);
+}
+
+// An amount of money comes in one jump, and a count that jumps past its goal is only reported for rows marked as
+// money; unmarked, one large buy would leave the goal passed and never claimable.
+TEST_F(SampleReferences, AchievementsThatCountMoneyAreMarkedAsMoney) {
+    const auto items = tables.Get<XML_Item_Table>();
+    int moneyRows = 0;
+    for (const XML_Achievement& row : tables.Get<XML_Achievement_Table>()->achievement) {
+        const auto type = static_cast<ACHIEVEMENT_TYPE>(row.achievement_type);
+        if (type != ACHIEVEMENT_TYPE::MONEY_MINUS && type != ACHIEVEMENT_TYPE::MONEY_PLUS) continue;
+        for (const auto& step : row.Steps()) {
+            const auto item = items->Find(step.need_index);
+            if (!item || item->main_type != "ic_money") continue;
+            ++moneyRows;
+            EXPECT_EQ(row.money_type, 1) << "achievement " << row.index << " step " << step.step;
+        }
+    }
+    EXPECT_GE(moneyRows, 1);
 }
 
 }  // namespace

@@ -100,14 +100,26 @@ TEST_F(ShopTest, ARowCountsWhatIsLeftOfItsLimitAndWaitsOutItsReBuyTime) {
     EXPECT_EQ(Draw(single, 1, 90), std::pair(std::string("1 / 1"), true));
     EXPECT_FALSE(row->soldOutVeil->ActiveSelf()) << "a reused row is on sale again";
 
+    // The wait veils the goods and stays clear of the level condition, which the row names as well.
     XML_Store_Goods waiting;
     waiting.index = 9003;
+    waiting.level = 10;
     waiting.re_buy_time = 60;
     EXPECT_FALSE(Draw(waiting, 1, 20).second) << "the countdown runs";
     EXPECT_TRUE(Sees("남은시간 40초"));
+    EXPECT_TRUE(row->soldOutVeil->ActiveSelf());
+    const auto textRect = [&](std::string_view piece) {
+        for (const Ref<Label>& label : row->GetNode().GetAllInTree<Label>()) {
+            if (label->Text().find(piece) != std::string::npos) return label->WorldRect();
+        }
+        return Rect{};
+    };
+    ASSERT_FALSE(textRect("레벨 이상 구매").Empty());
+    EXPECT_TRUE(textRect("남은시간").Intersection(textRect("레벨 이상 구매")).Empty());
     Wait(41);
     EXPECT_FALSE(row->currRoutine);
     EXPECT_FALSE(Sees("남은시간"));
+    EXPECT_FALSE(row->soldOutVeil->ActiveSelf()) << "on sale again";
 }
 
 // Rows are reused, so a picture that stepped aside for one goods' tape is whole again for goods without one.

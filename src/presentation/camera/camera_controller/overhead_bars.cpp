@@ -1,12 +1,13 @@
 // The names and gauges over the heads of the world's objects.
 
 #include <algorithm>
+#include <limits>
 
 #include "base/slots.h"
 #include "characters/char_animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_stack.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/world_follower.h"
@@ -153,53 +154,6 @@ void CameraController::ShowObjInfo() {
         if (barsBound_[index] && !objectInfoList_[index]->ownerGObj) FreeBar(*objectInfoList_[index]);
     }
     StackBars();
-    KeepBarsOffTopFrames();
-}
-
-// The frames at the top of the HUD, the player's own panel, the target panel and the mode clock, draw over the bars. A
-// bar half under one reads as a fault, so it is kept below the frames it would cross. The one exception is the bar of
-// the one the target panel shows, whose name and health read there: it is not drawn when keeping it below would move it
-// down by more than its own height, where it would no longer read as standing over that one's head.
-void CameraController::KeepBarsOffTopFrames() const {
-    if (!UIGame::instance) return;
-    std::vector<Rect> frames;
-    std::vector<const ObjectData*> shownAbove;
-    for (const Ref<UITargetInfo>& panel : TargetPanels()) {
-        if (!panel || !panel->GetNode().Active()) continue;
-        const Rect shown = panel->ShownRect();
-        if (shown.Empty()) continue;
-        frames.push_back(shown);
-        if (const Shared<ObjectData> target = panel->curTarget()) shownAbove.push_back(&*target);
-    }
-    if (const Ref<UIPlayerInfo> own = UIPlayerInfo::instance) {
-        if (const Rect shown = own->PanelRect(); !shown.Empty()) frames.push_back(shown);
-    }
-    const Ref<UITimeCounter> clock = UITimeCounter::instance;
-    if (clock && clock->GetNode().Active()) frames.push_back(clock->Get<Widget>()->WorldRect());
-    if (frames.empty()) return;
-
-    for (const auto& [oid, data] : ObjectManager::instance->objectList()) {
-        if (data->isObject || !data->gageBar || !data->gameObject || !data->gageInfo) continue;
-        const GageInfo& gage = *data->gageInfo;
-        if (gage.ownerGObj != data->gameObject || gage.shown.name != true) continue;
-        Rect rect = ShownRectOf(gage);
-        const bool isShownAbove = std::ranges::find(shownAbove, &*data) != shownAbove.end();
-        float drop = 0;
-        bool crosses = false;
-        // A drop under one frame may meet another lower one; each frame is passed once.
-        for (size_t pass = 0; pass < frames.size(); ++pass) {
-            const auto frame = std::ranges::find_if(frames, [&](const Rect& one) { return one.Overlaps(rect); });
-            if (frame == frames.end()) break;
-            crosses = true;
-            const float step = rect.max.y - (frame->min.y - kFrameGap);
-            rect = {rect.min - Vec2(0, step), rect.max - Vec2(0, step)};
-            drop += step;
-        }
-        if (!crosses) continue;
-        Node& bar = *data->gageBar;
-        const bool isHidden = isShownAbove && drop > rect.Size().y;
-        bar.SetPosition(isHidden ? Vec3(kOutOfSight, 0) : bar.Position() - Vec3(0, drop, 0));
-    }
 }
 
 const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
@@ -211,8 +165,37 @@ const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
     return targetPanels_;
 }
 
+// The frames at the top of the HUD, the player's own panel, the target panel and the mode clock, draw over the bars,
+// and so would the screen's top edge cut them. A bar half under one reads as a fault, so it is kept below the frames it
+// would cross. The one of the target panel's target is found here too: its name and health read there.
+CameraController::TopFrames CameraController::FindTopFrames() const {
+    TopFrames found;
+    // A bar that would stand wholly above the screen is out of sight like one behind the camera, and stays there.
+    const Vec2 corner = kLayoutSize / 2.0f;
+    found.screenTop = corner.y;
+    found.frames.rects.push_back({{-corner.x, corner.y}, {corner.x, std::numeric_limits<float>::max()}});
+    found.frames.gap = kFrameGap;
+    if (!UIGame::instance) return found;
+    for (const Ref<UITargetInfo>& panel : TargetPanels()) {
+        if (!panel || !panel->GetNode().Active()) continue;
+        const Rect shown = panel->ShownRect();
+        if (shown.Empty()) continue;
+        found.frames.rects.push_back(shown);
+        if (const Shared<ObjectData> target = panel->curTarget()) found.shownAbove.push_back(&*target);
+    }
+    if (const Ref<UIPlayerInfo> own = UIPlayerInfo::instance) {
+        if (const Rect shown = own->PanelRect(); !shown.Empty()) found.frames.rects.push_back(shown);
+    }
+    const Ref<UITimeCounter> clock = UITimeCounter::instance;
+    if (clock && clock->GetNode().Active()) found.frames.rects.push_back(clock->Get<Widget>()->WorldRect());
+    return found;
+}
+
 // Where two characters stand one behind the other on screen, the farther one's bar rises above the nearer ones', so
-// that no name lies over another. The player's own bar keeps its place over its head, and so does the nearest.
+// that no name lies over another; one that would rise into a top frame, or stands under one, goes below it and below
+// the bars that it meets on the way down. The player's own bar keeps its place over its head, and so does the
+// nearest, unless they stand under a frame. The bar of the one the target panel shows is not drawn where it would
+// come down by more than its own height, where it would no longer read as standing over that one's head.
 void CameraController::StackBars() {
     // Taken out of the member while the bars are moved, and its room handed back after.
     std::vector<PlacedBar> placed;
@@ -220,17 +203,38 @@ void CameraController::StackBars() {
     std::ranges::stable_sort(placed, [](const PlacedBar& one, const PlacedBar& other) {
         return std::pair(!one.isOwn, one.distance) < std::pair(!other.isOwn, other.distance);
     });
-    std::vector<Rect> rects;
-    rects.reserve(placed.size());
-    for (const PlacedBar& bar : placed) {
-        rects.push_back({bar.rect.min - Vec2(kNameSpace, 0), bar.rect.max + Vec2(kNameSpace, 0)});
-    }
-    // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its parts
-    // as moved, and a bar that stands where it stood in the last frame is not moved at all.
+    TopFrames top = FindTopFrames();
+    // Frames are met by what a bar shows, not by the word's space on either side of it.
+    for (Rect& frame : top.frames.rects) frame = {frame.min + Vec2(kNameSpace, 0), frame.max - Vec2(kNameSpace, 0)};
+
     std::vector<float> rises(placed.size(), 0);
-    StackRects(rects, kLeastCoveredWidth, kStackedBarGap, [&](size_t index, float rise) { rises[index] += rise; });
+    std::vector<bool> isHidden(placed.size(), false);
+    std::vector<size_t> stacked;
+    std::vector<Rect> rects;
+    // A second round only when a target's bar is taken out, since the others may have made room for it.
+    for (bool again = true; again;) {
+        again = false;
+        stacked.clear();
+        rects.clear();
+        for (size_t index = 0; index < placed.size(); ++index) {
+            const Rect& shown = placed[index].rect;
+            if (isHidden[index] || shown.min.y >= top.screenTop) continue;
+            stacked.push_back(index);
+            rects.push_back({shown.min - Vec2(kNameSpace, 0), shown.max + Vec2(kNameSpace, 0)});
+        }
+        // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its
+        // parts as moved, and a bar that stands where it stood in the last frame is not moved at all.
+        std::ranges::fill(rises, 0.0f);
+        StackRects(rects, kLeastCoveredWidth, kStackedBarGap, top.frames,
+                   [&](size_t index, float rise) { rises[stacked[index]] += rise; });
+        for (const size_t index : stacked) {
+            const bool isTarget = std::ranges::find(top.shownAbove, placed[index].owner) != top.shownAbove.end();
+            if (isTarget && -rises[index] > placed[index].rect.Size().y) again = isHidden[index] = true;
+        }
+    }
     for (size_t index = 0; index < placed.size(); ++index) {
-        placed[index].bar->SetPosition(placed[index].place + Vec3(0, rises[index], 0));
+        const Vec3 place = isHidden[index] ? Vec3(kOutOfSight, 0) : placed[index].place + Vec3(0, rises[index], 0);
+        placed[index].bar->SetPosition(place);
     }
     placed.clear();
     if (placedBars_.empty()) placedBars_.swap(placed);
@@ -339,7 +343,8 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
         const Vec3 over(*place - Vec2(0, bare), 0);
         const Vec2 shift(over - bar.Position());
         const Rect shown = ShownRectOf(gage);
-        placedBars_.push_back({data.IsLocalPlayer(),
+        placedBars_.push_back({&data,
+                               data.IsLocalPlayer(),
                                glm::distance(camera_->GetNode().Position(), data.gameObject->Position()),
                                &bar,
                                over,

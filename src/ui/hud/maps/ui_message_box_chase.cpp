@@ -1,10 +1,12 @@
 #include "ui/hud/maps/ui_message_box_chase.h"
 
 #include "characters/char_animator.h"
+#include "characters/walking.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/util/price_reduction.h"
 #include "data/util/system_text.h"
@@ -56,16 +58,19 @@ Vec2 AcrossTheView() {
 }
 
 // The middle of a spawn area is where the townsperson stands: the player arrives a step short of it, beside it as the
-// camera sees them, so that neither hides the other, on the side he comes from when he is on that map already.
-Vec2 BesideNpc(Vec2 npc, const Shared<ObjectData>& self) {
+// camera sees them, so that neither hides the other, on the side he comes from when he is on that map already. A wider
+// body, such as a boss's, takes him further aside, or he would land inside it.
+Vec2 BesideNpc(int npcIndex, Vec2 npc, const Shared<ObjectData>& self) {
     constexpr float kStep = 1.8f;
+    const auto row = GetTable<XML_Npc_Table>()->Find(npcIndex);
+    const float step = kStep + (row ? 2 * FromTenths(static_cast<float>(row->attack_volume)) : 0);
     Vec2 away = AcrossTheView();
     const Shared<PlayerData> player = LocalPlayer();
     if (self && self->gameObject && player && player->nMapID() == SelectedMap()) {
         const Vec2 from = Vec2(self->gameObject->Position().x, self->gameObject->Position().z) - npc;
         if (glm::dot(from, away) < 0) away = -away;
     }
-    return npc + away * kStep;
+    return npc + away * step;
 }
 
 }  // namespace
@@ -147,7 +152,7 @@ void UIMessageBox_Chase::ClickImmediatelyMove() {
     }
     if (UIGame::instance) UIGame::instance->ReleaseAutoBtn();
     const float height = self && self->gameObject ? self->gameObject->LocalPosition().y : 0;
-    const Vec2 spot = BesideNpc(*place, self);
+    const Vec2 spot = BesideNpc(npcID, *place, self);
     Network_Send::instance->C2G_CashTeleport(SelectedMap(), Vec3(spot.x, height, spot.y));
     CloseEverything();
 }

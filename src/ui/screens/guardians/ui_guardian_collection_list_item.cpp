@@ -21,10 +21,12 @@ bool IsNew(int collection) {
     return UIGame::instance && std::ranges::count(UIGame::instance->newCollectionList, collection) > 0;
 }
 
-// The guardian selected in the book, when the book is open.
+// The guardian selected in the book, or the one it had selected when the collections opened over it.
 int SelectedGuardian() {
     const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
-    return page && page->selectItem && page->selectItem->guardianData ? page->selectItem->guardianData->index : 0;
+    if (page && page->selectItem && page->selectItem->guardianData) return page->selectItem->guardianData->index;
+    const Ref<UIGuardianCollectionPage> collections = UIGuardianCollectionPage::instance;
+    return collections ? collections->bookGuardian : 0;
 }
 
 }  // namespace

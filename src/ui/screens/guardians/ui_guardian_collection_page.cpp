@@ -119,6 +119,7 @@ void UIGuardianCollectionPage::Describe(Type<UIGuardianCollectionPage>& type) {
     type.Field("viewTabs", &Page::viewTabs);
     type.Field("ListPage", &Page::ListPage);
     type.Field("OptionPage", &Page::OptionPage);
+    type.Field("optionTab", &Page::optionTab).Optional();
     type.Field("nonskillPopup", &Page::nonskillPopup);
     type.Field("skillPopup", &Page::skillPopup);
     type.Field("statusLabels", &Page::statusLabels);
@@ -201,6 +202,7 @@ void UIGuardianCollectionPage::Open() {
     SelectItem(nullptr);
     const size_t complete = clearList.size();
     countLabel->SetText(Format("현재 획득 컬랙션\n{0} / {1}", complete, dataList.size()));
+    if (optionTab) optionTab->NonActive();
     curViewNum = 0;
     for (const Ref<UITabBase>& tab : viewTabs) tab->tabnum == 0 ? tab->Active() : tab->NonActive();
 }
@@ -211,8 +213,10 @@ void UIGuardianCollectionPage::resetGuardianList() {
     clearList.clear();
     nonClearList.clear();
     const Ref<UIGuardianInfoPage> book = UIGuardianInfoPage::instance;
-    const int selected =
-        book && book->selectItem && book->selectItem->guardianData ? book->selectItem->guardianData->index : 0;
+    if (book && book->selectItem && book->selectItem->guardianData) {
+        bookGuardian = book->selectItem->guardianData->index;
+    }
+    const int selected = bookGuardian;
     for (const Collection& row : rows) {
         if (selected != 0 && Names(row, selected)) dataList.push_back(&row);
     }
@@ -415,8 +419,7 @@ void UIGuardianCollectionPage::OpenHaveTab() {
         }
         return;
     }
-    ListPage->SetActive(true);
-    OptionPage->SetActive(false);
+    ShowOptionPage(false);
     offset = 1;
     SetList(0);
     ShowPageLabel();
@@ -430,8 +433,7 @@ void UIGuardianCollectionPage::CloseHaveTab() {
 
 void UIGuardianCollectionPage::clickgradeTab(Ref<UITabBase> tab) {
     if (!tab || tab->tabnum == curGradeTabNum) return;
-    OptionPage->SetActive(false);
-    ListPage->SetActive(true);
+    ShowOptionPage(false);
     curGradeTabNum = tab->tabnum;
     ShowGradeTabs();
     offset = 1;
@@ -448,13 +450,8 @@ void UIGuardianCollectionPage::ClickViewTab(Ref<UITabBase> tab) {
 }
 
 void UIGuardianCollectionPage::ClickOptionTab() {
-    if (!OptionPage->ActiveSelf()) {
-        OptionPage->SetActive(true);
-        ListPage->SetActive(false);
-        return;
-    }
-    OptionPage->SetActive(false);
-    ListPage->SetActive(true);
+    if (!OptionPage->ActiveSelf()) return ShowOptionPage(true);
+    ShowOptionPage(false);
     offset = 1;
     SetList(0);
     ShowPageLabel();
@@ -485,6 +482,12 @@ void UIGuardianCollectionPage::ShowCompletionFilter(int tab) {
 
 void UIGuardianCollectionPage::ShowGradeTabs() {
     for (const Ref<UITabBase>& tab : gradeTabs) tab->tabnum == curGradeTabNum ? tab->Active() : tab->NonActive();
+}
+
+void UIGuardianCollectionPage::ShowOptionPage(bool shown) {
+    OptionPage->SetActive(shown);
+    ListPage->SetActive(!shown);
+    if (optionTab) shown ? optionTab->Active() : optionTab->NonActive();
 }
 
 void UIGuardianCollectionPage::ShowEveryTick() {

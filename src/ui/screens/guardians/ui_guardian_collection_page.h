@@ -98,6 +98,9 @@ public:
     int curTabNum = 0;
     int curGradeTabNum = 0;
     int curViewNum = 0;
+    // The guardian chosen in the book when the page opened: the book closes under the page, and its choice still
+    // picks the rows drawn in the brighter colours and the order of the list.
+    int bookGuardian = 0;
     std::vector<int> optionindexList;
     std::vector<Ref<UIGuardianCollection_OptionListItem>> optionList;
     std::vector<Ref<CollectionStatusLabel>> statusLabels;
@@ -116,6 +119,8 @@ public:
     std::vector<Ref<UITabBase>> viewTabs;
     Ref<Node> ListPage;
     Ref<Node> OptionPage;
+    // The button of the attribute filter, lit while its panel stands in the list's place.
+    Ref<UITabBase> optionTab;
     Ref<UIGuardianInfoPopup> nonskillPopup;
     Ref<UIGuardianInfoPopup> skillPopup;
 
@@ -137,6 +142,7 @@ private:
     void ShowCompletionFilter(int tab);
     void ShowGradeTabs();
     void ShowEveryTick();
+    void ShowOptionPage(bool shown);
     void ShowGuardianCells();
     Ref<CollectionStatusLabel> StatLabel(std::string_view key) const;
 };

@@ -40,6 +40,7 @@ void UIGuardianCurrInfoView::Describe(Type<UIGuardianCurrInfoView>& type) {
     type.Field("nameLabel", &View::nameLabel);
     type.Field("gradeLabel", &View::gradeLabel);
     type.Field("IconBg", &View::IconBg);
+    type.Field("gradeSpr", &View::gradeSpr).Optional();
     type.Field("chIcon", &View::chIcon);
     type.Field("statTitleArray", &View::statTitleArray);
     type.Field("upBtnLabel", &View::upBtnLabel);
@@ -79,6 +80,7 @@ void UIGuardianCurrInfoView::SetData(const Shared<GuardianData>& data) {
     nameLabel->SetText(guardian.name);
     gradeLabel->SetText(CommonUtil::GetItemGradeFullNameColorText(guardian.grade));
     IconBg->SetSprite(CommonUtil::GetGuardianGradeLargetBGName(guardian.grade));
+    if (gradeSpr) gradeSpr->SetSprite(CommonUtil::GetItemGradeName(guardian.grade));
     if (UIGame::instance) chIcon->SetAtlas(UIGame::instance->GetAtlas(guardian.atlasname));
     chIcon->SetSprite(guardian.guardianicon);
 

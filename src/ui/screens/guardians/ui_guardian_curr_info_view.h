@@ -33,6 +33,8 @@ public:
     Ref<Label> nameLabel;
     Ref<Label> gradeLabel;
     Ref<Sprite> IconBg;
+    // The grade's letter in the portrait's corner, as on the book's cells.
+    Ref<Sprite> gradeSpr;
     Ref<Sprite> chIcon;
     // Each a stat's name with its value as the first child.
     std::vector<Ref<Label>> statTitleArray;

@@ -46,6 +46,7 @@ void UIGuardianLevelupPopup::Describe(Type<UIGuardianLevelupPopup>& type) {
     type.Field("icon", &Popup::icon);
     type.Field("iconBg", &Popup::iconBg);
     type.Field("levelBar", &Popup::levelBar);
+    type.Field("levelBarLabel", &Popup::levelBarLabel).Optional();
     type.Field("levelLabel", &Popup::levelLabel);
     type.Field("pieceCountLabel", &Popup::pieceCountLabel);
     type.Field("pieceMaxCountLabel", &Popup::pieceMaxCountLabel);
@@ -82,6 +83,7 @@ void UIGuardianLevelupPopup::OnShow() {
     StartExp = before + guardian.exp;
     const int span = GuardianLevelThreshold(guardian.grade, guardian.level()) - before;
     levelBar->SetFillAmount(span > 0 ? static_cast<float>(guardian.exp) / static_cast<float>(span) : 0);
+    ShowBarFigures(guardian.level(), guardian.exp, span);
 
     // The tutorial puts in all that may go, and leaves the player only the button that sends them.
     pieceScrollBar->SetTouchable(!InTutorial());
@@ -128,6 +130,7 @@ void UIGuardianLevelupPopup::Recount() {
     levelLabel->SetText(LevelText(finalLevel));
     pieceCountLabel->SetText(std::to_string(CurrCount));
     levelBar->SetFillAmount(cur == 0 ? 1 : static_cast<float>(finalExp) / static_cast<float>(cur - prev));
+    ShowBarFigures(finalLevel, finalExp, cur - prev);
     isSettingBar_ = true;
     pieceScrollBar->SetValue(MaxCount > 0 ? static_cast<float>(CurrCount) / static_cast<float>(MaxCount) : 0);
     isSettingBar_ = false;
@@ -153,6 +156,12 @@ void UIGuardianLevelupPopup::OnClickSendLevelUp() {
 
 void UIGuardianLevelupPopup::OnClose() {
     if (!InTutorial()) SetActive(false);
+}
+
+// The last level takes no experience, and its bar has no figures.
+void UIGuardianLevelupPopup::ShowBarFigures(int level, int exp, int need) {
+    if (!levelBarLabel) return;
+    levelBarLabel->SetText(level < MAXLEVEL && need > 0 ? Format("{0:N0} / {1:N0}", exp, need) : "");
 }
 
 }  // namespace halcyra

@@ -37,6 +37,8 @@ public:
     Ref<Sprite> icon;
     Ref<Sprite> iconBg;
     Ref<Sprite> levelBar;
+    // The figures of the bar: the experience inside the level reached, of what the level takes.
+    Ref<Label> levelBarLabel;
     Ref<Label> levelLabel;
     Ref<Label> pieceCountLabel;
     Ref<Label> pieceMaxCountLabel;
@@ -48,6 +50,7 @@ protected:
 private:
     // The level and experience that the count leads to; pieces beyond level 30 are taken back.
     void Recount();
+    void ShowBarFigures(int level, int exp, int need);
 
     bool isSettingBar_ = false;
 };

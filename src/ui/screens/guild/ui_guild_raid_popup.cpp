@@ -150,6 +150,7 @@ void UIGuildRaidPopup::ShowBosses() {
             CommonUtil::InitTransform(copy);
             copy->SetActive(true);
             if (const Ref<Sprite> sprite = copy->Get<Sprite>()) sprite->SetSprite(npc->portrait);
+            if (const Ref<Label> name = copy->GetInTree<Label>(Node::Search::All)) name->SetText(npc->name_index);
         }
     }
     portraitRoot->RepositionAndRewind();

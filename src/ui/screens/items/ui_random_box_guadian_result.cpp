@@ -1,6 +1,7 @@
 #include "ui/screens/items/ui_random_box_guadian_result.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/resources/asset_bundle_manager.h"
 #include "app/resources/resource_manager.h"
@@ -426,6 +427,7 @@ void UIRandomBoxGuadianResult::StartDirection() {
     count = static_cast<int>(iconList.size());
     for (const auto& icon : iconList) icon->SetActive(true);
     itemGrid->Reposition();
+    FrameCards(shown);
     if (guardianList.empty()) return ShowWayOut();
     streamsLeft_ = kStreams;
     StartRoutine(StartAction1());
@@ -574,6 +576,23 @@ void UIRandomBoxGuadianResult::OnWaitTimedOut() {
     overItemCount = 0;
     if (iconList.empty() && !itemList.empty()) return StartDirection();
     if (!isDealing()) ShowWayOut();
+}
+
+// The rows that hold cards stand in the middle of the stage, level with the icons' rows, however many they are.
+void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
+    const Ref<Node> rig = GuardianViewCamera->GetNode().Parent();
+    if (!rig || shown == 0) return;
+    if (!rigHome_) rigHome_ = rig->LocalPosition();
+    const auto middle = [&](size_t places) {
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        for (size_t k = 0; k < places; ++k) {
+            low = std::min(low, arrGuardianPos[k]->LocalPosition().y);
+            high = std::max(high, arrGuardianPos[k]->LocalPosition().y);
+        }
+        return (low + high) / 2;
+    };
+    rig->SetLocalPosition(*rigHome_ + Vec3(0, middle(shown) - middle(arrGuardianPos.size()), 0));
 }
 
 Ray UIRandomBoxGuadianResult::StageRay(Vec2 pixels) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ private:
     Routine RunSelectCard(Ref<UIGuardianResultItem> selectCard);
     Routine MoveCamera(Vec3 from, Vec3 to, bool toward);
     void ShowOthers(const Ref<UIGuardianResultItem>& selected, bool show);
+    void FrameCards(size_t shown);
 
     Ref<ModelView> stageView;
     // The atlas that the card icons fall back on.
@@ -150,6 +152,8 @@ private:
     std::vector<Ref<Node>> hiddenScreens_;
     bool isStageSet_ = false;
     int streamsLeft_ = 0;
+    // Where the camera's holder stands in the template; the cards of a result are framed from there.
+    std::optional<Vec3> rigHome_;
 };
 
 }  // namespace halcyra

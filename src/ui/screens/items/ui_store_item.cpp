@@ -128,7 +128,8 @@ void UIStoreItem::ShowDescription() {
 void UIStoreItem::RefreshData() {
     DrawLimits();
     BuyNumberSpr->SetActive(BuyNumberCountLabel->ActiveSelf());
-    if (soldOutVeil) soldOutVeil->SetActive(!isPurchase);
+    // A running wait veils the goods as a used-up limit does.
+    if (soldOutVeil) soldOutVeil->SetActive(!isPurchase || currRoutine);
     FitPictureAboveTape();
 }
 
@@ -252,6 +253,7 @@ Routine UIStoreItem::RebuyCountdown(DateTime buyTime) {
         if (elapsed >= 0) CoolTimeCountLabel->SetText(Format(" 남은시간 {0:F0}초", wait - elapsed));
     }
     CoolTimeCountLabel->SetText("");
+    if (soldOutVeil) soldOutVeil->SetActive(!isPurchase);
 }
 
 }  // namespace halcyra

@@ -8,6 +8,7 @@
 #include "data/util/nodes.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "modes/achievements/client_achievement_manager.h"
@@ -31,6 +32,12 @@ const std::vector<Row<XML_Achievement>>& Missions() {
     return GetTable<XML_Achievement_Table>()->christmasEventList;
 }
 
+// The name of the mission's first step; the rows name the step under way, and the events have one.
+std::string MissionName(const XML_Achievement& mission) {
+    const auto& steps = mission.Steps();
+    return steps.empty() ? std::string() : steps.front().name;
+}
+
 bool IsReceived(const AchievementData& record) {
     return record.isComplete && record.isReward;
 }
@@ -47,6 +54,7 @@ HALCYRA_COMPONENT(UIChristmas_Event);
 void UIChristmas_Event::Describe(Type<UIChristmas_Event>& type) {
     type.Field("listRoot", &UIChristmas_Event::listRoot);
     type.Field("itemicon", &UIChristmas_Event::itemicon);
+    type.Field("itemCaptions", &UIChristmas_Event::itemCaptions).Optional();
     type.Field("block", &UIChristmas_Event::block).Optional();
     type.Field("normalObj", &UIChristmas_Event::normalObj);
     type.Field("clearObj", &UIChristmas_Event::clearObj);
@@ -120,6 +128,7 @@ void UIChristmas_Event::SetList(bool refresh) {
     for (size_t i = 0; i < Missions().size(); ++i) {
         const Shared<AchievementData> record = RecordOf(Missions()[i]->index);
         DrawIcon(i, *record, 0);
+        if (i < itemCaptions.size()) itemCaptions[i]->SetText(MissionName(*Missions()[i]));
         if (i < event_list.size()) event_list[i]->SetData(record, static_cast<int>(i));
         if (!IsReceived(*record)) isCleared = false;
     }

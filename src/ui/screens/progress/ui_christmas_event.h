@@ -13,6 +13,7 @@ namespace halcyra {
 
 class AchievementData;
 class Grid;
+class Label;
 class ScaleTween;
 class Sprite;
 class UIChristmas_Event_ListItem;
@@ -32,6 +33,8 @@ public:
     Ref<Grid> listRoot;
     std::vector<Ref<UIChristmas_Event_ListItem>> event_list;
     std::vector<Ref<Sprite>> itemicon;
+    // Under each box, the name of its mission, so that a box tells which row it pays.
+    std::vector<Ref<Label>> itemCaptions;
     Ref<ScaleTween> block;
     Ref<Node> normalObj;
     Ref<Node> clearObj;

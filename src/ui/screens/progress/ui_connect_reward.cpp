@@ -7,6 +7,7 @@
 #include "app/halcyra_manager.h"
 #include "data/records/connect_reward_data.h"
 #include "engine/platform/user_input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
@@ -29,6 +30,8 @@ RewardInfo* EntryAt(UIConnectReward::Page page, size_t position) {
     if (page == UIConnectReward::WEEK) return at(data->weekRewardInfoList);
     return at(data->monthRewardInfoList);
 }
+
+constexpr double kSecondsPerMinute = 60;
 
 bool IsClaimable(const RewardInfo* entry) {
     return entry && entry->IsPending();
@@ -54,6 +57,7 @@ void UIConnectReward::Describe(Type<UIConnectReward>& type) {
     type.Field("LevelupEventFocusObj", &UIConnectReward::LevelupEventFocusObj).Optional();
     type.Field("levelupTab", &UIConnectReward::levelupTab).Optional();
     type.Field("timeCells", &UIConnectReward::timeCells);
+    type.Field("connectTimeLabel", &UIConnectReward::connectTimeLabel).Optional();
     type.Field("weekCells", &UIConnectReward::weekCells);
     type.Field("monthCells", &UIConnectReward::monthCells);
     type.Field("onObj", &UIConnectReward::onObj);
@@ -101,6 +105,14 @@ void UIConnectReward::Update() {
         CopyCounts();
     }
     MarkShownPage();
+    ShowConnectTime();
+}
+
+void UIConnectReward::ShowConnectTime() {
+    const Ref<ConnectRewardData> data = ConnectRewardData::instance;
+    if (!connectTimeLabel || !data) return;
+    const int minutes = static_cast<int>(data->SecondsConnected() / kSecondsPerMinute);
+    connectTimeLabel->SetText("오늘 접속 시간" + (minutes > 0 ? ConnectionTimeText(minutes) : std::string(" 0분")));
 }
 
 void UIConnectReward::CopyCounts() {

@@ -13,6 +13,7 @@
 
 namespace halcyra {
 
+class Label;
 class ScaleTween;
 class SoundSource;
 class UIChristmas_Event;
@@ -58,6 +59,8 @@ public:
     Ref<Node> LevelupEventFocusObj;
     Ref<Node> levelupTab;
     std::vector<Ref<UIConnectRewardCell>> timeCells;
+    // The time connected today, above the connection cells, so that the player sees how near the next one is.
+    Ref<Label> connectTimeLabel;
     std::vector<Ref<UIConnectRewardCell>> weekCells;
     std::vector<Ref<UIConnectRewardCell>> monthCells;
     Ref<Node> onObj;
@@ -86,6 +89,7 @@ private:
     // Lights, or with `active` clear puts out, the effect of each claimable day of the page's track.
     void ActiveRewardEffect(Page page, int indexNum, bool active);
     void MarkShownPage();
+    void ShowConnectTime();
     void ClaimDay(Page page, int position);
     void CheckRewardButtonClick(int rewardNum, Page page);
 

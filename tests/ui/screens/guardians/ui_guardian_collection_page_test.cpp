@@ -5,10 +5,13 @@
 
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
+#include "data/tables/guardian_table.h"
 #include "engine/ui/label.h"
 #include "support/screen_test.h"
 #include "ui/screens/guardians/ui_guardian_collection_list_item.h"
 #include "ui/screens/guardians/ui_guardian_collection_page.h"
+#include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/shell/ui_tab_base.h"
 
 namespace halcyra::test {
 namespace {
@@ -141,6 +144,37 @@ TEST_F(GuardianCollectionPageTest, EachRowsMarkTellsItsStateAndTheOpenRowIsLit) 
     EXPECT_EQ(marks(), (Marks{"icon_guardian_open lit", "icon_guardian_normal"}));
     Tap("Collection0");
     EXPECT_EQ(marks(), (Marks{"icon_guardian_complete", "icon_guardian_normal"})) << "tapped again, it closes";
+}
+
+// The book closes under the collections; the guardian it had chosen keeps its rows bright through every redraw, the
+// attribute filter's own included, whose button stays lit while its panel is up.
+TEST_F(GuardianCollectionPageTest, TheBooksGuardianKeepsItsRowsBrightAfterTheBookCloses) {
+    UseTable<TXGameTable::XML_Guardian_Table>(R"(
+        <guardian index="11" item_index="12011" name="산양 메이" grade="1" guardianicon="Guardian_Goat"/>)");
+    player->GuardianList.Get(11)->SetGuardianIndex(11);
+    menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+    Step(2);
+    const Ref<UIGuardianInfoPage> book = UIGuardianInfoPage::instance;
+    ASSERT_TRUE(book);
+    book->ClickEquipItem(11);
+    ASSERT_TRUE(book->selectItem && book->selectItem->guardianData && book->selectItem->guardianData->index == 11);
+    const UIGuardianCollectionPage& page = Open();
+    const auto colours = [&] {
+        std::vector<std::string> shown;
+        for (size_t row = 0; row < 4; ++row)
+            shown.push_back(page.collectionItemList[row]->titleLabel->Text().substr(0, 8));
+        return shown;
+    };
+    using Colours = std::vector<std::string>;
+    const Colours bright{"[00FF00]", "[00FF00]", "[7C9FB2]", "[808080]"};
+    EXPECT_EQ(colours(), bright) << "both collections of guardian 11 first, then the complete one without it";
+    Tap("OptionTab");
+    EXPECT_TRUE(page.optionTab->IsChecked());
+    Tap("OptionClose");
+    EXPECT_FALSE(page.optionTab->IsChecked());
+    EXPECT_EQ(colours(), bright);
+    Tap("Grade1");
+    EXPECT_EQ(colours().front(), "[00FF00]");
 }
 
 TEST_F(GuardianCollectionPageTest, TwentyFiveCollectionsMakeThreePages) {

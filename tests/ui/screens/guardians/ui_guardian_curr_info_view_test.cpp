@@ -5,7 +5,9 @@
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
 #include "data/tables/guardian_table.h"
+#include "data/util/display_names.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/screen_test.h"
 #include "ui/screens/guardians/ui_guardian_curr_info_view.h"
 #include "ui/screens/guardians/ui_guardian_grade_up_result_popup.h"
@@ -53,6 +55,7 @@ TEST_F(GuardianCurrInfoViewTest, TheUpButtonLevelsBelowTheCapAndGradesUpAtIt) {
     EXPECT_EQ(view->upBtnLabel->Text(), "레벨업");
     EXPECT_EQ(view->LevelLabel->Text(), "Lv. 29");
     EXPECT_EQ(view->equipBtnLabel->Text(), "장착");
+    EXPECT_EQ(view->gradeSpr->SpriteName(), CommonUtil::GetItemGradeName(goat->grade)) << "the grade's letter";
 
     goat->SetLevel(30);
     player->UseGuardianList[4] = 11;

@@ -158,6 +158,21 @@ TEST_F(GuildRaidPage, TheRewardSlotsShowTheRaidsItemsAndHideTheRest) {
     EXPECT_THAT(shown(2), testing::ElementsAre(true, false, false, false)) << "one item, after two";
 }
 
+TEST_F(GuildRaidPage, EachBossStandsWithItsName) {
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    const Ref<UIGuildRaidPopup> popup = UIGuildMain::instance->guildRaidRoot->openPopupObj;
+    for (int opened = 0; opened < 2; ++opened) {
+        popup->OpenPopup(kRaid, false);
+        Step();
+        std::vector<std::string> names;
+        for (const Ref<Label>& label : popup->portraitRoot->GetNode().GetAllInTree<Label>()) {
+            names.push_back(label->Text());
+        }
+        EXPECT_THAT(names, testing::ElementsAre("망령 군주")) << "opened " << opened + 1 << " times";
+    }
+}
+
 TEST_F(GuildRaidPage, TheRankingSaysWhenNoGuildHasClearedAndWhenOursHasNoPlace) {
     UIGuildMain::instance->OpenGuildRaid();
     Step();

@@ -5,6 +5,7 @@
 #include "data/tables/achievement_table.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "data/util/nodes.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -63,6 +64,11 @@ TEST_F(AchievementScreen, ALastStepTakenShowsItsGoalAsCompleteAndCountsInFullOnI
     Tap("전투");
     EXPECT_TRUE(Sees("슬라임 퇴치 2"));
     EXPECT_TRUE(Sees("10 / 10"));
+    // The grade tab, selected at the start, keeps its frame like every other unselected tab.
+    for (const Ref<UIAchieveTab>& tab : screen->categoryTabs) {
+        const Ref<Node> frame = CommonUtil::FindChild(tab->GetNode(), "Off");
+        EXPECT_TRUE(frame && frame->Active()) << tab->GetNode().Name();
+    }
     EXPECT_FALSE(Sees("보상 받기"));
     const Ref<Node> status = Find("Status");
     ASSERT_TRUE(status);

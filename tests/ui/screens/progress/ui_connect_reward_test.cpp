@@ -30,6 +30,21 @@ TEST_F(RewardCentre, TheConnectionCellsSayTheTimeInHoursAndMinutes) {
     for (const auto& [minutes, text] : cases) EXPECT_EQ(ConnectionTimeText(minutes), text) << minutes;
 }
 
+// The page says how long the player has been on, counted on from the server's figure, so that the next cell's
+// time means something.
+TEST_F(RewardCentre, TheConnectionPageShowsTheTimeConnectedTodayAsItGrows) {
+    attendance->SetPlayerRewardInfo(3830, 0, ATTENDANCE_TYPE_KEEP_CONNECT);
+    OpenCentre();
+    Tap("접속 보상");
+    EXPECT_TRUE(Sees("오늘 접속 시간 1시간3분"));
+    Wait(20);
+    EXPECT_TRUE(Sees("오늘 접속 시간 1시간4분"));
+
+    attendance->SetPlayerRewardInfo(0, 0, ATTENDANCE_TYPE_KEEP_CONNECT);
+    Step();
+    EXPECT_TRUE(Sees("오늘 접속 시간 0분")) << "a new day starts again";
+}
+
 TEST_F(RewardCentre, TheDigitOnePlaysTheOpeningAgain) {
     const Ref<UIConnectReward> centre = OpenCentre();
     Wait(1);

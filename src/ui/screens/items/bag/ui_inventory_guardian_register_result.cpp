@@ -35,6 +35,7 @@ void UIInventoryGuardianRegisterResult::Describe(Type<UIInventoryGuardianRegiste
     type.Field("guardianIcon", &Result::guardianIcon);
     type.Field("guiardianIconBg", &Result::guiardianIconBg);
     type.Field("epicBg", &Result::epicBg);
+    type.Field("gradeSpr", &Result::gradeSpr).Optional();
     type.Field("nameLabel", &Result::nameLabel);
     type.Field("currSelectEquipItemStatTitleArray", &Result::currSelectEquipItemStatTitleArray);
     type.Field("uiSkillBtn", &Result::uiSkillBtn);
@@ -78,6 +79,7 @@ void UIInventoryGuardianRegisterResult::OpenResult(const GuardianData& data) {
     guiardianIconBg->SetSprite(CommonUtil::GetGuardianGradeLargetBGName(data.grade));
     epicBg->SetActive(data.iconeffect != 0);
     epicBg->SetSprite(CommonUtil::GetGuardianEpicLargeBGName(data.grade));
+    if (gradeSpr) gradeSpr->SetSprite(CommonUtil::GetItemGradeName(data.grade));
     ShowStats(data);
     ShowSkill(data.skill_index);
 }

@@ -38,6 +38,8 @@ private:
     Ref<Sprite> guardianIcon;
     Ref<Sprite> guiardianIconBg;
     Ref<Sprite> epicBg;
+    // The grade's letter in the card's corner, as on the book's cells.
+    Ref<Sprite> gradeSpr;
     Ref<Label> nameLabel;
     // The first child of each shows the value.
     std::vector<Ref<Label>> currSelectEquipItemStatTitleArray;
