@@ -283,19 +283,6 @@ TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
 }
 
-// The show of a new level plays to its end before a quest's box opens over the field.
-TEST_F(QuestScenario, AQuestsBoxWaitsForTheShowOfANewLevel) {
-    EnterOnSpiderQuest(15);
-    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16);
-    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
-    FinishSpiderQuest();
-    while (UILevelupShow::instance) {
-        EXPECT_FALSE(UIQuestReward::instance) << "the box waits for the show";
-        Step(10);
-    }
-    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
-}
-
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it
 // draws, and that may rebuild the list under it.
 TEST_F(QuestScenario, AQuestReportedCompleteWhileTrackedGoesOnToItsCompletion) {

@@ -9,7 +9,6 @@
 #include "modes/quests/quest_task_base.h"
 #include "net/network_send.h"
 #include "ui/hud/game_talk_ui.h"
-#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_connect_reward.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
@@ -194,11 +193,11 @@ Routine QuestData::RunComplete() {
     co_await While(TutorialIsUp);
     // A quest finished inside a client-simulated dungeon is still the server's: its reward is asked for once the
     // player is back from the run, since applying it on the spot would show a reward that never comes. The reward of
-    // the guide that a tutorial has just closed and the show of a new level come first, as either would lie under the
-    // quest's box: the box waits for them to end.
+    // the guide that a tutorial has just closed comes first: the quest's box over it would bring the HUD back around it
+    // once claimed.
     co_await While([] {
         return DungeonBase::instance || (UIGameMenu::instance && !UIGameMenu::instance->uilist.empty()) ||
-               UISystemGguideReward::instance || UILevelupShow::instance;
+               UISystemGguideReward::instance;
     });
 
     if (isSendReward) {
