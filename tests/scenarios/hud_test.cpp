@@ -31,6 +31,7 @@
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/social/bwf_manager.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 #include "world/social/chat_manager.h"
 
 namespace halcyra::test {
@@ -105,6 +106,15 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     WaitFor("Drops/UIDropItem", 3);
 
     WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 3);
+    // The ring fills while it shows the old level, and shows the new one once it is full.
+    const auto ring = [] {
+        const Ref<Node> level =
+            UILevelupShow::instance ? UILevelupShow::instance->GetNode().FindInTree("Level") : nullptr;
+        return level ? level->Get<Label>()->Text() : std::string("(no show)");
+    };
+    WaitUntil([&] { return ring() == "1"; }, "the old level in the ring", 1);
+    EXPECT_EQ(MyCharacter::Level(), 2);
+    WaitUntil([&] { return ring() == "2"; }, "the new level in the ring", 2);
     WaitFor("물리 공격력 : ", 2);
     // The class's own health at the two levels, as the character has it before its gear.
     const auto classes = GetTable<XML_ClassDataTable>();
