@@ -40,6 +40,7 @@ enum Message : int {
     kAlreadyAsked = 6111,
     kAsked = 6112,
     kPointsCollected = 6113,
+    kAlreadyFriend = 6120,
     kNoPointsToCollect = 20056,
     kPointsAlreadyGiven = 20057,
     kNotGuildMemberInRaid = 20155,
@@ -198,6 +199,8 @@ void UIFriendCharacterItemInfo::ClickSendRecommendRequest(bool MsgOff) {
         return;
     }
     const std::string name(NickNameLabel->Text());
+    // A friend has nothing to be asked; the server would refuse the request.
+    if (player->CheckMyFriend(FriendPID)) return CommonUtil::OpenWarningMsg(kAlreadyFriend);
     if (FindRecord(player->FriendRequestList, &FriendMember::Name, name)) {
         return CommonUtil::OpenWarningMsg(kAlreadyAsked, name, false);
     }

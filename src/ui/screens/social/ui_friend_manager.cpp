@@ -381,9 +381,13 @@ void UIFriendManager::OnRecvFriendRecv(const FriendMember& member) {
     Refresh();
 }
 
+// A searched player who has just become a friend stands in the list now, and no longer as a stranger above it.
 void UIFriendManager::OnRecvFriendAccept() {
+    const Shared<PlayerData> player = LocalPlayer();
+    if (player && searchResult->ActiveSelf() && player->CheckMyFriend(searchResult->FriendPID)) SearchSeting(false);
     if (currTabIndex == FRIEND_TABINFO_LIST) return FillTab();
     ShowNewMark(FRIEND_TABINFO_LIST, true);
+    Refresh();
 }
 
 void UIFriendManager::OnRecvRecommendCoolTime() {
@@ -435,7 +439,6 @@ void UIFriendManager::SetList(int tab, const Members& list) {
     FriendShipCount->SetActive(tab == FRIEND_TABINFO_LIST);
     WaitCount->SetActive(tab == FRIEND_TABINFO_RECV || tab == FRIEND_TABINFO_REQUEST);
     RecommendLabel->SetActive(tab == FRIEND_TABINFO_RECOMMEND);
-    ShowEmpty(tab, list.empty());
     if (tab == FRIEND_TABINFO_RECOMMEND) {
         if (UIGameMenu::instance && !UIGameMenu::instance->isRecommendListCoolTime) OnRecvRecommendCoolTime();
     } else {
@@ -460,6 +463,8 @@ void UIFriendManager::Refresh() {
     if (currTabIndex != FRIEND_TABINFO_RECOMMEND) friendCountLabel->SetText(CountText(player->FriendList.size()));
     if (currTabIndex == FRIEND_TABINFO_RECV) waitCountLabel->SetText(CountText(player->FriendRecvList.size()));
     if (currTabIndex == FRIEND_TABINFO_REQUEST) waitCountLabel->SetText(CountText(player->FriendRequestList.size()));
+    // A row taken away in place can empty the tab; a search result shown above an empty tab is not nobody.
+    ShowEmpty(currTabIndex, rows.empty() && !searchResult->ActiveSelf());
     CurrList->RepositionAndRewind();
 }
 

@@ -173,9 +173,14 @@ void UIPartySearchItem::Fill(const BaseMember& member, int pcClass, int level, b
     NickNameLabel->SetGrey(!online);
     LevelLabel->SetGrey(!online);
     ChIconSpr->SetGrey(!online);
-    // A player who is in the party already has nothing to be invited to.
+    online_ = online;
+    RefreshInviteButton();
+}
+
+// A player who is in the party already has nothing to be invited to.
+void UIPartySearchItem::RefreshInviteButton() {
     const Shared<PlayerData> own = LocalPlayer();
-    searchBtn->SetActive(online && !(own && own->CheckPartyMember(PID)));
+    searchBtn->SetActive(online_ && !(own && own->CheckPartyMember(PID)));
 }
 
 void UIPartySearchItem::ClickSearchBtn() {
@@ -243,9 +248,12 @@ void UIPartyManager::OnDestroy() {
     CommonUtil::RemoveSendMSGObject(Messages::OnRecvFriendLogout, GetNode());
 }
 
+// A join or a leave also changes which invite rows still offer an invitation.
 void UIPartyManager::OnRecvPartyInfo() {
     _CheckPartyState();
     RefreshUIMembers();
+    searchResult->RefreshInviteButton();
+    for (const Ref<UIPartySearchItem>& row : memberList.Rows()) row->RefreshInviteButton();
 }
 
 void UIPartyManager::RefreshCheck() {

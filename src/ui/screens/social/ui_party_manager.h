@@ -62,6 +62,8 @@ public:
     void SetUIPartySearchItem(const FriendMember& member);
     void SetUIPartySearchItem(const GuildMember& member);
     void ClickSearchBtn();
+    // Shows the invite button while the listed player is online and not yet in the party.
+    void RefreshInviteButton();
 
     int PID = 0;
     Ref<Label> NickNameLabel;
@@ -72,6 +74,8 @@ public:
 
 private:
     void Fill(const BaseMember& member, int pcClass, int level, bool online);
+
+    bool online_ = false;
 };
 
 class UIPartyManager : public TouchEffects<> {

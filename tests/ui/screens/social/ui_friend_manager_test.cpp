@@ -65,6 +65,31 @@ TEST_F(FriendWindowTest, ARefillKeepsTheBulkCoolDownAndTheSearchResultWhileAChan
     EXPECT_FALSE(window->searchResult->ActiveSelf());
 }
 
+// The page never says there is nobody while it shows somebody, nor offers a friend as a stranger: a search result
+// hides the empty line, a new friend takes the place of its search result, and a list emptied in place says so.
+TEST_F(FriendWindowTest, TheSearchResultAndTheEmptyLineFollowTheList) {
+    const Ref<UIFriendManager> window = Open();
+    ASSERT_TRUE(window && window->emptyLabel);
+    EXPECT_TRUE(window->emptyLabel->ActiveSelf());
+    window->OnRecvSearchNickName(*Member(9, "달그림자"));
+    ASSERT_TRUE(window->searchResult->ActiveSelf());
+    EXPECT_FALSE(window->emptyLabel->ActiveSelf()) << "the found player stands above an empty-list line";
+
+    player->FriendList = {Member(9, "달그림자")};
+    window->OnRecvFriendAccept();
+    EXPECT_FALSE(window->searchResult->ActiveSelf()) << "the new friend is still offered a request";
+    EXPECT_EQ(window->rows.size(), 1u);
+    window->searchResult->ClickSendRecommendRequest(false);
+    Step();
+    EXPECT_TRUE(Sees("이미 친구입니다."));
+    EXPECT_FALSE(Sees("달그림자님에게 친구 요청을 보냈습니다.")) << "a request that cannot be made is told as sent";
+
+    player->FriendList.clear();
+    window->OnRecvFriendDelete(9);
+    EXPECT_TRUE(window->rows.empty());
+    EXPECT_TRUE(window->emptyLabel->ActiveSelf()) << "the frame is left bare";
+}
+
 // An offline friend's row: the widest last-login stamp, with a two-digit hour, fits its label and ends with a margin
 // before the row's first button.
 TEST_F(FriendWindowTest, ALastLoginStampKeepsClearOfTheRowsButtons) {

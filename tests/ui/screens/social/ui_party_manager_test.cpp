@@ -142,6 +142,25 @@ TEST_F(PartyWindowTest, AGuildMemberIsInvitableOnlyWhileLoggedInAndOutsideThePar
     EXPECT_EQ(invitable, (std::map<std::string, bool>{{"G11", true}, {"G12", false}, {"G2", false}}));
 }
 
+TEST_F(PartyWindowTest, TheSearchRowOffersNoInvitationToAPlayerWhileHeIsInTheParty) {
+    FormParty({"B"});
+    const Ref<UIPartyManager> window = Open();
+    FriendMember found;
+    found.PID = 7;
+    found.Name = "C";
+    found.Level = 20;
+    found.isConnect = true;
+    window->OnRecvSearchNickName(found);
+    ASSERT_TRUE(window->searchResult->searchBtn->ActiveSelf());
+
+    own->List_PartyMembers.push_back(Member(7, "C"));
+    window->OnRecvPartyInfo();
+    EXPECT_FALSE(window->searchResult->searchBtn->ActiveSelf()) << "he joined and is still offered an invitation";
+    own->List_PartyMembers.pop_back();
+    window->OnRecvPartyInfo();
+    EXPECT_TRUE(window->searchResult->searchBtn->ActiveSelf()) << "he left and can be asked again";
+}
+
 TEST_F(PartyWindowTest, TheNamePopupInvitesUnlessRaidMatchingSearchesAndTheSearchTabAsksForRecommendations) {
     const Ref<UIPartyManager> window = Open();
     const Ref<UIRaidSearchingBtn> searching = Node::Create("Searching")->Add<UIRaidSearchingBtn>();
