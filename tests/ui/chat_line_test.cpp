@@ -62,10 +62,13 @@ TEST_F(ChatLineTest, ChannelsKeepTheirOwnHundredLinesAndUnknownOnesAreDropped) {
     chat.RecvChat(-1, "용사", "before them", false, false);
     OptionManager::instance->SetWhisperOption(1);
     chat.RecvChat(CT_WISPER, "나그네", "용사 안 들려", false, false);
-    OptionManager::instance->SetWhisperOption(0);
     EXPECT_EQ(chat.chatList().size(), stored);
     EXPECT_EQ(chat.Count(CT_WISPER), 0);
     EXPECT_TRUE(std::ranges::find(chat.NewChatType, CT_WISPER) != chat.NewChatType.end());
+    // Refusing whispers hides the replies; the player's own whisper is still written, so that he sees it left.
+    chat.RecvChat(CT_WISPER, "용사", "나그네 거부 시험", false, false);
+    OptionManager::instance->SetWhisperOption(0);
+    EXPECT_EQ(LastLine(CT_WISPER), "[FF00DD](To.)[url=NAME:나그네]나그네[/url]:  거부 시험 [-][FF][-]");
 }
 
 TEST_F(ChatLineTest, TheHudLineShowsWhatTheChatWindowWouldUntilTheWindowChooses) {

@@ -134,7 +134,10 @@ void ChatManager::RecvChat(int type, const std::string& name, const std::string&
 
     ChatData line{.type = channel, .name = name, .msg = text, .isServerMsg = isServerMsg};
     if (!isClientMsg && channel == CT_WISPER) {
-        if (OptionManager::instance->GetSystemOption(OptionManager::WHISPEROPTION) == 1) return;
+        // Refusing whispers drops the ones received; the server's echo of the player's own whisper still shows.
+        const Shared<PlayerData> player = LocalPlayer();
+        const bool isOwnEcho = player && player->szName == name;
+        if (!isOwnEcho && OptionManager::instance->GetSystemOption(OptionManager::WHISPEROPTION) == 1) return;
         line.msg = FormatWhisper(name, text);
     } else if (!isClientMsg && channel == CT_SYSTEM && text.find("[System]") == std::string::npos) {
         line.msg = "[ffffff][System] " + text + "[-]";
