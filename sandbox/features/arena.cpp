@@ -155,6 +155,8 @@ private:
         }
         standing.pvpRewardTier = 0;
         player.Send(Packet(G2C_ETC).Byte(ETCP_PVP_REQUEST_RECEIVE_REWARD).Byte(tier));
+        // The claimed tier is gone, so that the client tells a second claim there is nothing left.
+        SendStanding(player, ETCP_PVP_INFO);
     }
 
     static Packet& WriteStanding(Packet& packet, const Standing& standing) {

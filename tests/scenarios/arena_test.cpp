@@ -97,6 +97,17 @@ TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
     Step(2);
     EXPECT_TRUE(Sees("챔피언") || Sees("1등"));
     EXPECT_TRUE(Sees("30%"));
+
+    // The duels' tier is paid once; a second claim is told there is nothing left.
+    Tap("보상 받기");
+    WaitUntil([&] { return status.pvp_reward_tier == 0; }, "the claim's answer", 5);
+    Step(2);
+    Back();
+    Step(2);
+    Tap("Btn_Reward");
+    Step(2);
+    Tap("보상 받기");
+    WaitFor("받을 수 있는 결투 보상이 없습니다.");
 }
 
 // A buff ticked on the page is paid for when the duel starts, and the money bar follows.
