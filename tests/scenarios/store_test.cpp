@@ -314,6 +314,10 @@ TEST_F(CouponScenario, ACouponIsRedeemedOverHttpAndItsGiftArrives) {
 
 TEST_F(CouponScenario, ACodeReachesTheServiceWholeAndAnUnansweredOneTimesOut) {
     OpenPopup();
+    Tap("Send");
+    WaitFor("존재하지 않는 쿠폰 번호입니다.", 5);  // an empty code is the service's to refuse, not lost silently
+
+    OpenPopup();
     Redeem("OLD&CODE=1 2");
     WaitFor("사용 기간이 지난 쿠폰입니다.", 5);
 

@@ -93,7 +93,7 @@ void UIOption_Account_CouponPopup::ClickSend() {
 }
 
 void UIOption_Account_CouponPopup::SendCoupon(const std::string& code) {
-    if (waitRoutine || code.empty()) return;
+    if (waitRoutine) return;
     isRecv = false;
     StoreManager::instance->UseCoupon(code);
     waitRoutine = StartRoutine("CoWaitRecvCoupon", CoWaitRecvCoupon());
