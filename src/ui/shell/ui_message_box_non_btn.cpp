@@ -66,7 +66,7 @@ void UIMessageBox_NonBtn::OnStart() {
 }
 
 // A refusal over an open box would hide the box's title: the banner moves above the box, or below it where the room
-// above is too small, and stays where it is when neither has the room.
+// above is too small, and stays where it is when neither has the room. A box opened after the banner counts too.
 void UIMessageBox_NonBtn::KeepClearOfPopup() {
     const Ref<Node> bannerNode = GetNode().Find("Popup");
     const Ref<Widget> banner = bannerNode ? bannerNode->Get<Widget>() : nullptr;
@@ -90,6 +90,8 @@ void UIMessageBox_NonBtn::KeepClearOfPopup() {
 }
 
 void UIMessageBox_NonBtn::Update() {
+    // A box may open while the toast still shows.
+    KeepClearOfPopup();
     currTime += Time::Delta();
     if (currTime >= kClosableAfter) isClose = true;
     if (currTime >= maxTime) SetActive(false);

@@ -250,6 +250,18 @@ TEST_F(Shell, AToastStandsClearOfTheOpenBox) {
         Wait(2.5);
         box->DestroyNow();
     }
+
+    // A box that opens while the toast shows, as a refused tab's notice before a settings box.
+    UIMessageBox_NonBtn::Open("부족합니다.", 2);
+    Step();
+    const Ref<Node> late =
+        Spawn(R"(<Popup component="UIPopupBase" title="box"><Box size="400 180"/></Popup>)", menu->goMenuRoot);
+    Wait(0.5);
+    const Rect toast =
+        Find("부족합니다.")->GetInParents<UIMessageBox_NonBtn>()->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(toast.Overlaps(late->Find("Popup")->Get<Widget>()->WorldRect()));
+    Wait(2.5);
+    late->DestroyNow();
 }
 
 TEST_F(Shell, TellingBoxesClose) {
