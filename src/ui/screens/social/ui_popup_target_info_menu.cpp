@@ -41,6 +41,7 @@ constexpr int kInPartyText = 20143;
 constexpr int kTooManyRequestsText = 6109;
 constexpr int kAlreadyRequestedText = 6111;
 constexpr int kRequestedText = 6112;
+constexpr int kAlreadyFriendText = 6120;
 constexpr int kOwnLevelText = 10001;
 constexpr int kTargetLevelText = 20032;
 constexpr int kOutsideSafeZoneText = 20017;
@@ -156,6 +157,10 @@ void UIPopupTargetInfoMenu::ClickRequestFriend() {
         CommonUtil::OpenWarningMsg(kTooManyRequestsText);
     } else if (std::ranges::any_of(requests, [&](const auto& request) { return request->Name == target->szName; })) {
         CommonUtil::OpenWarningMsg(kAlreadyRequestedText);
+    } else if (std::ranges::any_of(own->FriendList,
+                                   [&](const auto& friendRow) { return friendRow->Name == target->szName; })) {
+        // A friend has nothing to be asked; the server would refuse the request.
+        CommonUtil::OpenWarningMsg(kAlreadyFriendText);
     } else {
         Network_Send::instance->C2G_Friend_Request(target->szName);
         CommonUtil::OpenWarningMsg(kRequestedText, target->szName, false);

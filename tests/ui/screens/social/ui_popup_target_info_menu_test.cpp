@@ -69,6 +69,25 @@ TEST_F(PlayerMenuTest, TheInvitedToastFollowsOnlyAnInvitationThatWasSent) {
     EXPECT_TRUE(Sent("0800 1c 01 4200 0000"));
 }
 
+TEST_F(PlayerMenuTest, AFriendIsNotAskedToBecomeOne) {
+    auto row = MakeShared<FriendMember>();
+    row->PID = kOther;
+    row->Name = "B";
+    own->FriendList = {row};
+    Show();
+    menuPopup->ClickRequestFriend();
+    WaitFor("이미 친구입니다.", 1);
+    EXPECT_TRUE(Sent(""));
+    EXPECT_FALSE(Sees("B님에게 친구 요청을 보냈습니다."));
+
+    own->FriendList.clear();
+    Wait(2.5);
+    Show();
+    menuPopup->ClickRequestFriend();
+    WaitFor("B님에게 친구 요청을 보냈습니다.", 1);
+    EXPECT_FALSE(Sent(""));
+}
+
 TEST_F(PlayerMenuTest, DeathKeepsTheMenuOpenAndAFullPartyClosesIt) {
     Show();
     LocalObject()->SetGState(CGSF_DEAD);
