@@ -59,7 +59,8 @@ TEST_F(SandboxQuests, TheMainQuestsBeforeThePlaceAreNotGivenAgain) {
 
 // From Lv.10 to the level cap, a hero who does what the main quests ask reaches each quest's level by its hunting,
 // without standing about at a level step: a level step waits only for a level that the hunting before it has made.
-// Each step other than a hunt finds the hero at its quest's level, and the chapter ends at the cap.
+// Each step other than a hunt finds the hero at its quest's level, and the chapter ends at the cap, with no hunt
+// carrying on well past it.
 TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
     using TXGameTable::E_TASK_TYPE2;
     const auto& quests = game.Table<TXGameTable::XML_Quest2_Table>();
@@ -103,6 +104,9 @@ TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
             const auto monster = task.task_type == E_TASK_TYPE2::npc_kill ? monsterOf(task.monster) : nullptr;
             if (monster && monster->boss < 2) {
                 exp += int64_t{KillExp(*monster)} * task.monster_count;
+                // A hunt ends about where the cap stops it paying: past the cap its kills are only a count.
+                EXPECT_LT(exp - total(cap), 2 * int64_t{KillExp(*monster)})
+                    << "quest " << quest->index << " hunts on past the level cap";
                 continue;
             }
             if (task.task_type == E_TASK_TYPE2::pc_LV) {

@@ -5,6 +5,7 @@
 #include "data/tables/class_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "data/util/item_kinds.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -239,6 +240,28 @@ TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     WaitFor("경험치 65를 복구했습니다.", 1);
     EXPECT_EQ(LocalObject()->status.exp, 500);
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold - 500);
+}
+
+// A potion that a monster leaves is announced once it is in the bag, waits there while the pad's stack lasts, and is
+// what the pad drinks when that stack is spent.
+TEST_F(HudScenario, ALootedPotionWaitsInTheBagUntilThePadsStackIsSpent) {
+    constexpr int kLargePotion = 15003;
+    EnterMeadow(30);
+    const Shared<ItemData> potions = UIGamePad::instance->potionSlot[0]->itemData();
+    ASSERT_TRUE(potions);
+    auto& inventory = Server().Get<sandbox::Inventory>();
+    ASSERT_TRUE(inventory.Take(ServerPlayer(), potions->index(), potions->itemCount - 1));
+    inventory.Give(ServerPlayer(), kLargePotion, 2, DLL_ITEM_MONSTER_DROP);
+    WaitFor("아이템을 획득하였습니다.", 1);
+    EXPECT_EQ(LocalPlayer()->GetItemTotalCount(kLargePotion), 2);
+    EXPECT_EQ(UIGamePad::instance->potionSlot[0]->itemData(), potions);
+
+    Server().Get<sandbox::Attributes>().SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP] / 4);
+    WaitUntil([&] { return !FindOwnedItem(potions->itemUID); }, "the pad's last small potion drunk", 2);
+    WaitUntil([] { return LocalPlayer()->GetItemTotalCount(kLargePotion) == 1; }, "a large potion drunk", 7);
+    const Shared<ItemData> taken = UIGamePad::instance->potionSlot[0]->itemData();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->index(), kLargePotion);
 }
 
 TEST_F(HudScenario, ABuffIsCancelledFromItsTooltipAndSilenceCoversTheSkills) {

@@ -459,6 +459,8 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     EXPECT_LT(last.y, menu.min.y) << "under the menu";
     EXPECT_TRUE(last.x >= menu.min.x && last.x <= menu.max.x) << "under the menu";
     EXPECT_FALSE(covers(bag, last));
+    EXPECT_FALSE(mapName.Overlaps({last - Vec2{1.5f * reach}, last + Vec2{1.5f * reach}}))
+        << "well clear of the letters";
     Vec2 previous = from;
     for (const Vec2 mark : marks) {
         EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;

@@ -905,7 +905,13 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         if (!room.area.Empty() && (within.min != covered.min || within.max != covered.max)) return false;
         return !isOn(mark, room.kept);
     };
-    const auto isFreeBeside = [&](Vec2 mark) { return isFree(mark) && !isOn(mark, room.buttons); };
+    // The last mark keeps a little further off letters than the row does, so that it does not read as part of a word.
+    const auto isFreeBeside = [&](Vec2 mark) {
+        const Rect spaced{mark - Vec2{room.reach * 1.5f}, mark + Vec2{room.reach * 1.5f}};
+        const bool nearLetters =
+            std::ranges::any_of(room.kept, [&](const Rect& thing) { return thing.Overlaps(spaced); });
+        return isFree(mark) && !nearLetters && !isOn(mark, room.buttons);
+    };
     // The last mark: where the way to the middle meets the grown frame, or else the nearest free place along that
     // frame, tried in steps of a quarter of the mark's reach.
     const Vec2 meets = tip + towards / length * enters;
