@@ -431,8 +431,6 @@ void UIChat::OnClickChatViewPopop() {
     LoadChatViewOption();
     ApplyChatViewOptionUI();
     chatViewPopup->SetActive(true);
-    // On the back stack, as the window's other popups: Back closes it first, and notices keep clear of its title.
-    UIGameMenu::PushPopup(chatViewPopup);
 }
 
 void UIChat::OnChangeChatView(Ref<Node> viewSwitch) {

@@ -190,18 +190,6 @@ TEST_F(ChatWindowTest, LeavingATabClosesItsOptionPanel) {
     EXPECT_FALSE(local->CheckImage->ActiveSelf());
 }
 
-// The view box stands on the back stack, as the toasts that keep clear of boxes see it: Back closes the box alone.
-TEST_F(ChatWindowTest, TheViewBoxClosesOnBackBeforeTheWindow) {
-    const Ref<UIChat> window = Open();
-    window->OnClickChatViewPopop();
-    Step();
-    ASSERT_TRUE(window->chatViewPopup->ActiveSelf());
-    Back();
-    Step();
-    EXPECT_FALSE(window->chatViewPopup->ActiveSelf());
-    EXPECT_TRUE(UIChat::instance) << "Back took the window with the box";
-}
-
 TEST_F(ChatWindowTest, WhileTheWindowExistsTheCameraFramesThePlayerRightOfCentre) {
     // On a hidden node the rig does not look for a player to follow.
     const Ref<Node> rigNode = Node::Create("Rig");
