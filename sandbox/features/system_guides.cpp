@@ -1,5 +1,6 @@
 // System guides: a guide is accepted when the client asks for it, completed and rewarded on its word, and listed at
-// each sign-in. The reward of a guide row comes by mail, one mail for each item, as the client tells the player.
+// each sign-in. The reward of a guide row comes by mail, one mail for each item; the mailbox's mark tells the player
+// that it came.
 #include "sandbox/features/system_guides.h"
 
 #include <set>
