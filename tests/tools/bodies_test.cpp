@@ -97,6 +97,26 @@ TEST_F(BodiesTest, TheCreationPreviewsWearTheFirstHairColourOfTheLooksPage) {
     EXPECT_EQ(classes, 5);
 }
 
+// Pistols that hang along the arms read as rods from the front, where the character pages look at the gunner; held
+// at the hip they point ahead, in the world and on the creation page alike.
+TEST_F(BodiesTest, TheGunnerHoldsHerPistolsAheadWhileSheStands) {
+    const std::string path = "Assets/Design/Char/Player/Gunner/Prefabs/Gunner_Char";
+    for (const auto& [look, state] : {std::pair{"", "idle"}, std::pair{"_base", "Select_Stand"}}) {
+        SCOPED_TRACE(look);
+        const Ref<Node> gunner = Make(path + look);
+        gunner->Get<Animator>()->Play(state);
+        for (int sample = 0; sample < 6; ++sample) {
+            RunFor(0.45f);
+            for (const char* socket : {"R_Weapon_soket", "L_Weapon_soket"}) {
+                const Vec3 barrel = gunner->FindInTree(socket)->Forward();
+                EXPECT_GT(barrel.z, 0.5f) << socket << " at " << sample;
+                EXPECT_GT(barrel.y, -0.5f) << socket << " at " << sample;
+            }
+        }
+        gunner->DestroyNow();
+    }
+}
+
 TEST_F(BodiesTest, EveryCreatureOfTheTablesMovesAndDies) {
     for (const char* table : {"Table_Npc", "Table_Guardian"}) {
         for (const std::string& path : Column(table, "path")) {

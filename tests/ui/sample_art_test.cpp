@@ -4,6 +4,7 @@
 
 #include "base/xml.h"
 #include "data/tables/buff_table.h"
+#include "data/tables/char_tables.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "data/tables/npc_table.h"
@@ -11,6 +12,7 @@
 #include "data/tables/spawn_tables.h"
 #include "data/tables/store_table.h"
 #include "data/tables/talk_table.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "engine/ui/atlases.h"
@@ -109,6 +111,30 @@ TEST_F(SampleArt, EachClassPreviewsItsOwnSkills) {
             EXPECT_THAT(own, testing::Contains(previews[n][pcClass])) << "class " << pcClass << ", button " << n + 1;
     }
     page->DestroyNow();
+}
+
+// A class shows its skills with moves of its own: the same motion in two bodies gives a scythe the sword's work.
+TEST_F(SampleArt, NoTwoClassesPreviewTheirSkillsWithOneMotion) {
+    std::map<std::string, int> previewer;  // a motion, and the class whose preview plays it
+    for (const XML_Char& row : GetTable<XML_Char_Table>()->character) {
+        const int pcClass = row.class_type;
+        ASSERT_TRUE(InRange(kDemonstrated, pcClass)) << row.path;
+        const Ref<Node> model = Assets::instance->LoadTemplate(row.path + "_base");
+        ASSERT_TRUE(model) << row.path;
+        const Ref<Animator> animator = model->GetInTree<Animator>(Node::Search::All);
+        ASSERT_TRUE(animator) << row.path;
+        for (std::string_view shown : kDemonstrated[pcClass]) {
+            const auto& states = animator->Controller()->states;
+            const auto state = std::ranges::find(states, shown, &StateGraph::State::name);
+            ASSERT_NE(state, states.end()) << row.path << " " << shown;
+            for (const std::string& clip : state->clips) {
+                const auto [owner, isNew] = previewer.emplace(clip, pcClass);
+                EXPECT_TRUE(isNew || owner->second == pcClass)
+                    << "class " << pcClass << " previews " << shown << " with class " << owner->second << "'s " << clip;
+            }
+        }
+    }
+    EXPECT_EQ(previewer.size(), 15u);
 }
 
 // A skill names the effect its hit shows, and a skill's buff the icon and the lasting effects of the state it leaves;
