@@ -7,6 +7,7 @@
 #include "data/tables/map_tables.h"
 #include "data/util/item_kinds.h"
 #include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
@@ -26,6 +27,7 @@
 #include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/hud/maps/ui_area_item.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
+#include "ui/hud/panels/ui_buff_tool_tip.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/hud/ui_world_map.h"
@@ -273,6 +275,10 @@ TEST_F(HudScenario, ABuffIsCancelledFromItsTooltipAndSilenceCoversTheSkills) {
     Tap("Buffs/UIBuffItem");
     WaitFor("힘의 비약", 1);
     WaitFor("남은시간: 9분 58초", 3);
+    // The tooltip only tells: a tap on its text reaches what lies beneath, such as the quest tracker.
+    const Node& tip = UIBuffToolTip::instance->GetNode();
+    const Ref<Widget> under = Interface::instance->WidgetAt(tip.GetInTree<Sprite>()->WorldRect().Center());
+    EXPECT_FALSE(under && under->GetNode().IsUnder(tip)) << under->GetNode().Path();
     Tap("효과 해제");
     WaitUntil([&] { return !Sees("Buffs/UIBuffItem"); }, "the icon to go", 1);
     EXPECT_TRUE(ServerPlayer().buffs.empty());
