@@ -138,6 +138,7 @@ void UIInventory::RefreshLock(int64_t itemUid) {
 void UIInventory::RefrestUIEquip() {
     FillEquipSlots();
     SetUIInvenItemList();
+    FollowWornPage();
     _uiStatus->UIUpdateBattlPoint();
 }
 
@@ -297,6 +298,18 @@ void UIInventory::FillEquipSlots() {
         const auto slot =
             UIObjectPool::instance->Open<UIInventoryItem>(UI_TYPE::INVENTORY_ITEM, EquipSlots[item->slotNum - 1]);
         if (slot) DrawAsWorn(*slot, item);
+    }
+}
+
+// The page beside the list speaks of what is worn: an item taken off must not keep its 해제, which would now put it
+// back on.
+void UIInventory::FollowWornPage() {
+    if (!itemInfoSource->ActiveSelf() || !itemInfoSource->data) return;
+    const Shared<ItemData> item = FindOwnedItem(itemInfoSource->data->itemUID);
+    if (item && item->IsWorn()) {
+        itemInfoSource->SetInfo(item);
+    } else {
+        itemInfoSource->ClickClose();
     }
 }
 
