@@ -96,8 +96,10 @@ void UIInventory::OnDestroy() {
 
 // --- Redrawing ---
 
+// The detail page stands in the stat sheet's place, ending under what it shows: nothing of the sheet shows beneath.
 void UIInventory::Update() {
     DressingScreen::Update();
+    _uiStatus->GetNode().SetActive(!itemInfoPage->ActiveSelf());
     ShowPicked();
 }
 
@@ -131,7 +133,10 @@ void UIInventory::RefreshLock(int64_t itemUid) {
     const Shared<ItemData> item = FindOwnedItem(itemUid);
     if (!item) return;
     ChangeItemData(item);
-    if (itemInfoPage->IsShowing(itemUid)) itemInfoPage->SetInfo(item);
+    if (itemInfoPage->IsShowing(itemUid)) {
+        itemInfoPage->SetInfo(item);
+        itemInfoPage->FitToContent();
+    }
     if (itemInfoSource->IsShowing(itemUid)) itemInfoSource->SetInfo(item);
 }
 
@@ -261,6 +266,7 @@ void UIInventory::OnClose() {
 void UIInventory::OpenItemInfo(const Shared<ItemData>& data) {
     if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvOpenItemInfo);
     itemInfoPage->SetInfo(data);
+    itemInfoPage->FitToContent();
 }
 
 void UIInventory::OpenItemInfoSource(Ref<UIInventoryItem> ui_item) {

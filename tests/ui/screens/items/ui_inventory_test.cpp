@@ -1,8 +1,10 @@
 // The bag's two item pages as the worn equipment changes under them.
 #include "ui/screens/items/ui_inventory.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/features/item_announcements.h"
 #include "support/screen_test.h"
+#include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/screens/items/ui_inventory_item.h"
 
@@ -71,6 +73,44 @@ TEST_F(Bag, TheWornItemsPageClosesWhenItsItemIsTakenOffAndFollowsOneThatStaysOn)
     Step();
     EXPECT_TRUE(WornPage()->IsShowing(helmet->itemUID));
     EXPECT_EQ(WornPage()->GetNode().FindInTree("Main")->GetInTree<Label>()->Text(), "해제");
+}
+
+// The page ends under what it shows, and grows again for an item of more lines, whose last line stays clear of the
+// buttons.
+TEST_F(Bag, TheDetailPageEndsUnderItsLinesWhateverItShowedBefore) {
+    const auto helmet = Give(kHelmet);
+    const auto sword = Give(kSword);
+    sword->options = {{{1, 40}, {2, 30}, {3, 20}, {4, 10}, {5, 5}}};
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    const Ref<UIInventoryInfoPage> page = UIInventory::instance->itemInfoPage;
+    // Every line of the page but the buttons' own captions stands above the buttons.
+    const auto linesClearOfButtons = [&] {
+        const Ref<Node> buttons = page->GetNode().FindInTree("Buttons");
+        for (const Ref<Label>& label : page->GetNode().GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text().empty() || label->GetNode().IsUnder(*buttons)) continue;
+            if (label->WorldRect().min.y < buttons->Get<Widget>()->WorldRect().max.y) return false;
+        }
+        return true;
+    };
+
+    UIInventory::instance->OpenItemInfo(sword);
+    Step();
+    const float tall = page->GetNode().Get<Widget>()->WorldRect().Size().y;
+    UIInventory::instance->OpenItemInfo(helmet);
+    Step();
+    const Rect shortPage = page->GetNode().Get<Widget>()->WorldRect();
+    EXPECT_LT(shortPage.Size().y, tall - 100);
+    EXPECT_FALSE(UIInventory::instance->GetNode().FindInTree("StatSheet")->Active()) << "nothing of it shows beneath";
+    UIInventory::instance->OpenItemInfo(sword);
+    Step();
+    const Rect tallPage = page->GetNode().Get<Widget>()->WorldRect();
+    EXPECT_FLOAT_EQ(tallPage.Size().y, tall);
+    EXPECT_FLOAT_EQ(tallPage.max.y, shortPage.max.y) << "the top stays";
+    EXPECT_TRUE(linesClearOfButtons());
+    page->ClickClose();
+    Step();
+    EXPECT_TRUE(UIInventory::instance->GetNode().FindInTree("StatSheet")->Active());
 }
 
 }  // namespace
