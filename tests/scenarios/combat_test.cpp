@@ -29,6 +29,7 @@ constexpr int kCrypt = 11;
 constexpr int kWolf = 104;
 constexpr int kGraveSkeleton = 203;
 constexpr int kBurningSkill = 141;
+constexpr int kSilence = 101104;
 
 class CombatScenario : public FieldScenario {
 protected:
@@ -264,6 +265,9 @@ TEST_F(CombatScenario, InTheClientsDungeonTheClientWorksOutHitsAndPoisonAndDeath
 
     const Shared<ObjectData> killer = MakeMonster(kGraveSkeleton, Ahead(2));
     WaitUntil([&] { return DistanceFromMe(*killer) < 2.5f; }, "the second monster", 5);
+    // Silenced, he cannot drink a potion before the next blow.
+    LocalObject()->AddBuff(kSilence, 20, 1);
+    ASSERT_TRUE(LocalObject()->HasBuffState(BSF_SILENCE));
     LocalObject()->status.cur_hp = 1;
     WaitUntil([] { return LocalObject()->isDead(); }, "the player's death", 10);
     killer->gameObject->Get<MonsterAI>()->SetEnabled(false);

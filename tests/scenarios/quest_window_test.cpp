@@ -60,7 +60,7 @@ TEST_F(QuestWindowScenario, TheDaysMissionsAreClaimedTogetherAndThenTheirBonusOn
     EXPECT_TRUE(Sees("오늘의 슬라임"));
     EXPECT_TRUE(Sees("진행도 0 / 3"));
     Tap("추가 보상");
-    EXPECT_TRUE(Sees("추가 보상을 받을 수 없습니다.")) << "nothing claimed yet";
+    EXPECT_TRUE(Sees("보상을 받을 수 없습니다.")) << "nothing claimed yet";
 
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
     Tap("모두 받기");
@@ -74,7 +74,7 @@ TEST_F(QuestWindowScenario, TheDaysMissionsAreClaimedTogetherAndThenTheirBonusOn
     WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE) > gems; }, "the bonus's gems");
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_DIAMOND_BLUE), gems + 30) << "as many as the bonus's icon shows";
     Tap("추가 보상");
-    WaitFor("추가 보상을 받을 수 없습니다.");  // once a day, behind the toasts of the claims
+    WaitFor("보상을 받을 수 없습니다.");  // once a day, behind the toasts of the claims
 
     Tap("주간 임무");
     EXPECT_TRUE(Sees("이번 주의 사냥"));

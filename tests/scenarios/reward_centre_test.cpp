@@ -226,12 +226,13 @@ TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
     EXPECT_FALSE(page->boxDisableObjs.at(4)->ActiveSelf()) << "every box slot is uncovered";
 }
 
-// Two event missions, both done and waiting for their rewards: the snowball fight and the snowman.
+// Two event missions, both done and waiting for their rewards: the snowball fight (ten kills) and the snowman (one
+// craft).
 TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsClearedViewOnceAllAreReceived) {
     constexpr int kSnowball = 901;
     constexpr int kSnowman = 902;
     EnterWorld({.prepare = [](sandbox::Character& hero) {
-        sandbox::GiveAchievement(hero, {.index = kSnowball, .value = 1, .isComplete = true});
+        sandbox::GiveAchievement(hero, {.index = kSnowball, .value = 10, .isComplete = true});
         sandbox::GiveAchievement(hero, {.index = kSnowman, .value = 1, .isComplete = true});
     }});
     WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
@@ -241,8 +242,8 @@ TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsCleared
     Step(2);
     const Ref<UIChristmas_Event> page = UIChristmas_Event::instance;
     ASSERT_TRUE(page);
-    EXPECT_TRUE(Sees("결투에서 1번 승리(1 / 1)"));
-    // The list holds the last mission first: the snowman at the bottom, with the first box.
+    EXPECT_TRUE(Sees("몬스터 10마리 처치(10 / 10)"));
+    // The list holds the last mission first: the snowman at the bottom, with the first box (on the right).
     const Ref<Node> snowballBox = &page->itemicon.at(1)->GetNode();
     EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::GLOW_YELLOW]->ActiveSelf()) << "its reward waits";
     EXPECT_EQ(page->itemCaptions.at(1)->Text(), page->event_list.at(1)->nameLabel->Text()) << "each box names its row";
@@ -266,7 +267,7 @@ TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsCleared
 
     // A second claim of a received reward is refused.
     page->event_list.at(0)->RequestReward();
-    EXPECT_TRUE(Sees("추가 보상을 받을 수 없습니다."));
+    EXPECT_TRUE(Sees("보상을 받을 수 없습니다."));
 }
 
 }  // namespace

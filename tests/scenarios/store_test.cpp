@@ -100,6 +100,22 @@ TEST_F(StoreScenario, ABundleListsItsContentsAndItsPurchaseIsTold) {
     WaitUntil([&] { return Owned(kWeaponScroll) == scrolls + 10; }, "the bundle's scrolls");
 }
 
+// The guide box is a popup of its own: Back puts it away and leaves the store open, as its close button does.
+TEST_F(StoreScenario, BackClosesTheGuideBoxAlone) {
+    OpenStoreAt("다이아 상점");
+    Tap("이용 안내");
+    const Ref<Node> guide = UIStore::instance->DetailAgreementObj;
+    ASSERT_TRUE(guide->Active());
+    Back();
+    Step(2);
+    ASSERT_TRUE(UIStore::instance);
+    EXPECT_FALSE(guide->Active());
+    EXPECT_TRUE(UIStore::instance->GetNode().Active());
+    Back();
+    Step(2);
+    EXPECT_FALSE(UIStore::instance) << "the next Back closes the store";
+}
+
 TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
     OpenStoreAt("코인 상점");
     // The coins that the tab's goods cost are counted in the title bar.

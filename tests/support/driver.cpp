@@ -43,6 +43,15 @@ std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view te
     return {text.substr(0, blank), Trim(text.substr(blank))};
 }
 
+// What `type` types is the rest of its line after the one blank that ends the command, blanks at either end
+// included, so that a field can be given a leading or trailing space.
+std::string_view TypedText(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    const size_t blank = line.find(' ');
+    return blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+}
+
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -162,7 +171,7 @@ void Driver::Run(std::string_view line, std::ostream& output) {
     if (command == "tap") return Tap(argument);
     if (command == "wait-for") return WaitFor(argument);
     if (command == "wait") return Wait(Parse<double>(argument));
-    if (command == "type") return Type(argument);
+    if (command == "type") return Type(TypedText(line));
     if (command == "enter-world") {
         if (argument.empty()) return EnterWorld(*this, std::nullopt);
         // The character would be made in the driver's own sandbox, which another lobby never asks.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/xml.h"
+#include "data/tables/buff_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "data/tables/npc_table.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/sprite.h"
 #include "support/core/paths.h"
 #include "support/world_test.h"
+#include "world/asset_path.h"
 
 namespace halcyra::test {
 namespace {
@@ -107,6 +109,32 @@ TEST_F(SampleArt, EachClassPreviewsItsOwnSkills) {
             EXPECT_THAT(own, testing::Contains(previews[n][pcClass])) << "class " << pcClass << ", button " << n + 1;
     }
     page->DestroyNow();
+}
+
+// A skill names the effect its hit shows, and a skill's buff the icon and the lasting effects of the state it leaves;
+// a misspelt name shows nothing.
+TEST_F(SampleArt, SkillHitsAndStatesShowIconsAndEffectsThatExist) {
+    const auto expectEffect = [](const std::string& path, std::string_view owner, int index) {
+        if (NamesAsset(path))
+            EXPECT_TRUE(Assets::instance->LoadTemplate(path + ".prefab")) << owner << " " << index << ": no " << path;
+    };
+    int named = 0;
+    for (const XML_Skill& skill : GetTable<XML_Skill_Table>()->skill) {
+        for (const std::string& hit : {skill.hiteffectPath1, skill.hiteffectPath2, skill.elementhiteffectPath}) {
+            named += NamesAsset(hit);
+            expectEffect(NamesAsset(hit) ? "Assets/Design/Fx/Prefabs/Hit_Eff/" + hit : hit, "skill", skill.index);
+        }
+    }
+    for (const XML_Buff& buff : GetTable<XML_Buff_Table>()->buff) {
+        EXPECT_TRUE(Atlases::instance->Holds(buff.buff_icon)) << "buff " << buff.index << ": no " << buff.buff_icon;
+        for (const std::string& path : buff.effectPrefab) {
+            named += NamesAsset(path);
+            expectEffect(path, "buff", buff.index);
+        }
+        expectEffect(buff.start_effect_prefab, "buff", buff.index);
+        expectEffect(buff.start_effect_prefab2, "buff", buff.index);
+    }
+    EXPECT_GE(named, 20);
 }
 
 }  // namespace

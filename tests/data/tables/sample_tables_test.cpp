@@ -11,6 +11,7 @@
 #include "data/tables/files/binary_form.h"
 #include "data/tables/files/xml_binder.h"
 #include "data/tables/files/xml_convert.h"
+#include "data/tables/game_data/rule_rows.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/guardian_table.h"
 #include "data/tables/item_table.h"
@@ -393,6 +394,40 @@ TEST_F(SampleReferences, AchievementsThatCountMoneyAreMarkedAsMoney) {
         }
     }
     EXPECT_GE(moneyRows, 1);
+}
+
+// A period's all-clear bonus asks for as many rewarded missions as its constant says; fewer missions than that and
+// the bonus on the quest window can never be claimed.
+TEST_F(SampleReferences, EachPeriodHasMissionsEnoughForItsAllClearBonus) {
+    const auto constants = tables.Get<XML_GameData_Table>()->FindConstant("gct_general_2");
+    ASSERT_TRUE(constants);
+    const std::pair<uint8_t, int> periods[] = {{2, 7}, {3, 8}, {4, 9}};  // daily, weekly, monthly; target column
+    for (const auto& [period, column] : periods) {
+        const auto missions =
+            std::ranges::count_if(tables.Get<XML_Achievement_Table>()->achievement,
+                                  [&](const auto& row) { return row.maintype == period && row.hunt == 0; });
+        EXPECT_GE(missions, constants->Value(column)) << "period " << int(period);
+    }
+}
+
+// The event missions are open to every player from the event's start, so none of them is a duel, which opens only at a
+// level of its own; and each tab of the craft screen, the event's included, has recipes to show.
+TEST_F(SampleReferences, EventsAskForWhatAnyPlayerCanDo) {
+    const ACHIEVEMENT_TYPE duels[] = {ACHIEVEMENT_TYPE::PVP_ENTER, ACHIEVEMENT_TYPE::PVP_WIN,
+                                      ACHIEVEMENT_TYPE::PVP_LOSE, ACHIEVEMENT_TYPE::PVP_KILL_COUNT};
+    int events = 0;
+    for (const XML_Achievement& row : tables.Get<XML_Achievement_Table>()->achievement) {
+        if (row.hunt != XML_Achievement::kEvent) continue;
+        ++events;
+        EXPECT_THAT(duels, testing::Not(testing::Contains(static_cast<ACHIEVEMENT_TYPE>(row.achievement_type))))
+            << "event mission " << row.index;
+    }
+    EXPECT_GE(events, 1);
+    for (const int tab : {2, 3, 4}) {  // materials, consumables, event
+        EXPECT_TRUE(std::ranges::any_of(tables.Get<XML_Craft_Table>()->craft,
+                                        [&](const XML_Craft_Data& recipe) { return recipe.craft_type == tab; }))
+            << "craft tab " << tab;
+    }
 }
 
 }  // namespace

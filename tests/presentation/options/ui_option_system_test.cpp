@@ -40,5 +40,20 @@ TEST_F(SystemPageTest, TheSystemRowsAndTheSightSlider) {
     }
 }
 
+// The grade rows flip only the check image, so every tab of them keeps its plate, and only the chosen one is lit.
+TEST_F(SystemPageTest, TheGradeRowsKeepEveryPlate) {
+    Tap("시스템");
+    for (const std::string_view row : {"HpPotionGradeOptionTabs", "MpPotionGradeOptionTabs"}) {
+        Tap(std::string(row) + "/2");
+        Tap(std::string(row) + "/0");
+        EXPECT_EQ(Selected(row), 0) << row;
+        const Ref<Node> tabs = Find(row);
+        for (int i = 1; i < tabs->ChildCount(); ++i) {
+            const Ref<Node> tab = tabs->Child(i);
+            EXPECT_TRUE(tab->Find("Off")->Active()) << row << " " << tab->Name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test

@@ -72,6 +72,7 @@ void UIChristmas_Event::OnCreate() {
         event_list.push_back(row->Get<UIChristmas_Event_ListItem>());
     }
     listRoot->RepositionAndRewind();
+    LineBoxesUpWithRows();
     cleareffect = false;
     for (const Ref<Sprite>& icon : itemicon) {
         for (const std::string_view path : kEffects) {
@@ -178,6 +179,24 @@ void UIChristmas_Event::FireEffect(int count) {
         return;
     }
     if (count > 0 && count < std::ssize(itemicon)) ShowEffect(itemicon[count], BOX_TOUCH, true);
+}
+
+// The list holds the last mission first, and its rows stand the other way up, the first mission on top. The boxes, each
+// with its caption, trade places so that they read from left to right in the order in which the rows read downwards.
+void UIChristmas_Event::LineBoxesUpWithRows() {
+    std::vector<Ref<Node>> holders;
+    for (const Ref<Sprite>& icon : itemicon) {
+        const Ref<Node> box = icon->GetNode().Parent();
+        const Ref<Node> holder = box ? box->Parent() : nullptr;
+        if (!holder) return;
+        holders.push_back(holder);
+    }
+    for (size_t left = 0, right = holders.size(); left + 1 < right; ++left) {
+        --right;
+        const Vec3 position = holders[left]->LocalPosition();
+        holders[left]->SetLocalPosition(holders[right]->LocalPosition());
+        holders[right]->SetLocalPosition(position);
+    }
 }
 
 void UIChristmas_Event::HideIconEffects() {

@@ -53,6 +53,7 @@ private:
     void DrawIcon(size_t position, const AchievementData& record, size_t firstHidden);
     void ShowCleared(bool twinkle);
     void HideIconEffects();
+    void LineBoxesUpWithRows();
     Routine TwinkleRoutine();
 };
 

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "data/records/connect_reward_data.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "support/screen_test.h"
+#include "ui/screens/progress/ui_christmas_event.h"
+#include "ui/screens/progress/ui_christmas_event_list_item.h"
 #include "ui/screens/progress/ui_connect_reward.h"
 #include "ui/shell/ui_object_pool.h"
 
@@ -84,6 +88,24 @@ TEST_F(RewardCentre, OnePressClaimsEveryEarnedConnectionRewardButOnlyOneCalendar
     Tap("받기");
     EXPECT_TRUE(attendance->weekRewardInfoList[0].isClickDone);
     EXPECT_FALSE(attendance->weekRewardInfoList[1].isRewardDone) << "the server has not made the next day claimable";
+}
+
+// The page's list holds the last mission first and its rows stand the first mission on top: the boxes over the rows
+// still read from left to right in the rows' order, each under the name of its own row.
+TEST_F(RewardCentre, TheChristmasBoxesStandInTheOrderOfTheRowsBelowThem) {
+    OpenCentre();
+    Tap("크리스마스 이벤트");
+    const Ref<UIChristmas_Event> page = UIChristmas_Event::instance;
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->event_list.size(), 2u);
+    const auto top = [](const auto& row) { return row->GetNode().template Get<Widget>()->WorldRect().max.y; };
+    const auto left = [](const auto& widget) { return widget->WorldRect().min.x; };
+    ASSERT_GT(top(page->event_list[1]), top(page->event_list[0])) << "the first mission's row on top";
+    EXPECT_LT(left(page->itemicon[1]), left(page->itemicon[0])) << "the first mission's box on the left";
+    for (size_t i = 0; i < page->event_list.size(); ++i) {
+        EXPECT_EQ(page->itemCaptions[i]->Text(), page->event_list[i]->nameLabel->Text()) << i;
+        EXPECT_NEAR(page->itemCaptions[i]->WorldRect().Center().x, page->itemicon[i]->WorldRect().Center().x, 1) << i;
+    }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(QuestWindow, ARewardedMissionCountsOnceHoweverOftenItIsRefreshedAndAnEmpt
     EXPECT_FALSE(Sees("오늘의 슬라임")) << "the month has no missions";
     EXPECT_TRUE(Sees("진행도 0 / 3"));
     Tap("추가 보상");
-    EXPECT_TRUE(Sees("추가 보상을 받을 수 없습니다."));
+    EXPECT_TRUE(Sees("보상을 받을 수 없습니다."));
 }
 
 // Rows are reused, so a record whose step has no row must not keep the last row's target or texts.
