@@ -273,6 +273,11 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     const Ref<Label> caption = UISkill::instance->EquipMarker()->Get<Label>();
     ASSERT_TRUE(caption && caption->GetNode().Active());
     EXPECT_FALSE(caption->WorldRect().Overlaps(Find("Slots")->Get<Widget>()->WorldRect()));
+    // Nor does the bar's own border run through its letters.
+    const Rect panel = Find("SlotBar")->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(caption->WorldRect().Overlaps(panel))
+        << caption->WorldRect().min.y << "-" << caption->WorldRect().max.y << " on " << panel.min.y << "-"
+        << panel.max.y;
     Tap("SeeSlots");
     Step(2);
     EXPECT_EQ(TutorialStep(), 11);
