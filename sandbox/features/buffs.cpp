@@ -1,10 +1,11 @@
 #include "sandbox/features/buffs.h"
 
+#include <algorithm>
+
 #include "data/tables/buff_table.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/world_protocols.h"
 #include "sandbox/features/attributes.h"
-#include "sandbox/features/combat.h"
 #include "sandbox/world/creation_packets.h"
 
 namespace halcyra::sandbox {
@@ -82,12 +83,16 @@ void Buffs::Cancel(Player& player, PacketReader& request) {
     if (row && !Contains(row->property, "debuff")) Remove(player, row->index);
 }
 
+// A burn leaves its victim the last point of health. The clients show a death that names its killer when the killing
+// hit lands, which a tick is not, and credit nobody with a death that names none: the giver's quests would miss the
+// kill that the loot and experience had paid for. The next blow finishes the victim.
 void Buffs::Burn(Actor& actor, const Buff& buff) {
+    const int damage = std::min(buff.damagePerSecond, actor.hp - 1);
+    if (damage <= 0) return;
     Packet tick(G2C_BUFF);
     tick.Byte(BP_DAMAGE_BY_DOT).Int32(actor.oid).Int32(buff.giver).Int32(buff.index).Byte(buff.level);
-    world.Broadcast(actor, tick.Int32(buff.damagePerSecond).Int32(0).Int32(0));
-    Get<Attributes>().SetHp(actor, actor.hp - buff.damagePerSecond);
-    if (actor.hp == 0) Get<Combat>().Kill(actor, world.Find(buff.giver));
+    world.Broadcast(actor, tick.Int32(damage).Int32(0).Int32(0));
+    Get<Attributes>().SetHp(actor, actor.hp - damage);
 }
 
 }  // namespace halcyra::sandbox

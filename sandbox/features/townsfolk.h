@@ -15,7 +15,8 @@ public:
     void OnTick() override;
 
 private:
-    Vec3 SomewhereOnThePlaza();
+    // A spot for the stroller of this id, clear of everybody else there.
+    Vec3 SomewhereOnThePlaza(int oid);
 
     std::vector<int> strollers_;
 };

@@ -37,6 +37,13 @@ TEST_F(QuestScreenTest, ALongStepWrapsBeforeItShrinks) {
     const float lineHeight = task.TextSize().y / static_cast<float>(task.LineCount());
     EXPECT_EQ(task.LineCount(), 2);
     EXPECT_GE(lineHeight, task.LineHeight() * 0.8f);
+
+    // A step just too long for one line breaks into two even lines, not a lone last word.
+    task.SetText("광부 도르간의 광석 자루 받기");
+    Step();
+    const std::string shown = task.ShownText();
+    ASSERT_EQ(task.LineCount(), 2);
+    EXPECT_NE(shown.substr(shown.find('\n') + 1).find(' '), std::string::npos) << shown;
 }
 
 TEST_F(QuestScreenTest, TheBoosterShowsItsTimeLeftInMinutesAndSeconds) {

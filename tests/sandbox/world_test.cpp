@@ -1,3 +1,4 @@
+#include "data/tables/game_data_table.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_protocol.h"
 #include "net/protocol/world_protocols.h"
@@ -6,6 +7,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/teleports.h"
+#include "sandbox/features/townsfolk.h"
 #include "sandbox/sandbox_fixture.h"
 
 namespace halcyra::sandbox {
@@ -56,6 +58,38 @@ TEST_F(SandboxWorld, PlayersSeeEachOtherComeMoveAndGo) {
     game.Handle(hero, Packet(C2G_ETC).Byte(ETCP_TELEPORT_INDEX).Int32(3));
     EXPECT_THAT(Take(hero, G2C_TELEPORT), ElementsAre(Hex("03 b0 04 00 00 06 04 00 00 00 00 00 00 f0 00 00 00")));
     EXPECT_THAT(Take(other, G2C_REMOVEPC), ElementsAre(Hex("01 00 00 00")));
+}
+
+// The strollers of the town stop and aim clear of one another, of the spot where players arrive, of the townsfolk and
+// of a player who stands there: none of them stands on another body.
+TEST_F(SandboxWorld, TheStrollersKeepClearOfEachOtherAndOfWherePlayersArrive) {
+    constexpr float kClear = 2.5f;
+    game.Get<Teleports>().Send(hero, Teleports::kTown);
+    game.Get<Townsfolk>().MoveIn();
+    const auto arrival = game.Table<TXGameTable::XML_GameData_Table>().FindTeleport(Teleports::kTown);
+    ASSERT_TRUE(arrival);
+    const Vec3 spot(arrival->x, arrival->y, arrival->z);
+    const auto apart = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    for (int second = 0; second < 60; ++second) {
+        std::vector<std::pair<std::string, Vec3>> ends;
+        for (const Player* player : game.world.Players()) {
+            if (player->IsScripted() && player != &hero)
+                ends.emplace_back(player->character.name, player->goal.value_or(player->position));
+        }
+        ASSERT_EQ(ends.size(), 3u);
+        for (size_t i = 0; i < ends.size(); ++i) {
+            const auto& [name, end] = ends[i];
+            EXPECT_GE(apart(end, spot), kClear) << name << " at second " << second;
+            for (size_t j = i + 1; j < ends.size(); ++j) {
+                EXPECT_GE(apart(end, ends[j].second), kClear) << name << " and " << ends[j].first << " at " << second;
+            }
+            for (const Npc* npc : game.world.Npcs()) {
+                if (npc->zone == hero.zone)
+                    EXPECT_GE(apart(end, npc->position), kClear) << name << " on " << npc->row.index;
+            }
+        }
+        RunFor(1);
+    }
 }
 
 // A plain monster comes into sight within 40 and goes out of it beyond 50; while it is out, its moves reach nobody.

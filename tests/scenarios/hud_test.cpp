@@ -7,6 +7,7 @@
 #include "data/tables/map_tables.h"
 #include "data/util/item_kinds.h"
 #include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_follower.h"
@@ -26,6 +27,7 @@
 #include "ui/hud/controls/ui_skill_slot.h"
 #include "ui/hud/maps/ui_area_item.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
+#include "ui/hud/panels/ui_buff_tool_tip.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/hud/ui_world_map.h"
@@ -131,7 +133,8 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
 }
 
 // The numbers over a head start clear of the name and gauges of the bar there, which grow with the bar, on the player
-// and on a monster being fought, even as they pop up larger than they stay, and stay clear as they rise.
+// and on a monster being fought, even as they pop up larger than they stay, and stay clear as they rise: over the bar,
+// or below the head where over the bar they would rise into the target's frame.
 TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kWolf);
@@ -154,11 +157,15 @@ TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
             for (const double seconds : {0.02, 0.18, 0.6}) {
                 Wait(seconds);
                 const float barTop = *CameraController::instance->BarTop(*body);
+                const float head = anchor->Position().y;
                 int shown = 0;
                 for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
                     if (!label->GetNode().Active() || label->Text() == " ") continue;
                     ++shown;
-                    EXPECT_GT(label->WorldRect().min.y, barTop) << label->Text();
+                    const Rect place = label->WorldRect();
+                    EXPECT_TRUE(place.min.y > barTop || place.max.y < head)
+                        << label->Text() << " at " << place.min.y << ".." << place.max.y << " by a bar over " << head
+                        << ".." << barTop;
                 }
                 EXPECT_EQ(shown, 3);
             }
@@ -273,6 +280,10 @@ TEST_F(HudScenario, ABuffIsCancelledFromItsTooltipAndSilenceCoversTheSkills) {
     Tap("Buffs/UIBuffItem");
     WaitFor("힘의 비약", 1);
     WaitFor("남은시간: 9분 58초", 3);
+    // The tooltip only tells: a tap on its text reaches what lies beneath, such as the quest tracker.
+    const Node& tip = UIBuffToolTip::instance->GetNode();
+    const Ref<Widget> under = Interface::instance->WidgetAt(tip.GetInTree<Sprite>()->WorldRect().Center());
+    EXPECT_FALSE(under && under->GetNode().IsUnder(tip)) << under->GetNode().Path();
     Tap("효과 해제");
     WaitUntil([&] { return !Sees("Buffs/UIBuffItem"); }, "the icon to go", 1);
     EXPECT_TRUE(ServerPlayer().buffs.empty());

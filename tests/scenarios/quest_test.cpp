@@ -11,7 +11,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/quests.h"
 #include "sandbox/features/system_guides.h"
-#include "support/game_test.h"
+#include "scenarios/field_scenario.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kFirstQuest = 1;
 constexpr int kSecondQuest = 2;
-constexpr int kMeadow = 3;
 constexpr int kStageQuest = 4;
 constexpr int kStageStep = 1;
 constexpr int kHerbQuest = 5;
@@ -38,8 +37,9 @@ constexpr int kSpider = 113;
 constexpr int kSpiderCount = 5;
 constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
+constexpr int kBurningSkill = 141;
 
-class QuestScenario : public GameTest {
+class QuestScenario : public FieldScenario {
 protected:
     void EnterAsNewcomer() {
         // The skill tutorials that the early levels bring are played elsewhere; here they would come between the
@@ -109,6 +109,32 @@ TEST_F(QuestScenario, ANewcomerPlaysTheFirstQuestToItsRewardAndGetsTheNext) {
     EXPECT_FALSE(QuestOf(kFirstQuest));
     EXPECT_GT(LocalPlayer()->GetMyMoney(IMT_GOLD), gold);
     WaitFor("무기 장착하기");
+}
+
+// The burning skill goes on hurting after its blow. A monster that is left with no more health than a tick falls to
+// the next blow, whose result names the killer, so that the kill counts like any other.
+TEST_F(QuestScenario, AMonsterUnderABurnFallsToABlowAndCountsForTheQuest) {
+    StandInMeadow({.level = 12, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                       for (const int guide : {1, 2, 10, 13}) sandbox::GiveGuide(hero, guide, sandbox::kGuideRewarded);
+                       sandbox::GiveQuest(hero, kSpiderQuest, 1);
+                   }});
+    WaitUntil([] { return CurrentStep(kSpiderQuest) == 1; }, "the spider quest");
+    const Shared<ObjectData> spider = SpawnAhead(kSpider, 2);
+    sandbox::Actor& onServer = *Server().world.Find(spider->nOID);
+    TapCharacter(*spider);
+    LocalObject()->animator->OnSkill(kBurningSkill);
+    WaitUntil([&] { return !onServer.buffs.empty(); }, "the burn", 3);
+    ASSERT_GT(onServer.hp, 0);
+
+    Server().Get<sandbox::Attributes>().SetHp(onServer, 1);
+    Wait(2.5);
+    EXPECT_FALSE(spider->isDead()) << "a tick leaves the last point";
+    EXPECT_EQ(onServer.hp, 1);
+    EXPECT_EQ(QuestOf(kSpiderQuest)->getTask()->CurValue(), 0);
+
+    LocalObject()->animator->OnAttack(false);
+    WaitUntil([&] { return spider->isDead(); }, "the killing blow", 3);
+    WaitUntil([] { return QuestOf(kSpiderQuest)->getTask()->CurValue() == 1; }, "the kill counted", 1);
 }
 
 TEST_F(QuestScenario, AReconnectInMidQuestKeepsTheProgress) {

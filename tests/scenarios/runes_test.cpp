@@ -1,5 +1,8 @@
 // Runes raised on the rune screen for gold and rune stones, kept by the server across sign-ins.
 #include "sandbox/features/runes.h"
+
+#include <algorithm>
+
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
 #include "sandbox/features/inventory.h"
@@ -138,6 +141,13 @@ TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward
     EXPECT_FALSE(UITutorialBase::instance);
     EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kRuneGuide), sandbox::kGuideRewarded);
     EXPECT_TRUE(UIRune::instance) << "the player goes on where the tutorial left him";
+    WaitUntil(
+        [&] {
+            return std::ranges::any_of(LocalPlayer()->MailList, [](const auto& mail) {
+                return mail->ItemIndex == sandbox::kGold && mail->ItemNum == 5000;
+            });
+        },
+        "the guide's 5,000 gold by mail");
 }
 
 TEST_F(RuneScenario, LeavingTheRuneScreenWhileTheTutorialWaitsForARuneEndsIt) {

@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/orbit_rig.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/label.h"
 #include "net/connector.h"
 #include "net/network_send.h"
 #include "presentation/camera/camera_controller.h"
@@ -268,6 +269,21 @@ TEST_F(Session, ANameThatWasRefusedDoesNotLaterEnterTheWorld) {
     Wait(3);
     EXPECT_EQ(Flow().currentState(), HalcyraManager::E_STATE_CHARSELECT);
     EXPECT_EQ(Requests(C2G_LOADPC), 1);
+}
+
+// The list that answers a creation still has the character chosen before; until the loading page covers it, it shows
+// the new one that enters.
+TEST_F(Session, TheListShowsANewCharacterChosenAsItEnters) {
+    Flow().SendReStart();
+    WaitFor("게임 시작");
+    for (const char* step : {"NewCharacter", "다음", "캐릭터 생성", "NameInput"}) Tap(step);
+    Type("Newcomer");
+    Tap("ConfirmName");
+    WaitUntil([&] { return Servers().roster.Find("Newcomer") && Sees("ChosenName"); },
+              "the list with the new character");
+    EXPECT_EQ(Find("ChosenName")->Get<Label>()->Text(), "Newcomer");
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(LocalPlayer()->szName, "Newcomer");
 }
 
 TEST_F(Session, LoggingOutAndChangingServerBothLeadBackIn) {

@@ -54,6 +54,14 @@ protected:
         return known ? (*known)->level : 0;
     }
 
+    // The figure beside "돌려받는 스킬 포인트" in the reset box.
+    std::string RefundShown() {
+        const Ref<Node> caption = Find("돌려받는 스킬 포인트");
+        if (!caption) return "no reset box";
+        const auto figures = caption->Parent()->GetAllInTree<Label>();
+        return figures.size() == 2 ? figures[1]->Text() : "no figure";
+    }
+
     int Owned(int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); }
 };
 
@@ -81,11 +89,14 @@ TEST_F(SkillScenario, ASkillIsRaisedResetAndAPassiveOneLearned) {
     WaitUntil([&] { return ActiveLevel(skill) == 3; }, "the third level");
 
     const int diamonds = Owned(sandbox::kRedDiamond);
+    const int points = ServerPlayer().character.skillPoints;
     Tap("Reset");
     EXPECT_TRUE(Sees("을 초기화 하시겠습니까?"));
+    EXPECT_EQ(RefundShown(), "2") << "the first level stays, so two levels come back";
     Tap("Confirm");
     WaitUntil([&] { return ActiveLevel(skill) == 1; }, "the reset");
     EXPECT_LT(Owned(sandbox::kRedDiamond), diamonds);
+    EXPECT_EQ(ServerPlayer().character.skillPoints, points + 2) << "what the box promised";
 
     Tap("Reset");
     Step(2);
@@ -262,6 +273,11 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     const Ref<Label> caption = UISkill::instance->EquipMarker()->Get<Label>();
     ASSERT_TRUE(caption && caption->GetNode().Active());
     EXPECT_FALSE(caption->WorldRect().Overlaps(Find("Slots")->Get<Widget>()->WorldRect()));
+    // Nor does the bar's own border run through its letters.
+    const Rect panel = Find("SlotBar")->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(caption->WorldRect().Overlaps(panel))
+        << caption->WorldRect().min.y << "-" << caption->WorldRect().max.y << " on " << panel.min.y << "-"
+        << panel.max.y;
     Tap("SeeSlots");
     Step(2);
     EXPECT_EQ(TutorialStep(), 11);

@@ -117,6 +117,18 @@ TEST_F(BodiesTest, TheGunnerHoldsHerPistolsAheadWhileSheStands) {
     }
 }
 
+// A blade is flat across its weapon's X axis. Standing at rest, the edge walker holds his sword with its flat toward
+// whoever looks at him from the front, as the bag's and the class page's models are seen, not its edge like a rod.
+TEST_F(BodiesTest, TheEdgeWalkerAtRestShowsTheFlatOfHisBlade) {
+    const Ref<Node> body = Make("Assets/Design/Char/Player/EdgeWalker/Prefabs/EdgeWalker_Char");
+    RunFor(0.1);
+    ASSERT_EQ(body->Get<Animator>()->CurrentState().name, "idle");
+    const Mat4& socket = body->FindInTree("R_Weapon_soket")->WorldMatrix();
+    const Vec3 flat = glm::normalize(Vec3(socket[0]));
+    EXPECT_GT(std::abs(flat.z), std::abs(flat.x)) << flat.x << " " << flat.y << " " << flat.z;
+    body->DestroyNow();
+}
+
 TEST_F(BodiesTest, EveryCreatureOfTheTablesMovesAndDies) {
     for (const char* table : {"Table_Npc", "Table_Guardian"}) {
         for (const std::string& path : Column(table, "path")) {

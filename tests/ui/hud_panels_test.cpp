@@ -190,6 +190,136 @@ TEST_F(HudTest, HitsThatLandTogetherStackApartAndMissesStandOverThem) {
     }
 }
 
+// The shown numbers under an anchor, each with the mark beside it when it has one.
+std::vector<std::pair<std::string, Rect>> NumbersUnder(const Node& anchor) {
+    std::vector<std::pair<std::string, Rect>> numbers;
+    for (const Ref<Label>& label : anchor.GetAllInTree<Label>()) {
+        if (!label->GetNode().Active() || label->Text() == " ") continue;
+        Rect place = label->WorldRect();
+        if (const Ref<Node> mark = label->GetNode().Find("Icon"); mark && mark->Active()) {
+            place = place.Union(mark->Get<Widget>()->WorldRect());
+        }
+        numbers.emplace_back(label->Text(), place);
+    }
+    return numbers;
+}
+
+// Numbers of one body that come together, or while the earlier ones still show, never cover each other as they rise
+// and fade: a potion's heal with a tick of regeneration, the ticks of a burn with the hits, the gains of mana.
+TEST_F(HudTest, NumbersThatComeTogetherOverOneBodyDoNotCoverEachOther) {
+    using enum DAMAGETEXTTYPE;
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    struct Number {
+        DAMAGETEXTTYPE type;
+        int value;
+        double later = 0;  // after the number before it
+    };
+    struct Case {
+        std::string_view name;
+        bool isPlayer;
+        std::vector<Number> numbers;
+    };
+    const Case kCases[] = {
+        {"a heal with a tick", true, {{HEAL, 500}, {HEAL, 40}}},
+        {"a tick after a heal", true, {{HEAL, 500}, {HEAL, 40, 0.3}, {HPABSORB, 120, 0.3}}},
+        {"mana gains", true, {{MPABSORB, 60}, {MPABSORB, 35, 0.2}}},
+        {"a hit with a burn's tick", false, {{CRITICAL, 2'489}, {DOT, 316}}},
+        {"a burn's tick, then hits", false, {{DOT, 316}, {CRITICAL, 855, 0.4}, {NORMAL, 855, 0.1}}},
+        {"hits and ticks", false, {{CRITICAL, 1'365}, {DOT, 366, 0.2}, {NORMAL, 1'037}, {MPMINUS, 40, 0.3}}},
+        {"hits on the player with a tick", true, {{NORMAL, 537}, {DOT, 60, 0.25}, {CRITICAL, 1'210}}},
+    };
+    const Shared<ObjectData> monster = AddMonster(7, {0, -1, 0});
+    for (const Case& one : kCases) {
+        hud->RemoveTextRoot(7);
+        hud->AddTextRoot(*monster);
+        for (const Number& number : one.numbers) {
+            RunFor(number.later);
+            hud->AddText(7, number.value, number.type, one.isPlayer, "physical");
+        }
+        const Ref<Node> anchor = hud->GetNode().Find("Numbers/7");
+        // Once the latest has popped up, as they rise, and as they fade.
+        for (const double seconds : {0.15, 0.45, 0.75}) {
+            RunFor(seconds - (seconds > 0.2 ? 0.3 : 0));
+            const auto numbers = NumbersUnder(*anchor);
+            for (size_t first = 0; first < numbers.size(); ++first) {
+                for (size_t second = first + 1; second < numbers.size(); ++second) {
+                    EXPECT_FALSE(numbers[first].second.Overlaps(numbers[second].second))
+                        << one.name << ", " << seconds << " s after the last: " << numbers[first].first << " and "
+                        << numbers[second].first;
+                }
+            }
+        }
+    }
+}
+
+// The numbers pass beneath the HUD, and keep below the target's frame with its rows of buffs and kinds, and below the
+// screen's top edge: over a body whose head stands under the frame or above the screen, and over one that leaps up
+// while they show.
+TEST_F(HudTest, NumbersKeepBelowTheTargetsFrameAndTheScreensTop) {
+    using enum DAMAGETEXTTYPE;
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    const Shared<ObjectData> boss = AddMonster(7);
+    boss->isBossMonster = true;
+    boss->charID = 106;
+    boss->npcindex = 120;
+    player->objectData->animator->SetTargetData(boss);
+    boss->AddBuff(11601, 60, 1);
+    Step(2);
+    ASSERT_TRUE(Sees("BossPortrait"));
+    std::vector<Rect> frames;
+    std::vector<const Widget*> frameParts;
+    for (const Ref<Sprite>& part : Find("Target")->GetAllInTree<Sprite>()) {
+        if (part->SpriteName().empty()) continue;
+        frames.push_back(part->WorldRect());
+        frameParts.push_back(&*part);
+    }
+    const float screenTop = Canvas::Area().max.y;
+
+    struct Case {
+        std::string_view name;
+        float from;
+        float to;  // where the body stands once the numbers have come
+    };
+    constexpr Case kCases[] = {
+        {"under the frame", 2.9f, 2.9f}, {"at the frame's foot", 2.2f, 2.2f}, {"above the screen", 4.6f, 4.6f},
+        {"leaping up", 0.5f, 3.2f},      {"standing low", -1.5f, -1.5f},
+    };
+    for (const Case& one : kCases) {
+        boss->gameObject->SetPosition({0, one.from, 0});
+        hud->RemoveTextRoot(7);
+        hud->AddTextRoot(*boss);
+        for (const int hit : {2'489, 855, 855}) hud->AddText(7, hit, CRITICAL, false, "physical");
+        hud->AddText(7, 316, DOT, false);
+        hud->AddText(7, 500, HEAL, false);
+        hud->AddText(7, 40, HEAL, false);
+        const Ref<Node> anchor = hud->GetNode().Find("Numbers/7");
+        for (const double seconds : {0.0, 0.1, 0.3, 0.5}) {
+            RunFor(seconds);
+            boss->gameObject->SetPosition({0, one.to, 0});
+            const auto numbers = NumbersUnder(*anchor);
+            EXPECT_EQ(numbers.size(), 6u) << one.name;
+            for (const auto& [text, place] : numbers) {
+                EXPECT_LE(place.max.y, screenTop) << one.name << ": " << text;
+                for (const Rect& frame : frames) {
+                    EXPECT_FALSE(place.Overlaps(frame)) << one.name << ": " << text << " after " << seconds << " s";
+                }
+            }
+        }
+    }
+    // Drawn before every part of the frame, so that a number that passes under it goes beneath.
+    std::optional<size_t> lastNumber;
+    size_t firstFramePart = std::numeric_limits<size_t>::max();
+    const std::vector<PaintItem> painted = Interface::instance->PaintList();
+    for (size_t index = 0; index < painted.size(); ++index) {
+        const Widget* widget = painted[index].widget;
+        if (!widget) continue;
+        if (widget->GetNode().GetInParents<UIDamageTextItem>()) lastNumber = index;
+        if (std::ranges::find(frameParts, widget) != frameParts.end()) firstFramePart = std::min(firstFramePart, index);
+    }
+    ASSERT_TRUE(lastNumber);
+    EXPECT_LT(*lastNumber, firstFramePart);
+}
+
 // A monster's kinds stand under its row of buffs, and in the row's place while it has none, never apart from the frame.
 // They start at the frame's left end with the buffs, away from the HUD's timers at its right.
 TEST_F(HudTest, TheTargetsKindsStandUnderItsBuffsOrInTheirPlace) {

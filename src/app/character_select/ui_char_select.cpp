@@ -90,6 +90,10 @@ void UI_CharSelect::OnRecvPlayerSlot() {
 void UI_CharSelect::OnClickSlot(Ref<UI_CharSlot> slot) {
     if (!startBtn->IsUsable() || slot->playerUID() == ObjectManager::instance->playerUID) return;
     ObjectManager::instance->playerUID = slot->playerUID();
+    ShowChosenCharacter();
+}
+
+void UI_CharSelect::ShowChosenCharacter() {
     for (const Ref<UI_CharSlot>& each : slotList_) each->ResetSlot();
     CreatePlayer();
 }

@@ -19,6 +19,8 @@ public:
 
     // The delete notice, then the delete box, then back to the server select.
     void GoBack() override;
+    // Lights the registry's chosen character and shows it, once the choice has changed outside the page.
+    void ShowChosenCharacter();
 
 private:
     void OnShow() override;

@@ -2,6 +2,7 @@
 
 #include "app/back_key.h"
 #include "app/character_select/ui_char_create.h"
+#include "app/character_select/ui_char_select.h"
 #include "app/resources/asset_bundle_manager.h"
 #include "data/util/nodes.h"
 #include "engine/assets/assets.h"
@@ -61,6 +62,11 @@ void UI_CharSelectScene::PlayUIEffect(std::string_view name, Ref<Node> obj) cons
     (*effect)->SetPosition(obj->Position());
     (*effect)->SetActive(true);
     RestartTweens(*effect);
+}
+
+void UI_CharSelectScene::ShowChosenCharacter() const {
+    const Ref<UI_CharPage> page = FindPage(Page::E_SELECT);
+    if (const auto select = page ? page->Get<UI_CharSelect>() : nullptr) select->ShowChosenCharacter();
 }
 
 Ref<UI_CharPage> UI_CharSelectScene::FindPage(Page type) const {

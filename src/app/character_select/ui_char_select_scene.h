@@ -20,6 +20,8 @@ public:
     // Empty only when its template is missing.
     Ref<UI_CharCreate> getCreatePage();
     void PlayUIEffect(std::string_view name, Ref<Node> obj) const;
+    // The select page follows a choice of character made for it, such as a new character's.
+    void ShowChosenCharacter() const;
 
     // The parent for message boxes in this scene.
     Ref<Node> boxRoot;

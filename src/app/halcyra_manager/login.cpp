@@ -1,4 +1,5 @@
 #include "app/account_events.h"
+#include "app/character_select/ui_char_select_scene.h"
 #include "app/class_tree/ui_character_select.h"
 #include "app/halcyra_manager.h"
 #include "app/resources/asset_bundle_manager.h"
@@ -113,6 +114,8 @@ void HalcyraManager::callback_G2C_NewCharacter() {
         isFirstConnectGame = true;
         isFirstConnect = true;
         ReportCharacter("CharCreate", *player);
+        // The list came back with the character chosen before; the one that enters is the new one.
+        if (UI_CharSelectScene::instance) UI_CharSelectScene::instance->ShowChosenCharacter();
         // The class-tree screen starts a new character as its start button does, so that it plays the intro.
         if (UICharacterSelect::instance) return UICharacterSelect::instance->ClickStart();
         SendGameEnter();

@@ -7,12 +7,12 @@
 #include "data/util/nodes.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/world_follower.h"
 #include "presentation/camera/camera_controller.h"
+#include "ui/hud/ui_game.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 
@@ -34,6 +34,10 @@ constexpr float kMissGap = 6;
 // How far the lowest row of numbers reaches below its grid's base, and the room left between it and a bar under it.
 constexpr float kRowDrop = 6;
 constexpr float kBarGap = 2;
+// Between the numbers and a frame at the top of the screen over them.
+constexpr float kFrameGap = 4;
+// The room that a hit's mark takes at the left of its digits.
+constexpr float kMarkRoom = 24;
 
 // The labels of the item's template, in their order.
 enum Slot {
@@ -54,7 +58,7 @@ struct Look {
     Slot onPlayer;
     Slot onOther;
     const char* format;
-    Ref<Grid> DamageTextRootClass::* grid;
+    Ref<Widget> DamageTextRootClass::* grid;
     int jitter = 0;
 };
 
@@ -89,6 +93,52 @@ void ShowChild(Label& label, std::string_view name, bool isShown) {
     if (const Ref<Node> child = label.GetNode().Find(name)) child->SetActive(isShown);
 }
 
+// A number that shows in a grid, with the height of its row there.
+struct ShownNumber {
+    Ref<Node> item;
+    Ref<Label> label;
+    int64_t arrival = 0;
+    float row = 0;
+};
+
+// The numbers that show in the grids, the latest first.
+std::vector<ShownNumber> ShownIn(std::initializer_list<const Widget*> grids) {
+    std::vector<ShownNumber> shown;
+    for (const Widget* grid : grids) {
+        for (Node* item : grid->GetNode().Children()) {
+            const Ref<UIDamageTextItem> number = item->ActiveSelf() ? item->Get<UIDamageTextItem>() : nullptr;
+            const Ref<Label> label = number ? item->GetInTree<Label>() : nullptr;
+            if (!label) continue;
+            shown.push_back({item, label, number->Arrival(), std::max(kHitRowHeight, label->LocalRect().Size().y)});
+        }
+    }
+    std::ranges::stable_sort(shown, std::greater{}, &ShownNumber::arrival);
+    return shown;
+}
+
+// The lowest that a frame at the top of the screen, or the screen's top edge, lets a number across `from`..`to` reach.
+float CeilingOver(float from, float to, std::span<const Rect> frames) {
+    float ceiling = Canvas::Area().max.y;
+    for (const Rect& frame : frames) {
+        if (frame.min.x < to && frame.max.x > from) ceiling = std::min(ceiling, frame.min.y);
+    }
+    return ceiling - kFrameGap;
+}
+
+// How far the numbers in the grids must come down from where they stand with `drop`, so that none of them rises into a
+// frame over it or out of the screen: they keep rising as they fade, by what their position tweens have left.
+float DropUnder(std::initializer_list<const Widget*> grids, float drop, std::span<const Rect> frames) {
+    float excess = 0;
+    for (const ShownNumber& number : ShownIn(grids)) {
+        const Rect shown = number.label->WorldRect();
+        const Ref<PositionTween> rise = number.label->GetNode().Get<PositionTween>();
+        const float riseLeft = rise ? std::max(0.0f, rise->to.y - number.label->GetNode().LocalPosition().y) : 0;
+        const float top = shown.max.y + riseLeft - drop;
+        excess = std::max(excess, top - CeilingOver(shown.min.x - kMarkRoom, shown.max.x, frames));
+    }
+    return -excess;
+}
+
 }  // namespace
 
 HALCYRA_COMPONENT(DamageTextRootClass);
@@ -109,7 +159,14 @@ void DamageTextRootClass::Attach(const ObjectData& object) {
     overheadHeight_ = object.IsLocalPlayer() ? kPlayerTextHeight : kOtherTextHeight;
     overheadBase_ = overheadHeight_;
     isHungBelow_ = false;
+    if (besideHomes_.empty()) {
+        for (const Ref<Widget>& beside : {conditionGrid, mpGrid, reflectionGrid}) {
+            besideHomes_.push_back(beside->GetNode().LocalPosition());
+        }
+    }
+    overheadDrop_ = besideDrop_ = 0;
     PlaceOverheadGrids();
+    PlaceBesideGrids();
     const Ref<WorldFollower> follower = Get<WorldFollower>();
     follower->target = object.gameObject;
     // The grids' heights count from the top of the head, where the object's bar stands, so that the numbers
@@ -123,11 +180,11 @@ void DamageTextRootClass::Attach(const ObjectData& object) {
 }
 
 void DamageTextRootClass::HoldingChanged() {
-    const auto holds = [](const Ref<Grid>& held) {
+    const auto holds = [](const Ref<Widget>& held) {
         return held &&
                std::ranges::any_of(held->GetNode().Children(), [](const Node* item) { return item->ActiveSelf(); });
     };
-    const Ref<Grid> grids[] = {grid, missGrid, dotGrid, conditionGrid, mpGrid, reflectionGrid};
+    const Ref<Widget> grids[] = {grid, missGrid, dotGrid, conditionGrid, mpGrid, reflectionGrid};
     const bool holdsAny = std::ranges::any_of(grids, holds);
     const Ref<WorldFollower> follower = Get<WorldFollower>();
     if (!follower) return;
@@ -141,23 +198,74 @@ void DamageTextRootClass::NumberCame() {
     // as a part of them, far from the body: while it does, they are hung below its head instead, over the body,
     // clear of its name and bar, and still rise as they fade. The side is chosen as a number comes, so that the
     // numbers already shown do not leap from one side to the other as the body moves.
+    // So they are too where the numbers as they stand over the head, at the size to which the latest pops up, would
+    // rise into a frame that stands over them.
     overheadBase_ = OverheadBase();
     const float columnTop = GetNode().Position().y + overheadBase_ + ColumnReach();
-    isHungBelow_ = columnTop > Canvas::Area().max.y - kTopFramesBand;
+    const std::vector<Rect> frames = UIGame::instance ? UIGame::instance->FramesOverNumbers() : std::vector<Rect>{};
+    isHungBelow_ = false;
+    overheadDrop_ = 0;
     PlaceOverheadGrids();
+    const bool meetsFrame = DropUnder({&*grid, &*missGrid, &*dotGrid}, 0, frames) < 0;
+    isHungBelow_ = meetsFrame || columnTop > Canvas::Area().max.y - kTopFramesBand;
+    PlaceOverheadGrids();
+    KeepBelow(frames);
 }
 
 float DamageTextRootClass::ColumnReach() const {
-    const int rows = static_cast<int>(
-        std::ranges::count_if(grid->GetNode().Children(), [](const Node* item) { return item->ActiveSelf(); }));
-    return kColumnReach + kHitRowHeight * static_cast<float>(std::max(0, rows - kColumnRows));
+    float rows = 0;
+    for (const ShownNumber& number : ShownIn({&*grid, &*dotGrid})) rows += number.row;
+    // The misses stand over the hits, side by side.
+    float misses = 0;
+    for (const ShownNumber& miss : ShownIn({&*missGrid})) {
+        misses = std::max(misses, kMissGap + miss.label->LocalRect().Size().y);
+    }
+    return kColumnReach + std::max(0.0f, rows - kHitRowHeight * kColumnRows) + misses;
 }
 
 void DamageTextRootClass::PlaceOverheadGrids() {
     // Hung below the head, a column of more rows reaches further down over the body, so that its top stays under the
     // name and bar.
-    const float base = isHungBelow_ ? -ColumnReach() : overheadBase_;
-    for (const Ref<Grid>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, base, 0});
+    const float base = (isHungBelow_ ? -ColumnReach() : overheadBase_) + overheadDrop_;
+    for (const Ref<Widget>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, base, 0});
+}
+
+void DamageTextRootClass::PlaceBesideGrids() {
+    const Ref<Widget> beside[] = {conditionGrid, mpGrid, reflectionGrid};
+    for (size_t index = 0; index < besideHomes_.size(); ++index) {
+        beside[index]->GetNode().SetLocalPosition(besideHomes_[index] + Vec3(0, besideDrop_, 0));
+    }
+}
+
+void DamageTextRootClass::StackOverhead() {
+    // The latest at the foot: the earlier ones have risen further, so that a row never catches up with the one above.
+    float foot = 0;
+    for (const ShownNumber& number : ShownIn({&*grid, &*dotGrid})) {
+        number.item->SetLocalPosition({0, foot + number.row / 2, 0});
+        foot += number.row;
+    }
+}
+
+void DamageTextRootClass::StackBeside(const Widget& beside) {
+    std::optional<float> under;
+    float y = 0;
+    for (const ShownNumber& number : ShownIn({&beside})) {
+        const float half = number.label->LocalRect().Size().y / 2;
+        if (under) y += *under + half;
+        under = half;
+        number.item->SetLocalPosition({number.item->LocalPosition().x, y, 0});
+    }
+}
+
+void DamageTextRootClass::KeepBelow(std::span<const Rect> frames) {
+    if (const Ref<WorldFollower> follower = Get<WorldFollower>()) follower->Follow();
+    // Measured where they stand with the rows that show now.
+    PlaceOverheadGrids();
+    PlaceBesideGrids();
+    overheadDrop_ = DropUnder({&*grid, &*missGrid, &*dotGrid}, overheadDrop_, frames);
+    besideDrop_ = DropUnder({&*conditionGrid, &*mpGrid, &*reflectionGrid}, besideDrop_, frames);
+    PlaceOverheadGrids();
+    PlaceBesideGrids();
 }
 
 float DamageTextRootClass::OverheadBase() const {
@@ -176,11 +284,11 @@ Ref<DamageTextRootClass> DamageTextRootClass::HolderOf(const Node& item) {
 
 std::optional<float> DamageTextRootClass::HitsTop() const {
     std::optional<float> top;
-    for (const Node* item : grid->GetNode().Children()) {
-        const Ref<Label> label = item->ActiveSelf() ? item->GetInTree<Label>() : nullptr;
+    for (const ShownNumber& number : ShownIn({&*grid, &*dotGrid})) {
         // One that has started to fade is about to go.
-        if (!label || label->Alpha() < 1) continue;
-        const float y = item->LocalPosition().y + label->GetNode().LocalPosition().y + label->LocalRect().max.y;
+        if (number.label->Alpha() < 1) continue;
+        const float y = number.item->LocalPosition().y + number.label->GetNode().LocalPosition().y +
+                        number.label->LocalRect().max.y;
         top = std::max(top.value_or(y), y);
     }
     return top;
@@ -217,13 +325,19 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
     ShowChild(label, "Icon", isHit);
     label.SetActive(true);
     RestartTweens(label.GetNode());
+    // As the tweens start, so that the place of the number is known on the frame it comes, before they first run.
+    if (const Ref<PositionTween> rise = label.GetNode().Get<PositionTween>())
+        label.GetNode().SetLocalPosition(rise->from);
+    if (const Ref<ScaleTween> pop = label.GetNode().Get<ScaleTween>()) label.GetNode().SetLocalScale(pop->from);
 
-    Grid& grid = *(root.*look.grid);
+    Widget& grid = *(root.*look.grid);
     widget->SetDepth(root.NextDepth());
+    arrival_ = root.NextArrival();
     const Ref<DamageTextRootClass> former = DamageTextRootClass::HolderOf(GetNode());
     CommonUtil::PlaceUnder(GetNode(), grid.GetNode());
     SetActive(true);
-    if (look.grid == &Root::grid) grid.Reposition();
+    // The hits and the ticks of harm over time share the column over the head, so that a tick never lands on a hit.
+    if (look.grid == &Root::grid || look.grid == &Root::dotGrid) root.StackOverhead();
     if (look.jitter > 0) {
         // A miss stands over the head of the one who dodged, above the hits that show there and have not begun to
         // fade: its grid starts where theirs does. Rising as they do, and faster than the older ones, it stays clear
@@ -236,6 +350,9 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
                         : isMiss ? std::max(0.0f, -label.LocalRect().min.y * PopScale(label) - kRowDrop)
                                  : 0;
         GetNode().SetLocalPosition(Vec3(Random().Int(-look.jitter, look.jitter), y, 0));
+        // Numbers beside the head that come while others show there, a potion's heal with a tick of regeneration,
+        // stand one over the other.
+        if (!isMiss) root.StackBeside(grid);
     }
     root.NumberCame();
     if (former && former != Ref<DamageTextRootClass>(&root)) former->HoldingChanged();

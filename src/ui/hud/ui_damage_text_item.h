@@ -1,16 +1,18 @@
 // A number or word that floats over a character, and the anchor that keeps such numbers with their character.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 #include "ui/hud/damage_text_type.h"
 
 namespace halcyra {
 
-class Grid;
 class Label;
 class ObjectData;
 class Sprite;
@@ -31,20 +33,35 @@ public:
     void NumberCame();
     // The anchor whose grid holds the item's node, if any.
     static Ref<DamageTextRootClass> HolderOf(const Node& item);
-    // Where the hits that show in full in `grid` end at the top, in the grid's space; none while it shows none.
+    // Where the hits and ticks that show in full over the head end at the top, in their grids' space; none while they
+    // show none.
     std::optional<float> HitsTop() const;
+    // Counts the numbers that come to the anchor, so that those over one head are laid out by the order of their
+    // coming.
+    int64_t NextArrival() { return ++arrivals_; }
+    // Lays the hits and the ticks over the head out in one column, the latest at its foot and the earlier ones above,
+    // each in a row of its own.
+    void StackOverhead();
+    // Lays the numbers of a grid beside the head out in a column over its place, the latest in that place and the
+    // earlier ones above it, each keeping its place across.
+    void StackBeside(const Widget& beside);
+    // Keeps the numbers below the frames at the top of the screen that stand over them, and below the screen's top
+    // edge, as far as they will rise; `frames` are in the canvas's space. Run in each frame while it holds a number.
+    void KeepBelow(std::span<const Rect> frames);
 
-    Ref<Grid> grid;
-    Ref<Grid> missGrid;
-    Ref<Grid> dotGrid;
-    Ref<Grid> conditionGrid;
-    Ref<Grid> mpGrid;
-    Ref<Grid> reflectionGrid;
+    // The places of the numbers of each kind. The anchor lays their numbers out itself.
+    Ref<Widget> grid;
+    Ref<Widget> missGrid;
+    Ref<Widget> dotGrid;
+    Ref<Widget> conditionGrid;
+    Ref<Widget> mpGrid;
+    Ref<Widget> reflectionGrid;
 
 private:
     // How high the column of hits runs above its grid's base, with the rows it shows.
     float ColumnReach() const;
     void PlaceOverheadGrids();
+    void PlaceBesideGrids();
     // Where the rows over the head start: at their own height, or higher, clear of the name and gauges of the object's
     // bar, which grow with the bar.
     float OverheadBase() const;
@@ -56,6 +73,12 @@ private:
     float overheadBase_ = 0;
     // The column over the head is hung below it, away from the frames at the top of the screen.
     bool isHungBelow_ = false;
+    int64_t arrivals_ = 0;
+    // How far the numbers over the head and beside it are let down, to stay below the frames at the top.
+    float overheadDrop_ = 0;
+    float besideDrop_ = 0;
+    // The places of the grids beside the head, as the template gives them.
+    std::vector<Vec3> besideHomes_;
 };
 
 class UIDamageTextItem : public Component {
@@ -65,6 +88,8 @@ public:
     // Shows the item in the anchor's grid for that type. `isPlayer` is for numbers over the local player.
     void SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAGETEXTTYPE damageType, int damage,
                    std::string_view attacktype);
+    // When the number came to its anchor, by the anchor's count.
+    int64_t Arrival() const { return arrival_; }
 
 private:
     void ShowIcon(bool isPlayer, bool isCritical, std::string_view attacktype);
@@ -75,6 +100,7 @@ private:
     Ref<Sprite> enemyNormalDamageicon;
     Ref<Sprite> enemyCritDamageicon;
     Ref<Widget> widget;
+    int64_t arrival_ = 0;
 };
 
 }  // namespace halcyra

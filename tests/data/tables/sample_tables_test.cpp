@@ -197,19 +197,33 @@ TEST_F(SampleReferences, QuestStepsFindTheirMonstersAndPeopleWhereTheyLead) {
     }
 }
 
-// A quest gives every class the same reward, so what it gives is for any class: no class's weapon.
-TEST_F(SampleReferences, QuestRewardsFitEveryClass) {
+// A quest gives every class the same reward, and so does a dungeon's row of a difficulty, so what they give is for any
+// class: no class's weapon.
+TEST_F(SampleReferences, QuestAndDungeonRewardsFitEveryClass) {
     int items = 0;
+    const auto expectForAnyClass = [&](int index, const std::string& giver) {
+        const auto item = tables.Get<XML_Item_Table>()->Find(index);
+        if (!item) return;
+        ++items;
+        EXPECT_EQ(item->userclass, XML_Item::kAnyClass) << giver << " gives " << item->name;
+    };
     for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
         const auto reward = quest.Reward();
         if (!reward) continue;
-        for (const int index : reward->item_index) {
-            const auto item = tables.Get<XML_Item_Table>()->Find(index);
-            if (!item) continue;
-            ++items;
-            EXPECT_EQ(item->userclass, XML_Item::kAnyClass) << "quest " << quest.index << " gives " << item->name;
-        }
+        for (const int index : reward->item_index) expectForAnyClass(index, "quest " + std::to_string(quest.index));
     }
+    const auto dungeonRows = [&](const auto& rows, const std::string& kind) {
+        for (const auto& row : rows) {
+            for (const int index : row.reward_item_index) {
+                expectForAnyClass(index, kind + " dungeon row " + std::to_string(row.index));
+            }
+        }
+    };
+    const auto& gameData = *tables.Get<XML_GameData_Table>();
+    dungeonRows(gameData.EquipDungeons(), "equipment");
+    dungeonRows(gameData.EliteDungeons(), "elite");
+    dungeonRows(gameData.ShadowDungeons(), "shadow");
+    dungeonRows(gameData.DayDungeons(), "day");
     EXPECT_GT(items, 0);
 }
 

@@ -80,8 +80,10 @@ void UIBlackSmithTab::ClickTabToInsideInven(int num) {
     if (!HasMainItem()) SetUISourceitemList();
 }
 
+// A hand-over chooses the main item. The workshop's own tab switch has handed the item over already when the item
+// page hands it over again; a second hand-over would lay the item on itself as its material.
 void UIBlackSmithTab::InsideItem(const Shared<ItemData>& data) {
-    if (!data) return;
+    if (!data || HasMainItem()) return;
     const auto found = std::ranges::find_if(uiitemlist_source, [&](const Ref<UIBlackSmith_Item>& row) {
         return row->data && row->data->itemUID == data->itemUID;
     });

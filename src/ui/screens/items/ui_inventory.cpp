@@ -96,8 +96,10 @@ void UIInventory::OnDestroy() {
 
 // --- Redrawing ---
 
+// The detail page stands in the stat sheet's place, ending under what it shows: nothing of the sheet shows beneath.
 void UIInventory::Update() {
     DressingScreen::Update();
+    _uiStatus->GetNode().SetActive(!itemInfoPage->ActiveSelf());
     ShowPicked();
 }
 
@@ -131,13 +133,17 @@ void UIInventory::RefreshLock(int64_t itemUid) {
     const Shared<ItemData> item = FindOwnedItem(itemUid);
     if (!item) return;
     ChangeItemData(item);
-    if (itemInfoPage->IsShowing(itemUid)) itemInfoPage->SetInfo(item);
+    if (itemInfoPage->IsShowing(itemUid)) {
+        itemInfoPage->SetInfo(item);
+        itemInfoPage->FitToContent();
+    }
     if (itemInfoSource->IsShowing(itemUid)) itemInfoSource->SetInfo(item);
 }
 
 void UIInventory::RefrestUIEquip() {
     FillEquipSlots();
     SetUIInvenItemList();
+    FollowWornPage();
     _uiStatus->UIUpdateBattlPoint();
 }
 
@@ -260,6 +266,7 @@ void UIInventory::OnClose() {
 void UIInventory::OpenItemInfo(const Shared<ItemData>& data) {
     if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvOpenItemInfo);
     itemInfoPage->SetInfo(data);
+    itemInfoPage->FitToContent();
 }
 
 void UIInventory::OpenItemInfoSource(Ref<UIInventoryItem> ui_item) {
@@ -297,6 +304,18 @@ void UIInventory::FillEquipSlots() {
         const auto slot =
             UIObjectPool::instance->Open<UIInventoryItem>(UI_TYPE::INVENTORY_ITEM, EquipSlots[item->slotNum - 1]);
         if (slot) DrawAsWorn(*slot, item);
+    }
+}
+
+// The page beside the list speaks of what is worn: an item taken off must not keep its 해제, which would now put it
+// back on.
+void UIInventory::FollowWornPage() {
+    if (!itemInfoSource->ActiveSelf() || !itemInfoSource->data) return;
+    const Shared<ItemData> item = FindOwnedItem(itemInfoSource->data->itemUID);
+    if (item && item->IsWorn()) {
+        itemInfoSource->SetInfo(item);
+    } else {
+        itemInfoSource->ClickClose();
     }
 }
 

@@ -94,6 +94,7 @@ private:
     void Update() override;
 
     void FillEquipSlots();
+    void FollowWornPage();
     // Frames the list's cell of the item whose detail page is open.
     void ShowPicked();
     void ShowDecompositionPage(bool isShown);

@@ -146,6 +146,7 @@ void UIRandomBoxGuardianResultItem::Resize() {
 }
 
 void UIRandomBoxGuardianResultItem::Stop() {
+    SetActive(true);
     IconSpr->SetActive(true);
     bgBack->SetActive(false);
     GetNode().SetLocalRotation(kNoRotation);
@@ -415,7 +416,6 @@ void UIRandomBoxGuadianResult::StartDirection() {
         icon->GetNode().SetLocalTransform(kZero, kNoRotation, kOne);
         icon->SetItemData(item, itemAtlas);
         iconList.push_back(icon);
-        icon->SetActive(false);
         card->GetNode().SetLocalTransform(kZero, kNoRotation, Vec3(kCardScale));
         card->GetNode().SetLayerOfTree(arrGuardianPos[k]->GetLayer());
         card->viewCamera = GuardianViewCamera;
@@ -425,9 +425,10 @@ void UIRandomBoxGuadianResult::StartDirection() {
         guardianList.push_back(card);
     }
     count = static_cast<int>(iconList.size());
-    for (const auto& icon : iconList) icon->SetActive(true);
     itemGrid->Reposition();
     FrameCards(shown);
+    // Each icon joins the grid, in the place laid out for it, as its card is opened.
+    for (const auto& icon : iconList) icon->SetActive(false);
     if (guardianList.empty()) return ShowWayOut();
     streamsLeft_ = kStreams;
     StartRoutine(StartAction1());
@@ -498,6 +499,7 @@ Routine UIRandomBoxGuadianResult::RunSelectCard(Ref<UIGuardianResultItem> select
 
     co_await Until([&] { return !selectCard || selectCard->isOpenCard; });
     co_await Until([&] { return !selectCard || selectCard->isOpenCardEnd; });
+    if (selectCard) ShowCloseUpCaption(selectCard->guardianIndex());
     selectCloseBtn->SetActive(true);
     LayOutButtons();
     co_await Until([this] { return isSelectClose; });
@@ -514,6 +516,20 @@ Routine UIRandomBoxGuadianResult::RunSelectCard(Ref<UIGuardianResultItem> select
     ShowOthers(selectCard, true);
     coSelectCard = nullptr;
     LayOutButtons();
+}
+
+// The opened guardian's name and grade over its model, as its icon shows them once the close-up ends.
+void UIRandomBoxGuadianResult::ShowCloseUpCaption(int guardianIndex) {
+    const auto guardian = GuardianRow(guardianIndex);
+    if (!guardian) return;
+    if (guardianNameLabel) {
+        guardianNameLabel->SetText(guardian->name);
+        guardianNameLabel->SetActive(true);
+    }
+    if (guardianGradeSpr) {
+        guardianGradeSpr->SetSprite(CommonUtil::GetItemGradeName(guardian->grade));
+        guardianGradeSpr->SetActive(true);
+    }
 }
 
 Routine UIRandomBoxGuadianResult::MoveCamera(Vec3 from, Vec3 to, bool toward) {

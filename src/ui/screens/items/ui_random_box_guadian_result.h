@@ -126,6 +126,7 @@ private:
     Routine DealStream(int stream);
     Routine RunSelectCard(Ref<UIGuardianResultItem> selectCard);
     Routine MoveCamera(Vec3 from, Vec3 to, bool toward);
+    void ShowCloseUpCaption(int guardianIndex);
     void ShowOthers(const Ref<UIGuardianResultItem>& selected, bool show);
     void FrameCards(size_t shown);
 

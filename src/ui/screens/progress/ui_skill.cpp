@@ -375,10 +375,13 @@ void UISkill::OpenInitPopup() {
     const int perLevel = constant ? constant->value[0] : 0;
     const int level = active ? (*active)->level : *passive;
     if (active && level == 1) return CloseInitPopup();
-    const int levels = active ? level - 1 : level;
+    // An active skill falls back to its first level, which came with the class and cost nothing; a passive one is
+    // forgotten. Only the levels above what is kept give their points back.
+    const int kept = active ? 1 : 0;
+    const int levels = level - kept;
     int points = 0;
     for (const XML_Level_Info& row : skill->Levels()) {
-        if (row.level <= level) points += row.cond_skill_point_for_learn;
+        if (row.level > kept && row.level <= level) points += row.cond_skill_point_for_learn;
     }
     InitQuestionLabel->SetText(Format("[Lv.{0} {1}] 을 초기화 하시겠습니까?", level, skill->name_string));
     SpCountLabel->SetText(Format("{0:N0}", points));

@@ -19,6 +19,8 @@
 #include "ui/screens/blacksmith/ui_black_smith_inheritance.h"
 #include "ui/screens/blacksmith/ui_black_smith_levelup.h"
 #include "ui/screens/blacksmith/ui_black_smith_sort.h"
+#include "ui/screens/items/pages/ui_inventory_info_page.h"
+#include "ui/screens/items/ui_inventory.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 #include "ui/shell/ui_tab_base.h"
@@ -746,6 +748,29 @@ TEST_F(WorkshopTabs, TheDecompositionKeepsItsTicksUntilAnotherTypeIsChosen) {
     EXPECT_TRUE(isSent());
     tab->ClickTab("1");
     EXPECT_FALSE(isSent());
+}
+
+// The workshop's own switch to the enchant tab hands a capped item over already; the page's hand-over after it must
+// not lay the item on itself as its scroll.
+TEST_F(WorkshopTabs, AnItemSentFromTheBagAtItsHighestLevelIsChosenOnceAndTakesItsScrolls) {
+    const auto sword = Own(1, kSword);
+    sword->itemLevel = sword->itemLevelMAX;
+    Own(2, kScroll, 5);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    UIInventory::instance->OpenItemInfo(sword);
+    UIInventory::instance->itemInfoPage->OpenBlackSmith();
+    Step();
+    const Ref<UIBlackSmith_Enchant> tab = UIBlackSmith_Enchant::instance;
+    ASSERT_TRUE(tab && tab->Shown());
+    ASSERT_TRUE(tab->MODE_ENCHANT());
+    EXPECT_EQ(tab->m_uiSource->data, sword);
+    EXPECT_TRUE(tab->temp_list_scroll.empty());
+    EXPECT_FALSE(ListedRow(1)) << "the scroll list lists the item itself";
+
+    TapRow(2);
+    ASSERT_EQ(tab->temp_list_scroll.size(), 1u);
+    EXPECT_EQ(tab->temp_list_scroll.front()->itemUID, 2);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(DungeonEntry, EachDungeonShowsItsOwnMapEntriesAndLevelRow) {
         {UI_TYPE::DAYDUNGEON, &CharacterStatus::day_dungeon_entrance_times, &GameDataInfo::day_dungeon_defalut_count,
          103, 14003},
         {UI_TYPE::EQUIPDUNGEON, &CharacterStatus::equip_dungeon_entrance_times,
-         &GameDataInfo::equip_dungeon_defalut_count, 110, 28},
+         &GameDataInfo::equip_dungeon_defalut_count, 110, 124},
         {UI_TYPE::ELITEDUNGEON, &CharacterStatus::elite_dungeon_entrance_times, &GameDataInfo::elite_dungeon_count, 108,
          14003},
         {UI_TYPE::SHADOWDUNGEON, &CharacterStatus::shadow_dungeon_entrance_times, &GameDataInfo::shadow_dungeon_count,

@@ -1,4 +1,6 @@
 // The guardian box's window of cards.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "data/records/item_data.h"
@@ -108,6 +110,8 @@ TEST_F(GuardianBoxTest, ACardIsBroughtCloseAndOpenedByTapsAndASecondCardWaits) {
     const Ref<UIGuardianResultItem> spirit = window.Cards()[0];
     const Ref<UIGuardianResultItem> goat = window.Cards()[1];
     const Vec2 goatPlace = CardPlace(window, *goat);
+    EXPECT_FALSE(spirit->guardianCard->Shown() || goat->guardianCard->Shown())
+        << "an icon joins the grid as its card is opened, so no card lies face down twice";
     TapAt(CardPlace(window, *spirit));
     WaitUntil([&] { return spirit->isSelectCard; }, "the close-up");
     TapAt(goatPlace);
@@ -118,11 +122,14 @@ TEST_F(GuardianBoxTest, ACardIsBroughtCloseAndOpenedByTapsAndASecondCardWaits) {
     TapAt(CardPlace(window, *spirit));
     WaitFor("돌아가기");
     EXPECT_TRUE(spirit->isOpenCardEnd);
+    EXPECT_THAT(Texts(), testing::Contains("정령 피오")) << "the opened guardian is named over its model";
     EXPECT_FALSE(Sees("닫기")) << "the goat is still face down";
     Tap("돌아가기");
     WaitFor("모두 열기");
     EXPECT_FALSE(window.IsCloseUp());
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("정령 피오"))) << "the name goes with the close-up";
     EXPECT_TRUE(Sees("정령 피오 카드")) << "the spirit's icon has turned";
+    EXPECT_FALSE(goat->guardianCard->Shown()) << "the goat's icon waits for its card";
 }
 
 // A tap on the very middle of a card opens it, for the second card brought close as for the first.
@@ -159,7 +166,8 @@ TEST_F(GuardianBoxTest, ATopCardOpenedCloseUpPlaysItsCinemaThenItsGuardianFadesI
     EXPECT_FALSE(Scenes::IsLoaded("Guardian_Drake_Cinema")) << "the cinema's scene is gone";
     EXPECT_FALSE(drake->isOpenCardEnd) << "the guardian fades in";
     WaitFor("돌아가기");
-    EXPECT_FALSE(Sees("비룡 이그니스"));
+    EXPECT_THAT(Texts(), testing::Contains("비룡 이그니스").Times(1))
+        << "the cinema's title is gone; the close-up names the drake";
     Tap("돌아가기");
     WaitFor("닫기");
 }

@@ -21,6 +21,8 @@ namespace halcyra {
 namespace {
 
 constexpr const char* LevelUpTabNum = "0";
+// Between the last line that the page shows and its row of buttons.
+constexpr float kGapAboveButtons = 24;
 constexpr const char* EnchantTabNum = "1";
 
 float ExpShareOf(const ItemData& item) {
@@ -96,6 +98,33 @@ void ItemPage::OpenBlackSmith() {
         UIBlackSmith_Levelup::instance->ClickTabToInsideInven(tab);
         UIBlackSmith_Levelup::instance->InsideItemLevelUp(item);
     }
+}
+
+void ItemPage::FitToContent() {
+    const Ref<Widget> frame = GetNode().Get<Widget>();
+    const Ref<Node> buttonRow = GetNode().FindInTree("Buttons");
+    const Ref<Widget> buttons = buttonRow ? buttonRow->Get<Widget>() : nullptr;
+    if (!frame || !buttons || !data) return;
+    const auto moveUp = [&](float by) {
+        const Vec3 at = GetNode().LocalPosition();
+        GetNode().SetLocalPosition({at.x, at.y + by / 2, at.z});
+    };
+    // A new height lays the page out afresh, so it is filled again.
+    if (fittedBy_ > 0) {
+        frame->SetHeight(frame->LocalRect().Size().y + fittedBy_);
+        moveUp(-std::exchange(fittedBy_, 0.f));
+        SetInfo(data);
+    }
+    const Rect world = frame->WorldRect();
+    const float height = frame->LocalRect().Size().y;
+    if (height <= 0 || world.Size().y <= 0) return;
+    const float scale = height / world.Size().y;
+    const float spare = (LowestShownY() - buttons->WorldRect().max.y) * scale - kGapAboveButtons;
+    if (spare < 1) return;
+    fittedBy_ = std::floor(spare);
+    frame->SetHeight(height - fittedBy_);
+    moveUp(fittedBy_);
+    SetInfo(data);
 }
 
 void ItemPage::LockItem() {

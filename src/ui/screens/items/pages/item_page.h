@@ -21,6 +21,8 @@ public:
     void ItemShare();
     void SignatureSkillUP() {}
     void ClickClose() { SetActive(false); }
+    // Ends the page under what it shows, keeping its top, so that an item of few lines leaves no bare middle.
+    void FitToContent();
 
 protected:
     void OnShow() override;
@@ -43,6 +45,7 @@ private:
     Ref<Sprite> slider_value;
     Ref<Label> label_growth;
     Ref<Label> label_battle_title;
+    float fittedBy_ = 0;  // how much shorter than its template the page stands
 };
 
 }  // namespace halcyra

@@ -1,0 +1,117 @@
+// The bag's two item pages as the worn equipment changes under them.
+#include "ui/screens/items/ui_inventory.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "net/features/item_announcements.h"
+#include "support/screen_test.h"
+#include "ui/screens/items/pages/ui_inventory_info_page.h"
+#include "ui/screens/items/pages/ui_item_info_source.h"
+#include "ui/screens/items/ui_inventory_item.h"
+
+namespace halcyra::test {
+namespace {
+
+constexpr int kSword = 14;
+constexpr int kOtherSword = 13;
+constexpr int kHelmet = 101;
+
+class Bag : public ScreenTest {
+protected:
+    Bag() { player->itemBaseSlot.assign(30, 0); }
+
+    // In the bag, or worn in `wornSlot`.
+    Shared<ItemData> Give(int index, int wornSlot = 0) {
+        const auto item = MakeShared<ItemData>(index);
+        item->itemUID = ++lastUID;
+        player->itemList.Set(item->itemUID, item);
+        Place(*item, wornSlot);
+        return item;
+    }
+
+    void Place(ItemData& item, int wornSlot) {
+        std::erase_if(player->activeItemList,
+                      [&](const Shared<ItemData>& worn) { return worn->itemUID == item.itemUID; });
+        item.SetInventory(wornSlot != 0 ? IT_WEAR : IT_BASE);
+        item.slotNum = static_cast<uint16_t>(wornSlot != 0 ? wornSlot : item.itemUID);
+        if (wornSlot != 0) player->activeItemList.push_back(player->itemList.Get(item.itemUID));
+    }
+
+    // Taps the figure's slot that shows the item.
+    void TapWorn(const ItemData& item) {
+        for (const Ref<UIInventoryItem>& slot :
+             UIInventory::instance->GetNode().FindInTree("Equipment")->GetAllInTree<UIInventoryItem>()) {
+            if (slot->itemuid == item.itemUID) return slot->ClickItem();
+        }
+        FAIL() << "no worn slot shows " << item.itemUID;
+    }
+
+    static Ref<UIItemInfoSource> WornPage() { return UIInventory::instance->itemInfoSource; }
+
+    int64_t lastUID = 0;
+};
+
+// A swap of weapons takes the shown weapon off: its page would offer 해제, which now puts it back on.
+TEST_F(Bag, TheWornItemsPageClosesWhenItsItemIsTakenOffAndFollowsOneThatStaysOn) {
+    const auto worn = Give(kSword, SN_WEAPON);
+    const auto other = Give(kOtherSword);
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    TapWorn(*worn);
+    ASSERT_TRUE(WornPage()->IsShowing(worn->itemUID));
+
+    Place(*worn, 0);
+    Place(*other, SN_WEAPON);
+    ItemAnnouncements::Arrived(*other);
+    Step();
+    EXPECT_FALSE(WornPage()->ActiveSelf());
+
+    TapWorn(*helmet);
+    Place(*other, 0);
+    Place(*worn, SN_WEAPON);
+    ItemAnnouncements::Arrived(*worn);
+    Step();
+    EXPECT_TRUE(WornPage()->IsShowing(helmet->itemUID));
+    EXPECT_EQ(WornPage()->GetNode().FindInTree("Main")->GetInTree<Label>()->Text(), "해제");
+}
+
+// The page ends under what it shows, and grows again for an item of more lines, whose last line stays clear of the
+// buttons.
+TEST_F(Bag, TheDetailPageEndsUnderItsLinesWhateverItShowedBefore) {
+    const auto helmet = Give(kHelmet);
+    const auto sword = Give(kSword);
+    sword->options = {{{1, 40}, {2, 30}, {3, 20}, {4, 10}, {5, 5}}};
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    const Ref<UIInventoryInfoPage> page = UIInventory::instance->itemInfoPage;
+    // Every line of the page but the buttons' own captions stands above the buttons.
+    const auto linesClearOfButtons = [&] {
+        const Ref<Node> buttons = page->GetNode().FindInTree("Buttons");
+        for (const Ref<Label>& label : page->GetNode().GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text().empty() || label->GetNode().IsUnder(*buttons)) continue;
+            if (label->WorldRect().min.y < buttons->Get<Widget>()->WorldRect().max.y) return false;
+        }
+        return true;
+    };
+
+    UIInventory::instance->OpenItemInfo(sword);
+    Step();
+    const float tall = page->GetNode().Get<Widget>()->WorldRect().Size().y;
+    UIInventory::instance->OpenItemInfo(helmet);
+    Step();
+    const Rect shortPage = page->GetNode().Get<Widget>()->WorldRect();
+    EXPECT_LT(shortPage.Size().y, tall - 100);
+    EXPECT_FALSE(UIInventory::instance->GetNode().FindInTree("StatSheet")->Active()) << "nothing of it shows beneath";
+    UIInventory::instance->OpenItemInfo(sword);
+    Step();
+    const Rect tallPage = page->GetNode().Get<Widget>()->WorldRect();
+    EXPECT_FLOAT_EQ(tallPage.Size().y, tall);
+    EXPECT_FLOAT_EQ(tallPage.max.y, shortPage.max.y) << "the top stays";
+    EXPECT_TRUE(linesClearOfButtons());
+    page->ClickClose();
+    Step();
+    EXPECT_TRUE(UIInventory::instance->GetNode().FindInTree("StatSheet")->Active());
+}
+
+}  // namespace
+}  // namespace halcyra::test
