@@ -23,6 +23,7 @@
 #include "net/features/chat_announcements.h"
 #include "net/network_recv/world_announcements.h"
 #include "support/screen_test.h"
+#include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/maps/ui_world_boss.h"
 #include "ui/hud/maps/ui_world_map_area.h"
@@ -891,6 +892,30 @@ TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
             for (const Rect& icon : icons) EXPECT_FALSE(names[i].second.Overlaps(icon)) << names[i].first;
         }
     }
+}
+
+// A point's name, wherever it stands around the icon, answers a tap as the icon does: the box for that townsperson or
+// portal opens.
+TEST_F(HudTest, TappingAPointsNameOnTheAreaMapOpensItsBox) {
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    int names = 0;
+    for (const char* map : {"1", "3", "4", "5"}) {
+        UIWorldMap::instance->ClickMap(map);
+        Step(2);
+        for (const Ref<UIWorldMapPointItem>& point :
+             UIWorldMapArea::instance->npcPointParent->GetAllInTree<UIWorldMapPointItem>()) {
+            if (!point->GetNode().Active() || point->nameLabel->Text().size() <= 1) continue;
+            SCOPED_TRACE(std::string(map) + " " + point->nameLabel->Text());
+            ++names;
+            TapAt(point->nameLabel->WorldRect().Center());
+            Step();
+            ASSERT_TRUE(UIMessageBox_Chase::goUIPopWnd && UIMessageBox_Chase::goUIPopWnd->Active());
+            UIMessageBox_Chase::goUIPopWnd->Get<UIMessageBox_Chase>()->ClickClose();
+            Step();
+        }
+    }
+    EXPECT_GT(names, 6);
 }
 
 // The area view's page buttons stand on the map's picture, and the drop list's levels are written large enough to read,
