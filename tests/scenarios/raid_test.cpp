@@ -25,8 +25,8 @@ constexpr int kLancer = 1;
 constexpr int kRaid = 1;
 constexpr int kSpearman = 224;
 constexpr int kShade = 225;
-// The normal raid's reward after its empty column.
-constexpr int kPastTheGap = 102;
+// The normal raid's third reward, a helmet.
+constexpr int kHelmet = 102;
 
 class RaidScenario : public GameTest {
 protected:
@@ -152,18 +152,17 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     const auto owned = [&](int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); };
     const int gold = owned(sandbox::kGold);
     const int blue = owned(sandbox::kBlueDiamond);
-    const int helmets = owned(kPastTheGap);
+    const int helmets = owned(kHelmet);
     for (sandbox::Npc* npc : Server().world.Npcs()) {
         if (npc->zone == ServerPlayer().zone && !npc->IsDead()) Server().Get<sandbox::Combat>().Kill(*npc);
     }
     Wait(2.5);
     EXPECT_FALSE(Sees("레이드 성공")) << "the result waits three seconds";
     WaitFor("레이드 성공", 2);
-    EXPECT_EQ(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().size(), 2u)
-        << "the rewards up to the first empty slot";
+    EXPECT_EQ(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().size(), 3u);
     EXPECT_EQ(owned(sandbox::kGold) - gold, 5000) << "the cleared raid pays what its result shows";
     EXPECT_EQ(owned(sandbox::kBlueDiamond) - blue, 20);
-    EXPECT_EQ(owned(kPastTheGap), helmets) << "nothing past the empty slot";
+    EXPECT_EQ(owned(kHelmet) - helmets, 1);
 
     Tap("RaidResultOk");
     WaitUntil([&] { return ServerPlayer().zone.map != 201; }, "the way out", 10);
