@@ -55,8 +55,6 @@ TEST_F(GuideTutorialScenario, TheTrainingGuideOpensAtItsLevelAndLeadsToTheGoldDu
     Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
     AwaitTutorialAfterLevelUp();
     EXPECT_TRUE(UITutorialBase::instance->Get<UITrainingTutorial>());
-    Step(2);
-    EXPECT_FALSE(Sees("Black_BG")) << "the question's shade is the only one: the show's would darken the HUD twice";
     // Shown is shown done: the mission is completed and rewarded as the tutorial starts.
     WaitUntil([&] { return GuideState(10) == sandbox::kGuideRewarded; }, "the mission's reward", 10);
     const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);

@@ -548,6 +548,25 @@ TEST_F(HudTest, TheModesMarkNamesATimeDungeonApartFromAWorldBoss) {
     }
 }
 
+// The world boss's panel stays on its map only: a party raid, a guild raid or a quest entered from there drops it.
+TEST_F(HudTest, TheWorldBossPanelIsLeftBehindOnTheWayIntoAnInstance) {
+    player->curWorldBossState = 1;
+    for (const char* kind : {"mst_raid_dungeon", "mst_guild_raid_dungeon", "mst_quest"}) {
+        TXGameTable::XML_Map boss;
+        boss.world_boss = 1;
+        WorldAnnouncements::HudFitsMap(boss, true);
+        Step();
+        ASSERT_TRUE(Sees("월드 보스"));
+        TXGameTable::XML_Map instance;
+        instance.type = "instance";
+        instance.map_sub_type = kind;
+        WorldAnnouncements::HudFitsMap(instance, true);
+        Step();
+        EXPECT_FALSE(Sees("월드 보스")) << kind;
+        EXPECT_FALSE(hud->worldBossUI->ActiveSelf()) << kind;
+    }
+}
+
 TEST_F(HudTest, TheHourlyClocksRunOnTheServersTime) {
     game->gameData.world_boss1_start = 20;
     game->gameData.world_boss1_end = 21;

@@ -9,7 +9,6 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "ui/hud/ui_game.h"
-#include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
@@ -45,12 +44,6 @@ void DarkenHud(bool isDark) {
     if (UIGame::instance && UIGame::instance->Black_BG) UIGame::instance->Black_BG->SetActive(isDark);
 }
 
-// While a tutorial shows, the show plays behind it and leaves the HUD to the tutorial: the HUD's backdrop would cover
-// the controls that its steps frame, and under its question's shade it would leave the screen almost black.
-bool DarkensHud() {
-    return !UITutorialBase::instance;
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(UILevelupShow);
@@ -68,12 +61,12 @@ void UILevelupShow::Describe(Type<UILevelupShow>& type) {
 
 void UILevelupShow::OnCreate() {
     instance = this;
-    DarkenHud(DarkensHud());
+    DarkenHud(true);
     StartRoutine(FillCircle());
 }
 
 void UILevelupShow::Update() {
-    DarkenHud(DarkensHud());
+    DarkenHud(true);
 }
 
 void UILevelupShow::OnDestroy() {

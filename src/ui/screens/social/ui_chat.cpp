@@ -307,12 +307,7 @@ void UIChat::OnSendChat(const std::string& typed) {
     if (msg.starts_with('/') && player && player->adminType != A_USER) return RunAdminCommand(msg);
 
     const std::optional<std::string> text = ChannelText(msg);
-    if (!text) {
-        // A refused line stays in the field and goes out once its cause is put right (a whisper target chosen, the
-        // all-server wait over), without having to be typed again.
-        checkChangeText = true;
-        return;
-    }
+    if (!text) return;
     ChatManager::instance->SendChat(channel, BWFManager::instance->convertWord(*text),
                                     WisperTarget ? WisperTarget->PID : 0);
     SetInput("");

@@ -143,9 +143,7 @@ void UIIngameParty::OpenPkSettingUI() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::UIPVPSETTING);
 }
 
-// Without a party the panel would be an empty frame: the button answers as the party's actions do instead.
 void UIIngameParty::SwitchHealthPanel() {
-    if (!healthPanel->ActiveSelf() && PartyActions::RefusedWithoutParty()) return;
     healthPanel->SetActive(!healthPanel->ActiveSelf());
 }
 

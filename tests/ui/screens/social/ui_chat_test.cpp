@@ -224,24 +224,6 @@ TEST_F(ChatWindowTest, TheEnterKeySendsOnTheDesktopAndNotOnAPhone) {
     EXPECT_EQ(window->inputText->Text(), "") << "sent and emptied";
 }
 
-// A refused line stays in the field, and goes out once its cause is put right; a line that went out is not sent twice.
-TEST_F(ChatWindowTest, ALineRefusedForWantOfATargetGoesOutOnceTheTargetIsChosen) {
-    const Ref<UIChat> window = Open();
-    window->ChangChatType(CT_WISPER);
-    Tap(window->inputText->GetNode());
-    UserInput::instance->Post(TextEvent{"안녕 귓말"});
-    Step();
-    window->ClickSend();
-    Step();
-    EXPECT_TRUE(Sees("귓속말 대상을 먼저 정하세요."));
-    EXPECT_EQ(window->inputText->Text(), "안녕 귓말");
-
-    window->SetWisperTarget({.PID = 9, .Name = "나그네", .isConnect = true});
-    window->ClickSend();
-    Step();
-    EXPECT_EQ(window->inputText->Text(), "") << "sent once the target is chosen";
-}
-
 TEST_F(ChatWindowTest, APlayerRowWhispersToItsPlayerOnlyWhileTheChatIsOpen) {
     const Ref<UIUserListItem> row =
         UIObjectPool::instance->Open<UIUserListItem>(UI_TYPE::USERLISTITEM, menu->goMenuRoot);

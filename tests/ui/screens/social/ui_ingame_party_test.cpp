@@ -112,19 +112,6 @@ TEST_F(IngamePartyTest, WithNothingSelectedTheActionsSayWhatIsMissing) {
     EXPECT_EQ(own->PARTY_LEADER_ID, 0);
 }
 
-// Without a party the health panel has nobody to show, and its button says so.
-TEST_F(IngamePartyTest, TheHealthPanelOpensOnlyInAParty) {
-    panel->SwitchHealthPanel();
-    WaitFor("파티에 속해 있지 않습니다.", 1);
-    EXPECT_FALSE(panel->healthPanel->ActiveSelf());
-
-    FormParty({"B"});
-    panel->SwitchHealthPanel();
-    EXPECT_TRUE(panel->healthPanel->ActiveSelf());
-    panel->SwitchHealthPanel();
-    EXPECT_FALSE(panel->healthPanel->ActiveSelf());
-}
-
 TEST_F(IngamePartyTest, LeavingAsLeaderDisbandsAndARaidKeepsThePartyTogether) {
     panel->OnPartyLeave();
     WaitFor("파티에 속해 있지 않습니다.", 1);
