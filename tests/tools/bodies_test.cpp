@@ -119,14 +119,19 @@ TEST_F(BodiesTest, TheGunnerHoldsHerPistolsAheadWhileSheStands) {
 
 // A blade is flat across its weapon's X axis. Standing at rest, the edge walker holds his sword with its flat toward
 // whoever looks at him from the front, as the bag's and the class page's models are seen, not its edge like a rod.
-TEST_F(BodiesTest, TheEdgeWalkerAtRestShowsTheFlatOfHisBlade) {
-    const Ref<Node> body = Make("Assets/Design/Char/Player/EdgeWalker/Prefabs/EdgeWalker_Char");
-    RunFor(0.1);
-    ASSERT_EQ(body->Get<Animator>()->CurrentState().name, "idle");
-    const Mat4& socket = body->FindInTree("R_Weapon_soket")->WorldMatrix();
-    const Vec3 flat = glm::normalize(Vec3(socket[0]));
-    EXPECT_GT(std::abs(flat.z), std::abs(flat.x)) << flat.x << " " << flat.y << " " << flat.z;
-    body->DestroyNow();
+// A blade at rest turns its flat to the front (across the body), so that it reads as a blade and not as a rod.
+TEST_F(BodiesTest, ASwordAtRestShowsTheFlatOfItsBlade) {
+    for (const char* path : {"Assets/Design/Char/Player/Paladin/Prefabs/Exile_Char",
+                             "Assets/Design/Char/Player/EdgeWalker/Prefabs/EdgeWalker_Char"}) {
+        SCOPED_TRACE(path);
+        const Ref<Node> body = Make(path);
+        RunFor(0.1);
+        ASSERT_EQ(body->Get<Animator>()->CurrentState().name, "idle");
+        const Mat4& socket = body->FindInTree("R_Weapon_soket")->WorldMatrix();
+        const Vec3 flat = glm::normalize(Vec3(socket[0]));
+        EXPECT_GT(std::abs(flat.z), std::abs(flat.x)) << flat.x << " " << flat.y << " " << flat.z;
+        body->DestroyNow();
+    }
 }
 
 TEST_F(BodiesTest, EveryCreatureOfTheTablesMovesAndDies) {
