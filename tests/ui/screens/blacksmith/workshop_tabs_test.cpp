@@ -330,6 +330,25 @@ TEST_F(WorkshopTabs, AnEnchantSendsTheSmallStackFirstAndKeepsItsItemUntilTheResu
     EXPECT_EQ(std::ranges::count(texts, "6"), 2);
 }
 
+// A long material name under its slot breaks onto a second line at the caption's own size rather than shrinking.
+TEST_F(WorkshopTabs, ALongMaterialNameWrapsUnderItsSlotAtTheCaptionsSize) {
+    constexpr int kHeroSword = 18;
+    Own(1, kHeroSword);
+    Own(2, kBlessedScroll, 5);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    Step();
+    Ref<Label> caption;
+    for (const Ref<Label>& label :
+         UIBlackSmith_Enchant::instance->GetNode().FindInTree("Slots")->GetAllInTree<Label>()) {
+        if (label->Text().find("축복받은 무기 강화 주문서 5 / 1") != std::string::npos) caption = label;
+    }
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->LineCount(), 2);
+    EXPECT_FLOAT_EQ(caption->TextSize().y, 2 * caption->LineHeight()) << "drawn at the caption's size";
+}
+
 TEST_F(WorkshopTabs, ALevelledItemThatLeftTheBagMeanwhileIsNoLongerChosen) {
     Own(1, kSword);
     Own(2, kMaterialSword);
