@@ -68,6 +68,13 @@ TEST_F(Text, ABalancedLabelEvensItsLines) {
     EXPECT_EQ(Named<Label>("Short")->ShownText(), "가나 다") << "a single line stays whole";
     EXPECT_EQ(Named<Label>("Counted")->ShownText(), "가나다 라마\n5개");
     EXPECT_EQ(Named<Label>("CountTooFar")->ShownText(), "가나다\n라마바 5개") << "the words before it do not fit";
+
+    // A count with a slash keeps together on the next line even where its first half would fit.
+    Named<Label>("Measure")->SetText("가나다 라마 5 /");
+    Named<Label>("Greedy")->SetWidth(Named<Label>("Measure")->Width() + 2);
+    Named<Label>("Greedy")->SetText("가나다 라마 5 / 1");
+    Step();
+    EXPECT_EQ(Named<Label>("Greedy")->ShownText(), "가나다 라마\n5 / 1");
 }
 
 TEST_F(Text, AListKeepsItsNewestLinesAndFindsTheirLinks) {

@@ -10,6 +10,12 @@ namespace {
 
 constexpr float kLineHeightShare = 1.25f;
 
+// Whether a line may break at the blank at `i`: not beside a slash, so that a count such as "5 / 10" stays whole.
+bool BreaksAt(const StyledText& text, size_t i) {
+    const auto& characters = text.characters;
+    return !(i > 0 && characters[i - 1].code == U'/') && !(i + 1 < characters.size() && characters[i + 1].code == U'/');
+}
+
 // The end of the line that starts at `first`, without the blank or line feed that it breaks at.
 size_t FindLineEnd(const StyledText& text, const TextLayout& layout, size_t first, float maxWidth) {
     size_t lastBlank = first;
@@ -19,7 +25,7 @@ size_t FindLineEnd(const StyledText& text, const TextLayout& layout, size_t firs
         if (code == U'\n') {
             return i;
         }
-        if (code == U' ') {
+        if (code == U' ' && BreaksAt(text, i)) {
             lastBlank = i;
         }
         width += layout.places[i].width;
