@@ -134,6 +134,12 @@ void Attributes::SetMp(Actor& actor, int mp) {
 void Attributes::GiveExp(Player& player, int exp) {
     const auto& gameData = Table<XML_GameData_Table>();
     Character& character = player.character;
+    // At the top level the bar takes what is left of it and no more, so that the client shows no gain that a full
+    // bar does not keep.
+    if (exp > 0 && !gameData.FindLevel(character.level + 1)) {
+        exp = std::clamp(gameData.FindLevel(character.level)->value - character.exp, 0, exp);
+        if (exp == 0) return;
+    }
     // The whole gain goes out first, since the client shows the difference.
     character.exp += exp;
     player.Send(UpdatePacket(player, A_EXP, character.exp));

@@ -48,7 +48,8 @@ bool Raid::Start(const std::vector<Player*>& party, int raidIndex) {
     raidIndex_ = raidIndex;
     trigger_ = trigger.Get();
     step_ = 0;
-    isCleared_ = false;
+    isOver_ = false;
+    endsAt_ = 0;
     isMatched_ = false;
     zone_ = Zone{raid->map_index, 0};
     for (size_t i = 0; i < party_.size(); ++i) {
@@ -73,10 +74,19 @@ void Raid::Execute(Player& player, PacketReader& request) {
     SpawnStep();
 }
 
+// The clock starts as the first player who is not scripted comes into the hall: his client counts from there too.
+void Raid::OnArrive(Player& player) {
+    if (!trigger_ || isOver_ || endsAt_ != 0 || player.IsScripted() || player.zone != zone_) return;
+    if (std::ranges::find(party_, &player) == party_.end()) return;
+    const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
+    const auto raid = std::ranges::find(raids, raidIndex_, &XML_GameData_raid_dungeonData::index);
+    if (raid != raids.end() && raid->limit_play_time > 0) endsAt_ = server.Seconds() + raid->limit_play_time;
+}
+
 void Raid::OnDeath(Actor& victim, Actor*) {
     const Npc* npc = victim.AsNpc();
     if (!trigger_ || victim.zone != zone_ || !npc) return;
-    if (!isCleared_) ClearIfDone();
+    if (!isOver_) ClearIfDone();
     for (Player* reporter : party_) {
         if (!reporter->IsScripted()) continue;
         const std::string line = Format("RAID_KILL {0} {1} {2}", npc->row.index, reporter->oid, npc->oid);
@@ -108,7 +118,7 @@ void Raid::ClearIfDone() {
         PayRewards(*member);
         member->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_CLEAR).Byte(raidIndex_));
     }
-    isCleared_ = true;
+    isOver_ = true;
 }
 
 // What the result shows: the row's items up to its first empty column.
@@ -156,9 +166,17 @@ void Raid::JoinQueue(Player& mate) {
     isMatched_ = Start(party, queuedRaid_);
 }
 
+// The time is up before the clear: every member hears of the failure and leaves by his result's OK.
+void Raid::FailIfOutOfTime() {
+    if (!trigger_ || isOver_ || endsAt_ == 0 || server.Seconds() < endsAt_) return;
+    isOver_ = true;
+    for (Player* member : party_) member->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_FAIL).Byte(raidIndex_));
+}
+
 void Raid::OnTick() {
     TakeInStandIn();
     KeepUp();
+    FailIfOutOfTime();
 }
 
 void Raid::OnLeave(Player& player) {

@@ -3,8 +3,9 @@
 // becomes a party led by the first and the raid starts. Nobody else plays in the sandbox, so a queue that waits
 // `kStandInSeconds` with no one joining takes in one of the arena's ready-made players, and so on until it is full.
 // The stand-ins do not fight: they keep up with the leader. When the last step's monsters are dead the raid is
-// cleared, and the leader's word for the step after the last is taken as his client's last one. The mates the queue
-// matched leave the party as the player leaves the raid, and the stand-ins leave the world.
+// cleared, and the leader's word for the step after the last is taken as his client's last one. A raid that is not
+// cleared within its time limit, counted from the player's arrival in the hall as his clock counts it, has failed.
+// The mates the queue matched leave the party as the player leaves the raid, and the stand-ins leave the world.
 #pragma once
 
 #include <vector>
@@ -34,6 +35,7 @@ public:
     // Who waits in the queue, the first one who asked first.
     const std::vector<Player*>& Queue() const { return queue_; }
 
+    void OnArrive(Player& player) override;
     void OnDeath(Actor& victim, Actor* killer) override;
     void OnLeave(Player& player) override;
     void OnTick() override;
@@ -51,6 +53,7 @@ private:
     void Exit(Player& player, PacketReader& request);
     void SpawnStep();
     void ClearIfDone();
+    void FailIfOutOfTime();
     void PayRewards(Player& member);
     void TakeInStandIn();
     void KeepUp();
@@ -59,7 +62,10 @@ private:
     std::vector<Player*> party_;
     const TXGameTable::XML_Trigger* trigger_ = nullptr;
     int step_ = 0;
-    bool isCleared_ = false;
+    // Cleared or failed: nothing more happens in the hall.
+    bool isOver_ = false;
+    // When the time limit runs out; 0 until a player has come into the hall.
+    double endsAt_ = 0;
     // The raid's party was matched by the queue, and these of its members were stand-ins.
     bool isMatched_ = false;
     std::vector<Player*> standIns_;

@@ -260,6 +260,38 @@ TEST_F(SandboxWorld, LevelsPayForSkillsAndAResetGivesThePointsBack) {
     EXPECT_EQ(hero.character.skillPoints, points);
 }
 
+// At the top level the bar fills up to its end and no further; a full bar gains nothing, and the client is told no
+// gain that is then taken back.
+TEST_F(SandboxWorld, ExperienceAtTheTopLevelFillsTheBarAndNoMore) {
+    const auto& gameData = game.Table<TXGameTable::XML_GameData_Table>();
+    const auto& top = gameData.Levels().back();
+    ASSERT_FALSE(gameData.FindLevel(top.level + 1));
+    hero.character.level = top.level;
+    hero.character.exp = top.value - 100;
+    const auto expSent = [&] {
+        std::vector<int> values;
+        for (const Bytes& body : Take(hero, G2C_UPDATEATTR)) {
+            PacketReader reader(body);
+            reader.ReadInt32();
+            if (reader.ReadByte() == A_EXP) values.push_back(reader.ReadInt32());
+        }
+        return values;
+    };
+    expSent();
+
+    game.Get<Attributes>().GiveExp(hero, 5000);
+    EXPECT_EQ(hero.character.exp, top.value);
+    EXPECT_THAT(expSent(), ElementsAre(top.value));
+
+    game.Get<Attributes>().GiveExp(hero, 5000);
+    EXPECT_EQ(hero.character.exp, top.value);
+    EXPECT_THAT(expSent(), ElementsAre());
+
+    game.Get<Attributes>().GiveExp(hero, -300);
+    EXPECT_EQ(hero.character.exp, top.value - 300);
+    EXPECT_THAT(expSent(), ElementsAre(top.value - 300));
+}
+
 TEST_F(SandboxWorld, WearingSwapsPlacesAndAPotionHeals) {
     const Item better = ItemOf(38);
     const int attack = hero.stats[A_PHYSICAL_DMG];

@@ -133,8 +133,7 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
 }
 
 // The numbers over a head start clear of the name and gauges of the bar there, which grow with the bar, on the player
-// and on a monster being fought, even as they pop up larger than they stay, and stay clear as they rise: over the bar,
-// or below the head where over the bar they would rise into the target's frame.
+// and on a monster being fought, even as they pop up larger than they stay, and stay clear as they rise.
 TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kWolf);
@@ -157,15 +156,11 @@ TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
             for (const double seconds : {0.02, 0.18, 0.6}) {
                 Wait(seconds);
                 const float barTop = *CameraController::instance->BarTop(*body);
-                const float head = anchor->Position().y;
                 int shown = 0;
                 for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
                     if (!label->GetNode().Active() || label->Text() == " ") continue;
                     ++shown;
-                    const Rect place = label->WorldRect();
-                    EXPECT_TRUE(place.min.y > barTop || place.max.y < head)
-                        << label->Text() << " at " << place.min.y << ".." << place.max.y << " by a bar over " << head
-                        << ".." << barTop;
+                    EXPECT_GT(label->WorldRect().min.y, barTop) << label->Text();
                 }
                 EXPECT_EQ(shown, 3);
             }

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
 #include "data/tables/spawn_tables.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "modes/dungeons/raid_dungeon.h"
@@ -24,8 +25,8 @@ constexpr int kLancer = 1;
 constexpr int kRaid = 1;
 constexpr int kSpearman = 224;
 constexpr int kShade = 225;
-// The normal raid's reward after its empty column.
-constexpr int kPastTheGap = 102;
+// The normal raid's third reward, a helmet.
+constexpr int kHelmet = 102;
 
 class RaidScenario : public GameTest {
 protected:
@@ -151,19 +152,48 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     const auto owned = [&](int index) { return sandbox::Inventory::Count(ServerPlayer().character, index); };
     const int gold = owned(sandbox::kGold);
     const int blue = owned(sandbox::kBlueDiamond);
-    const int helmets = owned(kPastTheGap);
+    const int helmets = owned(kHelmet);
     for (sandbox::Npc* npc : Server().world.Npcs()) {
         if (npc->zone == ServerPlayer().zone && !npc->IsDead()) Server().Get<sandbox::Combat>().Kill(*npc);
     }
     Wait(2.5);
     EXPECT_FALSE(Sees("레이드 성공")) << "the result waits three seconds";
     WaitFor("레이드 성공", 2);
-    EXPECT_EQ(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().size(), 2u)
-        << "the rewards up to the first empty slot";
+    EXPECT_EQ(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().size(), 3u);
     EXPECT_EQ(owned(sandbox::kGold) - gold, 5000) << "the cleared raid pays what its result shows";
     EXPECT_EQ(owned(sandbox::kBlueDiamond) - blue, 20);
-    EXPECT_EQ(owned(kPastTheGap), helmets) << "nothing past the empty slot";
+    EXPECT_EQ(owned(kHelmet) - helmets, 1);
 
+    Tap("RaidResultOk");
+    WaitUntil([&] { return ServerPlayer().zone.map != 201; }, "the way out", 10);
+    WaitUntilInWorld(*this);
+}
+
+// The hall's clock runs from the player's arrival; when it runs out before the clear, the raid has failed: the result
+// says so, pays nothing, and its OK takes the player out.
+TEST_F(RaidScenario, ARaidNotClearedInItsTimeFails) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    sandbox::Player& member = Server().AddScriptedPlayer("동료");
+    Server().Get<sandbox::Party>().Invite(ServerPlayer(), member);
+    WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() == 2; }, "the party", 5);
+    LocalPlayer()->PLAY_RAID_INDEX = kRaid;
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    constexpr int kLimit = 20;
+    // The sandbox's own row: the hall's time runs out sooner than the table's.
+    const auto& raids = Server().Table<TXGameTable::XML_GameData_Table>().RaidDungeons();
+    const_cast<TXGameTable::XML_GameData_raid_dungeonData&>(
+        *std::ranges::find(raids, kRaid, &TXGameTable::XML_GameData_raid_dungeonData::index))
+        .limit_play_time = kLimit;
+    ASSERT_TRUE(Server().Get<sandbox::Raid>().Start({&ServerPlayer(), &member}, kRaid));
+    WaitUntil([] { return RaidDungeon::instance && RaidDungeon::instance->currentStep(); }, "the raid", 30);
+    WaitUntilInWorld(*this);
+    const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    Wait(kLimit - 5);
+    EXPECT_FALSE(Sees("레이드 실패")) << "the time is not up yet";
+    // The failure, then the result's three seconds.
+    WaitFor("레이드 실패", 10);
+    EXPECT_FALSE(Sees("레이드 성공"));
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold), gold);
     Tap("RaidResultOk");
     WaitUntil([&] { return ServerPlayer().zone.map != 201; }, "the way out", 10);
     WaitUntilInWorld(*this);

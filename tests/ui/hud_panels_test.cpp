@@ -23,6 +23,7 @@
 #include "net/features/chat_announcements.h"
 #include "net/network_recv/world_announcements.h"
 #include "support/screen_test.h"
+#include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/maps/ui_world_boss.h"
 #include "ui/hud/maps/ui_world_map_area.h"
@@ -252,10 +253,8 @@ TEST_F(HudTest, NumbersThatComeTogetherOverOneBodyDoNotCoverEachOther) {
     }
 }
 
-// The numbers pass beneath the HUD, and keep below the target's frame with its rows of buffs and kinds, and below the
-// screen's top edge: over a body whose head stands under the frame or above the screen, and over one that leaps up
-// while they show.
-TEST_F(HudTest, NumbersKeepBelowTheTargetsFrameAndTheScreensTop) {
+// The numbers pass beneath the HUD: those over a boss under the target's frame are drawn before every part of it.
+TEST_F(HudTest, NumbersPassBeneathTheTargetsFrame) {
     using enum DAMAGETEXTTYPE;
     Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
     const Shared<ObjectData> boss = AddMonster(7);
@@ -266,47 +265,17 @@ TEST_F(HudTest, NumbersKeepBelowTheTargetsFrameAndTheScreensTop) {
     boss->AddBuff(11601, 60, 1);
     Step(2);
     ASSERT_TRUE(Sees("BossPortrait"));
-    std::vector<Rect> frames;
     std::vector<const Widget*> frameParts;
     for (const Ref<Sprite>& part : Find("Target")->GetAllInTree<Sprite>()) {
-        if (part->SpriteName().empty()) continue;
-        frames.push_back(part->WorldRect());
-        frameParts.push_back(&*part);
+        if (!part->SpriteName().empty()) frameParts.push_back(&*part);
     }
-    const float screenTop = Canvas::Area().max.y;
-
-    struct Case {
-        std::string_view name;
-        float from;
-        float to;  // where the body stands once the numbers have come
-    };
-    constexpr Case kCases[] = {
-        {"under the frame", 2.9f, 2.9f}, {"at the frame's foot", 2.2f, 2.2f}, {"above the screen", 4.6f, 4.6f},
-        {"leaping up", 0.5f, 3.2f},      {"standing low", -1.5f, -1.5f},
-    };
-    for (const Case& one : kCases) {
-        boss->gameObject->SetPosition({0, one.from, 0});
-        hud->RemoveTextRoot(7);
-        hud->AddTextRoot(*boss);
-        for (const int hit : {2'489, 855, 855}) hud->AddText(7, hit, CRITICAL, false, "physical");
-        hud->AddText(7, 316, DOT, false);
-        hud->AddText(7, 500, HEAL, false);
-        hud->AddText(7, 40, HEAL, false);
-        const Ref<Node> anchor = hud->GetNode().Find("Numbers/7");
-        for (const double seconds : {0.0, 0.1, 0.3, 0.5}) {
-            RunFor(seconds);
-            boss->gameObject->SetPosition({0, one.to, 0});
-            const auto numbers = NumbersUnder(*anchor);
-            EXPECT_EQ(numbers.size(), 6u) << one.name;
-            for (const auto& [text, place] : numbers) {
-                EXPECT_LE(place.max.y, screenTop) << one.name << ": " << text;
-                for (const Rect& frame : frames) {
-                    EXPECT_FALSE(place.Overlaps(frame)) << one.name << ": " << text << " after " << seconds << " s";
-                }
-            }
-        }
-    }
-    // Drawn before every part of the frame, so that a number that passes under it goes beneath.
+    boss->gameObject->SetPosition({0, 2.9f, 0});
+    hud->RemoveTextRoot(7);
+    hud->AddTextRoot(*boss);
+    for (const int hit : {2'489, 855, 855}) hud->AddText(7, hit, CRITICAL, false, "physical");
+    hud->AddText(7, 316, DOT, false);
+    hud->AddText(7, 500, HEAL, false);
+    RunFor(0.1);
     std::optional<size_t> lastNumber;
     size_t firstFramePart = std::numeric_limits<size_t>::max();
     const std::vector<PaintItem> painted = Interface::instance->PaintList();
@@ -577,6 +546,25 @@ TEST_F(HudTest, TheModesMarkNamesATimeDungeonApartFromAWorldBoss) {
         Step();
         EXPECT_TRUE(Sees(mark)) << state;
         hud->CloseWorldBossUI();
+    }
+}
+
+// The world boss's panel stays on its map only: a party raid, a guild raid or a quest entered from there drops it.
+TEST_F(HudTest, TheWorldBossPanelIsLeftBehindOnTheWayIntoAnInstance) {
+    player->curWorldBossState = 1;
+    for (const char* kind : {"mst_raid_dungeon", "mst_guild_raid_dungeon", "mst_quest"}) {
+        TXGameTable::XML_Map boss;
+        boss.world_boss = 1;
+        WorldAnnouncements::HudFitsMap(boss, true);
+        Step();
+        ASSERT_TRUE(Sees("월드 보스"));
+        TXGameTable::XML_Map instance;
+        instance.type = "instance";
+        instance.map_sub_type = kind;
+        WorldAnnouncements::HudFitsMap(instance, true);
+        Step();
+        EXPECT_FALSE(Sees("월드 보스")) << kind;
+        EXPECT_FALSE(hud->worldBossUI->ActiveSelf()) << kind;
     }
 }
 
@@ -891,6 +879,30 @@ TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
             for (const Rect& icon : icons) EXPECT_FALSE(names[i].second.Overlaps(icon)) << names[i].first;
         }
     }
+}
+
+// A point's name, wherever it stands around the icon, answers a tap as the icon does: the box for that townsperson or
+// portal opens.
+TEST_F(HudTest, TappingAPointsNameOnTheAreaMapOpensItsBox) {
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    int names = 0;
+    for (const char* map : {"1", "3", "4", "5"}) {
+        UIWorldMap::instance->ClickMap(map);
+        Step(2);
+        for (const Ref<UIWorldMapPointItem>& point :
+             UIWorldMapArea::instance->npcPointParent->GetAllInTree<UIWorldMapPointItem>()) {
+            if (!point->GetNode().Active() || point->nameLabel->Text().size() <= 1) continue;
+            SCOPED_TRACE(std::string(map) + " " + point->nameLabel->Text());
+            ++names;
+            TapAt(point->nameLabel->WorldRect().Center());
+            Step();
+            ASSERT_TRUE(UIMessageBox_Chase::goUIPopWnd && UIMessageBox_Chase::goUIPopWnd->Active());
+            UIMessageBox_Chase::goUIPopWnd->Get<UIMessageBox_Chase>()->ClickClose();
+            Step();
+        }
+    }
+    EXPECT_GT(names, 6);
 }
 
 // The area view's page buttons stand on the map's picture, and the drop list's levels are written large enough to read,

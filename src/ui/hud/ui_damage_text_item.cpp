@@ -12,7 +12,6 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/world_follower.h"
 #include "presentation/camera/camera_controller.h"
-#include "ui/hud/ui_game.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 
@@ -34,10 +33,6 @@ constexpr float kMissGap = 6;
 // How far the lowest row of numbers reaches below its grid's base, and the room left between it and a bar under it.
 constexpr float kRowDrop = 6;
 constexpr float kBarGap = 2;
-// Between the numbers and a frame at the top of the screen over them.
-constexpr float kFrameGap = 4;
-// The room that a hit's mark takes at the left of its digits.
-constexpr float kMarkRoom = 24;
 
 // The labels of the item's template, in their order.
 enum Slot {
@@ -116,29 +111,6 @@ std::vector<ShownNumber> ShownIn(std::initializer_list<const Widget*> grids) {
     return shown;
 }
 
-// The lowest that a frame at the top of the screen, or the screen's top edge, lets a number across `from`..`to` reach.
-float CeilingOver(float from, float to, std::span<const Rect> frames) {
-    float ceiling = Canvas::Area().max.y;
-    for (const Rect& frame : frames) {
-        if (frame.min.x < to && frame.max.x > from) ceiling = std::min(ceiling, frame.min.y);
-    }
-    return ceiling - kFrameGap;
-}
-
-// How far the numbers in the grids must come down from where they stand with `drop`, so that none of them rises into a
-// frame over it or out of the screen: they keep rising as they fade, by what their position tweens have left.
-float DropUnder(std::initializer_list<const Widget*> grids, float drop, std::span<const Rect> frames) {
-    float excess = 0;
-    for (const ShownNumber& number : ShownIn(grids)) {
-        const Rect shown = number.label->WorldRect();
-        const Ref<PositionTween> rise = number.label->GetNode().Get<PositionTween>();
-        const float riseLeft = rise ? std::max(0.0f, rise->to.y - number.label->GetNode().LocalPosition().y) : 0;
-        const float top = shown.max.y + riseLeft - drop;
-        excess = std::max(excess, top - CeilingOver(shown.min.x - kMarkRoom, shown.max.x, frames));
-    }
-    return -excess;
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(DamageTextRootClass);
@@ -159,14 +131,7 @@ void DamageTextRootClass::Attach(const ObjectData& object) {
     overheadHeight_ = object.IsLocalPlayer() ? kPlayerTextHeight : kOtherTextHeight;
     overheadBase_ = overheadHeight_;
     isHungBelow_ = false;
-    if (besideHomes_.empty()) {
-        for (const Ref<Widget>& beside : {conditionGrid, mpGrid, reflectionGrid}) {
-            besideHomes_.push_back(beside->GetNode().LocalPosition());
-        }
-    }
-    overheadDrop_ = besideDrop_ = 0;
     PlaceOverheadGrids();
-    PlaceBesideGrids();
     const Ref<WorldFollower> follower = Get<WorldFollower>();
     follower->target = object.gameObject;
     // The grids' heights count from the top of the head, where the object's bar stands, so that the numbers
@@ -198,43 +163,23 @@ void DamageTextRootClass::NumberCame() {
     // as a part of them, far from the body: while it does, they are hung below its head instead, over the body,
     // clear of its name and bar, and still rise as they fade. The side is chosen as a number comes, so that the
     // numbers already shown do not leap from one side to the other as the body moves.
-    // So they are too where the numbers as they stand over the head, at the size to which the latest pops up, would
-    // rise into a frame that stands over them.
     overheadBase_ = OverheadBase();
     const float columnTop = GetNode().Position().y + overheadBase_ + ColumnReach();
-    const std::vector<Rect> frames = UIGame::instance ? UIGame::instance->FramesOverNumbers() : std::vector<Rect>{};
-    isHungBelow_ = false;
-    overheadDrop_ = 0;
+    isHungBelow_ = columnTop > Canvas::Area().max.y - kTopFramesBand;
     PlaceOverheadGrids();
-    const bool meetsFrame = DropUnder({&*grid, &*missGrid, &*dotGrid}, 0, frames) < 0;
-    isHungBelow_ = meetsFrame || columnTop > Canvas::Area().max.y - kTopFramesBand;
-    PlaceOverheadGrids();
-    KeepBelow(frames);
 }
 
 float DamageTextRootClass::ColumnReach() const {
     float rows = 0;
     for (const ShownNumber& number : ShownIn({&*grid, &*dotGrid})) rows += number.row;
-    // The misses stand over the hits, side by side.
-    float misses = 0;
-    for (const ShownNumber& miss : ShownIn({&*missGrid})) {
-        misses = std::max(misses, kMissGap + miss.label->LocalRect().Size().y);
-    }
-    return kColumnReach + std::max(0.0f, rows - kHitRowHeight * kColumnRows) + misses;
+    return kColumnReach + std::max(0.0f, rows - kHitRowHeight * kColumnRows);
 }
 
 void DamageTextRootClass::PlaceOverheadGrids() {
     // Hung below the head, a column of more rows reaches further down over the body, so that its top stays under the
     // name and bar.
-    const float base = (isHungBelow_ ? -ColumnReach() : overheadBase_) + overheadDrop_;
+    const float base = isHungBelow_ ? -ColumnReach() : overheadBase_;
     for (const Ref<Widget>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, base, 0});
-}
-
-void DamageTextRootClass::PlaceBesideGrids() {
-    const Ref<Widget> beside[] = {conditionGrid, mpGrid, reflectionGrid};
-    for (size_t index = 0; index < besideHomes_.size(); ++index) {
-        beside[index]->GetNode().SetLocalPosition(besideHomes_[index] + Vec3(0, besideDrop_, 0));
-    }
 }
 
 void DamageTextRootClass::StackOverhead() {
@@ -255,17 +200,6 @@ void DamageTextRootClass::StackBeside(const Widget& beside) {
         under = half;
         number.item->SetLocalPosition({number.item->LocalPosition().x, y, 0});
     }
-}
-
-void DamageTextRootClass::KeepBelow(std::span<const Rect> frames) {
-    if (const Ref<WorldFollower> follower = Get<WorldFollower>()) follower->Follow();
-    // Measured where they stand with the rows that show now.
-    PlaceOverheadGrids();
-    PlaceBesideGrids();
-    overheadDrop_ = DropUnder({&*grid, &*missGrid, &*dotGrid}, overheadDrop_, frames);
-    besideDrop_ = DropUnder({&*conditionGrid, &*mpGrid, &*reflectionGrid}, besideDrop_, frames);
-    PlaceOverheadGrids();
-    PlaceBesideGrids();
 }
 
 float DamageTextRootClass::OverheadBase() const {

@@ -3,12 +3,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/rect.h"
 #include "ui/hud/damage_text_type.h"
 
 namespace halcyra {
@@ -45,9 +43,6 @@ public:
     // Lays the numbers of a grid beside the head out in a column over its place, the latest in that place and the
     // earlier ones above it, each keeping its place across.
     void StackBeside(const Widget& beside);
-    // Keeps the numbers below the frames at the top of the screen that stand over them, and below the screen's top
-    // edge, as far as they will rise; `frames` are in the canvas's space. Run in each frame while it holds a number.
-    void KeepBelow(std::span<const Rect> frames);
 
     // The places of the numbers of each kind. The anchor lays their numbers out itself.
     Ref<Widget> grid;
@@ -61,7 +56,6 @@ private:
     // How high the column of hits runs above its grid's base, with the rows it shows.
     float ColumnReach() const;
     void PlaceOverheadGrids();
-    void PlaceBesideGrids();
     // Where the rows over the head start: at their own height, or higher, clear of the name and gauges of the object's
     // bar, which grow with the bar.
     float OverheadBase() const;
@@ -74,11 +68,6 @@ private:
     // The column over the head is hung below it, away from the frames at the top of the screen.
     bool isHungBelow_ = false;
     int64_t arrivals_ = 0;
-    // How far the numbers over the head and beside it are let down, to stay below the frames at the top.
-    float overheadDrop_ = 0;
-    float besideDrop_ = 0;
-    // The places of the grids beside the head, as the template gives them.
-    std::vector<Vec3> besideHomes_;
 };
 
 class UIDamageTextItem : public Component {

@@ -28,7 +28,6 @@ class UIGameStick;
 class UIRader;
 class UIRaidSearchingBtn;
 class UISignatureSlot;
-class UITargetInfo;
 namespace TXGameTable {
 struct XML_Map;
 }
@@ -174,8 +173,6 @@ public:
     // For an object without an anchor this only makes the anchor.
     void AddText(int oid, int value, DAMAGETEXTTYPE type, bool isPlayer, std::string_view attacktype = {});
     void AddTextRoot(const ObjectData& data);
-    // The frames at the top of the screen that the numbers keep below: the player's panel and the target panels.
-    std::vector<Rect> FramesOverNumbers();
     void RemoveTextRoot(int oid);
     void ClearText();
     void AddExpLabel(int value);
@@ -269,8 +266,6 @@ private:
     std::vector<TextObj> damageTextList_;
     size_t textnum = 0;
     std::map<int, Ref<DamageTextRootClass>> textRootList;
-    // Found once, since a walk of the tree in every frame would cost more than the numbers.
-    std::optional<std::vector<Ref<UITargetInfo>>> targetPanels_;
     Ref<Grid> ExpLabelGrid;
     std::vector<Ref<Label>> ExpTexts;
     size_t curExpLabelindex = 0;

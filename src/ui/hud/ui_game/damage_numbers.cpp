@@ -6,12 +6,8 @@
 #include "engine/scene/game_time.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
-#include "engine/ui/world_follower.h"
 #include "modes/tutorial/tutorial_manager.h"
-#include "ui/hud/panels/ui_player_info.h"
-#include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_manager.h"
@@ -118,32 +114,6 @@ void UIGame::AgeTexts() {
         text.lifeTime -= Time::Delta();
         if (text.lifeTime < 0) Retire(*text.obj);
     }
-    std::optional<std::vector<Rect>> frames;
-    for (const auto& [oid, anchor] : textRootList) {
-        const Ref<WorldFollower> follower = anchor ? anchor->Get<WorldFollower>() : nullptr;
-        if (!follower || !follower->Enabled()) continue;
-        if (!frames) frames = FramesOverNumbers();
-        anchor->KeepBelow(*frames);
-    }
-}
-
-std::vector<Rect> UIGame::FramesOverNumbers() {
-    if (!targetPanels_) targetPanels_ = GetNode().GetAllInTree<UITargetInfo>(Node::Search::All);
-    std::vector<Rect> frames;
-    for (const Ref<UITargetInfo>& panel : *targetPanels_) {
-        if (!panel || !panel->GetNode().Active() || panel->ShownRect().Empty()) continue;
-        // What the panel shows: its frame, and the rows of buffs and kinds under it while they hold any.
-        std::optional<Rect> shown;
-        for (const Ref<Sprite>& part : panel->GetNode().GetAllInTree<Sprite>()) {
-            if (part->SpriteName().empty()) continue;
-            shown = shown ? shown->Union(part->WorldRect()) : part->WorldRect();
-        }
-        if (shown) frames.push_back(*shown);
-    }
-    if (const Ref<UIPlayerInfo> own = UIPlayerInfo::instance) {
-        if (const Rect shown = own->PanelRect(); !shown.Empty()) frames.push_back(shown);
-    }
-    return frames;
 }
 
 void UIGame::Retire(UIDamageTextItem& item) {

@@ -133,6 +133,16 @@ TEST_F(RaidScreens, TheMatchingButtonCountsAgainstItsRaid) {
     EXPECT_FALSE(button.isSearching);
 }
 
+// The result lists the rewards up to the first empty slot and none after it.
+TEST_F(RaidScreens, AResultsRewardsEndAtTheFirstEmptySlot) {
+    Raid(2).reward_item_index = {14001, 14003, 0, 102};
+    Raid(2).reward_item_num = {500, 3, 0, 1};
+    menu->OpenRaidResult(2);
+    Wait(3.1);
+    ASSERT_TRUE(UIRaid_Result::instance);
+    EXPECT_EQ(Find("RaidResult")->GetAllInTree<UIPopupItemIcon>().size(), 2u);
+}
+
 TEST_F(RaidScreens, AResultOfAnUnknownRaidShowsWithoutRewards) {
     menu->OpenRaidResult(99);
     Wait(3.1);
