@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kMostMembers = 5;
 // "No such character": the answer to an invitation of a name that nobody in the world goes by.
 constexpr int kNotFoundText = 20004;
+// "Already in a party": the answer to an invitation of a member, and to a request to join while in a party.
+constexpr int kInPartyText = 20143;
 constexpr float kTenths = 10;
 // Where a teleported member lands beside the one it goes to.
 constexpr Vec3 kBeside{1.5f, 0, 0};
@@ -83,6 +85,7 @@ Party::Party(GameServer& gameServer) : Feature(gameServer) {
     On(C2G_PARTY, PP_RECALL_MEMBER_ANS, &Party::RecallAnswer);
     On(C2G_PARTY, PP_TELEPORT_TO_MEMBER, &Party::GoToMember);
     On(C2G_PARTY, PP_AUTO_ACCEPT, &Party::AutoAccept);
+    On(C2G_PARTY, PP_REQUEST, &Party::JoinRequest);
 }
 
 std::vector<Player*> Party::MembersOf(const Player& player) const {
@@ -113,7 +116,8 @@ void Party::InviteRequest(Player& player, PacketReader& request) {
     Player* invitee = PlayerNamed(name);
     const Group* group = GroupOf(player.oid);
     if (!invitee) return player.Send(Packet(G2C_MESSAGE).Int32(kNotFoundText));
-    if (invitee == &player || (group && GroupOf(invitee->oid) == group)) return;
+    if (invitee == &player) return;
+    if (group && GroupOf(invitee->oid) == group) return player.Send(Packet(G2C_MESSAGE).Int32(kInPartyText));
     if (group && group->members.size() >= kMostMembers) return;
     if (!invitee->IsScripted()) {
         return invitee->Send(Packet(G2C_PARTY).Byte(PP_INVITE).String(player.character.name));
@@ -131,6 +135,22 @@ void Party::AnswerRequest(Player& player, PacketReader& request) {
     answers.emplace_back(player.character.name, accepts);
     Player* inviter = PlayerNamed(inviterName);
     if (accepts && inviter && inviter != &player) Join(*inviter, player);
+}
+
+// A request to join is put to the leader of the asked player's party, or to the asked player when it leads none. A
+// scripted one that would accept answers with an invitation of its own; a client has no way to hear the request.
+void Party::JoinRequest(Player& player, PacketReader& request) {
+    const std::string name = request.ReadString();
+    Player* asked = PlayerNamed(name);
+    if (!asked) return player.Send(Packet(G2C_MESSAGE).Int32(kNotFoundText));
+    if (asked == &player) return;
+    if (GroupOf(player.oid)) return player.Send(Packet(G2C_MESSAGE).Int32(kInPartyText));
+    Player* leader = LeaderOf(*asked);
+    Player& decider = leader ? *leader : *asked;
+    if (!decider.IsScripted()) return;
+    const auto wish = wishes.find(decider.character.name);
+    if (wish != wishes.end() && wish->second != Answer::Accept) return;
+    Invite(decider, player);
 }
 
 void Party::LeaveRequest(Player& player, PacketReader&) {

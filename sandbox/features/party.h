@@ -31,7 +31,8 @@ public:
     void OnTick() override;
     void OnLeave(Player& player) override;
 
-    // By name of the scripted player; one without a wish accepts.
+    // By name of the scripted player; one without a wish accepts. A request to join its party is answered with an
+    // invitation only when it would accept.
     std::map<std::string, Answer> wishes;
     // Scripted members follow a recall unless they are named here.
     std::vector<std::string> staysPut;
@@ -47,6 +48,7 @@ private:
 
     void InviteRequest(Player& player, PacketReader& request);
     void AnswerRequest(Player& player, PacketReader& request);
+    void JoinRequest(Player& player, PacketReader& request);
     void LeaveRequest(Player& player, PacketReader& request);
     void Banish(Player& player, PacketReader& request);
     void TransferLeader(Player& player, PacketReader& request);

@@ -1,6 +1,6 @@
 // Parties played by taps against scripted players: an invitation from the player menu, the HUD's bars following the
-// members, the HUD's actions on a member, an invitation left unanswered, an invitation by an unknown name, and going
-// to a member on another map.
+// members, the HUD's actions on a member, an invitation left unanswered, an invitation by an unknown name, a request
+// to join and a member invited again, and going to a member on another map.
 #include "sandbox/features/party.h"
 #include "base/format.h"
 #include "data/records/player_data.h"
@@ -180,6 +180,29 @@ TEST_F(PartyScenario, AnInvitationByAnUnknownNameSaysThatNobodyGoesByIt) {
     Tap("초대");
     WaitFor("해당 캐릭터를 찾을 수 없습니다.", 2);
     EXPECT_EQ(ClientPartySize(), 0u);
+}
+
+// Asking to join is answered by the asked player's invitation; inviting a member again is answered too.
+TEST_F(PartyScenario, ARequestToJoinBringsAnInvitationAndAMemberInvitedAgainIsSaidToBeInAParty) {
+    StandInMeadow({.level = 30});
+    sandbox::Player& mate = Beside("동료", 3);
+
+    TapCharacter(*ObjectManager::instance->GetObject(mate.oid));
+    Tap("Lv.1 동료");
+    Tap("파티 신청");
+    WaitFor("[ 동료 ] 님의 파티에 참여하시겠습니까?", 2);
+    Tap("참여");
+    WaitUntil([&] { return ClientPartySize() == 2; }, "the party", 5);
+    EXPECT_EQ(Parties().LeaderOf(ServerPlayer()), &mate) << "the asked player leads";
+
+    Tap("파티원 초대");
+    WaitUntil([] { return static_cast<bool>(UIPartyManager::instance); }, "the party window", 2);
+    Tap("이름 초대");
+    Tap("InviteName");
+    Type("동료");
+    Tap("초대");
+    WaitFor("이미 파티에 속해 있습니다.", 2);
+    EXPECT_EQ(Parties().MembersOf(mate).size(), 2u);
 }
 
 TEST_F(PartyScenario, TheWorldMapTakesThePlayerToAMemberOnAnotherMap) {

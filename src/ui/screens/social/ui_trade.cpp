@@ -189,7 +189,8 @@ void UITrade::OnChangeDiaValue(const std::string& text) {
     const std::optional<int> typed = ParseNumber<int>(text);
     const int amount = !typed || *typed > gold ? gold : *typed;
     if (diaInput && diaInput->Text() != std::to_string(amount)) diaInput->SetText(std::to_string(amount));
-    SetCashCount(amount);
+    // Once gold is on offer the pane shows that offer, which is what the trade pays; the field no longer moves it.
+    if (!isRegisterDia) SetCashCount(amount);
 }
 
 void UITrade::SetLock(bool isOwn, bool isGold) {

@@ -163,6 +163,14 @@ TEST_F(TradeWindowTest, TheGoldFieldHoldsToThePlayersGoldAndBackspaceShortensItW
     Press(Key::Backspace);
     EXPECT_EQ(pieces.resultCount, 2);
     EXPECT_EQ(window->diaInput->Text(), "0") << "the item counter leaves the gold field alone";
+
+    // The partner puts up 1,000: the pane keeps his offer, whatever the field says afterwards.
+    Receive(kItem, "2c 02000000 e8030000");
+    window->diaInput->SetText("500");
+    EXPECT_EQ(window->diaInput->Text(), "500");
+    EXPECT_EQ(window->cashLabel->Text(), "1,000");
+    EXPECT_EQ(window->taxLabel->Text(), "950");
+    EXPECT_EQ(window->CashCount, 1000);
 }
 
 TEST_F(TradeWindowTest, TheGoldCounterOpensOnlyForTheItemsReceiverAfterALock) {
