@@ -1,6 +1,7 @@
 // The solo arena: ready-made opponents from the dummy table, the ranking, the entry and the result of a duel, and
 // the tier reward; and the players who hold the honor tower's floors.
 #include <algorithm>
+#include <iterator>
 
 #include "base/log.h"
 #include "data/tables/char_tables.h"
@@ -46,7 +47,13 @@ public:
     }
 
 private:
-    const std::vector<XML_DummyPlayer>& Dummies() const { return Table<XML_DummyPlayer_Table>().pvpdummy; }
+    // The dummies that hold an arena rank; the others only hold the honor tower's lower floors.
+    std::vector<XML_DummyPlayer> Dummies() const {
+        std::vector<XML_DummyPlayer> ranked;
+        std::ranges::copy_if(Table<XML_DummyPlayer_Table>().pvpdummy, std::back_inserter(ranked),
+                             [](const XML_DummyPlayer& row) { return row.rank > 0; });
+        return ranked;
+    }
 
     // Everyone ranked: the dummies by their scores and the player among them.
     int RankOf(int score) const {
