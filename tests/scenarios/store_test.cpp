@@ -1,4 +1,6 @@
 // The store, the merchants' shops, random boxes and coupons, played by taps.
+#include <algorithm>
+
 #include "app/resources/resource_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -313,19 +315,27 @@ protected:
     }
 };
 
-TEST_F(CouponScenario, ACouponIsRedeemedOverHttpAndItsGiftArrives) {
+// The notice sends the player to the mailbox, and that is where the gift waits.
+TEST_F(CouponScenario, ACouponIsRedeemedOverHttpAndItsGiftArrivesByMail) {
     const int scrolls = Owned(kWeaponScroll);
+    const auto giftLetters = [] {
+        return std::ranges::count_if(LocalPlayer()->MailList, [](const auto& mail) {
+            return mail->ItemIndex == kWeaponScroll && mail->ItemNum == 10;
+        });
+    };
     OpenPopup();
     Redeem("HALCYRA-2027");
-    WaitUntil([&] { return Owned(kWeaponScroll) == scrolls + 10; }, "the gift", 5);
-    EXPECT_TRUE(Sees("쿠폰이 사용되었습니다."));
+    WaitUntil([&] { return giftLetters() == 1; }, "the gift's letter", 5);
+    EXPECT_TRUE(Sees("보상은 우편으로 지급됩니다."));
+    EXPECT_EQ(Owned(kWeaponScroll), scrolls) << "the bag gets it from the letter";
     Step(2);
     EXPECT_FALSE(UIOption_Account_CouponPopup::instance->ActiveSelf());
 
     OpenPopup();
     Redeem("HALCYRA-2027");
     WaitFor("이미 사용된 쿠폰입니다.", 5);
-    EXPECT_EQ(Owned(kWeaponScroll), scrolls + 10);
+    Step(10);
+    EXPECT_EQ(giftLetters(), 1);
 }
 
 TEST_F(CouponScenario, ACodeReachesTheServiceWholeAndAnUnansweredOneTimesOut) {
