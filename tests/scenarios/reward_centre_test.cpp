@@ -226,6 +226,29 @@ TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
     EXPECT_FALSE(page->boxDisableObjs.at(4)->ActiveSelf()) << "every box slot is uncovered";
 }
 
+// The reward information is a popup of the exchange page: Back puts it away alone, and the next Back closes the
+// centre.
+TEST_F(RewardCentreScenario, BackLeavesTheExchangeRewardInformationForTheExchangePage) {
+    EnterWorld({});
+    Tap("Btn_Reward");
+    WaitUntil(IsOpen, "the reward centre");
+    Tap("교환 이벤트");
+    Step(2);
+    const Ref<UIChanageEvent> page = UIChanageEvent::instance;
+    ASSERT_TRUE(page);
+    Tap("보상 정보");
+    ASSERT_TRUE(page->rewardInfoObj->ActiveSelf());
+    Back();
+    Step(2);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_FALSE(page->rewardInfoObj->ActiveSelf());
+    EXPECT_TRUE(page->eventPage->Active());
+    EXPECT_TRUE(Sees("상자 교환"));
+    Back();
+    Step(2);
+    EXPECT_FALSE(IsOpen());
+}
+
 // Two event missions, both done and waiting for their rewards: the snowball fight (ten kills) and the snowman (one
 // craft).
 TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsClearedViewOnceAllAreReceived) {
