@@ -197,15 +197,17 @@ TEST_F(RewardCentreScenario, TheEventNoticeLeadsToTheCraftScreensTab) {
     EXPECT_FALSE(IsOpen());
 }
 
-// Six pelts and four cobwebs make two boxes beside the three of the starting bag; the page counts again when the
-// exchange comes back.
+// Six pelts, four cobwebs and two shards make two boxes beside the three of the starting bag; the page counts again
+// when the exchange comes back.
 TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
     constexpr int kPelt = 10301;
     constexpr int kCobweb = 10302;
+    constexpr int kShard = 10222;
     constexpr int kBox = 11001;
     EnterWorld({.prepare = [](sandbox::Character& hero) {
         hero.items.push_back({.uid = 9701, .index = kPelt, .count = 6, .slot = 60});
         hero.items.push_back({.uid = 9702, .index = kCobweb, .count = 4, .slot = 61});
+        hero.items.push_back({.uid = 9703, .index = kShard, .count = 2, .slot = 62});
     }});
     Tap("Btn_Reward");
     WaitUntil(IsOpen, "the reward centre");
