@@ -1,5 +1,6 @@
 // The store, the merchants' shops, random boxes and coupons, played by taps.
 #include <algorithm>
+#include <optional>
 
 #include "app/resources/resource_manager.h"
 #include "engine/ui/label.h"
@@ -119,24 +120,30 @@ TEST_F(StoreScenario, BackClosesTheGuideBoxAlone) {
 }
 
 TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
-    OpenStoreAt("코인 상점");
-    // The coins that the tab's goods cost are counted in the title bar.
-    EXPECT_TRUE(Find("MoneyBar/friendship")->Active());
-    Tap("스킬 포인트 비전서");
+    OpenStoreAt("골드 상점");
+    Tap("소형 체력 물약 20개");
     // Goods without a description have their name level with the picture, with no empty line under it.
     Ref<UIStore_PopupBuyItem> popup;
     for (const Ref<UIStore_PopupBuyItem>& box : UIStore::instance->GetNode().GetAllInTree<UIStore_PopupBuyItem>()) {
         if (box->GetNode().Active()) popup = box;
     }
     ASSERT_TRUE(popup);
-    float nameMiddle = 0, pictureMiddle = 0;
+    std::optional<float> nameMiddle, pictureMiddle;
     for (const Ref<Label>& label : popup->GetNode().GetAllInTree<Label>()) {
-        if (label->Text() == "스킬 포인트 비전서") nameMiddle = label->WorldRect().Center().y;
+        if (label->Text() == "소형 체력 물약 20개") nameMiddle = label->WorldRect().Center().y;
     }
     for (const Ref<Sprite>& sprite : popup->GetNode().GetAllInTree<Sprite>()) {
-        if (sprite->SpriteName() == "Item_Book") pictureMiddle = sprite->WorldRect().Center().y;
+        if (sprite->SpriteName() == "Item_HpPotion") pictureMiddle = sprite->WorldRect().Center().y;
     }
-    EXPECT_NEAR(nameMiddle, pictureMiddle, 2);
+    ASSERT_TRUE(nameMiddle && pictureMiddle);
+    EXPECT_NEAR(*nameMiddle, *pictureMiddle, 2);
+    Tap("취소");
+
+    Tap("코인 상점");
+    Step(2);
+    // The coins that the tab's goods cost are counted in the title bar.
+    EXPECT_TRUE(Find("MoneyBar/friendship")->Active());
+    Tap("스킬 포인트 비전서");
     Tap("Buy");
     Step(2);
     EXPECT_TRUE(Sees("우정 코인이 부족합니다."));
