@@ -949,6 +949,8 @@ constexpr int kFirstAdmission = 11601;
 // smudge on the lid rather than a number: the player is pictured once it has gone.
 constexpr int kGoldDungeonMap = 101;
 constexpr int kTrainingRingMap = 102;
+// The shadow crypt's master rises from a crouch as the player comes in, and is pictured standing.
+constexpr int kShadowCryptMap = 109;
 
 // A map whose run needs what its entry screen fetches is entered from that screen, through the menu, up to its enter
 // button: the honor tower fights the holder of a floor, and the tower window asks for the holders; the arena fights
@@ -1321,7 +1323,8 @@ void PictureMaps(Album& album) {
                 // A run that opens with no countdown leaves auto battle to the player, who switches it on.
                 if (!UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
                 if (RunMeetsBoss(tables, map.index)) {
-                    FightTheBoss(game, kBossLookDownPixels, {}, true, map.index == kTrainingRingMap);
+                    FightTheBoss(game, kBossLookDownPixels, {}, true,
+                                 map.index == kTrainingRingMap || map.index == kShadowCryptMap);
                 } else if (map.index == kInfinityTowerMap) {
                     // The floor's first wave comes down the hall at the player, who turns the view to meet it
                     // beside him, the numbers of his blows rising clear of the mode clock.
