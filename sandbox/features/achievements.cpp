@@ -1,7 +1,8 @@
 // Achievements: the client counts, and the server keeps what it was told within the step's goal, completes a step
 // that has reached it, pays its reward once, and moves on to the next step when asked. A hunting quest's step is
-// the client's choice. The missions of a day, a week or a month start afresh at the first sign-in of the next one,
-// and so does the claim of the bonus for finishing all of them.
+// the client's choice. Event missions are the exception: their clients never report them, so the server counts the
+// kills and the crafts that it sees itself. The missions of a day, a week or a month start afresh at the first sign-in
+// of the next one, and so does the claim of the bonus for finishing all of them.
 #include "sandbox/features/achievements.h"
 
 #include <optional>
@@ -18,6 +19,7 @@
 namespace halcyra::sandbox {
 namespace {
 
+using TXGameTable::ACHIEVEMENT_TYPE;
 using TXGameTable::XML_Achievement;
 using TXGameTable::XML_Achievement_Step_info;
 using TXGameTable::XML_Achievement_Table;
@@ -109,6 +111,32 @@ public:
     }
 
     void OnLeave(Player& player) override { listed_.erase(&player); }
+
+    void OnDeath(Actor& victim, Actor* killer) override {
+        Npc* const monster = victim.AsNpc();
+        Player* const player = killer ? killer->AsPlayer() : nullptr;
+        if (!monster || !monster->IsMonster() || !player) return;
+        CountEvent(*player, ACHIEVEMENT_TYPE::NPC_KILL, monster->row.index, 1);
+        // The detail of a kill of any monster is its rank, from 1.
+        CountEvent(*player, ACHIEVEMENT_TYPE::NPC_ALL_KILL, monster->row.boss + 1, 1);
+    }
+
+    // `amount` more on every event mission that counts `kind`; a step that names no detail takes any.
+    void CountEvent(Player& player, ACHIEVEMENT_TYPE kind, int needIndex, int amount) {
+        for (const XML_Achievement& row : Table<XML_Achievement_Table>().achievement) {
+            if (row.hunt != XML_Achievement::kEvent || row.achievement_type != static_cast<int>(kind)) continue;
+            AchievementLog& log = LogOf(player);
+            AchievementEntry* entry = log.Find(row.index);
+            const XML_Achievement_Step_info* step = StepOf(row, entry ? entry->step : 1);
+            if (!step || (entry && entry->isComplete) || (step->need_index != 0 && step->need_index != needIndex))
+                continue;
+            const bool isNew = !entry;
+            if (isNew) entry = &log.entries.emplace_back(AchievementEntry{.index = row.index});
+            entry->value = std::min(entry->value + amount, step->complete_count);
+            entry->isComplete = entry->value >= step->complete_count ? 1 : 0;
+            Tell(player, isNew ? AP_INSERT : AP_UPDATE_VALUE, *entry);
+        }
+    }
 
 private:
     static AchievementLog& LogOf(Player& player) { return player.character.records.Get<AchievementLog>(); }
@@ -275,6 +303,11 @@ private:
 const Registration<Achievements> kAchievements;
 
 }  // namespace
+
+void CountEventMissions(GameServer& server, Player& player, TXGameTable::ACHIEVEMENT_TYPE kind, int needIndex,
+                        int amount) {
+    server.Get<Achievements>().CountEvent(player, kind, needIndex, amount);
+}
 
 std::optional<AchievementState> AchievementOf(Character& character, int index) {
     const AchievementEntry* entry = character.records.Get<AchievementLog>().Find(index);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "data/tables/achievement_table.h"
 #include "sandbox/store/character.h"
 
 namespace halcyra::sandbox {
@@ -15,6 +16,14 @@ struct AchievementState {
     bool isComplete = false;
     bool isReward = false;
 };
+
+class GameServer;
+struct Player;
+
+// What the server saw the player do, for the event missions, which its client never reports: `amount` more of
+// `kind`, whose detail (the monster, its rank, the item) is `needIndex`.
+void CountEventMissions(GameServer& server, Player& player, TXGameTable::ACHIEVEMENT_TYPE kind, int needIndex,
+                        int amount);
 
 // Absent achievements answer nothing.
 std::optional<AchievementState> AchievementOf(Character& character, int index);

@@ -1,6 +1,8 @@
 // The solo arena: ready-made opponents from the dummy table, the ranking, the entry and the result of a duel, and
 // the tier reward; and the players who hold the honor tower's floors.
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 #include "base/log.h"
 #include "data/tables/char_tables.h"
@@ -45,8 +47,25 @@ public:
         SendStanding(player, ETCP_PVP_INFO);
     }
 
+    // A duel left before its end is given up: it counts as lost, as the entry it took has been spent.
+    void OnArrive(Player& player) override {
+        const auto duel = openDuels_.find(player.character.pid);
+        if (duel == openDuels_.end() || player.zone.map == kArenaMap) return;
+        LogInfo("sandbox: the arena duel against {} was given up", duel->second);
+        openDuels_.erase(duel);
+        RecordLoss(player.character.standing);
+        Rank(player.character.standing);
+        SendStanding(player, ETCP_PVP_INFO);
+    }
+
 private:
-    const std::vector<XML_DummyPlayer>& Dummies() const { return Table<XML_DummyPlayer_Table>().pvpdummy; }
+    // The dummies that hold an arena rank; the others only hold the honor tower's lower floors.
+    std::vector<XML_DummyPlayer> Dummies() const {
+        std::vector<XML_DummyPlayer> ranked;
+        std::ranges::copy_if(Table<XML_DummyPlayer_Table>().pvpdummy, std::back_inserter(ranked),
+                             [](const XML_DummyPlayer& row) { return row.rank > 0; });
+        return ranked;
+    }
 
     // Everyone ranked: the dummies by their scores and the player among them.
     int RankOf(int score) const {
@@ -87,7 +106,8 @@ private:
             answer.Int32(row.combat_point).Int32(rank).Int32(row.score);
         }
         const Character& own = player.character;
-        answer.Int32(own.pid).String(own.name).Byte(own.pcClass).Byte(own.level).Int32(0).Int32(ownRank);
+        answer.Int32(own.pid).String(own.name).Byte(own.pcClass).Byte(own.level);
+        answer.Int32(Get<Attributes>().BattlePoint(player.stats)).Int32(ownRank);
         answer.Int32(standing.pvpScore);
         player.Send(answer);
     }
@@ -113,7 +133,7 @@ private:
             return;
         }
         if (!isPaid) ++used;
-        duelOpponent_ = opponent;
+        openDuels_[player.character.pid] = opponent;
         player.Send(
             Packet(G2C_ETC).Byte(ETCP_UPDATE_DUNGEON_ENTRANCE_TIMES).Int32(player.oid).Byte(kArenaKind).Byte(used));
         player.Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_PVP_PLAY_START));
@@ -123,6 +143,10 @@ private:
     void End(Player& player, PacketReader& request) {
         const bool won = request.ReadByte() == 1;
         const int secondsLeft = request.ReadInt32();
+        const auto duel = openDuels_.find(player.character.pid);
+        LogInfo("sandbox: the arena duel against {} was {}", duel != openDuels_.end() ? duel->second : 0,
+                won ? "won" : "lost");
+        if (duel != openDuels_.end()) openDuels_.erase(duel);
         Standing& standing = player.character.standing;
         if (won) {
             standing.pvpScore += kWinPoints + secondsLeft;
@@ -130,14 +154,9 @@ private:
             ++standing.pvpWins;
             ++standing.pvpStreak;
         } else {
-            standing.pvpScore = std::max(0, standing.pvpScore - kLossPoints);
-            ++standing.pvpLosses;
-            standing.pvpStreak = 0;
+            RecordLoss(standing);
         }
-        standing.pvpRank = RankOf(standing.pvpScore);
-        standing.pvpRankTotal = static_cast<int>(Dummies().size()) + 1;
-        standing.pvpRewardTier = standing.pvpRank <= 1 ? 1 : 5;
-        LogInfo("sandbox: the arena duel against {} was {}", duelOpponent_, won ? "won" : "lost");
+        Rank(standing);
         Packet answer = Packet(G2C_ETC).Byte(ETCP_DUNGEON_PVP_PLAY_END).Byte(won ? 1 : 0);
         player.Send(WriteStanding(answer, standing));
     }
@@ -159,6 +178,18 @@ private:
         SendStanding(player, ETCP_PVP_INFO);
     }
 
+    static void RecordLoss(Standing& standing) {
+        standing.pvpScore = std::max(0, standing.pvpScore - kLossPoints);
+        ++standing.pvpLosses;
+        standing.pvpStreak = 0;
+    }
+
+    void Rank(Standing& standing) const {
+        standing.pvpRank = RankOf(standing.pvpScore);
+        standing.pvpRankTotal = static_cast<int>(Dummies().size()) + 1;
+        standing.pvpRewardTier = standing.pvpRank <= 1 ? 1 : 5;
+    }
+
     static Packet& WriteStanding(Packet& packet, const Standing& standing) {
         for (int value :
              {standing.pvpScore, standing.pvpDailyScore, standing.pvpRank, standing.pvpRankTotal, standing.pvpTier,
@@ -173,7 +204,8 @@ private:
         player.Send(WriteStanding(packet, player.character.standing));
     }
 
-    int duelOpponent_ = 0;
+    // The opponent of each player's duel that has been entered and not yet reported, by the player's id.
+    std::map<int, int> openDuels_;
 };
 
 const Registration<Arena> kArena;

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "data/tables/loot_tables.h"
+#include "sandbox/features/achievements.h"
 #include "sandbox/features/inventory.h"
 
 namespace halcyra::sandbox {
 namespace {
 
 const Registration<Craft> kCraft;
+// An exchange of the exchange event is no craft.
+constexpr int kExchangeRecipe = 1;
 
 struct Entry {
     int64_t uid = 0;
@@ -72,6 +75,8 @@ void Craft::Make(Player& player, PacketReader& request) {
     }
     inventory.Give(player, recipe->craft_item_index, count);
     player.Send(Packet(G2C_CRAFT).Byte(CRP_CRAFT).Int32(recipeIndex).Byte(count));
+    if (recipe->craft_type != kExchangeRecipe)
+        CountEventMissions(server, player, TXGameTable::ACHIEVEMENT_TYPE::ITEM_CRAFT, 0, count);
 }
 
 void Craft::Refuse(Player& player, CRAFT_REFUSAL reason, int recipeIndex) const {

@@ -1,6 +1,7 @@
 #include "sandbox/features/monsters.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/tables/map_tables.h"
 #include "sandbox/features/attributes.h"
@@ -17,6 +18,9 @@ constexpr double kAttackSeconds = 1.5;
 // One in so many ticks an idle monster sets off.
 constexpr int kRoamOdds = 30;
 constexpr int kHourSeconds = 3600;
+// A monster strikes from a little inside its reach, and steps back there when its victim comes much nearer.
+constexpr float kStrikingShare = 0.9f;
+constexpr float kCrowdedShare = 0.7f;
 
 float Units(int tenths) {
     return static_cast<float>(tenths) / kWireGroundScale;
@@ -30,6 +34,20 @@ double ReturnSeconds(const GameServer& server, const Npc& fallen) {
     if (!isWorldBoss) return fallen.respawnSeconds;
     const DateTime now = server.Now();
     return kHourSeconds - (now.Minute() * 60 + now.Second());
+}
+
+// Where the monster stands to strike: that far from the victim on its own side, or on the side of its home when it
+// stands right on the victim.
+Vec3 StrikingPlace(const Npc& monster, Vec3 victim, float distance) {
+    if (const float apart = monster.DistanceTo(victim); apart > 0) {
+        return glm::mix(victim, monster.position, distance / apart);
+    }
+    Vec3 away = Flat(monster.home - victim);
+    if (Length(away) <= 0) {
+        const float facing = glm::radians(monster.facing);
+        away = -Vec3(std::sin(facing), 0, std::cos(facing));
+    }
+    return victim + Normalized(away) * distance;
 }
 
 }  // namespace
@@ -76,9 +94,12 @@ void Monsters::Fight(Npc& monster, Actor& victim) {
     monster.target = victim.oid;
     const float reach = Units(monster.row.attack_range);
     const float distance = monster.DistanceTo(victim.position);
-    if (distance > reach) {
-        // It aims a little inside its reach, not at the victim's feet.
-        monster.goal = glm::mix(victim.position, monster.position, 0.8f * reach / distance);
+    // A victim that walked into the monster, or came on as it ran up, has it step back all the way before it strikes
+    // again, so that the two bodies do not stand inside each other.
+    const float striking = kStrikingShare * reach;
+    const bool isCrowded = distance < kCrowdedShare * reach || (monster.goal && distance < striking);
+    if (distance > reach || isCrowded) {
+        monster.goal = StrikingPlace(monster, victim.position, striking);
         monster.gait = MF_RUN;
         return;
     }

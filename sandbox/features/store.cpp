@@ -9,6 +9,7 @@
 #include "sandbox/features/bag.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/web_server.h"
 
 namespace halcyra::sandbox {
@@ -56,6 +57,9 @@ constexpr const char* kSlowCoupon = "SLOW-COUPON";
 constexpr const char* kExpiredCoupon = "OLD&CODE=1 2";
 constexpr int kCouponGift = 13001;
 constexpr int kCouponGiftCount = 10;
+// The gift comes by mail, as the client's notice of an accepted coupon says.
+constexpr std::string_view kCouponSender = "운영자";
+constexpr std::string_view kCouponLetter = "쿠폰 보상";
 
 class Store final : public Feature {
 public:
@@ -218,7 +222,11 @@ private:
             const std::lock_guard lock(couponMutex_);
             gifts = std::exchange(pendingGifts_[std::to_string(player.character.pid)], 0);
         }
-        for (; gifts > 0; --gifts) Get<Inventory>().Give(player, kCouponGift, kCouponGiftCount, DLL_ITEM_PARCEL_RECV);
+        Character sender;
+        sender.name = kCouponSender;
+        for (; gifts > 0; --gifts) {
+            Get<Mail>().Post(player.character, sender, std::string(kCouponLetter), kCouponGift, kCouponGiftCount);
+        }
     }
 
     static void SendLimit(Player& player, int updateType, const Purchase& purchase) {

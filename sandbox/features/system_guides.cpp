@@ -1,6 +1,6 @@
 // System guides: a guide is accepted when the client asks for it, completed and rewarded on its word, and listed at
-// each sign-in. The reward of a guide row comes by mail, one mail for each item; the mailbox's mark tells the player
-// that it came.
+// each sign-in. A guide's reward goes straight into the bag, as its reward box tells the player; a level-up event's
+// comes by mail, one mail for each item, as its notice says. What a full bag cannot take is mailed too.
 #include "sandbox/features/system_guides.h"
 
 #include <set>
@@ -8,6 +8,7 @@
 
 #include "data/tables/game_data_table.h"
 #include "net/protocol/progress_protocols.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/mail.h"
 
 namespace halcyra::sandbox {
@@ -89,10 +90,12 @@ private:
         guide->state = kGuideRewarded;
         Character sender;
         sender.name = kSender;
+        const bool isEvent = row->event_code == RZ_Network::EVENT_OPEN;
         for (size_t i = 0; i < row->reward_item_index.size(); ++i) {
-            if (row->reward_item_index[i] != 0)
-                Get<Mail>().Post(player.character, sender, row->name, row->reward_item_index[i],
-                                 row->reward_item_num[i]);
+            const int item = row->reward_item_index[i];
+            if (item == 0) continue;
+            if (isEvent || !Get<Inventory>().Give(player, item, row->reward_item_num[i]))
+                Get<Mail>().Post(player.character, sender, row->name, item, row->reward_item_num[i]);
         }
         Tell(player, SGP_REWARD, *guide);
     }

@@ -11,6 +11,7 @@ using test::Hex;
 using testing::ElementsAre;
 
 constexpr int kTrainingGuide = 10;  // its row pays 5000 gold
+constexpr int kLevelTen = 101;      // a level-up event: 10000 gold and 10 potions
 
 class SandboxGuides : public SandboxTest {
 protected:
@@ -21,7 +22,7 @@ protected:
     Player& hero = game.AddScriptedPlayer("Hero");
 };
 
-TEST_F(SandboxGuides, AGuideGoesThroughItsStatesOnceAndMailsItsReward) {
+TEST_F(SandboxGuides, AGuideGoesThroughItsStatesOnceAndPaysItsRewardIntoTheBag) {
     EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE), ElementsAre(Hex("05"))) << "the sign-in lists no guide";
     Ask(SGP_ACCEPT, 99);  // a guide that the table lacks
     Ask(SGP_COMPLETE, kTrainingGuide);
@@ -38,13 +39,26 @@ TEST_F(SandboxGuides, AGuideGoesThroughItsStatesOnceAndMailsItsReward) {
     Ask(SGP_REWARD, kTrainingGuide);
     EXPECT_THAT(Take(hero, G2C_SYSTEM_GUIDE),
                 ElementsAre(Hex("03 0a 00 00 00 01 00 00 00"), Hex("04 0a 00 00 00 02 00 00 00")));
-    // The reward comes by mail, as the client tells the player; the bag is paid when the mail is taken.
+    // Paid once, at once, as the reward box tells the player.
+    EXPECT_EQ(Inventory::Count(hero.character, kGold), gold + 5000);
+    EXPECT_TRUE(hero.character.records.Get<Mailbox>().letters.empty());
+    EXPECT_EQ(GuideState(hero.character, kTrainingGuide), kGuideRewarded);
+}
+
+// A level-up event's notice says that its reward comes by mail: one letter for each item, the bag paid when it is
+// taken.
+TEST_F(SandboxGuides, ALevelUpEventMailsItsReward) {
+    const int gold = Inventory::Count(hero.character, kGold);
+    Ask(SGP_ACCEPT, kLevelTen);
+    Ask(SGP_COMPLETE, kLevelTen);
+    Ask(SGP_REWARD, kLevelTen);
+    EXPECT_EQ(GuideState(hero.character, kLevelTen), kGuideRewarded);
     EXPECT_EQ(Inventory::Count(hero.character, kGold), gold);
     const auto& letters = hero.character.records.Get<Mailbox>().letters;
-    ASSERT_EQ(letters.size(), 1u);
+    ASSERT_EQ(letters.size(), 2u);
     EXPECT_EQ(letters[0].itemIndex, kGold);
-    EXPECT_EQ(letters[0].count, 5000);
-    EXPECT_EQ(GuideState(hero.character, kTrainingGuide), kGuideRewarded);
+    EXPECT_EQ(letters[0].count, 10000);
+    EXPECT_EQ(letters[1].count, 10);
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ TEST_F(SandboxWorld, AMonsterFightsBackDiesPaysAndReturns) {
     Actor& slime = *game.world.Find(oid);
     hero.position = slime.position;
     Use(kLancerAttack, slime);
-    RunFor(1);
+    // It steps back off the hero before it strikes.
+    RunFor(2);
     EXPECT_LT(hero.hp, hero.stats[A_MAX_HP]);
 
     hero.received.clear();
@@ -224,6 +225,23 @@ TEST_F(SandboxWorld, AnAggressiveMonsterKillsAndGoesHomeAndThePlayerRevives) {
     EXPECT_FALSE(hero.IsDead());
     EXPECT_EQ(hero.hp, hero.stats[A_MAX_HP]);
     EXPECT_LT(Inventory::Count(hero.character, kRedDiamond), diamonds);
+}
+
+// A monster that its victim walks into, or that stands right on him, steps back to arm's length and strikes from there.
+TEST_F(SandboxWorld, AMonsterKeepsItsBodyClearOfItsVictim) {
+    for (const float apart : {0.0f, 0.4f}) {
+        Npc& wolf = StandBeside(kWolf);
+        const float reach = static_cast<float>(wolf.row.attack_range) / kWireGroundScale;
+        wolf.target = hero.oid;
+        hero.position = wolf.position + Vec3(0, 0, apart);
+        hero.hp = hero.stats[A_MAX_HP];
+        RunFor(3);
+        const float distance = wolf.DistanceTo(hero.position);
+        EXPECT_GT(distance, 0.8f * reach) << apart;
+        EXPECT_LE(distance, reach) << apart;
+        EXPECT_LT(hero.hp, hero.stats[A_MAX_HP]) << apart;
+        if (apart > 0) EXPECT_LT(wolf.position.z, hero.position.z) << "it steps back on its own side";
+    }
 }
 
 TEST_F(SandboxWorld, SkillsCostManaAndTheirBuffsRunOut) {

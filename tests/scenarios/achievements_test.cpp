@@ -1,12 +1,17 @@
 // Achievements and missions counted in the field, kept by the server, and begun afresh with a new day.
 #include "sandbox/features/achievements.h"
 #include "modes/achievements/client_achievement_manager.h"
+#include "net/network_send.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/inventory.h"
 #include "scenarios/field_scenario.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/progress/ui_achievement.h"
+#include "ui/screens/progress/ui_christmas_event.h"
+#include "ui/screens/progress/ui_christmas_event_list_item.h"
+#include "ui/screens/progress/ui_connect_reward.h"
 
 namespace halcyra::test {
 namespace {
@@ -138,6 +143,61 @@ TEST_F(AchievementScenario, KillsCompleteAnAchievementToClaimForAGradeAndTheDail
     EXPECT_FALSE(Kept(kDailySlimes));
     EXPECT_FALSE(Record(kDailySlimes) && Record(kDailySlimes)->isComplete);
     EXPECT_EQ(Record(kSlimeHunter)->step, 2);
+}
+
+// The client never reports the event missions: the server counts the kills and the crafts that it sees, and the
+// Christmas page shows the counts and claims the rewards.
+TEST_F(AchievementScenario, TheServerCountsTheEventMissionsThatTheClientNeverReports) {
+    constexpr int kSnowball = 901;  // ten kills of any monster
+    constexpr int kSnowman = 902;   // one craft
+    constexpr int kPotionRecipe = 1;
+    constexpr int kPotionExchange = 4;
+    constexpr int kSmallPotion = 15001;
+    constexpr int kMediumPotion = 15002;
+    StandInMeadow({.level = 10, .prepare = [this](sandbox::Character&) { WatchReports(); }});
+    WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
+    sandbox::Player& hero = ServerPlayer();
+    const auto killSlime = [&] {
+        sandbox::Npc& slime = Server().world.Spawn(kSlime, hero.zone, hero.position + Vec3(2, 0, 0));
+        Server().Get<sandbox::Combat>().Kill(slime, &hero);
+    };
+    for (int kill = 0; kill < 9; ++kill) killSlime();
+    WaitUntil([] { return Record(kSnowball) && Record(kSnowball)->Value == 9; }, "nine kills");
+    EXPECT_FALSE(Record(kSnowball)->isComplete);
+    killSlime();
+    killSlime();
+    WaitUntil([] { return Record(kSnowball)->isComplete; }, "the tenth kill");
+    EXPECT_EQ(Kept(kSnowball)->value, 10) << "the goal caps the count";
+
+    const auto craft = [&](int recipe, int potions) {
+        const int made = sandbox::Inventory::Count(hero.character, kMediumPotion);
+        ItemList stacks;
+        for (const auto& [uid, item] : LocalPlayer()->itemList) {
+            if (item->index() == kSmallPotion && stacks.empty()) stacks.push_back(item->CreateCloneData());
+        }
+        ASSERT_FALSE(stacks.empty());
+        stacks.front()->itemCount = potions;
+        Network_Send::instance->C2G_Item_Craft_Create(recipe, 1, 0, stacks);
+        WaitUntil([&] { return sandbox::Inventory::Count(hero.character, kMediumPotion) == made + 1; }, "the potion");
+    };
+    craft(kPotionExchange, 1);
+    Step(2);
+    EXPECT_FALSE(Kept(kSnowman)) << "an exchange of the exchange event is no craft";
+    craft(kPotionRecipe, 3);
+    WaitUntil([] { return Record(kSnowman) && Record(kSnowman)->isComplete; }, "the craft");
+    EXPECT_TRUE(ReportsOf(kSnowball).empty());
+    EXPECT_TRUE(ReportsOf(kSnowman).empty());
+
+    Tap("Btn_Reward");
+    WaitUntil([] { return static_cast<bool>(UIConnectReward::instance); }, "the reward centre");
+    Tap("크리스마스 이벤트");
+    Step(2);
+    EXPECT_TRUE(Sees("몬스터 10마리 처치(10 / 10)"));
+    EXPECT_TRUE(Sees("아이템을 1번 제작(1 / 1)"));
+    const Ref<UIChristmas_Event> page = UIChristmas_Event::instance;
+    ASSERT_TRUE(page);
+    Tap(page->event_list.at(1)->GetNode().FindInTree("Claim").Get());
+    WaitUntil([&] { return Kept(kSnowball)->isReward; }, "the snowball fight's reward");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // reward that they bring.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "data/records/player_data.h"
+#include "data/util/battle_points.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "modes/dungeons/dungeon_battle_solo.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_battle_rank.h"
@@ -108,6 +111,37 @@ TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
     Step(2);
     Tap("보상 받기");
     WaitFor("받을 수 있는 결투 보상이 없습니다.");
+}
+
+// A win that passes an opponent moves the own record's place at once, and the ranking lists the player with his
+// battle point in both of his rows: the one pinned on top and the one at his place.
+TEST_F(ArenaScenario, AWinThatPassesAnOpponentMovesThePlaceEverywhere) {
+    // Just below 밤의모르간's 1,100: any win passes her.
+    EnterWorld(
+        {.pcClass = kLancer, .level = 45, .prepare = [](sandbox::Character& hero) { hero.standing.pvpScore = 1090; }});
+    OpenArena();
+    const Ref<Label>& place = UIBattleSolo::instance->rankLabel;
+    EXPECT_TRUE(place->Text().starts_with("6위")) << place->Text();
+
+    const Ref<DungeonBattleSolo> duel = Duel();
+    WaitUntil([&] { return duel && duel->enemyPlayer() && duel->enemyPlayer()->objectData->gameObject; }, "the fight",
+              30);
+    const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+    copy->status.cur_hp = 0;
+    copy->SetGState(CGSF_DEAD);
+    WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", 10);
+    LeaveThroughTheResult();
+    WaitUntil([] { return UIBattleSolo::instance->rankLabel->Text().starts_with("5위"); }, "the record's new place", 5);
+
+    Tap("Btn_Rank");
+    WaitUntil([this] { return Sees("RankPopup"); }, "the ranking");
+    Step(2);
+    std::vector<std::string> ownPowers;
+    for (const Ref<UIBattleRankItem>& row : Find("RankPopup")->GetAllInTree<UIBattleRankItem>()) {
+        if (row->nameLabel->Text() == LocalPlayer()->szName) ownPowers.push_back(row->powerLabel->Text());
+    }
+    const std::string power = Format("{0:N0}", CommonUtil::GetPlayerBattlePoint());
+    EXPECT_THAT(ownPowers, testing::ElementsAre(power, power));
 }
 
 // A buff ticked on the page is paid for when the duel starts, and the money bar follows.

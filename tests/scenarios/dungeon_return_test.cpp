@@ -1,4 +1,5 @@
 // The way back from a dungeon's result: the player comes out where the run was chosen, and goes back from there.
+#include "app/loading/ui_loading_page.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "sandbox/features/dungeons.h"
 #include "support/game_test.h"
@@ -55,8 +56,14 @@ TEST_F(DungeonReturnScenario, LeavingTheResultReopensTheEntryScreenAndItsWayBack
             Tap("OK_Btn");
         }
         WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+        // The screen comes back while the loading page still covers the map: it stays beneath the page until the
+        // page fades away, and is not shown first and then faded out with it.
+        WaitUntil([&] { return Shown() == test.screens.front(); }, "the entry screen again", 30);
+        ASSERT_TRUE(UILoadingPage::instance->root->ActiveSelf());
+        EXPECT_FALSE(CanReach("Btn_Enter")) << "the loading page covers the screen it reopens";
         WaitUntilInWorld(*this);
-        WaitUntil([&] { return Shown() == test.screens.front(); }, "the entry screen again", 5);
+        WaitUntil([] { return !UILoadingPage::instance->root->ActiveSelf(); }, "the loading page's end", 5);
+        EXPECT_TRUE(CanReach("Btn_Enter"));
         for (size_t back = 1; back < test.screens.size(); ++back) {
             Back();
             Step(2);

@@ -4,6 +4,7 @@
 
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
@@ -234,6 +235,30 @@ TEST_F(DungeonScenario, TheHonorTowerCountsDownOnlyOnceItsHoldersRecordHasCome) 
     AwaitResult();
     EXPECT_TRUE(Dungeons().reports.back().cleared);
     EXPECT_EQ(holder->objectData->status.level, 7) << "the copy was the record's";
+    Leave();
+}
+
+// The sample holders of the honor tower's floors stand at their floors' entry levels and recommended powers, so that
+// a hero of the first floor's entry level wins it.
+TEST_F(DungeonScenario, TheHonorTowersFirstFloorIsWonAtItsEntryLevel) {
+    constexpr int kFirstFloorLevel = 15;
+    EnterWorld({.pcClass = 2, .level = kFirstFloorLevel});
+    const auto& floors = GetTable<TXGameTable::XML_GameData_Table>()->HonorTowerFloors();
+    ASSERT_FALSE(floors.empty());
+    ASSERT_EQ(floors.front().Level, kFirstFloorLevel);
+    Reach(kRuns[7]);
+    const auto& holders = LocalPlayer()->playerListByHonor;
+    ASSERT_GE(holders.size(), floors.size());
+    for (const auto& floor : floors) {
+        const Shared<PlayerData>& holder = holders[floor.index - 1];
+        EXPECT_EQ(holder->objectData->status.level, floor.Level) << floor.index << "층 " << holder->szName;
+        EXPECT_EQ(holder->combatPoint, floor.combat_point) << floor.index << "층 " << holder->szName;
+    }
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    AwaitResult();
+    EXPECT_TRUE(Dungeons().reports.back().cleared);
+    EXPECT_GT(LocalObject()->status.infinity_honor_floor, 1) << "the next floor is open";
     Leave();
 }
 

@@ -412,6 +412,27 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
 }
 
 // The book's bag count follows the pieces that a grade-up spends, while the result still shows over it.
+// Pieces short of a level: the result's bar carries the same figures as the level-up box's.
+TEST_F(GuardianBookScenario, TheResultOfAFewPiecesShowsTheBarsFigures) {
+    Enter(1, [](sandbox::Character& hero) {
+        sandbox::AddGuardian(hero, kGoat);
+        hero.items.push_back({.uid = 9451, .index = kPiece, .count = 50, .slot = kFreeSlot});
+    });
+    OpenBook();
+    Select(kGoat);
+    Tap("LevelUp");
+    WaitFor("가디언조각 보유 : 50");
+    Tap("Count1");
+    Tap("Count0");
+    const int grade = Guardian(kGoat)->grade;
+    const std::string figures =
+        Format("11 / {0:N0}", GuardianLevelThreshold(grade, 1) - GuardianLevelThreshold(grade, 0));
+    ASSERT_TRUE(Sees(figures)) << "the level-up box's bar";
+    Tap("Send");
+    WaitFor("레벨업 결과");
+    EXPECT_TRUE(Sees(figures)) << "the result's bar";
+}
+
 TEST_F(GuardianBookScenario, TheBagCountDropsWhenAGradeUpSpendsTheLastPieces) {
     Enter(1, [](sandbox::Character& hero) {
         sandbox::AddGuardian(hero, kGoat, 30);
@@ -538,9 +559,8 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
     Tap("OK_Btn");
     WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close");
     EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kBookGuide), sandbox::kGuideRewarded);
-    EXPECT_EQ(Held(kTicket), 0) << "the one spent";
-    WaitUntil([] { return !LocalPlayer()->MailList.empty(); }, "the reward's mail");
-    EXPECT_EQ(LocalPlayer()->MailList.back()->ItemIndex, kTicket) << "the reward comes by mail";
+    WaitUntil([&] { return Held(kTicket) == 1; }, "the reward's ticket, for the one spent");
+    EXPECT_TRUE(LocalPlayer()->MailList.empty()) << "the reward is paid, as its box says";
 }
 
 TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLimit) {

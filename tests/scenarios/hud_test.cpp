@@ -244,6 +244,27 @@ TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold - 500);
 }
 
+// The second slot drinks while the first one cools down, and one tap spends one bottle.
+TEST_F(HudScenario, TheSpareSlotDrinksOneBottleWhileTheFirstCoolsDown) {
+    EnterMeadow(30);
+    const Shared<ItemData> potions = UIGamePad::instance->potionSlot[0]->itemData();
+    ASSERT_TRUE(potions);
+    const int stock = potions->itemCount;
+    auto& attributes = Server().Get<sandbox::Attributes>();
+    attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP] * 3 / 4);
+    Wait(0.3);
+    Tap("Potions/Hp");
+    WaitUntil([&] { return potions->itemCount == stock - 1; }, "the first slot's bottle", 1);
+
+    attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP] / 10);
+    Wait(0.5);
+    EXPECT_EQ(potions->itemCount, stock - 1);
+    Tap("SpareHp");
+    WaitUntil([&] { return potions->itemCount == stock - 2; }, "the spare slot's bottle", 1);
+    Wait(1);
+    EXPECT_EQ(potions->itemCount, stock - 2);
+}
+
 // A potion that a monster leaves is announced once it is in the bag, waits there while the pad's stack lasts, and is
 // what the pad drinks when that stack is spent.
 TEST_F(HudScenario, ALootedPotionWaitsInTheBagUntilThePadsStackIsSpent) {

@@ -197,15 +197,17 @@ TEST_F(RewardCentreScenario, TheEventNoticeLeadsToTheCraftScreensTab) {
     EXPECT_FALSE(IsOpen());
 }
 
-// Six pelts and four cobwebs make two boxes beside the three of the starting bag; the page counts again when the
-// exchange comes back.
+// Six pelts, four cobwebs and two shards make two boxes beside the three of the starting bag; the page counts again
+// when the exchange comes back.
 TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
     constexpr int kPelt = 10301;
     constexpr int kCobweb = 10302;
+    constexpr int kShard = 10222;
     constexpr int kBox = 11001;
     EnterWorld({.prepare = [](sandbox::Character& hero) {
         hero.items.push_back({.uid = 9701, .index = kPelt, .count = 6, .slot = 60});
         hero.items.push_back({.uid = 9702, .index = kCobweb, .count = 4, .slot = 61});
+        hero.items.push_back({.uid = 9703, .index = kShard, .count = 2, .slot = 62});
     }});
     Tap("Btn_Reward");
     WaitUntil(IsOpen, "the reward centre");
@@ -224,6 +226,29 @@ TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
     EXPECT_EQ(page->baseBoxCountLabel->Text(), "0");
     EXPECT_EQ(page->totalBoxCount, 5);
     EXPECT_FALSE(page->boxDisableObjs.at(4)->ActiveSelf()) << "every box slot is uncovered";
+}
+
+// The reward information is a popup of the exchange page: Back puts it away alone, and the next Back closes the
+// centre.
+TEST_F(RewardCentreScenario, BackLeavesTheExchangeRewardInformationForTheExchangePage) {
+    EnterWorld({});
+    Tap("Btn_Reward");
+    WaitUntil(IsOpen, "the reward centre");
+    Tap("교환 이벤트");
+    Step(2);
+    const Ref<UIChanageEvent> page = UIChanageEvent::instance;
+    ASSERT_TRUE(page);
+    Tap("보상 정보");
+    ASSERT_TRUE(page->rewardInfoObj->ActiveSelf());
+    Back();
+    Step(2);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_FALSE(page->rewardInfoObj->ActiveSelf());
+    EXPECT_TRUE(page->eventPage->Active());
+    EXPECT_TRUE(Sees("상자 교환"));
+    Back();
+    Step(2);
+    EXPECT_FALSE(IsOpen());
 }
 
 // Two event missions, both done and waiting for their rewards: the snowball fight (ten kills) and the snowman (one

@@ -123,6 +123,7 @@ TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevel) {
 
 TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward) {
     Enter(false);
+    const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
     StartTutorial();
     EXPECT_EQ(TutorialStep(), 0);
     TapAside();
@@ -141,13 +142,7 @@ TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward
     EXPECT_FALSE(UITutorialBase::instance);
     EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kRuneGuide), sandbox::kGuideRewarded);
     EXPECT_TRUE(UIRune::instance) << "the player goes on where the tutorial left him";
-    WaitUntil(
-        [&] {
-            return std::ranges::any_of(LocalPlayer()->MailList, [](const auto& mail) {
-                return mail->ItemIndex == sandbox::kGold && mail->ItemNum == 5000;
-            });
-        },
-        "the guide's 5,000 gold by mail");
+    WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) == gold + 5000; }, "the guide's 5,000 gold");
 }
 
 TEST_F(RuneScenario, LeavingTheRuneScreenWhileTheTutorialWaitsForARuneEndsIt) {

@@ -162,6 +162,7 @@ TEST_F(SkillScenario, EachClassFirstSkillCanBeRaisedWhereTheGuideComes) {
 class SkillTutorialScenario : public GameTest {
 protected:
     void Enter(int guide) {
+        guide_ = guide;
         EnterWorld({.level = 30, .prepare = [guide](sandbox::Character& hero) {
                         hero.skillPoints = 20;
                         sandbox::GiveGuide(hero, guide, sandbox::kGuideUnderWay);
@@ -185,17 +186,21 @@ protected:
         }
     }
 
-    // The popup says the reward comes by mail, and so it does.
+    // The popup says the reward is paid, and so it is: into the purse, which the client follows, and not by mail.
     void TakeReward() {
         WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
         Tap("OK_Btn");
         WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
         EXPECT_FALSE(UITutorialBase::instance);
-        WaitUntil([] { return !LocalPlayer()->MailList.empty(); }, "the reward's mail", 10);
-        const MailData& mail = *LocalPlayer()->MailList.back();
-        EXPECT_EQ(mail.ItemIndex, kGold);
-        EXPECT_EQ(mail.ItemNum, 3000);
+        EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, guide_), sandbox::kGuideRewarded);
+        const auto serverGold = [this] {
+            return static_cast<uint64_t>(sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold));
+        };
+        WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) == serverGold(); }, "the purse", 10);
+        EXPECT_TRUE(LocalPlayer()->MailList.empty());
     }
+
+    int guide_ = 0;
 
     // The step's copy of what the screen shows, the first label inside its object, lies inside the step's frame.
     static void ExpectCopyInFrame(std::string_view step) {
@@ -212,8 +217,6 @@ protected:
         EXPECT_TRUE(Find(button)->Get<Widget>()->WorldRect().Contains(Vec2(mark->GetNode().Position())))
             << "the mark beside " << button;
     }
-
-    static constexpr int kGold = 14001;
 
     int ActiveLevel(int skill) {
         const auto* known = LocalPlayer()->ActiveSkillList.Find(skill);

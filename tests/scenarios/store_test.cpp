@@ -1,4 +1,7 @@
 // The store, the merchants' shops, random boxes and coupons, played by taps.
+#include <algorithm>
+#include <optional>
+
 #include "app/resources/resource_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -117,24 +120,30 @@ TEST_F(StoreScenario, BackClosesTheGuideBoxAlone) {
 }
 
 TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
-    OpenStoreAt("코인 상점");
-    // The coins that the tab's goods cost are counted in the title bar.
-    EXPECT_TRUE(Find("MoneyBar/friendship")->Active());
-    Tap("스킬 포인트 비전서");
+    OpenStoreAt("골드 상점");
+    Tap("소형 체력 물약 20개");
     // Goods without a description have their name level with the picture, with no empty line under it.
     Ref<UIStore_PopupBuyItem> popup;
     for (const Ref<UIStore_PopupBuyItem>& box : UIStore::instance->GetNode().GetAllInTree<UIStore_PopupBuyItem>()) {
         if (box->GetNode().Active()) popup = box;
     }
     ASSERT_TRUE(popup);
-    float nameMiddle = 0, pictureMiddle = 0;
+    std::optional<float> nameMiddle, pictureMiddle;
     for (const Ref<Label>& label : popup->GetNode().GetAllInTree<Label>()) {
-        if (label->Text() == "스킬 포인트 비전서") nameMiddle = label->WorldRect().Center().y;
+        if (label->Text() == "소형 체력 물약 20개") nameMiddle = label->WorldRect().Center().y;
     }
     for (const Ref<Sprite>& sprite : popup->GetNode().GetAllInTree<Sprite>()) {
-        if (sprite->SpriteName() == "Item_Book") pictureMiddle = sprite->WorldRect().Center().y;
+        if (sprite->SpriteName() == "Item_HpPotion") pictureMiddle = sprite->WorldRect().Center().y;
     }
-    EXPECT_NEAR(nameMiddle, pictureMiddle, 2);
+    ASSERT_TRUE(nameMiddle && pictureMiddle);
+    EXPECT_NEAR(*nameMiddle, *pictureMiddle, 2);
+    Tap("취소");
+
+    Tap("코인 상점");
+    Step(2);
+    // The coins that the tab's goods cost are counted in the title bar.
+    EXPECT_TRUE(Find("MoneyBar/friendship")->Active());
+    Tap("스킬 포인트 비전서");
     Tap("Buy");
     Step(2);
     EXPECT_TRUE(Sees("우정 코인이 부족합니다."));
@@ -313,19 +322,27 @@ protected:
     }
 };
 
-TEST_F(CouponScenario, ACouponIsRedeemedOverHttpAndItsGiftArrives) {
+// The notice sends the player to the mailbox, and that is where the gift waits.
+TEST_F(CouponScenario, ACouponIsRedeemedOverHttpAndItsGiftArrivesByMail) {
     const int scrolls = Owned(kWeaponScroll);
+    const auto giftLetters = [] {
+        return std::ranges::count_if(LocalPlayer()->MailList, [](const auto& mail) {
+            return mail->ItemIndex == kWeaponScroll && mail->ItemNum == 10;
+        });
+    };
     OpenPopup();
     Redeem("HALCYRA-2027");
-    WaitUntil([&] { return Owned(kWeaponScroll) == scrolls + 10; }, "the gift", 5);
-    EXPECT_TRUE(Sees("쿠폰이 사용되었습니다."));
+    WaitUntil([&] { return giftLetters() == 1; }, "the gift's letter", 5);
+    EXPECT_TRUE(Sees("보상은 우편으로 지급됩니다."));
+    EXPECT_EQ(Owned(kWeaponScroll), scrolls) << "the bag gets it from the letter";
     Step(2);
     EXPECT_FALSE(UIOption_Account_CouponPopup::instance->ActiveSelf());
 
     OpenPopup();
     Redeem("HALCYRA-2027");
     WaitFor("이미 사용된 쿠폰입니다.", 5);
-    EXPECT_EQ(Owned(kWeaponScroll), scrolls + 10);
+    Step(10);
+    EXPECT_EQ(giftLetters(), 1);
 }
 
 TEST_F(CouponScenario, ACodeReachesTheServiceWholeAndAnUnansweredOneTimesOut) {

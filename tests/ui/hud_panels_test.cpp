@@ -34,6 +34,7 @@
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_world_map.h"
+#include "ui/screens/social/ui_party_hp_manager.h"
 #include "ui/shell/ui_message_box_ingame.h"
 
 namespace halcyra::test {
@@ -343,6 +344,25 @@ TEST_F(HudTest, TheSticksRingStandsClearOfThePartyPanelAndTheExperienceGauge) {
     const Rect ring = Find("Stick/frame")->Get<Widget>()->WorldRect();
     EXPECT_GE(Find("PartyPanel")->Get<Widget>()->WorldRect().min.y - ring.max.y, kLeastGap);
     EXPECT_GE(ring.min.y - Find("Exp")->Get<Widget>()->WorldRect().max.y, kLeastGap);
+}
+
+// The party's health panel stands over the party's bars and the quest tracker: its drawn frame (inside the window
+// art's clear rim) covers the tracker whole, so that no line of it is cut in half at the frame's edge, and leaves the
+// fold button above the tracker free.
+TEST_F(HudTest, ThePartysHealthPanelCoversTheQuestTrackerWhole) {
+    constexpr float kRim = 5;
+    Tap("Details");
+    Step();
+    ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
+    const Rect frame = UIPartyHPManager::instance->Get<Widget>()->WorldRect().Inset({kRim, kRim, kRim, kRim});
+    const auto covered = [&](std::string_view what) {
+        const Rect area = Find(what)->Get<Widget>()->WorldRect();
+        return area.Intersection(frame) == area;
+    };
+    EXPECT_TRUE(covered("QuestTracker"));
+    EXPECT_TRUE(covered("PartyPanel"));
+    EXPECT_FALSE(frame.Overlaps(Find("Btn_Side")->Get<Widget>()->WorldRect()));
+    EXPECT_FALSE(frame.Overlaps(Find("Details")->Get<Widget>()->WorldRect()));
 }
 
 // The target's health is written in plain digits, on an ordinary target's panel as on a boss's gauge.

@@ -108,6 +108,10 @@ void StartDuel(PacketReader&) {
 }
 
 void StoreStanding(CharacterStatus& status, const PvpInfo& info) {
+    // A score or place that moved has moved the ranking too, so the next look at it asks afresh instead of showing
+    // the ranking from before the duel until its minute is out.
+    if ((info.score != status.pvp_score || info.rank != status.pvp_rank) && ObjectManager::instance)
+        ObjectManager::instance->pvpRankSendCoolTime = 0;
     status.pvp_score = info.score;
     status.pvp_daily_score = info.daily_score;
     status.pvp_rank = info.rank;

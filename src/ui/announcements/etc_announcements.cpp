@@ -117,6 +117,12 @@ void ArenaStandingChanged() {
 }
 
 void ArenaRankingChanged() {
+    // The arena window's ranks come from the ranking: left as drawn, its own record would keep the place from before
+    // the last duel, while the ranking popup over it shows the new one.
+    if (UIBattleSolo::instance) {
+        UIBattleSolo::instance->OnRecvPlayerListByPVP();
+        UIBattleSolo::instance->OnRecvPVPInfo();
+    }
     if (UIRank::instance) UIRank::instance->SetPvpRankList();
 }
 

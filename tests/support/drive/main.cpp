@@ -1,7 +1,13 @@
 // Plays the client by commands from standard input. See docs/testing-screens.md.
 
-#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "base/error.h"
@@ -31,6 +37,15 @@ int main(int argc, char** argv) try {
         SetLogLevel(LogLevel::Error);
         return test::WriteScreenPictures(screensFolder, std::cout) ? 0 : 1;
     }
+    // A script file is read whole as the run begins. What is written to that file while the commands run, such as the
+    // next run's script under the same name, would otherwise be read after the last command and run as more of them.
+    std::istringstream script;
+    std::istream* commands = &std::cin;
+    struct stat input{};
+    if (fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode)) {
+        script.str(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+        commands = &script;
+    }
     SetLogLevel(LogLevel::Warning);
     options.townsfolk = true;
     test::LoggedErrors errors;
@@ -42,8 +57,10 @@ int main(int argc, char** argv) try {
     try {
         {
             test::Driver driver(options);
-            for (std::string line; checkLog(), std::getline(std::cin, line);) {
-                step = line;
+            int number = 0;
+            for (std::string line; checkLog(), std::getline(*commands, line);) {
+                // The line's number tells one command from another of the same words.
+                step = fmt::format("line {}, {}", ++number, line);
                 driver.Run(line, std::cout);
                 std::cout.flush();
             }

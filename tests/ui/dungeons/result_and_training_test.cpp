@@ -146,6 +146,11 @@ TEST_F(ResultAndTraining, TheResultShowsTheRunsKindOutcomeAndAmounts) {
         if (outcome.type == DUNGEONTYPE::HONORTOWER || outcome.type == DUNGEONTYPE::SHADOW) {
             const auto slots = window->SuccessObjArray[2]->GetAllInTree<UIPopupItemIcon>();
             EXPECT_EQ(slots.size(), outcome.items);
+            // Each named beneath its icon.
+            for (const Ref<UIPopupItemIcon>& slot : slots) {
+                EXPECT_TRUE(slot->nameLabel->GetNode().Active());
+                EXPECT_FALSE(slot->nameLabel->Text().empty());
+            }
             // Side by side, not one over the other.
             for (size_t n = 1; n < slots.size(); ++n)
                 EXPECT_NE(slots[n]->GetNode().LocalPosition(), slots[n - 1]->GetNode().LocalPosition());

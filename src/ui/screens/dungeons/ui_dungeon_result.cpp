@@ -256,7 +256,10 @@ void UIDungeon_Result::ShowItems(int clearType, const std::vector<std::pair<int,
     if (kItemRow < SuccessObjArray.size()) {
         const Ref<Node>& row = SuccessObjArray[kItemRow];
         for (const auto& [index, count] : items) {
-            if (index != 0) UIPopupItemIcon::OpenUnder(row, index, count);
+            if (index == 0) continue;
+            // Named beneath, as the entry screens name the same reward: a bare icon and figure tell little.
+            const Ref<UIPopupItemIcon> slot = UIPopupItemIcon::OpenUnder(row, index, count);
+            if (slot && slot->nameLabel) slot->nameLabel->SetActive(true);
         }
         // The slots come at one place; a row that lays them out side by side does so now.
         if (const Ref<Grid> grid = row->Get<Grid>()) grid->Reposition();

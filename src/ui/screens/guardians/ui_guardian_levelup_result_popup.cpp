@@ -14,6 +14,7 @@
 #include "ui/screens/guardians/guardian_levels.h"
 #include "ui/screens/guardians/ui_guardian_book_manager.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
+#include "ui/screens/guardians/ui_guardian_levelup_popup.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
@@ -28,10 +29,21 @@ std::string PlusText(const MainStat& stat) {
     return "+" + CommonUtil::ConvertValueStringFormat(stat.value, CommonUtil::GetAttributeTextFormatType(code));
 }
 
+int LevelSpan(const GuardianData& guardian) {
+    return GuardianLevelThreshold(guardian.grade, guardian.level()) -
+           GuardianLevelThreshold(guardian.grade, guardian.level() - 1);
+}
+
 float ExpRatio(const GuardianData& guardian) {
-    const int before = GuardianLevelThreshold(guardian.grade, guardian.level() - 1);
-    const int span = GuardianLevelThreshold(guardian.grade, guardian.level()) - before;
+    const int span = LevelSpan(guardian);
     return span > 0 ? static_cast<float>(guardian.exp) / static_cast<float>(span) : 0;
+}
+
+// The figures under the bar, as the level-up box shows them; the last level takes no experience and has none.
+std::string BarFigures(const GuardianData& guardian) {
+    const int span = LevelSpan(guardian);
+    if (guardian.level() >= UIGuardianLevelupPopup::MAXLEVEL || span <= 0) return "";
+    return Format("{0:N0} / {1:N0}", guardian.exp, span);
 }
 
 }  // namespace
@@ -43,6 +55,7 @@ void UiGuardianLevelupResultPopup::Describe(Type<UiGuardianLevelupResultPopup>& 
     type.Field("icon", &Popup::icon);
     type.Field("iconBg", &Popup::iconBg);
     type.Field("levelBar", &Popup::levelBar);
+    type.Field("levelBarLabel", &Popup::levelBarLabel).Optional();
     type.Field("currLevelLabel", &Popup::currLevelLabel);
     type.Field("nextLevelLabel", &Popup::nextLevelLabel);
     type.Field("statTitles", &Popup::statTitles);
@@ -76,6 +89,7 @@ void UiGuardianLevelupResultPopup::Open(int gdIndex, int currLevel, int nextLeve
     const Shared<PlayerData> player = LocalPlayer();
     const Shared<GuardianData> owned = player ? player->GuardianList.Get(gdIndex) : nullptr;
     levelBar->SetFillAmount(owned ? ExpRatio(*owned) : 0);
+    if (levelBarLabel) levelBarLabel->SetText(owned ? BarFigures(*owned) : "");
     currLevelLabel->SetText(fmt::format("Lv.{}", currLevel));
     nextLevelLabel->SetText(fmt::format("Lv.{}", nextLevel));
     SetActive(true);

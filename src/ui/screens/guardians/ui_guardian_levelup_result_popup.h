@@ -20,6 +20,7 @@ public:
     Ref<Sprite> icon;
     Ref<Sprite> iconBg;
     Ref<Sprite> levelBar;
+    Ref<Label> levelBarLabel;
     Ref<Label> currLevelLabel;
     Ref<Label> nextLevelLabel;
     // Four rows: the stat's name, its value before and after, and the arrow between.

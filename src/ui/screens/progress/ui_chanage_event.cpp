@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "net/network_send.h"
 #include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_popup_base.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -76,6 +77,10 @@ void UIChanageEvent::OnCreate() {
     }
     MakeEffects(boxDisableObjs, effectList);
     MakeEffects(rawboxDisableObjs, raweffectList);
+    // The reward information is a popup of its own: Back puts it away and brings the page back, as its button does.
+    if (const Ref<UIPopupBase> info = rewardInfoObj ? rewardInfoObj->Get<UIPopupBase>() : nullptr) {
+        info->DisableHandler.Add(this, [this] { CloseRewardInfo(); });
+    }
 }
 
 void UIChanageEvent::MakeEffects(const std::vector<Ref<Node>>& covers, std::vector<Ref<ParticleEmitter>>& effects) {

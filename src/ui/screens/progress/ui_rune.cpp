@@ -13,6 +13,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
 #include "ui/hud/ui_game.h"
@@ -82,6 +83,9 @@ void UIRune::Describe(Type<UIRune>& type) {
     type.Field("info_levelLabel", &UIRune::info_levelLabel);
     type.Field("info_descLabel", &UIRune::info_descLabel);
     type.Field("front_infoLabel", &UIRune::front_infoLabel);
+    type.Field("frontInfoPanel", &UIRune::frontInfoPanel).Optional();
+    type.Field("nextInfoPanel", &UIRune::nextInfoPanel).Optional();
+    type.Field("levelArrow", &UIRune::levelArrow).Optional();
     type.Field("next_infoLabel", &UIRune::next_infoLabel);
     type.Field("need_infoLabel", &UIRune::need_infoLabel);
     type.Field("need_icon", &UIRune::need_icon);
@@ -272,6 +276,11 @@ void UIRune::setRuneInfo(int runeIndex) {
         need_infoLabel->SetText(" ");
         levelupBtn->SetActive(false);
     }
+    if (frontInfoPanel) frontInfoPanel->SetActive(static_cast<bool>(current));
+    if (nextInfoPanel) nextInfoPanel->SetActive(static_cast<bool>(next));
+    if (levelArrow) levelArrow->SetActive(current && next);
+    // The panel left gives its room to the other.
+    if (const auto widget = infoPage->Get<Widget>()) widget->Reflow();
     info_levelLabel->SetText(Format("LV : {0}", shownLevel));
 }
 

@@ -73,6 +73,11 @@ public:
     Ref<Label> info_levelLabel;
     Ref<Label> info_descLabel;
     Ref<Label> front_infoLabel;
+    // The panels of the level held and of the next one, and the arrow between them; a level that is not there has no
+    // panel, nor the arrow.
+    Ref<Node> frontInfoPanel;
+    Ref<Node> nextInfoPanel;
+    Ref<Node> levelArrow;
     Ref<Label> next_infoLabel;
     Ref<Label> need_infoLabel;
     Ref<Sprite> need_icon;

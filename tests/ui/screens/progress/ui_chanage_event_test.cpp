@@ -12,7 +12,7 @@
 namespace halcyra::test {
 namespace {
 
-// The sample settings' materials, box and recipes: the basic one takes 3, 2 and none of the three materials.
+// The sample settings' materials, box and recipes: the basic one takes 3, 2 and 1 of the three materials.
 constexpr int kWolfPelt = 10301;
 constexpr int kCobweb = 10302;
 constexpr int kShard = 10222;
@@ -76,11 +76,11 @@ TEST_F(ExchangePage, TheBasicExchangeTakesAtMostTenAndCutsTheLastStack) {
     Give(kShard, 30);    // 4
     const Ref<UIChanageEvent> page = Open();
     EXPECT_EQ(page->totalCount, (std::array<int, 3>{12, 7, 30}));
-    EXPECT_EQ(page->baseBoxCount, 3) << "min(12 / 3, 7 / 2); the shards are not asked for";
+    EXPECT_EQ(page->baseBoxCount, 3) << "min(12 / 3, 7 / 2, 30 / 1)";
     EXPECT_EQ(page->baseBoxCountLabel->Text(), "3");
 
     page->ChangeBox("0");
-    EXPECT_TRUE(Sent(Request(kBaseRecipe, 3, {{1, 3}, {2, 6}, {3, 6}})));
+    EXPECT_TRUE(Sent(Request(kBaseRecipe, 3, {{1, 3}, {2, 6}, {3, 6}, {4, 3}})));
     page->ChangeBox("0");
     EXPECT_TRUE(Sent("")) << "one request a second";
     Step(90);

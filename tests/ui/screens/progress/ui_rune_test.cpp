@@ -117,10 +117,17 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
     EXPECT_TRUE(icons[1]->levelPlate->ActiveSelf());
     EXPECT_FALSE(icons[3]->levelPlate->ActiveSelf()) << "no empty plate under a rune without a level";
 
+    const auto panels = [] {
+        const UIRune& rune = *UIRune::instance;
+        return std::vector<bool>{rune.frontInfoPanel->ActiveSelf(), rune.levelArrow->ActiveSelf(),
+                                 rune.nextInfoPanel->ActiveSelf()};
+    };
     Tap("Rune2");
     EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "최대 HP 10% 증가");
+    EXPECT_EQ(panels(), std::vector<bool>({true, true, true})) << "the level held, and the next";
     Tap("Rune1");
     EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "방어력 5% 증가") << "the first level's, unowned";
+    EXPECT_EQ(panels(), std::vector<bool>({false, false, true})) << "no empty panel for a level not held";
     EXPECT_EQ(UIRune::instance->curTypeNeedItemIcon->SpriteName(), " ");
 
     // The material held and the effects button stand beside the sigil, inside its box, not over its arc.
