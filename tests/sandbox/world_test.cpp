@@ -61,15 +61,20 @@ TEST_F(SandboxWorld, PlayersSeeEachOtherComeMoveAndGo) {
 }
 
 // The strollers of the town stop and aim clear of one another, of the spot where players arrive, of the townsfolk and
-// of a player who stands there: none of them stands on another body.
+// of a player who stands there, as the sandbox moves them in before anybody has come: none of them stands on another
+// body, nor right behind one as seen by a player who has just arrived.
 TEST_F(SandboxWorld, TheStrollersKeepClearOfEachOtherAndOfWherePlayersArrive) {
-    constexpr float kClear = 2.5f;
-    game.Get<Teleports>().Send(hero, Teleports::kTown);
     game.Get<Townsfolk>().MoveIn();
+    game.Get<Teleports>().Send(hero, Teleports::kTown);
     const auto arrival = game.Table<TXGameTable::XML_GameData_Table>().FindTeleport(Teleports::kTown);
     ASSERT_TRUE(arrival);
+    ASSERT_EQ(arrival->dir, 0);
     const Vec3 spot(arrival->x, arrival->y, arrival->z);
-    const auto apart = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    // The arrival looks along +z: bodies must be 2 apart across it, or 5 along it, and 2.5 apart on the ground.
+    const auto clear = [](Vec3 a, Vec3 b) {
+        const float across = std::abs(a.x - b.x), along = std::abs(a.z - b.z);
+        return std::hypot(across, along) >= 2.5f && (across >= 2 || along >= 5);
+    };
     for (int second = 0; second < 60; ++second) {
         std::vector<std::pair<std::string, Vec3>> ends;
         for (const Player* player : game.world.Players()) {
@@ -79,13 +84,12 @@ TEST_F(SandboxWorld, TheStrollersKeepClearOfEachOtherAndOfWherePlayersArrive) {
         ASSERT_EQ(ends.size(), 3u);
         for (size_t i = 0; i < ends.size(); ++i) {
             const auto& [name, end] = ends[i];
-            EXPECT_GE(apart(end, spot), kClear) << name << " at second " << second;
+            EXPECT_TRUE(clear(end, spot)) << name << " at second " << second;
             for (size_t j = i + 1; j < ends.size(); ++j) {
-                EXPECT_GE(apart(end, ends[j].second), kClear) << name << " and " << ends[j].first << " at " << second;
+                EXPECT_TRUE(clear(end, ends[j].second)) << name << " and " << ends[j].first << " at " << second;
             }
             for (const Npc* npc : game.world.Npcs()) {
-                if (npc->zone == hero.zone)
-                    EXPECT_GE(apart(end, npc->position), kClear) << name << " on " << npc->row.index;
+                if (npc->zone == hero.zone) EXPECT_TRUE(clear(end, npc->position)) << name << " on " << npc->row.index;
             }
         }
         RunFor(1);
