@@ -183,6 +183,7 @@ private:
     Routine LoadMapScenes(MapPlan map);
     Routine AddCutScenes(MapPlan map);
     Routine ExchangeStart();
+    Routine AwaitStartAnswer();
     Routine LiftLoadingPage();
     Routine WatchCutScenes(MapPlan map);
 
@@ -226,7 +227,7 @@ private:
 
     RoutineHandle ClientPingCheckRoutine_;
     RoutineHandle currReconnectRoutine_;
-    // Waits for the answer to the login or to the character's entry.
+    // Waits for the answer to the login, to the character's entry or to the start of a map.
     RoutineHandle answerWaitRoutine_;
     bool isReConnectWait_ = false;
 

@@ -318,5 +318,18 @@ TEST_F(Session, AnEntryThatIsNeverAnsweredEndsInTheBoxOfALostConnection) {
     WaitFor("서버와의 연결이 끊어졌습니다", 10);
 }
 
+// The loading page waits for the server's answer to the start of the map. An answer lost in a short outage, after
+// which the server answers again, ends in the box of a lost connection rather than on a loading page that stays up.
+TEST_F(Session, AMapStartThatIsNeverAnsweredEndsInTheBoxOfALostConnection) {
+    Flow().SendReStart();
+    WaitFor("게임 시작");
+    Tap("게임 시작");
+    Wait(1);
+    Server().sessions.isSilent = true;
+    Wait(3);
+    Server().sessions.isSilent = false;
+    WaitFor("서버와의 연결이 끊어졌습니다", 15);
+}
+
 }  // namespace
 }  // namespace halcyra::test

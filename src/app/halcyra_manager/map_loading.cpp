@@ -1,5 +1,6 @@
 // The order of a map's loading. map_stage.cpp builds what stands in the map, and arrival.cpp tells everyone of it.
 
+#include "app/boxes/ui_reconnect_box.h"
 #include "app/halcyra_manager.h"
 #include "app/halcyra_manager/map_plan.h"
 #include "app/loading/ui_loading_page.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 constexpr float kSecondsAfterSceneLoad = 1.5f;
+// How long the loading page waits for the server to answer the start of the map.
+constexpr float kStartAnswerSeconds = 10;
 constexpr int kTownMap = 1;
 constexpr const char* kOpeningScene = "Opening_village_Cut";
 constexpr const char* kOpeningDirector = "Opening_village_ALL";
@@ -214,11 +217,22 @@ Routine HalcyraManager::ExchangeStart() {
     isStartPacketRecv = false;
     Network_Send::instance->C2G_Start_Packet();
     NetworkManager::instance->isPause = false;
+    // The pings start only after the answer, so an answer lost in an outage would leave the loading page up for good.
+    answerWaitRoutine_.Stop();
+    answerWaitRoutine_ = StartRoutine(AwaitStartAnswer());
     co_await Until([this] { return isStartPacketRecv; });
+    answerWaitRoutine_.Stop();
 
     if (std::exchange(firstConnect, false)) MarkMenus();
     isReLoading = false;
     StartClientPingCheck();
+}
+
+Routine HalcyraManager::AwaitStartAnswer() {
+    co_await RealSeconds(kStartAnswerSeconds);
+    if (isStartPacketRecv || UIReconnectBox::instance) co_return;
+    LogWarning("The game server did not answer the start of the map");
+    OpenForcedWarnning(UIForcedWarnning::FORCED_TYPE::CHARSELECTDISCONNECT);
 }
 
 Routine HalcyraManager::LiftLoadingPage() {
