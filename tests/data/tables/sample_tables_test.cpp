@@ -430,5 +430,32 @@ TEST_F(SampleReferences, EventsAskForWhatAnyPlayerCanDo) {
     }
 }
 
+// Each level gives skill points, and a point finds a use only in a skill level that the hero's level has opened: a
+// class's skills take, at every level up to the cap, the points that the levels so far have given, but for one that
+// may wait for the next level, or a player of that level meets points that nothing can take. A class's active skills
+// are known from the start.
+TEST_F(SampleReferences, TheSkillsTakeThePointsThatTheLevelsGive) {
+    const auto& levels = tables.Get<XML_GameData_Table>()->Levels();
+    ASSERT_FALSE(levels.empty());
+    for (uint8_t pcClass = 0; pcClass < 5; ++pcClass) {
+        int given = 0;
+        for (const auto& level : levels) {
+            if (level.level > 1) given += level.skill_point;
+            int taken = 0;
+            for (const XML_Skill& skill : tables.Get<XML_Skill_Table>()->skill) {
+                if (skill.class_type != pcClass ||
+                    (skill._default != XML_Skill::kActive && skill._default != XML_Skill::kPassive))
+                    continue;
+                const auto& rows = skill.Levels();
+                for (size_t row = skill._default == XML_Skill::kActive ? 1 : 0; row < rows.size(); ++row) {
+                    if (rows[row].cond_player_level_for_learn <= level.level)
+                        taken += rows[row].cond_skill_point_for_learn;
+                }
+            }
+            EXPECT_LE(given - taken, 1) << "class " << int(pcClass) << " at level " << level.level;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test
