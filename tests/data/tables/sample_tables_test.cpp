@@ -457,5 +457,23 @@ TEST_F(SampleReferences, TheSkillsTakeThePointsThatTheLevelsGive) {
     }
 }
 
+// A hunting ground that leaves health potions leaves mana potions beside them, or the hunts that follow drain the
+// hero's mana slot with nothing to fill it again.
+TEST_F(SampleReferences, DropsThatGiveHealthPotionsGiveManaPotionsToo) {
+    int checked = 0;
+    for (const XML_Dropitem& group : tables.Get<XML_Dropitem_Table>()->drop_item) {
+        const auto gives = [&](std::string_view slot) {
+            return std::ranges::any_of(group.Entries(), [&](const auto& entry) {
+                const auto item = tables.Get<XML_Item_Table>()->Find(entry.item_index);
+                return item && item->slot_type == slot;
+            });
+        };
+        if (!gives("st_hppotion")) continue;
+        ++checked;
+        EXPECT_TRUE(gives("st_mppotion")) << "drop group " << group.index;
+    }
+    EXPECT_GE(checked, 1);
+}
+
 }  // namespace
 }  // namespace halcyra::test
