@@ -137,7 +137,7 @@ void UIInventory::RefreshLock(int64_t itemUid) {
         itemInfoPage->SetInfo(item);
         itemInfoPage->FitToContent();
     }
-    if (itemInfoSource->IsShowing(itemUid)) itemInfoSource->SetInfo(item);
+    if (itemInfoSource->IsShowing(itemUid)) ShowWornPage(item);
 }
 
 void UIInventory::RefrestUIEquip() {
@@ -271,7 +271,7 @@ void UIInventory::OpenItemInfo(const Shared<ItemData>& data) {
 
 void UIInventory::OpenItemInfoSource(Ref<UIInventoryItem> ui_item) {
     itemInfoSource->SetActive(true);
-    itemInfoSource->SetInfo(ui_item->data);
+    ShowWornPage(ui_item->data);
 }
 
 void UIInventory::CloseItemInfo() {
@@ -307,13 +307,19 @@ void UIInventory::FillEquipSlots() {
     }
 }
 
+// Beside the tapped item's page the worn one ends under its own lines as well.
+void UIInventory::ShowWornPage(const Shared<ItemData>& item) {
+    itemInfoSource->SetInfo(item);
+    itemInfoSource->FitToContent();
+}
+
 // The page beside the list speaks of what is worn: an item taken off must not keep its 해제, which would now put it
 // back on.
 void UIInventory::FollowWornPage() {
     if (!itemInfoSource->ActiveSelf() || !itemInfoSource->data) return;
     const Shared<ItemData> item = FindOwnedItem(itemInfoSource->data->itemUID);
     if (item && item->IsWorn()) {
-        itemInfoSource->SetInfo(item);
+        ShowWornPage(item);
     } else {
         itemInfoSource->ClickClose();
     }

@@ -113,5 +113,33 @@ TEST_F(Bag, TheDetailPageEndsUnderItsLinesWhateverItShowedBefore) {
     EXPECT_TRUE(UIInventory::instance->GetNode().FindInTree("StatSheet")->Active());
 }
 
+// Side by side, the worn item's page ends under its lines as the tapped item's page does.
+TEST_F(Bag, TheWornItemsPageEndsUnderItsLinesAsTheOtherPageDoes) {
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    const auto other = Give(kHelmet);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    // From the lowest line that the page shows to the top of its buttons.
+    const auto gapAboveButtons = [](const ItemPage& page) {
+        const Ref<Node> buttons = page.GetNode().FindInTree("Buttons");
+        float lowest = page.GetNode().Get<Widget>()->WorldRect().max.y;
+        for (const Ref<Label>& label : page.GetNode().GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text().empty() || label->GetNode().IsUnder(*buttons)) continue;
+            lowest = std::min(lowest, label->WorldRect().min.y);
+        }
+        return lowest - buttons->Get<Widget>()->WorldRect().max.y;
+    };
+
+    UIInventory::instance->OpenItemInfo(other);
+    TapWorn(*helmet);
+    Step();
+    ASSERT_TRUE(WornPage()->IsShowing(helmet->itemUID));
+    const float besideGap = gapAboveButtons(*UIInventory::instance->itemInfoPage);
+    EXPECT_NEAR(gapAboveButtons(*WornPage()), besideGap, 2);
+    EXPECT_NEAR(WornPage()->GetNode().Get<Widget>()->WorldRect().Size().y,
+                UIInventory::instance->itemInfoPage->GetNode().Get<Widget>()->WorldRect().Size().y, 2)
+        << "two helmets of one kind";
+}
+
 }  // namespace
 }  // namespace halcyra::test
