@@ -309,6 +309,28 @@ TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
 }
 
+// The guides of the guardians, the workshop's level-up and its enchant come with the reward of a main quest: the
+// spiders' quest brings the guardians' one, which keeps the quest until it is over, declined or played.
+TEST_F(QuestScenario, TheRewardOfTheQuestThatNamesAGuideOpensItsTutorial) {
+    EnterOnSpiderQuest(15);
+    FinishSpiderQuest();
+    WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || Sees("Letterbox"); }, "the reward", 30);
+    while (Sees("Letterbox")) Tap("Letterbox");
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+    EXPECT_EQ(UITutorialBase::instance->SystemGuideIndex, 3);
+    EXPECT_TRUE(QuestOf(kSpiderQuest)) << "the quest waits for the guide";
+
+    WaitFor("취소");
+    Tap("취소");
+    Step(2);
+    TapAt({620, 40});
+    WaitUntil([] { return !UITutorialBase::instance; }, "the guide to end", 10);
+    WaitUntil([] { return !QuestOf(kSpiderQuest) && QuestManager::instance->currMainQuestData(); }, "the next quest",
+              20);
+}
+
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it
 // draws, and that may rebuild the list under it.
 TEST_F(QuestScenario, AQuestReportedCompleteWhileTrackedGoesOnToItsCompletion) {

@@ -281,6 +281,12 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_FALSE(caption->WorldRect().Overlaps(panel))
         << caption->WorldRect().min.y << "-" << caption->WorldRect().max.y << " on " << panel.min.y << "-"
         << panel.max.y;
+    // It stands in the gap between the bar and the row above it, touching neither the cost's pill nor the bar.
+    const Rect room = caption->WorldRect().Inset({.left = 0, .top = -1, .right = 0, .bottom = -1});
+    const Rect cost = UISkill::instance->SkillCostLabel()->GetNode().Parent()->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(room.Overlaps(cost)) << caption->WorldRect().min.y << "-" << caption->WorldRect().max.y << " under "
+                                      << cost.min.y << "-" << cost.max.y;
+    EXPECT_FALSE(room.Overlaps(panel)) << panel.min.y << "-" << panel.max.y;
     Tap("SeeSlots");
     Step(2);
     EXPECT_EQ(TutorialStep(), 11);

@@ -18,6 +18,9 @@ constexpr float kJumpDistance = 8;
 // From solid ground, and from the target when the ground leaves no room.
 constexpr float kClearance = 1;
 constexpr float kNearest = 4;
+// How far down the rig may turn to look over the ground behind the target, and in what steps.
+constexpr float kSteepestPitch = 70;
+constexpr float kPitchStep = 5;
 // For a drag across the height of the window.
 constexpr float kDegreesPerDrag = 200;
 constexpr float kOrbitsPerDrag = 1.5f;
@@ -71,6 +74,7 @@ void OrbitRig::Move() {
     MoveFocus({foot.x, lookAt ? lookAt->Position().y : foot.y, foot.z});
 
     Orbit orbit = CurrentOrbit();
+    orbit.pitch = ClearPitch(orbit.pitch, orbit.radius);
     const Quat rotation = FromEuler({orbit.pitch, horizontalAxis, 0});
     orbit.radius = FreeDistance(rotation * -kForward, orbit.radius);
     const Ref<Camera> camera = GetNode().GetInTree<Camera>(Node::Search::All);
@@ -93,6 +97,17 @@ OrbitRig::Orbit OrbitRig::CurrentOrbit() const {
     const float share = place - std::floor(place);
     return {Lerp(above.radius, below.radius, share), Lerp(above.pitch, below.pitch, share),
             Lerp(above.screenX, below.screenX, share)};
+}
+
+// Ground that rises behind the target would bring the view up against its back: the rig looks down more steeply,
+// as little as clears the ground at the orbit's distance. Where no such pitch is free, it keeps its own and comes
+// nearer.
+float OrbitRig::ClearPitch(float pitch, float radius) const {
+    for (float steeper = pitch; steeper <= kSteepestPitch; steeper += kPitchStep) {
+        const Vec3 direction = FromEuler({steeper, horizontalAxis, 0}) * -kForward;
+        if (!Physics::instance->Raycast({*focus_, direction}, radius + kClearance, solidLayers)) return steeper;
+    }
+    return pitch;
 }
 
 float OrbitRig::FreeDistance(Vec3 direction, float wanted) const {

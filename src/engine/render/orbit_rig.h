@@ -44,7 +44,7 @@ public:
     Binding binding = Binding::WorldSpace;
     // About how many seconds it takes to catch up with the target.
     float lag = 0.08f;
-    // It comes nearer rather than go behind a collider of these layers.
+    // It looks down more steeply, or else comes nearer, rather than go behind a collider of these layers.
     LayerMask solidLayers;
 
 protected:
@@ -57,6 +57,7 @@ private:
     void Move();
     void Steer();
     Orbit CurrentOrbit() const;
+    float ClearPitch(float pitch, float radius) const;
     float FreeDistance(Vec3 direction, float wanted) const;
     void MoveFocus(Vec3 goal);
 

@@ -158,5 +158,24 @@ TEST_F(RenderComponents, TheRigCirclesItsTarget) {
     EXPECT_NEAR(camera->GetNode().Position().y, 10.5, 0.1) << "it stays under a roof";
 }
 
+// Ground that rises behind the target makes the rig look down from higher up at its full distance, where it would
+// otherwise come up against the target's back.
+TEST_F(RenderComponents, TheRigLooksOverGroundBehindTheTarget) {
+    const Ref<Node> scene = Spawn(R"(<Node>
+        <Node name="Player"><Node name="Head" position="0 2 0"/></Node>
+        <BoxCollider position="0 2.5 6" size="100 5 1" layer="BackGround"/>
+        <BoxCollider position="0 2.5 -6" size="100 5 1" layer="BackGround"/>
+        <OrbitRig follow="Player" lookAt="Head" lag="0" solidLayers="BackGround">
+          <Item field="orbits" radius="10" pitch="20"/>
+          <Camera/>
+        </OrbitRig>
+    </Node>)");
+    const Ref<Camera> camera = scene->GetInTree<Camera>();
+    Step();
+    const Vec3 at = camera->GetNode().Position();
+    EXPECT_NEAR(Distance(at, {0, 2, 0}), 10, 0.01) << "the orbit's distance";
+    EXPECT_NEAR(at.y, 2 + 10 * std::sin(30 * kDegreesToRadians), 0.01) << "the first free pitch, 30 degrees";
+}
+
 }  // namespace
 }  // namespace halcyra
