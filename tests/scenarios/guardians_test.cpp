@@ -411,7 +411,6 @@ TEST_F(GuardianBookScenario, PiecesRaiseAGuardianToTheCapWhereItIsGradedUpEachWi
     EXPECT_TRUE(Sees("보유: 2 / 14"));
 }
 
-// The book's bag count follows the pieces that a grade-up spends, while the result still shows over it.
 // Pieces short of a level: the result's bar carries the same figures as the level-up box's.
 TEST_F(GuardianBookScenario, TheResultOfAFewPiecesShowsTheBarsFigures) {
     Enter(1, [](sandbox::Character& hero) {
@@ -433,6 +432,7 @@ TEST_F(GuardianBookScenario, TheResultOfAFewPiecesShowsTheBarsFigures) {
     EXPECT_TRUE(Sees(figures)) << "the result's bar";
 }
 
+// The book's bag count follows the pieces that a grade-up spends, while the result still shows over it.
 TEST_F(GuardianBookScenario, TheBagCountDropsWhenAGradeUpSpendsTheLastPieces) {
     Enter(1, [](sandbox::Character& hero) {
         sandbox::AddGuardian(hero, kGoat, 30);

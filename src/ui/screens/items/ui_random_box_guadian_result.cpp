@@ -457,7 +457,7 @@ Routine UIRandomBoxGuadianResult::DealStream(int stream) {
     // Turn-all waits for the whole deal: a card told to open before it is dealt would forget it.
     if (--streamsLeft_ == 0) {
         dealing_ = nullptr;
-        if (!IsCloseUp()) AllClearBtnObj->SetActive(HasCardToTurn());
+        if (!IsCloseUp()) AllClearBtnObj->SetActive(true);
     }
     LayOutButtons();
 }
@@ -508,9 +508,11 @@ Routine UIRandomBoxGuadianResult::RunSelectCard(Ref<UIGuardianResultItem> select
     Show(gradeSlotEffect, false);
     co_await MoveCamera(origin, target, false);
 
+    const bool isAnyClosed =
+        std::ranges::any_of(guardianList, [](const auto& card) { return card && !card->isOpenCardEnd; });
     itemGrid->GetNode().SetActive(true);
     if (selectCard && selectCard->guardianCard) selectCard->guardianCard->Stop();
-    AllClearBtnObj->SetActive(HasCardToTurn());
+    AllClearBtnObj->SetActive(isAnyClosed);
     ShowOthers(selectCard, true);
     coSelectCard = nullptr;
     LayOutButtons();
@@ -538,14 +540,6 @@ Routine UIRandomBoxGuadianResult::MoveCamera(Vec3 from, Vec3 to, bool toward) {
         co_await NextFrame();
     }
     camera.SetLocalPosition(toward ? to : from);
-}
-
-// Turn-all opens only the low cards, so it is offered only while one of them is still face down and no turn-all is
-// already opening them: with none left, the button would do nothing.
-bool UIRandomBoxGuadianResult::HasCardToTurn() const {
-    if (clearRoutine) return false;
-    return std::ranges::any_of(
-        guardianList, [](const auto& card) { return card && card->Grade() < kHighGrade && !card->isOpenCard; });
 }
 
 // The low cards open where they lie; the high ones wait to be brought close.

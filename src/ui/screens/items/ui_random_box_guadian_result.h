@@ -120,7 +120,6 @@ private:
     void SetUpStage();
     void TearDownStage();
     void DestroyCards();
-    bool HasCardToTurn() const;
     Routine StartAction1() { return DealStream(1); }
     Routine StartAction2() { return DealStream(2); }
     Routine StartAction3() { return DealStream(3); }

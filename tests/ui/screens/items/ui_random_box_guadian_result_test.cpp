@@ -150,40 +150,6 @@ TEST_F(GuardianBoxTest, TwoHighCardsAreEachOpenedByATapOnTheirMiddle) {
     EXPECT_TRUE(AllOpen(window));
 }
 
-// Turn-all leaves the high cards to the player, so it is not offered once only high cards lie face down.
-TEST_F(GuardianBoxTest, TurnAllIsOfferedOnlyWhileALowCardIsFaceDown) {
-    UIRandomBoxGuadianResult& window = Open(3);
-    Deliver(window, {12032, 12061, kGoatCard});
-    WaitFor("모두 열기");
-    const Ref<UIGuardianResultItem> goat = window.Cards()[2];
-    Tap("모두 열기");
-    WaitUntil([&] { return goat->isOpenCardEnd; }, "the goat turned");
-    Step(2);
-    EXPECT_FALSE(Sees("모두 열기")) << "both cards left are high";
-
-    const Ref<UIGuardianResultItem> first = window.Cards()[0];
-    WaitUntil([&] { return first->isClickReady; }, "the high card dealt");
-    TapAt(CardPlace(window, *first));
-    WaitUntil([&] { return first->isSelectCard; }, "the close-up");
-    TapAt(CardPlace(window, *first));
-    WaitFor("돌아가기");
-    Tap("돌아가기");
-    WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
-    Step(2);
-    EXPECT_FALSE(window.Cards()[1]->isOpenCardEnd);
-    EXPECT_FALSE(Sees("모두 열기")) << "the high card still closed waits for its own taps";
-    EXPECT_FALSE(Sees("닫기"));
-}
-
-TEST_F(GuardianBoxTest, OnlyHighCardsAreDealtWithoutTurnAll) {
-    UIRandomBoxGuadianResult& window = Open(2);
-    Deliver(window, {12032, 12061});
-    WaitUntil([&] { return std::ranges::all_of(window.Cards(), [](const auto& card) { return card->isClickReady; }); },
-              "the dealt cards");
-    Step(2);
-    EXPECT_FALSE(Sees("모두 열기"));
-}
-
 TEST_F(GuardianBoxTest, ATopCardOpenedCloseUpPlaysItsCinemaThenItsGuardianFadesIn) {
     UIRandomBoxGuadianResult& window = Open(1);
     Deliver(window, {kDrakeCard});

@@ -3,6 +3,7 @@
 
 #include "app/halcyra_manager.h"
 #include "data/records/player_data.h"
+#include "data/tables/loot_tables.h"
 #include "engine/render/particle_emitter.h"
 #include "net/network_send.h"
 #include "net/protocol/packet_ids.h"
@@ -86,6 +87,18 @@ TEST_F(ExchangePage, TheBasicExchangeTakesAtMostTenAndCutsTheLastStack) {
     Step(90);
     page->ChangeBox("x");
     EXPECT_FALSE(Sent("")) << "a name that is no number is the basic exchange";
+}
+
+// A recipe's material that it needs none of neither limits the count nor goes into the request.
+TEST_F(ExchangePage, AMaterialThatTheRecipeNeedsNoneOfIsPassedOver) {
+    const_cast<XML_Craft_Data&>(*GetTable<XML_Craft_Table>()->Find(kBaseRecipe)).material_item_num[2] = 0;
+    Give(kWolfPelt, 12);  // 1
+    Give(kCobweb, 7);     // 2
+    Give(kShard, 1);      // 3
+    const Ref<UIChanageEvent> page = Open();
+    EXPECT_EQ(page->baseBoxCount, 3) << "min(12 / 3, 7 / 2), the single shard not counted";
+    page->ChangeBox("0");
+    EXPECT_TRUE(Sent(Request(kBaseRecipe, 3, {{1, 9}, {2, 6}})));
 }
 
 TEST_F(ExchangePage, TheSpecialExchangeSendsTenOfTwelvePossible) {
