@@ -493,6 +493,31 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
         EXPECT_LE(glm::distance(previous, mark), 1.5f * spacing) << mark.x << "," << mark.y << ": one unbroken row";
         previous = mark;
     }
+
+    // With the map's name on its bar and the minimap under it, every place on the menu's frame lies on the bar or on a
+    // button: the last mark stands further out, over the minimap, rather than on the bar beside the letters.
+    const Rect nameBar{{462, 258}, {632, 284}};
+    const Rect minimap{{462, 84}, {632, 254}};
+    PointerRoom withMap = hud;
+    withMap.shown = {nameBar, minimap};
+    const Rect menuKept = menu.Inset({-menuClearance, -menuClearance, -menuClearance, -menuClearance});
+    const Vec2 onBar = PointerMarks(from, menu, spacing, menuClearance, far, hud).back();
+    ASSERT_TRUE(covers(nameBar, onBar));
+    const std::vector<Vec2> overMap = PointerMarks(from, menu, spacing, menuClearance, far, withMap);
+    ASSERT_GT(overMap.size(), 10u);
+    const Vec2 end = overMap.back();
+    EXPECT_FALSE(covers(nameBar, end)) << end.x << "," << end.y;
+    EXPECT_TRUE(covers(minimap, end)) << end.x << "," << end.y;
+    EXPECT_FALSE(mapName.Overlaps({end - Vec2{1.5f * reach}, end + Vec2{1.5f * reach}})) << "well clear of the letters";
+    const Vec2 nearest = glm::clamp(end, menu.min, menu.max);
+    const float away = std::max(std::abs(end.x - nearest.x), std::abs(end.y - nearest.y));
+    EXPECT_GT(away, menuClearance);
+    EXPECT_LE(away, menuClearance + spacing) << "no further out than a step";
+    EXPECT_TRUE(std::ranges::none_of(overMap, [&](Vec2 mark) { return menuKept.Inset({1, 1, 1, 1}).Contains(mark); }));
+    for (const Vec2 mark : overMap) {
+        EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
+        EXPECT_FALSE(covers(nameBar, mark)) << mark.x << "," << mark.y << ": the row keeps off the bar";
+    }
 }
 
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it

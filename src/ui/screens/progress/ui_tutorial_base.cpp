@@ -74,14 +74,18 @@ constexpr float kTailRoom = 22;
 constexpr float kPointerFar = 120;
 constexpr float kPointerSpacing = 26;
 constexpr float kPointerClearance = 8;
-// How much further off the last of the pointer's marks counts when it stands on an icon, in its reach; what a row of
-// the marks gives for each icon, button or picture it crosses, in steps of the row (a way round that crosses as many
-// others is no better than the straight one), and for each mark on a text, as a length of the way; and how
-// far aside of the straight way the row's bend may stand, as a share of the way from the nearer end.
+// How much further off the last of the pointer's marks counts when it stands over a large picture, in its reach;
+// what a row of the marks gives for each icon, button or picture it crosses, in steps of the row (a way round that
+// crosses as many others is no better than the straight one), and for each mark on a text, as a length of the way;
+// and how far aside of the straight way the row's bend may stand, as a share of the way from the nearer end.
 constexpr float kPointerOnIcon = 2;
 constexpr float kPointerCrossing = 10;
 constexpr float kPointerOnText = 10000;
 constexpr float kPointerMostBend = 0.5f;
+// What the last mark gives, in steps of the row, for standing on an icon or a bar narrower than a large picture, whose
+// every piece shows something; over a large picture, such as a map, it hides only a corner of it. Beside a control
+// with no free place on its frame the last mark may stand further out, as far as a step of the row.
+constexpr float kPointerOnSmall = 4;
 // The box and the portrait keep off the screen's edges, and out of the title bar of the screen below, whose line is
 // edge enough: right under it they leave the screen's first row all the room there is.
 constexpr float kSpeechMargin = 14;
@@ -955,31 +959,44 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     const Vec2 meets = tip + towards / length * enters;
     Vec2 last = meets;
     const Rect inner = kept.Inset({0.5f, 0.5f, 0.5f, 0.5f});
-    const auto isClearBeside = [&](Vec2 mark) { return isFreeBeside(mark) && !isOn(mark, shown); };
-    if (!isClearBeside(meets)) {
+    std::vector<Rect> small;
+    std::ranges::copy_if(shown, std::back_inserter(small), [](const Rect& thing) {
+        return thing.Size().x < kLargestIcon || thing.Size().y < kLargestIcon;
+    });
+    // A place on an icon counts as if it stood a mark's width further off, and one on a small icon or a bar as if it
+    // stood several steps of the row further.
+    const auto onIcons = [&](Vec2 mark) {
+        return isOn(mark, small) ? kPointerOnSmall * spacing : isOn(mark, shown) ? kPointerOnIcon * room.reach : 0.0f;
+    };
+    if (!isFreeBeside(meets) || onIcons(meets) > 0) {
         const float step = std::max(room.reach / 4, 0.5f);
         std::optional<Vec2> best;
         float bestCost = 0;
         if (isFreeBeside(meets)) {
             best = meets;
-            bestCost = kPointerOnIcon * room.reach;
+            bestCost = onIcons(meets);
         }
-        const Vec2 corners[] = {kept.min, {kept.max.x, kept.min.y}, kept.max, {kept.min.x, kept.max.y}};
-        for (int side = 0; side < 4; ++side) {
-            const Vec2 from = corners[side];
-            const Vec2 along = corners[(side + 1) % 4] - from;
-            const int count = static_cast<int>(std::ceil(glm::length(along) / step));
-            for (int index = 0; index < count; ++index) {
-                const Vec2 place = from + along * (static_cast<float>(index) / static_cast<float>(count));
-                // A place on an icon counts as if it stood a mark's width further off.
-                const float cost = glm::distance(place, meets) + (isOn(place, shown) ? kPointerOnIcon * room.reach : 0);
-                if (best && cost >= bestCost) continue;
-                const float away = glm::distance(tip, place);
-                if (away <= far || !isFreeBeside(place)) continue;
-                const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, inner);
-                if (into < outOf) continue;
-                best = place;
-                bestCost = cost;
+        // The frame, and then frames further out by half a mark's reach at a time, a place on them counting as that
+        // much further off again.
+        for (float out = 0; out <= spacing; out += std::max(room.reach / 2, 0.5f)) {
+            if (best && 2 * out >= bestCost) break;
+            const Rect frame = kept.Inset({-out, -out, -out, -out});
+            const Vec2 corners[] = {frame.min, {frame.max.x, frame.min.y}, frame.max, {frame.min.x, frame.max.y}};
+            for (int side = 0; side < 4; ++side) {
+                const Vec2 from = corners[side];
+                const Vec2 along = corners[(side + 1) % 4] - from;
+                const int count = static_cast<int>(std::ceil(glm::length(along) / step));
+                for (int index = 0; index < count; ++index) {
+                    const Vec2 place = from + along * (static_cast<float>(index) / static_cast<float>(count));
+                    const float cost = glm::distance(place, meets) + 2 * out + onIcons(place);
+                    if (best && cost >= bestCost) continue;
+                    const float away = glm::distance(tip, place);
+                    if (away <= far || !isFreeBeside(place)) continue;
+                    const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, inner);
+                    if (into < outOf) continue;
+                    best = place;
+                    bestCost = cost;
+                }
             }
         }
         if (best) last = *best;
