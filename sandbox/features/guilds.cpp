@@ -207,13 +207,17 @@ void Guilds::Create(Player& player, PacketReader& request) {
     player.Send(Packet(G2C_GUILD).Byte(GP_CREATE).Int32(kCreated));
 }
 
-// A master invites a player in the world who is in no guild.
+// A master invites a player in the world who is in no guild. A scripted player accepts at once, as it accepts a party.
 void Guilds::Invite(Player& player, PacketReader& request) {
     const std::string name = request.ReadString();
     const GuildEntry* guild = MasteredBy(player.character);
     const Character* target = server.roster.Find(name);
-    if (!guild || !target || !world.FindPlayer(target->pid)) return;
+    Player* invitee = target ? world.FindPlayer(target->pid) : nullptr;
+    if (!guild || !invitee) return;
     if (GuildOf(*target)) return player.Send(Error(GE_ERROR_ALREADY_GUILD_JION));
+    if (invitee->IsScripted()) {
+        return server.Handle(*invitee, Packet(C2G_GUILD).Byte(GP_ACCEPT_INVITE).Int32(player.character.pid).Int32(1));
+    }
     Tell(target->pid, Packet(G2C_GUILD)
                           .Byte(GP_INVITE)
                           .Int32(player.character.pid)

@@ -5,6 +5,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
 #include "net/protocol/packet_ids.h"
 #include "sandbox/features/castles.h"
@@ -228,6 +229,20 @@ TEST_F(GuildScenario, AMastersInvitationTakenMakesTheHeroAKnight) {
     Server().Handle(other, sandbox::Packet(C2G_GUILD).Byte(GP_INVITE).String(LocalPlayer()->szName));
     Step(3);
     EXPECT_FALSE(Sees("[붉은달] 길드에서"));
+}
+
+// A scripted player takes the hero's invitation as it takes a party's: the master hears the answer, and the member
+// list gains a knight.
+TEST_F(GuildScenario, AScriptedPlayerTakesTheMastersInvitation) {
+    sandbox::Player& invitee = Scripted("철벽");
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    Guilds().Announce(ServerPlayer());
+    WaitUntil([] { return LocalPlayer()->GID != 0; }, "the hero's guild");
+
+    Network_Send::instance->C2G_Guild_Invite("철벽");
+    WaitFor("철벽님이 길드 초대를 수락했습니다.");
+    WaitUntil([&] { return GuildManager::instance->CheckMyGuildMember(invitee.character.pid); }, "the new member");
+    EXPECT_EQ(ServerRankOf("철벽"), GR_KNIGHT);
 }
 
 TEST_F(GuildScenario, AMemberDonatesGoldAndReadsTheRanking) {
