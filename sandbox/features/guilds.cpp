@@ -420,11 +420,15 @@ void Guilds::IntroductionOf(Player& player, PacketReader& request) {
     }
 }
 
-// Once a day a member's attendance brings it the guild coins of the rules' constant.
+// Once a day a member's attendance brings it the guild coins of the rules' constant. The day is the character's, so
+// that leaving a guild, or dismissing and founding one again, does not pay it twice.
 void Guilds::Attend(Player& player, PacketReader&) {
     GuildEntry* guild = GuildOf(player.character);
     GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
     if (!member || IsApplicant(*member) || member->attendance != 0) return;
+    std::string& day = player.character.standing.guildAttendanceDay;
+    if (day == Today()) return;
+    day = Today();
     member->attendance = 1;
     const auto rules = Table<XML_GameData_Table>().FindConstant("gct_general_3");
     if (rules && rules->Value(kAttendanceCoinsColumn) > 0) {
@@ -557,6 +561,10 @@ GuildEntry* Guilds::MasteredBy(const Character& character) {
     return guild && guild->masterPid == character.pid ? guild : nullptr;
 }
 
+std::string Guilds::Today() const {
+    return server.Now().ToString("yyyy-MM-dd");
+}
+
 int Guilds::GuildCapacity(const GuildEntry& guild) const {
     for (const auto& row : Table<XML_GameData_Table>().GuildLevels()) {
         if (row.level == guild.level) return row.max_member;
@@ -565,7 +573,8 @@ int Guilds::GuildCapacity(const GuildEntry& guild) const {
 }
 
 void Guilds::Enrol(GuildEntry& guild, Character& character, int rank) {
-    guild.members.push_back({.pid = character.pid, .rank = rank});
+    const int attendance = character.standing.guildAttendanceDay == Today() ? 1 : 0;
+    guild.members.push_back({.pid = character.pid, .rank = rank, .attendance = attendance});
     SetStanding(character, &guild, rank);
 }
 

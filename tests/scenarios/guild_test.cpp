@@ -346,6 +346,18 @@ TEST_F(GuildScenario, AMemberAttendsOnceADayForGuildCoins) {
     Tap("Btn_Attend");
     AwaitToast(Text(20102));
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+
+    // The day is the hero's: a guild dismissed and founded again the same day does not pay it twice.
+    Server().Handle(ServerPlayer(), sandbox::Packet(C2G_GUILD).Byte(GP_DISMISS));
+    WaitUntil([] { return LocalPlayer()->GID == 0; }, "the dismissal");
+    Guilds().Found(ServerPlayer().character, "새벽별");
+    Guilds().Announce(ServerPlayer());
+    WaitUntil([] { return UIGuildMain::instance && UIGuildMain::instance->maininfoGuildNameLabel->Text() == "새벽별"; },
+              "the new guild's page");
+    EXPECT_EQ(GuildManager::instance->PlayerGuildMemberData->Attendance, 1);
+    Tap("Btn_Attend");
+    AwaitToast(Text(20102));
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
 }
 
 TEST_F(GuildScenario, TheGuildStoreSellsForGuildCoinsToMembersAndForTheGuildsFundsToTheMaster) {
