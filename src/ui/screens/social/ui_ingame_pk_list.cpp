@@ -9,6 +9,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "net/protocol/object_codes.h"
 #include "presentation/effects/char_events.h"
 #include "world/object_manager.h"
@@ -17,6 +18,10 @@ namespace halcyra {
 namespace {
 
 constexpr float kRange = 30;  // metres
+// The list's lines and the gaps between them (the template's grid), and the backing's margin round them.
+constexpr float kLineHeight = 28;
+constexpr float kLineGap = 2;
+constexpr float kBackingMargin = 4;
 constexpr const char* kRadarEffect = "Assets/Design/Fx/Prefabs/Scene_Fx/RadarPulse.prefab";
 
 std::optional<int> LabelPid(const Ref<Label>& label) {
@@ -37,6 +42,7 @@ HALCYRA_COMPONENT(UIIngamePkList);
 void UIIngamePkList::Describe(Type<UIIngamePkList>& type) {
     type.Field("arrPkLabel", &UIIngamePkList::arrPkLabel);
     type.Field("grid", &UIIngamePkList::grid);
+    type.Field("listBack", &UIIngamePkList::listBack).Optional();
     type.Field("pkRadarBtn", &UIIngamePkList::pkRadarBtn);
     type.Field("maxTime", &UIIngamePkList::maxTime);
     type.Field("coolTime", &UIIngamePkList::coolTime);
@@ -47,6 +53,15 @@ void UIIngamePkList::Describe(Type<UIIngamePkList>& type) {
 void UIIngamePkList::OnCreate() {
     instance = this;
     grid->SetActive(false);
+    FitBacking();
+}
+
+void UIIngamePkList::FitBacking() {
+    if (!listBack) return;
+    const auto shown = std::ranges::count_if(arrPkLabel, [](const Ref<Label>& label) { return label->ActiveSelf(); });
+    listBack->SetActive(grid->ActiveSelf() && shown > 0);
+    const float lines = static_cast<float>(shown);
+    listBack->SetHeight(lines * kLineHeight + std::max(lines - 1, 0.0f) * kLineGap + 2 * kBackingMargin);
 }
 
 void UIIngamePkList::ShowName(const Ref<Label>& label, const PlayerData& player) const {
@@ -70,10 +85,12 @@ void UIIngamePkList::Update() {
                 ShowName(label, *player);
             } else {
                 label->SetActive(false);
+                grid->Reposition();
             }
         }
     }
     if (curTime < 0) grid->SetActive(false);
+    FitBacking();
 }
 
 void UIIngamePkList::activePklist() {
@@ -102,6 +119,7 @@ void UIIngamePkList::activePklist() {
         label->GetNode().SetSiblingIndex(static_cast<int>(label->GetNode().Parent()->Children().size()));
     }
     grid->Reposition();
+    FitBacking();
     curTime = maxTime;
     curCoolTime = coolTime;
 }
@@ -125,7 +143,11 @@ void UIIngamePkList::clickpklistitem(const std::string& name) {
 }
 
 void UIIngamePkList::RemovePlayer(int pid) {
-    if (const Ref<Label> label = FindLabel(pid)) label->SetActive(false);
+    if (const Ref<Label> label = FindLabel(pid)) {
+        label->SetActive(false);
+        grid->Reposition();
+    }
+    FitBacking();
 }
 
 }  // namespace halcyra

@@ -13,6 +13,7 @@ namespace halcyra {
 class Grid;
 class Label;
 class PlayerData;
+class Widget;
 
 class UIIngamePkList : public Component {
 public:
@@ -33,9 +34,13 @@ private:
 
     void ShowName(const Ref<Label>& label, const PlayerData& player) const;
     Ref<Label> FindLabel(int pid) const;
+    // The backing takes the height of the lines shown, and goes with the last of them; the lines left close up when
+    // one goes.
+    void FitBacking();
 
     std::vector<Ref<Label>> arrPkLabel;
     Ref<Grid> grid;
+    Ref<Widget> listBack;
     Ref<Node> pkRadarBtn;
     float maxTime = 60;
     float coolTime = 5;

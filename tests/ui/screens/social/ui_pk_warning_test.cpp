@@ -150,6 +150,40 @@ TEST_F(PkHud, TheRadarListsStrangersWithinThirtyMetresNearestFirst) {
     EXPECT_THAT(ListedNames(), ElementsAre()) << "the list's minute is up";
 }
 
+// The names stand on a dark backing of their own, which holds the lines shown and goes with the last of them.
+TEST_F(PkHud, TheRadarListStandsOnABackingAsTallAsItsLines) {
+    Stranger(8, "Far", 20);
+    Stranger(9, "Near", 3);
+    Step();
+    const auto backing = List().GetNode().Find("ListBack")->Get<Widget>();
+    const auto covers = [&](int pid) {
+        const Rect line = List().GetNode().FindInTree(std::to_string(pid))->Get<Widget>()->WorldRect();
+        return backing->WorldRect().Intersection(line) == line;
+    };
+    EXPECT_FALSE(backing->ActiveSelf()) << "no list yet";
+
+    Tap("Btn_Radar");
+    Step();
+    ASSERT_TRUE(backing->ActiveSelf());
+    EXPECT_TRUE(covers(9));
+    EXPECT_TRUE(covers(8));
+    const float twoLines = backing->Height();
+
+    List().RemovePlayer(9);
+    Step();
+    EXPECT_TRUE(covers(8));
+    EXPECT_LT(backing->Height(), twoLines * 0.6f) << "one line left";
+    List().RemovePlayer(8);
+    Step();
+    EXPECT_FALSE(backing->ActiveSelf()) << "nobody left";
+
+    Wait(5.1);
+    for (const int pid : {8, 9}) ObjectManager::instance->GetPlayer(pid)->objectData->SetGState(CGSF_DEAD);
+    Tap("Btn_Radar");
+    EXPECT_THAT(ListedNames(), ElementsAre());
+    EXPECT_FALSE(backing->ActiveSelf()) << "a scan that finds nobody";
+}
+
 TEST_F(PkHud, ARichRowShowsThePlayersStatesAndTargetsIt) {
     const Shared<PlayerData> other = Stranger(8, "A", 5.7f);
     other->objectData->SetBuffState(BSF_CHAOS | BSF_SLOW);
