@@ -44,7 +44,6 @@ void UIBlackSmith_Decomposition::Describe(Type<UIBlackSmith_Decomposition>& type
     type.Field("sendScrollView", &UIBlackSmith_Decomposition::sendScrollView);
     type.Field("costLabel", &UIBlackSmith_Decomposition::costLabel);
     type.Field("countLabel", &UIBlackSmith_Decomposition::countLabel);
-    type.Field("goDesc", &UIBlackSmith_Decomposition::goDesc);
     type.Method("RequestDecomposition", &UIBlackSmith_Decomposition::RequestDecomposition);
 }
 
@@ -101,7 +100,6 @@ void UIBlackSmith_Decomposition::ClearSendList() {
     legendMinCount = legendMaxCount = heroMinCount = heroMaxCount = 0;
     costLabel->SetText("0");
     countLabel->SetText("");
-    goDesc->SetActive(true);
 }
 
 void UIBlackSmith_Decomposition::RefreshCurItemList(int64_t itemuid) {
@@ -142,7 +140,6 @@ void UIBlackSmith_Decomposition::Recount() {
     if (legendMaxCount > 0) text += ShardText("거친 가이아의 조각", legendMinCount, legendMaxCount) + "\n";
     if (heroMaxCount > 0) text += ShardText("정제된 가이아의 조각", heroMinCount, heroMaxCount);
     countLabel->SetText(text);
-    goDesc->SetActive(sendItemList.empty());
 }
 
 }  // namespace halcyra

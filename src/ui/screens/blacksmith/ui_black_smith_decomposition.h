@@ -47,8 +47,6 @@ private:
     Ref<ScrollView> sendScrollView;
     Ref<Label> costLabel;
     Ref<Label> countLabel;
-    // What the tab asks for, while nothing is ticked.
-    Ref<Node> goDesc;
     RowList<UIBlackSmith_Item> sendItemList{UI_TYPE::BLACKSMITH_ITEM, sendRoot};
 };
 

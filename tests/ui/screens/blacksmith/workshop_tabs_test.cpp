@@ -772,17 +772,8 @@ TEST_F(WorkshopTabs, TheDecompositionKeepsItsTicksUntilAnotherTypeIsChosen) {
     };
     tab->ClickTab("0");
     EXPECT_TRUE(isSent());
-    // The box of what is ticked asks for equipment only while it is empty.
-    const Ref<Node> hint = tab->GetNode().FindInTree("Work")->FindInTree("Desc");
-    EXPECT_FALSE(hint->Active());
     tab->ClickTab("1");
     EXPECT_FALSE(isSent());
-    EXPECT_TRUE(hint->Active());
-    tab->ClickTab("0");
-    TapRow(1);
-    EXPECT_FALSE(hint->Active());
-    TapRow(1);
-    EXPECT_TRUE(hint->Active()) << "unticked again";
 }
 
 // The workshop's own switch to the enchant tab hands a capped item over already; the page's hand-over after it must

@@ -122,7 +122,7 @@ int64_t UIInventoryBundleSellPage::TotalSellCost() const {
 }
 
 void UIInventoryBundleSellPage::ShowChoice() {
-    label_SellCost->SetText(Format("{0:n0}", TotalSellCost()));
+    label_SellCost->SetText(std::to_string(TotalSellCost()));
     itemListGrid->RepositionAndRewind();
 }
 
