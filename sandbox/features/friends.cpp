@@ -138,7 +138,8 @@ void Friends::Request(Player& player, PacketReader& request) {
     Befriend(self, *target);
     LinkTo(self, target->pid)->pointsWaiting = true;
     player.Send(Packet(G2C_FRIEND).Byte(FP_POINT_RECV_STATE).Int32(target->pid).Byte(FPS_RECV_1));
-    Get<Mail>().Post(self, *target, target->name + "님이 친구가 된 기념으로 선물을 보냈습니다.", kGiftItem, kGiftCount);
+    // The row names the sender under the title, so the title says only what the gift is for.
+    Get<Mail>().Post(self, *target, "친구가 된 기념 선물입니다.", kGiftItem, kGiftCount);
 }
 
 void Friends::Accept(Player& player, PacketReader& request) {

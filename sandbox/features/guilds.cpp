@@ -207,13 +207,17 @@ void Guilds::Create(Player& player, PacketReader& request) {
     player.Send(Packet(G2C_GUILD).Byte(GP_CREATE).Int32(kCreated));
 }
 
-// A master invites a player in the world who is in no guild.
+// A master invites a player in the world who is in no guild. A scripted player accepts at once, as it accepts a party.
 void Guilds::Invite(Player& player, PacketReader& request) {
     const std::string name = request.ReadString();
     const GuildEntry* guild = MasteredBy(player.character);
     const Character* target = server.roster.Find(name);
-    if (!guild || !target || !world.FindPlayer(target->pid)) return;
+    Player* invitee = target ? world.FindPlayer(target->pid) : nullptr;
+    if (!guild || !invitee) return;
     if (GuildOf(*target)) return player.Send(Error(GE_ERROR_ALREADY_GUILD_JION));
+    if (invitee->IsScripted()) {
+        return server.Handle(*invitee, Packet(C2G_GUILD).Byte(GP_ACCEPT_INVITE).Int32(player.character.pid).Int32(1));
+    }
     Tell(target->pid, Packet(G2C_GUILD)
                           .Byte(GP_INVITE)
                           .Int32(player.character.pid)
@@ -416,11 +420,15 @@ void Guilds::IntroductionOf(Player& player, PacketReader& request) {
     }
 }
 
-// Once a day a member's attendance brings it the guild coins of the rules' constant.
+// Once a day a member's attendance brings it the guild coins of the rules' constant. The day is the character's, so
+// that leaving a guild, or dismissing and founding one again, does not pay it twice.
 void Guilds::Attend(Player& player, PacketReader&) {
     GuildEntry* guild = GuildOf(player.character);
     GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
     if (!member || IsApplicant(*member) || member->attendance != 0) return;
+    std::string& day = player.character.standing.guildAttendanceDay;
+    if (day == Today()) return;
+    day = Today();
     member->attendance = 1;
     const auto rules = Table<XML_GameData_Table>().FindConstant("gct_general_3");
     if (rules && rules->Value(kAttendanceCoinsColumn) > 0) {
@@ -553,6 +561,10 @@ GuildEntry* Guilds::MasteredBy(const Character& character) {
     return guild && guild->masterPid == character.pid ? guild : nullptr;
 }
 
+std::string Guilds::Today() const {
+    return server.Now().ToString("yyyy-MM-dd");
+}
+
 int Guilds::GuildCapacity(const GuildEntry& guild) const {
     for (const auto& row : Table<XML_GameData_Table>().GuildLevels()) {
         if (row.level == guild.level) return row.max_member;
@@ -561,7 +573,8 @@ int Guilds::GuildCapacity(const GuildEntry& guild) const {
 }
 
 void Guilds::Enrol(GuildEntry& guild, Character& character, int rank) {
-    guild.members.push_back({.pid = character.pid, .rank = rank});
+    const int attendance = character.standing.guildAttendanceDay == Today() ? 1 : 0;
+    guild.members.push_back({.pid = character.pid, .rank = rank, .attendance = attendance});
     SetStanding(character, &guild, rank);
 }
 

@@ -123,6 +123,7 @@ private:
     static int* BuffLevel(GuildEntry& guild, int slot);
     // Members, applicants left out, that its level allows.
     int GuildCapacity(const GuildEntry& guild) const;
+    std::string Today() const;
     void Enrol(GuildEntry& guild, Character& character, int rank);
     // What the newcomer and the other members are told of a character who has just entered the guild's list.
     void AnnounceEntry(GuildEntry& guild, Player& player, int news);

@@ -1,5 +1,6 @@
 // What a monster's killer gets: experience and the draws of the monster's drop group.
 #include "data/tables/loot_tables.h"
+#include "data/tables/map_tables.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
@@ -13,6 +14,11 @@ int KillExp(const XML_Npc& monster) {
 
 namespace {
 
+// A world boss is the hour's shared fight and comes back every hour: its kill pays a sixth of what a boss of its
+// level pays elsewhere, half as much again as a common monster of that level (about a tenth of a level at the boss's
+// own level, a sixth of Lv.40's for the Lv.48 one).
+constexpr int kWorldBossShare = kWhole / 6;
+
 class Loot final : public Feature {
 public:
     using Feature::Feature;
@@ -21,13 +27,20 @@ public:
         Npc* monster = victim.AsNpc();
         Player* player = killer ? killer->AsPlayer() : nullptr;
         if (!monster || !player) return;
-        Get<Attributes>().GiveExp(*player, Share(KillExp(monster->row), kWhole + player->stats[A_EXP_INC]));
+        int exp = KillExp(monster->row);
+        if (IsWorldBoss(*monster)) exp = Share(exp, kWorldBossShare);
+        Get<Attributes>().GiveExp(*player, Share(exp, kWhole + player->stats[A_EXP_INC]));
         if (const auto group = Table<XML_Dropitem_Table>().Find(monster->row.drop_item_index)) {
             for (const XML_Dropitem_List_info& entry : group->Entries()) Draw(*player, *monster, entry);
         }
     }
 
 private:
+    bool IsWorldBoss(const Npc& npc) const {
+        const auto map = Table<XML_Map_Table>().Find(npc.zone.map);
+        return map && map->world_boss != 0 && map->world_boss_monster == npc.row.index;
+    }
+
     void Draw(Player& player, const Npc& monster, const XML_Dropitem_List_info& entry) {
         if (!server.Chance(entry.prob)) return;
         int count = server.random.Int(entry.min_num, entry.max_num + 1);

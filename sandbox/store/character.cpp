@@ -53,6 +53,7 @@ void Standing::Describe(Type<Standing>& type) {
     type.Field("guildMark", &Standing::guildMark);
     type.Field("guildRank", &Standing::guildRank);
     type.Field("guildPenaltyTime", &Standing::guildPenaltyTime);
+    type.Field("guildAttendanceDay", &Standing::guildAttendanceDay);
     type.Field("guardian", &Standing::guardian);
     type.Field("guardianLevel", &Standing::guardianLevel);
 }

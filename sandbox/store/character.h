@@ -89,6 +89,7 @@ struct Standing {
     int guildMark = 0;
     int guildRank = 0;
     int64_t guildPenaltyTime = 0;
+    std::string guildAttendanceDay;  // the server's day of the last guild attendance, in whichever guild
     int guardian = 0;
     int guardianLevel = 0;
 

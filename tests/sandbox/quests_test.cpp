@@ -1,5 +1,8 @@
 // The quests that the sandbox keeps for a character, as a scripted player is told them.
 #include "sandbox/features/quests.h"
+
+#include <utility>
+
 #include "data/tables/game_data_table.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/quest_table.h"
@@ -60,7 +63,9 @@ TEST_F(SandboxQuests, TheMainQuestsBeforeThePlaceAreNotGivenAgain) {
 // From Lv.10 to the level cap, a hero who does what the main quests ask reaches each quest's level by its hunting,
 // without standing about at a level step: a level step waits only for a level that the hunting before it has made.
 // Each step other than a hunt finds the hero at its quest's level, and the chapter ends at the cap, with no hunt
-// carrying on well past it.
+// carrying on well past it. Auto battle goes on hunting while the player turns from a finished hunt to the next step
+// or reads the quest box: about half a minute, a few kills more of the hunt's monster each time (in play the hunts
+// themselves pay their counts exactly).
 TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
     using TXGameTable::E_TASK_TYPE2;
     const auto& quests = game.Table<TXGameTable::XML_Quest2_Table>();
@@ -96,14 +101,19 @@ TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
         }
     }
     ASSERT_TRUE(quest);
+    constexpr int kKillsWhileTurning = 4;
     int64_t exp = total(quest->lv);
     int followed = 0;  // the quests along the line
     for (; quest; quest = quests.Find(quest->next_quest) ? &*quests.Find(quest->next_quest) : nullptr) {
         ++followed;
+        int64_t lastHunt = 0;  // a kill of the hunt just finished, which auto battle still fights
+        const auto turn = [&] { exp += std::exchange(lastHunt, 0) * kKillsWhileTurning; };
         for (const auto& task : quest->Tasks()) {
             const auto monster = task.task_type == E_TASK_TYPE2::npc_kill ? monsterOf(task.monster) : nullptr;
+            turn();
             if (monster && monster->boss < 2) {
                 exp += int64_t{KillExp(*monster)} * task.monster_count;
+                lastHunt = KillExp(*monster);
                 // A hunt ends about where the cap stops it paying: past the cap its kills are only a count.
                 EXPECT_LT(exp - total(cap), 2 * int64_t{KillExp(*monster)})
                     << "quest " << quest->index << " hunts on past the level cap";
@@ -118,6 +128,7 @@ TEST_F(SandboxQuests, TheSecondChaptersHuntingCarriesTheHeroToEachQuestsLevel) {
             EXPECT_GE(levelAt(exp), quest->lv) << "quest " << quest->index << " step " << task.taskstring;
             if (monster) exp += int64_t{KillExp(*monster)} * task.monster_count;
         }
+        if (quest->next_quest != 0) turn();
         if (const auto reward = quest->Reward()) exp += reward->exp;
     }
     EXPECT_EQ(levelAt(exp), cap) << "the chapter's last quest leaves the hero short of the level cap";

@@ -1,4 +1,5 @@
 #include "data/tables/game_data_table.h"
+#include "data/tables/npc_table.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_protocol.h"
 #include "net/protocol/world_protocols.h"
@@ -211,6 +212,29 @@ TEST_F(SandboxWorld, AMonsterFightsBackDiesPaysAndReturns) {
     EXPECT_FALSE(game.world.Find(oid));
     RunFor(10);
     EXPECT_EQ(game.world.Npcs().size(), npcCount);
+}
+
+// A world boss's kill pays a share of a level, not the whole level that a boss of its rank pays elsewhere; the canyon's
+// wyvern, a field boss, still pays its rank in full.
+TEST_F(SandboxWorld, AWorldBossPaysAShareOfALevel) {
+    const auto& gameData = game.Table<TXGameTable::XML_GameData_Table>();
+    const auto gainOf = [&](int map, int npcIndex) -> int64_t {
+        game.Get<Teleports>().Send(hero, Zone{map}, Vec3(0));
+        Npc* boss = game.world.Nearest(hero, npcIndex);
+        EXPECT_TRUE(boss) << "monster " << npcIndex << " on map " << map;
+        if (!boss) return 0;
+        hero.character.level = 40;
+        hero.character.exp = 0;
+        game.Get<Combat>().Kill(*boss, &hero);
+        return hero.character.level > 40 ? gameData.FindLevel(40)->value : hero.character.exp;
+    };
+    const int64_t level40 = gameData.FindLevel(40)->value;
+    const int64_t salakan = gainOf(34, 117);  // Lv.48, the world boss of its map
+    EXPECT_GE(salakan * 10, level40);
+    EXPECT_LE(salakan * 5, level40);
+    const auto wyvern = game.Table<TXGameTable::XML_Npc_Table>().Find(116);
+    ASSERT_TRUE(wyvern);
+    EXPECT_EQ(gainOf(4, 116), KillExp(*wyvern));
 }
 
 TEST_F(SandboxWorld, AnAggressiveMonsterKillsAndGoesHomeAndThePlayerRevives) {

@@ -5,6 +5,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
 #include "net/protocol/packet_ids.h"
 #include "sandbox/features/castles.h"
@@ -230,6 +231,20 @@ TEST_F(GuildScenario, AMastersInvitationTakenMakesTheHeroAKnight) {
     EXPECT_FALSE(Sees("[붉은달] 길드에서"));
 }
 
+// A scripted player takes the hero's invitation as it takes a party's: the master hears the answer, and the member
+// list gains a knight.
+TEST_F(GuildScenario, AScriptedPlayerTakesTheMastersInvitation) {
+    sandbox::Player& invitee = Scripted("철벽");
+    Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
+    Guilds().Announce(ServerPlayer());
+    WaitUntil([] { return LocalPlayer()->GID != 0; }, "the hero's guild");
+
+    Network_Send::instance->C2G_Guild_Invite("철벽");
+    WaitFor("철벽님이 길드 초대를 수락했습니다.");
+    WaitUntil([&] { return GuildManager::instance->CheckMyGuildMember(invitee.character.pid); }, "the new member");
+    EXPECT_EQ(ServerRankOf("철벽"), GR_KNIGHT);
+}
+
 TEST_F(GuildScenario, AMemberDonatesGoldAndReadsTheRanking) {
     Guilds().Found(Scripted("철벽").character, "강철늑대").level = 2;
     Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
@@ -327,6 +342,18 @@ TEST_F(GuildScenario, AMemberAttendsOnceADayForGuildCoins) {
     Tap("Btn_Attend");
     AwaitToast(Text(20103, "10"));
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+    EXPECT_EQ(GuildManager::instance->PlayerGuildMemberData->Attendance, 1);
+    Tap("Btn_Attend");
+    AwaitToast(Text(20102));
+    EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+
+    // The day is the hero's: a guild dismissed and founded again the same day does not pay it twice.
+    Server().Handle(ServerPlayer(), sandbox::Packet(C2G_GUILD).Byte(GP_DISMISS));
+    WaitUntil([] { return LocalPlayer()->GID == 0; }, "the dismissal");
+    Guilds().Found(ServerPlayer().character, "새벽별");
+    Guilds().Announce(ServerPlayer());
+    WaitUntil([] { return UIGuildMain::instance && UIGuildMain::instance->maininfoGuildNameLabel->Text() == "새벽별"; },
+              "the new guild's page");
     EXPECT_EQ(GuildManager::instance->PlayerGuildMemberData->Attendance, 1);
     Tap("Btn_Attend");
     AwaitToast(Text(20102));

@@ -337,6 +337,14 @@ TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
         if (row->GoodsIndex() == kBodyCostumeGoods) goods = row;
     }
     ASSERT_TRUE(goods);
+    // The cart keeps apart from the coin of the longest price.
+    for (const Ref<UIStoreItem>& row : UICostume::instance->GetNode().GetAllInTree<UIStoreItem>()) {
+        const Ref<Node> cart = row->GetNode().Find("Costume");
+        if (!cart->Active()) continue;
+        EXPECT_LE(cart->Get<Widget>()->WorldRect().max.x + 4,
+                  row->GetNode().FindInTree("Coin")->Get<Widget>()->WorldRect().min.x)
+            << row->GoodsIndex();
+    }
     Tap(goods->GetNode().Find("Costume"));
     WaitFor("상품 구매");
     EXPECT_TRUE(Sees("은빛여울의 축제 때 입는 의상입니다."));

@@ -90,7 +90,7 @@ TEST_F(WorkshopScenario, AnEnchantWithTwoStacksAndProtectionPlaysItsDirectionAnd
     Tap("Item_9001");
     Tap("Item_9002");
     Tap("Item_9003");
-    Tap("Protect");
+    Tap("마프르의 가호");  // the switch's name turns it on as well as its box
     EXPECT_TRUE(UIBlackSmith_Enchant::instance->IsUseMaprh);
     // Where a finger would find a tab and a row, before the direction covers them.
     const std::optional<Vec2> tab = PlaceToTap("Tabs/0");

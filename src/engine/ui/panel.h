@@ -12,6 +12,7 @@ public:
     // Everything is drawn by rising layer, across all canvases. Layer 0 means the layer of the panel around this one.
     int DrawLayer() const { return drawLayer_; }
     void SetDrawLayer(int layer) { drawLayer_ = layer; }
+    bool Clips() const { return clips_; }
     void SetClips(bool clips) { clips_ = clips; }
 
     void Restyle(PaintState& state) const override;

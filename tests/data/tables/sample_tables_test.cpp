@@ -430,5 +430,50 @@ TEST_F(SampleReferences, EventsAskForWhatAnyPlayerCanDo) {
     }
 }
 
+// Each level gives skill points, and a point finds a use only in a skill level that the hero's level has opened: a
+// class's skills take, at every level up to the cap, the points that the levels so far have given, but for one that
+// may wait for the next level, or a player of that level meets points that nothing can take. A class's active skills
+// are known from the start.
+TEST_F(SampleReferences, TheSkillsTakeThePointsThatTheLevelsGive) {
+    const auto& levels = tables.Get<XML_GameData_Table>()->Levels();
+    ASSERT_FALSE(levels.empty());
+    for (uint8_t pcClass = 0; pcClass < 5; ++pcClass) {
+        int given = 0;
+        for (const auto& level : levels) {
+            if (level.level > 1) given += level.skill_point;
+            int taken = 0;
+            for (const XML_Skill& skill : tables.Get<XML_Skill_Table>()->skill) {
+                if (skill.class_type != pcClass ||
+                    (skill._default != XML_Skill::kActive && skill._default != XML_Skill::kPassive))
+                    continue;
+                const auto& rows = skill.Levels();
+                for (size_t row = skill._default == XML_Skill::kActive ? 1 : 0; row < rows.size(); ++row) {
+                    if (rows[row].cond_player_level_for_learn <= level.level)
+                        taken += rows[row].cond_skill_point_for_learn;
+                }
+            }
+            EXPECT_LE(given - taken, 1) << "class " << int(pcClass) << " at level " << level.level;
+        }
+    }
+}
+
+// A hunting ground that leaves health potions leaves mana potions beside them, or the hunts that follow drain the
+// hero's mana slot with nothing to fill it again.
+TEST_F(SampleReferences, DropsThatGiveHealthPotionsGiveManaPotionsToo) {
+    int checked = 0;
+    for (const XML_Dropitem& group : tables.Get<XML_Dropitem_Table>()->drop_item) {
+        const auto gives = [&](std::string_view slot) {
+            return std::ranges::any_of(group.Entries(), [&](const auto& entry) {
+                const auto item = tables.Get<XML_Item_Table>()->Find(entry.item_index);
+                return item && item->slot_type == slot;
+            });
+        };
+        if (!gives("st_hppotion")) continue;
+        ++checked;
+        EXPECT_TRUE(gives("st_mppotion")) << "drop group " << group.index;
+    }
+    EXPECT_GE(checked, 1);
+}
+
 }  // namespace
 }  // namespace halcyra::test

@@ -348,9 +348,10 @@ TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
     }
 }
 
-// Where the way crosses a text, the marks that would lie on it bend aside off it, no further than a step, and the row
-// runs on unbroken; a button or a picture on the way, which the page draws over, is crossed; only where no bend
-// clears a mark is it left out.
+// Where the way crosses a text, the row bends once aside off it, no further than a step, and runs on unbroken: its
+// marks stand off the way on one side only, further and then nearer, never to and fro round the letters. The bend
+// takes the row off a button or an icon beside the text too where it can; only where no bend clears a mark is it
+// left out.
 TEST(PointerMarks, BendOffTextsOnTheWay) {
     const float spacing = 26;
     const float clearance = 20;
@@ -369,15 +370,40 @@ TEST(PointerMarks, BendOffTextsOnTheWay) {
     const std::vector<Vec2> bent = PointerMarks(tip, control, spacing, clearance, far,
                                                 {.kept = {label, aside}, .buttons = {button}, .reach = reach});
     ASSERT_EQ(bent.size(), row.size()) << "no mark left out";
+    // One bend: the offsets from the way keep one sign, grow to the bend and shrink after it.
+    const auto isOneBend = [](const std::vector<Vec2>& marks, Vec2 from, Vec2 to) {
+        const Vec2 way = glm::normalize(to - from);
+        std::vector<float> offsets;
+        for (const Vec2 mark : marks) offsets.push_back((mark - from).x * way.y - (mark - from).y * way.x);
+        const bool sameSide = std::ranges::all_of(offsets, [](float off) { return off >= -0.01f; }) ||
+                              std::ranges::all_of(offsets, [](float off) { return off <= 0.01f; });
+        const auto top = std::ranges::max_element(offsets, {}, [](float off) { return std::abs(off); });
+        const auto rises = [](float one, float other) { return std::abs(one) <= std::abs(other) + 0.01f; };
+        return sameSide && std::is_sorted(offsets.begin(), top + 1, rises) &&
+               std::is_sorted(std::make_reverse_iterator(offsets.end()), std::make_reverse_iterator(top), rises);
+    };
+    EXPECT_TRUE(isOneBend(bent, tip, bent.back()));
     for (std::size_t index = 0; index < row.size(); ++index) {
         EXPECT_FALSE(covers(label, bent[index])) << index;
         EXPECT_FALSE(covers(aside, bent[index])) << index;
-        EXPECT_NEAR(bent[index].x, row[index].x, 0.01f) << index << ": bent across the way, not along it";
         EXPECT_LE(std::abs(bent[index].y), spacing) << index;
-        if (!covers(label, row[index])) EXPECT_EQ(bent[index], row[index]) << index << ": off the text, on the way";
+        EXPECT_FALSE(covers(button, bent[index])) << index << ": the bend that clears the text clears the button";
     }
     EXPECT_TRUE(std::ranges::any_of(row, [&](Vec2 mark) { return covers(label, mark); }));
-    EXPECT_TRUE(std::ranges::any_of(bent, [&](Vec2 mark) { return covers(button, mark); })) << "the button is crossed";
+    EXPECT_TRUE(std::ranges::any_of(row, [&](Vec2 mark) { return covers(button, mark); }));
+
+    // A text across a slanting way, and a cost pill's coin icon beside it: the row goes round both on one side.
+    const Rect slanted{{560, 260}, {660, 300}};
+    const Rect distant{{1000, 440}, {1064, 504}};
+    const Rect coin{{700, 330}, {724, 354}};
+    const std::vector<Vec2> straight = PointerMarks(tip, distant, spacing, clearance, far);
+    ASSERT_TRUE(std::ranges::any_of(straight, [&](Vec2 mark) { return covers(slanted, mark); }));
+    ASSERT_TRUE(std::ranges::any_of(straight, [&](Vec2 mark) { return covers(coin, mark); }));
+    const std::vector<Vec2> round =
+        PointerMarks(tip, distant, spacing, clearance, far, {.kept = {slanted}, .shown = {coin}, .reach = reach});
+    ASSERT_GE(round.size(), straight.size() - 1);
+    EXPECT_TRUE(isOneBend(round, tip, round.back()));
+    EXPECT_TRUE(std::ranges::none_of(round, [&](Vec2 mark) { return covers(slanted, mark) || covers(coin, mark); }));
 
     // A text too tall to bend around leaves a gap, and the row runs on beyond it.
     const Rect tall{{200, -60}, {240, 60}};
@@ -466,6 +492,31 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
         EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
         EXPECT_LE(glm::distance(previous, mark), 1.5f * spacing) << mark.x << "," << mark.y << ": one unbroken row";
         previous = mark;
+    }
+
+    // With the map's name on its bar and the minimap under it, every place on the menu's frame lies on the bar or on a
+    // button: the last mark stands further out, over the minimap, rather than on the bar beside the letters.
+    const Rect nameBar{{462, 258}, {632, 284}};
+    const Rect minimap{{462, 84}, {632, 254}};
+    PointerRoom withMap = hud;
+    withMap.shown = {nameBar, minimap};
+    const Rect menuKept = menu.Inset({-menuClearance, -menuClearance, -menuClearance, -menuClearance});
+    const Vec2 onBar = PointerMarks(from, menu, spacing, menuClearance, far, hud).back();
+    ASSERT_TRUE(covers(nameBar, onBar));
+    const std::vector<Vec2> overMap = PointerMarks(from, menu, spacing, menuClearance, far, withMap);
+    ASSERT_GT(overMap.size(), 10u);
+    const Vec2 end = overMap.back();
+    EXPECT_FALSE(covers(nameBar, end)) << end.x << "," << end.y;
+    EXPECT_TRUE(covers(minimap, end)) << end.x << "," << end.y;
+    EXPECT_FALSE(mapName.Overlaps({end - Vec2{1.5f * reach}, end + Vec2{1.5f * reach}})) << "well clear of the letters";
+    const Vec2 nearest = glm::clamp(end, menu.min, menu.max);
+    const float away = std::max(std::abs(end.x - nearest.x), std::abs(end.y - nearest.y));
+    EXPECT_GT(away, menuClearance);
+    EXPECT_LE(away, menuClearance + spacing) << "no further out than a step";
+    EXPECT_TRUE(std::ranges::none_of(overMap, [&](Vec2 mark) { return menuKept.Inset({1, 1, 1, 1}).Contains(mark); }));
+    for (const Vec2 mark : overMap) {
+        EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
+        EXPECT_FALSE(covers(nameBar, mark)) << mark.x << "," << mark.y << ": the row keeps off the bar";
     }
 }
 

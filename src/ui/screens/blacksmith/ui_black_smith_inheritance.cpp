@@ -51,6 +51,8 @@ void UIBlackSmith_Inheritance::Describe(Type<UIBlackSmith_Inheritance>& type) {
     type.Field("scrolliconObj", &UIBlackSmith_Inheritance::scrolliconObj);
     type.Field("scrollCountLabel", &UIBlackSmith_Inheritance::scrollCountLabel);
     type.Field("costGoldLabel", &UIBlackSmith_Inheritance::costGoldLabel);
+    type.Field("levelChangeLabel", &UIBlackSmith_Inheritance::levelChangeLabel);
+    type.Field("enchantChangeLabel", &UIBlackSmith_Inheritance::enchantChangeLabel);
     type.Field("priviewitemicon", &UIBlackSmith_Inheritance::priviewitemicon);
     type.Field("infotextLabel", &UIBlackSmith_Inheritance::infotextLabel);
     type.Field("goResult", &UIBlackSmith_Inheritance::goResult);
@@ -132,6 +134,9 @@ void UIBlackSmith_Inheritance::AddResourceItem(const Ref<UIBlackSmith_Item>& row
     preview->itemLevel = m_raw_data->itemLevel;
     preview->itemEnchat_Level = m_raw_data->itemEnchat_Level;
     priviewitemicon->SetItemData(preview);
+    levelChangeLabel->SetText(Format("Lv.{0} ▶ Lv.{1}", int{m_source_data->itemLevel}, int{preview->itemLevel}));
+    enchantChangeLabel->SetText(
+        Format("+{0} ▶ +{1}", int{m_source_data->itemEnchat_Level}, int{preview->itemEnchat_Level}));
 }
 
 void UIBlackSmith_Inheritance::RemoveResourceItem() {

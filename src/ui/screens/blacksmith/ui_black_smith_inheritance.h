@@ -62,6 +62,9 @@ private:
     Ref<Node> scrolliconObj;
     Ref<Label> scrollCountLabel;
     Ref<Label> costGoldLabel;
+    // What the main item has and what it would take over: its level and its enchant level.
+    Ref<Label> levelChangeLabel;
+    Ref<Label> enchantChangeLabel;
     Ref<UIItemIcon> priviewitemicon;
     Ref<Label> infotextLabel;
     Ref<UIPopupBase> goResult;

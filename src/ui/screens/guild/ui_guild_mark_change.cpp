@@ -13,7 +13,6 @@
 namespace halcyra {
 namespace {
 
-constexpr std::string_view kNoMark = "none";
 constexpr int kLogoShift = 8;
 
 }  // namespace
@@ -113,10 +112,9 @@ void UIGuildMarkChange::OnShow() {
         GuildManager::SetGuildMark(*resultMark1, *resultMark2, mark);
         return;
     }
+    // A guild without a mark starts on the first item of each layer, and the preview shows them, since 저장 sends them.
     SelectNumber(mark1List, 1);
     SelectNumber(mark2List, 1);
-    resultMark1->SetSprite(kNoMark);
-    resultMark2->SetSprite(kNoMark);
 }
 
 void UIGuildMarkChange::OnHide() {

@@ -26,6 +26,10 @@ namespace {
 constexpr int kWornNotSoldText = 6302;
 constexpr int kLockedText = 20085;
 constexpr float kBundleDelaySeconds = 1.5f;
+// The worn item's page, drawn, ends this far inside its frame's edge (its shadow's end), and runs on this far below a
+// slot of the figure that it would otherwise cut, into the gap before the next one.
+constexpr float kPageArtInset = 5;
+constexpr float kFootBelowSlot = 2;
 constexpr std::string_view kGuide = "inven";
 
 bool IsListedInTab(const ItemData& item, int tab) {
@@ -137,7 +141,7 @@ void UIInventory::RefreshLock(int64_t itemUid) {
         itemInfoPage->SetInfo(item);
         itemInfoPage->FitToContent();
     }
-    if (itemInfoSource->IsShowing(itemUid)) itemInfoSource->SetInfo(item);
+    if (itemInfoSource->IsShowing(itemUid)) ShowWornPage(item);
 }
 
 void UIInventory::RefrestUIEquip() {
@@ -271,7 +275,7 @@ void UIInventory::OpenItemInfo(const Shared<ItemData>& data) {
 
 void UIInventory::OpenItemInfoSource(Ref<UIInventoryItem> ui_item) {
     itemInfoSource->SetActive(true);
-    itemInfoSource->SetInfo(ui_item->data);
+    ShowWornPage(ui_item->data);
 }
 
 void UIInventory::CloseItemInfo() {
@@ -307,13 +311,30 @@ void UIInventory::FillEquipSlots() {
     }
 }
 
+// Beside the tapped item's page the worn one ends under its own lines as well.
+void UIInventory::ShowWornPage(const Shared<ItemData>& item) {
+    itemInfoSource->SetInfo(item);
+    itemInfoSource->FitToContent();
+    // It stands over the figure's slots: one that its foot would cut shows whole below it, or not at all.
+    const float foot = itemInfoSource->GetNode().Get<Widget>()->WorldRect().min.y + kPageArtInset;
+    float lowest = foot;
+    for (const Ref<Node>& place : EquipSlots) {
+        const Ref<Node> slot = place->Parent();
+        const Ref<Widget> art = slot ? slot->Get<Widget>() : nullptr;
+        if (!art) continue;
+        const Rect shown = art->WorldRect();
+        if (shown.min.y < foot && shown.max.y > foot) lowest = std::min(lowest, shown.min.y);
+    }
+    if (lowest < foot) itemInfoSource->FitToContent(lowest - kFootBelowSlot - kPageArtInset);
+}
+
 // The page beside the list speaks of what is worn: an item taken off must not keep its 해제, which would now put it
 // back on.
 void UIInventory::FollowWornPage() {
     if (!itemInfoSource->ActiveSelf() || !itemInfoSource->data) return;
     const Shared<ItemData> item = FindOwnedItem(itemInfoSource->data->itemUID);
     if (item && item->IsWorn()) {
-        itemInfoSource->SetInfo(item);
+        ShowWornPage(item);
     } else {
         itemInfoSource->ClickClose();
     }

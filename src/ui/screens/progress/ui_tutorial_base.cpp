@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/model_view.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
@@ -73,6 +74,18 @@ constexpr float kTailRoom = 22;
 constexpr float kPointerFar = 120;
 constexpr float kPointerSpacing = 26;
 constexpr float kPointerClearance = 8;
+// How much further off the last of the pointer's marks counts when it stands over a large picture, in its reach;
+// what a row of the marks gives for each icon, button or picture it crosses, in steps of the row (a way round that
+// crosses as many others is no better than the straight one), and for each mark on a text, as a length of the way;
+// and how far aside of the straight way the row's bend may stand, as a share of the way from the nearer end.
+constexpr float kPointerOnIcon = 2;
+constexpr float kPointerCrossing = 10;
+constexpr float kPointerOnText = 10000;
+constexpr float kPointerMostBend = 0.5f;
+// What the last mark gives, in steps of the row, for standing on an icon or a bar narrower than a large picture, whose
+// every piece shows something; over a large picture, such as a map, it hides only a corner of it. Beside a control
+// with no free place on its frame the last mark may stand further out, as far as a step of the row.
+constexpr float kPointerOnSmall = 4;
 // The box and the portrait keep off the screen's edges, and out of the title bar of the screen below, whose line is
 // edge enough: right under it they leave the screen's first row all the room there is.
 constexpr float kSpeechMargin = 14;
@@ -165,6 +178,16 @@ std::vector<Rect> LinesOf(Label& label) {
     for (Rect& line : lines) line = line.Intersection(shown);
     std::erase_if(lines, [](const Rect& line) { return line.Empty(); });
     return lines;
+}
+
+// What shows of a widget: its rectangle, cut by the panels around it that clip.
+Rect ShownOf(const Widget& widget) {
+    Rect shown = widget.WorldRect();
+    for (Ref<Node> node = widget.GetNode().Parent(); node; node = node->Parent()) {
+        const Ref<Panel> panel = node->Get<Panel>();
+        if (panel && panel->Clips()) shown = shown.Intersection(panel->WorldRect());
+    }
+    return shown;
 }
 
 Rect Moved(const Rect& rect, Vec2 by) {
@@ -443,6 +466,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 // piece of a text.
                 const Rect rect = shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
                 if (!rect.Empty()) below.lines.push_back(rect);
+                if (const Rect visible = ShownOf(*widget); !visible.Empty()) below.shown.push_back(visible);
             } else if (dynamic_cast<const ModelView*>(widget.Get())) {
                 // A model shown inside a screen is what the screen is about, unless it stands behind the whole screen.
                 if (Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
@@ -452,6 +476,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 }
             } else if ((hasArt || hasTexture) && !isLarge) {
                 content.push_back(shown.Inset({-edge, -edge, -edge, -edge}).Intersection(area));
+                if (const Rect visible = ShownOf(*widget); !visible.Empty()) below.shown.push_back(visible);
             } else if (hasArt) {
                 const SpriteArt* art = Atlases::instance->Find(sprite->SpriteName(), sprite->AtlasName());
                 const bool isFrame =
@@ -482,6 +507,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
         const Rect rect = picture.Inset({-edge, -edge, -edge, -edge}).Intersection(area);
         below.content.push_back(rect);
         below.content.push_back(rect);
+        below.shown.push_back(picture);
     }
     // A screen that hides the world hides the HUD too.
     const auto hidesTheHud = [](const UIGameMenu::UILISTINFO& entry) {
@@ -615,14 +641,13 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far,
                                                   {.kept = std::move(below.kept),
                                                    .buttons = std::move(below.buttons),
+                                                   .shown = std::move(below.shown),
                                                    .area = whole ? whole->WorldRect() : Rect{},
                                                    .reach = reach});
     if (places.empty()) return HidePointer();
     const auto turnedTo = [](Vec2 towards) {
         return FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
     };
-    const Quat along = turnedTo(places.back() - tip);
-    const Quat atControl = turnedTo(control.Center() - places.back());
     while (pointer_.size() < places.size()) {
         const Ref<Node> made = Instantiate(pointerMark, &GetNode());
         if (!made) break;
@@ -633,7 +658,10 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
         node.SetActive(index < places.size());
         if (index >= places.size()) continue;
         node.SetPosition({places[index].x, places[index].y, tailNode.Position().z});
-        node.SetLocalRotation(index + 1 == places.size() ? atControl : along);
+        // Each mark points along the row, from the one before it to the one after, and the last at the control.
+        const Vec2 before = index == 0 ? tip : places[index - 1];
+        node.SetLocalRotation(
+            turnedTo(index + 1 == places.size() ? control.Center() - places[index] : places[index + 1] - before));
     }
 }
 
@@ -895,69 +923,163 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     const Rect kept = control.Inset({-clearance, -clearance, -clearance, -clearance});
     const auto [enters, leaves] = Clipped(tip, towards / length, 0, length, kept);
     if (enters >= leaves || enters <= far) return {};
+    // Only what lies near the way can be on it.
+    const float around = kPointerMostBend * length / 2 + room.reach * 2 + clearance;
+    const Rect near =
+        Rect{glm::min(tip, kept.min), glm::max(tip, kept.max)}.Inset({-around, -around, -around, -around});
+    const auto nearOf = [&](const std::vector<Rect>& things) {
+        std::vector<Rect> nearBy;
+        std::ranges::copy_if(things, std::back_inserter(nearBy),
+                             [&](const Rect& thing) { return thing.Overlaps(near); });
+        return nearBy;
+    };
+    const std::vector<Rect> texts = nearOf(room.kept);
+    const std::vector<Rect> buttons = nearOf(room.buttons);
+    const std::vector<Rect> shown = nearOf(room.shown);
+    const auto coveredBy = [&](Vec2 mark, float reach) { return Rect{mark - Vec2{reach}, mark + Vec2{reach}}; };
     const auto isOn = [&](Vec2 mark, const std::vector<Rect>& things) {
-        const Rect covered{mark - Vec2{room.reach}, mark + Vec2{room.reach}};
+        const Rect covered = coveredBy(mark, room.reach);
         return std::ranges::any_of(things, [&](const Rect& thing) { return thing.Overlaps(covered); });
     };
     const auto isFree = [&](Vec2 mark) {
-        const Rect covered{mark - Vec2{room.reach}, mark + Vec2{room.reach}};
+        const Rect covered = coveredBy(mark, room.reach);
         const Rect within = room.area.Intersection(covered);
         if (!room.area.Empty() && (within.min != covered.min || within.max != covered.max)) return false;
-        return !isOn(mark, room.kept);
+        return !isOn(mark, texts);
     };
     // The last mark keeps a little further off letters than the row does, so that it does not read as part of a word.
     const auto isFreeBeside = [&](Vec2 mark) {
-        const Rect spaced{mark - Vec2{room.reach * 1.5f}, mark + Vec2{room.reach * 1.5f}};
-        const bool nearLetters =
-            std::ranges::any_of(room.kept, [&](const Rect& thing) { return thing.Overlaps(spaced); });
-        return isFree(mark) && !nearLetters && !isOn(mark, room.buttons);
+        const Rect spaced = coveredBy(mark, room.reach * 1.5f);
+        const bool nearLetters = std::ranges::any_of(texts, [&](const Rect& thing) { return thing.Overlaps(spaced); });
+        return isFree(mark) && !nearLetters && !isOn(mark, buttons);
     };
     // The last mark: where the way to the middle meets the grown frame, or else the nearest free place along that
-    // frame, tried in steps of a quarter of the mark's reach.
+    // frame, tried in steps of a quarter of the mark's reach; of the free places, one off the icons and pictures too
+    // where there is one as near.
     const Vec2 meets = tip + towards / length * enters;
     Vec2 last = meets;
     const Rect inner = kept.Inset({0.5f, 0.5f, 0.5f, 0.5f});
-    if (!isFreeBeside(meets)) {
+    std::vector<Rect> small;
+    std::ranges::copy_if(shown, std::back_inserter(small), [](const Rect& thing) {
+        return thing.Size().x < kLargestIcon || thing.Size().y < kLargestIcon;
+    });
+    // A place on an icon counts as if it stood a mark's width further off, and one on a small icon or a bar as if it
+    // stood several steps of the row further.
+    const auto onIcons = [&](Vec2 mark) {
+        return isOn(mark, small) ? kPointerOnSmall * spacing : isOn(mark, shown) ? kPointerOnIcon * room.reach : 0.0f;
+    };
+    if (!isFreeBeside(meets) || onIcons(meets) > 0) {
         const float step = std::max(room.reach / 4, 0.5f);
         std::optional<Vec2> best;
-        const Vec2 corners[] = {kept.min, {kept.max.x, kept.min.y}, kept.max, {kept.min.x, kept.max.y}};
-        for (int side = 0; side < 4; ++side) {
-            const Vec2 from = corners[side];
-            const Vec2 along = corners[(side + 1) % 4] - from;
-            const int count = static_cast<int>(std::ceil(glm::length(along) / step));
-            for (int index = 0; index < count; ++index) {
-                const Vec2 place = from + along * (static_cast<float>(index) / static_cast<float>(count));
-                if (best && glm::distance(place, meets) >= glm::distance(*best, meets)) continue;
-                const float away = glm::distance(tip, place);
-                if (away <= far || !isFreeBeside(place)) continue;
-                const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, inner);
-                if (into < outOf) continue;
-                best = place;
+        float bestCost = 0;
+        if (isFreeBeside(meets)) {
+            best = meets;
+            bestCost = onIcons(meets);
+        }
+        // The frame, and then frames further out by half a mark's reach at a time, a place on them counting as that
+        // much further off again.
+        for (float out = 0; out <= spacing; out += std::max(room.reach / 2, 0.5f)) {
+            if (best && 2 * out >= bestCost) break;
+            const Rect frame = kept.Inset({-out, -out, -out, -out});
+            const Vec2 corners[] = {frame.min, {frame.max.x, frame.min.y}, frame.max, {frame.min.x, frame.max.y}};
+            for (int side = 0; side < 4; ++side) {
+                const Vec2 from = corners[side];
+                const Vec2 along = corners[(side + 1) % 4] - from;
+                const int count = static_cast<int>(std::ceil(glm::length(along) / step));
+                for (int index = 0; index < count; ++index) {
+                    const Vec2 place = from + along * (static_cast<float>(index) / static_cast<float>(count));
+                    const float cost = glm::distance(place, meets) + 2 * out + onIcons(place);
+                    if (best && cost >= bestCost) continue;
+                    const float away = glm::distance(tip, place);
+                    if (away <= far || !isFreeBeside(place)) continue;
+                    const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, inner);
+                    if (into < outOf) continue;
+                    best = place;
+                    bestCost = cost;
+                }
             }
         }
         if (best) last = *best;
     }
-    // The row up to it, each mark bent aside off what it would lie on, by as little as clears it.
+    // The row up to it: straight where that lies on nothing, or else with one bend, at the place beside the straight
+    // way that takes the row off the texts, and as far as it can off the icons, buttons and pictures, by the shortest
+    // way round. A mark that no such way takes off a text is left out.
     const Vec2 way = last - tip;
     const float distance = glm::length(way);
     const Vec2 aside = Vec2{-way.y, way.x} / distance;
-    const int count = static_cast<int>(std::ceil(distance / spacing));
-    const float bendStep = std::max(room.reach / 4, 0.5f);
     const auto isFreeOnTheWay = [&](Vec2 mark) { return isFree(mark) && !inner.Contains(mark); };
-    std::vector<Vec2> marks;
-    for (int index = 1; index < count; ++index) {
-        const Vec2 mark = tip + way * (static_cast<float>(index) / static_cast<float>(count));
+    const auto rowThrough = [&](Vec2 bend) {
+        const float first = glm::distance(tip, bend);
+        const float whole = first + glm::distance(bend, last);
+        const int count = static_cast<int>(std::ceil(whole / spacing));
+        std::vector<Vec2> row;
+        for (int index = 1; index < count; ++index) {
+            const float at = whole * static_cast<float>(index) / static_cast<float>(count);
+            row.push_back(at <= first ? tip + (bend - tip) * (at / first)
+                                      : bend + (last - bend) * ((at - first) / (whole - first)));
+        }
+        return std::pair{row, whole};
+    };
+    std::vector<Rect> crossable = buttons;
+    crossable.insert(crossable.end(), shown.begin(), shown.end());
+    const auto costOf = [&](const std::vector<Vec2>& row, float whole, float most) {
+        float cost = whole - distance;
+        std::vector<bool> crossed(crossable.size());
+        for (const Vec2 mark : row) {
+            if (cost >= most) break;
+            if (!isFreeOnTheWay(mark)) {
+                cost += kPointerOnText;
+                continue;
+            }
+            const Rect covered = coveredBy(mark, room.reach);
+            for (std::size_t index = 0; index < crossable.size(); ++index) {
+                if (crossed[index] || !crossable[index].Overlaps(covered)) continue;
+                crossed[index] = true;
+                cost += kPointerCrossing * spacing;
+            }
+        }
+        return cost;
+    };
+    auto [marks, whole] = rowThrough((tip + last) / 2.0f);
+    float cost = costOf(marks, distance, std::numeric_limits<float>::max());
+    if (cost > 0) {
+        // The bend stands between a tenth and nine tenths of the way, no further aside than a step of the row, nor than
+        // it is from either end times kPointerMostBend, so that the row keeps to the way and never turns back on
+        // itself.
+        const float sideStep = std::max(room.reach / 2, 0.5f);
+        for (int share = 1; share < 10; ++share) {
+            const float at = static_cast<float>(share) / 10;
+            const float most = std::min(kPointerMostBend * distance * std::min(at, 1 - at), spacing);
+            for (float off = sideStep; off <= most; off += sideStep) {
+                for (const float sign : {1.0f, -1.0f}) {
+                    const Vec2 bend = tip + way * at + aside * (off * sign);
+                    auto [row, length] = rowThrough(bend);
+                    const float rowCost = costOf(row, length, cost);
+                    if (rowCost < cost) {
+                        marks = std::move(row);
+                        cost = rowCost;
+                    }
+                }
+            }
+        }
+    }
+    // A mark that the bend leaves on a text steps aside off it, by as little as clears it and no further than a step,
+    // or else is left out.
+    const float bendStep = std::max(room.reach / 4, 0.5f);
+    std::vector<Vec2> placed;
+    for (const Vec2 mark : marks) {
         for (float bend = 0; bend <= spacing; bend += bendStep) {
             if (isFreeOnTheWay(mark + aside * bend)) {
-                marks.push_back(mark + aside * bend);
+                placed.push_back(mark + aside * bend);
                 break;
             }
             if (isFreeOnTheWay(mark - aside * bend)) {
-                marks.push_back(mark - aside * bend);
+                placed.push_back(mark - aside * bend);
                 break;
             }
         }
     }
+    marks = std::move(placed);
     // Where the frame has no free place at all, the row runs on to where its last mark would stand.
     if (isFreeBeside(last)) marks.push_back(last);
     return marks;

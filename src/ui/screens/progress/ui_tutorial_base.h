@@ -100,23 +100,29 @@ struct SpeechFit {
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // What the pointer's marks keep off: the letters of the texts below the page and the names over heads with their
-// plates and bars; and, for the last mark, which must read as standing at the control and at no other, the buttons as
-// they show. The page draws over the HUD's and the screens' pictures, which the other marks may cross. A mark covers
-// the square within `reach` of its middle; an empty `area` sets no bounds.
+// plates and bars (`kept`), which no mark lies on; the buttons as they show, which the last mark, as it must read as
+// standing at the control and at no other, keeps off, and the other marks as far as they can; and the icons and
+// pictures as they show (`shown`), which the marks keep off as far as they can. A mark covers the square within
+// `reach` of its middle; an empty `area` sets no bounds.
 struct PointerRoom {
     std::vector<Rect> kept;
     std::vector<Rect> buttons;
+    std::vector<Rect> shown;
     Rect area;
     float reach = 0;
 };
 
 // A control that stands further from the tail's tip than `far` is shown the way by a row of marks from the tip to a
-// place beside it: the marks' middles, evenly spaced no further apart than `spacing` along a straight way, the last on
-// the control's frame grown by `clearance`, which keeps the marks off it. None for a nearer control. The last stands
-// where the way towards the control's middle meets that frame, or, where a mark there would lie on something it keeps
-// off or outside the area, at the nearest place along the frame where it lies on neither and which the way reaches
-// without crossing the control; where there is none, it is left out. A mark before it that would lie on something kept
-// bends aside off the way, by no more than `spacing`, and only where no bend clears it is it left out.
+// place beside it: the marks' middles, evenly spaced no further apart than `spacing` along the way, the last on the
+// control's frame grown by `clearance`, which keeps the marks off it. None for a nearer control. The last stands where
+// the way towards the control's middle meets that frame, or, where a mark there would lie on something it keeps off or
+// outside the area, or on an icon, at the nearest place along the frame where it lies on none of them (a place on an
+// icon counting as further off, and one on a small icon or a bar, such as a name's, as much further as a few steps of
+// the row) and which the way reaches without crossing the control; where the frame has only such places, it may stand
+// on a frame further out, by up to a step of the row, such as over a large picture below the control; where there is
+// none, it is left out. The way to it is straight where its marks lie on nothing; otherwise it makes one bend aside, at
+// the place that takes the marks off the texts and as many of the buttons and icons as it can by the shortest way
+// round, and a mark that still lies on a text is left out.
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room = {});
 
@@ -157,6 +163,8 @@ private:
         // as they show, which the last of them keeps off.
         std::vector<Rect> kept;
         std::vector<Rect> buttons;
+        // The icons and pictures as they show, which the marks keep off where they can.
+        std::vector<Rect> shown;
     };
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;

@@ -74,10 +74,24 @@ void UIFriendCharacterItemInfo::Describe(Type<UIFriendCharacterItemInfo>& type) 
     type.Method("ClickSendRecommendRequest", &UIFriendCharacterItemInfo::ClickSendRecommendRequest);
 }
 
+// The line under the name starts where the name does: the template places it under the friend tab's name, and the
+// other tabs set the name further left.
+void UIFriendCharacterItemInfo::PlaceUnderName(const Vec3& namePlace) {
+    if (!underNamePlaced) {
+        levelPlace = LevelLabel->GetNode().LocalPosition();
+        classPlace = ClassLabel->GetNode().LocalPosition();
+        underNamePlaced = true;
+    }
+    const Vec3 shift{namePlace.x - kNamePlaceOnFriendTab.x, 0, 0};
+    NickNameLabel->GetNode().SetLocalPosition(namePlace);
+    LevelLabel->GetNode().SetLocalPosition(levelPlace + shift);
+    ClassLabel->GetNode().SetLocalPosition(classPlace + shift);
+}
+
 void UIFriendCharacterItemInfo::Init(int tab, const FriendMember& member) {
     for (const Ref<Button>& button : btnArray) button->SetActive(false);
     listData = member;
-    NickNameLabel->GetNode().SetLocalPosition(kNamePlace);
+    PlaceUnderName(kNamePlace);
     connectLabel->SetActive(false);
 
     FriendPID = member.PID;
@@ -89,7 +103,7 @@ void UIFriendCharacterItemInfo::Init(int tab, const FriendMember& member) {
 
     ShowButtons(tab);
     if (tab != FRIEND_TABINFO_LIST) return;
-    NickNameLabel->GetNode().SetLocalPosition(kNamePlaceOnFriendTab);
+    PlaceUnderName(kNamePlaceOnFriendTab);
     member.isConnect ? RecvFriendLogin() : RecvFriendLogout(member.LogoutTime);
     RecvFriendShipSendState(member.PointSend);
     RecvFriendShipRecvState(member.PointRecv);

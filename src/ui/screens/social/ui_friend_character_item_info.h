@@ -54,10 +54,15 @@ public:
     std::vector<Ref<Button>> btnArray;
 
 private:
+    void PlaceUnderName(const Vec3& namePlace);
     void ShowButtons(int tab);
     void ShowButton(Entry entry);
     void SetPointSprite(Entry entry, bool isLit);
     Ref<Button> ButtonAt(Entry entry) const;
+
+    Vec3 levelPlace;
+    Vec3 classPlace;
+    bool underNamePlaced = false;
 };
 
 }  // namespace halcyra

@@ -452,8 +452,9 @@ TEST_F(WorkshopTabs, ASecondComposeWhileTheFirstWaitsSendsNothingAndEveryResultS
 }
 
 TEST_F(WorkshopTabs, AnInheritanceWithoutAMaterialIsRefusedAndAFreeOneSendsAnEmptyScrollEntry) {
-    Own(1, kSword);
+    Own(1, kSword)->itemLevel = 1;
     Own(2, kSword)->itemLevel = 5;
+    player->itemList.Get(2)->itemEnchat_Level = 2;
     Own(3, 13055, 4);
     OpenWorkshop("9");
     UIBlackSmith_Inheritance::instance->ClickInheritance();
@@ -462,6 +463,12 @@ TEST_F(WorkshopTabs, AnInheritanceWithoutAMaterialIsRefusedAndAFreeOneSendsAnEmp
 
     TapRow(1);
     TapRow(2);
+    // The cost view says what the main item takes over.
+    const Ref<Node> cost = UIBlackSmith_Inheritance::instance->GetNode().FindInTree("NextInfo");
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : cost->GetAllInTree<Label>()) texts.push_back(label->Text());
+    EXPECT_NE(std::ranges::find(texts, "Lv.1 ▶ Lv.5"), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "+0 ▶ +2"), texts.end());
     UIBlackSmith_Inheritance::instance->costScrollCount = 0;
     UIBlackSmith_Inheritance::instance->ClickInheritance();
     EXPECT_TRUE(Sent("2a00 18 3a" + Reference(1) + Reference(2) + "01" + Reference(3) + "00000000"));

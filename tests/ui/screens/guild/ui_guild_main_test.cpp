@@ -14,6 +14,7 @@
 #include "support/wire_test.h"
 #include "ui/screens/guild/ui_guild_create_page.h"
 #include "ui/screens/guild/ui_guild_main.h"
+#include "ui/screens/guild/ui_guild_mark_change.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box_non_btn.h"
@@ -146,6 +147,30 @@ TEST_F(GuildWindow, TheHeaderCountsApplicantsAndShowsWhatIsMissing) {
     EXPECT_EQ(window.maininfoGuildExpBar->FillAmount(), 1);
     EXPECT_EQ(window.maininfoGuildMark2->SpriteName(), "logo_5");
     EXPECT_FALSE(window.maininfoGuildNoMark->ActiveSelf());
+}
+
+// The editor's preview always shows the highlighted items, which are what 저장 sends: for a guild without a mark the
+// first of each layer, for a marked guild its own.
+TEST_F(GuildWindow, TheMarkEditorPreviewsWhatItWouldSave) {
+    JoinGuild(GR_MASTER);
+    Open();
+    const Ref<UIGuildMarkChange> editor = UIGuildMain::instance->markchangePage;
+    for (const auto& [mark, emblem, logo, sent] :
+         {std::tuple{0, 1, 1, "0800 26 0d 01010000"}, std::tuple{3 + 5 * 256, 3, 5, "0800 26 0d 03050000"}}) {
+        own->guildData->Mark = mark;
+        Tap("Mark");
+        Step();
+        ASSERT_TRUE(editor->ActiveSelf()) << mark;
+        ASSERT_TRUE(editor->curMark1 && editor->curMark2) << mark;
+        EXPECT_EQ(editor->curMark1->markNumber, emblem);
+        EXPECT_EQ(editor->curMark2->markNumber, logo);
+        EXPECT_TRUE(editor->curMark1->selectSpr->ActiveSelf());
+        EXPECT_EQ(editor->resultMark1->SpriteName(), "guildmark_" + std::to_string(emblem)) << mark;
+        EXPECT_EQ(editor->resultMark2->SpriteName(), "logo_" + std::to_string(logo)) << mark;
+        Tap("Btn_Save");
+        EXPECT_TRUE(Sent(sent)) << mark;
+        Step();
+    }
 }
 
 TEST_F(GuildWindow, MembersListApplicantsFirstThenByContributionAndAllOfThemFit) {

@@ -1,6 +1,7 @@
 // The bag's two item pages as the worn equipment changes under them.
 #include "ui/screens/items/ui_inventory.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "net/features/item_announcements.h"
 #include "support/screen_test.h"
@@ -111,6 +112,58 @@ TEST_F(Bag, TheDetailPageEndsUnderItsLinesWhateverItShowedBefore) {
     page->ClickClose();
     Step();
     EXPECT_TRUE(UIInventory::instance->GetNode().FindInTree("StatSheet")->Active());
+}
+
+// Side by side, the worn item's page ends under its lines as the tapped item's page does.
+TEST_F(Bag, TheWornItemsPageEndsUnderItsLinesAsTheOtherPageDoes) {
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    const auto other = Give(kHelmet);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    // From the lowest line that the page shows to the top of its buttons.
+    const auto gapAboveButtons = [](const ItemPage& page) {
+        const Ref<Node> buttons = page.GetNode().FindInTree("Buttons");
+        float lowest = page.GetNode().Get<Widget>()->WorldRect().max.y;
+        for (const Ref<Label>& label : page.GetNode().GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text().empty() || label->GetNode().IsUnder(*buttons)) continue;
+            lowest = std::min(lowest, label->WorldRect().min.y);
+        }
+        return lowest - buttons->Get<Widget>()->WorldRect().max.y;
+    };
+
+    UIInventory::instance->OpenItemInfo(other);
+    TapWorn(*helmet);
+    Step();
+    ASSERT_TRUE(WornPage()->IsShowing(helmet->itemUID));
+    // It may run on past a slot of the figure that its foot would cut, no further than one slot's height.
+    const float besideGap = gapAboveButtons(*UIInventory::instance->itemInfoPage);
+    EXPECT_GE(gapAboveButtons(*WornPage()), besideGap - 2);
+    EXPECT_LT(gapAboveButtons(*WornPage()), besideGap + 80);
+}
+
+// The worn item's page stands over the figure's slots; its foot cuts none of them, which would show as a sliver.
+TEST_F(Bag, TheWornItemsPageCutsNoSlotOfTheFigure) {
+    const auto sword = Give(kSword, SN_WEAPON);
+    sword->options = {{{1, 40}, {2, 30}, {3, 20}, {4, 10}, {5, 5}}};
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    for (const auto& worn : {sword, helmet}) {
+        TapWorn(*worn);
+        Step();
+        ASSERT_TRUE(WornPage()->IsShowing(worn->itemUID));
+        // The page's shadow ends 5 inside its frame's edge.
+        const float foot = WornPage()->GetNode().Get<Widget>()->WorldRect().min.y + 5;
+        const Ref<Node> figure = UIInventory::instance->GetNode().FindInTree("Equipment");
+        for (const Ref<Sprite>& art : figure->GetAllInTree<Sprite>()) {
+            if (!art->GetNode().Find("Worn")) continue;
+            const Rect slot = art->WorldRect();
+            EXPECT_FALSE(slot.min.y < foot && foot < slot.max.y)
+                << art->GetNode().Name() << " " << slot.min.y << ".." << slot.max.y << " foot " << foot;
+        }
+        WornPage()->ClickClose();
+        Step();
+    }
 }
 
 }  // namespace

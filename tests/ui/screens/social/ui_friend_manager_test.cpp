@@ -114,5 +114,24 @@ TEST_F(FriendWindowTest, ALastLoginStampKeepsClearOfTheRowsButtons) {
     EXPECT_GE(firstButton - stamp.max.x, kMargin);
 }
 
+// On every tab the level line starts under the name, although the friend tab sets the name further right than the
+// others; the class keeps its place beside the level.
+TEST_F(FriendWindowTest, TheLevelLineStartsUnderTheNameOnEveryTab) {
+    player->FriendList = {Member(7, "바람의창")};
+    player->FriendRecommendList = {Member(8, "새벽총성")};
+    const Ref<UIFriendManager> window = Open();
+    ASSERT_TRUE(window);
+    for (const int tab : {FRIEND_TABINFO_RECOMMEND, FRIEND_TABINFO_LIST, FRIEND_TABINFO_RECOMMEND}) {
+        ChooseTab(window, tab);
+        Step();
+        ASSERT_EQ(window->rows.size(), 1u) << tab;
+        const Ref<UIFriendCharacterItemInfo> row = window->rows[0];
+        const float name = row->NickNameLabel->WorldRect().min.x;
+        const float level = row->LevelLabel->WorldRect().min.x;
+        EXPECT_NEAR(level, name, 0.5F) << tab;
+        EXPECT_NEAR(row->ClassLabel->WorldRect().min.x - level, 75, 0.5F) << tab;
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test

@@ -100,7 +100,7 @@ void ItemPage::OpenBlackSmith() {
     }
 }
 
-void ItemPage::FitToContent() {
+void ItemPage::FitToContent(std::optional<float> footAtMost) {
     const Ref<Widget> frame = GetNode().Get<Widget>();
     const Ref<Node> buttonRow = GetNode().FindInTree("Buttons");
     const Ref<Widget> buttons = buttonRow ? buttonRow->Get<Widget>() : nullptr;
@@ -119,7 +119,8 @@ void ItemPage::FitToContent() {
     const float height = frame->LocalRect().Size().y;
     if (height <= 0 || world.Size().y <= 0) return;
     const float scale = height / world.Size().y;
-    const float spare = (LowestShownY() - buttons->WorldRect().max.y) * scale - kGapAboveButtons;
+    float spare = (LowestShownY() - buttons->WorldRect().max.y) * scale - kGapAboveButtons;
+    if (footAtMost) spare = std::min(spare, (*footAtMost - world.min.y) * scale);
     if (spare < 1) return;
     fittedBy_ = std::floor(spare);
     frame->SetHeight(height - fittedBy_);

@@ -1,6 +1,8 @@
 // What the detail page and its twin for worn items have in common: an owned item at full length, with its buttons.
 #pragma once
 
+#include <optional>
+
 #include "ui/screens/items/pages/item_sheet.h"
 
 namespace halcyra {
@@ -21,8 +23,9 @@ public:
     void ItemShare();
     void SignatureSkillUP() {}
     void ClickClose() { SetActive(false); }
-    // Ends the page under what it shows, keeping its top, so that an item of few lines leaves no bare middle.
-    void FitToContent();
+    // Ends the page under what it shows, keeping its top, so that an item of few lines leaves no bare middle; its foot
+    // stays at or below `footAtMost` (a height on the screen) when one is given.
+    void FitToContent(std::optional<float> footAtMost = std::nullopt);
 
 protected:
     void OnShow() override;
