@@ -43,6 +43,15 @@ protected:
 
     sandbox::Character& Hero() { return ServerPlayer().character; }
 
+    // The reward centre from the HUD, on its exchange event's tab.
+    Ref<UIChanageEvent> OpenExchangePage() {
+        Tap("Btn_Reward");
+        WaitUntil(IsOpen, "the reward centre");
+        Tap("교환 이벤트");
+        Step(2);
+        return UIChanageEvent::instance;
+    }
+
     // By the account page's way back to the characters.
     void EnterFromTheCharacterList() {
         Tap("Btn_Menu");
@@ -209,11 +218,7 @@ TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
         hero.items.push_back({.uid = 9702, .index = kCobweb, .count = 4, .slot = 61});
         hero.items.push_back({.uid = 9703, .index = kShard, .count = 2, .slot = 62});
     }});
-    Tap("Btn_Reward");
-    WaitUntil(IsOpen, "the reward centre");
-    Tap("교환 이벤트");
-    Step(2);
-    const Ref<UIChanageEvent> page = UIChanageEvent::instance;
+    const Ref<UIChanageEvent> page = OpenExchangePage();
     ASSERT_TRUE(page);
     ASSERT_EQ(page->totalBoxCount, 3);
     EXPECT_EQ(page->baseBoxCountLabel->Text(), "2");
@@ -232,11 +237,7 @@ TEST_F(RewardCentreScenario, AnExchangeRedrawsTheExchangePageWithWhatItMade) {
 // centre.
 TEST_F(RewardCentreScenario, BackLeavesTheExchangeRewardInformationForTheExchangePage) {
     EnterWorld({});
-    Tap("Btn_Reward");
-    WaitUntil(IsOpen, "the reward centre");
-    Tap("교환 이벤트");
-    Step(2);
-    const Ref<UIChanageEvent> page = UIChanageEvent::instance;
+    const Ref<UIChanageEvent> page = OpenExchangePage();
     ASSERT_TRUE(page);
     Tap("보상 정보");
     ASSERT_TRUE(page->rewardInfoObj->ActiveSelf());
