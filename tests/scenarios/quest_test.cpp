@@ -12,6 +12,7 @@
 #include "sandbox/features/quests.h"
 #include "sandbox/features/system_guides.h"
 #include "scenarios/field_scenario.h"
+#include "support/core/paths.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
@@ -329,6 +330,37 @@ TEST_F(QuestScenario, TheRewardOfTheQuestThatNamesAGuideOpensItsTutorial) {
     WaitUntil([] { return !UITutorialBase::instance; }, "the guide to end", 10);
     WaitUntil([] { return !QuestOf(kSpiderQuest) && QuestManager::instance->currMainQuestData(); }, "the next quest",
               20);
+}
+
+// The guide that a quest's reward opens counts as done once it shows, and its end asks for the next quest. When the
+// app closes in the middle of it, the next launch asks for that quest instead.
+TEST(QuestRelaunch, AGuideCutShortByClosingTheAppStillLeadsToTheNextQuest) {
+    const TempDir data;
+    const Hero hero{.level = 15, .hasQuests = true};
+    {
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        Hero onSpiders = hero;
+        // The main quests before it are played, so that the next launch gives none of them again.
+        onSpiders.prepare = [&game](sandbox::Character& character) {
+            for (const int guide : {1, 2, 10, 11, 13}) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
+            sandbox::PlaceOnMainQuest(character, game.Servers().game.Table<TXGameTable::XML_Quest2_Table>());
+        };
+        EnterWorld(game, onSpiders);
+        game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->FindQuest(kSpiderQuest)); }, "the quest");
+        for (int kill = 0; kill < kSpiderCount; ++kill) QuestManager::instance->killMonster(kSpider);
+        game.WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || game.Sees("Letterbox"); },
+                       "the reward", 30);
+        while (game.Sees("Letterbox")) game.Tap("Letterbox");
+        game.WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+        game.Tap("보상 받기");
+        game.WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+    }
+
+    Driver game({.dataDir = data.Path(), .skipPatch = true});
+    EnterWorld(game, hero);
+    game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->currMainQuestData()); }, "the next quest", 20);
+    EXPECT_EQ(QuestManager::instance->currMainQuestData()->questNum(), kSpiderQuest + 1);
+    EXPECT_FALSE(UITutorialBase::instance) << "the guide was shown";
 }
 
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it
