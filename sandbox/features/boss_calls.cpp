@@ -5,8 +5,8 @@
 // filled for its guild as the first member comes in, and its boss wakes and calls then.
 #include <set>
 
-#include "data/tables/map_tables.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/monsters.h"
 
 namespace halcyra::sandbox {
 namespace {
@@ -25,7 +25,7 @@ public:
             if (npc->IsDead() || called_.contains(npc->oid)) continue;
             const bool isRaidBoss = npc->row.lclass == kGuildRaidBoss;
             const bool hasAppeared = npc->bornAt >= 0;
-            if (!isRaidBoss && !(hasAppeared && IsWorldBoss(*npc))) continue;
+            if (!isRaidBoss && !(hasAppeared && IsWorldBoss(server, *npc))) continue;
             called_.insert(npc->oid);
             const Packet call = Packet(G2C_MESSAGE).Int32(kBossCallText).Int32(npc->row.index);
             for (Player* player : world.Players()) {
@@ -35,11 +35,6 @@ public:
     }
 
 private:
-    bool IsWorldBoss(const Npc& npc) const {
-        const auto map = Table<XML_Map_Table>().Find(npc.zone.map);
-        return map && map->world_boss != 0 && map->world_boss_monster == npc.row.index;
-    }
-
     // The bosses that have called, until they leave the world.
     std::set<int> called_;
 };

@@ -1,9 +1,9 @@
 // What a monster's killer gets: experience and the draws of the monster's drop group.
 #include "data/tables/loot_tables.h"
-#include "data/tables/map_tables.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/monsters.h"
 
 namespace halcyra::sandbox {
 
@@ -28,7 +28,7 @@ public:
         Player* player = killer ? killer->AsPlayer() : nullptr;
         if (!monster || !player) return;
         int exp = KillExp(monster->row);
-        if (IsWorldBoss(*monster)) exp = Share(exp, kWorldBossShare);
+        if (IsWorldBoss(server, *monster)) exp = Share(exp, kWorldBossShare);
         Get<Attributes>().GiveExp(*player, Share(exp, kWhole + player->stats[A_EXP_INC]));
         if (const auto group = Table<XML_Dropitem_Table>().Find(monster->row.drop_item_index)) {
             for (const XML_Dropitem_List_info& entry : group->Entries()) Draw(*player, *monster, entry);
@@ -36,11 +36,6 @@ public:
     }
 
 private:
-    bool IsWorldBoss(const Npc& npc) const {
-        const auto map = Table<XML_Map_Table>().Find(npc.zone.map);
-        return map && map->world_boss != 0 && map->world_boss_monster == npc.row.index;
-    }
-
     void Draw(Player& player, const Npc& monster, const XML_Dropitem_List_info& entry) {
         if (!server.Chance(entry.prob)) return;
         int count = server.random.Int(entry.min_num, entry.max_num + 1);

@@ -29,9 +29,7 @@ float Units(int tenths) {
 // A world boss comes once an hour: once killed, it returns at the next full hour of the server's clock, which its
 // map's plate counts down to, rather than after its spawn row's cycle.
 double ReturnSeconds(const GameServer& server, const Npc& fallen) {
-    const auto map = server.Table<TXGameTable::XML_Map_Table>().Find(fallen.zone.map);
-    const bool isWorldBoss = map && map->world_boss != 0 && map->world_boss_monster == fallen.row.index;
-    if (!isWorldBoss) return fallen.respawnSeconds;
+    if (!IsWorldBoss(server, fallen)) return fallen.respawnSeconds;
     const DateTime now = server.Now();
     return kHourSeconds - (now.Minute() * 60 + now.Second());
 }
@@ -51,6 +49,11 @@ Vec3 StrikingPlace(const Npc& monster, Vec3 victim, float distance) {
 }
 
 }  // namespace
+
+bool IsWorldBoss(const GameServer& server, const Npc& npc) {
+    const auto map = server.Table<TXGameTable::XML_Map_Table>().Find(npc.zone.map);
+    return map && map->world_boss != 0 && map->world_boss_monster == npc.row.index;
+}
 
 void Monsters::OnTick() {
     if (areFrozen) return;

@@ -5,6 +5,9 @@
 
 namespace halcyra::sandbox {
 
+// Whether the monster is the boss of the hour of the map it stands on.
+bool IsWorldBoss(const GameServer& server, const Npc& npc);
+
 class Monsters final : public Feature {
 public:
     using Feature::Feature;
