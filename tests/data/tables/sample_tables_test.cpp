@@ -314,6 +314,25 @@ TEST_F(SampleReferences, EachHarderLevelOfADungeonFightsStrongerKinOfItsOwn) {
     EXPECT_GE(harderLevels, 2 * (4 + 7 + 5));
 }
 
+// An experience run pays per kill up to its cap, which its screen promises: a run that clears every wave earns the cap,
+// and the cap is worth a good part of a level at the run's entry level, more than the run's minutes in the field.
+TEST_F(SampleReferences, AClearedExperienceRunEarnsItsCap) {
+    const auto& gameData = *tables.Get<XML_GameData_Table>();
+    ASSERT_FALSE(gameData.ExpDungeons().empty());
+    for (const auto& run : gameData.ExpDungeons()) {
+        const auto layout = tables.Get<XML_Single_Dungeon_Table>()->FindByMap(run.map_index);
+        ASSERT_TRUE(layout) << run.map_index;
+        int kills = 0;
+        for (const auto& spawn : layout->resp) {
+            if (spawn.difficulty == run.difficulty - 1) kills += spawn.max;
+        }
+        const auto level = gameData.FindLevel(run.Level);
+        ASSERT_TRUE(level) << run.Level;
+        EXPECT_GE(kills * run.monster_exp, run.max_exp) << run.desc;
+        EXPECT_GE(2 * run.max_exp, level->value) << run.desc;
+    }
+}
+
 // A name tells a map or a boss apart wherever it shows: in the titles, the lists of the entry screens and the world
 // map, the boss's gauge.
 TEST_F(SampleReferences, NoTwoMapsAndNoTwoBossesShareAName) {
