@@ -21,6 +21,7 @@
 #include "data/tables/quest_table.h"
 #include "data/tables/skill_table.h"
 #include "data/tables/spawn_tables.h"
+#include "data/tables/store_table.h"
 #include "data/tables/table_set.h"
 #include "data/tables/talk_table.h"
 #include "data/util/item_rules.h"
@@ -330,6 +331,28 @@ TEST_F(SampleReferences, AClearedExperienceRunEarnsItsCap) {
         ASSERT_TRUE(level) << run.Level;
         EXPECT_GE(kills * run.monster_exp, run.max_exp) << run.desc;
         EXPECT_GE(2 * run.max_exp, level->value) << run.desc;
+    }
+}
+
+// A rune level asks for its material again and again, so a player can buy it or hunt for it, not only win it once.
+TEST_F(SampleReferences, RuneMaterialsAreSoldAndDropped) {
+    std::set<int> sold;
+    std::set<int> dropped;
+    for (const auto& store : tables.Get<XML_Store_Table>()->store) {
+        for (const auto& goods : store.Goods()) {
+            for (const auto& item : goods.Items()) sold.insert(item.item_index);
+        }
+    }
+    for (const XML_Npc& npc : tables.Get<XML_Npc_Table>()->npc) {
+        const auto group = tables.Get<XML_Dropitem_Table>()->Find(npc.drop_item_index);
+        if (!group || npc.hclass != "monster") continue;
+        for (const auto& entry : group->Entries()) dropped.insert(entry.item_index);
+    }
+    const auto& runes = tables.Get<XML_GameData_Table>()->RuneLevels();
+    ASSERT_FALSE(runes.empty());
+    for (const auto& rune : runes) {
+        EXPECT_TRUE(sold.contains(rune.item_index_for_levelup)) << rune.index;
+        EXPECT_TRUE(dropped.contains(rune.item_index_for_levelup)) << rune.index;
     }
 }
 
