@@ -234,6 +234,8 @@ protected:
     bool IsClosing() const { return isClosing_; }
     // What a step's button does before it asks for the next step.
     void HideCurrentStep();
+    // Puts the step's highlight over its control; a hook that moves the control calls it again.
+    void PlaceHighlight();
 
 private:
     void OnCreate() override;
@@ -243,7 +245,6 @@ private:
     Routine CheckRoutine();
     bool ShowFirstStep();
     bool BeginStep(const IngameTutorialObj& step);
-    void PlaceHighlight();
     void HideEffects();
     void SetBackground(IngameTutorialObj::Background background);
     void PlaceSpeech(const IngameTutorialObj& step);
