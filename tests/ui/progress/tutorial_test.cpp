@@ -891,6 +891,34 @@ TEST_F(TutorialTest, TheTextAndTheTapMarkStandInsideTheBoxApart) {
     }
 }
 
+// Every line of a guide's text, as the table breaks it, fits the bubble whole: the bubble never breaks one again,
+// inside a phrase or before a last word that would stand alone.
+TEST_F(TutorialTest, TheGuidesLinesFitTheBubbleAsTheTableBreaksThem) {
+    std::vector<int> texts;
+    for (const char* guide :
+         {"UISkillTutorial", "UIPassiveSkillTutorial", "UIGuardianTutorial", "UIItemLevelUpTutorial",
+          "UIItemEnchantTutorial", "UIItemGradeupTutorial", "UIItemComposeTutorial", "UIItemOptionChanageTutorial",
+          "UICraftTutorial", "UITrainingTutorial", "UIChallengeTutorial", "UIBattleTutorial", "UIQuestHuntTutorial",
+          "UIItemInheritanceTutorial", "UIRuneTutorial"}) {
+        const Ref<Node> tutorial =
+            Spawn(fmt::format(R"(<Include path="UI/IngameTutorial/{}"/>)", guide), menu->goMenuRoot);
+        for (const IngameTutorialObj& step : tutorial->Get<UITutorialBase>()->tutorialObjs) {
+            if (step.systemStrIndex != 0) texts.push_back(step.systemStrIndex);
+        }
+        tutorial->DestroyNow();
+    }
+    ASSERT_GT(texts.size(), 50u);
+    const Ref<UITutorialBase> page = Open();
+    Label& label = *page->textBox->textLabel;
+    for (const int text : texts) {
+        for (const bool isRight : {true, false}) {
+            ASSERT_TRUE(page->textBox->SetText(text, isRight)) << text;
+            const auto lines = std::ranges::count(label.Text(), '\n') + 1;
+            EXPECT_EQ(label.LineCount(), lines) << text << ": " << label.Text();
+        }
+    }
+}
+
 // A short text has a smaller box than a long one, which fills the template's; either way the portrait stands over the
 // end of the box's frame, on either side, and the text stays inside the box's frame.
 TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
