@@ -520,6 +520,36 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     }
 }
 
+// A way that comes at a long row from off its end meets the grown frame in a corner's square, beyond the row: the
+// last mark stands beside the row instead, level with it, on the side that the way reaches or, at the corner, faces.
+TEST(PointerMarks, TheLastStandsLevelWithTheControlNotOffItsCorner) {
+    const float spacing = 26;
+    const float clearance = 20;
+    const float reach = 9;
+    const Rect row{{0, 0}, {420, 84}};
+    struct Case {
+        const char* name;
+        Vec2 tip;
+        int side;  // 0: left or right of the row, 1: above or below it
+    };
+    const Case cases[] = {
+        {"from the right, just below the row", {900, -100}, 0},
+        {"from the left, just above the row", {-400, 160}, 0},
+        {"from below, under its end", {500, -400}, 1},
+        {"from straight below", {210, -400}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec2> marks = PointerMarks(c.tip, row, spacing, clearance, 120, {.reach = reach});
+        ASSERT_FALSE(marks.empty()) << c.name;
+        const Vec2 last = marks.back();
+        const int along = 1 - c.side;
+        EXPECT_GE(last[along], row.min[along] + reach - 0.01f) << c.name << ": level with the row";
+        EXPECT_LE(last[along], row.max[along] - reach + 0.01f) << c.name << ": level with the row";
+        const float away = std::min(std::abs(last[c.side] - row.min[c.side]), std::abs(last[c.side] - row.max[c.side]));
+        EXPECT_NEAR(away, clearance, 0.01f) << c.name << ": on the frame";
+    }
+}
+
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
 // where inside they would hide texts; and between two texts they settle into a gap that only just holds them, wherever
 // it lies.

@@ -915,6 +915,25 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     return best;
 }
 
+namespace {
+
+// Where the way meets the grown frame off a corner of the control, beyond its own span along the side it reaches, the
+// last mark would read as pointing past the corner, at whatever lies there: it moves along that side until it stands
+// level with the control, a mark's reach inside its end. The side is the one that the way reaches, or at a corner the
+// one that it faces most; the tip lies beyond that side, so the way to the new place still keeps off the control.
+Vec2 LevelWith(Vec2 meets, Vec2 towards, const Rect& control, const Rect& kept, float reach) {
+    constexpr float kOnTheSide = 0.01f;
+    const bool onUpright = std::abs(meets.x - kept.min.x) < kOnTheSide || std::abs(meets.x - kept.max.x) < kOnTheSide;
+    const bool onLevel = std::abs(meets.y - kept.min.y) < kOnTheSide || std::abs(meets.y - kept.max.y) < kOnTheSide;
+    const int along = onUpright && (!onLevel || std::abs(towards.x) >= std::abs(towards.y)) ? 1 : 0;
+    const float inset = std::min(reach, control.Size()[along] / 2);
+    if (meets[along] < control.min[along]) meets[along] = control.min[along] + inset;
+    if (meets[along] > control.max[along]) meets[along] = control.max[along] - inset;
+    return meets;
+}
+
+}  // namespace
+
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room) {
     const Vec2 towards = control.Center() - tip;
@@ -953,10 +972,10 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         const bool nearLetters = std::ranges::any_of(texts, [&](const Rect& thing) { return thing.Overlaps(spaced); });
         return isFree(mark) && !nearLetters && !isOn(mark, buttons);
     };
-    // The last mark: where the way to the middle meets the grown frame, or else the nearest free place along that
-    // frame, tried in steps of a quarter of the mark's reach; of the free places, one off the icons and pictures too
-    // where there is one as near.
-    const Vec2 meets = tip + towards / length * enters;
+    // The last mark: where the way to the middle meets the grown frame, level with the control, or else the nearest
+    // free place along that frame, tried in steps of a quarter of the mark's reach; of the free places, one off the
+    // icons and pictures too where there is one as near.
+    const Vec2 meets = LevelWith(tip + towards / length * enters, towards, control, kept, room.reach);
     Vec2 last = meets;
     const Rect inner = kept.Inset({0.5f, 0.5f, 0.5f, 0.5f});
     std::vector<Rect> small;
