@@ -152,6 +152,51 @@ TEST_F(TutorialTest, AStepWithoutAControlHasTheSpeechAtTheBottomOrTheTop) {
     EXPECT_EQ(places[2], places[0]);
 }
 
+// A step without a control slides its box along its band to where it and the portrait hide least of the screen below,
+// and stays put where no place hides less; it never leaves its band or the screen.
+TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-20, -300}, {420, -180}};
+    const Rect portrait{{425, -260}, {555, -130}};
+    const Rect buttons{{100, -330}, {620, -150}};
+    // A chat line at the band's far end, which the box keeps off too: it goes no further than the gap between.
+    const Rect chat{{-626, -320}, {-560, -290}};
+    struct Case {
+        const char* name;
+        std::vector<Rect> content;
+        std::vector<Rect> lines;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nothing below", {}, {}, false},
+        {"buttons under it, open ground aside", {buttons, buttons}, {}, true},
+        {"buttons under it and a chat line where it would go", {buttons, buttons}, {chat}, true},
+        {"the same all along the band", {{{-626, -346}, {626, 282}}}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const Vec2 move = BandMove({.bubble = bubble,
+                                    .portrait = portrait,
+                                    .area = screen,
+                                    .gap = 22,
+                                    .content = c.content,
+                                    .lines = c.lines,
+                                    .frameInset = 12});
+        EXPECT_EQ(move.y, 0) << c.name << ": along its band";
+        EXPECT_EQ(move.x != 0, c.moves) << c.name;
+        const Rect box{bubble.min + move, bubble.max + move};
+        const Rect guide{portrait.min + move, portrait.max + move};
+        EXPECT_EQ(screen.Intersection(box.Union(guide)), box.Union(guide)) << c.name << ": on the screen";
+        // The content is given grown by the box's edge, which the portrait, drawn to its own edge, lacks.
+        const Rect drawnGuide = guide.Inset({12, 12, 12, 12});
+        for (const Rect& thing : c.content) {
+            if (thing == buttons) {
+                EXPECT_FALSE(box.Overlaps(thing) || drawnGuide.Overlaps(thing)) << c.name << ": off the buttons";
+            }
+        }
+        for (const Rect& line : c.lines) EXPECT_FALSE(box.Overlaps(line) || drawnGuide.Overlaps(line)) << c.name;
+    }
+}
+
 // The rule that stands the box beside its control, on a screen of 1280 by 720 with the box of 440 by 120 and the
 // portrait of 130 on its right.
 TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
