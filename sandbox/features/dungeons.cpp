@@ -8,6 +8,7 @@
 #include "data/tables/map_tables.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_codes.h"
+#include "sandbox/features/achievements.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/castles.h"
 #include "sandbox/features/inventory.h"
@@ -213,6 +214,10 @@ private:
                     const int64_t exp = static_cast<int64_t>(std::max(kills, 0)) * row->monster_exp;
                     server_.Get<Attributes>().GiveExp(player, static_cast<int>(std::min<int64_t>(exp, row->max_exp)));
                 }
+                // The only run whose report counts its kills: they go to the event missions of any monster, as the
+                // rank of each is not told.
+                if (kills > 0)
+                    CountEventMissions(server_, player, TXGameTable::ACHIEVEMENT_TYPE::NPC_ALL_KILL, 0, kills);
                 break;
             case Kind::Day: {
                 if (!report.cleared) break;

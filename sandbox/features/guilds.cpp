@@ -24,7 +24,8 @@ constexpr int kMemberGoods = 1;
 constexpr int kMasterGoods = 2;
 constexpr int kCastleBuffGoods = 4;
 constexpr int kGuildCoin = 14008;
-constexpr int kAttendanceCoinsColumn = 1;
+constexpr int kAttendanceCoinsColumn = 1;  // of "gct_general_3"
+constexpr int kAttendanceExpColumn = 1;    // of "gct_general_4"
 constexpr int64_t kSecondsPerDay = 86'400;
 
 GuildBook& BookOf(Roster& roster) {
@@ -420,8 +421,9 @@ void Guilds::IntroductionOf(Player& player, PacketReader& request) {
     }
 }
 
-// Once a day a member's attendance brings it the guild coins of the rules' constant. The day is the character's, so
-// that leaving a guild, or dismissing and founding one again, does not pay it twice.
+// Once a day a member's attendance brings it the guild coins of the rules' constant, and the guild the experience of
+// the next one. The day is the character's, so that leaving a guild, or dismissing and founding one again, does not
+// pay it twice.
 void Guilds::Attend(Player& player, PacketReader&) {
     GuildEntry* guild = GuildOf(player.character);
     GuildMemberEntry* member = guild ? guild->Member(player.character.pid) : nullptr;
@@ -435,6 +437,9 @@ void Guilds::Attend(Player& player, PacketReader&) {
         Get<Inventory>().Give(player, kGuildCoin, rules->Value(kAttendanceCoinsColumn));
     }
     TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_ATTENDANCE).Int32(member->pid).Int32(member->attendance));
+    const auto experience = Table<XML_GameData_Table>().FindConstant("gct_general_4");
+    if (experience && experience->Value(kAttendanceExpColumn) > 0)
+        GainExp(*guild, experience->Value(kAttendanceExpColumn));
 }
 
 // The donor pays; the guild gains funds and experience, and the donor's contribution grows.

@@ -3,6 +3,7 @@
 
 #include "data/tables/game_data_table.h"
 #include "net/protocol/etc_protocol.h"
+#include "sandbox/features/achievements.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/sandbox_fixture.h"
 
@@ -77,6 +78,31 @@ TEST_F(SandboxDungeons, AFailurePaysNoItemsAndExperienceStopsAtItsMost) {
     Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_EXP_PLAY_START).Byte(0));
     Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_EXP_PLAY_END).Byte(0).Byte(0).Int32(40).Int32(kills).Int32(kills * 999));
     EXPECT_EQ(hero.character.exp, exp.max_exp);
+}
+
+// Of the runs that the client plays by itself, only the experience run's report counts its kills. They go to the event
+// mission of any monster, the server's own count, up to its goal; a gold run's kills are never told.
+TEST_F(SandboxDungeons, TheKillsOfAnExperienceRunCountForTheEventMissionOfAnyMonster) {
+    constexpr int kSnowball = 901;  // ten kills of any monster
+    const auto run = [&](ETC_PROTOCOL start, const Packet& report) {
+        Handle(Packet(C2G_ETC).Byte(start).Byte(0));
+        Handle(report);
+    };
+    const auto expRun = [&](int kills) {
+        run(ETCP_DUNGEON_EXP_PLAY_START,
+            Packet(C2G_ETC).Byte(ETCP_DUNGEON_EXP_PLAY_END).Byte(0).Byte(1).Int32(60).Int32(kills).Int32(0));
+    };
+    run(ETCP_DUNGEON_GOLD_PLAY_START,
+        Packet(C2G_ETC).Byte(ETCP_DUNGEON_GOLD_PLAY_END).Byte(0).Byte(1).Int32(60).Int32(0).Int32(0).Int32(0).Int32(0));
+    EXPECT_FALSE(AchievementOf(hero.character, kSnowball));
+
+    expRun(4);
+    ASSERT_TRUE(AchievementOf(hero.character, kSnowball));
+    EXPECT_EQ(AchievementOf(hero.character, kSnowball)->value, 4);
+    EXPECT_FALSE(AchievementOf(hero.character, kSnowball)->isComplete);
+    expRun(9);
+    EXPECT_EQ(AchievementOf(hero.character, kSnowball)->value, 10);
+    EXPECT_TRUE(AchievementOf(hero.character, kSnowball)->isComplete);
 }
 
 // The top floor does not open another, and its clear pays only the first time.

@@ -331,7 +331,8 @@ TEST_F(GuildScenario, DonationsRaiseTheGuildsLevelAndItsPlaces) {
     }));
 }
 
-TEST_F(GuildScenario, AMemberAttendsOnceADayForGuildCoins) {
+// Attendance brings the member guild coins and the guild experience, once a day.
+TEST_F(GuildScenario, AMemberAttendsOnceADayForGuildCoinsAndTheGuildsExperience) {
     constexpr int kGuildCoin = 14008;
     Guilds().Found(ServerPlayer().character, std::string(kOurGuild));
     Guilds().Announce(ServerPlayer());
@@ -343,9 +344,11 @@ TEST_F(GuildScenario, AMemberAttendsOnceADayForGuildCoins) {
     AwaitToast(Text(20103, "10"));
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
     EXPECT_EQ(GuildManager::instance->PlayerGuildMemberData->Attendance, 1);
+    WaitUntil([] { return UIGuildMain::instance->maininfoGuildExpLabel->Text() == "(10 / 1000)"; }, "the experience");
     Tap("Btn_Attend");
     AwaitToast(Text(20102));
     EXPECT_EQ(sandbox::Inventory::Count(ServerPlayer().character, kGuildCoin), coins + 10);
+    EXPECT_EQ(Guilds().Find(kOurGuild)->exp, 10);
 
     // The day is the hero's: a guild dismissed and founded again the same day does not pay it twice.
     Server().Handle(ServerPlayer(), sandbox::Packet(C2G_GUILD).Byte(GP_DISMISS));

@@ -108,7 +108,8 @@ void ParticleEmitter::Collect(DrawList& list) {
     for (const ParticleQuad& quad : Quads(list.viewpoint.rotation)) {
         AddQuadIndices(indices, static_cast<uint32_t>(vertices.size()));
         for (size_t i = 0; i < quad.corners.size(); ++i) {
-            vertices.push_back({.position = quad.corners[i], .uv = quad.Uv(i), .color = quad.color.ToVec4()});
+            const Color color = quad.color.WithAlpha(quad.color.a * quad.cornerAlpha[i]);
+            vertices.push_back({.position = quad.corners[i], .uv = quad.Uv(i), .color = color.ToVec4()});
         }
     }
     mesh_.SetGeometry(std::move(vertices), std::move(indices));

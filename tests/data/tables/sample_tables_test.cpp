@@ -410,6 +410,32 @@ TEST_F(SampleReferences, EachPeriodHasMissionsEnoughForItsAllClearBonus) {
     }
 }
 
+// A hunting row stands at a step drawn among those within 8 levels of the player, and its walk goes to the step's map:
+// each step's target lives on that map, and the rows keep steps near every level of play to the cap, or a player of
+// that level is sent back to the first fields for all of them.
+TEST_F(SampleReferences, HuntingStepsAreFoughtOnTheirMapsAndKeepUpWithThePlayer) {
+    constexpr int kReach = 8;
+    constexpr int kRowsNear = 2;
+    const auto& hunts = tables.Get<XML_Achievement_Table>()->huntQuest;
+    ASSERT_FALSE(hunts.empty());
+    for (const auto& row : hunts) {
+        for (const auto& step : row->Steps()) {
+            const auto target = tables.Get<XML_Npc_Table>()->Find(step.need_index);
+            ASSERT_TRUE(target) << "hunt " << row->index << " step " << step.step;
+            EXPECT_EQ(target->map_id, step.map) << "hunt " << row->index << " step " << step.step;
+        }
+    }
+    const int cap = tables.Get<XML_GameData_Table>()->Levels().back().level;
+    for (int level = 1; level <= cap; ++level) {
+        const auto near = std::ranges::count_if(hunts, [&](const auto& row) {
+            return row->level_type != 0 && std::ranges::any_of(row->Steps(), [&](const auto& step) {
+                       return std::abs(step.level - level) <= kReach;
+                   });
+        });
+        EXPECT_GE(near, kRowsNear) << "at level " << level;
+    }
+}
+
 // The event missions are open to every player from the event's start, so none of them is a duel, which opens only at a
 // level of its own; and each tab of the craft screen, the event's included, has recipes to show.
 TEST_F(SampleReferences, EventsAskForWhatAnyPlayerCanDo) {

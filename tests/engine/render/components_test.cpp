@@ -122,6 +122,25 @@ TEST_F(RenderComponents, SimulatingIsRepeatablePausesAndLeavesTheGamesNumbersAlo
     EXPECT_EQ(Random().Bits(), untouched.Bits());
 }
 
+TEST_F(RenderComponents, AColumnFadesWhereItsWallTurnsEdgeOn) {
+    const Ref<ParticleEmitter> column =
+        Spawn(R"(<Particles burst="1" life="2" facing="Cylinder" fadeOut="0"/>)")->Get<ParticleEmitter>();
+    column->Simulate(0.5f);
+    const Vec3 view = kForward;
+    float edgeOn = 1;
+    float faceOn = 0;
+    for (const ParticleQuad& quad : column->Quads(kNoRotation)) {
+        for (size_t corner = 0; corner < quad.corners.size(); ++corner) {
+            const Vec3 outwards = Normalized(quad.corners[corner] * Vec3(1, 0, 1));
+            const float facing = std::abs(glm::dot(outwards, view));
+            if (facing < 0.25f) edgeOn = std::min(edgeOn, quad.cornerAlpha[corner]);
+            if (facing > 0.95f) faceOn = std::max(faceOn, quad.cornerAlpha[corner]);
+        }
+    }
+    EXPECT_LT(edgeOn, 0.25f);
+    EXPECT_GT(faceOn, 0.95f);
+}
+
 TEST_F(RenderComponents, TheRigCirclesItsTarget) {
     const Ref<Node> scene = Spawn(R"(<Node>
         <Node name="Player" position="5 0 5"><Node name="Head" position="0 2 0"/></Node>

@@ -30,14 +30,27 @@ std::pair<Vec3, Vec3> AxesOf(ParticleFacing facing, const Mat4& toWorld, Quat ca
     return {camera * kRight, camera * kUp};
 }
 
-void AddCylinder(std::vector<ParticleQuad>& quads, const Mat4& toWorld, Vec3 foot, Vec2 size, Color color) {
-    const Vec3 rise = Normalized(Vec3(toWorld[1])) * size.y;
-    const auto rim = [&](int side) {
-        const Vec3 outwards = FromYaw(360.0f * static_cast<float>(side) / kCylinderSides) * kForward;
-        return foot + Normalized(glm::mat3(toWorld) * outwards) * size.x / 2.0f;
+// The wall fades where it turns edge-on to the camera, so that the column has soft sides.
+void AddCylinder(std::vector<ParticleQuad>& quads, const Mat4& toWorld, Quat camera, Vec3 foot, Vec2 size,
+                 Color color) {
+    const Vec3 up = Normalized(Vec3(toWorld[1]));
+    const Vec3 rise = up * size.y;
+    const Vec3 view = camera * kForward;
+    const Vec3 level = view - up * glm::dot(view, up);
+    const bool isSeenFromAbove = Length(level) < 0.05f;
+    const auto outwards = [&](int side) {
+        return Normalized(glm::mat3(toWorld) *
+                          (FromYaw(360.0f * static_cast<float>(side) / kCylinderSides) * kForward));
+    };
+    const auto rim = [&](int side) { return foot + outwards(side) * size.x / 2.0f; };
+    const auto facing = [&](int side) {
+        return isSeenFromAbove ? 1.0f : std::abs(glm::dot(outwards(side), Normalized(level)));
     };
     for (int side = 0; side < kCylinderSides; ++side) {
-        quads.push_back({{rim(side), rim(side) + rise, rim(side + 1) + rise, rim(side + 1)}, color, 0.5f});
+        const float from = facing(side);
+        const float to = facing(side + 1);
+        quads.push_back(
+            {{rim(side), rim(side) + rise, rim(side + 1) + rise, rim(side + 1)}, color, 0.5f, {from, from, to, to}});
     }
 }
 
@@ -132,7 +145,7 @@ std::vector<ParticleQuad> ParticleCloud::Quads(const ParticleStyle& style, const
         const Vec2 size = Vec2(1, style.stretch) * particle.size * growth * ScaleOf(toWorld);
         const Vec3 center = space * Vec4(particle.position, 1);
         if (style.facing == ParticleFacing::Cylinder) {
-            AddCylinder(quads, toWorld, center, size, color);
+            AddCylinder(quads, toWorld, cameraRotation, center, size, color);
             continue;
         }
         const auto [right, top] = AxesOf(style.facing, toWorld, cameraRotation, space * Vec4(particle.velocity, 0));

@@ -17,6 +17,8 @@ struct ParticleQuad {
     Color color;
     // The texture is shown from this v up to 1.
     float bottomV = 0;
+    // Scales the colour's alpha at each corner.
+    std::array<float, 4> cornerAlpha = {1, 1, 1, 1};
 };
 
 class ParticleCloud {
