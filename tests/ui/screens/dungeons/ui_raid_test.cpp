@@ -12,6 +12,7 @@
 #include "ui/screens/dungeons/ui_raid.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/screens/social/ui_bottom_chat.h"
 #include "ui/shell/ui_popup_item_icon.h"
 
 namespace halcyra::test {
@@ -129,6 +130,13 @@ TEST_F(RaidScreens, TheMatchingButtonCountsAgainstItsRaid) {
     EXPECT_TRUE(Sees("1 / 3")) << "a raid without a row keeps the last size";
     Wait(0.31);
     EXPECT_EQ(Find("RaidSearch")->GetAllInTree<Label>().size(), 4u) << "two marks, the count and the title";
+    const Ref<UIBottomChat> chat = UIGame::instance->GetNode().GetInTree<UIBottomChat>(Node::Search::All);
+    ASSERT_TRUE(chat);
+    EXPECT_FALSE(Find("RaidSearch")
+                     ->Get<Widget>()
+                     ->WorldRect()
+                     .Overlaps(chat->GetNode().Find("Line")->Get<Widget>()->WorldRect()))
+        << "the strip leaves the chat's four lines free";
     button.CloseNonSend();
     EXPECT_FALSE(button.isSearching);
 }
