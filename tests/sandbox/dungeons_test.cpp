@@ -105,7 +105,8 @@ TEST_F(SandboxDungeons, TheKillsOfAnExperienceRunCountForTheEventMissionOfAnyMon
     EXPECT_TRUE(AchievementOf(hero.character, kSnowball)->isComplete);
 }
 
-// The top floor does not open another, and its clear pays only the first time.
+// The top floor's clear raises the floor reached past the top, so that the top floor counts as cleared, and it pays
+// only the first time.
 TEST_F(SandboxDungeons, ATowerFloorPaysItsClearItemOnlyTheFirstTime) {
     const auto& top = Rows().InfinityTowerFloors().back();
     const int before = Held(top.clear_item_index_1);
@@ -115,7 +116,7 @@ TEST_F(SandboxDungeons, ATowerFloorPaysItsClearItemOnlyTheFirstTime) {
         ReportTower(top.index);
     }
     EXPECT_EQ(Held(top.clear_item_index_1) - before, top.clear_item_num_1);
-    EXPECT_EQ(hero.character.standing.infinityTowerFloor, top.index);
+    EXPECT_EQ(hero.character.standing.infinityTowerFloor, top.index + 1);
 }
 
 }  // namespace
