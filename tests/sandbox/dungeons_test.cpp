@@ -105,8 +105,8 @@ TEST_F(SandboxDungeons, TheKillsOfAnExperienceRunCountForTheEventMissionOfAnyMon
     EXPECT_TRUE(AchievementOf(hero.character, kSnowball)->isComplete);
 }
 
-// The top floor's clear raises the floor reached past the top, so that the top floor counts as cleared, and it pays
-// only the first time.
+// The top floor's clear raises the floor reached past the top, so that the top floor counts as cleared and may be
+// swept, and it pays only the first time.
 TEST_F(SandboxDungeons, ATowerFloorPaysItsClearItemOnlyTheFirstTime) {
     const auto& top = Rows().InfinityTowerFloors().back();
     const int before = Held(top.clear_item_index_1);
@@ -117,6 +117,9 @@ TEST_F(SandboxDungeons, ATowerFloorPaysItsClearItemOnlyTheFirstTime) {
     }
     EXPECT_EQ(Held(top.clear_item_index_1) - before, top.clear_item_num_1);
     EXPECT_EQ(hero.character.standing.infinityTowerFloor, top.index + 1);
+    const int swept = Held(top.mopup_item_index_1);
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_INFINITY_TOWER_MOP_UP).Int32(top.index));
+    EXPECT_EQ(Held(top.mopup_item_index_1) - swept, top.mopup_item_num_1);
 }
 
 }  // namespace
