@@ -325,4 +325,12 @@ void Dungeons::OnCreate(Character& character) {
     character.standing.honorTowerFloor = 1;
 }
 
+void Dungeons::OnLoad(Player& player) {
+    Standing& standing = player.character.standing;
+    const std::string today = server.Now().ToString("yyyy-MM-dd");
+    if (standing.entriesDay == today) return;
+    standing.entries.fill(0);
+    standing.entriesDay = today;
+}
+
 }  // namespace halcyra::sandbox

@@ -3,7 +3,6 @@
 // takes the raid's rewards, the clear time enters the raid's ranking, and the raid closes.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,23 +12,50 @@ namespace halcyra::sandbox {
 
 struct GuildEntry;
 
+// One raid of one guild this week.
+struct GuildRaidOpening {
+    int gid = 0;
+    int raidIndex = 0;
+    int openCount = 0;
+    int64_t openedAt = 0;  // server seconds
+    int64_t expiry = 0;
+    int copy = 0;           // the zone's copy of the raid's map; 0 until opened
+    bool isSettled = true;  // cleared, or failed when its time ran out
+
+    static void Describe(Type<GuildRaidOpening>& type);
+};
+
+// A guild's best clear of a raid.
+struct GuildRaidClear {
+    int raidIndex = 0;
+    int gid = 0;
+    std::string name;
+    int seconds = 0;
+
+    static void Describe(Type<GuildRaidClear>& type);
+};
+
+// The diamonds that the openings of a raid have paid into its pool.
+struct GuildRaidPool {
+    int raidIndex = 0;
+    int diamonds = 0;
+
+    static void Describe(Type<GuildRaidPool>& type);
+};
+
+// What the server keeps of the guild raids between launches, so that an open raid stays open and paid for.
+struct GuildRaidBook {
+    std::vector<GuildRaidOpening> openings;
+    std::vector<GuildRaidClear> clears;  // fastest first within each raid
+    std::vector<GuildRaidPool> pools;
+    int64_t week = 0;  // the Sunday that began the week of the openings, as the wire counts time; 0 before the first
+
+    static void Describe(Type<GuildRaidBook>& type);
+};
+
 class GuildRaids final : public Feature {
 public:
-    // One raid of one guild this week.
-    struct Opening {
-        int raidIndex = 0;
-        int openCount = 0;
-        int64_t openedAt = 0;  // server seconds
-        int64_t expiry = 0;
-        int copy = 0;           // the zone's copy of the raid's map; 0 until opened
-        bool isSettled = true;  // cleared, or failed when its time ran out
-    };
-
-    struct Clear {
-        int gid = 0;
-        std::string name;
-        int seconds = 0;
-    };
+    using Opening = GuildRaidOpening;
 
     explicit GuildRaids(GameServer& gameServer);
 
@@ -41,23 +67,20 @@ public:
 
     // Null when the guild has not opened that raid this week.
     const Opening* Find(int gid, int raidIndex) const;
-    // Fastest first, one entry for each guild.
-    const std::vector<Clear>& Ranking(int raidIndex) { return rankings_[raidIndex]; }
-    // The diamonds that the openings of a raid have paid into its pool.
-    std::map<int, int> pools;
+    // The diamonds in a raid's pool.
+    int& Pool(int raidIndex);
 
 private:
     void Open(Player& player, PacketReader& request);
     void Enter(Player& player, PacketReader& request);
     void SendRanking(Player& player, PacketReader& request);
 
+    GuildRaidBook& Book() const;
+    // Fastest first, one entry for each guild.
+    std::vector<GuildRaidClear> Ranking(int raidIndex) const;
     void Tell(const GuildEntry& guild, const Opening& opening) const;
     bool IsOpen(const Opening& opening) const;
     void StartWeekIfNew();
-
-    std::map<int, std::vector<Opening>> openings_;  // by guild id
-    std::map<int, std::vector<Clear>> rankings_;    // by raid
-    DateTime week_;                                 // the Sunday that began the week of the openings
 };
 
 }  // namespace halcyra::sandbox

@@ -10,6 +10,7 @@
 #include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/spawn_tables.h"
+#include "net/protocol/dungeon_codes.h"
 #include "net/protocol/etc_protocol.h"
 #include "net/protocol/item_codes.h"
 #include "sandbox/feature.h"
@@ -53,6 +54,7 @@ bool Raid::Start(const std::vector<Player*>& party, int raidIndex) {
     isMatched_ = false;
     zone_ = Zone{raid->map_index, 0};
     for (size_t i = 0; i < party_.size(); ++i) {
+        TakeEntry(*party_[i]);
         Get<Teleports>().Send(*party_[i], zone_, kEntrance + Aside(i));
         party_[i]->Send(Packet(G2C_ETC).Byte(ETCP_DUNGEON_RAID_DUNGEON_START).Byte(raidIndex));
     }
@@ -132,10 +134,30 @@ void Raid::PayRewards(Player& member) {
     }
 }
 
+bool Raid::MayEnter(const Player& player) const {
+    return player.character.standing.entries[Standing::Raid] < server.Constant("gct_raid_dungeon") ||
+           Inventory::Count(player.character, kTicket) > 0;
+}
+
+void Raid::TakeEntry(Player& member) {
+    int& used = member.character.standing.entries[Standing::Raid];
+    if (used < server.Constant("gct_raid_dungeon")) {
+        ++used;
+        member.Send(
+            Packet(G2C_ETC).Byte(ETCP_UPDATE_DUNGEON_ENTRANCE_TIMES).Int32(member.oid).Byte(DT_RAID).Byte(used));
+    } else if (!Get<Inventory>().Take(member, kTicket, 1) && !member.IsScripted()) {
+        LogWarning("sandbox: {} enters a raid with neither a free entry nor a ticket", member.character.name);
+    }
+}
+
 void Raid::EnterQueue(Player& player, PacketReader& request) {
     const int raidIndex = request.ReadByte();
     const auto& raids = Table<XML_GameData_Table>().RaidDungeons();
     if (std::ranges::find(raids, raidIndex, &XML_GameData_raid_dungeonData::index) == raids.end()) return;
+    if (!MayEnter(player)) {
+        LogWarning("sandbox: {} has neither a free raid entry nor a ticket", player.character.name);
+        return;
+    }
     queue_ = {&player};
     standIns_.clear();
     queuedRaid_ = raidIndex;

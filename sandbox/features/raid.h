@@ -6,6 +6,7 @@
 // cleared, and the leader's word for the step after the last is taken as his client's last one. A raid that is not
 // cleared within its time limit, counted from the player's arrival in the hall as his clock counts it, has failed.
 // The mates the queue matched leave the party as the player leaves the raid, and the stand-ins leave the world.
+// Each member's entry takes one of the free entries of the game data, and once they are used up a raid ticket.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     // The first of the party leads. False without such a raid or its trigger.
     bool Start(const std::vector<Player*>& party, int raidIndex);
+    // The raid ticket that an entry takes once the free entries are used up.
+    static constexpr int kTicket = 13073;
     int Step() const { return step_; }
     // A scripted player joins the running queue; everyone queued hears the new count.
     void JoinQueue(Player& mate);
@@ -55,6 +58,9 @@ private:
     void ClearIfDone();
     void FailIfOutOfTime();
     void PayRewards(Player& member);
+    bool MayEnter(const Player& player) const;
+    // A free entry, or else a ticket; the player's client hears the count of entries used.
+    void TakeEntry(Player& member);
     void TakeInStandIn();
     void KeepUp();
     void Disband();

@@ -49,6 +49,26 @@ TEST_F(SandboxDungeons, AReportPaysTheRunEnteredOnce) {
     EXPECT_EQ(game.Get<Dungeons>().reports.size(), 3u) << "every report is kept";
 }
 
+// The entries of a day, the raid's free ones with them, count afresh at the first sign-in of the next day.
+TEST_F(SandboxDungeons, TheEntriesStartAfreshTheNextDay) {
+    game.SetNow(DateTime(2026, 3, 4, 23, 0, 0));
+    Player* player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+    const auto signInAgain = [&] {
+        game.Leave(*player);
+        player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+        return player->character.standing.entries;
+    };
+    game.Handle(*player, Packet(C2G_ETC).Byte(ETCP_DUNGEON_SHADOW_PLAY_START).Byte(0));
+    player->character.standing.entries[Standing::Raid] = 2;
+    EXPECT_EQ(signInAgain()[Standing::Shadow], 1) << "the same day";
+    EXPECT_EQ(player->character.standing.entries[Standing::Raid], 2);
+
+    game.SetNow(DateTime(2026, 3, 5, 0, 30, 0));
+    const auto entries = signInAgain();
+    EXPECT_EQ(entries[Standing::Shadow], 0);
+    EXPECT_EQ(entries[Standing::Raid], 0);
+}
+
 // A failed run pays the gold or experience that comes without a clear, and no items; the experience of many kills
 // stops at the level's most.
 TEST_F(SandboxDungeons, AFailurePaysNoItemsAndExperienceStopsAtItsMost) {

@@ -514,8 +514,10 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
     constexpr int kSpirit = UIGuardianTutorial::kTaughtGuardian;
     constexpr int kBookGuide = 3;
     Settings::instance->SetInt("용사_guardianSlot_0", kSpirit);
-    Enter(1, [](sandbox::Character& hero) {
+    Enter(2, [](sandbox::Character& hero) {
         sandbox::AddGuardian(hero, kSpirit);
+        // A golem, of a higher grade and held too, comes before the spirit in the list.
+        sandbox::AddGuardian(hero, kGolem);
         hero.items.push_back({.uid = 9461, .index = kTicket, .count = 1, .slot = kFreeSlot});
         hero.items.push_back({.uid = 9462, .index = kPiece, .count = 10, .slot = kFreeSlot + 1});
     });
@@ -542,8 +544,16 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
     EXPECT_TRUE(Sees("ListGuide") && Sees("SlotGuide"));
     tapAside();
     EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
-    // The spirit, the only guardian held, is first in the list and selected as the book opens; the step's button
-    // selects it again, and nothing else can be tapped under the shade.
+    // The step frames the spirit's cell, not the first one, and its button, which nothing else under the shade can
+    // take, selects the spirit.
+    const Ref<UIGuardianBookItem> first = Page().bookItemList[0];
+    ASSERT_TRUE(first && first->guardianData && first->guardianData->index == kGolem) << "the golem first";
+    const Ref<UIGuardianBookItem> spirit = Page().GetGuardianItem(kSpirit);
+    ASSERT_TRUE(spirit);
+    const Rect cell = spirit->GetNode().Get<Widget>()->WorldRect();
+    const Rect frame = Find("PickGuardian")->Get<Widget>()->WorldRect();
+    EXPECT_NEAR(frame.Center().x, cell.Center().x, 1);
+    EXPECT_NEAR(frame.Center().y, cell.Center().y, 1);
     Tap("PickTaughtGuardian");
     ASSERT_TRUE(Page().selectItem && Page().selectItem->guardianData);
     EXPECT_EQ(Page().selectItem->guardianData->index, kSpirit);

@@ -8,6 +8,7 @@
 #include "sandbox/features/guild_raids.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/inventory.h"
+#include "support/core/paths.h"
 #include "support/enter_world.h"
 #include "support/game_test.h"
 #include "ui/screens/guild/ui_guild_main.h"
@@ -28,24 +29,26 @@ constexpr int kRaidMap = 202;
 constexpr int kBoss = 511;
 constexpr int kTown = 1;
 
+void OpenRaidPage(Driver& game) {
+    game.Tap("Btn_Menu");
+    game.Tap("길드");
+    game.WaitUntil([] { return UIGuildMain::instance && UIGuildMain::instance->infoPage->ActiveSelf(); },
+                   "the guild's info page");
+    game.Tap("Btn_Raid");
+    game.WaitUntil([] { return UIGuildMain::instance->guildRaidRoot->GetNode().Active(); }, "the raid page");
+}
+
+Ref<UIGuildRaidIcon> Icon(int raid) {
+    return UIGuildMain::instance->guildRaidRoot->guildRaidIcons.Find(&UIGuildRaidIcon::raidindex, raid);
+}
+
 class GuildRaidScenario : public GameTest {
 protected:
     void SetUp() override { EnterWorld({.level = 30}); }
 
     sandbox::Guilds& Guilds() { return Server().Get<sandbox::Guilds>(); }
 
-    void OpenRaidPage() {
-        Tap("Btn_Menu");
-        Tap("길드");
-        WaitUntil([] { return UIGuildMain::instance && UIGuildMain::instance->infoPage->ActiveSelf(); },
-                  "the guild's info page");
-        Tap("Btn_Raid");
-        WaitUntil([] { return UIGuildMain::instance->guildRaidRoot->GetNode().Active(); }, "the raid page");
-    }
-
-    static Ref<UIGuildRaidIcon> Icon(int raid) {
-        return UIGuildMain::instance->guildRaidRoot->guildRaidIcons.Find(&UIGuildRaidIcon::raidindex, raid);
-    }
+    void OpenRaidPage() { test::OpenRaidPage(*this); }
 
     static bool HasGuildLine(std::string_view text) {
         for (const auto& line : ChatManager::instance->chatList()) {
@@ -67,7 +70,7 @@ TEST_F(GuildRaidScenario, TheMasterOpensARaidEntersItBeatsItsBossAndReadsTheResu
     guild.redDiamond = 120;
     Guilds().Announce(ServerPlayer());
     // Other guilds' openings have filled the pool already.
-    Server().Get<sandbox::GuildRaids>().pools[kRaid] = 12'345;
+    Server().Get<sandbox::GuildRaids>().Pool(kRaid) = 12'345;
     OpenRaidPage();
     EXPECT_EQ(Icon(kRaid)->EnterCountLabel->Text(), "개방 (3/3)");
     EXPECT_TRUE(Icon(2)->lockObj->ActiveSelf()) << "the second raid waits for a guild of level 2";
@@ -176,6 +179,41 @@ TEST_F(GuildRaidScenario, ANewWeekGivesTheOpeningsBack) {
     Step(2);
     EXPECT_EQ(LocalPlayer()->guild_raidDataList.front()->openCount, 0);
     EXPECT_EQ(Icon(kRaid)->EnterCountLabel->Text(), "개방 (3/3)") << "three openings again";
+}
+
+// The server keeps an open raid across launches: the master who comes back finds it running, with the way in, and
+// is not asked to pay for it again.
+TEST(GuildRaidRelaunch, AnOpenRaidIsStillOpenAfterARelaunch) {
+    const TempDir data;
+    const Hero hero{.level = 30};
+    const auto diamonds = [](Driver& game) {
+        return game.Servers().game.Get<sandbox::Guilds>().Find(kOurGuild)->redDiamond;
+    };
+    {
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        EnterWorld(game, hero);
+        sandbox::Guilds& guilds = game.Servers().game.Get<sandbox::Guilds>();
+        sandbox::Player& player = *game.Servers().game.sessions.ClientPlayer();
+        guilds.Found(player.character, std::string(kOurGuild)).redDiamond = 120;
+        guilds.Announce(player);
+        OpenRaidPage(game);
+        game.Tap("Raid1");
+        game.Tap("Btn_Open");
+        game.WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
+        EXPECT_EQ(diamonds(game), 70);
+    }
+
+    Driver game({.dataDir = data.Path(), .skipPatch = true});
+    EnterWorld(game, hero);
+    game.WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid, told at sign-in");
+    EXPECT_EQ(LocalPlayer()->guild_raidDataList.front()->openCount, 1);
+    OpenRaidPage(game);
+    EXPECT_TRUE(Icon(kRaid)->EnterTimeLabel->GetNode().Active()) << "the card counts the raid's time down";
+    EXPECT_FALSE(Icon(kRaid)->EnterCountLabel->GetNode().Active());
+    game.Tap("Raid1");
+    game.WaitFor("길드레이드 입장");
+    EXPECT_FALSE(game.Sees("길드레이드 개방"));
+    EXPECT_EQ(diamonds(game), 70);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/shell/ui_popup_item_icon.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
@@ -167,6 +168,27 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     Tap("RaidResultOk");
     WaitUntil([&] { return ServerPlayer().zone.map != 201; }, "the way out", 10);
     WaitUntilInWorld(*this);
+}
+
+// Each entry takes one of the free entries, and with none left a raid ticket; the client hears the count, so
+// that the raid page shows the ticket once the free entries are used up.
+TEST_F(RaidScenario, AnEntryTakesAFreeEntryOrElseATicket) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    sandbox::Player& member = Server().AddScriptedPlayer("동료");
+    Server().Get<sandbox::Party>().Invite(ServerPlayer(), member);
+    WaitUntil([] { return LocalPlayer()->List_PartyMembers.size() == 2; }, "the party", 5);
+    ServerPlayer().character.standing.entries[sandbox::Standing::Raid] = 1;
+    member.character.standing.entries[sandbox::Standing::Raid] = 2;
+    Server().Get<sandbox::Inventory>().Give(member, sandbox::Raid::kTicket, 2);
+    LocalPlayer()->PLAY_RAID_INDEX = kRaid;
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    ASSERT_TRUE(Server().Get<sandbox::Raid>().Start({&ServerPlayer(), &member}, kRaid));
+    WaitUntil([] { return RaidDungeon::instance && RaidDungeon::instance->currentStep(); }, "the raid", 30);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(MyCharacter::Status()->raid_dungeon_entrance_times.Get(), 2);
+    EXPECT_EQ(MyCharacter::Status()->raid_dungeon_entrance_times.Remaining(), 0);
+    EXPECT_EQ(member.character.standing.entries[sandbox::Standing::Raid], 2) << "the free entries were used up";
+    EXPECT_EQ(sandbox::Inventory::Count(member.character, sandbox::Raid::kTicket), 1);
 }
 
 // The hall's clock runs from the player's arrival; when it runs out before the clear, the raid has failed: the result

@@ -152,6 +152,51 @@ TEST_F(TutorialTest, AStepWithoutAControlHasTheSpeechAtTheBottomOrTheTop) {
     EXPECT_EQ(places[2], places[0]);
 }
 
+// A step without a control slides its box along its band to where it and the portrait hide least of the screen below,
+// and stays put where no place hides less; it never leaves its band or the screen.
+TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-20, -300}, {420, -180}};
+    const Rect portrait{{425, -260}, {555, -130}};
+    const Rect buttons{{100, -330}, {620, -150}};
+    // A chat line at the band's far end, which the box keeps off too: it goes no further than the gap between.
+    const Rect chat{{-626, -320}, {-560, -290}};
+    struct Case {
+        const char* name;
+        std::vector<Rect> content;
+        std::vector<Rect> lines;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nothing below", {}, {}, false},
+        {"buttons under it, open ground aside", {buttons, buttons}, {}, true},
+        {"buttons under it and a chat line where it would go", {buttons, buttons}, {chat}, true},
+        {"the same all along the band", {{{-626, -346}, {626, 282}}}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const Vec2 move = BandMove({.bubble = bubble,
+                                    .portrait = portrait,
+                                    .area = screen,
+                                    .gap = 22,
+                                    .content = c.content,
+                                    .lines = c.lines,
+                                    .frameInset = 12});
+        EXPECT_EQ(move.y, 0) << c.name << ": along its band";
+        EXPECT_EQ(move.x != 0, c.moves) << c.name;
+        const Rect box{bubble.min + move, bubble.max + move};
+        const Rect guide{portrait.min + move, portrait.max + move};
+        EXPECT_EQ(screen.Intersection(box.Union(guide)), box.Union(guide)) << c.name << ": on the screen";
+        // The content is given grown by the box's edge, which the portrait, drawn to its own edge, lacks.
+        const Rect drawnGuide = guide.Inset({12, 12, 12, 12});
+        for (const Rect& thing : c.content) {
+            if (thing == buttons) {
+                EXPECT_FALSE(box.Overlaps(thing) || drawnGuide.Overlaps(thing)) << c.name << ": off the buttons";
+            }
+        }
+        for (const Rect& line : c.lines) EXPECT_FALSE(box.Overlaps(line) || drawnGuide.Overlaps(line)) << c.name;
+    }
+}
+
 // The rule that stands the box beside its control, on a screen of 1280 by 720 with the box of 440 by 120 and the
 // portrait of 130 on its right.
 TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
@@ -517,6 +562,36 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     for (const Vec2 mark : overMap) {
         EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
         EXPECT_FALSE(covers(nameBar, mark)) << mark.x << "," << mark.y << ": the row keeps off the bar";
+    }
+}
+
+// A way that comes at a long row from off its end meets the grown frame in a corner's square, beyond the row: the
+// last mark stands beside the row instead, level with it, on the side that the way reaches or, at the corner, faces.
+TEST(PointerMarks, TheLastStandsLevelWithTheControlNotOffItsCorner) {
+    const float spacing = 26;
+    const float clearance = 20;
+    const float reach = 9;
+    const Rect row{{0, 0}, {420, 84}};
+    struct Case {
+        const char* name;
+        Vec2 tip;
+        int side;  // 0: left or right of the row, 1: above or below it
+    };
+    const Case cases[] = {
+        {"from the right, just below the row", {900, -100}, 0},
+        {"from the left, just above the row", {-400, 160}, 0},
+        {"from below, under its end", {500, -400}, 1},
+        {"from straight below", {210, -400}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec2> marks = PointerMarks(c.tip, row, spacing, clearance, 120, {.reach = reach});
+        ASSERT_FALSE(marks.empty()) << c.name;
+        const Vec2 last = marks.back();
+        const int along = 1 - c.side;
+        EXPECT_GE(last[along], row.min[along] + reach - 0.01f) << c.name << ": level with the row";
+        EXPECT_LE(last[along], row.max[along] - reach + 0.01f) << c.name << ": level with the row";
+        const float away = std::min(std::abs(last[c.side] - row.min[c.side]), std::abs(last[c.side] - row.max[c.side]));
+        EXPECT_NEAR(away, clearance, 0.01f) << c.name << ": on the frame";
     }
 }
 
@@ -888,6 +963,34 @@ TEST_F(TutorialTest, TheTextAndTheTapMarkStandInsideTheBoxApart) {
             EXPECT_LT(mark.Center().y, frame.Center().y) << c.name;
         }
         page->NextCall();
+    }
+}
+
+// Every line of a guide's text, as the table breaks it, fits the bubble whole: the bubble never breaks one again,
+// inside a phrase or before a last word that would stand alone.
+TEST_F(TutorialTest, TheGuidesLinesFitTheBubbleAsTheTableBreaksThem) {
+    std::vector<int> texts;
+    for (const char* guide :
+         {"UISkillTutorial", "UIPassiveSkillTutorial", "UIGuardianTutorial", "UIItemLevelUpTutorial",
+          "UIItemEnchantTutorial", "UIItemGradeupTutorial", "UIItemComposeTutorial", "UIItemOptionChanageTutorial",
+          "UICraftTutorial", "UITrainingTutorial", "UIChallengeTutorial", "UIBattleTutorial", "UIQuestHuntTutorial",
+          "UIItemInheritanceTutorial", "UIRuneTutorial"}) {
+        const Ref<Node> tutorial =
+            Spawn(fmt::format(R"(<Include path="UI/IngameTutorial/{}"/>)", guide), menu->goMenuRoot);
+        for (const IngameTutorialObj& step : tutorial->Get<UITutorialBase>()->tutorialObjs) {
+            if (step.systemStrIndex != 0) texts.push_back(step.systemStrIndex);
+        }
+        tutorial->DestroyNow();
+    }
+    ASSERT_GT(texts.size(), 50u);
+    const Ref<UITutorialBase> page = Open();
+    Label& label = *page->textBox->textLabel;
+    for (const int text : texts) {
+        for (const bool isRight : {true, false}) {
+            ASSERT_TRUE(page->textBox->SetText(text, isRight)) << text;
+            const auto lines = std::ranges::count(label.Text(), '\n') + 1;
+            EXPECT_EQ(label.LineCount(), lines) << text << ": " << label.Text();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/screens/guardians/ui_guardian_tutorial.h"
 
+#include "engine/ui/widget.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/shell/ui_game_menu.h"
 
@@ -12,6 +13,7 @@ void UIGuardianTutorial::Describe(Type<UIGuardianTutorial>& type) {
     type.Method("ClickGuardinBookItem", &UIGuardianTutorial::ClickGuardinBookItem);
     type.Method("ClickSummon", &UIGuardianTutorial::ClickSummon);
     type.Method("ClickUp", &UIGuardianTutorial::ClickUp);
+    type.Method("FrameTaughtGuardian", &UIGuardianTutorial::FrameTaughtGuardian);
     type.Method("ShowGuide", &UIGuardianTutorial::ShowGuide);
     type.Method("HideGuides", &UIGuardianTutorial::HideGuides);
     type.Field("guideEffects", &UIGuardianTutorial::guideEffects);
@@ -43,6 +45,18 @@ void UIGuardianTutorial::ClickUp() {
     if (textBox) textBox->Off();
     HideCurrentStep();
     NextCall();
+}
+
+// Without the cell the frame keeps its place in the template, and the step's button still ends the step.
+void UIGuardianTutorial::FrameTaughtGuardian(Ref<Node> step) {
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    const Ref<UIGuardianBookItem> cell = page ? page->GetGuardianItem(kTaughtGuardian) : nullptr;
+    const Ref<Widget> frame = step ? step->Get<Widget>() : nullptr;
+    const Ref<Widget> shown = cell ? cell->GetNode().Get<Widget>() : nullptr;
+    if (!frame || !shown) return;
+    const Vec2 by = shown->WorldRect().Center() - frame->WorldRect().Center();
+    step->SetPosition(step->Position() + Vec3(by, 0));
+    PlaceHighlight();
 }
 
 void UIGuardianTutorial::ShowGuide(int index) {

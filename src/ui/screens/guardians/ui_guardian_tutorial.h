@@ -19,6 +19,9 @@ public:
     void ClickGuardinBookItem();
     void ClickSummon();
     void ClickUp();
+    // The picking step's hook: its frame and its button move onto the cell of the taught guardian, wherever the list
+    // has put it, so that the card framed is the card picked.
+    void FrameTaughtGuardian(Ref<Node> step);
 
     // The steps that frame parts of the book name these as they begin: none at first, the card list, then the
     // guardian list with the slots, then none again.

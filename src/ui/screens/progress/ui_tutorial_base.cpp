@@ -132,6 +132,8 @@ constexpr int kFurtherOut = 3;
 constexpr float kFirstSettle = 1;
 constexpr float kLastSettle = 1.0f / 16;
 constexpr int kMostSettles = 32;
+// A box with no control to stand beside tries this many places along its band on either side of where it stands.
+constexpr int kBandSteps = 16;
 // A place from which the tail cannot turn to the control weighs as much as covering this much of the control.
 constexpr float kUnreachable = 1e6f;
 // Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
@@ -360,12 +362,17 @@ void UITutorialTextBox::PointAt(Ref<Node> subject) {
 void UITutorialTextBox::LateUpdate() {
     const Widget* subject = subject_ && subject_->Active() ? subject_->Get<Widget>().Get() : nullptr;
     const bool isShown = GetNode().ActiveSelf() && subject && !subject->WorldRect().Empty();
+    const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     if (!isShown) {
         if (tail) tail->GetNode().SetActive(false);
         HidePointer();
+        // A step without a control finds its place along its band, while the screen below opens and lays out.
+        if (GetNode().ActiveSelf() && !subject_ && placingFrames_ > 0) {
+            --placingFrames_;
+            StandBeside(std::nullopt, unit);
+        }
         return;
     }
-    const float unit = Bg->WorldRect().Size().x / std::max(Bg->Size().x, 1.0f);
     const Rect target = subject->WorldRect();
     if (placingFrames_ > 0) {
         --placingFrames_;
@@ -381,7 +388,7 @@ Rect UITutorialTextBox::Frame(float unit) const {
     return Bg->WorldRect().Inset({inset, inset, inset, inset});
 }
 
-void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
+void UITutorialTextBox::StandBeside(std::optional<Rect> target, float unit) {
     const Ref<Node> place = GetNode().Parent();
     const Ref<Node> screen = place ? place->Parent() : nullptr;
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
@@ -391,21 +398,22 @@ void UITutorialTextBox::StandBeside(const Rect& target, float unit) {
         {.left = margin, .top = std::max(margin, kTitleBar * unit), .right = margin, .bottom = margin});
     const Rect bubble = Frame(unit);
     Below below = ContentBelow(area);
-    const Vec2 move = SpeechMove({.subject = target,
-                                  .bubble = bubble,
-                                  .portrait = npcIcon->WorldRect(),
-                                  .portraitOnRight = isRight_,
-                                  .area = area,
-                                  .gap = kTailRoom * unit,
-                                  .cornerRoom = kCornerRoom * unit,
-                                  .content = std::move(below.content),
-                                  .lines = std::move(below.lines),
-                                  .texts = std::move(below.texts),
-                                  .textRoom = kContentRoom * unit,
-                                  .frameInset = kFrameInset * unit,
-                                  .parts = PartsOfSubject(),
-                                  .panels = std::move(below.panels),
-                                  .margin = margin});
+    const SpeechFit fit{.subject = target.value_or(Rect{}),
+                        .bubble = bubble,
+                        .portrait = npcIcon->WorldRect(),
+                        .portraitOnRight = isRight_,
+                        .area = area,
+                        .gap = kTailRoom * unit,
+                        .cornerRoom = kCornerRoom * unit,
+                        .content = std::move(below.content),
+                        .lines = std::move(below.lines),
+                        .texts = std::move(below.texts),
+                        .textRoom = kContentRoom * unit,
+                        .frameInset = kFrameInset * unit,
+                        .parts = target ? PartsOfSubject() : std::vector<Rect>{},
+                        .panels = std::move(below.panels),
+                        .margin = margin};
+    const Vec2 move = target ? SpeechMove(fit) : BandMove(fit);
     if (glm::length(move) < 0.01f * unit) return;
     place->SetPosition(place->Position() + Vec3(move, 0));
 }
@@ -752,6 +760,40 @@ Pointing PointingOf(const SpeechFit& fit, const Rect& box) {
     return pointing;
 }
 
+// What the box and the portrait hide of the screens' content where they stand, as a weight: the content covered, the
+// lines of text cut or hidden, and how far they stand inside the room they keep off the texts.
+float HiddenWeight(const SpeechFit& fit, const Rect& box, const Rect& guide, bool isFilled) {
+    const auto covered = [](const Rect& rect, const Rect& other) { return Area(rect.Intersection(other)); };
+    // A line of text cut by the box's or the portrait's edge shows a piece of itself, which reads worse than one hidden
+    // whole: covering any of it weighs as covering all of it, and a piece left showing, however thin, twice as much
+    // again. What is left showing is found on the letters themselves, against the box's sprite and the portrait as they
+    // are drawn, since a strip of letters along their edge reads as cut as plainly as half a line.
+    const float inset = fit.frameInset;
+    const auto cut = [&](const Rect& drawnGuide, const Rect& line) {
+        const float whole = Area(line);
+        if (covered(box, line) + covered(drawnGuide, line) <= 0) return 0.0f;
+        const Rect letters = line.Inset({inset, inset, inset, inset});
+        const Rect sprite = box.Inset({-inset, -inset, -inset, -inset});
+        const Rect drawn = drawnGuide.Inset({-inset, -inset, -inset, -inset});
+        const bool isHidden = IsInside(letters, sprite) || IsInside(letters, drawn);
+        const float least = isFilled ? kShortestLine * line.Size().y * line.Size().y : 0.0f;
+        return (isHidden ? whole : 3 * whole) + std::max(least - whole, 0.0f);
+    };
+    // The content is given grown by as much as the box's sprite reaches beyond its frame; the portrait, drawn to its
+    // edge, meets it that much further in.
+    const Rect drawnGuide = guide.Inset({inset, inset, inset, inset});
+    float content = 0;
+    for (const Rect& shown : fit.content) content += covered(box, shown) + covered(drawnGuide, shown);
+    for (const Rect& line : fit.lines) content += kLineWeight * cut(drawnGuide, line);
+    for (const Rect& text : fit.texts) {
+        for (const Rect& part : {box, drawnGuide}) {
+            const float depth = std::clamp(fit.textRoom - Apart(part, text), 0.0f, fit.textRoom);
+            content += kTextRoomWeight * depth * depth;
+        }
+    }
+    return content;
+}
+
 }  // namespace
 
 Vec2 SpeechMove(const SpeechFit& fit) {
@@ -801,38 +843,12 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const float inside = covered(moved, panel);
         return std::min({inside, Area(moved) - inside, sliver});
     };
-    // A line of text cut by the box's or the portrait's edge shows a piece of itself, which reads worse than one hidden
-    // whole: covering any of it weighs as covering all of it, and a piece left showing, however thin, twice as much
-    // again. What is left showing is found on the letters themselves, against the box's sprite and the portrait as they
-    // are drawn, since a strip of letters along their edge reads as cut as plainly as half a line.
-    const float inset = fit.frameInset;
-    const auto cut = [&](const Rect& box, const Rect& guide, const Rect& line) {
-        const float whole = Area(line);
-        if (covered(box, line) + covered(guide, line) <= 0) return 0.0f;
-        const Rect letters = line.Inset({inset, inset, inset, inset});
-        const Rect sprite = box.Inset({-inset, -inset, -inset, -inset});
-        const Rect drawn = guide.Inset({-inset, -inset, -inset, -inset});
-        const bool isHidden = IsInside(letters, sprite) || IsInside(letters, drawn);
-        const float least = isFilled ? kShortestLine * line.Size().y * line.Size().y : 0.0f;
-        return (isHidden ? whole : 3 * whole) + std::max(least - whole, 0.0f);
-    };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
     float controlWeight = kControlWeight;
     const auto cost = [&](Vec2 move, Vec2 wish) {
         const Rect box = Moved(fit.bubble, move);
         const Rect guide = Moved(fit.portrait, move);
-        // The content is given grown by as much as the box's sprite reaches beyond its frame; the portrait, drawn to
-        // its edge, meets it that much further in.
-        const Rect drawnGuide = guide.Inset({inset, inset, inset, inset});
-        float content = 0;
-        for (const Rect& shown : fit.content) content += covered(box, shown) + covered(drawnGuide, shown);
-        for (const Rect& line : fit.lines) content += kLineWeight * cut(box, drawnGuide, line);
-        for (const Rect& text : fit.texts) {
-            for (const Rect& part : {box, drawnGuide}) {
-                const float depth = std::clamp(fit.textRoom - Apart(part, text), 0.0f, fit.textRoom);
-                content += kTextRoomWeight * depth * depth;
-            }
-        }
+        float content = HiddenWeight(fit, box, guide, isFilled);
         const Pointing pointing = PointingOf(fit, box);
         content += kControlWeight * pointing.ahead + kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
         float partsCovered = 0;
@@ -915,6 +931,51 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     return best;
 }
 
+Vec2 BandMove(const SpeechFit& fit) {
+    const Rect group = fit.bubble.Union(fit.portrait);
+    const auto cost = [&](Vec2 move) {
+        return HiddenWeight(fit, Moved(fit.bubble, move), Moved(fit.portrait, move), false) +
+               kDistanceWeight * std::abs(move.x);
+    };
+    Vec2 best = KeptInside(group, {0, 0}, fit.area);
+    float bestCost = cost(best);
+    const auto weigh = [&](Vec2 move) {
+        move = KeptInside(group, move, fit.area);
+        if (const float at = cost(move); at < bestCost) {
+            bestCost = at;
+            best = move;
+        }
+    };
+    const float across = fit.area.Size().x;
+    for (int step = -kBandSteps; step <= kBandSteps; ++step) {
+        weigh({across * static_cast<float>(step) / kBandSteps, 0});
+    }
+    // From the best of those places it settles in ever smaller steps, as beside a control.
+    for (float step = across / kBandSteps / 2; step >= kLastSettle * fit.gap; step /= 2) {
+        for (const float way : {1.0f, -1.0f}) weigh(best + Vec2{way * step, 0});
+    }
+    return best;
+}
+
+namespace {
+
+// Where the way meets the grown frame off a corner of the control, beyond its own span along the side it reaches, the
+// last mark would read as pointing past the corner, at whatever lies there: it moves along that side until it stands
+// level with the control, a mark's reach inside its end. The side is the one that the way reaches, or at a corner the
+// one that it faces most; the tip lies beyond that side, so the way to the new place still keeps off the control.
+Vec2 LevelWith(Vec2 meets, Vec2 towards, const Rect& control, const Rect& kept, float reach) {
+    constexpr float kOnTheSide = 0.01f;
+    const bool onUpright = std::abs(meets.x - kept.min.x) < kOnTheSide || std::abs(meets.x - kept.max.x) < kOnTheSide;
+    const bool onLevel = std::abs(meets.y - kept.min.y) < kOnTheSide || std::abs(meets.y - kept.max.y) < kOnTheSide;
+    const int along = onUpright && (!onLevel || std::abs(towards.x) >= std::abs(towards.y)) ? 1 : 0;
+    const float inset = std::min(reach, control.Size()[along] / 2);
+    if (meets[along] < control.min[along]) meets[along] = control.min[along] + inset;
+    if (meets[along] > control.max[along]) meets[along] = control.max[along] - inset;
+    return meets;
+}
+
+}  // namespace
+
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room) {
     const Vec2 towards = control.Center() - tip;
@@ -953,10 +1014,10 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         const bool nearLetters = std::ranges::any_of(texts, [&](const Rect& thing) { return thing.Overlaps(spaced); });
         return isFree(mark) && !nearLetters && !isOn(mark, buttons);
     };
-    // The last mark: where the way to the middle meets the grown frame, or else the nearest free place along that
-    // frame, tried in steps of a quarter of the mark's reach; of the free places, one off the icons and pictures too
-    // where there is one as near.
-    const Vec2 meets = tip + towards / length * enters;
+    // The last mark: where the way to the middle meets the grown frame, level with the control, or else the nearest
+    // free place along that frame, tried in steps of a quarter of the mark's reach; of the free places, one off the
+    // icons and pictures too where there is one as near.
+    const Vec2 meets = LevelWith(tip + towards / length * enters, towards, control, kept, room.reach);
     Vec2 last = meets;
     const Rect inner = kept.Inset({0.5f, 0.5f, 0.5f, 0.5f});
     std::vector<Rect> small;

@@ -36,8 +36,8 @@ struct IngameTutorialObj {
     int effectIndex = -1;    // 0 the selection mark, 1 the highlight; else none
     Vec2 size{0};            // of the highlight in layout units; zero keeps the effect's own
     bool isRight = true;
-    // A step without a control has its speech box at the top of the screen rather than at the bottom; a step with
-    // one has it beside that control (see SpeechMove).
+    // A step without a control has its speech box at the top of the screen rather than at the bottom, along which it
+    // slides to where it hides least (see BandMove); a step with one has it beside that control (see SpeechMove).
     bool isTop = false;
 
     // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
@@ -99,6 +99,11 @@ struct SpeechFit {
 // box covers as little of the control as it can.
 Vec2 SpeechMove(const SpeechFit& fit);
 
+// How far the box and its portrait move, for a step without a control, along the band at the bottom or the top of the
+// screen where the step has them: to the place along it, inside the area, where they hide least of what the screens
+// show, weighed as beside a control, the distance breaking ties; `subject`, `parts` and the panels play no part.
+Vec2 BandMove(const SpeechFit& fit);
+
 // What the pointer's marks keep off: the letters of the texts below the page and the names over heads with their
 // plates and bars (`kept`), which no mark lies on; the buttons as they show, which the last mark, as it must read as
 // standing at the control and at no other, keeps off, and the other marks as far as they can; and the icons and
@@ -115,7 +120,8 @@ struct PointerRoom {
 // A control that stands further from the tail's tip than `far` is shown the way by a row of marks from the tip to a
 // place beside it: the marks' middles, evenly spaced no further apart than `spacing` along the way, the last on the
 // control's frame grown by `clearance`, which keeps the marks off it. None for a nearer control. The last stands where
-// the way towards the control's middle meets that frame, or, where a mark there would lie on something it keeps off or
+// the way towards the control's middle meets that frame, moved along the side it reaches to stand level with the
+// control where it meets the frame off a corner, or, where a mark there would lie on something it keeps off or
 // outside the area, or on an icon, at the nearest place along the frame where it lies on none of them (a place on an
 // icon counting as further off, and one on a small icon or a bar, such as a name's, as much further as a few steps of
 // the row) and which the way reaches without crossing the control; where the frame has only such places, it may stand
@@ -152,7 +158,8 @@ private:
     // The subject may still move as the page lays out, so the box and its tail follow it each frame.
     void LateUpdate() override;
     void FitToText();
-    void StandBeside(const Rect& target, float unit);
+    // Beside the step's control, or along the box's band for a step without one.
+    void StandBeside(std::optional<Rect> target, float unit);
     // What the screens and the HUD below the page show inside the area, sorted as SpeechFit takes it.
     struct Below {
         std::vector<Rect> content;
@@ -234,6 +241,8 @@ protected:
     bool IsClosing() const { return isClosing_; }
     // What a step's button does before it asks for the next step.
     void HideCurrentStep();
+    // Puts the step's highlight over its control; a hook that moves the control calls it again.
+    void PlaceHighlight();
 
 private:
     void OnCreate() override;
@@ -243,7 +252,6 @@ private:
     Routine CheckRoutine();
     bool ShowFirstStep();
     bool BeginStep(const IngameTutorialObj& step);
-    void PlaceHighlight();
     void HideEffects();
     void SetBackground(IngameTutorialObj::Background background);
     void PlaceSpeech(const IngameTutorialObj& step);

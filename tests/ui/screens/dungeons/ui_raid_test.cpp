@@ -8,10 +8,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/screen_test.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_raid.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/screens/social/ui_bottom_chat.h"
 #include "ui/shell/ui_popup_item_icon.h"
 
 namespace halcyra::test {
@@ -129,6 +131,15 @@ TEST_F(RaidScreens, TheMatchingButtonCountsAgainstItsRaid) {
     EXPECT_TRUE(Sees("1 / 3")) << "a raid without a row keeps the last size";
     Wait(0.31);
     EXPECT_EQ(Find("RaidSearch")->GetAllInTree<Label>().size(), 4u) << "two marks, the count and the title";
+    const Ref<UIBottomChat> chat = UIGame::instance->GetNode().GetInTree<UIBottomChat>(Node::Search::All);
+    ASSERT_TRUE(chat);
+    const Rect strip = Find("RaidSearch")->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(strip.Overlaps(chat->GetNode().Find("Line")->Get<Widget>()->WorldRect()))
+        << "the strip leaves the chat's four lines free";
+    const Ref<UIIngameMsg> notices = UIGame::instance->GetNode().GetInTree<UIIngameMsg>(Node::Search::All);
+    ASSERT_TRUE(notices);
+    EXPECT_FALSE(strip.Overlaps(notices->GetNode().Find("Strip")->Get<Widget>()->WorldRect()))
+        << "and the notices' strip";
     button.CloseNonSend();
     EXPECT_FALSE(button.isSearching);
 }
