@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
 #include "modes/dungeons/wave_dungeon.h"
@@ -27,6 +28,7 @@
 #include "sandbox/net/packet.h"
 #include "support/game_test.h"
 #include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_entry.h"
@@ -287,6 +289,22 @@ TEST_F(DungeonScenario, TheHardEquipmentRunIsClearedAboveItsRecommendedPower) {
     AwaitDungeon();
     AwaitResult();
     EXPECT_TRUE(Dungeons().reports.back().cleared);
+}
+
+// The map's title announces the place over the countdown and has gone when the fight starts, so that it covers
+// neither the first monsters nor their plates, even where the loading page has held it back until the countdown.
+TEST_F(DungeonScenario, TheMapsTitleGoesWithTheCountdown) {
+    EnterWorld({.level = 30});
+    TapEnterOn(UI_TYPE::GOLDDUNGEON);
+    AwaitDungeon();
+    WaitUntil([] { return static_cast<bool>(UIDungeonCount::instance); }, "the countdown", 20);
+    Wait(1);
+    UIGame::instance->LoadMapLabel(nullptr);
+    const Node& title = UIGame::instance->mapLoadSpr->GetNode();
+    EXPECT_TRUE(title.Active());
+    WaitUntil([] { return !UIDungeonCount::instance; }, "the fight");
+    Step();
+    EXPECT_FALSE(title.Active());
 }
 
 TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {
