@@ -472,6 +472,27 @@ TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
     EXPECT_FALSE(Sees("ImmediatelyMoveBtn"));
 }
 
+// The move box belongs to the world map: when a death and a revival take the map away, the box goes with it, rather
+// than stay with a walk that has no map to go to.
+TEST_F(HudScenario, TheMoveBoxGoesWithTheWorldMap) {
+    EnterMeadow(30);
+    Tap("Btn_WorldMap");
+    Tap("Chapter1/3");
+    for (const Ref<UIAreaItem>& row : UIWorldMap::instance->npcList) {
+        if (row->areaName->Text().ends_with("초원의 폭군 키메라[-]")) Tap(row->GetNode().Find("Btn_Move"));
+    }
+    ASSERT_TRUE(Sees("걸어서 이동"));
+
+    Server().Get<sandbox::Combat>().Kill(ServerPlayer());
+    WaitFor("안전 지역에서 부활", 3);
+    Tap("안전 지역에서 부활");
+    WaitUntil([] { return !LocalObject()->isDead(); }, "the revival", 5);
+    Step(3);
+    EXPECT_FALSE(UIWorldMap::instance);
+    EXPECT_FALSE(Sees("걸어서 이동"));
+    EXPECT_FALSE(UIMessageBox_Chase::goUIPopWnd);
+}
+
 // The shadow-store and world-boss buttons lead from anywhere to the town, in tapping reach of the merchant and the
 // herald.
 TEST_F(HudScenario, TheShadowStoreAndWorldBossButtonsLeadToTheirTownsfolk) {

@@ -59,6 +59,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void SettingMap();
     void SetWorldmapChapter(int chapter);

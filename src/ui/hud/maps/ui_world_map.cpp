@@ -19,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "ui/hud/maps/map_points.h"
 #include "ui/hud/maps/ui_area_item.h"
+#include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/maps/ui_world_map_area.h"
 #include "ui/hud/maps/ui_world_map_dropitem_list_item.h"
 #include "ui/hud/maps/ui_world_map_map_buff_item.h"
@@ -119,6 +120,11 @@ void UIWorldMap::OnStart() {
     const auto current = maps ? maps->Find(mapID) : nullptr;
     if (current && current->map_sub_type == "mst_castle") return ClickMap(std::to_string(mapID));
     SettingMap();
+}
+
+// The move box walks to the map chosen here, so it cannot outlive the map, as when a death closes every window.
+void UIWorldMap::OnDestroy() {
+    if (const Ref<Node> box = UIMessageBox_Chase::goUIPopWnd) box->Destroy();
 }
 
 // --- Views ---
