@@ -8,6 +8,7 @@
 #include "sandbox/features/buffs.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/skill_areas.h"
+#include "sandbox/features/summons.h"
 
 namespace halcyra::sandbox {
 namespace {
@@ -52,6 +53,7 @@ public:
         : combat_(combat),
           server_(combat.server),
           caster_(caster),
+          striker_(StrikerOf(combat.server.world, caster)),
           skill_(skill),
           level_(LevelOf(caster, skill)),
           result_(SkillPacket(SP_EXECUTE, caster, skill)) {}
@@ -65,9 +67,10 @@ public:
             for (const auto& effect : effects->se_debuff) GiveBuff(effect, false);
             for (const auto& effect : effects->se_dot_by_my_damage_per) GiveBuff(effect, true);
             for (const auto& effect : effects->se_knock_back) KnockBack(effect);
+            for (const auto& effect : effects->se_summon_object) server_.Get<Summons>().Summon(caster_, effect);
         }
         server_.world.Broadcast(caster_, result_.Byte(SE_END));
-        for (Actor* victim : victims_) server_.Notify(&Feature::OnDeath, *victim, &caster_);
+        for (Actor* victim : victims_) server_.Notify(&Feature::OnDeath, *victim, &striker_);
     }
 
 private:
@@ -80,7 +83,8 @@ private:
         return TargetsOf(server_.world, caster_, skill_, effect);
     }
 
-    int Attack() const { return caster_.stats[skill_.attacktype == "magic" ? A_MAGIC_DMG : A_PHYSICAL_DMG]; }
+    // A summon strikes with its owner's might.
+    int Attack() const { return striker_.stats[skill_.attacktype == "magic" ? A_MAGIC_DMG : A_PHYSICAL_DMG]; }
 
     void Damage(const XML_Skill_Effect& effect) {
         const std::vector<Actor*> targets = Targets(effect);
@@ -99,7 +103,7 @@ private:
         constexpr float kCriticalFactor = 1.5f;
         constexpr float kPvpFactor = 0.4f;
         constexpr float kSpread = 0.1f;
-        const Stats& own = caster_.stats;
+        const Stats& own = striker_.stats;
         const Stats& other = target.stats;
         if (target.state & CGSF_INVINCIBILITY) return {.flags = DF_INBINCIBILITY};
         if (!combat_.isSteady && !server_.Chance(own[A_ACCURACY] - other[A_DODGE])) return {.flags = DF_DODGE};
@@ -107,7 +111,7 @@ private:
         Hit hit;
         const int defence = other[skill_.attacktype == "magic" ? A_MAGIC_AC : A_PHYSICAL_AC];
         float damage = PlainDamage(Attack(), defence, effect.damage);
-        if (caster_.AsPlayer() && target.AsPlayer()) damage *= kPvpFactor;
+        if (striker_.AsPlayer() && target.AsPlayer()) damage *= kPvpFactor;
         if (!combat_.isSteady) {
             damage *= server_.random.Float(1 - kSpread, 1 + kSpread);
             if (server_.Chance(own[A_CRITICAL_PROB] - other[A_CRITICAL_PROB_RESIST])) hit.flags = DF_CRITICAL;
@@ -120,7 +124,7 @@ private:
     // The new health and state go out before the result: a client that applies it at once must know them by then.
     void Wound(Actor& target, int damage) {
         server_.Get<Attributes>().SetHp(target, target.hp - damage, Attributes::Shown::WithTheHit);
-        if (target.AsNpc() && target.target == 0) target.target = caster_.oid;
+        if (target.AsNpc() && target.target == 0) target.target = striker_.oid;
         if (target.hp > 0) return;
         server_.world.SetState(target, target.state | CGSF_DEAD, caster_.oid);
         victims_.push_back(&target);
@@ -171,6 +175,7 @@ private:
     Combat& combat_;
     GameServer& server_;
     Actor& caster_;
+    Actor& striker_;
     const XML_Skill& skill_;
     int level_;
     Packet result_;

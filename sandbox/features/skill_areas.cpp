@@ -46,8 +46,12 @@ bool IsInside(const XML_Skill_Effect_Area& area, const Actor& caster, const Acto
 
 bool IsEnemy(Actor& caster, Actor& other) {
     if (&caster == &other || !caster.Meets(other) || other.IsDead()) return false;
-    if (const Npc* npc = other.AsNpc()) return caster.AsPlayer() && npc->row.hclass != "npc";
-    return caster.AsNpc() || caster.target == other.oid;
+    // A summon fights the monsters for its owner, and is nobody's to strike.
+    const Npc* summon = caster.AsNpc();
+    const bool isSummon = summon && summon->owner != 0;
+    if (const Npc* npc = other.AsNpc())
+        return (caster.AsPlayer() || isSummon) && npc->row.hclass != "npc" && npc->owner == 0;
+    return !isSummon && (caster.AsNpc() || caster.target == other.oid);
 }
 
 std::vector<Actor*> TargetsOf(const World& world, Actor& caster, const XML_Skill& skill,

@@ -340,6 +340,36 @@ TEST_F(CombatScenario, ASummonedTotemShootsTheTargetUntilItsTimeIsUp) {
     WaitUntil([&] { return !ObjectManager::instance->GetObject(oid); }, "the totem to go", 10);
 }
 
+// Online the server calls the totem up: it stands beside its owner, shoots his target with his might and goes in time.
+TEST_F(CombatScenario, TheServersTotemStandsBesideItsOwnerAndShootsHisTarget) {
+    constexpr int kTotem = 301;
+    EnterMeadow(30, 4);
+    Server().Get<sandbox::Combat>().isSteady = true;
+    constexpr int kGiant = 124;
+    const Shared<ObjectData> giant = SpawnAhead(kGiant, 4);
+    TapCharacter(*giant);
+    Tap("05");
+
+    const auto totem = [] {
+        for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+            if (object->charID == kTotem && object->ownerID() == LocalObject()->nOID) return object;
+        }
+        return Shared<ObjectData>();
+    };
+    WaitUntil([&] { return totem() && totem()->isLoadingComplete; }, "the totem", 3);
+    const int oid = totem()->nOID;
+    EXPECT_TRUE(totem()->gameObject->Active());
+    EXPECT_LE(Distance(Flat(totem()->Position()), Flat(LocalObject()->Position())), 2.1f);
+    EXPECT_TRUE(totem()->isObject) << "no monster to fight";
+
+    const sandbox::Actor& served = *Server().world.Find(giant->nOID);
+    const int health = served.hp;
+    Wait(3);
+    EXPECT_GT(health - served.hp, 100) << "two bolts or more, with the owner's might";
+    EXPECT_EQ(ServerPlayer().hp, ServerPlayer().stats[A_MAX_HP]) << "the bolts miss the owner";
+    WaitUntil([&] { return !ObjectManager::instance->GetObject(oid); }, "the totem to go", 8);
+}
+
 TEST_F(CombatScenario, TheCryptsSupportGroupGoesAlongAndFightsAtThePlayersSide) {
     constexpr float kWalk = 12;
     EnterMeadow();
