@@ -269,6 +269,13 @@ TEST_F(SandboxWorld, AMonsterKeepsItsBodyClearOfItsVictim) {
         EXPECT_LE(distance, reach) << apart;
         EXPECT_LT(hero.hp, hero.stats[A_MAX_HP]) << apart;
         if (apart > 0) EXPECT_LT(wolf.position.z, hero.position.z) << "it steps back on its own side";
+
+        // And it goes on striking from there while the victim stands still.
+        for (int strike = 0; strike < 5; ++strike) {
+            const int hp = hero.hp = hero.stats[A_MAX_HP] / 2;
+            RunFor(6);
+            EXPECT_LT(hero.hp, hp) << apart << " " << strike;
+        }
     }
 }
 
