@@ -428,22 +428,36 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     Step(3);
     expectBesideGatekeeper();
 
-    // A boss's wide body puts the player further aside, or he would land inside it, and he faces it.
+    // A boss's wide body puts the player further aside, or he would land inside it, and he faces it. He lands on the
+    // right of it as the camera sees them, so that the skill buttons do not cover it; so too from its left on its map.
     Server().Get<sandbox::Monsters>().areFrozen = true;
-    Tap("Btn_WorldMap");
-    Tap("Chapter1/3");
-    WaitFor("Lv.10 초원의 폭군 키메라", 1);
-    Tap(moveButtonOf("[FFAA68]Lv.10 초원의 폭군 키메라[-]"));
-    Tap("ImmediatelyMoveBtn");
-    WaitUntil([] { return LocalPlayer()->nMapID() == 3; }, "the meadow", 5);
+    const auto moveToChimera = [&] {
+        Tap("Btn_WorldMap");
+        Tap("Chapter1/3");
+        WaitFor("Lv.10 초원의 폭군 키메라", 1);
+        Tap(moveButtonOf("[FFAA68]Lv.10 초원의 폭군 키메라[-]"));
+        Tap("ImmediatelyMoveBtn");
+        WaitUntil([] { return LocalPlayer()->nMapID() == 3; }, "the meadow", 5);
+        WaitUntilInWorld(*this);
+        Step(3);
+        const sandbox::Npc& chimera = *Server().world.Nearest(ServerPlayer(), kChimera);
+        const float apart = Distance(Flat(LocalObject()->Position()), Flat(chimera.position));
+        EXPECT_GT(apart, 4.5f);
+        EXPECT_LT(apart, 5.5f);
+        const Vec3 toBody = chimera.position - ServerPlayer().position;
+        EXPECT_NEAR(std::remainder(ServerPlayer().facing - glm::degrees(std::atan2(toBody.x, toBody.z)), 360.0f), 0, 1);
+        const Ref<Camera> camera = CameraController::instance->gameCamera();
+        const float across =
+            camera->WorldToScreen(LocalObject()->Position()).x - camera->WorldToScreen(chimera.position).x;
+        EXPECT_GT(across, 40);
+        return chimera.position;
+    };
+    const Vec3 chimera = moveToChimera();
+    const Vec3 ahead = CameraController::instance->GetNode().Forward();
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), ServerPlayer().zone,
+                                            chimera - Normalized(Vec3(ahead.z, 0, -ahead.x)) * 8.0f);
     WaitUntilInWorld(*this);
-    Step(3);
-    const sandbox::Npc& chimera = *Server().world.Nearest(ServerPlayer(), kChimera);
-    const float apart = Distance(Flat(LocalObject()->Position()), Flat(chimera.position));
-    EXPECT_GT(apart, 4.5f);
-    EXPECT_LT(apart, 5.5f);
-    const Vec3 toBody = chimera.position - ServerPlayer().position;
-    EXPECT_NEAR(ServerPlayer().facing, glm::degrees(std::atan2(toBody.x, toBody.z)), 1);
+    moveToChimera();
 }
 
 TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {

@@ -57,20 +57,14 @@ Vec2 AcrossTheView() {
     return glm::length(right) > 0 ? glm::normalize(right) : Vec2(1, 0);
 }
 
-// The middle of a spawn area is where the townsperson stands: the player arrives a step short of it, beside it as the
-// camera sees them, so that neither hides the other, on the side he comes from when he is on that map already. A wider
-// body, such as a boss's, takes him further aside, or he would land inside it.
-Vec2 BesideNpc(int npcIndex, Vec2 npc, const Shared<ObjectData>& self) {
+// The middle of a spawn area is where the townsperson stands: the player arrives a step short of it, on its right as
+// the camera sees them, so that neither hides the other and the skill buttons, low on the right, leave it in sight. A
+// wider body, such as a boss's, takes him further aside, or he would land inside it.
+Vec2 BesideNpc(int npcIndex, Vec2 npc) {
     constexpr float kStep = 1.8f;
     const auto row = GetTable<XML_Npc_Table>()->Find(npcIndex);
     const float step = kStep + (row ? 2 * FromTenths(static_cast<float>(row->attack_volume)) : 0);
-    Vec2 away = AcrossTheView();
-    const Shared<PlayerData> player = LocalPlayer();
-    if (self && self->gameObject && player && player->nMapID() == SelectedMap()) {
-        const Vec2 from = Vec2(self->gameObject->Position().x, self->gameObject->Position().z) - npc;
-        if (glm::dot(from, away) < 0) away = -away;
-    }
-    return npc + away * step;
+    return npc + AcrossTheView() * step;
 }
 
 }  // namespace
@@ -152,7 +146,7 @@ void UIMessageBox_Chase::ClickImmediatelyMove() {
     }
     if (UIGame::instance) UIGame::instance->ReleaseAutoBtn();
     const float height = self && self->gameObject ? self->gameObject->LocalPosition().y : 0;
-    const Vec2 spot = BesideNpc(npcID, *place, self);
+    const Vec2 spot = BesideNpc(npcID, *place);
     Network_Send::instance->C2G_CashTeleport(SelectedMap(), Vec3(spot.x, height, spot.y));
     CloseEverything();
 }
