@@ -280,14 +280,16 @@ private:
                         .Byte(used));
     }
 
-    // A cleared floor opens the next, up to the top floor.
+    // A cleared floor opens the next. The floor reached is the one to enter next and every floor below it counts as
+    // cleared, so the top floor's clear raises it past the top: nothing is left to enter, and the top floor reads as
+    // cleared.
     void RaiseFloor(Player& player, Kind kind, int floor) const {
         Standing& standing = player.character.standing;
         int& reached = kind == Kind::InfinityTower ? standing.infinityTowerFloor : standing.honorTowerFloor;
         const auto& table = server_.Table<XML_GameData_Table>();
         const int top = static_cast<int>(kind == Kind::InfinityTower ? table.InfinityTowerFloors().size()
                                                                      : table.HonorTowerFloors().size());
-        if (floor < reached || floor >= top) return;
+        if (floor < reached || floor > top) return;
         reached = floor + 1;
         const auto code =
             kind == Kind::InfinityTower ? ETCP_UPDATE_INFINITY_TOWER_FLOOR : ETCP_UPDATE_INFINITY_HONOR_FLOOR;
@@ -321,6 +323,14 @@ Dungeons::Dungeons(GameServer& gameServer) : Feature(gameServer) {
 void Dungeons::OnCreate(Character& character) {
     character.standing.infinityTowerFloor = 1;
     character.standing.honorTowerFloor = 1;
+}
+
+void Dungeons::OnLoad(Player& player) {
+    Standing& standing = player.character.standing;
+    const std::string today = server.Now().ToString("yyyy-MM-dd");
+    if (standing.entriesDay == today) return;
+    standing.entries.fill(0);
+    standing.entriesDay = today;
 }
 
 }  // namespace halcyra::sandbox

@@ -24,6 +24,8 @@ public:
 
     // Both towers start at their first floor.
     void OnCreate(Character& character) override;
+    // The entries of every kind, and their paid resets, count afresh on the first load of a new day.
+    void OnLoad(Player& player) override;
 
     std::vector<Report> reports;
 };

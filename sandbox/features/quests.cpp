@@ -56,12 +56,27 @@ public:
         On(C2G_QUEST, QP_REWARD, &Quests::Reward);
     }
 
-    // Once for each sign-in; the map loads that follow do not list the quests again.
+    // Once for each sign-in; the map loads that follow do not list the quests again. A type with no quest held lists
+    // its latest rewarded one, for the client asks for the follow-up of a rewarded quest: the game may have closed
+    // after the reward and before that request (on the reward box, or in a guide that the reward opened).
     void OnStart(Player& player) override {
         if (!listed_.insert(&player).second) return;
-        for (QuestState& quest : LogOf(player).running) {
+        QuestLog& log = LogOf(player);
+        std::set<int> held;
+        for (QuestState& quest : log.running) {
             if (const XML_Quest2* row = RowOf(quest.index)) quest.type = static_cast<int>(row->quest_type);
+            held.insert(quest.type);
             player.Send(WithState(Packet(G2C_QUEST).Byte(QP_LOAD), quest));
+        }
+        for (auto index = log.finished.rbegin(); index != log.finished.rend(); ++index) {
+            const XML_Quest2* row = RowOf(*index);
+            if (!row || !held.insert(static_cast<int>(row->quest_type)).second) continue;
+            const QuestState rewarded{.index = row->index,
+                                      .type = static_cast<int>(row->quest_type),
+                                      .step = static_cast<int>(row->Tasks().size()),
+                                      .isComplete = true,
+                                      .isReward = true};
+            player.Send(WithState(Packet(G2C_QUEST).Byte(QP_LOAD), rewarded));
         }
         player.Send(Packet(G2C_QUEST).Byte(QP_LOAD_COMPLETE));
     }

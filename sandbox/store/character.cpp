@@ -30,6 +30,7 @@ void LearnedSkill::Describe(Type<LearnedSkill>& type) {
 
 void Standing::Describe(Type<Standing>& type) {
     type.Numbered("entries{0}", &Standing::entries, 0);
+    type.Field("entriesDay", &Standing::entriesDay);
     type.Field("infinityTowerFloor", &Standing::infinityTowerFloor);
     type.Field("honorTowerFloor", &Standing::honorTowerFloor);
     type.Field("pvpScore", &Standing::pvpScore);

@@ -65,6 +65,7 @@ struct Standing {
     };
 
     std::array<int, kEntryCount> entries{};
+    std::string entriesDay;  // the server's day that the entries count in
     int infinityTowerFloor = 0;
     int honorTowerFloor = 0;
     int pvpScore = 0;

@@ -204,8 +204,6 @@ public:
     bool CheckSystemGuide(bool isCheckQuest);
     bool CheckSystemGuideQuest(int questIndex);
     void CheckSystemGuideOpen();
-    // The quest named by the latest of the quest-bound guides that has been shown (its tutorial started), or 0.
-    int QuestOfShownGuide() const;
     // The first guide in that state, or 0.
     int GetSystemguideStep(int step) const;
     // Whether the player's level opens an event that the server has not reported yet.

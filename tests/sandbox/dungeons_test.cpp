@@ -49,6 +49,26 @@ TEST_F(SandboxDungeons, AReportPaysTheRunEnteredOnce) {
     EXPECT_EQ(game.Get<Dungeons>().reports.size(), 3u) << "every report is kept";
 }
 
+// The entries of a day, the raid's free ones with them, count afresh at the first sign-in of the next day.
+TEST_F(SandboxDungeons, TheEntriesStartAfreshTheNextDay) {
+    game.SetNow(DateTime(2026, 3, 4, 23, 0, 0));
+    Player* player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+    const auto signInAgain = [&] {
+        game.Leave(*player);
+        player = &game.AddScriptedPlayer("Daily", PC_LANCER);
+        return player->character.standing.entries;
+    };
+    game.Handle(*player, Packet(C2G_ETC).Byte(ETCP_DUNGEON_SHADOW_PLAY_START).Byte(0));
+    player->character.standing.entries[Standing::Raid] = 2;
+    EXPECT_EQ(signInAgain()[Standing::Shadow], 1) << "the same day";
+    EXPECT_EQ(player->character.standing.entries[Standing::Raid], 2);
+
+    game.SetNow(DateTime(2026, 3, 5, 0, 30, 0));
+    const auto entries = signInAgain();
+    EXPECT_EQ(entries[Standing::Shadow], 0);
+    EXPECT_EQ(entries[Standing::Raid], 0);
+}
+
 // A failed run pays the gold or experience that comes without a clear, and no items; the experience of many kills
 // stops at the level's most.
 TEST_F(SandboxDungeons, AFailurePaysNoItemsAndExperienceStopsAtItsMost) {
@@ -105,7 +125,8 @@ TEST_F(SandboxDungeons, TheKillsOfAnExperienceRunCountForTheEventMissionOfAnyMon
     EXPECT_TRUE(AchievementOf(hero.character, kSnowball)->isComplete);
 }
 
-// The top floor does not open another, and its clear pays only the first time.
+// The top floor's clear raises the floor reached past the top, so that the top floor counts as cleared and may be
+// swept, and it pays only the first time.
 TEST_F(SandboxDungeons, ATowerFloorPaysItsClearItemOnlyTheFirstTime) {
     const auto& top = Rows().InfinityTowerFloors().back();
     const int before = Held(top.clear_item_index_1);
@@ -115,7 +136,10 @@ TEST_F(SandboxDungeons, ATowerFloorPaysItsClearItemOnlyTheFirstTime) {
         ReportTower(top.index);
     }
     EXPECT_EQ(Held(top.clear_item_index_1) - before, top.clear_item_num_1);
-    EXPECT_EQ(hero.character.standing.infinityTowerFloor, top.index);
+    EXPECT_EQ(hero.character.standing.infinityTowerFloor, top.index + 1);
+    const int swept = Held(top.mopup_item_index_1);
+    Handle(Packet(C2G_ETC).Byte(ETCP_DUNGEON_INFINITY_TOWER_MOP_UP).Int32(top.index));
+    EXPECT_EQ(Held(top.mopup_item_index_1) - swept, top.mopup_item_num_1);
 }
 
 }  // namespace

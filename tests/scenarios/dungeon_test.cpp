@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
 #include "modes/dungeons/wave_dungeon.h"
@@ -20,11 +21,14 @@
 #include "net/protocol/dungeon_codes.h"
 #include "net/protocol/etc_protocol.h"
 #include "presentation/camera/camera_controller.h"
+#include "sandbox/features/attributes.h"
+#include "sandbox/features/bag.h"
 #include "sandbox/features/dungeons.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/net/packet.h"
 #include "support/game_test.h"
 #include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_entry.h"
@@ -260,6 +264,47 @@ TEST_F(DungeonScenario, TheHonorTowersFirstFloorIsWonAtItsEntryLevel) {
     EXPECT_TRUE(Dungeons().reports.back().cleared);
     EXPECT_GT(LocalObject()->status.infinity_honor_floor, 1) << "the next floor is open";
     Leave();
+}
+
+// A hero at the entry level and above the recommended power clears the hardest equipment run on auto battle, with
+// the few potions that a player may have left after a day in the field.
+TEST_F(DungeonScenario, TheHardEquipmentRunIsClearedAboveItsRecommendedPower) {
+    constexpr int kPotionsLeft = 6;
+    EnterWorld({.level = 30, .prepare = [this](sandbox::Character& hero) {
+                    Server().Get<sandbox::Bag>().WearBestGear(hero);
+                    hero.skillPoints =
+                        sandbox::SkillPointsBetween(Server().Table<TXGameTable::XML_GameData_Table>(), 1, hero.level);
+                }});
+    for (const int potion : {15001, 15002, 15003}) {
+        const int held = sandbox::Inventory::Count(ServerPlayer().character, potion);
+        if (held > kPotionsLeft) Server().Get<sandbox::Inventory>().Take(ServerPlayer(), potion, held - kPotionsLeft);
+    }
+    Reach(kRuns[3]);
+    Tap("어려움");
+    Step(5);
+    ASSERT_TRUE(Sees("입장 Lv.30"));
+    const auto& hard = GetTable<TXGameTable::XML_GameData_Table>()->EquipDungeons().back();
+    ASSERT_GT(LocalPlayer()->combatPoint, hard.power);
+    Tap("Btn_Enter");
+    AwaitDungeon();
+    AwaitResult();
+    EXPECT_TRUE(Dungeons().reports.back().cleared);
+}
+
+// The map's title announces the place over the countdown and has gone when the fight starts, so that it covers
+// neither the first monsters nor their plates, even where the loading page has held it back until the countdown.
+TEST_F(DungeonScenario, TheMapsTitleGoesWithTheCountdown) {
+    EnterWorld({.level = 30});
+    TapEnterOn(UI_TYPE::GOLDDUNGEON);
+    AwaitDungeon();
+    WaitUntil([] { return static_cast<bool>(UIDungeonCount::instance); }, "the countdown", 20);
+    Wait(1);
+    UIGame::instance->LoadMapLabel(nullptr);
+    const Node& title = UIGame::instance->mapLoadSpr->GetNode();
+    EXPECT_TRUE(title.Active());
+    WaitUntil([] { return !UIDungeonCount::instance; }, "the fight");
+    Step();
+    EXPECT_FALSE(title.Active());
 }
 
 TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {

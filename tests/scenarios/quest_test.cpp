@@ -38,6 +38,8 @@ constexpr int kTown = 1;
 constexpr int kSpiderQuest = 10;
 constexpr int kSpider = 113;
 constexpr int kSpiderCount = 5;
+// The guide that the spider quest's reward opens.
+constexpr int kGuardianGuide = 3;
 constexpr int kStageMap = 12;
 constexpr int kSlime = 101;
 constexpr int kBurningSkill = 141;
@@ -360,35 +362,52 @@ TEST_F(QuestScenario, TheRewardOfTheQuestThatNamesAGuideOpensItsTutorial) {
               20);
 }
 
-// The guide that a quest's reward opens counts as done once it shows, and its end asks for the next quest. When the
-// app closes in the middle of it, the next launch asks for that quest instead.
-TEST(QuestRelaunch, AGuideCutShortByClosingTheAppStillLeadsToTheNextQuest) {
-    const TempDir data;
-    const Hero hero{.level = 15, .hasQuests = true};
-    {
-        Driver game({.dataDir = data.Path(), .skipPatch = true});
-        Hero onSpiders = hero;
-        // The main quests before it are played, so that the next launch gives none of them again.
-        onSpiders.prepare = [&game](sandbox::Character& character) {
-            for (const int guide : {1, 2, 10, 11, 13}) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
-            sandbox::PlaceOnMainQuest(character, game.Servers().game.Table<TXGameTable::XML_Quest2_Table>());
-        };
-        EnterWorld(game, onSpiders);
-        game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->FindQuest(kSpiderQuest)); }, "the quest");
-        for (int kill = 0; kill < kSpiderCount; ++kill) QuestManager::instance->killMonster(kSpider);
-        game.WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || game.Sees("Letterbox"); },
-                       "the reward", 30);
-        while (game.Sees("Letterbox")) game.Tap("Letterbox");
-        game.WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
-        game.Tap("보상 받기");
-        game.WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
-    }
+// The server pays a quest's reward as its box opens; the box's button, or the end of the guide that the button opens
+// (which counts as done once it shows), asks for the next quest. When the app closes before that, the next launch
+// still leads on to the next quest, without the box.
+TEST(QuestRelaunch, AQuestRewardCutShortByClosingTheAppStillLeadsToTheNextQuest) {
+    for (const bool inGuide : {false, true}) {
+        SCOPED_TRACE(inGuide ? "closed in the guide" : "closed at the reward box");
+        const TempDir data;
+        const Hero hero{.level = 15, .hasQuests = true};
+        {
+            Driver game({.dataDir = data.Path(), .skipPatch = true});
+            Hero onSpiders = hero;
+            // The main quests before it are played, so that the next launch gives none of them again.
+            onSpiders.prepare = [&game](sandbox::Character& character) {
+                for (const int guide : {1, 2, 10, 11, 13})
+                    sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
+                sandbox::PlaceOnMainQuest(character, game.Servers().game.Table<TXGameTable::XML_Quest2_Table>());
+            };
+            EnterWorld(game, onSpiders);
+            game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->FindQuest(kSpiderQuest)); },
+                           "the quest");
+            for (int kill = 0; kill < kSpiderCount; ++kill) QuestManager::instance->killMonster(kSpider);
+            game.WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || game.Sees("Letterbox"); },
+                           "the reward", 30);
+            while (game.Sees("Letterbox")) game.Tap("Letterbox");
+            game.WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+            game.WaitUntil([] { return ObjectManager::instance->SystemGuideList.Contains(kGuardianGuide); },
+                           "the guide asked for as the box opens", 10);
+            if (inGuide) {
+                game.Tap("보상 받기");
+                game.WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+            }
+        }
 
-    Driver game({.dataDir = data.Path(), .skipPatch = true});
-    EnterWorld(game, hero);
-    game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->currMainQuestData()); }, "the next quest", 20);
-    EXPECT_EQ(QuestManager::instance->currMainQuestData()->questNum(), kSpiderQuest + 1);
-    EXPECT_FALSE(UITutorialBase::instance) << "the guide was shown";
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        EnterWorld(game, hero);
+        game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->currMainQuestData()); }, "the next quest",
+                       20);
+        EXPECT_EQ(QuestManager::instance->currMainQuestData()->questNum(), kSpiderQuest + 1);
+        EXPECT_FALSE(UIQuestReward::instance) << "the reward was paid";
+        if (inGuide) {
+            EXPECT_FALSE(UITutorialBase::instance) << "the guide was shown";
+        } else {
+            // The guide was asked for as the box opened, and is offered at the sign-in.
+            game.WaitUntil([&] { return game.Sees("안내를 따라 진행하시겠습니까?"); }, "the guide's question", 10);
+        }
+    }
 }
 
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it

@@ -88,6 +88,13 @@ TEST_F(TargetTest, PicksTheNearestLivingOpponentInSight) {
     EXPECT_EQ(registry->GetObjects(kLocalID).size(), 5u);
     EXPECT_EQ(registry->GetObjects_Enemy(kLocalID).size(), 4u);
     EXPECT_THAT(registry->GetObjects_Our(kLocalID), testing::ElementsAre(me->objectData));
+
+    // A body on its way is no target until it stands.
+    const auto arriving = AddMonster(16, {0, 0, 0.5f});
+    arriving->isStartLoading = true;
+    EXPECT_EQ(Nearest(), 14);
+    arriving->isLoadingComplete = true;
+    EXPECT_EQ(Nearest(), 16);
 }
 
 TEST_F(TargetTest, HitShapesTurnWithTheirOwner) {

@@ -85,6 +85,12 @@ void FillFromNpc(const XML_Npc& row, ObjectData& object) {
     object.isMonster = true;
 }
 
+// The map's title has announced the place over the countdown; the fight starts clear of it, whenever the loading
+// page let it begin.
+void EndMapTitle() {
+    if (UIGame::instance) UIGame::instance->Endmapinfo();
+}
+
 }  // namespace
 
 void WaveDungeon::Describe(Type<WaveDungeon>& type) {
@@ -159,6 +165,7 @@ Routine WaveDungeon::RunningDirection() {
         while (UIDungeonCount::instance) co_await NextFrame();
     }
     SetPad(true);
+    EndMapTitle();
     if (UIGame::instance) UIGame::instance->SetAutoBtn(true);
     isGameReady_ = true;
     isGameLoading_ = false;
@@ -265,6 +272,7 @@ Routine WaveDungeon::RunningStartMark() {
         if (count) count->Close();
     }
     SetPad(true);
+    EndMapTitle();
 }
 
 // --- Steps ---

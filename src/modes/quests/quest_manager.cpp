@@ -130,20 +130,7 @@ void QuestManager::OpenConnectRewardOnce() {
 }
 
 void QuestManager::initQuest() {
-    ResumeAfterShownGuide();
     StartRoutine("iniQuestRoutine", iniQuestRoutine());
-}
-
-void QuestManager::ResumeAfterShownGuide() {
-    if (InSingleMode() || SaveQuestData || currMainQuestData() || !ObjectManager::instance) return;
-    const int held = ObjectManager::instance->QuestOfShownGuide();
-    const auto quest = GetTable<TXGameTable::XML_Quest2_Table>()->Find(held);
-    if (!quest) return;
-    // The server refuses a quest that is finished already.
-    const int next = quest->next_quest;
-    if (next > held && GetTable<TXGameTable::XML_Quest2_Table>()->Find(next)) {
-        Network_Send::instance->C2G_Quest_Accept_Packet(static_cast<int>(quest->quest_type), next, kAcceptStep);
-    }
 }
 
 Routine QuestManager::iniQuestRoutine() {

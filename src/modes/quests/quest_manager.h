@@ -42,9 +42,6 @@ public:
     bool NextQuestCheck(const Shared<QuestData>& quest);
     // Hands over the follow-up of a quest whose reward waited for a guide screen.
     bool CheckSaveQuestData();
-    // At the end of the sign-in's quest list and of its guide list, with no main quest held: asks for the quest that
-    // follows the one whose guide was shown, for the game may have closed before that guide's end handed it over.
-    void ResumeAfterShownGuide();
     // Receiver of "OnRecvCompleteTalk".
     void OnRecvCompleteTalk(int talkIndex);
     // After a map load: re-aims the guides, or resumes the walk that the load interrupted.

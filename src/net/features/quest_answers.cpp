@@ -136,7 +136,6 @@ void Network_Recv::G2C_R_System_Guide(PacketReader& packet) {
     if (code == SGP_LOAD_COMPLETE) {
         QuestAnnouncements::GuideListChanged();
         if (ObjectManager::instance) ObjectManager::instance->RefreshLevelEvent();
-        if (QuestManager::isInstance) QuestManager::isInstance->ResumeAfterShownGuide();
         return;
     }
     if (code != SGP_LOAD && code != SGP_INSERT && code != SGP_COMPLETE && code != SGP_REWARD) return;

@@ -101,16 +101,6 @@ void ObjectManager::CheckSystemGuideOpen() {
     }
 }
 
-int ObjectManager::QuestOfShownGuide() const {
-    int quest = 0;
-    for (const int index : kGuidesAfterQuests) {
-        const int* state = SystemGuideList.Find(index);
-        const auto guide = FindGuide(index);
-        if (state && *state != kGuideAccepted && guide) quest = std::max(quest, guide->need_index);
-    }
-    return quest;
-}
-
 int ObjectManager::GetSystemguideStep(int step) const {
     for (const auto& [index, state] : SystemGuideList) {
         if (state == step) return index;

@@ -97,12 +97,18 @@ ObjectManager::Objects Select(const ObjectManager& registry, Filter keeps) {
     return selected;
 }
 
+// A body on its way stands nowhere yet, and its object has neither its row's name nor its health.
+bool IsArriving(const ObjectData& object) {
+    return object.isStartLoading && !object.isLoadingComplete;
+}
+
 // `measure` gives no distance for a candidate that may not be chosen.
 template <class Measure>
 Shared<ObjectData> Nearest(const ObjectManager& registry, const ObjectData& searcher, float range, Measure measure) {
     Shared<ObjectData> best;
     for (const auto& [oid, candidate] : registry.objectList()) {
-        if (candidate.Get() == &searcher || candidate->isObject || !candidate->gameObject || candidate->isDead())
+        if (candidate.Get() == &searcher || candidate->isObject || !candidate->gameObject || candidate->isDead() ||
+            IsArriving(*candidate))
             continue;
         const std::optional<float> distance = measure(*candidate);
         if (distance && *distance < range) {

@@ -21,6 +21,7 @@
 #include "data/tables/quest_table.h"
 #include "data/tables/skill_table.h"
 #include "data/tables/spawn_tables.h"
+#include "data/tables/store_table.h"
 #include "data/tables/table_set.h"
 #include "data/tables/talk_table.h"
 #include "data/util/item_rules.h"
@@ -312,6 +313,47 @@ TEST_F(SampleReferences, EachHarderLevelOfADungeonFightsStrongerKinOfItsOwn) {
         }
     }
     EXPECT_GE(harderLevels, 2 * (4 + 7 + 5));
+}
+
+// An experience run pays per kill up to its cap, which its screen promises: a run that clears every wave earns the cap,
+// and the cap is worth a good part of a level at the run's entry level, more than the run's minutes in the field.
+TEST_F(SampleReferences, AClearedExperienceRunEarnsItsCap) {
+    const auto& gameData = *tables.Get<XML_GameData_Table>();
+    ASSERT_FALSE(gameData.ExpDungeons().empty());
+    for (const auto& run : gameData.ExpDungeons()) {
+        const auto layout = tables.Get<XML_Single_Dungeon_Table>()->FindByMap(run.map_index);
+        ASSERT_TRUE(layout) << run.map_index;
+        int kills = 0;
+        for (const auto& spawn : layout->resp) {
+            if (spawn.difficulty == run.difficulty - 1) kills += spawn.max;
+        }
+        const auto level = gameData.FindLevel(run.Level);
+        ASSERT_TRUE(level) << run.Level;
+        EXPECT_GE(kills * run.monster_exp, run.max_exp) << run.desc;
+        EXPECT_GE(2 * run.max_exp, level->value) << run.desc;
+    }
+}
+
+// A rune level asks for its material again and again, so a player can buy it or hunt for it, not only win it once.
+TEST_F(SampleReferences, RuneMaterialsAreSoldAndDropped) {
+    std::set<int> sold;
+    std::set<int> dropped;
+    for (const auto& store : tables.Get<XML_Store_Table>()->store) {
+        for (const auto& goods : store.Goods()) {
+            for (const auto& item : goods.Items()) sold.insert(item.item_index);
+        }
+    }
+    for (const XML_Npc& npc : tables.Get<XML_Npc_Table>()->npc) {
+        const auto group = tables.Get<XML_Dropitem_Table>()->Find(npc.drop_item_index);
+        if (!group || npc.hclass != "monster") continue;
+        for (const auto& entry : group->Entries()) dropped.insert(entry.item_index);
+    }
+    const auto& runes = tables.Get<XML_GameData_Table>()->RuneLevels();
+    ASSERT_FALSE(runes.empty());
+    for (const auto& rune : runes) {
+        EXPECT_TRUE(sold.contains(rune.item_index_for_levelup)) << rune.index;
+        EXPECT_TRUE(dropped.contains(rune.item_index_for_levelup)) << rune.index;
+    }
 }
 
 // A name tells a map or a boss apart wherever it shows: in the titles, the lists of the entry screens and the world

@@ -342,10 +342,11 @@ void UITowerItem::setFloor(int floor) {
     const std::optional<FloorRow> row = FloorOf(window->eTowerType, floor);
     if (icon) icon->GetNode().SetActive(row && row->clearItem != 0);
     if (row && icon && row->clearItem != 0) icon->SetIcon(ItemOf(row->clearItem, row->clearCount));
+    // A floor that the tables lack is shut, also when the floor reached lies past the top floor.
     const int reached = window->reachedFloor();
     clearSpr->SetActive(floor < reached);
-    if (nowMark) nowMark->SetActive(floor == reached);
-    if (lockSpr) lockSpr->SetActive(floor > reached);
+    if (nowMark) nowMark->SetActive(row && floor == reached);
+    if (lockSpr) lockSpr->SetActive(!row || floor > reached);
 }
 
 void UITowerItem::OnRecvChallengeInfo() {

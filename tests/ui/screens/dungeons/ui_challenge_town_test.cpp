@@ -46,6 +46,27 @@ TEST_F(TowerScreens, TowerFloorsWithoutRowsShowOnlyTheirNumberAndEveryFloorItsSt
     EXPECT_FALSE(window->clearedMark->ActiveSelf());
 }
 
+// Once the top floor is cleared the floor reached lies past it: the column rests on the top floor, which reads as
+// cleared like every floor under it, no floor is offered to climb, and entering the top floor again is refused.
+TEST_F(TowerScreens, WithTheTopFloorClearedEveryFloorReadsAsClearedAndNoneIsOffered) {
+    player->objectData->status.infinity_honor_floor = 6;
+    game->gameData.infinity_honor_dungeon_MaxFloor = 5;
+    game->gameData.infinity_honor_dungeon_count = 5;
+    menu->OpenMenu(UI_TYPE::FREEFIGHTTOWER);
+    Step(30);
+    ASSERT_TRUE(UIChallengeTown::instance);
+    EXPECT_EQ(UIChallengeTown::instance->currentFloor, 5);
+    for (const Ref<UITowerItem>& row : Scenes::FindComponents<UITowerItem>()) {
+        EXPECT_EQ(row->clearSpr->ActiveSelf(), row->floor() <= 5) << row->floor();
+        EXPECT_FALSE(row->nowMark->ActiveSelf()) << row->floor();
+        EXPECT_EQ(row->lockSpr->ActiveSelf(), row->floor() > 5) << row->floor();
+    }
+    EXPECT_TRUE(UIChallengeTown::instance->clearedMark->ActiveSelf());
+    Tap("입장");
+    Step();
+    EXPECT_TRUE(Sees(CommonUtil::GetSystemStr(5505)));
+}
+
 // A cleared floor is chosen by dragging the column down to it, and the sweep then asks for a ticket, not a clear.
 TEST_F(TowerScreens, AClearedFloorIsChosenByDraggingAndItsSweepAsksForATicket) {
     player->objectData->status.infinity_tower_floor = 2;

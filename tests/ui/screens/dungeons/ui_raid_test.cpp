@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/screen_test.h"
+#include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/ui_raid.h"
 #include "ui/screens/dungeons/ui_raid_result.h"
@@ -132,11 +133,13 @@ TEST_F(RaidScreens, TheMatchingButtonCountsAgainstItsRaid) {
     EXPECT_EQ(Find("RaidSearch")->GetAllInTree<Label>().size(), 4u) << "two marks, the count and the title";
     const Ref<UIBottomChat> chat = UIGame::instance->GetNode().GetInTree<UIBottomChat>(Node::Search::All);
     ASSERT_TRUE(chat);
-    EXPECT_FALSE(Find("RaidSearch")
-                     ->Get<Widget>()
-                     ->WorldRect()
-                     .Overlaps(chat->GetNode().Find("Line")->Get<Widget>()->WorldRect()))
+    const Rect strip = Find("RaidSearch")->Get<Widget>()->WorldRect();
+    EXPECT_FALSE(strip.Overlaps(chat->GetNode().Find("Line")->Get<Widget>()->WorldRect()))
         << "the strip leaves the chat's four lines free";
+    const Ref<UIIngameMsg> notices = UIGame::instance->GetNode().GetInTree<UIIngameMsg>(Node::Search::All);
+    ASSERT_TRUE(notices);
+    EXPECT_FALSE(strip.Overlaps(notices->GetNode().Find("Strip")->Get<Widget>()->WorldRect()))
+        << "and the notices' strip";
     button.CloseNonSend();
     EXPECT_FALSE(button.isSearching);
 }
