@@ -208,6 +208,12 @@ void GiveQuest(Character& character, int index, int step) {
     character.records.Get<QuestLog>().running.push_back({.index = index, .step = step});
 }
 
+int HeldQuestStep(Character& character, int index) {
+    const auto& running = character.records.Get<QuestLog>().running;
+    const auto held = std::ranges::find(running, index, &QuestState::index);
+    return held != running.end() ? held->step : -1;
+}
+
 void PlaceOnMainQuest(Character& character, const XML_Quest2_Table& quests) {
     const auto main = std::ranges::find(quests.quest, TXGameTable::E_QUEST_TYPE::qt_main, &XML_Quest2::quest_type);
     if (main == quests.quest.end()) return;

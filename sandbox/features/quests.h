@@ -13,6 +13,8 @@ namespace halcyra::sandbox {
 void SkipQuests(Character& character);
 // The character holds the quest at that step, as if it had played so far.
 void GiveQuest(Character& character, int index, int step);
+// The step at which the character holds the quest, or -1 when it holds none of that number.
+int HeldQuestStep(Character& character, int index);
 // The character has played the main quests that its level has left behind, and holds the first task of the last one
 // along the chain whose level it reaches.
 void PlaceOnMainQuest(Character& character, const TXGameTable::XML_Quest2_Table& quests);

@@ -2,6 +2,7 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
+#include "net/network_send.h"
 #include "support/wire_test.h"
 
 namespace halcyra::test {
@@ -46,6 +47,22 @@ TEST_F(QuestAnswers, StoredAndChangedQuestsReachTheQuestModel) {
     Receive(kQuest, "06 00000000 01 01000000 01000000 01 03000000 02");
     EXPECT_FALSE(Held(1));
     EXPECT_TRUE(Sent("1200 1b 01 01 02000000 00000000 00 00000000")) << "the accept of the next quest";
+}
+
+// Inside a run that the client plays, a quest that the server holds stays the server's: its follow-up is asked for
+// and that one's first step told, for a quest started by the client alone would never be completed or rewarded.
+TEST_F(QuestAnswers, AServersQuestRewardedInSingleModeAsksTheServerForTheNextOne) {
+    Receive(kQuest, "00 01 01000000 01000000 01 03000000 00");
+    Network_Send::instance->SetSingleMode(true);
+    Receive(kQuest, "06 00000000 01 01000000 01000000 01 03000000 01");
+    EXPECT_FALSE(Held(1));
+    EXPECT_FALSE(Held(2)) << "not started by the client";
+    EXPECT_TRUE(Sent("1200 1b 01 01 02000000 00000000 00 00000000")) << "the accept of the next quest";
+
+    Receive(kQuest, "06 00000000 01 02000000 00000000 00 00000000 00");
+    Step(2);
+    EXPECT_TRUE(Sent("1200 1b 06 01 02000000 01000000 00 00000000")) << "the accept step told, not taken";
+    EXPECT_EQ(Held(2)->step(), 0);
 }
 
 TEST_F(QuestAnswers, TheEndOfAnEmptyLoadAsksForTheFirstQuest) {

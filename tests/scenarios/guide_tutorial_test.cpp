@@ -89,6 +89,11 @@ TEST_F(GuideTutorialScenario, TheEntryThatTheTrainingGuidePointsAtEntersAtTheFir
     // The finger goes where the player sees the button, whatever the tutorial lays over it.
     TapAt(Find("Btn_Enter")->Get<Widget>()->WorldRect().Center());
     // The reward is told before the run begins.
+    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+    Step(30);
+    EXPECT_FALSE(DungeonBase::instance);
+    EXPECT_EQ(LocalObject()->status.gold_dungeon_entrance_times.Remaining(), 3) << "not entered behind the reward";
+    EXPECT_TRUE(CanReach("OK_Btn"));
     TakeReward();
     WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the gold dungeon", 20);
     EXPECT_FALSE(UITutorialBase::instance);

@@ -6,6 +6,7 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "modes/quests/world_tasks.h"
+#include "net/network_send.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
@@ -31,6 +32,7 @@ constexpr int kHerbQuest = 5;
 constexpr int kTrialQuest = 6;
 constexpr int kLevelStep = 1;
 constexpr int kDungeonStep = 2;
+constexpr int kNextQuest = 7;
 constexpr int kTown = 1;
 // One task: five of the canyon's spiders.
 constexpr int kSpiderQuest = 10;
@@ -288,6 +290,32 @@ TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
     EXPECT_FALSE(UIQuestReward::instance) << "the reward waits for the page";
     UIGameMenu::instance->Close_Window();
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+}
+
+// Back on the run's page the player enters again at once, and the quest's box comes up inside the new run: taken there,
+// it still hands the next quest over through the server, which then counts it, completes it and rewards it.
+TEST_F(QuestScenario, AQuestsBoxTakenInsideARunHandsTheNextQuestOverThroughTheServer) {
+    EnterWorld({.level = 30, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    sandbox::GiveQuest(hero, kTrialQuest, kDungeonStep);
+                }});
+    WaitFor("황금의 묘실 클리어");
+    TapTracker();
+    WaitFor("Btn_Enter");
+    Tap("Btn_Enter");
+    WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the run", 20);
+    WaitFor("OK_Btn", 300);
+    Tap("OK_Btn");
+    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+    WaitUntilInWorld(*this);
+    WaitFor("Btn_Enter", 5);
+    Tap("Btn_Enter");
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance) && Network_Send::instance->singleMode(); },
+              "the quest's box inside the run", 30);
+    WaitFor("보상 받기");
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(QuestOf(kNextQuest)); }, "the next quest", 10);
+    WaitUntil([&] { return sandbox::HeldQuestStep(ServerPlayer().character, kNextQuest) == 1; },
+              "the server's own next quest", 10);
 }
 
 // A quest finished while a tutorial shows waits for it; the tutorial's end brings its guide's reward, and the quest's

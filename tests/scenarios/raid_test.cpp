@@ -116,6 +116,8 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     Tap("MatchingStart");
     WaitFor("1 / 3");
     EXPECT_EQ(LocalPlayer()->PLAY_RAID_INDEX, 2);
+    // The earlier refusal lies over the strip until it fades.
+    WaitUntil([this] { return !Sees("UIMessageBox_NonBtn"); }, "the message to fade", 5);
     Tap("RaidCancel");
     Step(3);
     EXPECT_EQ(raids.leaves, 2) << "the HUD's cancel and the hidden button each leave";

@@ -67,6 +67,10 @@ void QuestData::SetStep(int value) {
     if (const Shared<QuestTaskBase> current = getTask()) current->OnStart();
 }
 
+bool QuestData::AppliesLocally() const {
+    return InSingleMode() && !isServers;
+}
+
 TXGameTable::E_QUEST_TYPE QuestData::questType() const {
     return questInfo ? questInfo->quest_type : E_QUEST_TYPE::qt_none;
 }
@@ -172,7 +176,7 @@ Routine QuestData::RunAccept() {
     const Shared<QuestData> self = shared_from_this();
     co_await While(TutorialIsUp);
     ShowQuestHud(false);
-    if (InSingleMode()) {
+    if (AppliesLocally()) {
         QuestManager::instance->UpdateQuest(_questNum, true, false, false, 1, 0);
     } else {
         SendUpdate(1, 0);
@@ -223,7 +227,7 @@ Routine QuestData::RunComplete() {
 
     const Shared<QuestTaskBase> task = getTask();
     const int value = task ? task->CurValue() : 0;
-    if (InSingleMode()) {
+    if (AppliesLocally()) {
         QuestManager::instance->UpdateQuest(_questNum, true, true, true, _step, value);
     } else {
         isSendReward = true;

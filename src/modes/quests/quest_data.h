@@ -52,6 +52,11 @@ public:
     Routine RunComplete();
     Routine RunQuest();
 
+    // In single mode, for a quest that the server never stated: its steps and reward are applied here.
+    bool AppliesLocally() const;
+
+    // A state of the quest came from the server, which then keeps its steps and reward.
+    bool isServers = false;
     bool isAccept = false;
     bool isComplete = false;
     bool isReward = false;

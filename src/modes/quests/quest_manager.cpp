@@ -56,7 +56,8 @@ void QuestManager::Update() {
 
 // --- States from the server ---
 
-void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool reward, int step, int val) {
+void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool reward, int step, int val,
+                               bool isServers) {
     if (!GetTable<TXGameTable::XML_Quest2_Table>()->Find(questNum)) {
         LogWarning("The quest table has no quest {}; its state is left alone", questNum);
         return;
@@ -75,6 +76,7 @@ void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool re
         if (type == E_QUEST_TYPE::qt_main) ReportMainQuest();
     }
 
+    if (isServers) quest->isServers = true;
     quest->isAccept = accept;
     quest->isComplete = complete;
     quest->isReward = reward;
@@ -199,7 +201,9 @@ bool QuestManager::NextQuestCheck(const Shared<QuestData>& quest) {
     if (!quest || !quest->questInfo) return false;
     const int next = quest->questInfo->next_quest;
     if (next == 0 || !GetTable<TXGameTable::XML_Quest2_Table>()->Find(next)) return false;
-    if (InSingleMode()) {
+    // The follow-up of a quest that the server holds is the server's to give, even inside a run that the client
+    // plays: started here alone, the server would never count it, complete it or reward it.
+    if (quest->AppliesLocally()) {
         UpdateQuest(next, true, false, false, kAcceptStep, 0);
     } else if (next > quest->questNum()) {
         Network_Send::instance->C2G_Quest_Accept_Packet(static_cast<int>(quest->questType()), next, kAcceptStep);

@@ -18,7 +18,8 @@ public:
     static void Describe(Type<QuestManager>& type);
 
     // --- States from the server (or, in single mode, from the quests themselves) ---
-    void UpdateQuest(int questNum, bool accept, bool complete, bool reward, int step, int val);
+    // `isServers` marks a state from the server's answers: the quest is then the server's for good.
+    void UpdateQuest(int questNum, bool accept, bool complete, bool reward, int step, int val, bool isServers = false);
     // The end of the login list: a character without quests is given the first one.
     void initQuest();
 

@@ -47,7 +47,7 @@ QuestRecord ReadQuestRecord(PacketReader& packet) {
 
 void ApplyQuest(const QuestRecord& record) {
     QuestManager::instance->UpdateQuest(record.index, true, record.isComplete, record.reward != 0, record.step,
-                                        record.value);
+                                        record.value, true);
 }
 
 void ReportQuestRewarded(int questIndex) {

@@ -140,6 +140,7 @@ TEST_F(RaidScreens, TheMatchingButtonCountsAgainstItsRaid) {
     ASSERT_TRUE(notices);
     EXPECT_FALSE(strip.Overlaps(notices->GetNode().Find("Strip")->Get<Widget>()->WorldRect()))
         << "and the notices' strip";
+    EXPECT_FALSE(strip.Overlaps(Find("Target")->Get<Widget>()->WorldRect())) << "and the target's panel";
     button.CloseNonSend();
     EXPECT_FALSE(button.isSearching);
 }
