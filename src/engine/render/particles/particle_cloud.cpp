@@ -43,8 +43,10 @@ void AddCylinder(std::vector<ParticleQuad>& quads, const Mat4& toWorld, Quat cam
                           (FromYaw(360.0f * static_cast<float>(side) / kCylinderSides) * kForward));
     };
     const auto rim = [&](int side) { return foot + outwards(side) * size.x / 2.0f; };
+    // Squared, so that the facets nearest the outline, which it passes between, fade nearly clear.
     const auto facing = [&](int side) {
-        return isSeenFromAbove ? 1.0f : std::abs(glm::dot(outwards(side), Normalized(level)));
+        const float share = std::abs(glm::dot(outwards(side), Normalized(level)));
+        return isSeenFromAbove ? 1.0f : share * share;
     };
     for (int side = 0; side < kCylinderSides; ++side) {
         const float from = facing(side);
