@@ -345,6 +345,11 @@ TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
                   row->GetNode().FindInTree("Coin")->Get<Widget>()->WorldRect().min.x)
             << row->GoodsIndex();
     }
+    const auto bagCount = [] {
+        return Format("{0} / {1}", LocalPlayer()->itemList.size(), LocalPlayer()->MY_INVENTORY_COUNT);
+    };
+    const std::string countBefore = bagCount();
+    EXPECT_TRUE(Sees(countBefore));
     Tap(goods->GetNode().Find("Costume"));
     WaitFor("상품 구매");
     EXPECT_TRUE(Sees("은빛여울의 축제 때 입는 의상입니다."));
@@ -354,6 +359,8 @@ TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
     Step();
     EXPECT_FALSE(Sees("상품 구매"));
     EXPECT_FALSE(goods->GetNode().Find("Costume")->ActiveSelf()) << "the row reads as owned, with no cart";
+    EXPECT_NE(bagCount(), countBefore);
+    EXPECT_TRUE(Sees(bagCount())) << "the wardrobe's count of the bag takes the costume in";
 }
 
 }  // namespace

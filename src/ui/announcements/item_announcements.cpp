@@ -146,6 +146,7 @@ void Arrived(const ItemData& item) {
     if (UIInventory::instance) UIInventory::instance->RefrestUIEquip();
     if (item.maintype != INVEN_TAB_TYPE::MONEY) TellGuardianStore(item);
     if (item.maintype == INVEN_TAB_TYPE::COSTUME && UICostume::instance) UICostume::instance->RefreshItem(item.itemUID);
+    if (item.maintype != INVEN_TAB_TYPE::MONEY && UICostume::instance) UICostume::instance->UpdateUIInvenCount(0);
 }
 
 void MarkedNew(const ItemData& item) {
@@ -171,6 +172,8 @@ void Removed(const ItemData& item, INVEN_TAB_TYPE tab, int64_t itemUID) {
     } else if (item.maintype != INVEN_TAB_TYPE::MONEY && UIGuardianStore::instance) {
         UIGuardianStore::instance->UpdateUIInvenCount();
     }
+    // The wardrobe's count of the bag follows what comes and goes, a costume bought there too.
+    if (item.maintype != INVEN_TAB_TYPE::MONEY && UICostume::instance) UICostume::instance->UpdateUIInvenCount(0);
     OnRecvMoney();
 }
 
