@@ -594,21 +594,23 @@ void UIRandomBoxGuadianResult::OnWaitTimedOut() {
     if (!isDealing()) ShowWayOut();
 }
 
-// The rows that hold cards stand in the middle of the stage, level with the icons' rows, however many they are.
+// The rows that hold cards stand in the middle of the stage, level with the icons' rows, however many they are;
+// and cards too few to fill a row stand where a full row's middle is, not at its start.
 void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
     const Ref<Node> rig = GuardianViewCamera->GetNode().Parent();
     if (!rig || shown == 0) return;
     if (!rigHome_) rigHome_ = rig->LocalPosition();
-    const auto middle = [&](size_t places) {
+    const auto middle = [&](size_t places, int axis) {
         float low = std::numeric_limits<float>::max();
         float high = std::numeric_limits<float>::lowest();
         for (size_t k = 0; k < places; ++k) {
-            low = std::min(low, arrGuardianPos[k]->LocalPosition().y);
-            high = std::max(high, arrGuardianPos[k]->LocalPosition().y);
+            low = std::min(low, arrGuardianPos[k]->LocalPosition()[axis]);
+            high = std::max(high, arrGuardianPos[k]->LocalPosition()[axis]);
         }
         return (low + high) / 2;
     };
-    rig->SetLocalPosition(*rigHome_ + Vec3(0, middle(shown) - middle(arrGuardianPos.size()), 0));
+    const size_t all = arrGuardianPos.size();
+    rig->SetLocalPosition(*rigHome_ + Vec3(middle(shown, 0) - middle(all, 0), middle(shown, 1) - middle(all, 1), 0));
 }
 
 Ray UIRandomBoxGuadianResult::StageRay(Vec2 pixels) const {

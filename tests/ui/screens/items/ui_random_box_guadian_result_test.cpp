@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "data/records/item_data.h"
 #include "engine/render/environment.h"
@@ -57,6 +58,28 @@ TEST_F(GuardianBoxTest, CardsAreDealtOnlyWhenTheLastAwaitedOneIsInHighestGradeFi
     ASSERT_EQ(window.Cards().size(), 2U);
     EXPECT_EQ(window.Cards()[0]->guardianIndex(), 55) << "the grade-2 spirit comes before the grade-1 goat";
     EXPECT_EQ(window.Cards()[1]->guardianIndex(), 11);
+}
+
+// Cards too few to fill a row stand where a full row's middle stands, not at the start of the row.
+TEST_F(GuardianBoxTest, CardsTooFewForARowStandAboutItsMiddle) {
+    const auto places = [&](std::initializer_list<int> cards) {
+        UIRandomBoxGuadianResult& window = Open(static_cast<int>(cards.size()));
+        Deliver(window, cards);
+        Step(2);
+        std::vector<float> xs;
+        for (const auto& card : window.Cards()) xs.push_back(CardPlace(window, *card).x);
+        window.CloseWindow();
+        Step(2);
+        return xs;
+    };
+    const std::vector<float> row = places({kGoatCard, kGoatCard, kGoatCard});
+    ASSERT_EQ(row.size(), 3U);
+    const std::vector<float> one = places({kGoatCard});
+    ASSERT_EQ(one.size(), 1U);
+    EXPECT_NEAR(one[0], row[1], 1);
+    const std::vector<float> two = places({kGoatCard, kGoatCard});
+    ASSERT_EQ(two.size(), 2U);
+    EXPECT_NEAR((two[0] + two[1]) / 2, row[1], 1);
 }
 
 TEST_F(GuardianBoxTest, ATimeOutAndACardWithoutAGuardianStillEndWithTheCloseButton) {
