@@ -19,12 +19,14 @@ struct Gift {
     int count;
 };
 
-// Generous, so that every screen has something to try.
+// Generous, so that every screen has something to try. The spirit's card is the one that the client uses on its own
+// at the first entry, so a new player owns the guardian that the book's guide teaches.
 constexpr Gift kStartingBag[] = {
     {kGold, 100'000}, {kRedDiamond, 3000}, {kBlueDiamond, 1000}, {15001, 50}, {15101, 50}, {15201, 3}, {102, 1},
     {171, 1},         {13001, 10},         {13002, 10},          {13082, 5},  {13081, 3},  {11001, 3}, {11002, 2},
-    {12011, 1},
+    {12011, 1},       {12055, 1},
 };
+static_assert(kStartingBag[std::size(kStartingBag) - 1].index == kStarterGuardianCard);
 constexpr std::pair<int, SLOT_NUMBER> kStartingArmour[] = {{111, SN_CHEST}, {131, SN_BOOTS}};
 
 bool IsMoney(const XML_Item& row) {

@@ -10,6 +10,8 @@ namespace halcyra::sandbox {
 inline constexpr int kGold = 14001;
 inline constexpr int kRedDiamond = 14002;
 inline constexpr int kBlueDiamond = 14003;
+// A new character's guardian card that the client uses on its own at the first entry.
+inline constexpr int kStarterGuardianCard = 12055;
 
 // The item record of the item packets. An insert leaves the sockets out.
 void WriteItemRecord(Packet& packet, const Item& item, int grade, bool withSockets);

@@ -31,6 +31,7 @@ class GuardianCardScenario : public GameTest {
 protected:
     void SetUp() override {
         EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
+                        DropStarterCard(hero);
                         sandbox::AddGuardian(hero, kGoat);
                         int slot = kFreeSlot;
                         hero.items.push_back({.uid = 9501, .index = kGoatCard, .count = 5, .slot = slot++});

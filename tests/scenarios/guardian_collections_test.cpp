@@ -40,6 +40,7 @@ protected:
 
 TEST_F(GuardianCollectionScenario, ACompletionLeadsToItsPageWhoseFiltersAndTotalsFollowTheTaps) {
     EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
+                    DropStarterCard(hero);
                     sandbox::AddGuardian(hero, kGoat);
                     hero.items.push_back({.uid = 9601, .index = kFoxCard, .slot = kFreeSlot});
                 }});

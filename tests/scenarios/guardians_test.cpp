@@ -57,9 +57,12 @@ constexpr double kOutSeconds = 600;
 
 class GuardianScenario : public GameTest {
 protected:
-    // Until the client holds the guardians that the character starts with.
+    // Until the client holds the guardians that the character starts with: only those that the test gives.
     void Enter(size_t guardians, const std::function<void(sandbox::Character&)>& prepare) {
-        EnterWorld({.level = 30, .prepare = prepare});
+        EnterWorld({.level = 30, .prepare = [&prepare](sandbox::Character& hero) {
+                        DropStarterCard(hero);
+                        if (prepare) prepare(hero);
+                    }});
         WaitUntil([&] { return LocalPlayer() && LocalPlayer()->GuardianList.size() == guardians; }, "the book");
     }
 

@@ -1,5 +1,7 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "characters/char_animator.h"
+#include "data/records/guardian_data.h"
+#include "data/records/player_data.h"
 #include "data/util/nodes.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/quests/quest_data.h"
@@ -15,6 +17,7 @@
 #include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
 #include "ui/hud/ui_levelup_show.h"
+#include "ui/screens/guardians/ui_guardian_tutorial.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -360,6 +363,37 @@ TEST_F(QuestScenario, TheRewardOfTheQuestThatNamesAGuideOpensItsTutorial) {
     WaitUntil([] { return !UITutorialBase::instance; }, "the guide to end", 10);
     WaitUntil([] { return !QuestOf(kSpiderQuest) && QuestManager::instance->currMainQuestData(); }, "the next quest",
               20);
+}
+
+// A new player owns the guide's spirit from the starting bag's card, which the client uses at the first entry; the
+// guide's pick seats it, so that its summon brings it out on the guide's own ticket.
+TEST_F(QuestScenario, TheGuardiansGuideSummonsTheSpiritItTeachesForANewPlayer) {
+    static constexpr int kSpirit = UIGuardianTutorial::kTaughtGuardian;
+    EnterOnSpiderQuest(15);
+    WaitUntil([] { return LocalPlayer()->GuardianList.Contains(kSpirit); }, "the spirit registered at the entry");
+    EXPECT_EQ(std::ranges::count(LocalPlayer()->UseGuardianList, kSpirit), 0) << "in no slot yet";
+    FinishSpiderQuest();
+    WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || Sees("Letterbox"); }, "the reward", 30);
+    while (Sees("Letterbox")) Tap("Letterbox");
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+    WaitFor("확인");
+    Tap("확인");
+    Step(2);
+    for (int step = 0; step < 3; ++step) {
+        TapAt({620, 40});
+        Step(2);
+    }
+    Tap("PickTaughtGuardian");
+    Step(2);
+    EXPECT_EQ(std::ranges::count(LocalPlayer()->UseGuardianList, kSpirit), 1) << "seated by the pick";
+    Tap("PressSummon");
+    WaitUntil([] { return LocalPlayer()->guardian_Index() == kSpirit; }, "the spirit out", 10);
+    EXPECT_FALSE(Sees("보유하지 않은 가디언입니다.") || Sees("장착한 가디언만 소환할 수 있습니다."));
+    Tap("PressLevelUp");
+    WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the guide's reward", 10);
+    EXPECT_FALSE(Sees("보유하지 않은 가디언입니다."));
 }
 
 // The server pays a quest's reward as its box opens; the box's button, or the end of the guide that the button opens

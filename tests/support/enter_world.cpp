@@ -1,5 +1,6 @@
 #include "support/enter_world.h"
 
+#include "sandbox/features/inventory.h"
 #include "sandbox/features/quests.h"
 
 #include "app/halcyra_manager.h"
@@ -79,6 +80,11 @@ void EnterWorld(Driver& game, const std::optional<Hero>& hero) {
         game.Tap("게임 시작");
     }
     WaitUntilInWorld(game);
+}
+
+void DropStarterCard(sandbox::Character& character) {
+    std::erase_if(character.items,
+                  [](const sandbox::Item& item) { return item.index == sandbox::kStarterGuardianCard; });
 }
 
 int BasicAttackOf(int pcClass) {

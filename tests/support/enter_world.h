@@ -36,6 +36,9 @@ void AddHero(Driver& game, const Hero& hero);
 // Until the loading page and any cut scene are over.
 void WaitUntilInWorld(Driver& game);
 
+// Takes the starting bag's guardian card away, for tests whose book holds only the guardians they give.
+void DropStarterCard(sandbox::Character& character);
+
 // The first blow of a class's heroes, which scripted players strike with.
 int BasicAttackOf(int pcClass);
 

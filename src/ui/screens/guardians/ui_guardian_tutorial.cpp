@@ -1,8 +1,13 @@
 #include "ui/screens/guardians/ui_guardian_tutorial.h"
 
+#include <algorithm>
+
+#include "data/records/guardian_data.h"
+#include "data/records/player_data.h"
 #include "engine/ui/widget.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/object_manager.h"
 
 namespace halcyra {
 
@@ -24,10 +29,14 @@ void UIGuardianTutorial::StartTutorial() {
     UITutorialBase::StartTutorial();
 }
 
-// Without the guardian's cell the step still ends.
+// Without the guardian's cell the step still ends. Only a seated guardian may be summoned, and a new player's
+// first guardian sits in no slot yet: the pick seats it, so that the next step's summon does what it says.
 void UIGuardianTutorial::ClickGuardinBookItem() {
     if (const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance) {
         if (const Ref<UIGuardianBookItem> cell = page->GetGuardianItem(kTaughtGuardian)) cell->ClickGuardianItem();
+        const Shared<PlayerData> player = LocalPlayer();
+        const Shared<GuardianData> taught = player ? player->GuardianList.Get(kTaughtGuardian) : nullptr;
+        if (taught && std::ranges::count(player->UseGuardianList, kTaughtGuardian) == 0) page->EquipSlot(taught, false);
     }
     HideCurrentStep();
     NextCall();
