@@ -109,12 +109,13 @@ void Raid::SpawnStep() {
     }
 }
 
-// The last step's monsters are all down: every member is paid the raid's rewards and hears of the clear.
+// The last step's monsters are all down: every member is paid the raid's rewards and hears of the clear. The
+// creatures that the members' skills call up are none of them.
 void Raid::ClearIfDone() {
     if (step_ + 1 < trigger_->max_step) return;
     const std::vector<Npc*> npcs = world.Npcs();
-    const bool anyLeft =
-        std::ranges::any_of(npcs, [&](const Npc* npc) { return npc->zone == zone_ && !npc->IsDead(); });
+    const bool anyLeft = std::ranges::any_of(
+        npcs, [&](const Npc* npc) { return npc->zone == zone_ && npc->owner == 0 && !npc->IsDead(); });
     if (anyLeft) return;
     for (Player* member : party_) {
         PayRewards(*member);

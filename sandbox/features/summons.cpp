@@ -38,7 +38,7 @@ void Summons::OnTick() {
         if (summon->owner == 0 || summon->IsDead() || server.Seconds() < summon->busyUntil) continue;
         Actor& owner = StrikerOf(world, *summon);
         Actor* target = world.Find(owner.target);
-        if (&owner == summon || !target || !IsEnemy(owner, *target)) continue;
+        if (&owner == summon || !target || !IsEnemy(*summon, *target)) continue;
         const auto& skills = summon->row.Skills();
         if (skills.empty()) continue;
         const auto skill = Table<XML_Skill_Table>().Find(skills.front().index);

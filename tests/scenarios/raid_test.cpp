@@ -156,8 +156,13 @@ TEST_F(RaidScenario, TheQueueMatchesScriptedMatesAndTheResultShowsTheRewards) {
     const int gold = owned(sandbox::kGold);
     const int blue = owned(sandbox::kBlueDiamond);
     const int helmets = owned(kHelmet);
+    // A totem that a member's skill called up still stands: it is no monster of the raid.
+    constexpr int kTotem = 301;
+    Server().world.Spawn(kTotem, ServerPlayer().zone, ServerPlayer().position, 0).owner = ServerPlayer().oid;
     for (sandbox::Npc* npc : Server().world.Npcs()) {
-        if (npc->zone == ServerPlayer().zone && !npc->IsDead()) Server().Get<sandbox::Combat>().Kill(*npc);
+        if (npc->zone == ServerPlayer().zone && npc->owner == 0 && !npc->IsDead()) {
+            Server().Get<sandbox::Combat>().Kill(*npc);
+        }
     }
     Wait(2.5);
     EXPECT_FALSE(Sees("레이드 성공")) << "the result waits three seconds";
