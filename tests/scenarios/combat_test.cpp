@@ -30,6 +30,15 @@ constexpr int kWolf = 104;
 constexpr int kGraveSkeleton = 203;
 constexpr int kBurningSkill = 141;
 constexpr int kSilence = 101104;
+constexpr int kTotem = 301;
+
+// The totem that the soul eater's skill called up, or none yet.
+Shared<ObjectData> OwnTotem() {
+    for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+        if (object->charID == kTotem && object->ownerID() == LocalObject()->nOID) return object;
+    }
+    return {};
+}
 
 class CombatScenario : public FieldScenario {
 protected:
@@ -318,7 +327,6 @@ TEST_F(CombatScenario, AGuardianFollowsAndCastsItsSkill) {
 TEST_F(CombatScenario, ASummonedTotemShootsTheTargetUntilItsTimeIsUp) {
     constexpr int kSoulEater = 4;
     constexpr int kSoulSkill = 551;
-    constexpr int kTotem = 301;
     EnterMeadow(10, kSoulEater);
     EnterCryptAlone();
     const Shared<ObjectData> monster = MakeMonster(kGraveSkeleton, Ahead(4));
@@ -326,14 +334,8 @@ TEST_F(CombatScenario, ASummonedTotemShootsTheTargetUntilItsTimeIsUp) {
     TapCharacter(*monster);
     Me().OnSkill(kSoulSkill);
 
-    const auto totem = [] {
-        for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
-            if (object->charID == kTotem && object->ownerID() == LocalObject()->nOID) return object;
-        }
-        return Shared<ObjectData>();
-    };
-    WaitUntil([&] { return totem() && totem()->isLoadingComplete; }, "the totem", 3);
-    const int oid = totem()->nOID;
+    WaitUntil([&] { return OwnTotem() && OwnTotem()->isLoadingComplete; }, "the totem", 3);
+    const int oid = OwnTotem()->nOID;
     EXPECT_LE(oid, -5000);
     const int health = monster->status.cur_hp;
     WaitUntil([&] { return monster->status.cur_hp < health; }, "the totem's bolt", 4);
@@ -342,7 +344,6 @@ TEST_F(CombatScenario, ASummonedTotemShootsTheTargetUntilItsTimeIsUp) {
 
 // Online the server calls the totem up: it stands beside its owner, shoots his target with his might and goes in time.
 TEST_F(CombatScenario, TheServersTotemStandsBesideItsOwnerAndShootsHisTarget) {
-    constexpr int kTotem = 301;
     EnterMeadow(30, 4);
     Server().Get<sandbox::Combat>().isSteady = true;
     constexpr int kGiant = 124;
@@ -350,17 +351,11 @@ TEST_F(CombatScenario, TheServersTotemStandsBesideItsOwnerAndShootsHisTarget) {
     TapCharacter(*giant);
     Tap("05");
 
-    const auto totem = [] {
-        for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
-            if (object->charID == kTotem && object->ownerID() == LocalObject()->nOID) return object;
-        }
-        return Shared<ObjectData>();
-    };
-    WaitUntil([&] { return totem() && totem()->isLoadingComplete; }, "the totem", 3);
-    const int oid = totem()->nOID;
-    EXPECT_TRUE(totem()->gameObject->Active());
-    EXPECT_LE(Distance(Flat(totem()->Position()), Flat(LocalObject()->Position())), 2.1f);
-    EXPECT_TRUE(totem()->isObject) << "no monster to fight";
+    WaitUntil([&] { return OwnTotem() && OwnTotem()->isLoadingComplete; }, "the totem", 3);
+    const int oid = OwnTotem()->nOID;
+    EXPECT_TRUE(OwnTotem()->gameObject->Active());
+    EXPECT_LE(Distance(Flat(OwnTotem()->Position()), Flat(LocalObject()->Position())), 2.1f);
+    EXPECT_TRUE(OwnTotem()->isObject) << "no monster to fight";
 
     const sandbox::Actor& served = *Server().world.Find(giant->nOID);
     const int health = served.hp;

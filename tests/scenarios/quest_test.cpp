@@ -79,6 +79,19 @@ protected:
         WaitUntil([] { return CurrentStep(kSpiderQuest) == 1; }, "the spider quest");
     }
 
+    // A Lv.30 hero on the trial's gold run, entered by the tracker and cleared, its result up.
+    void ClearTheTrialRun() {
+        EnterWorld({.level = 30, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                        sandbox::GiveQuest(hero, kTrialQuest, kDungeonStep);
+                    }});
+        WaitFor("황금의 묘실 클리어");
+        TapTracker();
+        WaitFor("Btn_Enter");
+        Tap("Btn_Enter");
+        WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the run", 20);
+        WaitFor("OK_Btn", 300);
+    }
+
     void FinishSpiderQuest() {
         for (int kill = 0; kill < kSpiderCount; ++kill) QuestManager::instance->killMonster(kSpider);
         WaitUntil([] { return QuestOf(kSpiderQuest)->isComplete; }, "the completion");
@@ -276,15 +289,7 @@ TEST_F(QuestScenario, ARowThatCannotLeadAnywhereYetSaysWhy) {
 // A run of the client's own ends on a map of its own, which goes when the player leaves the result; the quest that the
 // run finished brings its reward once the player is back and has closed the run's page, without a tap on its row.
 TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
-    EnterWorld({.level = 30, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
-                    sandbox::GiveQuest(hero, kTrialQuest, kDungeonStep);
-                }});
-    WaitFor("황금의 묘실 클리어");
-    TapTracker();
-    WaitFor("Btn_Enter");
-    Tap("Btn_Enter");
-    WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the run", 20);
-    WaitFor("OK_Btn", 300);
+    ClearTheTrialRun();
     EXPECT_TRUE(QuestOf(kTrialQuest)->isComplete);
     Tap("OK_Btn");
     WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
@@ -298,15 +303,7 @@ TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
 // Back on the run's page the player enters again at once, and the quest's box comes up inside the new run: taken there,
 // it still hands the next quest over through the server, which then counts it, completes it and rewards it.
 TEST_F(QuestScenario, AQuestsBoxTakenInsideARunHandsTheNextQuestOverThroughTheServer) {
-    EnterWorld({.level = 30, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
-                    sandbox::GiveQuest(hero, kTrialQuest, kDungeonStep);
-                }});
-    WaitFor("황금의 묘실 클리어");
-    TapTracker();
-    WaitFor("Btn_Enter");
-    Tap("Btn_Enter");
-    WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the run", 20);
-    WaitFor("OK_Btn", 300);
+    ClearTheTrialRun();
     Tap("OK_Btn");
     WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
     WaitUntilInWorld(*this);
