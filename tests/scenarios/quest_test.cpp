@@ -79,6 +79,16 @@ protected:
         WaitUntil([] { return CurrentStep(kSpiderQuest) == 1; }, "the spider quest");
     }
 
+    // The spiders' quest finished and its reward taken, which opens the guardians' guide.
+    void TakeTheSpiderRewardToItsGuide() {
+        FinishSpiderQuest();
+        WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || Sees("Letterbox"); }, "the reward", 30);
+        while (Sees("Letterbox")) Tap("Letterbox");
+        WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+        Tap("보상 받기");
+        WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+    }
+
     // A Lv.30 hero on the trial's gold run, entered by the tracker and cleared, its result up.
     void ClearTheTrialRun() {
         EnterWorld({.level = 30, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
@@ -344,12 +354,7 @@ TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
 // spiders' quest brings the guardians' one, which keeps the quest until it is over, declined or played.
 TEST_F(QuestScenario, TheRewardOfTheQuestThatNamesAGuideOpensItsTutorial) {
     EnterOnSpiderQuest(15);
-    FinishSpiderQuest();
-    WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || Sees("Letterbox"); }, "the reward", 30);
-    while (Sees("Letterbox")) Tap("Letterbox");
-    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
-    Tap("보상 받기");
-    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+    TakeTheSpiderRewardToItsGuide();
     EXPECT_EQ(UITutorialBase::instance->SystemGuideIndex, 3);
     EXPECT_TRUE(QuestOf(kSpiderQuest)) << "the quest waits for the guide";
 
@@ -369,12 +374,7 @@ TEST_F(QuestScenario, TheGuardiansGuideSummonsTheSpiritItTeachesForANewPlayer) {
     EnterOnSpiderQuest(15);
     WaitUntil([] { return LocalPlayer()->GuardianList.Contains(kSpirit); }, "the spirit registered at the entry");
     EXPECT_EQ(std::ranges::count(LocalPlayer()->UseGuardianList, kSpirit), 0) << "in no slot yet";
-    FinishSpiderQuest();
-    WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || Sees("Letterbox"); }, "the reward", 30);
-    while (Sees("Letterbox")) Tap("Letterbox");
-    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
-    Tap("보상 받기");
-    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+    TakeTheSpiderRewardToItsGuide();
     WaitFor("확인");
     Tap("확인");
     Step(2);
