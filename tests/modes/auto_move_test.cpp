@@ -79,6 +79,11 @@ TEST_F(AutoMoveTest, WalksToAnNpcOrAnAreaOnThisMapAndArrivesWithinTwoUnits) {
         <resp npc="7" resp_type="respt_circle" circle_pos_x="140" circle_pos_y="50"/></respawn>)");
     ASSERT_TRUE(controller->MoveNPC(kGuard, -1, 0));
     EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {12.2f, 0, 5}), 0, 0.35f);
+    // One whom the table places nowhere is no spot to stand beside: that walk ends at once, where it began.
+    const Vec3 before = me->Position();
+    ASSERT_TRUE(controller->MoveNPC(kBoss, -1, 0));
+    EXPECT_FALSE(controller->isMoveTarget());
+    EXPECT_EQ(me->Position(), before);
 }
 
 TEST_F(AutoMoveTest, OnAnotherMapItWalksToTheExitThatLeadsThereWithoutArriving) {

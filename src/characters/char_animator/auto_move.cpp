@@ -81,7 +81,9 @@ bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
     } else if (npc && areaNum == 0) {
         // The walk ends on the spot beside him, which is then walked up to as closely as the agent's steps allow.
         constexpr float kOnTheSpot = 0.3f;
-        if (const auto beside = BesideOnGround(*npc, info.pos)) {
+        // A spot of (0, 0, 0) says that the table places him nowhere; that walk keeps ending at once.
+        const auto beside = info.pos != kZero ? BesideOnGround(*npc, info.pos) : std::nullopt;
+        if (beside) {
             info.pos = *beside;
             info.arrivalDistance = kOnTheSpot;
         } else {
