@@ -306,6 +306,11 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     WaitFor("가디언을 소환합니다.");
     WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
     EXPECT_EQ(Held(kTicket), 1);
+    Step(static_cast<int>(3 / kFrameSeconds));
+    Tap("소환");
+    WaitFor("이미 소환된 가디언입니다.");
+    Step(10);
+    EXPECT_EQ(Held(kTicket), 1) << "the guardian that is out is not summoned again";
     Tap("자동 소환");
     WaitFor("가디언이 사라지면 소환권을 사용해 다시 소환합니다.");
     EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);
