@@ -127,6 +127,7 @@ TEST_F(GuardianScenario, EveryNewCardOfTheBagIsRegisteredWithItsShowAndTheBookIs
     WaitFor("밤의 길잡이");
     EXPECT_EQ(UIGuardianCollectionResult::instance->iconRoot->GetNode().ChildList().size(), 3U);
     EXPECT_FALSE(Sees("컬렉션 보기"));
+    EXPECT_NEAR(Find("다음")->Position().x, Find("밤의 길잡이")->Position().x, 1) << "alone, in the middle";
     Tap("다음");
     WaitFor("협곡의 주인");
     EXPECT_TRUE(Sees("컬렉션 보기"));
