@@ -767,7 +767,7 @@ TEST_F(PresentationScenario, OtherPlayersNamesShowTheirRelationAndStayLiteral) {
     guilds.isPlayingCastle = false;
 }
 
-TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeepsThePoolInItsLimit) {
+TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeepsThePoolAndTheShakeInTheirLimits) {
     constexpr int kFireShell = 341;
     StandInMeadow({.pcClass = PC_GUNNER, .level = 30, .prepare = [](sandbox::Character& hero) {
                        hero.skills.push_back({.index = kFireShell, .level = 1});
@@ -783,6 +783,11 @@ TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeep
     };
     int decals = 0, flights = 0, flashes = 0, shakes = 0, sounds = 0;
     size_t mostShells = 0;
+    // How far a shot's shake throws the view, in world units across the screen (about 80 px at the rig's reach).
+    const Ref<ShakeCamera> shaker = Scenes::FindComponent<ShakeCamera>();
+    ASSERT_TRUE(shaker);
+    const Vec3 rest = shaker->GetNode().LocalPosition();
+    float farthestShake = 0;
     for (int cast = 0; cast < 30; ++cast) {
         const Shared<ObjectData> slime = aliveTarget();
         const auto rims = RimMaterials(*slime);
@@ -796,7 +801,8 @@ TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeep
             sawFlight |= shells > 0;
             mostShells = std::max(mostShells, shells);
             for (const auto& rim : rims) sawFlash |= rim->GetFloat("_Hit") != 0;
-            if (const auto shake = Scenes::FindComponent<ShakeCamera>()) sawShake |= shake->IsShaking();
+            sawShake |= shaker->IsShaking();
+            farthestShake = std::max(farthestShake, Length(shaker->GetNode().LocalPosition() - rest));
             for (const Ref<SoundSource>& source : Scenes::FindComponents<SoundSource>()) {
                 sawSound |= source->GetNode().Name() == "OneshotAudio" && source->IsPlaying();
             }
@@ -812,6 +818,7 @@ TEST_F(PresentationScenario, AProjectileSkillCastThirtyTimesShowsEachPartAndKeep
     EXPECT_EQ(flights, 30);
     EXPECT_EQ(flashes, 30);
     EXPECT_EQ(shakes, 30);
+    EXPECT_LT(farthestShake, 0.75f) << "a heavy hit's shake throws the fighters towards the screen's edge";
     EXPECT_EQ(sounds, 30);
     EXPECT_LE(mostShells, EffectPool::MAX_EFFECT_COUNT + 1);
 }
