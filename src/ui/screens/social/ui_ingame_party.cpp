@@ -158,6 +158,8 @@ void UIIngameParty::OnGotoMember() {
         return CommonUtil::OpenWarningMsg(PartyActions::kGoToRefusedText);
     }
     PartyActions::GoToMember(*member);
+    // The hero leaves for the member: the actions fold away, as they are of no more use where he arrives.
+    partyMenu->SetActive(false);
 }
 
 void UIIngameParty::OnPartyMemberRecall() {

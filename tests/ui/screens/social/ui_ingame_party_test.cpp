@@ -112,6 +112,20 @@ TEST_F(IngamePartyTest, WithNothingSelectedTheActionsSayWhatIsMissing) {
     EXPECT_EQ(own->PARTY_LEADER_ID, 0);
 }
 
+// A refused go-to leaves the actions out for another try; one that is sent folds them.
+TEST_F(IngamePartyTest, GoingToAMemberFoldsTheActions) {
+    FormParty({"B"});
+    panel->UpdateHPMembers();
+    panel->SwitchPartyMenu();
+    panel->OnGotoMember();
+    EXPECT_TRUE(panel->partyMenu->ActiveSelf()) << "nobody selected";
+    EXPECT_TRUE(Sent(""));
+    Bar(0)->Clickitem();
+    panel->OnGotoMember();
+    EXPECT_TRUE(Sent("0800 1c 0d 02000000"));
+    EXPECT_FALSE(panel->partyMenu->ActiveSelf());
+}
+
 TEST_F(IngamePartyTest, LeavingAsLeaderDisbandsAndARaidKeepsThePartyTogether) {
     panel->OnPartyLeave();
     WaitFor("파티에 속해 있지 않습니다.", 1);
