@@ -136,6 +136,35 @@ TEST_F(ArenaScreens, BuffsAreTickedWithinTheRedDiamondsHeld) {
 
 // The change column of a won duel: the places climbed, the places lost when the place fell, nothing when it
 // held; a defeat shows no change, and no heading over the empty column.
+TEST_F(ArenaScreens, TheBattleButtonCentresItsCaptionOrItsPriceBehindTheGem) {
+    Offer(8);
+    HalcyraManager::instance->gameData.pvp_dungeon_count = 5;
+    for (int used : {4, 5}) {
+        SCOPED_TRACE(Format("{0} entries used", used));
+        player->objectData->status.pvp_dungeon_entrance_times.Set(used);
+        const Ref<UIBattleSolo> window = Open();
+        const auto rows = window->playerList->GetNode().GetAllInTree<DungeonBattleSolo_Player>();
+        ASSERT_EQ(rows.size(), 1u);
+        const DungeonBattleSolo_Player& row = *rows.front();
+        const Rect button = row.enterBtn->WorldRect();
+        const Rect caption = row.payLabel->WorldRect();
+        Rect content = caption;
+        if (used == 5) {
+            EXPECT_EQ(row.payLabel->Text(), "x50");
+            ASSERT_TRUE(row.paySpriteObj->ActiveSelf());
+            const Rect gem = row.paySpriteObj->Get<Widget>()->WorldRect();
+            EXPECT_GE(caption.min.x - gem.max.x, 4.0f) << "the gem runs into the price";
+            content.min.x = gem.min.x;
+        } else {
+            EXPECT_EQ(row.payLabel->Text(), "결투시작");
+            EXPECT_FALSE(row.paySpriteObj->ActiveSelf());
+        }
+        EXPECT_NEAR(content.Center().x, button.Center().x, 1.0f);
+        window->GetNode().Destroy();
+        Step(1);
+    }
+}
+
 TEST_F(ArenaScreens, TheResultShowsTheChangeOfRankAfterAWin) {
     struct Case {
         int rankBefore;

@@ -8,6 +8,7 @@
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/util/system_text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
@@ -70,6 +71,8 @@ void DungeonBattleSolo_Player::SetPlayer(const Shared<PlayerData>& player) {
     const bool isPaid = FreeDuelsLeft() < 1;
     paySpriteObj->SetActive(isPaid);
     payLabel->SetText(isPaid ? Format("x{0}", DuelPrice()) : std::string("결투시작"));
+    // The button's row centres the price behind its gem, or the plain caption alone.
+    enterBtn->Reflow();
 
     switch (player->grade) {
         case POG__HIGH: backSpr->SetSprite("Pvp_list3"), gradeSpr->SetSprite("pvp_11"); break;
