@@ -3,6 +3,7 @@
 // again with their month and week, the connection rewards with their day.
 #include "sandbox/features/attendance.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -42,7 +43,7 @@ struct AttendanceLog {
     Calendar month;
     Calendar week;
     std::string connectionDay;
-    int secondsBefore = 0;  // connected today before this stay
+    int secondsBefore = 0;  // connected today up to the last count of this stay
     int connectionClaims = 0;
 
     static void Describe(Type<AttendanceLog>& type) {
@@ -73,14 +74,28 @@ public:
     void OnLeave(Player& player) override {
         const auto arrival = arrivals_.find(&player);
         if (arrival == arrivals_.end()) return;
-        LogOf(player).secondsBefore += static_cast<int>(server.Seconds() - arrival->second);
+        Count(player, arrival->second);
         arrivals_.erase(arrival);
+    }
+
+    // The time of a stay goes into the log as it passes, so that a save keeps it even when the stay never ends
+    // (the sandbox stopped while the player is on).
+    void OnTick() override {
+        for (auto& [player, since] : arrivals_) Count(*player, since);
     }
 
 private:
     static AttendanceLog& LogOf(Player& player) { return player.character.records.Get<AttendanceLog>(); }
 
     DateTime Today() const { return DayOf(server.Now()); }
+
+    // Adds the whole seconds since `since` to the day's time and moves `since` on by them.
+    void Count(Player& player, double& since) const {
+        const double seconds = std::floor(server.Seconds() - since);
+        if (seconds <= 0) return;
+        LogOf(player).secondsBefore += static_cast<int>(seconds);
+        since += seconds;
+    }
 
     // Starts the calendars and the connection time that a new month, week or day ends.
     void Begin(AttendanceLog& log) const {
@@ -161,7 +176,7 @@ private:
         }
     }
 
-    std::map<const Player*, double> arrivals_;
+    std::map<Player*, double> arrivals_;  // when each stay was last counted
 };
 
 const Registration<Attendance> kAttendance;

@@ -48,6 +48,7 @@ void GuildRaidBook::Describe(Type<GuildRaidBook>& type) {
     type.Field("clears", &GuildRaidBook::clears);
     type.Field("pools", &GuildRaidBook::pools);
     type.Field("week", &GuildRaidBook::week);
+    type.Field("seenAt", &GuildRaidBook::seenAt);
 }
 
 GuildRaids::GuildRaids(GameServer& gameServer) : Feature(gameServer) {
@@ -57,6 +58,7 @@ GuildRaids::GuildRaids(GameServer& gameServer) : Feature(gameServer) {
 }
 
 void GuildRaids::OnStart(Player& player) {
+    FollowClockBack();
     const GuildEntry* guild = Get<Guilds>().GuildOf(player.character);
     if (!guild) return;
     for (const Opening& opening : Book().openings) {
@@ -189,6 +191,7 @@ void GuildRaids::OnDeath(Actor& victim, Actor* /*killer*/) {
 }
 
 void GuildRaids::OnTick() {
+    FollowClockBack();
     StartWeekIfNew();
     for (Opening& opening : Book().openings) {
         if (opening.isSettled || IsOpen(opening)) continue;
@@ -243,6 +246,19 @@ void GuildRaids::StartWeekIfNew() {
             Get<Guilds>().TellGuild(*guild, Packet(G2C_GUILD).Byte(GP_RESET_WEEKLY_GUILD_RAID_INFO));
         }
     }
+}
+
+void GuildRaids::FollowClockBack() {
+    GuildRaidBook& book = Book();
+    const int64_t now = server.WireNow();
+    if (now < book.seenAt) {
+        const int64_t back = book.seenAt - now;
+        for (Opening& opening : book.openings) {
+            opening.openedAt -= back;
+            opening.expiry -= back;
+        }
+    }
+    book.seenAt = now;
 }
 
 bool GuildRaids::IsOpen(const Opening& opening) const {

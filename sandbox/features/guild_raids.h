@@ -48,7 +48,8 @@ struct GuildRaidBook {
     std::vector<GuildRaidOpening> openings;
     std::vector<GuildRaidClear> clears;  // fastest first within each raid
     std::vector<GuildRaidPool> pools;
-    int64_t week = 0;  // the Sunday that began the week of the openings, as the wire counts time; 0 before the first
+    int64_t week = 0;    // the Sunday that began the week of the openings, as the wire counts time; 0 before the first
+    int64_t seenAt = 0;  // the server's time when the book was last kept, as the wire counts time
 
     static void Describe(Type<GuildRaidBook>& type);
 };
@@ -81,6 +82,9 @@ private:
     void Tell(const GuildEntry& guild, const Opening& opening) const;
     bool IsOpen(const Opening& opening) const;
     void StartWeekIfNew();
+    // A clock that starts each launch at the same hour, as a stepped one does, would give a raid back the time played
+    // since its opening, or open a settled one again: the openings go back with the clock.
+    void FollowClockBack();
 };
 
 }  // namespace halcyra::sandbox

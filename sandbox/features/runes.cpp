@@ -8,6 +8,7 @@
 #include "data/tables/game_data_table.h"
 #include "net/protocol/item_codes.h"
 #include "net/protocol/progress_protocols.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
 
 namespace halcyra::sandbox {
@@ -50,6 +51,17 @@ public:
     }
 
     void OnLeave(Player& player) override { listed_.erase(&player); }
+
+    // Each rune gives the stats of the row of the level it has reached.
+    void AddStats(Character& character, Stats& stats) override {
+        for (const RuneEntry& rune : character.records.Get<RuneBook>().runes) {
+            const XML_GameData_rune_info* row = RowOf(rune.index, rune.level);
+            if (!row) continue;
+            for (size_t bonus = 0; bonus < row->attr_type.size(); ++bonus) {
+                stats.Add(row->attr_type[bonus], row->attr_value[bonus]);
+            }
+        }
+    }
 
 private:
     static RuneBook& BookOf(Player& player) { return player.character.records.Get<RuneBook>(); }
@@ -102,6 +114,7 @@ private:
             }
             rune->level = nextLevel;
             Tell(player, owned ? RUNEP_UPDATE : RUNEP_INSERT, *rune);
+            Get<Attributes>().Refresh(player);
         }
         player.Send(Packet(G2C_RUNE).Byte(RUNEP_LEVEL_UP).Int32(runeIndex).Int32(nextLevel).Int32(isRaised ? 1 : 0));
     }

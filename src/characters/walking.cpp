@@ -1,9 +1,29 @@
 #include "characters/walking.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/navigation/navigation.h"
 #include "engine/scene/node.h"
+#include "presentation/camera/camera_controller.h"
 
 namespace halcyra {
+
+Vec2 BesideBody(Vec2 body, float width) {
+    constexpr float kStep = 1.8f;
+    // A body this much wider than a townsperson's is passed at the full turn towards the camera.
+    constexpr float kFullTurnWidth = 1.5f;
+    constexpr float kFullTurnDegrees = 60;
+    // The camera keeps its turn from map to map; before there is one, it looks north.
+    const Ref<CameraController>& camera = CameraController::instance;
+    const Vec3 ahead = camera ? camera->GetNode().Forward() : Vec3(0, 0, 1);
+    Vec2 forward(ahead.x, ahead.z);
+    forward = glm::length(forward) > 0 ? glm::normalize(forward) : Vec2(0, 1);
+    const Vec2 right(forward.y, -forward.x);
+    const float turn = glm::radians(kFullTurnDegrees * std::clamp(width / kFullTurnWidth, 0.0f, 1.0f));
+    const Vec2 across = right * std::cos(turn) - forward * std::sin(turn);
+    return body + across * (kStep + 2 * width);
+}
 
 void TurnTo(Node& node, Vec3 direction, float maxDegrees) {
     if (Flat(direction) == kZero || maxDegrees <= 0) return;

@@ -6,6 +6,9 @@
 
 #include "engine/platform/http.h"
 #include "engine/platform/json.h"
+#include "net/protocol/feature_codes.h"
+#include "net/protocol/progress_protocols.h"
+#include "sandbox/features/attendance.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/sandbox_fixture.h"
 #include "support/core/paths.h"
@@ -191,6 +194,33 @@ TEST_F(SandboxSession, CharactersAndFeatureRecordsOutlastLaunches) {
     EXPECT_GT(third.roster.NewId(), character.items.back().uid);
     EXPECT_FALSE(third.roster.SignIn("a", "other"));
     EXPECT_FALSE(Contains(ReadTextFile(options.saveFile), "my-secret"));
+}
+
+// The day's connection time is the server's count: a stay still going when the sandbox stops is kept with the day.
+TEST_F(SandboxSession, TheTimeConnectedTodayOutlastsASandboxStoppedDuringTheStay) {
+    const test::TempDir folder;
+    const SandboxOptions options{test::PackedContent().root, folder / "save.xml"};
+    {
+        Sandbox first(options, clock);
+        first.game.SetNow(DateTime(2026, 3, 4, 12));
+        first.game.AddScriptedPlayer("용사");
+        for (int step = 0; step < 12 * 60 * 20; ++step) {  // twelve minutes
+            clock.Advance(kStepSeconds);
+            first.Update();
+        }
+    }
+    Sandbox second(options, clock);
+    second.game.SetNow(DateTime(2026, 3, 4, 12, 20));
+    Player& hero = second.game.AddScriptedPlayer("용사");
+    const auto tracks = Take(hero, G2C_ATTENDANCE);
+    ASSERT_EQ(tracks.size(), 3U);
+    const int seconds = PacketReader(ByteView(tracks[2]).subspan(5)).ReadInt32();
+    EXPECT_GE(seconds, 12 * 60 - 1);
+    EXPECT_LE(seconds, 12 * 60);
+
+    second.game.Handle(
+        hero, Packet(C2G_ATTENDANCE).Byte(ATTP_REWARD).Int32(ATTENDANCE_TYPE_KEEP_CONNECT).Int32(seconds).Int32(1));
+    EXPECT_EQ(ConnectionRewardsClaimed(hero.character), 1) << "the ten minutes' reward";
 }
 
 TEST_F(SandboxSession, ServesTheStatusAndTheBundlesAsScripted) {

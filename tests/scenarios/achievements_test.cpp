@@ -145,6 +145,29 @@ TEST_F(AchievementScenario, KillsCompleteAnAchievementToClaimForAGradeAndTheDail
     EXPECT_EQ(Record(kSlimeHunter)->step, 2);
 }
 
+// A state kind: the count is the sum of the active skills' levels, which each level-up reports and the next sign-in
+// reads afresh.
+TEST_F(AchievementScenario, SkillLevelUpsRaiseTheActiveSkillsLevelSum) {
+    constexpr int kSteadyTraining = 4;
+    constexpr int kJudgement = 111;
+    StandInMeadow({.level = 20, .prepare = [](sandbox::Character& character) { character.skillPoints = 10; }});
+    WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
+    Server().Get<sandbox::Inventory>().Give(ServerPlayer(), sandbox::kGold, 100000);
+    const auto raise = [&](int level) {
+        Network_Send::instance->C2G_SKILL_LEARN(kJudgement, level);
+        WaitUntil([&] { return ServerPlayer().character.SkillLevel(kJudgement) == level; }, "the level-up");
+    };
+    for (int level = 2; level <= 4; ++level) raise(level);
+    WaitUntil([this] { return Kept(kSteadyTraining).has_value() && Kept(kSteadyTraining)->value == 8; }, "the count");
+    EXPECT_EQ(Record(kSteadyTraining)->Value, 8) << "five skills at Lv.1, one raised three times";
+    EXPECT_FALSE(Record(kSteadyTraining)->isComplete);
+
+    raise(5);
+    raise(6);
+    WaitUntil([] { return Record(kSteadyTraining)->isComplete; }, "the goal of 10");
+    EXPECT_EQ(Kept(kSteadyTraining)->value, 10);
+}
+
 // The client never reports the event missions: the server counts the kills and the crafts that it sees, and the
 // Christmas page shows the counts and claims the rewards.
 TEST_F(AchievementScenario, TheServerCountsTheEventMissionsThatTheClientNeverReports) {

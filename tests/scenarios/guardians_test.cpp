@@ -127,6 +127,7 @@ TEST_F(GuardianScenario, EveryNewCardOfTheBagIsRegisteredWithItsShowAndTheBookIs
     WaitFor("밤의 길잡이");
     EXPECT_EQ(UIGuardianCollectionResult::instance->iconRoot->GetNode().ChildList().size(), 3U);
     EXPECT_FALSE(Sees("컬렉션 보기"));
+    EXPECT_NEAR(Find("다음")->Position().x, Find("밤의 길잡이")->Position().x, 1) << "alone, in the middle";
     Tap("다음");
     WaitFor("협곡의 주인");
     EXPECT_TRUE(Sees("컬렉션 보기"));
@@ -306,6 +307,11 @@ TEST_F(GuardianBookScenario, TheBookFiltersItsGuardiansAndEquipsEachByItsTypeOnl
     WaitFor("가디언을 소환합니다.");
     WaitUntil([] { return LocalPlayer()->guardian_Index() == kGoat; }, "the goat out");
     EXPECT_EQ(Held(kTicket), 1);
+    Step(static_cast<int>(3 / kFrameSeconds));
+    Tap("소환");
+    WaitFor("이미 소환된 가디언입니다.");
+    Step(10);
+    EXPECT_EQ(Held(kTicket), 1) << "the guardian that is out is not summoned again";
     Tap("자동 소환");
     WaitFor("가디언이 사라지면 소환권을 사용해 다시 소환합니다.");
     EXPECT_TRUE(LocalPlayer()->guardian_autoSummonCheck);

@@ -182,13 +182,20 @@ TEST_F(GuildRaidScenario, ANewWeekGivesTheOpeningsBack) {
 }
 
 // The server keeps an open raid across launches: the master who comes back finds it running, with the way in, and
-// is not asked to pay for it again.
+// is not asked to pay for it again. A clock that starts the next launch at the same hour (the stepped one does) gives
+// the raid none of its time back.
 TEST(GuildRaidRelaunch, AnOpenRaidIsStillOpenAfterARelaunch) {
     const TempDir data;
     const Hero hero{.level = 30};
     const auto diamonds = [](Driver& game) {
         return game.Servers().game.Get<sandbox::Guilds>().Find(kOurGuild)->redDiamond;
     };
+    constexpr double kPlayed = 600;
+    const auto secondsLeft = [] {
+        const Shared<GuildRaidData> raid = LocalPlayer()->guild_raidDataList.front();
+        return (raid->expired_time - HalcyraManager::instance->GetServerDateTime()).TotalSeconds();
+    };
+    double leftAtTheEnd = 0;
     {
         Driver game({.dataDir = data.Path(), .skipPatch = true});
         EnterWorld(game, hero);
@@ -201,12 +208,17 @@ TEST(GuildRaidRelaunch, AnOpenRaidIsStillOpenAfterARelaunch) {
         game.Tap("Btn_Open");
         game.WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
         EXPECT_EQ(diamonds(game), 70);
+        game.Servers().game.SetNow(game.Servers().game.Now().AddSeconds(kPlayed));
+        game.Wait(2);
+        leftAtTheEnd = secondsLeft() - kPlayed;
     }
 
     Driver game({.dataDir = data.Path(), .skipPatch = true});
     EnterWorld(game, hero);
     game.WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid, told at sign-in");
     EXPECT_EQ(LocalPlayer()->guild_raidDataList.front()->openCount, 1);
+    EXPECT_LE(secondsLeft(), leftAtTheEnd) << "the raid's time goes on from where the last launch left it";
+    EXPECT_GT(secondsLeft(), leftAtTheEnd - 120);
     OpenRaidPage(game);
     EXPECT_TRUE(Icon(kRaid)->EnterTimeLabel->GetNode().Active()) << "the card counts the raid's time down";
     EXPECT_FALSE(Icon(kRaid)->EnterCountLabel->GetNode().Active());

@@ -610,17 +610,20 @@ TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     // Enough for the ground's rise and fall along the way.
     constexpr float kGraze = 12;
     const Vec3 from = target->Position();
-    Vec3 grazing = from;
-    for (float share = 0; share <= 1; share += 0.002f) {
-        grazing = from + (spot - from) * share;
-        if (headOf(*target, grazing)->y + nameTop > frame.min.y + kGraze) break;
-    }
     const int pid = target->nPID;
-    Server().Get<sandbox::Teleports>().Send(*Server().world.FindPlayer(pid), ServerPlayer().zone, grazing, 0);
     const auto grazer = [&] { return ObjectManager::instance->GetPlayer(pid)->objectData; };
     const auto across = [](Vec3 one, Vec3 other) { return glm::distance(Vec2(one.x, one.z), Vec2(other.x, other.z)); };
-    WaitUntil([&] { return grazer()->gageBar && across(grazer()->Position(), grazing) < 0.05f; },
-              "the first target at the frame's edge", 5);
+    // A body comes to rest on the walkable ground next to its spot, so the spots are tried on until one reaches.
+    constexpr float kLanding = 1.5f;
+    for (float share = 0; share <= 1; share += 0.002f) {
+        const Vec3 grazing = from + (spot - from) * share;
+        if (headOf(*target, grazing)->y + nameTop <= frame.min.y + kGraze) continue;
+        Server().Get<sandbox::Teleports>().Send(*Server().world.FindPlayer(pid), ServerPlayer().zone, grazing, 0);
+        WaitUntil([&] { return grazer()->gageBar && across(grazer()->Position(), grazing) < kLanding; },
+                  "the first target at the frame's edge", 5);
+        Step(3);
+        if (headOf(*grazer(), grazer()->Position())->y + nameTop > frame.min.y) break;
+    }
     ASSERT_GT(headOf(*grazer(), grazer()->Position())->y + nameTop, frame.min.y)
         << "its name would reach into the frame";
     Hero().SetUserSelectTargetData(grazer());
@@ -630,6 +633,30 @@ TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     const float edge = panel->ShownRect().min.y;
     EXPECT_LT(grazed.max.y, edge) << "the target's name stands below the frame";
     EXPECT_GT(grazed.max.y, edge - 2 * kGraze) << "just below it, over the target's head";
+}
+
+// The frame that the target's bar keeps below is what the panel draws: one who stands a little below the panel's
+// plate keeps his bar over his head, under the plate, where the box that holds the panel's parts would hide it.
+TEST_F(PresentationScenario, TheTargetsBarStandsJustBelowWhatThePanelDraws) {
+    EnterMeadow();
+    AwaitBody();
+    Hero().SetUserSelectTargetData(StrangerAt(LocalObject()->Position() + Vec3(2, 0, 0), "길손")->objectData);
+    Step(3);
+    const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
+    // Another player without a guild or buffs: the plate is all that the panel draws.
+    const Rect frame = panel->GetNode().Find("Normal")->Get<Widget>()->WorldRect();
+    EXPECT_EQ(panel->ShownRect(), frame);
+
+    constexpr float kBelow = 45;
+    const Shared<ObjectData> other = StrangerAt(GroundBeneath({frame.Center().x, frame.min.y - kBelow}))->objectData;
+    Hero().SetUserSelectTargetData(other);
+    Step(3);
+    ASSERT_EQ(panel->curTarget(), other);
+    const Rect name = other->gageBar->Find("Name")->Get<Label>()->WorldRect();
+    const Rect screen{-kLayoutSize / 2.0f, kLayoutSize / 2.0f};
+    EXPECT_TRUE(screen.Overlaps(name)) << "the bar is drawn";
+    EXPECT_FALSE(name.Overlaps(panel->ShownRect()));
+    EXPECT_GT(name.max.y, frame.min.y - 2 * kBelow) << "over his head";
 }
 
 // The guild of a targeted player reads as part of the panel: its mark and name stand on a tab under the frame that

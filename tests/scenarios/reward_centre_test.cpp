@@ -12,6 +12,7 @@
 #include "support/game_test.h"
 #include "ui/screens/blacksmith/ui_item_craft.h"
 #include "ui/screens/items/ui_store.h"
+#include "ui/screens/items/ui_store_window_base.h"
 #include "ui/screens/progress/ui_chanage_event.h"
 #include "ui/screens/progress/ui_christmas_event.h"
 #include "ui/screens/progress/ui_christmas_event_list_item.h"
@@ -173,7 +174,7 @@ TEST_F(RewardCentreScenario, ALevelUpRewardIsReceivedByATouchOnceTheLevelIsReach
     for (const Ref<Node>& claim : centre->attendanceClaimObjs) EXPECT_TRUE(claim->Active()) << claim->Name();
 }
 
-TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToTheStoresTab) {
+TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToItsPackageInTheStore) {
     ConnectRewardData::instance->isOpenEventPage = true;
     EnterForTheDay();
     WaitUntil([] { return static_cast<bool>(Scenes::FindComponent<UIOpenEventPackage>()); }, "the event notice");
@@ -182,14 +183,16 @@ TEST_F(RewardCentreScenario, TheEventNoticeTakesTheCentresPlaceAndLeadsToTheStor
     WaitUntil([] { return static_cast<bool>(UIStore::instance); }, "the store");
     Step(2);
     EXPECT_EQ(UIStore::instance->currTabInfo, UIStore::DIA) << "the notice's tab";
+    ASSERT_TRUE(UIStoreWindowBase::instance);
+    EXPECT_EQ(UIStoreWindowBase::instance->subCategory, 2) << "the 강화 재료 goods, where its package is";
+    EXPECT_TRUE(Sees("강화 꾸러미"));
     EXPECT_FALSE(Scenes::FindComponent<UIOpenEventPackage>());
     EXPECT_FALSE(IsOpen());
 }
 
-// The notice names a tab by its place, which on the craft screen is the consumables' (the second).
+// The notice names a tab by its place, which on the craft screen is the event recipes' (the second).
 TEST_F(RewardCentreScenario, TheEventNoticeLeadsToTheCraftScreensTab) {
     constexpr int kCraftGuide = 9;
-    constexpr int kConsumablesTab = 3;
     ConnectRewardData::instance->isOpenEventPage = true;
     EnterWorld(
         {.hasQuests = true,
@@ -201,7 +204,7 @@ TEST_F(RewardCentreScenario, TheEventNoticeLeadsToTheCraftScreensTab) {
     Tap("제작하기");
     WaitUntil([] { return static_cast<bool>(UIItemCraft::instance); }, "the craft screen");
     Step(2);
-    EXPECT_EQ(UIItemCraft::instance->curTabNum, kConsumablesTab) << "the notice's tab";
+    EXPECT_EQ(UIItemCraft::instance->curTabNum, UIItemCraft::EVENT) << "the notice's tab";
     EXPECT_FALSE(Scenes::FindComponent<UIOpenEventPackage>());
     EXPECT_FALSE(IsOpen());
 }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "data/records/character_status.h"
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
+#include "data/util/battle_points.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
@@ -13,6 +15,7 @@
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
@@ -82,7 +85,7 @@ protected:
     int Stones() { return sandbox::Inventory::Count(ServerPlayer().character, kRuneStone); }
 };
 
-TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevel) {
+TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevelAndItsStats) {
     Enter();
     OpenRunes();
     EXPECT_TRUE(Sees("대지의 룬"));
@@ -98,6 +101,8 @@ TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevel) {
 
     Server().luck = sandbox::Luck::Always;
     const uint64_t gold = LocalPlayer()->GetMyMoney(IMT_GOLD);
+    const int defence = MyCharacter::Status()->physical_ac();
+    const uint64_t power = CommonUtil::GetPlayerBattlePoint();
     Raise();
     EXPECT_TRUE(Sees("강화 성공"));
     WaitUntil([] { return !LocalPlayer()->RuneDataList.empty(); }, "the raised rune");
@@ -106,6 +111,11 @@ TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevel) {
     WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) == gold - 1000; }, "the gold");
     Tap("ResultOK");
     EXPECT_TRUE(Sees("가이아의 룬\n LV : 1 / 10"));
+    // The level's row gives its stats: the earth rune's first level 5 % more defence.
+    WaitUntil([] { return MyCharacter::Status()->physical_ac_per() == 500; }, "the rune's defence");
+    EXPECT_NEAR(MyCharacter::Status()->physical_ac(), defence * 105 / 100, 1);
+    EXPECT_EQ(MyCharacter::Status()->magic_ac_per(), 500);
+    EXPECT_GT(CommonUtil::GetPlayerBattlePoint(), power);
 
     // The next level asks for four stones, of which three are left.
     Tap("강화");
@@ -119,6 +129,7 @@ TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevel) {
     WaitUntil([] { return !LocalPlayer()->RuneDataList.empty(); }, "the runes at the sign-in");
     EXPECT_EQ(LocalPlayer()->RuneDataList.front()->index(), kEarthRune);
     EXPECT_EQ(LocalPlayer()->RuneDataList.front()->level, 1);
+    WaitUntil([] { return MyCharacter::Status()->physical_ac_per() == 500; }, "the rune's defence at the sign-in");
 }
 
 TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward) {

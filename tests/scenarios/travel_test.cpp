@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kTown = 1;
 constexpr int kCanyon = 4;
+constexpr int kScorpionQueensMap = 32;
 
 class TravelScenario : public FieldScenario {
 protected:
@@ -77,6 +78,16 @@ TEST_F(TravelScenario, WalkingToAnotherMapCrossesThePortalsOnTheWay) {
     Wait(1);
     EXPECT_FALSE(Me().isMoveTarget()) << "there the walk ends";
     EXPECT_TRUE(Me().isUsePad) << "and the stick is free again";
+}
+
+// The exits of the world bosses' maps lead to the town, as the portal table routes the walks through them.
+TEST_F(TravelScenario, AWalkFromAWorldBossMapLeavesThroughItsExitToTheTown) {
+    EnterWorld({.level = 45});
+    TeleportTo(kScorpionQueensMap);
+    ASSERT_EQ(Map(), kScorpionQueensMap);
+    Me().MoveMapTask(kTown);
+    WaitUntil([&] { return Me().isMoveTarget(); }, "the walk to the map's exit", 3);
+    WaitUntil([&] { return Map() == kTown; }, "the exit to take the player to the town", 30);
 }
 
 }  // namespace

@@ -125,6 +125,16 @@ protected:
         for (const std::string_view part : parts) ExpectStepFrames({Find(part)}, part);
     }
 
+    // The step's own button, which does its part for the player, is left in sight by the speech box and the portrait.
+    void ExpectStepButtonInSight(std::string_view button) {
+        Step(30);
+        const Ref<Node> node = Find(button);
+        ASSERT_TRUE(node && node->Active()) << button;
+        const Rect shown = node->Get<Widget>()->WorldRect();
+        EXPECT_FALSE(UITutorialBase::instance->textBox->Bg->WorldRect().Overlaps(shown)) << button;
+        EXPECT_FALSE(UITutorialBase::instance->textBox->npcIcon->WorldRect().Overlaps(shown)) << button;
+    }
+
     bool TapMarkShown() { return UITutorialBase::instance->textBox->touchIcon->Active(); }
 
     // The reward of the guide, and the page gone with every screen.
@@ -277,6 +287,7 @@ TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialRaisesAnItemWithItsMaterial) 
     EXPECT_EQ(UIBlackSmith::instance->_tabStatusNum, 0);
     ChooseItemThroughTheTutorial();
     ASSERT_TRUE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
+    ExpectStepButtonInSight("PutMaterial");
     Tap("PutMaterial");
     EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 1u);
     Tap("PressLevelUp");
@@ -308,6 +319,7 @@ TEST_F(WorkshopTutorialScenario, TheEnchantTutorialEnchantsAnUnenchantedItemWith
     const int64_t worn = listed.front()->data->itemUID;
     ASSERT_EQ(listed.front()->data->itemEnchat_Level, 5) << "the worn gear is listed first";
     ChooseItemThroughTheTutorial();
+    ExpectStepButtonInSight("PutScroll");
     Tap("PutScroll");
     Tap("PressEnchant");
     WaitFor("강화성공");

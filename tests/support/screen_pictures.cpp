@@ -1336,6 +1336,9 @@ void PictureMaps(Album& album) {
                     game.Wait(kFirstWaveBlowsSeconds);
                 }
             }
+            // The hero of the pictures clears the stage's skeletons in a blow or two: he holds his blows while the
+            // map's name shows, and strikes once he has turned to them.
+            if (isStage && UIGame::instance->autoOn->ActiveSelf()) game.Tap("Btn_Auto");
             if (map.world_boss_monster != 0 || map.map_sub_type == "mst_guild_raid_dungeon" || map.index == kArenaMap ||
                 map.index == kTrialMap || map.index == kRaidMap || map.index == kCryptMap || isStage) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
@@ -1346,6 +1349,7 @@ void PictureMaps(Album& album) {
             if (isStage) {
                 UserInput::instance->Post(LookEvent{{kStageLookPixels, 0}});
                 game.Step(kTurnFrames);
+                game.Tap("Btn_Auto");
                 game.WaitUntil(FoeInTheFight, "a foe in the fight", kCloseInSeconds);
             }
             if (map.index == kCryptMap) {

@@ -22,6 +22,7 @@
 #include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
 #include "ui/shell/ui_popup_base.h"
+#include "ui/shell/ui_popup_item_icon.h"
 #include "ui/shell/ui_popup_receive.h"
 #include "ui/shell/ui_tab_base.h"
 #include "world/guild/guild_manager.h"
@@ -292,6 +293,13 @@ TEST_F(Shell, SevenReceivedItemsTakeTwoPagesAndLeaveTheWorldVisible) {
     // Each item is named under its slot.
     EXPECT_THAT(Texts(), ElementsAre("아이템 획득", "+7", "Lv.1", "전설의 검과 방패", "2,000", "골드", "3,000", "골드",
                                      "4,000", "골드", "5,000", "골드", "확인"));
+    // The room for each name ends well before the next one's, so that two long names read as two.
+    std::vector<Rect> names;
+    for (const Ref<UIPopupItemIcon>& slot : UIPopupReceive::instance->GetNode().GetAllInTree<UIPopupItemIcon>()) {
+        if (slot->GetNode().Active()) names.push_back(slot->nameLabel->WorldRect());
+    }
+    ASSERT_EQ(names.size(), 5u);
+    for (size_t i = 1; i < names.size(); ++i) EXPECT_GE(names[i].min.x - names[i - 1].max.x, 12) << i;
     Tap("확인");
     EXPECT_THAT(Texts(), ElementsAre("아이템 획득", "6,000", "골드", "7,000", "골드", "확인"));
     Tap("확인");

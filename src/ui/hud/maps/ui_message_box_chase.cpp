@@ -13,7 +13,6 @@
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
-#include "presentation/camera/camera_controller.h"
 #include "ui/hud/hud_helpers.h"
 #include "ui/hud/maps/map_points.h"
 #include "ui/hud/ui_game.h"
@@ -48,23 +47,10 @@ std::optional<Vec2> NpcPlace(int npc) {
     return std::nullopt;
 }
 
-// Across the camera's view, rightwards on the ground. The camera keeps its turn from map to map; before there is one,
-// it looks north.
-Vec2 AcrossTheView() {
-    const Ref<CameraController>& camera = CameraController::instance;
-    const Vec3 ahead = camera ? camera->GetNode().Forward() : Vec3(0, 0, 1);
-    const Vec2 right(ahead.z, -ahead.x);
-    return glm::length(right) > 0 ? glm::normalize(right) : Vec2(1, 0);
-}
-
-// The middle of a spawn area is where the townsperson stands: the player arrives a step short of it, on its right as
-// the camera sees them, so that neither hides the other and the skill buttons, low on the right, leave it in sight. A
-// wider body, such as a boss's, takes him further aside, or he would land inside it.
+// The middle of a spawn area is where the townsperson stands: the player arrives beside it.
 Vec2 BesideNpc(int npcIndex, Vec2 npc) {
-    constexpr float kStep = 1.8f;
     const auto row = GetTable<XML_Npc_Table>()->Find(npcIndex);
-    const float step = kStep + (row ? 2 * FromTenths(static_cast<float>(row->attack_volume)) : 0);
-    return npc + AcrossTheView() * step;
+    return BesideBody(npc, row ? FromTenths(static_cast<float>(row->attack_volume)) : 0);
 }
 
 }  // namespace

@@ -121,9 +121,21 @@ void UITargetInfo::ClickTypeIcon(const std::string& indexText) {
     if (UIBuffToolTip::instance) UIBuffToolTip::instance->openMonsterType(indexText);
 }
 
+// What the panel draws: its view's frame, the guild's tab and the buffs and kinds that show under it. The box that
+// holds them reaches further, over nothing, and a name in the world may stand there.
 Rect UITargetInfo::ShownRect() const {
-    if (!nomalInfo->Active() && !bossInfo->Active()) return {};
-    return Get<Widget>()->WorldRect();
+    const Ref<Node> view = bossInfo->Active() ? bossInfo : nomalInfo;
+    if (!view->Active()) return {};
+    Rect shown = view->Get<Widget>()->WorldRect();
+    const auto add = [&](const Node& part) {
+        if (!part.Active()) return;
+        if (const Ref<Widget> widget = part.Get<Widget>()) shown = shown.Union(widget->WorldRect());
+    };
+    if (guildPlate) add(guildPlate->GetNode());
+    for (const Ref<Grid>& grid : {buffGrid, typeiconGrid}) {
+        for (const Ref<Node>& cell : grid->GetNode().ChildList()) add(*cell);
+    }
+    return shown;
 }
 
 void UITargetInfo::ShowTypeIcons() {

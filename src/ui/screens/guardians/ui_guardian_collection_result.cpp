@@ -10,6 +10,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/guardians/ui_guardian_collection_result_icon.h"
 #include "ui/shell/ui_game_menu.h"
@@ -58,6 +59,8 @@ void UIGuardianCollectionResult::OnShow() {
     const bool isLast = queue->empty();
     btnLabel->SetText(isLast ? "확인" : "다음");
     collectionBtn->SetActive(isLast);
+    // Alone, the close button stands in the middle.
+    if (const Ref<Node> buttons = GetNode().FindInTree("Buttons")) buttons->Get<Widget>()->Reflow();
 
     const Collection* collection = FindCollection(index);
     if (!collection) return Close();

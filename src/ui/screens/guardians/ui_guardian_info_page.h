@@ -179,6 +179,7 @@ private:
     void RemoveModel();
     void ShowModel(const GuardianData& guardian);
     void ShowSelection(const GuardianData& guardian);
+    void ShowType(const GuardianData& guardian);
     void ShowEquipCaption();
     void PutInSlot(int slot, const Shared<GuardianData>& guardian);
     void EmptySlot(int slot);

@@ -33,6 +33,8 @@ enum Message : int {
 };
 
 enum AuthorityButton : int { kHandOver = 0, kHeadKnight = 1, kKnight = 2 };
+// The authority popup's grade buttons by name, with the grade that each gives.
+constexpr std::pair<std::string_view, int> kGradeButtons[] = {{"2", GR_KNIGHT}, {"1", GR_HEAD_KNIGHT}};
 
 // Member actions first, then applicant actions.
 constexpr size_t kMemberButtons[] = {0, 1};
@@ -200,6 +202,12 @@ void UIGuildMemberList::selecitem(const Ref<UIGuildMemberListItem>& item) {
 }
 
 void UIGuildMemberList::clickMemberGradeSet() {
+    const Shared<GuildMember> member = Selected();
+    for (const auto& [button, rank] : kGradeButtons) {
+        const Ref<Node> found = gradesetPopupObj->FindInTree(button);
+        if (const Ref<Node> mark = found ? found->Find("Current") : nullptr)
+            mark->SetActive(member && member->Rank == rank);
+    }
     gradesetPopupObj->SetActive(true);
     UIGameMenu::PushPopup(gradesetPopupObj);
 }

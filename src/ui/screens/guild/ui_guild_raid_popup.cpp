@@ -13,6 +13,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/screens/guild/guild_raid_rewards.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -65,6 +66,10 @@ void UIGuildRaidPopup::OpenPopup(int index, bool enter) {
     titleTable->SetText(enter ? "길드레이드 입장" : "길드레이드 개방");
     enterBtn->SetActive(enter);
     openBtn->SetActive(!enter);
+    // The row was laid out with both buttons; laid out again, the pair stands in the middle of the box.
+    if (const Ref<Node> row = enterBtn->Parent()) {
+        if (const auto widget = row->Get<Widget>()) widget->Reflow();
+    }
     raidData = nullptr;
     raidinfo =
         FindRow(GetTable<XML_GameData_Table>()->GuildRaids(), &XML_GameData_guild_raid_dungeon_info::index, index);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kAlreadyOnOfferText = 20019;
 // Between the lowest fact and the window's bottom edge: the window's inset at its top.
-constexpr float kFootInset = 18;
+constexpr float kFootInset = 26;
 
 // The first row that a tab gets is the item to work on, and later ones are material.
 template <class Tab>

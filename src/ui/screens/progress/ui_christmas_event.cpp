@@ -73,6 +73,11 @@ void UIChristmas_Event::OnCreate() {
     }
     listRoot->RepositionAndRewind();
     LineBoxesUpWithRows();
+    // The bottom row's touch plays on its own box, as every other row's does on its box.
+    if (lastEffect && !itemicon.empty() && itemicon.front()->GetNode().Parent()) {
+        lastEffect->SetParent(itemicon.front()->GetNode().Parent());
+        CommonUtil::InitTransform(lastEffect);
+    }
     cleareffect = false;
     for (const Ref<Sprite>& icon : itemicon) {
         for (const std::string_view path : kEffects) {

@@ -87,7 +87,9 @@ void UIConnectRewardCell::Update() {
 void UIConnectRewardCell::ShowClaimed() {
     const ConnectRewardData::RewardInfo* entry = EntryOf(track, myDayName);
     if (!entry || !entry->isClickDone || !entry->isRewardDone) return;
+    // The received mark takes the reward's place: drawn over it, a taller icon would stick out around it.
     completeObj->SetActive(true);
+    itemIconSprite->GetNode().SetActive(false);
     itemCountLabel->SetColor(kClaimedGrey);
     dayLabel->SetColor(kClaimedGrey);
     if (bonusItemCountLabel && IsBonusDay()) bonusItemCountLabel->SetColor(kClaimedGrey);

@@ -431,6 +431,8 @@ void UISkill::OnClickEquipSkill(Ref<UIActiveSkillItem> item) {
         StartRoutine(RealeaseDirectionRoutine(static_cast<int>(slot - player->UseSkillList.begin())));
         return;
     }
+    // The row whose skill waits for a slot is the chosen one, so that the page shows what is being laid.
+    if (skill != _selectSkillIndex) changeActiveSelect(item);
     OpenSlotChoice(item);
 }
 

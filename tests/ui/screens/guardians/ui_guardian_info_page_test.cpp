@@ -62,6 +62,29 @@ TEST_F(GuardianInfoPageTest, TheEquipButtonOffersToTakeOffAGuardianThatHoldsASlo
     EXPECT_EQ(page->equipBtnLabel->Text(), "장착");
 }
 
+// A tap on a slot shows that slot's guardian with its own type, not the type of the guardian chosen before.
+TEST_F(GuardianInfoPageTest, ASlotsGuardianShowsItsOwnType) {
+    UseTable<TXGameTable::XML_Guardian_Table>(R"(
+        <guardian index="11" item_index="12011" name="산양 메이" grade="1" ui_skillicon_type="0" guardianicon="Guardian_Goat"/>
+        <guardian index="12" item_index="12011" name="여우 루나" grade="1" ui_skillicon_type="2" guardianicon="Guardian_Goat"/>)");
+    for (const int index : {11, 12}) {
+        const auto guardian = MakeShared<GuardianData>();
+        guardian->SetGuardianIndex(index);
+        guardian->ishave = true;
+        player->GuardianList.Set(index, guardian);
+    }
+    player->UseGuardianList = {11, 0, 0, 0, 0, 0};
+    menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+    Step(2);
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    ASSERT_TRUE(page);
+    page->ClickEquipItem(12);
+    EXPECT_EQ(page->guardian_typelabel->Text(), "Attack");
+    page->ClickEquipSlotItem(page->guardianEquipSlot[0]);
+    EXPECT_EQ(page->currSelectEquipItemNameLabel->Text(), "산양 메이");
+    EXPECT_EQ(page->guardian_typelabel->Text(), "Util");
+}
+
 // The bar under the name fills with the share of the level's experience, whose figures it shows; a level that needs
 // nothing more is full without figures, and one that the level-up table lacks leaves both empty.
 TEST_F(GuardianInfoPageTest, TheExperienceBarShowsTheFiguresOfItsShare) {

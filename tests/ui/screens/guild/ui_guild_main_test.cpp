@@ -256,13 +256,31 @@ TEST_F(GuildWindow, OnlyTheMasterSelectsAndAnUnchangedRankIsRefused) {
     EXPECT_FALSE(UIGuildMain::instance->memberList->currSelectitem) << "not one's own row";
     Tap("B");
     ASSERT_TRUE(UIGuildMain::instance->memberList->currSelectitem);
+    // The selected row is lit over its whole width.
+    const auto row = UIGuildMain::instance->memberList->currSelectitem;
+    EXPECT_EQ(row->checkBox->Get<Widget>()->WorldRect(), row->Get<Widget>()->WorldRect());
     Tap("Btn_Authority");
+    // The popup marks the member's grade.
+    const auto marked = [&] {
+        std::vector<std::string> grades;
+        for (const Ref<Sprite>& mark : UIGuildMain::instance->memberList->gradesetPopupObj->GetAllInTree<Sprite>()) {
+            if (mark->GetNode().Name() == "Current" && mark->GetNode().Active()) {
+                grades.push_back(mark->GetNode().Parent()->Find("Label")->Get<Label>()->Text());
+            }
+        }
+        return grades;
+    };
+    EXPECT_THAT(marked(), ElementsAre("기사단장"));
     Tap("기사단장");
     EXPECT_EQ(Toast(), CommonUtil::GetSystemStr(20117));
     EXPECT_TRUE(Sent(""));
     Tap("Btn_Authority");
     Tap("기사단원");
     EXPECT_TRUE(Sent("0c00 26 0e 02000000 02000000"));
+    GuildManager::instance->playerGuildMemberList.Get(2)->Rank = GR_KNIGHT;
+    Tap("Btn_Authority");
+    EXPECT_THAT(marked(), ElementsAre("기사단원"));
+    UIGuildMain::instance->memberList->closeAuthorityPopup();
 
     // A second tap lets the member go; the buttons go with it.
     Tap("B");

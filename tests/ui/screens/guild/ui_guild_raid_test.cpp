@@ -4,6 +4,7 @@
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "support/screen_test.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_raid_icon.h"
@@ -170,6 +171,26 @@ TEST_F(GuildRaidPage, EachBossStandsWithItsName) {
             names.push_back(label->Text());
         }
         EXPECT_THAT(names, testing::ElementsAre("망령 군주")) << "opened " << opened + 1 << " times";
+    }
+}
+
+// The box shows one of its two primary buttons, to open or to enter; with 취소 it stands in the box's middle.
+TEST_F(GuildRaidPage, TheBoxsTwoButtonsStandInItsMiddle) {
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    const Ref<UIGuildRaidPopup> popup = UIGuildMain::instance->guildRaidRoot->openPopupObj;
+    const auto rectOf = [&](std::string_view name) {
+        return popup->GetNode().FindInTree(name)->Get<Widget>()->WorldRect();
+    };
+    for (const bool enter : {false, true, false}) {
+        popup->OpenPopup(kRaid, enter);
+        Step();
+        const Rect cancel = rectOf("Btn_Cancel");
+        const Rect other = rectOf(enter ? "Btn_Enter" : "Btn_Open");
+        const float middle =
+            popup->GetNode().FindInTree("Btn_Cancel")->Parent()->Parent()->Get<Widget>()->WorldRect().Center().x;
+        EXPECT_NEAR((cancel.min.x + other.max.x) / 2, middle, 1) << (enter ? "enter" : "open");
+        EXPECT_LT(other.min.x - cancel.max.x, 30) << "side by side";
     }
 }
 

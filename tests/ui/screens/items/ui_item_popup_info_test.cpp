@@ -58,7 +58,8 @@ TEST_F(ItemPopupInfoTest, TheWindowEndsUnderItsLowestFact) {
         <item index="1" name="세 줄 창" main_type="ic_Weapon" grade="2" main_01="a_physical_dmg" value_01="50"
               main_02="a_magic_dmg" value_02="25" main_03="a_max_hp" value_03="300"/>
         <item index="3" name="한 줄 창" main_type="ic_Weapon" grade="2" main_01="a_physical_dmg" value_01="50"/>)");
-    constexpr float kInset = 18;
+    // As far from the foot as the facts stand from the sides.
+    constexpr float kInset = 26;
     constexpr float kStatLine = 28;
     std::vector<float> heights;
     for (const int index : {1, 3}) {
@@ -76,6 +77,9 @@ TEST_F(ItemPopupInfoTest, TheWindowEndsUnderItsLowestFact) {
             if (!label->GetNode().Active() || label->Text().empty()) continue;
             lowest = std::min(lowest, label->WorldRect().min.y);
         }
+        const Rect facts = window->Find("Widget")->Get<Widget>()->WorldRect();
+        EXPECT_NEAR(facts.min.x - frame.min.x, kInset, 1) << index;
+        EXPECT_NEAR(frame.max.x - facts.max.x, kInset, 1) << index;
         // A label sits a little inside the line that holds it.
         EXPECT_GE(lowest - frame.min.y, kInset) << index;
         EXPECT_LE(lowest - frame.min.y, kInset + 4) << index;

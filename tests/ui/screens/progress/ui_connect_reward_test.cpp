@@ -81,6 +81,8 @@ TEST_F(RewardCentre, OnePressClaimsEveryEarnedConnectionRewardButOnlyOneCalendar
     for (size_t reward = 0; reward < 6; ++reward) {
         EXPECT_EQ(attendance->dayRewardInfoList[reward].isClickDone, reward < 4) << reward;
         EXPECT_EQ(centre->timeCells[reward]->completeObj->ActiveSelf(), reward < 4) << reward;
+        // The received mark stands in the reward's place; a taller icon would stick out around it.
+        EXPECT_EQ(centre->timeCells[reward]->itemIconSprite->GetNode().ActiveSelf(), reward >= 4) << reward;
     }
 
     Tap("주간 출석");
@@ -106,6 +108,11 @@ TEST_F(RewardCentre, TheChristmasBoxesStandInTheOrderOfTheRowsBelowThem) {
         EXPECT_EQ(page->itemCaptions[i]->Text(), page->event_list[i]->nameLabel->Text()) << i;
         EXPECT_NEAR(page->itemCaptions[i]->WorldRect().Center().x, page->itemicon[i]->WorldRect().Center().x, 1) << i;
     }
+    // The bottom row's touch plays on its own box, not in the empty band under the rows.
+    const Vec3 touch = page->lastEffect->Position();
+    const Vec3 box = page->itemicon[0]->GetNode().Position();
+    EXPECT_NEAR(touch.x, box.x, 1);
+    EXPECT_NEAR(touch.y, box.y, 1);
 }
 
 }  // namespace

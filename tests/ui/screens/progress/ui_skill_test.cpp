@@ -108,6 +108,21 @@ TEST_F(SkillScreenTest, ARowsButtonSaysWhatItsSkillAllowsAndSaysItAgainWhenTheSl
     EXPECT_EQ(CaptionOf(unknown), (Caption{"장착", "btn_gray2", true}));
 }
 
+// A skill's equip button makes its row the chosen one while the slots wait, so that the page shows what is laid.
+TEST_F(SkillScreenTest, TheSkillWaitingForASlotIsTheChosenRow) {
+    Know(*actives[0]);
+    Know(*actives[1]);
+    Open();
+    const Ref<UISkill> page = UISkill::instance;
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->selectSkillIndex(), actives[0]->index);
+    page->OnClickEquipSkill(RowOf(*actives[1]));
+    EXPECT_TRUE(page->EquipMarker()->ActiveSelf());
+    EXPECT_EQ(page->selectSkillIndex(), actives[1]->index);
+    EXPECT_TRUE(RowOf(*actives[1])->selectObj->ActiveSelf());
+    EXPECT_FALSE(RowOf(*actives[0])->selectObj->ActiveSelf());
+}
+
 // The skill bar's empty buttons carry the lock of the pad's, and a skill put on a button takes it away.
 TEST_F(SkillScreenTest, TheSkillBarLocksItsEmptyButtonsAsThePadDoes) {
     Know(*actives[0]);

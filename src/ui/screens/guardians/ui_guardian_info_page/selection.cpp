@@ -58,6 +58,13 @@ ExpReading ExpOf(const GuardianData& guardian) {
 
 }  // namespace
 
+void UIGuardianInfoPage::ShowType(const GuardianData& guardian) {
+    static constexpr const char* kTypeTexts[] = {"Util", "Defense", "Attack"};
+    if (guardian.ui_skillicon_type >= 0 && guardian.ui_skillicon_type < 3) {
+        guardian_typelabel->SetText(kTypeTexts[guardian.ui_skillicon_type]);
+    }
+}
+
 void UIGuardianInfoPage::RemoveModel() {
     if (currViewGuardianModel) currViewGuardianModel->Destroy();
     currViewGuardianModel = nullptr;
@@ -74,10 +81,7 @@ void UIGuardianInfoPage::ClickEquipItem(Ref<UIGuardianBookItem> cell) {
         return;
     }
     const GuardianData& guardian = *cell->guardianData;
-    static constexpr const char* kTypeTexts[] = {"Util", "Defense", "Attack"};
-    if (guardian.ui_skillicon_type >= 0 && guardian.ui_skillicon_type < 3) {
-        guardian_typelabel->SetText(kTypeTexts[guardian.ui_skillicon_type]);
-    }
+    ShowType(guardian);
     ShowFrame(selectItem, false);
     selectItem = cell;
     RefreshSlotEffect();
@@ -107,8 +111,10 @@ void UIGuardianInfoPage::ClickEquipItem(int index) {
     }
 }
 
+// A slot's guardian shows its own type: the type of the guardian chosen before would be a wrong one.
 void UIGuardianInfoPage::ClickEquipSlotItem(Ref<UIGuardianBookItem> cell) {
     if (!cell || !cell->guardianData) return;
+    ShowType(*cell->guardianData);
     ShowFrame(selectItem, false);
     selectItem = cell;
     ShowFrame(selectItem, true);
