@@ -89,11 +89,14 @@ private:
 
     DateTime Today() const { return DayOf(server.Now()); }
 
-    // Adds the whole seconds since `since` to the day's time and moves `since` on by them.
+    // Adds the whole seconds since `since` to the day's time and moves `since` on by them. A day that began during
+    // the stay starts its own count first, so the time spent in it is not thrown away by the next claim.
     void Count(Player& player, double& since) const {
         const double seconds = std::floor(server.Seconds() - since);
         if (seconds <= 0) return;
-        LogOf(player).secondsBefore += static_cast<int>(seconds);
+        AttendanceLog& log = LogOf(player);
+        Begin(log);
+        log.secondsBefore += static_cast<int>(seconds);
         since += seconds;
     }
 

@@ -223,6 +223,26 @@ TEST_F(SandboxSession, TheTimeConnectedTodayOutlastsASandboxStoppedDuringTheStay
     EXPECT_EQ(ConnectionRewardsClaimed(hero.character), 1) << "the ten minutes' reward";
 }
 
+// A stay across four in the morning: the minutes after it are the new day's, and earn its first reward.
+TEST_F(SandboxSession, AStayAcrossTheDaysStartCountsTheNewDaysTime) {
+    const test::TempDir folder;
+    Sandbox stay(SandboxOptions{test::PackedContent().root, folder / "save.xml"}, clock);
+    stay.game.SetNow(DateTime(2026, 3, 4, 3, 55));
+    Player& hero = stay.game.AddScriptedPlayer("용사");
+    for (int step = 0; step < 20 * 60 * 20; ++step) {  // twenty minutes, fifteen of them after 04:00
+        clock.Advance(kStepSeconds);
+        stay.Update();
+    }
+    stay.game.Handle(hero,
+                     Packet(C2G_ATTENDANCE).Byte(ATTP_REWARD).Int32(ATTENDANCE_TYPE_KEEP_CONNECT).Int32(0).Int32(1));
+    EXPECT_EQ(ConnectionRewardsClaimed(hero.character), 1) << "the new day's ten minutes' reward";
+    const auto tracks = Take(hero, G2C_ATTENDANCE);
+    ASSERT_FALSE(tracks.empty());
+    const int seconds = PacketReader(ByteView(tracks.back()).subspan(5)).ReadInt32();
+    EXPECT_GE(seconds, 15 * 60 - 1) << "only the new day's time";
+    EXPECT_LE(seconds, 15 * 60 + 1);
+}
+
 TEST_F(SandboxSession, ServesTheStatusAndTheBundlesAsScripted) {
     ClientConfig config;
     box.Configure(config);
