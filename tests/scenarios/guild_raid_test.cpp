@@ -228,5 +228,52 @@ TEST(GuildRaidRelaunch, AnOpenRaidIsStillOpenAfterARelaunch) {
     EXPECT_EQ(diamonds(game), 70);
 }
 
+// A raid cleared before the launch ends stays cleared at the next, though the clock starts that launch at the same
+// hour: the card counts openings again, its box opens a raid rather than entering one, and the guild was paid once.
+TEST(GuildRaidRelaunch, AClearedRaidStaysClearedAfterARelaunch) {
+    const TempDir data;
+    const Hero hero{.level = 30};
+    const auto guild = [](Driver& game) { return game.Servers().game.Get<sandbox::Guilds>().Find(kOurGuild); };
+    {
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        EnterWorld(game, hero);
+        sandbox::GameServer& server = game.Servers().game;
+        sandbox::Player& player = *server.sessions.ClientPlayer();
+        server.Get<sandbox::Guilds>().Found(player.character, std::string(kOurGuild)).redDiamond = 120;
+        server.Get<sandbox::Guilds>().Announce(player);
+        OpenRaidPage(game);
+        game.Tap("Raid1");
+        game.Tap("Btn_Open");
+        game.WaitUntil([] { return LocalPlayer()->CehckOpenGuildRaidData(); }, "the open raid");
+        game.Tap("Raid1");
+        game.Tap("Btn_Enter");
+        game.WaitUntil([] { return LocalPlayer()->isGuildRaid; }, "the raid's map", 30);
+        WaitUntilInWorld(game);
+        game.Step(5);
+        sandbox::Npc* boss = nullptr;
+        for (sandbox::Npc* npc : server.world.Npcs()) {
+            if (npc->row.index == kBoss && !npc->IsDead() && npc->zone.map == kRaidMap) boss = npc;
+        }
+        ASSERT_TRUE(boss);
+        server.SetNow(server.Now().AddSeconds(60));  // a minute's fight
+        server.Get<sandbox::Combat>().Kill(*boss, &player);
+        game.WaitUntil([] { return static_cast<bool>(UIGuildRaidResult::instance); }, "the result", 30);
+        EXPECT_EQ(guild(game)->gold, 5'000);
+        server.SetNow(server.Now().AddSeconds(30));
+        game.Wait(2);
+    }
+
+    Driver game({.dataDir = data.Path(), .skipPatch = true});
+    EnterWorld(game, hero);
+    EXPECT_EQ(guild(game)->gold, 5'000);
+    EXPECT_EQ(guild(game)->redDiamond, 100);
+    OpenRaidPage(game);
+    EXPECT_EQ(Icon(kRaid)->EnterCountLabel->Text(), "개방 (2/3)");
+    EXPECT_FALSE(Icon(kRaid)->EnterTimeLabel->GetNode().Active()) << "no clock runs for a cleared raid";
+    game.Tap("Raid1");
+    game.WaitFor("길드레이드 개방");
+    EXPECT_FALSE(game.Sees("길드레이드 입장"));
+}
+
 }  // namespace
 }  // namespace halcyra::test
