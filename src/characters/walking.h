@@ -15,11 +15,11 @@ constexpr float FromMilliseconds(float milliseconds) {
     return milliseconds * 0.001f;
 }
 
-// Where someone who comes up to a body stands, on the ground plane (x, z): a step to its right as the camera sees
-// them, so that neither hides the other. A wider body (its row's width in units) takes him further off and turns him
-// nearer the camera, so that the body stands behind him towards the picture's middle rather than out at its side,
-// under the panels there. `onTheLeft` mirrors it, for where the right side is no ground.
-Vec2 BesideBody(Vec2 body, float width, bool onTheLeft = false);
+// Where someone who is brought up to a body stands, on the ground plane (x, z): a step to its right as the camera
+// sees them, so that neither hides the other. A wider body (its row's width in units) takes him further off and turns
+// him nearer the camera, so that the body stands behind him towards the picture's middle rather than out at its side,
+// under the panels there.
+Vec2 BesideBody(Vec2 body, float width);
 
 // On the ground plane, by at most that many degrees. A direction without a level part changes nothing.
 void TurnTo(Node& node, Vec3 direction, float maxDegrees = 360);

@@ -32,10 +32,10 @@ protected:
             <portal index="3" map="3"><portal_info><portal_data map="1"/><portal_data map="4"/></portal_info></portal>)");
         UseTable<TXGameTable::XML_Npc_Table>(R"(<npc index="7" map_id="1"/><npc index="8" map_id="4"/>
             <npc index="10" map_id="1" attack_volume="15"/>)");
-        // The guard stands at (-5, 0, 5), the boss at (0, 0, -8); area 2 is a rectangle whose middle is (5, 0, -5).
+        // The guard stands at (-5, 0, 5), the boss at (0, 0, -12); area 2 is a rectangle whose middle is (5, 0, -5).
         UseTable<TXGameTable::XML_Respawn_Table>(R"(<respawn map="1">
             <resp npc="7" resp_type="respt_circle" circle_pos_x="-50" circle_pos_y="50"/>
-            <resp npc="10" resp_type="respt_circle" circle_pos_x="0" circle_pos_y="-80"/>
+            <resp npc="10" resp_type="respt_circle" circle_pos_x="0" circle_pos_y="-120"/>
             <resp npc="9" area_num="2" isarea="1" resp_type="respt_rectangle" left="20" right="80" top="-80" bottom="-20"/>
           </respawn>)");
     }
@@ -55,35 +55,18 @@ protected:
 TEST_F(AutoMoveTest, WalksToAnNpcOrAnAreaOnThisMapAndArrivesWithinTwoUnits) {
     ASSERT_TRUE(controller->MoveNPC(kGuard, -1, 0));
     EXPECT_TRUE(controller->isMoveTarget());
-    // Without a camera the view looks north: the walk ends on the guard's right, level with him, where neither hides
-    // the other, whichever way it came.
     const Vec3 end = WalkToEnd();
     EXPECT_TRUE(controller->IsArriveAtTarget);
-    EXPECT_NEAR(CommonUtil::Distance2D(end, {-3.2f, 0, 5}), 0, 0.35f);
+    EXPECT_NEAR(CommonUtil::Distance2D(end, {-5, 0, 5}), 2, 0.1f) << "it stops as soon as it is within 2";
 
     ASSERT_TRUE(controller->MoveNPC(9, kHere, 2));
     EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {5, 0, -5}), 2, 0.1f);
     EXPECT_TRUE(controller->IsArriveAtTarget);
 
-    // A wide body is walked up to, not into: twice its row's width further off, and turned nearer the camera, so that
-    // the body stands behind the walker rather than out at the picture's side.
+    // A wide body is walked up to, not into: twice its row's width further short of its spot.
     ASSERT_TRUE(controller->MoveNPC(kBoss, -1, 0));
-    const Vec3 atBoss = WalkToEnd();
-    EXPECT_NEAR(CommonUtil::Distance2D(atBoss, {0, 0, -8}), 4.8f, 0.35f);
-    EXPECT_LT(atBoss.z, -8 - 3.5f) << "nearer the camera";
-    EXPECT_GT(atBoss.x, 1.5f) << "and on the right";
+    EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {0, 0, -12}), 5, 0.1f);
     EXPECT_TRUE(controller->IsArriveAtTarget);
-
-    // Where the right side is no ground (it ends at x 15), the left is taken.
-    UseTable<TXGameTable::XML_Respawn_Table>(R"(<respawn map="1">
-        <resp npc="7" resp_type="respt_circle" circle_pos_x="140" circle_pos_y="50"/></respawn>)");
-    ASSERT_TRUE(controller->MoveNPC(kGuard, -1, 0));
-    EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {12.2f, 0, 5}), 0, 0.35f);
-    // One whom the table places nowhere is no spot to stand beside: that walk ends at once, where it began.
-    const Vec3 before = me->Position();
-    ASSERT_TRUE(controller->MoveNPC(kBoss, -1, 0));
-    EXPECT_FALSE(controller->isMoveTarget());
-    EXPECT_EQ(me->Position(), before);
 }
 
 TEST_F(AutoMoveTest, OnAnotherMapItWalksToTheExitThatLeadsThereWithoutArriving) {

@@ -5,8 +5,10 @@
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
+#include "support/core/paths.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_levelup_show.h"
+#include "ui/screens/dungeons/ui_challenge_tutorial.h"
 #include "ui/screens/dungeons/ui_training_tutorial.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/shell/ui_game_menu.h"
@@ -166,6 +168,72 @@ TEST_F(GuideTutorialScenario, ASkippedGuideShowsNoReward) {
     EXPECT_FALSE(UITutorialBase::instance);
     EXPECT_FALSE(UISystemGguideReward::instance);
     EXPECT_EQ(GuideState(12), sandbox::kGuideRewarded);
+}
+
+// One guide at a time: a mission that comes up while another guide or its reward shows does not open over it. It waits,
+// accepted, on the HUD's guide row, where the player takes it up once the first is done.
+class GuideQueueScenario : public GuideTutorialScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(GuideQueueScenario, AGuideThatComesUpWhileAnotherShowsWaitsOnTheGuideRow) {
+    const bool atTheReward = GetParam();
+    EnterWorld({.level = 9});
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
+    AwaitTutorialAfterLevelUp();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    if (atTheReward) {
+        TapAside();
+        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+    }
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 15);
+    WaitUntil([&] { return GuideState(11) == sandbox::kGuideUnderWay; }, "the second mission", 10);
+    Step(10);
+    EXPECT_FALSE(Sees("안내를 따라 진행하시겠습니까?")) << "no second question";
+    if (!atTheReward) {
+        ASSERT_TRUE(UITutorialBase::instance && UITutorialBase::instance->Get<UITrainingTutorial>());
+        TapAside();
+    }
+    TakeReward();
+    EXPECT_EQ(GuideState(11), sandbox::kGuideUnderWay) << "not shown yet";
+    while (!UIGameMenu::instance->uilist.empty()) {
+        Back();
+        Step(2);
+    }
+    Tap("도전 안내");
+    AwaitTutorial();
+    EXPECT_TRUE(UITutorialBase::instance->Get<UIChallengeTutorial>());
+    Tap("확인");
+    WaitUntil([&] { return GuideState(11) == sandbox::kGuideRewarded; }, "the second mission's reward", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, GuideQueueScenario, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AtTheReward" : "InTheSteps"; });
+
+// The guide that waited is no lost one: closed before the player took it up, the app offers it at the next sign-in.
+TEST(GuideRelaunch, AGuideThatWaitedBehindAnotherIsOfferedAtTheNextSignIn) {
+    const TempDir data;
+    const Hero hero{.level = 9};
+    {
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        EnterWorld(game, hero);
+        sandbox::Player& player = *game.Servers().game.sessions.ClientPlayer();
+        game.Servers().game.Get<sandbox::Attributes>().SetLevel(player, 10);
+        game.WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the first guide", 10);
+        game.WaitFor("확인");
+        game.Tap("확인");
+        game.Servers().game.Get<sandbox::Attributes>().SetLevel(player, 15);
+        game.WaitUntil([&] { return sandbox::GuideState(player.character, 11) == sandbox::kGuideUnderWay; },
+                       "the second guide", 10);
+        game.Step(10);
+    }
+
+    Driver game({.dataDir = data.Path(), .skipPatch = true});
+    EnterWorld(game, hero);
+    game.WaitUntil([] { return UITutorialBase::instance && UITutorialBase::instance->Get<UIChallengeTutorial>(); },
+                   "the waiting guide", 10);
+    game.WaitFor("안내를 따라 진행하시겠습니까?");
 }
 
 }  // namespace

@@ -390,12 +390,6 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     WaitUntil([&] { return !hero.runQuestTask; }, "the walk and the talk", 20);
     EXPECT_TRUE(hero.IsArriveAtTarget);
     EXPECT_LT(Distance(Flat(LocalObject()->Position()), Flat(elder)), 3);
-    // Beside him as the camera sees them, not in front of him.
-    {
-        const Ref<Camera> camera = CameraController::instance->gameCamera();
-        const float across = camera->WorldToScreen(LocalObject()->Position()).x - camera->WorldToScreen(elder).x;
-        EXPECT_GT(std::abs(across), 40) << across;
-    }
     EXPECT_GT(Distance(radarMap(), radarAtStart), 10);
 
     // At once it costs blue diamonds, and the radar comes along.

@@ -1,6 +1,5 @@
 // Walking by itself to an NPC, a collectible, a place, or the portal that leads toward another map.
 #include <limits>
-#include <optional>
 
 #include "characters/char_animator.h"
 #include "characters/walking.h"
@@ -51,21 +50,6 @@ float ArrivalDistanceTo(const TXGameTable::XML_Npc& npc) {
     return CharAnimator::moveInfo{}.arrivalDistance + 2 * FromTenths(static_cast<float>(npc.attack_volume));
 }
 
-// Beside someone, as the camera sees them (on its left where its right is no ground), so that the walker neither hides
-// him nor stands inside him; nothing where neither side is ground.
-std::optional<Vec3> BesideOnGround(const TXGameTable::XML_Npc& npc, Vec3 spot) {
-    constexpr float kOffTheGround = 0.5f;
-    const NavMesh& mesh = Navigation::Mesh();
-    const float width = FromTenths(static_cast<float>(npc.attack_volume));
-    for (const bool onTheLeft : {false, true}) {
-        const Vec2 beside = BesideBody({spot.x, spot.z}, width, onTheLeft);
-        const Vec3 wanted{beside.x, spot.y, beside.y};
-        const auto onMesh = mesh.Sample(wanted, kOffTheGround, WalkableArea(mesh));
-        if (onMesh && CommonUtil::Distance2D(*onMesh, wanted) < kOffTheGround) return onMesh;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
@@ -79,16 +63,7 @@ bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
     } else if (!GetNpcPos(currentMap, npcNum, info.pos, areaNum)) {
         return false;
     } else if (npc && areaNum == 0) {
-        // The walk ends on the spot beside him, which is then walked up to as closely as the agent's steps allow.
-        constexpr float kOnTheSpot = 0.3f;
-        // A spot of (0, 0, 0) says that the table places him nowhere; that walk keeps ending at once.
-        const auto beside = info.pos != kZero ? BesideOnGround(*npc, info.pos) : std::nullopt;
-        if (beside) {
-            info.pos = *beside;
-            info.arrivalDistance = kOnTheSpot;
-        } else {
-            info.arrivalDistance = ArrivalDistanceTo(*npc);
-        }
+        info.arrivalDistance = ArrivalDistanceTo(*npc);
     }
     StartMoveToTarget(info);
     return true;

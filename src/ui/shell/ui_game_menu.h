@@ -132,7 +132,8 @@ public:
     void OpenRandomBoxResult();
     // Leaves the page in `UIDirectionPageBase::instance`, rewound and waiting to be played.
     void OpenUIDirection(DIRECTIONTYPE type);
-    // Only for a guide that is not completed.
+    // Only for a guide that is not completed, and only while no other tutorial and no guide's reward shows: a guide
+    // that comes up meanwhile stays accepted, on the HUD's guide row, until the player takes it up.
     void OpenIngameTutorial(int systemguideIndex);
     void OpenIngameTutorial(TUTORIAL_TYPE type);
     void InvokeOpenReward();

@@ -152,8 +152,9 @@ TEST_F(TutorialTest, AStepWithoutAControlHasTheSpeechAtTheBottomOrTheTop) {
     EXPECT_EQ(places[2], places[0]);
 }
 
-// A step without a control slides its box along its band to where it and the portrait hide least of the screen below,
-// and stays put where no place hides less; it never leaves its band or the screen.
+// A step without a control slides its box along its band, or a little higher or lower in it, to where it and the
+// portrait hide least of the screen below, and stays put where no place hides less; it never leaves its band or the
+// screen.
 TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
     const Rect screen{{-626, -346}, {626, 282}};
     const Rect bubble{{-20, -300}, {420, -180}};
@@ -195,6 +196,20 @@ TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
         }
         for (const Rect& line : c.lines) EXPECT_FALSE(box.Overlaps(line) || drawnGuide.Overlaps(line)) << c.name;
     }
+
+    // Buttons on either side leave it no room to slide, and the bottom one of a column of icons reaches down over its
+    // top edge, as the rune screen's runes do: it steps lower within its band, off the icon.
+    const Rect icon{{150, -200}, {250, -110}};
+    const std::vector<Rect> aside{{{-626, -346}, {-30, -120}}, {{565, -346}, {626, -120}}};
+    std::vector<Rect> content{icon};
+    for (const Rect& button : aside) content.insert(content.end(), {button, button});
+    const Vec2 down = BandMove(
+        {.bubble = bubble, .portrait = portrait, .area = screen, .gap = 22, .content = content, .frameInset = 12});
+    const Rect box{bubble.min + down, bubble.max + down};
+    EXPECT_FALSE(box.Overlaps(icon));
+    EXPECT_LT(down.y, 0);
+    EXPECT_LE(-down.y, bubble.Size().y / 2) << "within its band";
+    for (const Rect& button : aside) EXPECT_FALSE(box.Overlaps(button));
 }
 
 // The rule that stands the box beside its control, on a screen of 1280 by 720 with the box of 440 by 120 and the

@@ -47,7 +47,7 @@ std::optional<Vec2> NpcPlace(int npc) {
     return std::nullopt;
 }
 
-// The middle of a spawn area is where the townsperson stands: the player arrives beside it, as walks end there too.
+// The middle of a spawn area is where the townsperson stands: the player arrives beside it.
 Vec2 BesideNpc(int npcIndex, Vec2 npc) {
     const auto row = GetTable<XML_Npc_Table>()->Find(npcIndex);
     return BesideBody(npc, row ? FromTenths(static_cast<float>(row->attack_volume)) : 0);

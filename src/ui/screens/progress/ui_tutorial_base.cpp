@@ -132,8 +132,10 @@ constexpr int kFurtherOut = 3;
 constexpr float kFirstSettle = 1;
 constexpr float kLastSettle = 1.0f / 16;
 constexpr int kMostSettles = 32;
-// A box with no control to stand beside tries this many places along its band on either side of where it stands.
+// A box with no control to stand beside tries this many places along its band on either side of where it stands, and
+// may stand higher or lower in it by as much as this share of its height, clear of what lies along the band's edge.
 constexpr int kBandSteps = 16;
+constexpr float kBandDepth = 0.5f;
 // A place from which the tail cannot turn to the control weighs as much as covering this much of the control.
 constexpr float kUnreachable = 1e6f;
 // Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
@@ -933,14 +935,15 @@ Vec2 SpeechMove(const SpeechFit& fit) {
 
 Vec2 BandMove(const SpeechFit& fit) {
     const Rect group = fit.bubble.Union(fit.portrait);
+    const float depth = kBandDepth * fit.bubble.Size().y;
     const auto cost = [&](Vec2 move) {
         return HiddenWeight(fit, Moved(fit.bubble, move), Moved(fit.portrait, move), false) +
-               kDistanceWeight * std::abs(move.x);
+               kDistanceWeight * (std::abs(move.x) + std::abs(move.y));
     };
     Vec2 best = KeptInside(group, {0, 0}, fit.area);
     float bestCost = cost(best);
     const auto weigh = [&](Vec2 move) {
-        move = KeptInside(group, move, fit.area);
+        move = KeptInside(group, {move.x, std::clamp(move.y, -depth, depth)}, fit.area);
         if (const float at = cost(move); at < bestCost) {
             bestCost = at;
             best = move;
@@ -948,11 +951,11 @@ Vec2 BandMove(const SpeechFit& fit) {
     };
     const float across = fit.area.Size().x;
     for (int step = -kBandSteps; step <= kBandSteps; ++step) {
-        weigh({across * static_cast<float>(step) / kBandSteps, 0});
+        for (const float rise : {0.0f, -depth, depth}) weigh({across * static_cast<float>(step) / kBandSteps, rise});
     }
     // From the best of those places it settles in ever smaller steps, as beside a control.
     for (float step = across / kBandSteps / 2; step >= kLastSettle * fit.gap; step /= 2) {
-        for (const float way : {1.0f, -1.0f}) weigh(best + Vec2{way * step, 0});
+        for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) weigh(best + way * step);
     }
     return best;
 }

@@ -100,8 +100,9 @@ struct SpeechFit {
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // How far the box and its portrait move, for a step without a control, along the band at the bottom or the top of the
-// screen where the step has them: to the place along it, inside the area, where they hide least of what the screens
-// show, weighed as beside a control, the distance breaking ties; `subject`, `parts` and the panels play no part.
+// screen where the step has them, and up or down in it by as much as half the box's height: to the place, inside the
+// area, where they hide least of what the screens show, weighed as beside a control, the distance breaking ties;
+// `subject`, `parts` and the panels play no part.
 Vec2 BandMove(const SpeechFit& fit);
 
 // What the pointer's marks keep off: the letters of the texts below the page and the names over heads with their

@@ -148,6 +148,9 @@ void UIGameMenu::OpenUIDirection(DIRECTIONTYPE type) {
 }
 
 void UIGameMenu::OpenIngameTutorial(int systemguideIndex) {
+    // A second page would take the current one's place and lay its question over its steps, and the reward's closing
+    // ends whichever page is current, the new one with its question still up.
+    if (UITutorialBase::instance || UISystemGguideReward::instance) return;
     if (ObjectManager::instance->SystemGuideList.Get(systemguideIndex) < ObjectManager::kGuideCompleted) {
         OpenIngameTutorial(static_cast<TUTORIAL_TYPE>(systemguideIndex));
     }
