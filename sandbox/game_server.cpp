@@ -13,6 +13,17 @@ namespace {
 // Scripted players belong to no account.
 constexpr int kNoUser = 0;
 
+// The account's character list proposes its latest login, so the character loaded now must come after every other
+// stamp of its account. The clock alone does not ensure it: a stepped one starts each launch at the same hour, and a
+// longer earlier launch would leave its stamps ahead.
+int64_t LoginStamp(Roster& roster, const Character& character, int64_t now) {
+    if (character.userNumber == kNoUser) return now;
+    for (const Character* other : roster.CharactersOf(character.userNumber)) {
+        if (other != &character) now = std::max(now, other->lastLogin + 1);
+    }
+    return now;
+}
+
 // A fault in one request or timer must not take the server down.
 void Guarded(const std::function<void()>& action) {
     try {
@@ -117,7 +128,7 @@ Character& GameServer::CreateCharacter(int userNumber, const std::string& name, 
 }
 
 Player& GameServer::Load(Character& character, std::function<void(const Packet&)> deliver) {
-    character.lastLogin = WireNow();
+    character.lastLogin = LoginStamp(roster, character, WireNow());
     Player& player = world.AddPlayer(character);
     player.deliver = std::move(deliver);
     player.stats = Get<Attributes>().StatsOf(character).Totals();

@@ -1,6 +1,7 @@
 #include "sandbox/features/buffs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/tables/buff_table.h"
 #include "net/protocol/etc_protocol.h"
@@ -31,9 +32,14 @@ Buffs::Buffs(GameServer& gameServer) : Feature(gameServer) {
 
 void Buffs::Give(Actor& actor, int index, int level) {
     const auto row = Table<XML_Buff_Table>().Find(index)->getLevelInfo(level);
-    Buff buff{.index = index, .level = level, .endsAt = server.Seconds() + row->buff_time};
+    Give(actor, Made(index, level, row->buff_time));
+}
+
+Buff Buffs::Made(int index, int level, double seconds) const {
+    const auto row = Table<XML_Buff_Table>().Find(index)->getLevelInfo(level);
+    Buff buff{.index = index, .level = level, .endsAt = server.Seconds() + seconds};
     for (size_t i = 0; i < row->attr.size(); ++i) buff.bonus.Add(row->attr[i], row->value[i]);
-    Give(actor, buff);
+    return buff;
 }
 
 void Buffs::Give(Actor& actor, const Buff& buff) {
@@ -44,13 +50,48 @@ void Buffs::Give(Actor& actor, const Buff& buff) {
 void Buffs::GiveQuietly(Actor& actor, const Buff& buff) {
     Erase(actor, buff.index);
     actor.buffs.push_back(buff);
+    Keep(actor);
     Get<Attributes>().Refresh(actor);
 }
 
 void Buffs::Remove(Actor& actor, int index) {
     if (Erase(actor, index) == 0) return;
+    Keep(actor);
     world.Broadcast(actor, Packet(G2C_BUFF).Byte(BP_DELETE).Int32(actor.oid).Int32(index));
     Get<Attributes>().Refresh(actor);
+}
+
+void Buffs::Keep(Actor& actor) const {
+    Player* player = actor.AsPlayer();
+    if (!player) return;
+    std::vector<KeptBuff>& kept = player->character.records.Get<KeptBuffs>().buffs;
+    kept.clear();
+    for (const Buff& buff : actor.buffs) {
+        const auto row = Table<XML_Buff_Table>().Find(buff.index);
+        if (!row || row->save != 1) continue;
+        const auto left = Truncate<int64_t>(std::ceil(buff.endsAt - server.Seconds()));
+        kept.push_back({.index = buff.index, .level = buff.level, .endsAt = server.WireNow() + left});
+    }
+}
+
+// The stats that the load computed are made again with the bonuses, and are sent when the map has started. A buff
+// never lasts longer than its row gives, even when the clock has gone back since it was kept.
+void Buffs::OnLoad(Player& player) {
+    const std::vector<KeptBuff> kept = player.character.records.Get<KeptBuffs>().buffs;
+    for (const KeptBuff& buff : kept) {
+        const auto row = Table<XML_Buff_Table>().Find(buff.index);
+        const auto level = row ? row->getLevelInfo(buff.level) : nullptr;
+        const int64_t left = std::min<int64_t>(buff.endsAt - server.WireNow(), level ? level->buff_time : 0);
+        if (left <= 0) continue;
+        Erase(player, buff.index);
+        player.buffs.push_back(Made(buff.index, buff.level, static_cast<double>(left)));
+    }
+    Keep(player);
+    Stats sum = Get<Attributes>().StatsOf(player.character);
+    for (const Buff& buff : player.buffs) sum.Add(buff.bonus);
+    player.stats = sum.Totals();
+    player.hp = player.stats[A_MAX_HP];
+    player.mp = player.stats[A_MAX_MP];
 }
 
 void Buffs::OnStart(Player& player) {

@@ -2,6 +2,7 @@
 // succeeds by that row's chance. The stacks that the client names must hold the material; worn or locked ones do not.
 #include "sandbox/features/runes.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace halcyra::sandbox {
 namespace {
 
 using TXGameTable::XML_GameData_rune_info;
+using TXGameTable::XML_GameData_rune_typeinfo;
 using TXGameTable::XML_GameData_Table;
 
 constexpr int kPercent = 100;
@@ -52,18 +54,27 @@ public:
 
     void OnLeave(Player& player) override { listed_.erase(&player); }
 
-    // Each rune gives the stats of the row of the level it has reached.
+    // Each rune gives the stats of the row of the level it has reached, and each type the stats of every bonus row
+    // whose level the summed levels of its runes have reached.
     void AddStats(Character& character, Stats& stats) override {
+        std::map<int, int> typeLevels;
         for (const RuneEntry& rune : character.records.Get<RuneBook>().runes) {
             const XML_GameData_rune_info* row = RowOf(rune.index, rune.level);
             if (!row) continue;
-            for (size_t bonus = 0; bonus < row->attr_type.size(); ++bonus) {
-                stats.Add(row->attr_type[bonus], row->attr_value[bonus]);
-            }
+            AddRow(*row, stats);
+            typeLevels[row->rune_type] += rune.level;
+        }
+        for (const XML_GameData_rune_typeinfo& bonus : Table<XML_GameData_Table>().RuneTypes()) {
+            const auto reached = typeLevels.find(bonus.rune_type);
+            if (reached != typeLevels.end() && reached->second >= bonus.rune_type_level) AddRow(bonus, stats);
         }
     }
 
 private:
+    static void AddRow(const auto& row, Stats& stats) {
+        for (size_t stat = 0; stat < row.attr_type.size(); ++stat) stats.Add(row.attr_type[stat], row.attr_value[stat]);
+    }
+
     static RuneBook& BookOf(Player& player) { return player.character.records.Get<RuneBook>(); }
 
     static void Tell(Player& player, RUNE_PROTOCOL code, const RuneEntry& rune) {

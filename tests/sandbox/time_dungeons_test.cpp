@@ -104,5 +104,43 @@ TEST_F(SandboxTimeDungeons, TheFreeStartsAreToldOnReturnAndStartAfreshTheNextDay
     EXPECT_EQ(startFree(), 1) << "a free start again";
 }
 
+// The admission is kept with the character: a client that comes back in the middle of it may enter again with the
+// time it had left, and one that comes back after its end finds it gone. The client offers nothing without it once
+// the free start is spent, so a lost admission was a lost start.
+TEST_F(SandboxTimeDungeons, TheAdmissionOutlastsASignInWithTheTimeItHadLeft) {
+    game.SetNow(DateTime(2026, 3, 4, 12, 0, 0));
+    Player* player = &game.AddScriptedPlayer("Kept", PC_LANCER);
+    player->character.level = 30;
+    const auto admission = [&]() -> const Buff* {
+        const auto found = std::ranges::find(player->buffs, kAdmission, &Buff::index);
+        return found == player->buffs.end() ? nullptr : &*found;
+    };
+    const auto signInAgain = [&] {
+        game.Leave(*player);
+        player = &game.AddScriptedPlayer("Kept", PC_LANCER);
+    };
+    game.Handle(*player, Packet(C2G_ETC).Byte(ETCP_TIME_DUNGEON_START).Int32(0).Int32(0));
+    ASSERT_NE(admission(), nullptr);
+    RunFor(120);
+    signInAgain();
+    ASSERT_NE(admission(), nullptr) << "kept";
+    EXPECT_NEAR(admission()->endsAt - game.Seconds(), 1800 - 120, 2);
+    EXPECT_EQ(Take(*player, G2C_BUFF).size(), 1u) << "told the client";
+    game.Handle(*player, Packet(C2G_ETC).Byte(ETCP_TIME_DUNGEON_ENTER).Int32(0));
+    EXPECT_EQ(player->zone.map, 35) << "entered again";
+
+    // Away past its end, the admission is gone; the clock set back never lengthens it beyond the table's time.
+    game.Leave(*player);
+    game.SetNow(game.Now().AddSeconds(1800));
+    player = &game.AddScriptedPlayer("Kept", PC_LANCER);
+    EXPECT_EQ(admission(), nullptr);
+    game.Handle(*player, Packet(C2G_ETC).Byte(ETCP_TIME_DUNGEON_START).Int32(1).Int32(0));
+    game.SetNow(game.Now().AddDays(-1));
+    signInAgain();
+    const auto found = std::ranges::find(player->buffs, 11602, &Buff::index);
+    ASSERT_NE(found, player->buffs.end());
+    EXPECT_LE(found->endsAt - game.Seconds(), 1800);
+}
+
 }  // namespace
 }  // namespace halcyra::sandbox

@@ -50,6 +50,7 @@ namespace halcyra::test {
 namespace {
 
 constexpr int kSlime = 101;
+constexpr int kMeadowBoss = 106;
 constexpr int kFox = 21;
 
 constexpr int kCloak = 101001;
@@ -635,16 +636,21 @@ TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     EXPECT_GT(grazed.max.y, edge - 2 * kGraze) << "just below it, over the target's head";
 }
 
-// The frame that the target's bar keeps below is what the panel draws: one who stands a little below the panel's
-// plate keeps his bar over his head, under the plate, where the box that holds the panel's parts would hide it.
+// The frame that the target's bar keeps below is what the panel draws, the portraits that hang over the plates'
+// edges included: one who stands a little below the panel keeps his bar over his head, under the plate, where the box
+// that holds the panel's parts would hide it.
 TEST_F(PresentationScenario, TheTargetsBarStandsJustBelowWhatThePanelDraws) {
     EnterMeadow();
     AwaitBody();
     Hero().SetUserSelectTargetData(StrangerAt(LocalObject()->Position() + Vec3(2, 0, 0), "길손")->objectData);
     Step(3);
     const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
-    // Another player without a guild or buffs: the plate is all that the panel draws.
-    const Rect frame = panel->GetNode().Find("Normal")->Get<Widget>()->WorldRect();
+    const auto rectOf = [&](std::string_view part) {
+        return panel->GetNode().FindInTree(part)->Get<Widget>()->WorldRect();
+    };
+    // Another player without a guild or buffs: the plate and its portrait are all that the panel draws.
+    ASSERT_LT(rectOf("Portrait").min.y, rectOf("Normal").min.y) << "the portrait hangs below the plate";
+    const Rect frame = rectOf("Normal").Union(rectOf("Portrait"));
     EXPECT_EQ(panel->ShownRect(), frame);
 
     constexpr float kBelow = 45;
@@ -657,6 +663,15 @@ TEST_F(PresentationScenario, TheTargetsBarStandsJustBelowWhatThePanelDraws) {
     EXPECT_TRUE(screen.Overlaps(name)) << "the bar is drawn";
     EXPECT_FALSE(name.Overlaps(panel->ShownRect()));
     EXPECT_GT(name.max.y, frame.min.y - 2 * kBelow) << "over his head";
+
+    // A boss's plate has a larger portrait, which hangs further below.
+    const int boss = Server().world.Spawn(kMeadowBoss, ServerPlayer().zone, Ahead(6)).oid;
+    Hero().SetUserSelectTargetData(AwaitBody(boss, 5));
+    Step(3);
+    ASSERT_TRUE(panel->GetNode().Find("Boss")->Active());
+    ASSERT_LT(rectOf("BossPortrait").min.y, rectOf("Boss").min.y);
+    const Rect bossFrame = rectOf("Boss").Union(rectOf("BossPortrait"));
+    EXPECT_EQ(panel->ShownRect().Union(bossFrame), panel->ShownRect());
 }
 
 // The guild of a targeted player reads as part of the panel: its mark and name stand on a tab under the frame that

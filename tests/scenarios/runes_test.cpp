@@ -29,11 +29,12 @@ constexpr int kRuneGuide = 15;
 class RuneScenario : public GameTest {
 protected:
     // Unless the hero is new to the screen, its tutorial is behind him.
-    void Enter(bool knowsRunes = true) {
-        EnterWorld({.level = 20, .prepare = [knowsRunes](sandbox::Character& hero) {
+    void Enter(bool knowsRunes = true, int earthLevel = 0) {
+        EnterWorld({.level = 20, .prepare = [knowsRunes, earthLevel](sandbox::Character& hero) {
                         hero.items.push_back({.uid = 9301, .index = kRuneStone, .count = 3, .slot = kFreeSlot});
                         hero.items.push_back({.uid = 9302, .index = kRuneStone, .count = 4, .slot = kFreeSlot + 1});
                         if (knowsRunes) sandbox::GiveGuide(hero, kRuneGuide, sandbox::kGuideRewarded);
+                        if (earthLevel > 0) sandbox::GiveRune(hero, kEarthRune, earthLevel);
                     }});
     }
 
@@ -130,6 +131,24 @@ TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevelAnd
     EXPECT_EQ(LocalPlayer()->RuneDataList.front()->index(), kEarthRune);
     EXPECT_EQ(LocalPlayer()->RuneDataList.front()->level, 1);
     WaitUntil([] { return MyCharacter::Status()->physical_ac_per() == 500; }, "the rune's defence at the sign-in");
+}
+
+// A type's bonus comes with the raise that brings the summed level of its runes to the bonus's level: the earth
+// rune's third level brings its type to 3, whose bonus is 3 % more HP, on top of the level's own defence.
+TEST_F(RuneScenario, ATypesBonusComesWhenItsRunesReachItsSummedLevel) {
+    Enter(true, 2);
+    OpenRunes();
+    WaitUntil([] { return MyCharacter::Status()->physical_ac_per() == 1000; }, "the second level's defence");
+    const int hp = MyCharacter::Status()->max_hp();
+    const uint64_t power = CommonUtil::GetPlayerBattlePoint();
+
+    Server().luck = sandbox::Luck::Always;
+    Raise();
+    EXPECT_TRUE(Sees("강화 성공"));
+    Tap("ResultOK");
+    WaitUntil([] { return MyCharacter::Status()->physical_ac_per() == 1500; }, "the third level's defence");
+    EXPECT_NEAR(MyCharacter::Status()->max_hp(), hp * 103 / 100, 1);
+    EXPECT_GT(CommonUtil::GetPlayerBattlePoint(), power);
 }
 
 TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward) {

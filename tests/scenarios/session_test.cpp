@@ -251,6 +251,27 @@ TEST_F(Session, BackAtTheListACharacterIsDeletedByItsExactName) {
     EXPECT_EQ(Requests(C2G_START), 2);
 }
 
+// Back at the list, the character played last is the chosen one, which 게임 시작 and 캐릭터 삭제 act on; so it is when
+// the server's clock has gone back since another was played, as a stepped clock's does at each launch.
+TEST_F(Session, BackAtTheListTheCharacterPlayedLastIsChosen) {
+    AddHero(*this, {.name = "Second", .pcClass = PC_LANCER});
+    Server().SetNow(Server().Now().AddSeconds(-600));
+    for (const std::string& played : {std::string("Second"), Hero().name}) {
+        Flow().SendReStart();
+        WaitFor("게임 시작");
+        Tap(played);
+        Tap("게임 시작");
+        WaitUntilInWorld(*this);
+        Flow().SendReStart();
+        WaitFor("게임 시작");
+        EXPECT_EQ(Find("ChosenName")->Get<Label>()->Text(), played);
+        EXPECT_EQ(ObjectManager::instance->GetPlayer(ObjectManager::instance->playerUID)->szName, played);
+        Tap("Back");
+        EnterWorld();
+        EXPECT_EQ(LocalPlayer()->szName, played) << "after signing in again";
+    }
+}
+
 TEST_F(Session, ANameThatWasRefusedDoesNotLaterEnterTheWorld) {
     AddHero(*this, {.name = "Second"});
     Flow().SendReStart();

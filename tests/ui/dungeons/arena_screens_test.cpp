@@ -134,8 +134,7 @@ TEST_F(ArenaScreens, BuffsAreTickedWithinTheRedDiamondsHeld) {
     EXPECT_EQ(player->pvpBuffs, (std::array<uint8_t, 5>{}));
 }
 
-// The change column of a won duel: the places climbed, the places lost when the place fell, nothing when it
-// held; a defeat shows no change, and no heading over the empty column.
+// The battle button centres its caption, or the gem and the price beside it once the free entries are spent.
 TEST_F(ArenaScreens, TheBattleButtonCentresItsCaptionOrItsPriceBehindTheGem) {
     Offer(8);
     HalcyraManager::instance->gameData.pvp_dungeon_count = 5;
@@ -165,6 +164,8 @@ TEST_F(ArenaScreens, TheBattleButtonCentresItsCaptionOrItsPriceBehindTheGem) {
     }
 }
 
+// The change column of a won duel: the places climbed, the places lost when the place fell, nothing when it
+// held; a defeat shows no change, and no heading over the empty column.
 TEST_F(ArenaScreens, TheResultShowsTheChangeOfRankAfterAWin) {
     struct Case {
         int rankBefore;

@@ -121,8 +121,9 @@ void UITargetInfo::ClickTypeIcon(const std::string& indexText) {
     if (UIBuffToolTip::instance) UIBuffToolTip::instance->openMonsterType(indexText);
 }
 
-// What the panel draws: its view's frame, the guild's tab and the buffs and kinds that show under it. The box that
-// holds them reaches further, over nothing, and a name in the world may stand there.
+// What the panel draws: its view's frame with the parts that hang over its edges (the portrait), the guild's tab and
+// the buffs and kinds that show under it. The box that holds them reaches further, over nothing, and a name in the
+// world may stand there.
 Rect UITargetInfo::ShownRect() const {
     const Ref<Node> view = bossInfo->Active() ? bossInfo : nomalInfo;
     if (!view->Active()) return {};
@@ -131,6 +132,7 @@ Rect UITargetInfo::ShownRect() const {
         if (!part.Active()) return;
         if (const Ref<Widget> widget = part.Get<Widget>()) shown = shown.Union(widget->WorldRect());
     };
+    for (const Ref<Node>& part : view->ChildList()) add(*part);
     if (guildPlate) add(guildPlate->GetNode());
     for (const Ref<Grid>& grid : {buffGrid, typeiconGrid}) {
         for (const Ref<Node>& cell : grid->GetNode().ChildList()) add(*cell);

@@ -21,7 +21,7 @@ namespace halcyra {
 namespace {
 
 constexpr int kAlreadyOnOfferText = 20019;
-// Between the lowest fact and the window's bottom edge: the window's inset at its top.
+// Between the lowest fact and the window's bottom edge: the window's inset at its sides.
 constexpr float kFootInset = 26;
 
 // The first row that a tab gets is the item to work on, and later ones are material.

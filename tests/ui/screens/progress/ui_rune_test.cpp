@@ -84,8 +84,8 @@ TEST_F(RuneTypePage, ItListsTheTypesBonusesBrightOnceTheSummedLevelReachesThemAn
     for (const Ref<UIRune_TypeOptionListItem>& item : page->itemlist) {
         if (item->GetNode().ActiveSelf()) shown.push_back(item->descLabel->Text());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"[FFC000]LV 3 : 가이아 계열 능력치 3% 증가[-]",
-                                               "[D8D7DC]LV 6 : 가이아 계열 능력치 6% 증가[-]"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"[FFC000]LV 3 : 최대 HP 3% 증가[-]", "[D8D7DC]LV 6 : 최대 HP 6% 증가[-]"}));
     EXPECT_FALSE(glow->ActiveSelf()) << "the page covers the runes";
 
     page->Offpage();
