@@ -1,4 +1,5 @@
-// The sandbox's time dungeons: the free starts, the tickets after them, and the map of each.
+// The sandbox's time dungeons: the free starts, the tickets after them, the map of each, and the admissions and
+// other buffs that a character keeps across sign-ins.
 #include "sandbox/features/time_dungeons.h"
 #include "net/protocol/etc_protocol.h"
 #include "sandbox/features/buffs.h"
@@ -140,6 +141,21 @@ TEST_F(SandboxTimeDungeons, TheAdmissionOutlastsASignInWithTheTimeItHadLeft) {
     const auto found = std::ranges::find(player->buffs, 11602, &Buff::index);
     ASSERT_NE(found, player->buffs.end());
     EXPECT_LE(found->endsAt - game.Seconds(), 1800);
+}
+
+// A kept buff that raises stats raises them again after the sign-in, whose load makes the stats afresh.
+TEST_F(SandboxTimeDungeons, AKeptElixirStillRaisesTheStatsAfterASignIn) {
+    constexpr int kElixirOfStrength = 15201;
+    Player* player = &game.AddScriptedPlayer("Strong", PC_LANCER);
+    const int plain = player->stats[A_PHYSICAL_DMG];
+    game.Get<Buffs>().Give(*player, kElixirOfStrength);
+    const int raised = player->stats[A_PHYSICAL_DMG];
+    ASSERT_GT(raised, plain);
+    RunFor(1);
+    game.Leave(*player);
+    player = &game.AddScriptedPlayer("Strong", PC_LANCER);
+    ASSERT_TRUE(std::ranges::any_of(player->buffs, [](const Buff& buff) { return buff.index == kElixirOfStrength; }));
+    EXPECT_EQ(player->stats[A_PHYSICAL_DMG], raised);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ struct IngameTutorialObj {
     Vec2 size{0};            // of the highlight in layout units; zero keeps the effect's own
     bool isRight = true;
     // A step without a control has its speech box at the top of the screen rather than at the bottom, along which it
-    // slides to where it hides least (see BandMove); a step with one has it beside that control (see SpeechMove).
+    // slides, a little higher or lower, to where it hides least (see BandMove); a step with one has it beside that
+    // control (see SpeechMove).
     bool isTop = false;
 
     // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
