@@ -5,6 +5,7 @@
 #include "app/resources/resource_manager.h"
 #include "data/util/item_rules.h"
 #include "data/util/system_text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -414,6 +415,46 @@ TEST_F(WorkshopTabs, TheLevelUpResultHasALineForEachStatOfThePiece) {
         EXPECT_LT(button->WorldRect().min.y - window->WorldRect().min.y, 40);
         result->SetActive(false);
     }
+}
+
+// The tabs stand right of the tab column, but their popups stand in the middle of the screen that their shade covers,
+// as every other box does.
+TEST_F(WorkshopTabs, TheTabsPopupsStandInTheMiddleOfTheScreen) {
+    Own(1, kSword);
+    Own(2, kScroll, 10);
+    Own(3, kFloatStone, 1000);
+    Own(4, kMaterialSword);
+    const Vec2 middle = Canvas::Area().Center();
+    const auto expectCentred = [&](const Ref<Node>& popup) {
+        ASSERT_TRUE(popup->Active()) << popup->Name();
+        for (int frame = 0; frame < 30; ++frame) Step();  // past the opening tween
+        const Rect dialog = popup->Find("Popup")->Get<Widget>()->WorldRect();
+        EXPECT_NEAR(dialog.Center().x, middle.x, 1) << popup->Name();
+        EXPECT_NEAR(dialog.Center().y, middle.y, 1) << popup->Name();
+        EXPECT_EQ(popup->FindInTree("Shade")->Get<Widget>()->WorldRect().Size(), Canvas::Area().Size());
+    };
+
+    OpenWorkshop("1");
+    const Ref<UIBlackSmith_Enchant> enchant = UIBlackSmith_Enchant::instance;
+    EXPECT_GT(enchant->GetNode().FindInTree("Work")->Get<Widget>()->WorldRect().Center().x, middle.x + 40)
+        << "the tab's own work stands right of the middle";
+    TapRow(1);
+    TapRow(2);
+    enchant->OnEnchant_Request();
+    enchant->EnchantOK(0, 1);
+    expectCentred(enchant->GetNode().FindInTree("Result"));
+
+    OpenWorkshop("0");
+    const Ref<UIBlackSmith_Levelup> levelUp = UIBlackSmith_Levelup::instance;
+    TapRow(1);
+    TapRow(3);
+    expectCentred(levelUp->GetNode().FindInTree("Count"));
+    levelUp->Cancel_PopupCount();
+    TapRow(4);
+    levelUp->OnLevelUpClick();
+    levelUp->RecvData(1, 2, 0);
+    for (int frame = 0; frame < 600 && UIBlackSmith::instance->isPlayDirection; ++frame) Step();
+    expectCentred(levelUp->GetNode().FindInTree("Result"));
 }
 
 // The counter beside the level-up list tells the bag's room, whichever of its two lists shows.
