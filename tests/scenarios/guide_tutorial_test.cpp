@@ -44,6 +44,18 @@ protected:
 
     int GuideState(int index) { return sandbox::GuideState(ServerPlayer().character, index); }
 
+    // Level 10 brings the training guide: the player takes it up and taps through its first steps, which open the
+    // gold dungeon's page and leave the guide on its entry button.
+    void WalkTheTrainingGuideToItsDungeon() {
+        EnterWorld({.level = 9});
+        Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
+        AwaitTutorialAfterLevelUp();
+        Tap("확인");
+        Step(2);
+        TapAside();
+        TapAside();
+    }
+
     void TakeReward() {
         WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
         Tap("OK_Btn");
@@ -80,13 +92,7 @@ TEST_F(GuideTutorialScenario, TheTrainingGuideOpensAtItsLevelAndLeadsToTheGoldDu
 
 // The last step points at the entry button; a tap on it enters the dungeon, as the player meant.
 TEST_F(GuideTutorialScenario, TheEntryThatTheTrainingGuidePointsAtEntersAtTheFirstTap) {
-    EnterWorld({.level = 9});
-    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
-    AwaitTutorialAfterLevelUp();
-    Tap("확인");
-    Step(2);
-    TapAside();
-    TapAside();
+    WalkTheTrainingGuideToItsDungeon();
     EXPECT_EQ(Shown(), UI_TYPE::GOLDDUNGEON);
     // The finger goes where the player sees the button, whatever the tutorial lays over it.
     TapAt(Find("Btn_Enter")->Get<Widget>()->WorldRect().Center());
@@ -176,13 +182,7 @@ class GuideQueueScenario : public GuideTutorialScenario, public testing::WithPar
 
 TEST_P(GuideQueueScenario, AGuideThatComesUpWhileAnotherShowsWaitsOnTheGuideRow) {
     const bool atTheReward = GetParam();
-    EnterWorld({.level = 9});
-    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
-    AwaitTutorialAfterLevelUp();
-    Tap("확인");
-    Step(2);
-    TapAside();
-    TapAside();
+    WalkTheTrainingGuideToItsDungeon();
     if (atTheReward) {
         TapAside();
         WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
