@@ -67,6 +67,13 @@ TEST_F(AutoMoveTest, WalksToAnNpcOrAnAreaOnThisMapAndArrivesWithinTwoUnits) {
     ASSERT_TRUE(controller->MoveNPC(kBoss, -1, 0));
     EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {0, 0, -12}), 5, 0.1f);
     EXPECT_TRUE(controller->IsArriveAtTarget);
+
+    // One whom the spawn table places nowhere stands at (0, 0, 0): that walk ends at once, where it began.
+    UseTable<TXGameTable::XML_Respawn_Table>(R"(<respawn map="1"/>)");
+    const Vec3 before = me->Position();
+    ASSERT_TRUE(controller->MoveNPC(kGuard, -1, 0));
+    EXPECT_FALSE(controller->isMoveTarget());
+    EXPECT_EQ(me->Position(), before);
 }
 
 TEST_F(AutoMoveTest, OnAnotherMapItWalksToTheExitThatLeadsThereWithoutArriving) {
