@@ -81,10 +81,16 @@ int Attributes::BattlePoint(const Stats& totals) const {
     return sum / 10;
 }
 
-void Attributes::Refresh(Actor& actor) {
+Stats Attributes::Summed(Actor& actor) const {
     Player* player = actor.AsPlayer();
     Stats sum = player ? StatsOf(player->character) : Stats::Of(actor.AsNpc()->row);
     for (const Buff& buff : actor.buffs) sum.Add(buff.bonus);
+    return sum;
+}
+
+void Attributes::Refresh(Actor& actor) {
+    Player* player = actor.AsPlayer();
+    const Stats sum = Summed(actor);
     const Stats before = std::exchange(actor.stats, sum.Totals());
 
     for (int code = 0; code < A_ATTR_MAX; ++code) {

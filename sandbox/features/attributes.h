@@ -30,6 +30,8 @@ public:
 
     // The class's stats and every feature's bonuses, before buffs and percentages.
     Stats StatsOf(Character& character) const;
+    // What the actor's own stats and its buffs' bonuses come to, before anything is told.
+    Stats Summed(Actor& actor) const;
     int BattlePoint(const Stats& totals) const;
 
     // Works the stats out anew and reports those that have changed.

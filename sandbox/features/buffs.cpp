@@ -87,9 +87,7 @@ void Buffs::OnLoad(Player& player) {
         player.buffs.push_back(Made(buff.index, buff.level, static_cast<double>(left)));
     }
     Keep(player);
-    Stats sum = Get<Attributes>().StatsOf(player.character);
-    for (const Buff& buff : player.buffs) sum.Add(buff.bonus);
-    player.stats = sum.Totals();
+    player.stats = Get<Attributes>().Summed(player).Totals();
     player.hp = player.stats[A_MAX_HP];
     player.mp = player.stats[A_MAX_MP];
 }
