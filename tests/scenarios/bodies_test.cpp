@@ -14,7 +14,8 @@
 namespace halcyra::test {
 namespace {
 
-constexpr int kScorpionQueen = 119;
+// The dragons of the canyon and the highlands, the lizard, the turtle, the scorpion queen and the fire dragon.
+constexpr int kWorldBosses[] = {116, 125, 117, 118, 119, 120};
 constexpr int kBossRank = 2;
 // About the hero's own width and height.
 constexpr float kHeroRadius = 0.5f;
@@ -64,26 +65,31 @@ TEST_F(BodiesScenario, EveryBossBodyTakesInWhatItDrawsBeforeItsFace) {
     }
 }
 
-TEST_F(BodiesScenario, AutoBattleAgainstTheLargestWorldBossKeepsTheHeroOutsideItsBody) {
+TEST_F(BodiesScenario, AutoBattleAgainstAWorldBossKeepsTheHeroOutsideItsBody) {
     StandInMeadow({.level = 50});
     Server().Get<sandbox::Monsters>().areFrozen = false;
     for (sandbox::Npc* npc : Server().world.Npcs()) Server().world.Remove(*npc);
-    const Shared<ObjectData> boss = SpawnAhead(kScorpionQueen, 9);
     Tap("Btn_Auto");
-
     auto& attributes = Server().Get<sandbox::Attributes>();
-    sandbox::Actor& onServer = *Server().world.Find(boss->nOID);
-    bool hasStruck = false;
-    for (double seconds = 0; seconds < 12; seconds += 0.5) {
-        Wait(0.5);
-        // Neither may fall, so that the fight goes on as long as the test looks.
-        attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP]);
-        hasStruck = hasStruck || onServer.hp < onServer.stats[A_MAX_HP];
-        attributes.SetHp(onServer, onServer.stats[A_MAX_HP]);
+    for (const int bossIndex : kWorldBosses) {
+        SCOPED_TRACE(bossIndex);
+        const Shared<ObjectData> boss = SpawnAhead(bossIndex, 9);
+        sandbox::Actor& onServer = *Server().world.Find(boss->nOID);
+        bool hasStruck = false;
+        for (double seconds = 0; seconds < 12; seconds += 0.5) {
+            Wait(0.5);
+            // Neither may fall, so that the fight goes on as long as the test looks.
+            attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP]);
+            hasStruck = hasStruck || onServer.hp < onServer.stats[A_MAX_HP];
+            attributes.SetHp(onServer, onServer.stats[A_MAX_HP]);
+        }
+        EXPECT_TRUE(hasStruck) << "the hero fought";
+        const Vec3 apart = LocalObject()->Position() - boss->Position();
+        EXPECT_GE(Length(Flat(apart)), DrawnReach(*boss, apart) + kHeroRadius);
+        EXPECT_GE(Length(Flat(apart)), BodyRadius(*boss));
+        Server().world.Remove(onServer);
+        Step(2);
     }
-    EXPECT_TRUE(hasStruck) << "the hero fought";
-    const Vec3 apart = LocalObject()->Position() - boss->Position();
-    EXPECT_GE(Length(Flat(apart)), DrawnReach(*boss, apart) + kHeroRadius);
 }
 
 }  // namespace
