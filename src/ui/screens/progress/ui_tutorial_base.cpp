@@ -103,8 +103,9 @@ constexpr float kBackdropShare = 0.5f;
 // The box and the portrait keep this much room from the buttons and the lines of text beyond the frame's inset, so that
 // they never stand against them.
 constexpr float kContentRoom = 10;
-// The hero's body in the world, which the box keeps off: about this tall, and as wide as this share of his height.
-constexpr float kHeroHeight = 1.8f;
+// The hero in the world, which the box keeps off: his body and the name over his head about this tall, and as wide as
+// this share of that height.
+constexpr float kHeroHeight = 2.3f;
 constexpr float kHeroWidthShare = 0.5f;
 // Each piece of him hidden weighs as much as this many times as much of an icon, eight times a button: in a fight the
 // box must not stand over him.
@@ -539,7 +540,11 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
         // off a model shown in a screen.
         const Shared<ObjectData> hero = LocalObject();
         const Ref<Camera> view = camera ? camera->gameCamera() : nullptr;
-        if (hero && hero->gameObject && hero->gameObject->Active() && view) {
+        // Any screen open stands over him.
+        const bool isOnTheHud = !(menu && std::ranges::any_of(menu->uilist, [](const UIGameMenu::UILISTINFO& entry) {
+                                      return entry.obj && entry.obj->Active();
+                                  }));
+        if (isOnTheHud && hero && hero->gameObject && hero->gameObject->Active() && view) {
             const Vec3 feet = hero->gameObject->Position();
             const Vec3 low = view->WorldToScreen(feet);
             const Vec3 high = view->WorldToScreen(feet + Vec3{0, kHeroHeight, 0});
@@ -961,8 +966,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         // And anywhere else around the control from where the tail reaches it without the pointer's marks, in steps of
         // a quarter of the box's width and half its height: there, off the three sides, open ground such as the cells
         // of a list that the step passes over may hide nothing where every place on the sides hides something. Such a
-        // place is weighed against the nearest of the three sides. A subject that fills the screen has the box over
-        // it.
+        // place is weighed against the nearest of the three sides, and taken only inside a panel that holds the box
+        // and the portrait or clear of it. A subject that fills the screen has the box over it.
         if (isFilled) return;
         const float reach = fit.gap * kPointerFar / kTailRoom;
         const Vec2 cell = glm::max(fit.bubble.Size() * Vec2{0.25f, 0.5f}, Vec2{1});
@@ -972,6 +977,10 @@ Vec2 SpeechMove(const SpeechFit& fit) {
             for (float x = from.x; x <= to.x + cell.x / 2; x += cell.x) {
                 const Vec2 place{x, y};
                 if (Apart(Moved(fit.bubble, place), fit.subject) > reach) continue;
+                const Rect both = Moved(group, KeptInside(group, place, fit.area));
+                if (std::ranges::any_of(panels, [&](const Rect& panel) { return straddles(both, panel) > 0; })) {
+                    continue;
+                }
                 Vec2 wish = below;
                 for (const Vec2 side : {above, beside}) {
                     if (glm::distance(place, side) < glm::distance(place, wish)) wish = side;
