@@ -1,0 +1,96 @@
+// How big the monsters' bodies are, against what their models draw: a fight must not put the hero inside a body.
+#include <algorithm>
+#include <vector>
+
+#include "characters/char_animator.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/npc_table.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/skinned_mesh.h"
+#include "sandbox/features/attributes.h"
+#include "scenarios/field_scenario.h"
+
+namespace halcyra::test {
+namespace {
+
+// The dragons of the canyon and the highlands, the lizard, the turtle, the scorpion queen and the fire dragon.
+constexpr int kWorldBosses[] = {116, 125, 117, 118, 119, 120};
+constexpr int kBossRank = 2;
+// About the hero's own width and height.
+constexpr float kHeroRadius = 0.5f;
+constexpr float kHeroHeight = 2.4f;
+
+class BodiesScenario : public FieldScenario {
+protected:
+    // How far the drawn body reaches from its middle toward `direction`, in the strip where a hero standing that way
+    // would be.
+    static float DrawnReach(const ObjectData& object, Vec3 direction) {
+        const Vec3 ahead = Normalized(Flat(direction));
+        const Vec3 aside{ahead.z, 0, -ahead.x};
+        const Vec3 middle = object.Position();
+        float reach = 0;
+        for (const Ref<SkinnedMesh>& mesh : object.gameObject->GetAllInTree<SkinnedMesh>()) {
+            const auto pose = mesh->Bake();
+            if (!pose) continue;
+            const Node& node = mesh->GetNode();
+            for (const Vertex& vertex : pose->Vertices()) {
+                const Vec3 point = node.Position() + node.Rotation() * vertex.position - middle;
+                if (point.y > kHeroHeight || std::abs(glm::dot(point, aside)) > kHeroRadius) continue;
+                reach = std::max(reach, glm::dot(point, ahead));
+            }
+        }
+        return reach;
+    }
+
+    static float BodyRadius(const ObjectData& object) {
+        return object.gameObject->Get<CharacterCollider>()->radius * object.gameObject->LocalScale().x;
+    }
+};
+
+// A boss turns its face to whom it fights, so its face, jaws and claws must lie within its body.
+TEST_F(BodiesScenario, EveryBossBodyTakesInWhatItDrawsBeforeItsFace) {
+    StandInMeadow({});
+    const Vec3 aside = Ahead(25);
+    for (const TXGameTable::XML_Npc& row : GetTable<TXGameTable::XML_Npc_Table>()->npc) {
+        if (row.hclass != "monster" || row.boss != kBossRank) continue;
+        const Shared<ObjectData> monster = AwaitBody(Server().world.Spawn(row.index, ServerPlayer().zone, aside).oid);
+        // Out of the pose it comes into view with.
+        monster->animator->animator->Play("idle");
+        Step(2);
+        EXPECT_LE(DrawnReach(*monster, monster->gameObject->Forward()), BodyRadius(*monster))
+            << row.index << " " << row.name;
+        Server().world.Remove(*Server().world.Find(monster->nOID));
+        Step(2);
+    }
+}
+
+TEST_F(BodiesScenario, AutoBattleAgainstAWorldBossKeepsTheHeroOutsideItsBody) {
+    StandInMeadow({.level = 50});
+    Server().Get<sandbox::Monsters>().areFrozen = false;
+    for (sandbox::Npc* npc : Server().world.Npcs()) Server().world.Remove(*npc);
+    Tap("Btn_Auto");
+    auto& attributes = Server().Get<sandbox::Attributes>();
+    for (const int bossIndex : kWorldBosses) {
+        SCOPED_TRACE(bossIndex);
+        const Shared<ObjectData> boss = SpawnAhead(bossIndex, 9);
+        sandbox::Actor& onServer = *Server().world.Find(boss->nOID);
+        bool hasStruck = false;
+        for (double seconds = 0; seconds < 12; seconds += 0.5) {
+            Wait(0.5);
+            // Neither may fall, so that the fight goes on as long as the test looks.
+            attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP]);
+            hasStruck = hasStruck || onServer.hp < onServer.stats[A_MAX_HP];
+            attributes.SetHp(onServer, onServer.stats[A_MAX_HP]);
+        }
+        EXPECT_TRUE(hasStruck) << "the hero fought";
+        const Vec3 apart = LocalObject()->Position() - boss->Position();
+        EXPECT_GE(Length(Flat(apart)), DrawnReach(*boss, apart) + kHeroRadius);
+        EXPECT_GE(Length(Flat(apart)), BodyRadius(*boss));
+        Server().world.Remove(onServer);
+        Step(2);
+    }
+}
+
+}  // namespace
+}  // namespace halcyra::test
