@@ -263,6 +263,8 @@ public:
         bool isFinish = true;
         // How near `pos` the walk ends: a step, and further from a wide body.
         float arrivalDistance = 2;
+        // For a walk up to someone, the width of his body in units: the way then comes in from his side.
+        std::optional<float> bodyWidth;
     };
 
     // Stops every routine of quest auto-play. A walk goes on; StopMoveTarget stops it.

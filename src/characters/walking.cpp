@@ -9,8 +9,7 @@
 
 namespace halcyra {
 
-Vec2 BesideBody(Vec2 body, float width) {
-    constexpr float kStep = 1.8f;
+Vec2 BesideDirection(float width, bool onTheLeft) {
     // A body this much wider than a townsperson's is passed at the full turn towards the camera.
     constexpr float kFullTurnWidth = 1.5f;
     constexpr float kFullTurnDegrees = 60;
@@ -21,8 +20,12 @@ Vec2 BesideBody(Vec2 body, float width) {
     forward = glm::length(forward) > 0 ? glm::normalize(forward) : Vec2(0, 1);
     const Vec2 right(forward.y, -forward.x);
     const float turn = glm::radians(kFullTurnDegrees * std::clamp(width / kFullTurnWidth, 0.0f, 1.0f));
-    const Vec2 across = right * std::cos(turn) - forward * std::sin(turn);
-    return body + across * (kStep + 2 * width);
+    return (onTheLeft ? -right : right) * std::cos(turn) - forward * std::sin(turn);
+}
+
+Vec2 BesideBody(Vec2 body, float width) {
+    constexpr float kStep = 1.8f;
+    return body + BesideDirection(width) * (kStep + 2 * width);
 }
 
 void TurnTo(Node& node, Vec3 direction, float maxDegrees) {

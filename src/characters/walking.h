@@ -20,6 +20,9 @@ constexpr float FromMilliseconds(float milliseconds) {
 // him nearer the camera, so that the body stands behind him towards the picture's middle rather than out at its side,
 // under the panels there.
 Vec2 BesideBody(Vec2 body, float width);
+// The way from a body out to where BesideBody puts someone, on the ground plane, of length one; `onTheLeft` mirrors it
+// as the camera sees them.
+Vec2 BesideDirection(float width, bool onTheLeft = false);
 
 // On the ground plane, by at most that many degrees. A direction without a level part changes nothing.
 void TurnTo(Node& node, Vec3 direction, float maxDegrees = 360);

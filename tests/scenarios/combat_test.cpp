@@ -19,6 +19,7 @@
 #include "sandbox/features/teleports.h"
 #include "scenarios/field_scenario.h"
 #include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/controls/ui_skill_slot.h"
 #include "world/loot/item_drop_item.h"
 
 namespace halcyra::test {
@@ -548,6 +549,51 @@ TEST_F(CombatScenario, TheGunnersFireShellStrikesWhenItLands) {
     EXPECT_LT(monster->status.cur_hp, health) << "the blow lands with it";
     EXPECT_EQ(monster->status.cur_hp, onServer.hp);
     EXPECT_TRUE(monster->getBuffInfo(kFireShell)) << "and sets its target on fire";
+}
+
+// What the pad's button shows: its seconds, "R" while its skill waits, or nothing.
+std::string SlotText(int slot) {
+    const Ref<Label> label = UIGamePad::instance->skillSlot[slot]->cooltimeLabel;
+    return label->GetNode().Active() ? std::string(label->Text()) : "";
+}
+
+// A skill tapped during another waits in one place: a later tap takes its place, a second tap on it withdraws it, and
+// the button that waits reads "R". A stunned hero's taps are not taken at all.
+TEST_F(CombatScenario, OneSkillWaitsBehindTheRunningOneAndNoneWhileStunned) {
+    EnterMeadow(30, PC_GUNNER);
+    const Shared<ObjectData> wolf = SpawnAhead(kWolf, 2);
+    TapCharacter(*wolf);
+    Step(2);
+    const auto& skills = LocalPlayer()->UseSkillList;
+
+    Tap("03");
+    Step();
+    ASSERT_TRUE(Me().IsRunningAttack());
+    Tap("04");
+    Step();
+    EXPECT_EQ(Me().reserveSkill, skills[3]);
+    EXPECT_EQ(SlotText(3), "R");
+    Tap("02");
+    Step();
+    EXPECT_EQ(Me().reserveSkill, skills[1]) << "the later tap waits in its place";
+    EXPECT_EQ(SlotText(1), "R");
+    EXPECT_EQ(SlotText(3), "");
+    Tap("02");
+    Step();
+    EXPECT_EQ(Me().reserveSkill, 0) << "a second tap withdraws it";
+    EXPECT_EQ(SlotText(1), "");
+
+    WaitUntil([] { return !Me().IsRunningAttack(); }, "the end of the first skill", 5);
+    Me().Stun(1500);
+    Tap("01");
+    Step(2);
+    EXPECT_FALSE(Me().IsRunningAttack());
+    EXPECT_EQ(Me().reserveSkill, 0);
+    EXPECT_EQ(LocalPlayer()->ActiveSkillList.Get(skills[0])->time, 0) << "the stunned hero's tap is not taken";
+    Wait(2);
+    EXPECT_EQ(LocalPlayer()->ActiveSkillList.Get(skills[0])->time, 0) << "nor kept for the stun's end";
+    Tap("01");
+    WaitUntil([&] { return LocalPlayer()->ActiveSkillList.Get(skills[0])->time > 0; }, "the cast after the stun", 2);
 }
 
 }  // namespace

@@ -75,7 +75,12 @@ protected:
         }
         for (const char* answer : {"Letterbox", "보상 받기", "입장", "돌아가기", "OK_Btn", "확인", "마을에서 부활"}) {
             if (CanReach(answer)) {
-                Tap(answer);
+                // A level-up show closes the pages; the player then finds the row again.
+                try {
+                    Tap(answer);
+                } catch (const Error&) {
+                    if (CanReach(answer)) throw;
+                }
                 Step(5);
                 return true;
             }

@@ -22,6 +22,7 @@
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/loot/collect_item_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra::test {
@@ -245,6 +246,16 @@ TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
     // Each herb is gathered where it grows; the walk to the next one starts from the tracker.
     TapTracker();
     WaitFor("1/2", 60);
+    // Beside the first herb the others show on the screen, clear of the controls at its foot.
+    const Rect screen = Find("Line")->Parent()->Get<Widget>()->WorldRect();
+    for (const Ref<Node>& herb : CollectItemManager::isInstance->arrItems) {
+        const auto place = ProjectToLayout(*Camera::Main(), herb->Position());
+        ASSERT_TRUE(place);
+        EXPECT_TRUE(screen.Contains(*place)) << place->x << ", " << place->y;
+        for (const char* control : {"Line/Backing", "Btn_Chat", "Potions/Hp", "Potions/SpareHp", "Stick/frame"}) {
+            EXPECT_FALSE(Find(control)->Get<Widget>()->WorldRect().Contains(*place)) << control;
+        }
+    }
     TapTracker();
     WaitUntil([] { return CurrentStep(kHerbQuest) == 2; }, "the second herb", 60);
 

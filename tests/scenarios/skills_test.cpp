@@ -120,11 +120,11 @@ TEST_F(SkillScenario, ASkillPutInASlotIsCastFromThePadAndKeptAfterANewLogin) {
     WaitUntil([&] { return !LocalPlayer()->isEquipSkill(skill); }, "the release");
     Step(20);
     Tap(equip);
-    EXPECT_TRUE(Sees("장착할 슬롯을 누르세요"));
+    EXPECT_TRUE(UISkill::instance->EquipMarker()->Active()) << "the slots are ringed while one is chosen";
     Tap(Format("Slot{0}", kLastSlot));
     WaitUntil([&] { return LocalPlayer()->UseSkillList[kLastSlot] == skill; }, "the slot");
     EXPECT_EQ(std::ranges::count(LocalPlayer()->UseSkillList, skill), 1);
-    EXPECT_FALSE(Sees("장착할 슬롯을 누르세요"));
+    EXPECT_FALSE(UISkill::instance->EquipMarker()->Active());
 
     Tap("Btn_Close");
     Step(2);
@@ -272,24 +272,22 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_TRUE(LocalPlayer()->isEquipSkill(skill));
     EXPECT_EQ(TutorialStep(), 9);
     Next();
-    // The choice's caption over the slots stands clear of the step's frame around them.
-    const Ref<Label> caption = UISkill::instance->EquipMarker()->Get<Label>();
-    ASSERT_TRUE(caption && caption->GetNode().Active());
-    EXPECT_FALSE(caption->WorldRect().Overlaps(Find("Slots")->Get<Widget>()->WorldRect()));
-    // Nor does the bar's own border run through its letters.
-    const Rect panel = Find("SlotBar")->Get<Widget>()->WorldRect();
-    EXPECT_FALSE(caption->WorldRect().Overlaps(panel))
-        << caption->WorldRect().min.y << "-" << caption->WorldRect().max.y << " on " << panel.min.y << "-"
-        << panel.max.y;
-    // It stands in the gap between the bar and the row above it, touching neither the cost's pill nor the bar.
-    const Rect room = caption->WorldRect().Inset({.left = 0, .top = -1, .right = 0, .bottom = -1});
-    const Rect cost = UISkill::instance->SkillCostLabel()->GetNode().Parent()->Get<Widget>()->WorldRect();
-    EXPECT_FALSE(room.Overlaps(cost)) << caption->WorldRect().min.y << "-" << caption->WorldRect().max.y << " under "
-                                      << cost.min.y << "-" << cost.max.y;
-    EXPECT_FALSE(room.Overlaps(panel)) << panel.min.y << "-" << panel.max.y;
+    // A ring lies round each slot button while the skill waits for one.
+    const Ref<Node> marks = UISkill::instance->EquipMarker();
+    ASSERT_TRUE(marks->Active());
+    const auto& slots = UISkill::instance->SkillSlots();
+    const auto rings = marks->Children();
+    ASSERT_EQ(rings.size(), slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Rect button = slots[i]->GetNode().Get<Widget>()->WorldRect();
+        const Rect ring = rings[i]->Get<Widget>()->WorldRect();
+        EXPECT_EQ(ring.Center(), button.Center()) << "slot " << i;
+        EXPECT_TRUE(rings[i]->Active());
+    }
     Tap("SeeSlots");
     Step(2);
     EXPECT_EQ(TutorialStep(), 11);
+    for (size_t i = 0; i < rings.size(); ++i) EXPECT_EQ(rings[i]->Active(), i == 0) << "only the open slot is ringed";
     Tap("Slot0");
     WaitUntil([] { return TutorialStep() == 12; }, "the end of the slot's direction");
     EXPECT_EQ(std::vector<int>(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end()), bar);

@@ -1,6 +1,10 @@
 // Finding the way: the guide's trail, walking by itself, and crossing maps through their portals.
 #include "characters/char_animator.h"
+#include "data/util/nodes.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "modes/autoplay/path_finder.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
@@ -13,6 +17,7 @@ namespace {
 constexpr int kTown = 1;
 constexpr int kCanyon = 4;
 constexpr int kScorpionQueensMap = 32;
+constexpr int kElder = 1;
 
 class TravelScenario : public FieldScenario {
 protected:
@@ -27,6 +32,22 @@ protected:
     }
 
     std::string DistanceText() { return UIGame::instance->AutoMoveDesc->Text(); }
+
+    // Where a character's body shows, in pixels.
+    static Rect ScreenRectOf(const ObjectData& object) {
+        const Camera& camera = *Camera::Main();
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Ref<SkinnedMesh>& skin : object.gameObject->GetAllInTree<SkinnedMesh>()) {
+            const Extent box = skin->Bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                 corner & 4 ? box.high.z : box.low.z);
+                const Vec2 pixel(camera.WorldToScreen(point));
+                rect = rect.Union({pixel, pixel});
+            }
+        }
+        return rect;
+    }
 };
 
 TEST_F(TravelScenario, TheGuideShowsTheWayAndTheStickTakesOver) {
@@ -78,6 +99,34 @@ TEST_F(TravelScenario, WalkingToAnotherMapCrossesThePortalsOnTheWay) {
     Wait(1);
     EXPECT_FALSE(Me().isMoveTarget()) << "there the walk ends";
     EXPECT_TRUE(Me().isUsePad) << "and the stick is free again";
+}
+
+// A walk up to someone from in front of him or from behind, as the camera sees them, comes in from his side for the
+// last steps, so that neither body hides the other where the walk ends.
+TEST_F(TravelScenario, AWalkUpToSomeoneEndsBesideHimAsTheCameraSeesThem) {
+    EnterWorld({.prepare = [](sandbox::Character& character) { character.map = kTown; }});
+    const Shared<ObjectData> elder = AwaitBody(Server().world.Nearest(ServerPlayer(), kElder)->oid);
+    const Vec3 forward = Normalized(Flat(Camera::Main()->GetNode().Forward()));
+    // From the camera's side of him, and from beyond him.
+    for (const float ahead : {-8.0f, 6.0f}) {
+        SCOPED_TRACE(ahead);
+        const auto start = Navigation::Mesh().Sample(elder->Position() + forward * ahead, 0.5f);
+        ASSERT_TRUE(start) << "open ground there";
+        LocalObject()->gameObject->SetPosition(*start);
+        Step();
+
+        ASSERT_TRUE(Me().MoveNPC(kElder, -1, 0));
+        WaitUntil([&] { return !Me().isMoveTarget(); }, "the walk", 20);
+        EXPECT_TRUE(Me().IsArriveAtTarget);
+        EXPECT_LE(CommonUtil::Distance2D(LocalObject()->Position(), elder->Position()), 2.05f);
+        Wait(0.5);
+        const Rect hero = ScreenRectOf(*LocalObject());
+        const Rect him = ScreenRectOf(*elder);
+        ASSERT_FALSE(hero.Empty());
+        ASSERT_FALSE(him.Empty());
+        EXPECT_FALSE(hero.Overlaps(him)) << "the hero " << hero.min.x << "-" << hero.max.x << ", the elder "
+                                         << him.min.x << "-" << him.max.x;
+    }
 }
 
 // The exits of the world bosses' maps lead to the town, as the portal table routes the walks through them.

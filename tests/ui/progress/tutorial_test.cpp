@@ -152,15 +152,14 @@ TEST_F(TutorialTest, AStepWithoutAControlHasTheSpeechAtTheBottomOrTheTop) {
     EXPECT_EQ(places[2], places[0]);
 }
 
-// A step without a control slides its box along its band, or a little higher or lower in it, to where it and the
-// portrait hide least of the screen below, and stays put where no place hides less; it never leaves its band or the
-// screen.
-TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
+// A step without a control moves its box from its band to the nearest place, anywhere on the screen, where it and the
+// portrait hide least of the screen below, and stays put where no place hides less; it never leaves the screen.
+TEST(BandMove, GoesToTheNearestPlaceThatHidesLeast) {
     const Rect screen{{-626, -346}, {626, 282}};
     const Rect bubble{{-20, -300}, {420, -180}};
     const Rect portrait{{425, -260}, {555, -130}};
     const Rect buttons{{100, -330}, {620, -150}};
-    // A chat line at the band's far end, which the box keeps off too: it goes no further than the gap between.
+    // A chat line at the band's far end, which the box keeps off too.
     const Rect chat{{-626, -320}, {-560, -290}};
     struct Case {
         const char* name;
@@ -172,7 +171,7 @@ TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
         {"nothing below", {}, {}, false},
         {"buttons under it, open ground aside", {buttons, buttons}, {}, true},
         {"buttons under it and a chat line where it would go", {buttons, buttons}, {chat}, true},
-        {"the same all along the band", {{{-626, -346}, {626, 282}}}, {}, false},
+        {"the same all over the screen", {{{-626, -346}, {626, 282}}}, {}, false},
     };
     for (const Case& c : cases) {
         const Vec2 move = BandMove({.bubble = bubble,
@@ -182,8 +181,7 @@ TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
                                     .content = c.content,
                                     .lines = c.lines,
                                     .frameInset = 12});
-        EXPECT_EQ(move.y, 0) << c.name << ": along its band";
-        EXPECT_EQ(move.x != 0, c.moves) << c.name;
+        EXPECT_EQ(move != Vec2(0), c.moves) << c.name;
         const Rect box{bubble.min + move, bubble.max + move};
         const Rect guide{portrait.min + move, portrait.max + move};
         EXPECT_EQ(screen.Intersection(box.Union(guide)), box.Union(guide)) << c.name << ": on the screen";
@@ -195,10 +193,12 @@ TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
             }
         }
         for (const Rect& line : c.lines) EXPECT_FALSE(box.Overlaps(line) || drawnGuide.Overlaps(line)) << c.name;
+        // The nearest such place: no further off than straight up past the buttons, clear of the box's edge.
+        if (c.moves) EXPECT_LE(glm::length(move), buttons.max.y - bubble.min.y + 2 * 12) << c.name;
     }
 
     // Buttons on either side leave it no room to slide, and the bottom one of a column of icons reaches down over its
-    // top edge, as the rune screen's runes do: it steps lower within its band, off the icon.
+    // top edge, as the rune screen's runes do: it steps lower, off the icon.
     const Rect icon{{150, -200}, {250, -110}};
     const std::vector<Rect> aside{{{-626, -346}, {-30, -120}}, {{565, -346}, {626, -120}}};
     std::vector<Rect> content{icon};
@@ -208,8 +208,32 @@ TEST(BandMove, SlidesAlongItsBandOffWhatItWouldHide) {
     const Rect box{bubble.min + down, bubble.max + down};
     EXPECT_FALSE(box.Overlaps(icon));
     EXPECT_LT(down.y, 0);
-    EXPECT_LE(-down.y, bubble.Size().y / 2) << "within its band";
     for (const Rect& button : aside) EXPECT_FALSE(box.Overlaps(button));
+
+    // The rune screen's first step: the band at the bottom lies over the circle of runes and the buttons beside it,
+    // and the detail panel on the right has an empty stretch under its level's line: the box goes there, with the
+    // portrait over the dark ground between the circle and the panel, rather than over a rune.
+    const Rect panel{{200, -346}, {626, 160}};
+    const Rect header{{220, 80}, {600, 150}};
+    const Rect runes{{-300, -300}, {-150, 160}};
+    const Rect stones{{0, -346}, {180, -200}};
+    const Vec2 open = BandMove({.bubble = bubble,
+                                .portrait = portrait,
+                                .area = screen,
+                                .gap = 22,
+                                .content = {runes, runes, stones, stones},
+                                .lines = {header},
+                                .frameInset = 12,
+                                .panels = {panel},
+                                .margin = 14});
+    const Rect inPanel{bubble.min + open, bubble.max + open};
+    const Rect openGuide{portrait.min + open, portrait.max + open};
+    for (const Rect& shown : {inPanel, openGuide.Inset({12, 12, 12, 12})}) {
+        EXPECT_FALSE(shown.Overlaps(runes));
+        EXPECT_FALSE(shown.Overlaps(stones));
+        EXPECT_FALSE(shown.Overlaps(header));
+    }
+    EXPECT_EQ(screen.Intersection(inPanel.Union(openGuide)), inPanel.Union(openGuide));
 }
 
 // The rule that stands the box beside its control, on a screen of 1280 by 720 with the box of 440 by 120 and the
@@ -496,7 +520,9 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     const Rect letters{{meets.x - 60, -40}, {meets.x + 15, 10}};
     const auto onFrame = [&](Vec2 mark) {
         const Vec2 nearest = glm::clamp(mark, control.min, control.max);
-        return std::abs(std::max(std::abs(mark.x - nearest.x), std::abs(mark.y - nearest.y)) - clearance) < 0.01f;
+        // On the grown frame, or a little further out where the way to the frame would cut its corner.
+        const float away = std::max(std::abs(mark.x - nearest.x), std::abs(mark.y - nearest.y)) - clearance;
+        return away > -0.01f && away <= reach;
     };
     struct Case {
         const char* name;
@@ -520,8 +546,12 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
         EXPECT_EQ(last != meets, c.isMoved) << c.name;
         for (const Rect& thing : c.room.buttons) EXPECT_FALSE(covers(thing, last)) << c.name;
         for (const Rect& thing : c.room.kept) EXPECT_FALSE(covers(thing, last)) << c.name;
-        // The nearest free place: just past what took the meeting point.
-        EXPECT_LE(glm::distance(last, meets), 40 + reach) << c.name;
+        // The nearest free place level with the control: just past what took the meeting point, or round the corner
+        // where the place just past it would stand beyond the control's side, off its corner.
+        EXPECT_LE(glm::distance(last, meets), 40 + reach + clearance) << c.name;
+        const bool isLevel = (last.x >= control.min.x && last.x <= control.max.x) ||
+                             (last.y >= control.min.y && last.y <= control.max.y);
+        EXPECT_TRUE(isLevel) << c.name << ": " << last.x << "," << last.y;
         EXPECT_TRUE(std::ranges::none_of(marks, [&](Vec2 mark) { return kept.Inset({1, 1, 1, 1}).Contains(mark); }))
             << c.name << ": the way does not cross the control";
     }
@@ -581,7 +611,8 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
 }
 
 // A way that comes at a long row from off its end meets the grown frame in a corner's square, beyond the row: the
-// last mark stands beside the row instead, level with it, on the side that the way reaches or, at the corner, faces.
+// last mark stands beside the row instead, level with it, on the side that the way reaches or, at the corner, faces;
+// and where that side is taken, on another side, level with the control too.
 TEST(PointerMarks, TheLastStandsLevelWithTheControlNotOffItsCorner) {
     const float spacing = 26;
     const float clearance = 20;
@@ -608,6 +639,20 @@ TEST(PointerMarks, TheLastStandsLevelWithTheControlNotOffItsCorner) {
         const float away = std::min(std::abs(last[c.side] - row.min[c.side]), std::abs(last[c.side] - row.max[c.side]));
         EXPECT_NEAR(away, clearance, 0.01f) << c.name << ": on the frame";
     }
+
+    // The guardian book's first cell, at the list's left edge, with the tip far below it and cards under it and
+    // beside it: the frame's free places lie on its left side, and the last mark stands there level with the cell, the
+    // way to it cutting the grown frame's corner, not in the corner beside the card under the cell.
+    const Rect cell{{40, 0}, {144, 104}};
+    const PointerRoom list{.buttons = {{{40, -110}, {144, -4}}, {{148, 0}, {252, 104}}, {{148, -110}, {252, -4}}},
+                           .area = {{0, -720}, {1280, 720}},
+                           .reach = reach};
+    const std::vector<Vec2> marks = PointerMarks({90, -400}, cell, spacing, clearance, 120, list);
+    ASSERT_FALSE(marks.empty());
+    const Vec2 beside = marks.back();
+    EXPECT_LT(beside.x, cell.min.x) << "on its left";
+    EXPECT_GE(beside.y, cell.min.y) << beside.x << "," << beside.y << ": level with the cell";
+    EXPECT_LE(beside.y, cell.max.y) << beside.x << "," << beside.y << ": level with the cell";
 }
 
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it

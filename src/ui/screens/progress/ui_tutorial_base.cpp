@@ -86,6 +86,9 @@ constexpr float kPointerMostBend = 0.5f;
 // every piece shows something; over a large picture, such as a map, it hides only a corner of it. Beside a control
 // with no free place on its frame the last mark may stand further out, as far as a step of the row.
 constexpr float kPointerOnSmall = 4;
+// A last mark beside a corner of the control, beyond its span along the side it stands on, reads as pointing past the
+// control at whatever lies there: each unit it stands beyond counts as this many units further off.
+constexpr float kPointerPastCorner = 3;
 // The box and the portrait keep off the screen's edges, and out of the title bar of the screen below, whose line is
 // edge enough: right under it they leave the screen's first row all the room there is.
 constexpr float kSpeechMargin = 14;
@@ -100,6 +103,13 @@ constexpr float kBackdropShare = 0.5f;
 // The box and the portrait keep this much room from the buttons and the lines of text beyond the frame's inset, so that
 // they never stand against them.
 constexpr float kContentRoom = 10;
+// The hero in the world, which the box keeps off: his body and the name over his head about this tall, and as wide as
+// this share of that height.
+constexpr float kHeroHeight = 2.3f;
+constexpr float kHeroWidthShare = 0.5f;
+// Each piece of him hidden weighs as much as this many times as much of an icon, eight times a button: in a fight the
+// box must not stand over him.
+constexpr int kHeroWeight = 16;
 // Larger touch areas catch taps for a whole panel; a panel's wide action button is still a button.
 constexpr Vec2 kLargestButton{560, 160};
 // How the box weighs its places: covering the control, against covering other things, against going aside; and in how
@@ -525,9 +535,38 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
     };
     if (UIGame::instance && !(menu && std::ranges::any_of(menu->uilist, hidesTheHud))) {
         take(UIGame::instance->GetNode(), true, below);
+        const Ref<CameraController> camera = CameraController::instance;
+        // The hero, whom the HUD stands around, is what the player looks at in the world: the box keeps off his body as
+        // off a model shown in a screen.
+        const Shared<ObjectData> hero = LocalObject();
+        const Ref<Camera> view = camera ? camera->gameCamera() : nullptr;
+        // Any screen open stands over him.
+        const bool isOnTheHud = !(menu && std::ranges::any_of(menu->uilist, [](const UIGameMenu::UILISTINFO& entry) {
+                                      return entry.obj && entry.obj->Active();
+                                  }));
+        if (isOnTheHud && hero && hero->gameObject && hero->gameObject->Active() && view) {
+            const Vec3 feet = hero->gameObject->Position();
+            const Vec3 low = view->WorldToScreen(feet);
+            const Vec3 high = view->WorldToScreen(feet + Vec3{0, kHeroHeight, 0});
+            const Vec2 pixels = view->PixelSize();
+            // The camera's pixels span the page's screen.
+            const Ref<Node> place = GetNode().Parent();
+            const Ref<Node> screen = place ? place->Parent() : nullptr;
+            const Widget* shown = screen ? screen->Get<Widget>().Get() : nullptr;
+            if (shown && low.z > 0 && high.z > 0 && pixels.x > 0 && pixels.y > 0) {
+                const Rect whole = shown->WorldRect();
+                const auto toUi = [&](Vec3 pixel) { return whole.min + Vec2(pixel) / pixels * whole.Size(); };
+                const Vec2 bottom = toUi(low);
+                const Vec2 top = toUi(high);
+                const float halfWidth = std::abs(top.y - bottom.y) * kHeroWidthShare / 2;
+                const Rect body = Rect{{bottom.x - halfWidth, std::min(bottom.y, top.y)},
+                                       {bottom.x + halfWidth, std::max(bottom.y, top.y)}}
+                                      .Intersection(area);
+                if (!body.Empty()) below.content.insert(below.content.end(), kHeroWeight, body);
+            }
+        }
         // The names and bars over the heads of the people about, which show with the HUD: each name with its bars is
         // one thing, which the box hides whole or keeps off, as a line of text.
-        const Ref<CameraController> camera = CameraController::instance;
         if (camera && camera->objectUIRoot && camera->objectUIRoot->Active()) {
             for (const Node* bar : camera->objectUIRoot->Children()) {
                 if (!bar->Active()) continue;
@@ -642,13 +681,15 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     // the square of its size around its middle, which is what it would cover of a text or a button.
     const float clearance = kPointerClearance * unit + glm::length(mark->Size() * unit) / 2;
     const float reach = std::max(mark->Size().x, mark->Size().y) * unit / 2;
+    // How far off the control lies is measured to its edge: a wide control, such as a bar, right beyond a row of other
+    // controls is as far off as its edge, however near its frame grown by the clearance comes.
     const float far = kPointerFar * unit;
-    if (glm::distance(tip, control.Center()) <= far) return HidePointer();
+    if (glm::distance(tip, glm::clamp(tip, control.min, control.max)) <= far) return HidePointer();
     const Ref<Node> place = GetNode().Parent();
     const Ref<Node> screen = place ? place->Parent() : nullptr;
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
     Below below = whole ? ContentBelow(whole->WorldRect()) : Below{};
-    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far,
+    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far - clearance,
                                                   {.kept = std::move(below.kept),
                                                    .buttons = std::move(below.buttons),
                                                    .shown = std::move(below.shown),
@@ -735,9 +776,12 @@ std::pair<float, float> Clipped(Vec2 from, Vec2 way, float near, float far, cons
 // wide as the tail's room, up to the subject or up to kPointedReach times the tail's room, whichever is nearer: there
 // the tail reads as pointing at that content rather than at the subject. What lies under the subject's frame is the
 // control itself.
+// Beyond that reach the pointer's marks lead on, straight towards the subject's middle: `crossed` is how much of the
+// content lies on their way, as wide as the tail's room, which they lie over or bend round.
 struct Pointing {
     float way = 0;
     float ahead = 0;
+    float crossed = 0;
 };
 
 Pointing PointingOf(const SpeechFit& fit, const Rect& box) {
@@ -757,6 +801,19 @@ Pointing PointingOf(const SpeechFit& fit, const Rect& box) {
             if (shown.Overlaps(fit.subject)) continue;
             const auto [from, to] = Clipped(tail->base, way, 0, reach, shown.Inset({-half, -half, -half, -half}));
             pointing.ahead += fit.gap * std::max(to - from, 0.0f);
+        }
+    }
+    const float length = glm::length(towards);
+    if (length <= reach) return pointing;
+    const Vec2 straight = towards / length;
+    const auto [into, outOf] = Clipped(tail->base, straight, 0, length, fit.subject);
+    const float end = into < outOf ? into : length;
+    for (const std::vector<Rect>* things : {&fit.content, &fit.lines}) {
+        for (const Rect& shown : *things) {
+            if (shown.Overlaps(fit.subject)) continue;
+            const auto [from, to] =
+                Clipped(tail->base, straight, reach, end, shown.Inset({-half, -half, -half, -half}));
+            pointing.crossed += fit.gap * std::max(to - from, 0.0f);
         }
     }
     return pointing;
@@ -852,7 +909,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect guide = Moved(fit.portrait, move);
         float content = HiddenWeight(fit, box, guide, isFilled);
         const Pointing pointing = PointingOf(fit, box);
-        content += kControlWeight * pointing.ahead + kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
+        content += kControlWeight * pointing.ahead + kLineWeight * pointing.crossed +
+                   kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
         float partsCovered = 0;
         for (const Rect& part : parts) partsCovered += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
@@ -905,6 +963,31 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                 }
             }
         }
+        // And anywhere else around the control from where the tail reaches it without the pointer's marks, in steps of
+        // a quarter of the box's width and half its height: there, off the three sides, open ground such as the cells
+        // of a list that the step passes over may hide nothing where every place on the sides hides something. Such a
+        // place is weighed against the nearest of the three sides, and taken only inside a panel that holds the box
+        // and the portrait or clear of it. A subject that fills the screen has the box over it.
+        if (isFilled) return;
+        const float reach = fit.gap * kPointerFar / kTailRoom;
+        const Vec2 cell = glm::max(fit.bubble.Size() * Vec2{0.25f, 0.5f}, Vec2{1});
+        const Vec2 from = fit.area.min - group.min;
+        const Vec2 to = fit.area.max - group.max;
+        for (float y = from.y; y <= to.y + cell.y / 2; y += cell.y) {
+            for (float x = from.x; x <= to.x + cell.x / 2; x += cell.x) {
+                const Vec2 place{x, y};
+                if (Apart(Moved(fit.bubble, place), fit.subject) > reach) continue;
+                const Rect both = Moved(group, KeptInside(group, place, fit.area));
+                if (std::ranges::any_of(panels, [&](const Rect& panel) { return straddles(both, panel) > 0; })) {
+                    continue;
+                }
+                Vec2 wish = below;
+                for (const Vec2 side : {above, beside}) {
+                    if (glm::distance(place, side) < glm::distance(place, wish)) wish = side;
+                }
+                tryAt(wish, place - wish, false);
+            }
+        }
     };
     // From the best of those places the box goes on in ever smaller steps while that covers less, so that it settles
     // into a gap that is only just large enough, rather than standing half over what borders it.
@@ -935,27 +1018,64 @@ Vec2 SpeechMove(const SpeechFit& fit) {
 
 Vec2 BandMove(const SpeechFit& fit) {
     const Rect group = fit.bubble.Union(fit.portrait);
-    const float depth = kBandDepth * fit.bubble.Size().y;
+    // The panels that can hold the box and the portrait, a margin inside their edge where they fit that far in: lying
+    // across one's edge weighs as it does beside a control.
+    std::vector<Rect> panels;
+    for (const Rect& panel : fit.panels) {
+        const Rect inMargin = panel.Inset({fit.margin, fit.margin, fit.margin, fit.margin}).Intersection(fit.area);
+        const Rect inside = panel.Intersection(fit.area);
+        for (const Rect& room : {inMargin, inside}) {
+            if (room.Size().x >= group.Size().x && room.Size().y >= group.Size().y) {
+                panels.push_back(room);
+                break;
+            }
+        }
+    }
+    const float sliver = fit.gap * fit.portrait.Size().y;
+    const auto straddles = [&](const Rect& moved, const Rect& panel) {
+        const float inside = Area(moved.Intersection(panel));
+        return std::min({inside, Area(moved) - inside, sliver});
+    };
     const auto cost = [&](Vec2 move) {
-        return HiddenWeight(fit, Moved(fit.bubble, move), Moved(fit.portrait, move), false) +
-               kDistanceWeight * (std::abs(move.x) + std::abs(move.y));
+        float at = HiddenWeight(fit, Moved(fit.bubble, move), Moved(fit.portrait, move), false) +
+                   kDistanceWeight * (std::abs(move.x) + std::abs(move.y));
+        for (const Rect& panel : panels) at += kEdgeWeight * straddles(Moved(group, move), panel);
+        return at;
     };
     Vec2 best = KeptInside(group, {0, 0}, fit.area);
     float bestCost = cost(best);
     const auto weigh = [&](Vec2 move) {
-        move = KeptInside(group, {move.x, std::clamp(move.y, -depth, depth)}, fit.area);
+        move = KeptInside(group, move, fit.area);
         if (const float at = cost(move); at < bestCost) {
             bestCost = at;
             best = move;
         }
+        for (const Rect& panel : panels) {
+            const Vec2 pulled = KeptInside(group, move, panel);
+            if (straddles(Moved(group, move), panel) <= 0) continue;
+            if (const float at = cost(pulled); at < bestCost) {
+                bestCost = at;
+                best = pulled;
+            }
+        }
     };
-    const float across = fit.area.Size().x;
-    for (int step = -kBandSteps; step <= kBandSteps; ++step) {
-        for (const float rise : {0.0f, -depth, depth}) weigh({across * static_cast<float>(step) / kBandSteps, rise});
+    // Along its band first, and then anywhere on the screen, in rows as far apart as half the box's height: a screen
+    // whose band is full may have open ground elsewhere, such as an empty panel, where the box hides nothing.
+    const Vec2 across = fit.area.Size();
+    const float rowStep = std::max(kBandDepth * fit.bubble.Size().y, 1.0f);
+    const int rows = static_cast<int>(std::ceil(across.y / rowStep));
+    for (int row = -rows; row <= rows; ++row) {
+        for (int step = -kBandSteps; step <= kBandSteps; ++step) {
+            weigh({across.x * static_cast<float>(step) / kBandSteps, rowStep * static_cast<float>(row)});
+        }
     }
     // From the best of those places it settles in ever smaller steps, as beside a control.
-    for (float step = across / kBandSteps / 2; step >= kLastSettle * fit.gap; step /= 2) {
-        for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) weigh(best + way * step);
+    for (float step = across.x / kBandSteps / 2; step >= kLastSettle * fit.gap; step /= 2) {
+        for (int tries = 0; tries < kMostSettles; ++tries) {
+            const Vec2 from = best;
+            for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) weigh(from + way * step);
+            if (best == from) break;
+        }
     }
     return best;
 }
@@ -1023,6 +1143,10 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     const Vec2 meets = LevelWith(tip + towards / length * enters, towards, control, kept, room.reach);
     Vec2 last = meets;
     const Rect inner = kept.Inset({0.5f, 0.5f, 0.5f, 0.5f});
+    // The way to the last mark keeps the marks off the control itself; it may cut a corner of the grown frame, which
+    // the way round a corner to a place level with the control has to.
+    const float body = std::min(room.reach, clearance) - 0.5f;
+    const Rect passed = control.Inset({-body, -body, -body, -body});
     std::vector<Rect> small;
     std::ranges::copy_if(shown, std::back_inserter(small), [](const Rect& thing) {
         return thing.Size().x < kLargestIcon || thing.Size().y < kLargestIcon;
@@ -1031,6 +1155,13 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     // stood several steps of the row further.
     const auto onIcons = [&](Vec2 mark) {
         return isOn(mark, small) ? kPointerOnSmall * spacing : isOn(mark, shown) ? kPointerOnIcon * room.reach : 0.0f;
+    };
+    // How far a place stands beyond the control's span along the side it is on, a mark's reach inside its ends.
+    const Vec2 inset = glm::min(Vec2{room.reach}, control.Size() / 2.0f);
+    const Rect span = control.Inset({inset.x, inset.y, inset.x, inset.y});
+    const auto pastCorner = [&](Vec2 place) {
+        const Vec2 beyond = glm::max(glm::max(span.min - place, place - span.max), Vec2{0});
+        return kPointerPastCorner * std::min(beyond.x, beyond.y);
     };
     if (!isFreeBeside(meets) || onIcons(meets) > 0) {
         const float step = std::max(room.reach / 4, 0.5f);
@@ -1052,11 +1183,11 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
                 const int count = static_cast<int>(std::ceil(glm::length(along) / step));
                 for (int index = 0; index < count; ++index) {
                     const Vec2 place = from + along * (static_cast<float>(index) / static_cast<float>(count));
-                    const float cost = glm::distance(place, meets) + 2 * out + onIcons(place);
+                    const float cost = glm::distance(place, meets) + 2 * out + onIcons(place) + pastCorner(place);
                     if (best && cost >= bestCost) continue;
                     const float away = glm::distance(tip, place);
                     if (away <= far || !isFreeBeside(place)) continue;
-                    const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, inner);
+                    const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, passed);
                     if (into < outOf) continue;
                     best = place;
                     bestCost = cost;

@@ -36,9 +36,9 @@ struct IngameTutorialObj {
     int effectIndex = -1;    // 0 the selection mark, 1 the highlight; else none
     Vec2 size{0};            // of the highlight in layout units; zero keeps the effect's own
     bool isRight = true;
-    // A step without a control has its speech box at the top of the screen rather than at the bottom, along which it
-    // slides, a little higher or lower, to where it hides least (see BandMove); a step with one has it beside that
-    // control (see SpeechMove).
+    // A step without a control starts its speech box at the top of the screen rather than at the bottom, from where it
+    // goes to the nearest place that hides least (see BandMove); a step with one has it beside that control (see
+    // SpeechMove).
     bool isTop = false;
 
     // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
@@ -97,13 +97,15 @@ struct SpeechFit {
 // in small steps into the gap around it. Covering the control weighs most, and as much content lying just ahead of the
 // tail, where the tail would seem to point at it; then covering the content or lying across a panel's edge, and the
 // length of the tail's way to the control; then the distance from the control's middle; so where no side has room, the
-// box covers as little of the control as it can.
+// box covers as little of the control as it can. Off those sides it also tries every place from which its tail reaches
+// the control without the pointer's marks, inside a panel that holds it or clear of one; and the way that the marks
+// take from a box further off counts what they cross.
 Vec2 SpeechMove(const SpeechFit& fit);
 
-// How far the box and its portrait move, for a step without a control, along the band at the bottom or the top of the
-// screen where the step has them, and up or down in it by as much as half the box's height: to the place, inside the
-// area, where they hide least of what the screens show, weighed as beside a control, the distance breaking ties;
-// `subject`, `parts` and the panels play no part.
+// How far the box and its portrait move, for a step without a control, from the band at the bottom or the top of the
+// screen where the step has them: to the place, anywhere inside the area, where they hide least of what the screens
+// show, weighed as beside a control and lying across the edge of a panel that could hold them weighing as there, the
+// distance breaking ties; `subject` and `parts` play no part.
 Vec2 BandMove(const SpeechFit& fit);
 
 // What the pointer's marks keep off: the letters of the texts below the page and the names over heads with their
