@@ -426,6 +426,19 @@ TEST_F(HudTest, SystemNoticesGoFirstAndBossesWait) {
     EXPECT_EQ(strip(), "");
 }
 
+// The walk's distance and the notice strip show together while a notice is up: each reads whole.
+TEST_F(HudTest, TheWalksDistanceStandsClearOfTheNoticeStrip) {
+    UIIngameMsg::instance->AddSystemMsg("그림자 상인이 나타났습니다. 5분 동안 상점이 열립니다.", true);
+    hud->AutoMoveDesc->SetText("자동 이동 중 6.61m");
+    Step();
+    ASSERT_TRUE(Sees("Strip"));
+    const Rect strip = Find("Strip")->Get<Widget>()->WorldRect();
+    const Vec2 middle = hud->AutoMoveDesc->WorldRect().Center();
+    const Vec2 half = hud->AutoMoveDesc->TextSize() / 2.0f;
+    const Rect walk{middle - half, middle + half};
+    EXPECT_GE(std::max(walk.min.y - strip.max.y, strip.min.y - walk.max.y), 8);
+}
+
 TEST_F(HudTest, AClockOutlastsBlindnessAndAHiddenHudAndStopsAtZero) {
     const auto raid = MakeShared<GuildRaidData>();
     raid->expired_time = game->GetServerDateTime().AddHours(25).AddSeconds(185.5);
