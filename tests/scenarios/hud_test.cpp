@@ -1,4 +1,6 @@
 // The HUD and its controls, played by taps and keys.
+#include <gmock/gmock.h>
+
 #include "app/halcyra_manager.h"
 #include "base/format.h"
 #include "characters/char_animator.h"
@@ -6,7 +8,9 @@
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "data/util/item_kinds.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -507,6 +511,18 @@ TEST_F(HudScenario, TheMoveBoxGoesWithTheWorldMap) {
     EXPECT_FALSE(UIMessageBox_Chase::goUIPopWnd);
 }
 
+// The places of the scenery that turns see-through when it hides the player, within `reach` of `spot` on the ground.
+std::vector<std::string> ObstaclesNear(Vec3 spot, float reach) {
+    std::vector<std::string> near;
+    for (const Ref<Collider>& collider : Scenes::FindComponents<Collider>()) {
+        const Node& node = collider->GetNode();
+        const Vec3 at = node.Position();
+        if (node.GetLayer() == Layer("Director") && glm::distance(Vec2(at.x, at.z), Vec2(spot.x, spot.z)) < reach)
+            near.push_back(Format("({0:0.0}, {1:0.0})", at.x, at.z));
+    }
+    return near;
+}
+
 // The shadow-store and world-boss buttons lead from anywhere to the town, in tapping reach of the merchant and the
 // herald.
 TEST_F(HudScenario, TheShadowStoreAndWorldBossButtonsLeadToTheirTownsfolk) {
@@ -526,6 +542,9 @@ TEST_F(HudScenario, TheShadowStoreAndWorldBossButtonsLeadToTheirTownsfolk) {
         ASSERT_TRUE(npc);
         const Shared<ObjectData> body = AwaitBody(npc->oid);
         EXPECT_LT(glm::distance(LocalObject()->gameObject->Position(), body->gameObject->Position()), 5.0f);
+        // The camera keeps its turn on a move within the town, so no scenery that could stand between it and the
+        // one that the player came to see is near him.
+        EXPECT_THAT(ObstaclesNear(body->gameObject->Position(), 6), testing::IsEmpty());
         TapCharacter(*body);
         if (way.npc == kHerald)
             WaitFor("화룡 카르낙", 1);
@@ -537,7 +556,7 @@ TEST_F(HudScenario, TheShadowStoreAndWorldBossButtonsLeadToTheirTownsfolk) {
 }
 
 TEST_F(HudScenario, AWorldBossAndATimedMapAreEnteredAndLeftWhileNoticesAndChatShow) {
-    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {65, 0, 22}; }});
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) { hero.position = {62, 0, 25}; }});
     const Shared<ObjectData> herald = AwaitBody(Server().world.Nearest(ServerPlayer(), kHerald)->oid);
     TapCharacter(*herald);
     WaitFor("화룡 카르낙", 1);
