@@ -99,7 +99,8 @@ struct SpeechFit {
 // length of the tail's way to the control; then the distance from the control's middle; so where no side has room, the
 // box covers as little of the control as it can. Off those sides it also tries every place from which its tail reaches
 // the control without the pointer's marks, inside a panel that holds it or clear of one; and the way that the marks
-// take from a box further off counts what they cross.
+// take from a box further off counts what they cross. A control as large as a panel that holds the box and the portrait
+// inside its margin may have them over its open ground, where only its parts that they cover count.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // How far the box and its portrait move, for a step without a control, from the band at the bottom or the top of the
