@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/util/nodes.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/camera_controller.h"
@@ -26,6 +27,44 @@ Vec2 BesideDirection(float width, bool onTheLeft) {
 Vec2 BesideBody(Vec2 body, float width) {
     constexpr float kStep = 1.8f;
     return body + BesideDirection(width) * (kStep + 2 * width);
+}
+
+NavPath ComingInFromTheSide(NavPath plain, Vec3 body, float width, float arrivalDistance, NavAreas area) {
+    // How far out from the arrival distance the last leg begins.
+    constexpr float kLeadIn = 1.5f;
+    constexpr float kOffTheGround = 0.5f;
+    // An approach this near a side's direction is from the side already.
+    const float kFromTheSide = std::cos(glm::radians(40.0f));
+    // Going round to a side in the open adds at most about the way out to it; a way in longer than that by more than
+    // half as much again goes round something.
+    const float mostDetour = 1.5f * (arrivalDistance + kLeadIn);
+
+    const Vec2 middle(body.x, body.z);
+    const auto lastOutside = std::ranges::find_if(plain.corners.rbegin(), plain.corners.rend(), [&](Vec3 corner) {
+        return glm::length(Vec2(corner.x, corner.z) - middle) > arrivalDistance;
+    });
+    if (lastOutside == plain.corners.rend()) return plain;
+    const Vec2 coming = glm::normalize(Vec2(lastOutside->x, lastOutside->z) - middle);
+
+    // The side that the walker comes from first.
+    const bool fromTheLeft = glm::dot(coming, BesideDirection(width, true)) > glm::dot(coming, BesideDirection(width));
+    if (glm::dot(coming, BesideDirection(width, fromTheLeft)) >= kFromTheSide) return plain;
+    const NavMesh& mesh = Navigation::Mesh();
+    for (const bool onTheLeft : {fromTheLeft, !fromTheLeft}) {
+        const Vec2 side = BesideDirection(width, onTheLeft);
+        const Vec2 ground = middle + side * (arrivalDistance + kLeadIn);
+        const Vec3 wanted{ground.x, body.y, ground.y};
+        const auto spot = mesh.Sample(wanted, kOffTheGround, area);
+        if (!spot || CommonUtil::Distance2D(*spot, wanted) >= kOffTheGround) continue;
+        NavPath way = mesh.FindPath(plain.corners.front(), *spot, area);
+        const NavPath lastLeg = mesh.FindPath(*spot, body, area);
+        const auto complete = NavPath::Status::Complete;
+        if (way.status != complete || lastLeg.status != complete || lastLeg.corners.size() < 2) continue;
+        way.corners.insert(way.corners.end(), lastLeg.corners.begin() + 1, lastLeg.corners.end());
+        if (way.Length() > plain.Length() + mostDetour) continue;
+        return way;
+    }
+    return plain;
 }
 
 void TurnTo(Node& node, Vec3 direction, float maxDegrees) {

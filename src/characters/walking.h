@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/math.h"
+#include "engine/navigation/nav_mesh.h"
 
 namespace halcyra {
 
@@ -23,6 +24,13 @@ Vec2 BesideBody(Vec2 body, float width);
 // The way from a body out to where BesideBody puts someone, on the ground plane, of length one; `onTheLeft` mirrors it
 // as the camera sees them.
 Vec2 BesideDirection(float width, bool onTheLeft = false);
+
+// A walk up to someone comes in from his side as the camera sees them, so that the walker ends beside him rather than
+// between him and the camera, or behind him. The way still ends on him, and the walk ends by the arrival rule. Where
+// the plain way already comes in from a side, where neither side is open ground, or where a side is reached only by a
+// long way round (behind a wall or a counter), the plain way is kept.
+// `plain` is the way to `body`, whose row is `width` wide; the walk ends `arrivalDistance` off it.
+NavPath ComingInFromTheSide(NavPath plain, Vec3 body, float width, float arrivalDistance, NavAreas area);
 
 // On the ground plane, by at most that many degrees. A direction without a level part changes nothing.
 void TurnTo(Node& node, Vec3 direction, float maxDegrees = 360);

@@ -322,6 +322,21 @@ TEST_F(ItemScenario, ACostumeIsTriedOnWornAndHidden) {
     EXPECT_EQ(Find("CostumeSwitch")->Get<Sprite>()->SpriteName(), "costumeicon_off");
 }
 
+// The bag's switch is the wardrobe's: its face follows each answer, back and forth, whether or not a costume is worn.
+TEST_F(ItemScenario, TheBagsCostumeSwitchShowsTheStateItSet) {
+    EnterWorld({.pcClass = kLancer, .level = 30});
+    OpenBag(*this);
+    const auto face = [this] { return Find("CostumeSwitch")->Get<Sprite>()->SpriteName(); };
+    ASSERT_EQ(face(), "costumeicon_on");
+    for (const bool hidden : {true, false}) {
+        Wait(1);
+        Tap("CostumeSwitch");
+        WaitUntil([&] { return LocalPlayer()->charType.HidesCostume() == hidden; }, "the answer", 3);
+        Step();
+        EXPECT_EQ(face(), hidden ? "costumeicon_off" : "costumeicon_on");
+    }
+}
+
 // The cart of a goods row opens its buy box; the costume bought is paid in red diamonds and marked as owned.
 TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
     EnterWorld({.pcClass = kLancer, .level = 30});

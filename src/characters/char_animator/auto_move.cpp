@@ -52,43 +52,6 @@ float ArrivalDistanceTo(const TXGameTable::XML_Npc& npc) {
     return CharAnimator::moveInfo{}.arrivalDistance + 2 * FromTenths(static_cast<float>(npc.attack_volume));
 }
 
-// A walk up to someone comes in from his side as the camera sees them, so that the walker ends beside him rather than
-// between him and the camera, or behind him. The way still ends on him, and the walk ends by the arrival rule. Where
-// the plain way already comes in from a side, or where neither side is open ground, the plain way is kept.
-NavPath ComingInFromTheSide(NavPath plain, Vec3 body, float width, float arrivalDistance, NavAreas area) {
-    // How far out from the arrival distance the last leg begins.
-    constexpr float kLeadIn = 1.5f;
-    constexpr float kOffTheGround = 0.5f;
-    // An approach this near a side's direction is from the side already.
-    const float kFromTheSide = std::cos(glm::radians(40.0f));
-
-    const Vec2 middle(body.x, body.z);
-    const auto lastOutside = std::ranges::find_if(plain.corners.rbegin(), plain.corners.rend(), [&](Vec3 corner) {
-        return glm::length(Vec2(corner.x, corner.z) - middle) > arrivalDistance;
-    });
-    if (lastOutside == plain.corners.rend()) return plain;
-    const Vec2 coming = glm::normalize(Vec2(lastOutside->x, lastOutside->z) - middle);
-
-    // The side that the walker comes from first.
-    const bool fromTheLeft = glm::dot(coming, BesideDirection(width, true)) > glm::dot(coming, BesideDirection(width));
-    if (glm::dot(coming, BesideDirection(width, fromTheLeft)) >= kFromTheSide) return plain;
-    const NavMesh& mesh = Navigation::Mesh();
-    for (const bool onTheLeft : {fromTheLeft, !fromTheLeft}) {
-        const Vec2 side = BesideDirection(width, onTheLeft);
-        const Vec2 ground = middle + side * (arrivalDistance + kLeadIn);
-        const Vec3 wanted{ground.x, body.y, ground.y};
-        const auto spot = mesh.Sample(wanted, kOffTheGround, area);
-        if (!spot || CommonUtil::Distance2D(*spot, wanted) >= kOffTheGround) continue;
-        NavPath way = mesh.FindPath(plain.corners.front(), *spot, area);
-        const NavPath lastLeg = mesh.FindPath(*spot, body, area);
-        const auto complete = NavPath::Status::Complete;
-        if (way.status != complete || lastLeg.status != complete || lastLeg.corners.size() < 2) continue;
-        way.corners.insert(way.corners.end(), lastLeg.corners.begin() + 1, lastLeg.corners.end());
-        return way;
-    }
-    return plain;
-}
-
 }  // namespace
 
 bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {

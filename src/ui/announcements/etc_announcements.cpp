@@ -16,6 +16,7 @@
 #include "ui/screens/guardians/ui_guardian_store.h"
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/items/ui_event_store.h"
+#include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/items/ui_potion_store.h"
 #include "ui/screens/items/ui_shadow_store.h"
 #include "ui/screens/items/ui_store.h"
@@ -47,8 +48,10 @@ void LostExpRecovered(int recovered) {
     if (!UIMessageBox_Revival::instance) CommonUtil::OpenWarningMsg(kExpRecoveredText, recovered, false);
 }
 
+// The bag has the same switch: its face follows the answer too, or it would show the state before the tap.
 void CostumeLookChanged() {
     if (UICostume::instance) UICostume::instance->refreshcoustumeicon();
+    if (UIInventory::instance) UIInventory::instance->refreshcoustumeicon();
 }
 
 void RaidMatchingStarted(int raidIndex) {

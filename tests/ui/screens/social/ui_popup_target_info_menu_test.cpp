@@ -2,6 +2,10 @@
 #include "ui/screens/social/ui_popup_target_info_menu.h"
 
 #include "characters/char_animator.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/social/party_screen_test.h"
 #include "world/guild/guild_manager.h"
@@ -49,6 +53,38 @@ TEST_F(PlayerMenuTest, OfficersSeeTheGuildInvite) {
     EXPECT_TRUE(menuPopup->guildInviteBtn->ActiveSelf());
     EXPECT_EQ(menuPopup->Bg->Size().y, 315);
     GuildManager::instance->PlayerGuildMemberData = nullptr;
+}
+
+// Names over heads draw beneath the HUD, so the menu's backings must hide whatever lies under them: the title band
+// had let the target's own name show through as a dim second title.
+TEST_F(PlayerMenuTest, NothingUnderTheMenuShowsThroughItsBackings) {
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    const Ref<Node> under = Spawn(R"(<Sprite sprite="white" size="400 500"/>)", canvas);
+    menuPopup->GetNode().SetParent(canvas);
+    Show();
+    Window::instance->Open("", Window::Mode::Offscreen);
+    Engine::Current().SetDrawing(true);
+    const auto draw = [&] {
+        Step();
+        RenderTarget::ActivateWindow(Window::instance->Size());
+        return RenderTarget::ReadActive(Window::instance->Size());
+    };
+    // In the title band beside the name, and in the list's margin beside a row; layout units from the menu's centre.
+    const Vec2 half = menuPopup->GetNode().Get<Widget>()->Size() / 2.0f;
+    const std::vector<Vec2> points = {{-half.x + 12, half.y - 20}, {-half.x + 4, half.y - 150}};
+    const Image over = draw();
+    under->SetActive(false);
+    const Image bare = draw();
+    for (const Vec2 point : points) {
+        const glm::ivec2 pixel(Canvas::ToPixels(Vec2(menuPopup->GetNode().Position()) + point));
+        const int row = over.height - 1 - pixel.y;
+        const auto colour = [&](const Image& picture) {
+            const Pixel drawn = picture.At(pixel.x, row);
+            return std::array<int, 3>{drawn.r, drawn.g, drawn.b};
+        };
+        EXPECT_EQ(colour(over), colour(bare)) << point.x << " " << point.y;
+    }
 }
 
 TEST_F(PlayerMenuTest, TheInvitedToastFollowsOnlyAnInvitationThatWasSent) {
