@@ -424,7 +424,8 @@ void UITutorialTextBox::StandBeside(std::optional<Rect> target, float unit) {
                         .frameInset = kFrameInset * unit,
                         .parts = target ? PartsOfSubject() : std::vector<Rect>{},
                         .panels = std::move(below.panels),
-                        .margin = margin};
+                        .margin = margin,
+                        .leastControlWeight = below.heaviest + 1};
     const Vec2 move = target ? SpeechMove(fit) : BandMove(fit);
     if (glm::length(move) < 0.01f * unit) return;
     place->SetPosition(place->Position() + Vec3(move, 0));
@@ -562,7 +563,10 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 const Rect body = Rect{{bottom.x - halfWidth, std::min(bottom.y, top.y)},
                                        {bottom.x + halfWidth, std::max(bottom.y, top.y)}}
                                       .Intersection(area);
-                if (!body.Empty()) below.content.insert(below.content.end(), kHeroWeight, body);
+                if (!body.Empty()) {
+                    below.content.insert(below.content.end(), kHeroWeight, body);
+                    below.heaviest = kHeroWeight;
+                }
             }
         }
         // The names and bars over the heads of the people about, which show with the HUD: each name with its bars is
@@ -918,7 +922,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         return std::min({inside, Area(moved) - inside, sliver});
     };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
-    float controlWeight = kControlWeight;
+    float controlWeight = std::max(kControlWeight, fit.leastControlWeight);
     const auto cost = [&](Vec2 move, Vec2 wish) {
         const Rect box = Moved(fit.bubble, move);
         const Rect guide = Moved(fit.portrait, move);

@@ -87,6 +87,9 @@ struct SpeechFit {
     // area keeps them from the screen's, or outside it, rather than hang a little over its edge.
     std::vector<Rect> panels;
     float margin = 0;
+    // Covering the control weighs at least this much for each piece of it, where the content holds something that
+    // weighs more than the rule's own weight for the control (the hero in the world): the control comes first.
+    float leastControlWeight = 0;
 };
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
@@ -177,6 +180,8 @@ private:
         std::vector<Rect> buttons;
         // The icons and pictures as they show, which the marks keep off where they can.
         std::vector<Rect> shown;
+        // How much the heaviest of the content weighs for each piece of it hidden (see SpeechFit).
+        float heaviest = 0;
     };
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
