@@ -5,6 +5,7 @@
 #include "data/util/nodes.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
@@ -52,6 +53,7 @@ namespace {
 constexpr int kSlime = 101;
 constexpr int kMeadowBoss = 106;
 constexpr int kFox = 21;
+constexpr int kFrostWyrm = 125;
 
 constexpr int kCloak = 101001;
 constexpr int kFever = 101010;
@@ -634,6 +636,68 @@ TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     const float edge = panel->ShownRect().min.y;
     EXPECT_LT(grazed.max.y, edge) << "the target's name stands below the frame";
     EXPECT_GT(grazed.max.y, edge - 2 * kGraze) << "just below it, over the target's head";
+}
+
+// A tall body keeps its bar as its target, below the panel's frame and over the top of the body, where the bar still
+// reads as standing over its head although it comes down by more than its own height.
+TEST_F(PresentationScenario, ATallTargetKeepsItsBarBelowTheTargetPanel) {
+    EnterMeadow();
+    AwaitBody();
+    const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
+    const Shared<ObjectData> first = SpawnAhead(kFrostWyrm, 8);
+    Hero().SetUserSelectTargetData(first);
+    Step(3);
+    const Rect frame = panel->ShownRect();
+    ASSERT_FALSE(frame.Empty()) << "the panel shows the target";
+    const float lift = static_cast<float>(first->objHeight) * 0.01f;
+    ASSERT_GT(lift, 3) << "a tall body";
+    Server().world.Remove(*Server().world.Find(first->nOID));
+    Step(2);
+
+    // The spot of the walkable ground whose head point comes nearest the middle of the frame's lower edge, a little
+    // inside it.
+    constexpr float kInside = 12;
+    const Vec2 edge(frame.Center().x, frame.min.y + kInside / 2);
+    const auto headOf = [&](Vec3 ground) { return ProjectToLayout(*Camera::Main(), ground + kUp * lift); };
+    // A body whose head does not land there, as the hero turns to it, is tried again at the spot sought anew.
+    const auto nearestSpot = [&] {
+        Vec3 spot = LocalObject()->Position();
+        float nearest = std::numeric_limits<float>::max();
+        for (float x = -20; x <= 20; x += 0.25f) {
+            for (float z = -20; z <= 20; z += 0.25f) {
+                const auto ground = Navigation::Mesh().Sample(LocalObject()->Position() + Vec3(x, 0, z), 2);
+                const auto head = ground ? headOf(*ground) : std::nullopt;
+                // Anywhere along the middle half of the edge.
+                if (!head || std::abs(head->x - edge.x) > frame.Size().x / 4) continue;
+                if (std::abs(head->y - edge.y) < nearest) {
+                    nearest = std::abs(head->y - edge.y);
+                    spot = *ground;
+                }
+            }
+        }
+        return spot;
+    };
+    Shared<ObjectData> wyrm;
+    const auto lands = [&] {
+        const float y = headOf(wyrm->Position())->y;
+        return y > frame.min.y && y < frame.min.y + kInside;
+    };
+    for (int tries = 0; tries < 5 && (!wyrm || !lands()); ++tries) {
+        if (wyrm) Server().world.Remove(*Server().world.Find(wyrm->nOID));
+        wyrm = AwaitBody(Server().world.Spawn(kFrostWyrm, ServerPlayer().zone, nearestSpot()).oid);
+        Hero().SetUserSelectTargetData(wyrm);
+        Step(3);
+    }
+    ASSERT_TRUE(lands()) << "the whole bar, over the head point, would stand in the frame";
+    ASSERT_EQ(panel->curTarget(), wyrm);
+    const Vec2 head = *headOf(wyrm->Position());
+    const Vec2 feet = *ProjectToLayout(*Camera::Main(), wyrm->Position());
+
+    const Rect name = wyrm->gageBar->Find("Name")->Get<Label>()->WorldRect();
+    const Rect screen{-kLayoutSize / 2.0f, kLayoutSize / 2.0f};
+    EXPECT_TRUE(screen.Overlaps(name)) << "the bar is drawn";
+    EXPECT_LT(name.max.y, frame.min.y) << "below the frame";
+    EXPECT_GT(name.min.y, head.y - 0.25f * (head.y - feet.y)) << "over the top of the body";
 }
 
 // The frame that the target's bar keeps below is what the panel draws, the portraits that hang over the plates'

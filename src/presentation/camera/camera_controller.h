@@ -184,6 +184,8 @@ private:
         Vec3 place;
         // What the bar shows, where it would stand over the head.
         Rect rect;
+        // Of the body on the screen, from its feet up to its head point.
+        float height;
     };
     std::vector<PlacedBar> placedBars_;
     mutable Ref<UIGame> panelsHud_;

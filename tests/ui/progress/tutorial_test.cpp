@@ -889,6 +889,84 @@ TEST(SpeechMove, LiesOverASubjectThatFillsTheScreenOffItsShortTexts) {
     }
 }
 
+// A control as large as a panel, as the skill screen's detail frame, with a list of buttons on its left and a line of
+// points and a row of buttons below it: the box and the portrait stand over the frame's open ground, hiding none of its
+// texts and nothing round it. Where its texts leave no such ground, they keep off the frame as off any control.
+TEST(SpeechMove, StandsOverTheOpenGroundOfAControlAsLargeAsAPanel) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-150, -41}, {150, 41}};
+    const Rect portrait{{-280, -20}, {-150, 110}};
+    const Rect detail{{-155, -155}, {620, 280}};
+    // The icon, the name, the divider, two levels' lines and the condition, down the frame's left.
+    const std::vector<Rect> parts{{{-140, 182}, {-60, 262}}, {{-40, 235}, {70, 260}},   {{-140, 164}, {600, 170}},
+                                  {{-140, 130}, {-95, 150}}, {{-140, 98}, {5, 118}},    {{-140, -22}, {-95, 0}},
+                                  {{-140, -53}, {5, -33}},   {{-140, -137}, {70, -118}}};
+    // Five rows of the list, each an icon, a name, a level, a tick box and its caption, and a button; below the frame
+    // the points, the cost and two buttons, and the slots. As the page gives them: buttons with room round them, texts
+    // with the sprite's edge.
+    const auto grown = [](Rect rect, float by) { return rect.Inset({-by, -by, -by, -by}); };
+    std::vector<Rect> content;
+    std::vector<Rect> lines{grown({{-155, -210}, {-40, -188}}, 12)};
+    for (const float top : {200.0f, 102.0f, 4.0f, -94.0f, -192.0f}) {
+        content.insert(content.end(), 2, grown({{-297, top - 50}, {-197, top}}, 22));
+        content.push_back(grown({{-594, top - 70}, {-524, top + 10}}, 12));
+        content.push_back(grown({{-412, top - 50}, {-388, top - 26}}, 12));
+        for (const Rect& text : {Rect{{-510, top - 8}, {-420, top + 14}}, Rect{{-510, top - 50}, {-480, top - 30}},
+                                 Rect{{-376, top - 50}, {-316, top - 28}}}) {
+            lines.push_back(grown(text, 12));
+        }
+    }
+    for (const Rect& button : {Rect{{310, -223}, {445, -173}}, Rect{{460, -223}, {618, -173}}}) {
+        content.insert(content.end(), 2, grown(button, 22));
+    }
+    content.push_back(grown({{140, -215}, {295, -180}}, 12));
+    for (float left = -105; left < 570; left += 86) {
+        content.insert(content.end(), 2, grown({{left, -330}, {left + 75, -255}}, 22));
+    }
+    struct Case {
+        const char* name;
+        bool isFull;
+    };
+    for (const Case& c : {Case{"open ground on the right", false}, Case{"texts across the whole frame", true}}) {
+        std::vector<Rect> shown = parts;
+        if (c.isFull) {
+            for (float top = 150; top > -150; top -= 30) shown.push_back({{20, top - 20}, {600, top}});
+        }
+        const Vec2 move = SpeechMove({.subject = detail,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .portraitOnRight = false,
+                                      .area = screen,
+                                      .gap = 22,
+                                      .cornerRoom = 34,
+                                      .content = content,
+                                      .lines = lines,
+                                      .texts = lines,
+                                      .textRoom = 10,
+                                      .frameInset = 12,
+                                      .parts = shown,
+                                      .panels = {detail, {{-620, -340}, {-170, 225}}, {{-155, -340}, {620, -240}}},
+                                      .margin = 14});
+        const Rect box{bubble.min + move, bubble.max + move};
+        const Rect guide{portrait.min + move, portrait.max + move};
+        for (const Rect& part : shown) {
+            EXPECT_FALSE(box.Overlaps(part)) << c.name << ": the box over the frame's part at " << part.min.y;
+            EXPECT_FALSE(guide.Overlaps(part)) << c.name << ": the portrait over the frame's part at " << part.min.y;
+        }
+        if (!c.isFull) {
+            EXPECT_EQ(box.Union(guide).Intersection(detail), box.Union(guide)) << c.name << ": over the frame";
+            for (const std::vector<Rect>* things : {&std::as_const(content), &std::as_const(lines)}) {
+                for (const Rect& thing : *things) {
+                    EXPECT_FALSE(box.Overlaps(thing)) << c.name << ": the box over what lies at " << thing.min.x;
+                    EXPECT_FALSE(guide.Overlaps(thing)) << c.name << ": the portrait over what lies at " << thing.min.x;
+                }
+            }
+        } else {
+            EXPECT_FALSE(box.Overlaps(detail)) << c.name << ": off the frame";
+        }
+    }
+}
+
 // Under a row of tabs across the screen's top, the rune screen's panel on the right holds a header (icon, name, level)
 // right where the portrait stands beside the row's end, and the tree on the left its nodes. Wherever the box and the
 // portrait stand, they hide a text whole or keep off it, never leaving a strip of its letters along their edge.

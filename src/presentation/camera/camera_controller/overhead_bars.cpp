@@ -35,6 +35,9 @@ constexpr float kNameSpace = 6;
 constexpr float kLeastCoveredWidth = 1;
 // Between a bar and the lower edge of a frame at the top of the HUD that it would cross.
 constexpr float kFrameGap = 4;
+// The target's bar still reads as standing over its head while it comes down by no more than its own height, or into
+// the top of a tall body by no more than this share of the body's height on the screen.
+constexpr float kBodyShareBelowHead = 0.25f;
 
 // For bodies whose row gives no height.
 constexpr float kPlainLift = 2;
@@ -195,7 +198,8 @@ CameraController::TopFrames CameraController::FindTopFrames() const {
 // that no name lies over another; one that would rise into a top frame, or stands under one, goes below it and below
 // the bars that it meets on the way down. The player's own bar keeps its place over its head, and so does the
 // nearest, unless they stand under a frame. The bar of the one the target panel shows is not drawn where it would
-// come down by more than its own height, where it would no longer read as standing over that one's head.
+// come down by more than its own height, or the top quarter of a tall body, where it would no longer read as standing
+// over that one's head.
 void CameraController::StackBars() {
     // Taken out of the member while the bars are moved, and its room handed back after.
     std::vector<PlacedBar> placed;
@@ -229,7 +233,9 @@ void CameraController::StackBars() {
                    [&](size_t index, float rise) { rises[stacked[index]] += rise; });
         for (const size_t index : stacked) {
             const bool isTarget = std::ranges::find(top.shownAbove, placed[index].owner) != top.shownAbove.end();
-            if (isTarget && -rises[index] > placed[index].rect.Size().y) again = isHidden[index] = true;
+            const PlacedBar& bar = placed[index];
+            const float mostDrop = std::max(bar.rect.Size().y, kBodyShareBelowHead * bar.height);
+            if (isTarget && -rises[index] > mostDrop) again = isHidden[index] = true;
         }
     }
     for (size_t index = 0; index < placed.size(); ++index) {
@@ -331,7 +337,8 @@ std::optional<float> CameraController::BarTop(const ObjectData& data) const {
 
 void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     const float lift = HeadLift(data, gage.nameLabel->Text());
-    const auto place = ProjectToLayout(*camera_, data.gameObject->Position() + kUp * lift);
+    const Vec3 feet = data.gameObject->Position();
+    const auto place = ProjectToLayout(*camera_, feet + kUp * lift);
     // A bar out of sight shows nothing wherever it stands, and all of them stand at one place, where they would only
     // climb over one another; one in sight is moved there once it has been stacked.
     if (place) {
@@ -343,12 +350,14 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
         const Vec3 over(*place - Vec2(0, bare), 0);
         const Vec2 shift(over - bar.Position());
         const Rect shown = ShownRectOf(gage);
+        const auto bottom = ProjectToLayout(*camera_, feet);
         placedBars_.push_back({&data,
                                data.IsLocalPlayer(),
                                glm::distance(camera_->GetNode().Position(), data.gameObject->Position()),
                                &bar,
                                over,
-                               {shown.min + shift, shown.max + shift}});
+                               {shown.min + shift, shown.max + shift},
+                               bottom ? place->y - bottom->y : 0});
     } else {
         gage.gageBar->SetPosition(Vec3(kOutOfSight, 0));
     }

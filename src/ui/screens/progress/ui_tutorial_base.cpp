@@ -424,7 +424,8 @@ void UITutorialTextBox::StandBeside(std::optional<Rect> target, float unit) {
                         .frameInset = kFrameInset * unit,
                         .parts = target ? PartsOfSubject() : std::vector<Rect>{},
                         .panels = std::move(below.panels),
-                        .margin = margin};
+                        .margin = margin,
+                        .leastControlWeight = below.heaviest + 1};
     const Vec2 move = target ? SpeechMove(fit) : BandMove(fit);
     if (glm::length(move) < 0.01f * unit) return;
     place->SetPosition(place->Position() + Vec3(move, 0));
@@ -562,7 +563,10 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 const Rect body = Rect{{bottom.x - halfWidth, std::min(bottom.y, top.y)},
                                        {bottom.x + halfWidth, std::max(bottom.y, top.y)}}
                                       .Intersection(area);
-                if (!body.Empty()) below.content.insert(below.content.end(), kHeroWeight, body);
+                if (!body.Empty()) {
+                    below.content.insert(below.content.end(), kHeroWeight, body);
+                    below.heaviest = kHeroWeight;
+                }
             }
         }
         // The names and bars over the heads of the people about, which show with the HUD: each name with its bars is
@@ -870,9 +874,24 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     const Vec2 room = group.Size() + Vec2{fit.gap};
     const bool isFilled = fit.area.max.y - fit.subject.max.y < room.y && fit.subject.min.y - fit.area.min.y < room.y &&
                           fit.area.max.x - fit.subject.max.x < room.x && fit.subject.min.x - fit.area.min.x < room.x;
+    // A control as large as a panel, which holds the box and the portrait inside its margin, may have them over its
+    // open ground as a screen-filling one has: wholly inside it they hide only what they cover of its parts and of what
+    // its frame takes in below it, each weighing as the control, and the tail points in at its middle. Its backdrops,
+    // anything there that could hold them too, are no parts.
+    const Rect within = fit.subject.Inset({fit.margin, fit.margin, fit.margin, fit.margin});
+    const bool holdsBox = !isFilled && within.Size().x >= group.Size().x && within.Size().y >= group.Size().y;
+    const auto liesWithin = [&](Vec2 move) { return holdsBox && IsInside(Moved(group, move), within); };
     std::vector<Rect> parts;
+    std::vector<Rect> partsWithin;
     for (const Rect& part : fit.parts) {
         if (!isFilled || !IsInside(fit.subject, part)) parts.push_back(part);
+        if (part.Size().x < group.Size().x || part.Size().y < group.Size().y) partsWithin.push_back(part);
+    }
+    for (const std::vector<Rect>* things : {&fit.content, &fit.lines}) {
+        for (const Rect& thing : *things) {
+            const bool isSmall = thing.Size().x < group.Size().x || thing.Size().y < group.Size().y;
+            if (holdsBox && isSmall && thing.Overlaps(within)) partsWithin.push_back(thing);
+        }
     }
     // Only a panel that the box and the portrait fit in keeps them from its edge, a margin inside it where they fit
     // that far in. Below the control they keep off the row that holds it, too: the least panel around the control that
@@ -903,7 +922,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         return std::min({inside, Area(moved) - inside, sliver});
     };
     // Where no side is free the box has to lie over the control: then only what it covers of the content counts.
-    float controlWeight = kControlWeight;
+    float controlWeight = std::max(kControlWeight, fit.leastControlWeight);
     const auto cost = [&](Vec2 move, Vec2 wish) {
         const Rect box = Moved(fit.bubble, move);
         const Rect guide = Moved(fit.portrait, move);
@@ -911,12 +930,14 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Pointing pointing = PointingOf(fit, box);
         content += kControlWeight * pointing.ahead + kLineWeight * pointing.crossed +
                    kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
+        const bool isWithin = liesWithin(move);
         float partsCovered = 0;
-        for (const Rect& part : parts) partsCovered += covered(box, part) + covered(guide, part);
+        for (const Rect& part : isWithin ? partsWithin : parts)
+            partsCovered += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
         for (const Rect& panel : panels) content += kEdgeWeight * straddles(both, panel);
         if (row != fit.subject) content += kEdgeWeight * std::min(covered(both, row), sliver);
-        return controlWeight * (covered(box, fit.subject) + covered(guide, fit.subject)) +
+        return (isWithin ? 1 : controlWeight) * (covered(box, fit.subject) + covered(guide, fit.subject)) +
                kControlWeight * partsCovered + content + kDistanceWeight * glm::length(move - wish);
     };
     Vec2 best{0};
@@ -924,7 +945,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     float bestCost = std::numeric_limits<float>::max();
     // Whether the place is better than the best so far, which it then becomes.
     const auto weigh = [&](const Vec2 move, const Vec2 wish) {
-        const float at = cost(move, wish) + (CanPointAt(fit, Moved(fit.bubble, move), isFilled) ? 0 : kUnreachable);
+        const float at = cost(move, wish) +
+                         (liesWithin(move) || CanPointAt(fit, Moved(fit.bubble, move), isFilled) ? 0 : kUnreachable);
         if (at >= bestCost) return false;
         bestCost = at;
         best = move;
@@ -1007,7 +1029,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     settle();
     const Rect box = Moved(fit.bubble, best);
     const Rect guide = Moved(fit.portrait, best);
-    if (!box.Intersection(fit.subject).Empty() || !guide.Intersection(fit.subject).Empty()) {
+    if (!liesWithin(best) && (!box.Intersection(fit.subject).Empty() || !guide.Intersection(fit.subject).Empty())) {
         controlWeight = 0;
         bestCost = std::numeric_limits<float>::max();
         tryAll();

@@ -87,6 +87,9 @@ struct SpeechFit {
     // area keeps them from the screen's, or outside it, rather than hang a little over its edge.
     std::vector<Rect> panels;
     float margin = 0;
+    // Covering the control weighs at least this much for each piece of it, where the content holds something that
+    // weighs more than the rule's own weight for the control (the hero in the world): the control comes first.
+    float leastControlWeight = 0;
 };
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
@@ -99,7 +102,8 @@ struct SpeechFit {
 // length of the tail's way to the control; then the distance from the control's middle; so where no side has room, the
 // box covers as little of the control as it can. Off those sides it also tries every place from which its tail reaches
 // the control without the pointer's marks, inside a panel that holds it or clear of one; and the way that the marks
-// take from a box further off counts what they cross.
+// take from a box further off counts what they cross. A control as large as a panel that holds the box and the portrait
+// inside its margin may have them over its open ground, where only its parts that they cover count.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // How far the box and its portrait move, for a step without a control, from the band at the bottom or the top of the
@@ -176,6 +180,8 @@ private:
         std::vector<Rect> buttons;
         // The icons and pictures as they show, which the marks keep off where they can.
         std::vector<Rect> shown;
+        // How much the heaviest of the content weighs for each piece of it hidden (see SpeechFit).
+        float heaviest = 0;
     };
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
