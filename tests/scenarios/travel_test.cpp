@@ -18,6 +18,7 @@ constexpr int kTown = 1;
 constexpr int kCanyon = 4;
 constexpr int kScorpionQueensMap = 32;
 constexpr int kElder = 1;
+constexpr int kScout = 8;
 
 class TravelScenario : public FieldScenario {
 protected:
@@ -47,6 +48,17 @@ protected:
             }
         }
         return rect;
+    }
+
+    // Neither body hides the other on the screen, once the camera has settled.
+    void ExpectBesideHim(const ObjectData& him) {
+        Wait(0.5);
+        const Rect hero = ScreenRectOf(*LocalObject());
+        const Rect his = ScreenRectOf(him);
+        ASSERT_FALSE(hero.Empty());
+        ASSERT_FALSE(his.Empty());
+        EXPECT_FALSE(hero.Overlaps(his)) << "the hero " << hero.min.x << "-" << hero.max.x << ", "
+                                         << him.gameObject->Name() << " " << his.min.x << "-" << his.max.x;
     }
 };
 
@@ -119,13 +131,30 @@ TEST_F(TravelScenario, AWalkUpToSomeoneEndsBesideHimAsTheCameraSeesThem) {
         WaitUntil([&] { return !Me().isMoveTarget(); }, "the walk", 20);
         EXPECT_TRUE(Me().IsArriveAtTarget);
         EXPECT_LE(CommonUtil::Distance2D(LocalObject()->Position(), elder->Position()), 2.05f);
-        Wait(0.5);
-        const Rect hero = ScreenRectOf(*LocalObject());
-        const Rect him = ScreenRectOf(*elder);
-        ASSERT_FALSE(hero.Empty());
-        ASSERT_FALSE(him.Empty());
-        EXPECT_FALSE(hero.Overlaps(him)) << "the hero " << hero.min.x << "-" << hero.max.x << ", the elder "
-                                         << him.min.x << "-" << him.max.x;
+        ExpectBesideHim(*elder);
+    }
+}
+
+// A walk from afar ends by the same rule as a short one: within reach of him, and beside him as the camera sees them
+// at the end, though the camera that follows the walker turns on the way, and the camera of a map just entered has
+// not been placed yet as the walk's leg there begins.
+TEST_F(TravelScenario, AWalkUpToSomeoneFromAfarEndsBesideHim) {
+    StandInMeadow({.level = 7, .prepare = [](sandbox::Character& character) { character.position = {114, 0, 116}; }});
+    struct Walk {
+        const char* what;
+        int npc;
+        int map;
+    };
+    for (const Walk& walk : {Walk{"from beyond the scout, round a bend of the way", kScout, kMeadow},
+                             Walk{"from the meadow on to the elder in the town", kElder, kTown}}) {
+        SCOPED_TRACE(walk.what);
+        Me().MoveNpcTask(walk.npc, walk.map);
+        WaitUntil([&] { return Map() == walk.map; }, "the walk to reach his map", 60);
+        WaitUntilInWorld(*this);
+        WaitUntil([&] { return Me().IsArriveAtTarget; }, "the arrival", 30);
+        const Shared<ObjectData> him = AwaitBody(Server().world.Nearest(ServerPlayer(), walk.npc)->oid);
+        EXPECT_LE(CommonUtil::Distance2D(LocalObject()->Position(), him->Position()), 2.05f);
+        ExpectBesideHim(*him);
     }
 }
 

@@ -20,6 +20,8 @@ namespace halcyra {
 namespace {
 
 constexpr float kTargetSnapDistance = 2;
+// How far out from where a walk up to someone ends its last steps are planned again.
+constexpr float kSettleDistance = 5;
 constexpr int kFirstMap = 1;
 // Where a walk to a collectible on a map that the portal table does not reach heads: the exits of the first town and
 // of the field beyond it.
@@ -163,6 +165,10 @@ Routine CharAnimator::MoveToTarget(moveInfo info) {
     Face(path.corners[1] - path.corners[0]);
     agent.SetPath(std::move(path));
     agent.speed = RunSpeed();
+    // The side that a walk up to someone comes in from is the side as the camera sees them at the end. When the walk
+    // begins, the camera of a map just entered has not yet been placed behind the walker, and a camera that follows
+    // him turns as he goes; so once he is near, the last steps are planned again by the camera as it is then.
+    bool isSettled = !info.bodyWidth;
 
     while (target != kZero && CommonUtil::Distance2D(node.Position(), target) > info.arrivalDistance) {
         if (WalkIsBlocked()) {
@@ -180,6 +186,14 @@ Routine CharAnimator::MoveToTarget(moveInfo info) {
             co_return;
         }
         co_await NextFrame();
+        if (!isSettled && CommonUtil::Distance2D(node.Position(), target) <= info.arrivalDistance + kSettleDistance) {
+            isSettled = true;
+            NavPath near = mesh.FindPath(node.Position(), target, area);
+            if (near.Found() && near.corners.size() >= 2) {
+                agent.SetPath(
+                    ComingInFromTheSide(std::move(near), target, *info.bodyWidth, info.arrivalDistance, area));
+            }
+        }
     }
     agent.SetEnabled(false);
     IsArriveAtTarget = info.isFinish;
