@@ -809,6 +809,30 @@ TEST(SpeechMove, StandsLevelWithAControlBesideItWhateverLiesBehind) {
     }
 }
 
+// The hero in the world weighs more than any other content. In a strip with the control at one end and a little of the
+// hero at the other, under the place beside the control, the box stands over half the control to keep off him unless
+// the control is given a least weight above his.
+TEST(SpeechMove, KeepsOffTheControlBeforeTheHero) {
+    const Rect strip{{0, -38}, {408, 38}};
+    const Rect bubble{{-161, -38}, {161, 38}};
+    const Rect portrait{{150, -10}, {160, 0}};
+    const Rect control{{0, -32}, {64, 32}};
+    const Rect hero{{344, -12}, {408, 12}};
+    for (const float least : {0.0f, 17.0f}) {
+        const Vec2 move = SpeechMove({.subject = control,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .area = strip,
+                                      .gap = 22,
+                                      .cornerRoom = 34,
+                                      .content = std::vector<Rect>(16, hero),
+                                      .leastControlWeight = least});
+        const Rect box{bubble.min + move, bubble.max + move};
+        EXPECT_EQ(!box.Intersection(control).Empty(), least == 0)
+            << "the control's least weight " << least << " box " << box.min.x << "-" << box.max.x;
+    }
+}
+
 // Where keeping off the control costs more than lying over the edge of it, the box still keeps off it: over the
 // control's edge it would show no tail and point at nothing. Beside a panel, with the screen full above, below and on
 // the far side, as beside the guardian book's cards.
