@@ -214,6 +214,12 @@ int HeldQuestStep(Character& character, int index) {
     return held != running.end() ? held->step : -1;
 }
 
+int HeldQuestValue(Character& character, int index) {
+    const auto& running = character.records.Get<QuestLog>().running;
+    const auto held = std::ranges::find(running, index, &QuestState::index);
+    return held != running.end() ? held->value : -1;
+}
+
 void PlaceOnMainQuest(Character& character, const XML_Quest2_Table& quests) {
     const auto main = std::ranges::find(quests.quest, TXGameTable::E_QUEST_TYPE::qt_main, &XML_Quest2::quest_type);
     if (main == quests.quest.end()) return;

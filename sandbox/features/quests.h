@@ -15,6 +15,8 @@ void SkipQuests(Character& character);
 void GiveQuest(Character& character, int index, int step);
 // The step at which the character holds the quest, or -1 when it holds none of that number.
 int HeldQuestStep(Character& character, int index);
+// The count kept for the step at which the character holds the quest, or -1 when it holds none of that number.
+int HeldQuestValue(Character& character, int index);
 // The character has played the main quests that its level has left behind, and holds the first task of the last one
 // along the chain whose level it reaches.
 void PlaceOnMainQuest(Character& character, const TXGameTable::XML_Quest2_Table& quests);

@@ -159,11 +159,19 @@ TEST_F(QuestTest, AServerStepIsAppliedOnceAndWithinTheList) {
     EXPECT_EQ(fresh->step(), 0) << "a step past the end is ignored";
 }
 
-TEST_F(QuestTest, ADestroyStageReportsItsOwnEnd) {
+// The stage's result screen hands the quest in as it closes; a full count that no result showed (the app closed
+// while it was up) is handed in by the quest when the server gives it back.
+TEST_F(QuestTest, ADestroyStageReportsItsOwnEndFromItsResultOnly) {
     const Shared<QuestData> quest = Given(2, 1);
-    quest->getTask()->SetCurValue(1);
+    const auto stage = quest->getTask().As<QuestTaskDestroy>();
+    stage->isFinish = true;
+    stage->SetCurValue(1);
     quest->CheckTask();
     EXPECT_TRUE(Sent(""));
+
+    quests.RemoveAll();
+    quests.UpdateQuest(2, true, false, false, 1, 1);
+    EXPECT_TRUE(Sent(Quest(QP_COMPLETE, 2, 1, 1)));
 }
 
 TEST_F(QuestTest, AKindWithoutATaskIsPassedOverInItsStep) {

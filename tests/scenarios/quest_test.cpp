@@ -452,6 +452,51 @@ TEST(QuestRelaunch, AQuestRewardCutShortByClosingTheAppStillLeadsToTheNextQuest)
     }
 }
 
+// The stage's result hands the quest in as it closes. When the app closes while the result shows, the full count is
+// kept, and the next sign-in hands the quest in instead, so the player can take the reward and go on.
+TEST(QuestRelaunch, AStageClosedAtItsResultIsHandedInAtTheNextSignIn) {
+    const TempDir data;
+    const Hero hero{.level = 1, .hasQuests = true};
+    {
+        Driver game({.dataDir = data.Path(), .skipPatch = true});
+        Hero onStage = hero;
+        onStage.prepare = [](sandbox::Character& character) {
+            for (const int guide : {1, 2}) sandbox::GiveGuide(character, guide, sandbox::kGuideRewarded);
+            sandbox::GiveQuest(character, kStageQuest, kStageStep);
+            character.position = {40, 0, 45};
+        };
+        EnterWorld(game, onStage);
+        game.WaitFor("묘실의 해골 토벌");
+        game.Tap("QuestList/QuestItem");
+        game.WaitFor("입장");
+        game.Tap("입장");
+        game.WaitUntil([] { return LocalPlayer()->nMapID() == kStageMap; }, "the stage");
+        const auto stage = QuestManager::instance->FindQuest(kStageQuest)->getTask().As<QuestTaskDestroy>();
+        game.WaitUntil([stage] { return stage->isCreateNPC; }, "the skeletons");
+        for (int kill = 0; kill < stage->MaxValue(); ++kill)
+            QuestManager::instance->killMonster(stage->taskInfo->monster);
+        game.WaitFor("토벌 성공");
+        game.WaitUntil(
+            [&] {
+                sandbox::Player* held = game.Servers().game.sessions.ClientPlayer();
+                return held && sandbox::HeldQuestValue(held->character, kStageQuest) == stage->MaxValue();
+            },
+            "the count kept by the server");
+    }
+
+    Driver game({.dataDir = data.Path(), .skipPatch = true});
+    EnterWorld(game, hero);
+    game.WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || game.Sees("Letterbox"); },
+                   "the completion", 30);
+    while (game.Sees("Letterbox")) game.Tap("Letterbox");
+    game.WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+    EXPECT_TRUE(game.Sees("깨어난 묘지기"));
+    game.Tap("보상 받기");
+    game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->FindQuest(kHerbQuest)); }, "the next quest",
+                   20);
+    game.WaitFor("빛나는 약초 채집");
+}
+
 // The server may report a running quest as complete at any time; the tracker row starts the completion while it
 // draws, and that may rebuild the list under it.
 TEST_F(QuestScenario, AQuestReportedCompleteWhileTrackedGoesOnToItsCompletion) {

@@ -7,6 +7,7 @@
 #include "modes/quests/quest_common.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
+#include "modes/quests/world_tasks.h"
 #include "net/network_send.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/screens/progress/ui_connect_reward.h"
@@ -101,9 +102,10 @@ void QuestData::CheckTask() {
         return;
     }
     task->OnFinish();
-    // A destroy stage reports its own end, from its result screen.
-    const bool isDestroy = task->taskInfo && task->taskInfo->task_type == E_TASK_TYPE2::npc_destroy;
-    if (isDestroy || isSendComplete) return;
+    // A stage that ends in its result screen reports its own end as the screen closes. A full count without that
+    // screen (the app closed while it showed) is reported here, or nothing would ever hand the quest in.
+    const Shared<QuestTaskDestroy> stage = task.As<QuestTaskDestroy>();
+    if ((stage && stage->isFinish) || isSendComplete) return;
     isSendComplete = true;
     Network_Send::instance->C2G_Quest_Complete_Packet(static_cast<int>(questType()), _questNum, _step,
                                                       task->MaxValue());

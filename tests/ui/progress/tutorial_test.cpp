@@ -653,6 +653,21 @@ TEST(PointerMarks, TheLastStandsLevelWithTheControlNotOffItsCorner) {
     EXPECT_LT(beside.x, cell.min.x) << "on its left";
     EXPECT_GE(beside.y, cell.min.y) << beside.x << "," << beside.y << ": level with the cell";
     EXPECT_LE(beside.y, cell.max.y) << beside.x << "," << beside.y << ": level with the cell";
+
+    // The skill list's framed row with the next row right below it, its icon and button, and the tip off to the lower
+    // right: the way meets the frame under the row's end, right over the next row's button, where the last mark reads
+    // as pointing at that row; it stands on the framed row's right side instead, level with the row.
+    const Rect framed{{0, 0}, {430, 100}};
+    const PointerRoom rows{.buttons = {{{311, -72}, {415, -24}}},
+                           .shown = {{{15, -84}, {87, -12}}},
+                           .area = {{-640, -360}, {1280, 720}},
+                           .reach = reach};
+    const std::vector<Vec2> toRow = PointerMarks({614.9f, -83.6f}, framed, spacing, clearance, 120, rows);
+    ASSERT_FALSE(toRow.empty());
+    const Vec2 end = toRow.back();
+    EXPECT_NEAR(end.x, framed.max.x + clearance, 0.01f) << end.x << "," << end.y << ": on its right side";
+    EXPECT_GE(end.y, framed.min.y) << end.x << "," << end.y << ": level with the row";
+    EXPECT_LE(end.y, framed.max.y) << end.x << "," << end.y << ": level with the row";
 }
 
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it
@@ -791,6 +806,30 @@ TEST(SpeechMove, StandsLevelWithAControlBesideItWhateverLiesBehind) {
         const Rect box{bubble.min + move, bubble.max + move};
         EXPECT_NEAR(box.Center().y, control.Center().y, 0.5f) << content.size() << " things behind";
         EXPECT_NEAR(control.min.x - box.max.x, 22, 0.5f) << content.size() << " things behind";
+    }
+}
+
+// The hero in the world weighs more than any other content. In a strip with the control at one end and a little of the
+// hero at the other, under the place beside the control, the box stands over half the control to keep off him unless
+// the control is given a least weight above his.
+TEST(SpeechMove, KeepsOffTheControlBeforeTheHero) {
+    const Rect strip{{0, -38}, {408, 38}};
+    const Rect bubble{{-161, -38}, {161, 38}};
+    const Rect portrait{{150, -10}, {160, 0}};
+    const Rect control{{0, -32}, {64, 32}};
+    const Rect hero{{344, -12}, {408, 12}};
+    for (const float least : {0.0f, 17.0f}) {
+        const Vec2 move = SpeechMove({.subject = control,
+                                      .bubble = bubble,
+                                      .portrait = portrait,
+                                      .area = strip,
+                                      .gap = 22,
+                                      .cornerRoom = 34,
+                                      .content = std::vector<Rect>(16, hero),
+                                      .leastControlWeight = least});
+        const Rect box{bubble.min + move, bubble.max + move};
+        EXPECT_EQ(!box.Intersection(control).Empty(), least == 0)
+            << "the control's least weight " << least << " box " << box.min.x << "-" << box.max.x;
     }
 }
 

@@ -1175,8 +1175,27 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     });
     // A place on an icon counts as if it stood a mark's width further off, and one on a small icon or a bar as if it
     // stood several steps of the row further.
+    // A place not plainly nearer to the control than to another button or icon, by a mark's reach, such as one off the
+    // control's corner over the next row of a list, reads as pointing at that one: it counts as much further off as
+    // one on a small icon.
+    std::vector<Rect> others;
+    for (const Rect& thing : buttons) {
+        if (!thing.Overlaps(control)) others.push_back(thing);
+    }
+    for (const Rect& thing : shown) {
+        const bool isIcon = thing.Size().x <= kLargestIcon && thing.Size().y <= kLargestIcon;
+        if (isIcon && !thing.Overlaps(control)) others.push_back(thing);
+    }
+    const auto awayFrom = [](Vec2 mark, const Rect& thing) {
+        return glm::distance(mark, glm::clamp(mark, thing.min, thing.max));
+    };
+    const auto nearerOthers = [&](Vec2 mark) {
+        const float own = awayFrom(mark, control);
+        return std::ranges::any_of(others, [&](const Rect& thing) { return awayFrom(mark, thing) < own + room.reach; });
+    };
     const auto onIcons = [&](Vec2 mark) {
-        return isOn(mark, small) ? kPointerOnSmall * spacing : isOn(mark, shown) ? kPointerOnIcon * room.reach : 0.0f;
+        if (isOn(mark, small) || nearerOthers(mark)) return kPointerOnSmall * spacing;
+        return isOn(mark, shown) ? kPointerOnIcon * room.reach : 0.0f;
     };
     // How far a place stands beyond the control's span along the side it is on, a mark's reach inside its ends.
     const Vec2 inset = glm::min(Vec2{room.reach}, control.Size() / 2.0f);

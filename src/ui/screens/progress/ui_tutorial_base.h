@@ -131,12 +131,13 @@ struct PointerRoom {
 // the way towards the control's middle meets that frame, moved along the side it reaches to stand level with the
 // control where it meets the frame off a corner, or, where a mark there would lie on something it keeps off or
 // outside the area, or on an icon, at the nearest place along the frame where it lies on none of them (a place on an
-// icon counting as further off, and one on a small icon or a bar, such as a name's, as much further as a few steps of
-// the row) and which the way reaches without crossing the control; where the frame has only such places, it may stand
-// on a frame further out, by up to a step of the row, such as over a large picture below the control; where there is
-// none, it is left out. The way to it is straight where its marks lie on nothing; otherwise it makes one bend aside, at
-// the place that takes the marks off the texts and as many of the buttons and icons as it can by the shortest way
-// round, and a mark that still lies on a text is left out.
+// icon counting as further off, and one on a small icon or a bar, such as a name's, or one not plainly nearer to the
+// control than to another button or icon, as much further as a few steps of the row) and which the way reaches without
+// crossing the control; where the frame has only such places, it may stand on a frame further out, by up to a step of
+// the row, such as over a large picture below the control; where there is none, it is left out. The way to it is
+// straight where its marks lie on nothing; otherwise it makes one bend aside, at the place that takes the marks off the
+// texts and as many of the buttons and icons as it can by the shortest way round, and a mark that still lies on a text
+// is left out.
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room = {});
 
