@@ -164,10 +164,14 @@ TEST_F(QuestTest, AServerStepIsAppliedOnceAndWithinTheList) {
 TEST_F(QuestTest, ADestroyStageReportsItsOwnEndFromItsResultOnly) {
     const Shared<QuestData> quest = Given(2, 1);
     const auto stage = quest->getTask().As<QuestTaskDestroy>();
-    stage->isFinish = true;
+    // Played on the stage map, which runs in single mode, the last kill ends the stage and shows its result.
+    stage->isCreateNPC = true;
+    Network_Send::instance->SetSingleMode(true);
     stage->SetCurValue(1);
     quest->CheckTask();
-    EXPECT_TRUE(Sent(""));
+    EXPECT_TRUE(stage->isFinish);
+    EXPECT_TRUE(Sent("")) << "the result's close hands it in";
+    Network_Send::instance->SetSingleMode(false);
 
     quests.RemoveAll();
     quests.UpdateQuest(2, true, false, false, 1, 1);

@@ -174,6 +174,9 @@ Routine QuestTaskDestroy::SetUpStage(TaskRow row) {
     isCreateNPC = true;
     SetAutoBattle(true);
     settingUp_ = nullptr;
+    // A count that filled while the stage was being made (one kept from an earlier try, or boosted kills) ends the
+    // stage now, as its last kill would have.
+    if (complete) OnFinish();
 }
 
 // One after another, each with its own brain once its body is there.

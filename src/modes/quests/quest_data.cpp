@@ -102,10 +102,11 @@ void QuestData::CheckTask() {
         return;
     }
     task->OnFinish();
-    // A stage that ends in its result screen reports its own end as the screen closes. A full count without that
-    // screen (the app closed while it showed) is reported here, or nothing would ever hand the quest in.
+    // A stage that ends in its result screen reports its own end as the screen closes, and one still being made shows
+    // that screen once it is made. A full count without either (the app closed while the result showed) is reported
+    // here, or nothing would ever hand the quest in.
     const Shared<QuestTaskDestroy> stage = task.As<QuestTaskDestroy>();
-    if ((stage && stage->isFinish) || isSendComplete) return;
+    if ((stage && (stage->isFinish || stage->IsSettingUp())) || isSendComplete) return;
     isSendComplete = true;
     Network_Send::instance->C2G_Quest_Complete_Packet(static_cast<int>(questType()), _questNum, _step,
                                                       task->MaxValue());

@@ -21,6 +21,8 @@ public:
     bool isCreateNPC = false;
     // The stage has ended, and its result is shown.
     bool isFinish = false;
+    // Its monsters or its scene are being made.
+    bool IsSettingUp() const { return static_cast<bool>(settingUp_); }
 
 private:
     // Makes the monsters or loads the scene, once for each visit of the stage.
