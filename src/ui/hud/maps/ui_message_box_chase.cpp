@@ -8,8 +8,10 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
+#include "data/util/nodes.h"
 #include "data/util/price_reduction.h"
 #include "data/util/system_text.h"
+#include "engine/navigation/navigation.h"
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
@@ -47,10 +49,27 @@ std::optional<Vec2> NpcPlace(int npc) {
     return std::nullopt;
 }
 
-// The middle of a spawn area is where the townsperson stands: the player arrives beside it.
-Vec2 BesideNpc(int npcIndex, Vec2 npc) {
+// The middle of a spawn area is where the townsperson stands: the player arrives beside it, at the height `ground`.
+Vec3 BesideNpc(int npcIndex, Vec2 npc, float ground) {
     const auto row = GetTable<XML_Npc_Table>()->Find(npcIndex);
-    return BesideBody(npc, row ? FromTenths(static_cast<float>(row->attack_volume)) : 0);
+    const float width = row ? FromTenths(static_cast<float>(row->attack_volume)) : 0;
+    // The height of the bar over its head, in hundredths, is that of the body.
+    const float tall = row ? static_cast<float>(row->dmguiheight) * 0.01f : 0;
+    const Vec2 plain = BesideBody(npc, width);
+    const Vec2 nearer = BesideBody(npc, width, tall);
+    // Nearer a tall body's side the ground may end; on this map its mesh is at hand to tell, and he comes no nearer
+    // than it lets him.
+    const Shared<PlayerData> player = LocalPlayer();
+    if (nearer == plain || !player || player->nMapID() != SelectedMap()) return {nearer.x, ground, nearer.y};
+    constexpr int kTries = 4;
+    constexpr float kOffTheGround = 0.5f;
+    for (int step = 0; step < kTries; ++step) {
+        const Vec2 spot = Lerp(nearer, plain, static_cast<float>(step) / kTries);
+        const Vec3 wanted(spot.x, ground, spot.y);
+        const auto ground = Navigation::Mesh().Sample(wanted, kOffTheGround);
+        if (ground && CommonUtil::Distance2D(*ground, wanted) < kOffTheGround) return wanted;
+    }
+    return {plain.x, ground, plain.y};
 }
 
 }  // namespace
@@ -132,8 +151,7 @@ void UIMessageBox_Chase::ClickImmediatelyMove() {
     }
     if (UIGame::instance) UIGame::instance->ReleaseAutoBtn();
     const float height = self && self->gameObject ? self->gameObject->LocalPosition().y : 0;
-    const Vec2 spot = BesideNpc(npcID, *place);
-    Network_Send::instance->C2G_CashTeleport(SelectedMap(), Vec3(spot.x, height, spot.y));
+    Network_Send::instance->C2G_CashTeleport(SelectedMap(), BesideNpc(npcID, *place, height));
     CloseEverything();
 }
 
