@@ -60,6 +60,22 @@ Vec2 BesideBody(Vec2 body, float width, float height) {
     return spot + ahead * std::min(over / lowering, inFront);
 }
 
+Vec3 LandingBeside(Vec3 body, float width, float height, const NavMesh* mesh) {
+    constexpr int kTries = 4;
+    constexpr float kOffTheGround = 0.5f;
+    const Vec2 middle(body.x, body.z);
+    const Vec2 plain = BesideBody(middle, width);
+    const Vec2 nearer = BesideBody(middle, width, height);
+    if (nearer == plain || !mesh) return {nearer.x, body.y, nearer.y};
+    for (int step = 0; step < kTries; ++step) {
+        const Vec2 spot = Lerp(nearer, plain, static_cast<float>(step) / kTries);
+        const Vec3 wanted(spot.x, body.y, spot.y);
+        const auto ground = mesh->Sample(wanted, kOffTheGround);
+        if (ground && CommonUtil::Distance2D(*ground, wanted) < kOffTheGround) return wanted;
+    }
+    return {plain.x, body.y, plain.y};
+}
+
 NavPath ComingInFromTheSide(NavPath plain, Vec3 body, float width, float arrivalDistance, NavAreas area) {
     // How far out from the arrival distance the last leg begins.
     constexpr float kLeadIn = 1.5f;

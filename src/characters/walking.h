@@ -23,6 +23,10 @@ constexpr float FromMilliseconds(float milliseconds) {
 // stands the higher its top shows: for a tall body (its height in units), whose top would show under the HUD's top
 // row, he stands less far in front of it, as far to its side as before.
 Vec2 BesideBody(Vec2 body, float width, float height = 0);
+// Where the instant move puts someone beside a body at `body` (at his own ground height): where BesideBody puts him
+// for the body's height. Where that is off `mesh`, he stands at the first point on it on the way back to where
+// BesideBody puts him without the height, or else there. `mesh` is that of the body's map, null when it is not at hand.
+Vec3 LandingBeside(Vec3 body, float width, float height, const NavMesh* mesh);
 // The way from a body out to where BesideBody puts someone, on the ground plane, of length one; `onTheLeft` mirrors it
 // as the camera sees them.
 Vec2 BesideDirection(float width, bool onTheLeft = false);

@@ -120,5 +120,30 @@ TEST_F(LandingTest, ATallBodysTopShowsBelowTheTopRow) {
     }
 }
 
+// Where the ground ends short of the spot that a tall body asks for, he lands on it, nearer the body than he would
+// without its height; without the body's mesh at hand the spot is taken as it is.
+TEST_F(LandingTest, ALandingNearerATallBodyStaysOnTheGround) {
+    const Vec3 body(0, 0, 8);
+    const Vec2 plain = BesideBody({body.x, body.z}, 2.5f);
+    const Vec2 nearer = BesideBody({body.x, body.z}, 2.5f, 3.72f);
+    const float edge = (plain.y + nearer.y) / 2;
+    ASSERT_GT(nearer.y - plain.y, 2);
+    auto mesh =
+        std::make_shared<NavMesh>(BakeNavMesh({{Floor({-15, -15}, {15, edge})}, {Floor({-3, edge}, {1, 15})}}), "yard");
+
+    const Vec3 landing = LandingBeside(body, 2.5f, 3.72f, mesh.get());
+    const auto ground = mesh->Sample(landing, 0.5f);
+    ASSERT_TRUE(ground);
+    EXPECT_LT(Distance(Flat(*ground), Flat(landing)), 0.5f);
+    EXPECT_GT(landing.z, plain.y + 0.5f);
+    EXPECT_LT(landing.z, edge);
+    EXPECT_NEAR(landing.x, plain.x, 1e-4f);
+
+    const Vec3 unchecked = LandingBeside(body, 2.5f, 3.72f, nullptr);
+    EXPECT_EQ(Vec2(unchecked.x, unchecked.z), nearer);
+    const Vec3 townsperson = LandingBeside(body, 0, 2.14f, mesh.get());
+    EXPECT_EQ(Vec2(townsperson.x, townsperson.z), BesideBody({body.x, body.z}, 0));
+}
+
 }  // namespace
 }  // namespace halcyra::test

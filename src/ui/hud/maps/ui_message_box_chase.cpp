@@ -8,7 +8,6 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
-#include "data/util/nodes.h"
 #include "data/util/price_reduction.h"
 #include "data/util/system_text.h"
 #include "engine/navigation/navigation.h"
@@ -55,21 +54,10 @@ Vec3 BesideNpc(int npcIndex, Vec2 npc, float ground) {
     const float width = row ? FromTenths(static_cast<float>(row->attack_volume)) : 0;
     // The height of the bar over its head, in hundredths, is that of the body.
     const float tall = row ? static_cast<float>(row->dmguiheight) * 0.01f : 0;
-    const Vec2 plain = BesideBody(npc, width);
-    const Vec2 nearer = BesideBody(npc, width, tall);
-    // Nearer a tall body's side the ground may end; on this map its mesh is at hand to tell, and he comes no nearer
-    // than it lets him.
+    // Only this map's mesh is at hand.
     const Shared<PlayerData> player = LocalPlayer();
-    if (nearer == plain || !player || player->nMapID() != SelectedMap()) return {nearer.x, ground, nearer.y};
-    constexpr int kTries = 4;
-    constexpr float kOffTheGround = 0.5f;
-    for (int step = 0; step < kTries; ++step) {
-        const Vec2 spot = Lerp(nearer, plain, static_cast<float>(step) / kTries);
-        const Vec3 wanted(spot.x, ground, spot.y);
-        const auto ground = Navigation::Mesh().Sample(wanted, kOffTheGround);
-        if (ground && CommonUtil::Distance2D(*ground, wanted) < kOffTheGround) return wanted;
-    }
-    return {plain.x, ground, plain.y};
+    const bool isHere = player && player->nMapID() == SelectedMap();
+    return LandingBeside({npc.x, ground, npc.y}, width, tall, isHere ? &Navigation::Mesh() : nullptr);
 }
 
 }  // namespace
