@@ -2,6 +2,7 @@
 #include "characters/char_animator.h"
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
 #include "data/util/nodes.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/quests/quest_data.h"
@@ -71,11 +72,12 @@ protected:
     void TapTracker() { Tap("QuestList/QuestItem"); }
 
     // A hero of that level on the spider quest, with the guides of its level and those below played.
-    void EnterOnSpiderQuest(int level) {
-        EnterWorld({.level = level, .hasQuests = true, .prepare = [level](sandbox::Character& hero) {
+    void EnterOnSpiderQuest(int level, int exp = 0) {
+        EnterWorld({.level = level, .hasQuests = true, .prepare = [level, exp](sandbox::Character& hero) {
                         for (const int guide : {1, 2, 10, 13}) sandbox::GiveGuide(hero, guide, sandbox::kGuideRewarded);
                         if (level >= 15) sandbox::GiveGuide(hero, 11, sandbox::kGuideRewarded);
                         sandbox::GiveQuest(hero, kSpiderQuest, 1);
+                        hero.exp = exp;
                     }});
         WaitUntil([] { return CurrentStep(kSpiderQuest) == 1; }, "the spider quest");
     }
@@ -361,6 +363,35 @@ TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
 }
 
+// A new level's show goes before a quest's box, whether the kill that ends the quest brings the level or the reward's
+// experience does: the box comes up once the show has ended, rather than lie over it.
+class QuestLevelUpScenario : public QuestScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuestLevelUpScenario, TheBoxWaitsForTheShowOfANewLevel) {
+    const bool byTheReward = GetParam();
+    const int levelExp = Server().Table<TXGameTable::XML_GameData_Table>().FindLevel(15)->value;
+    EnterOnSpiderQuest(15, byTheReward ? levelExp - 1 : 0);
+    if (!byTheReward) Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16);
+    FinishSpiderQuest();
+    bool showed = false;
+    bool covered = false;
+    WaitUntil(
+        [&] {
+            showed = showed || UILevelupShow::instance;
+            const bool boxShows = Sees("보상 받기");
+            covered = covered || (boxShows && UILevelupShow::instance);
+            return showed && !UILevelupShow::instance && boxShows;
+        },
+        "the show, then the box", 30);
+    EXPECT_FALSE(covered) << "the box over the show";
+    EXPECT_EQ(LocalObject()->status.level, 16);
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuestLevelUpScenario, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByTheReward" : "ByTheKill"; });
+
 // The guides of the guardians, the workshop's level-up and its enchant come with the reward of a main quest: the
 // spiders' quest brings the guardians' one, which keeps the quest until it is over, declined or played.
 TEST_F(QuestScenario, TheRewardOfTheQuestThatNamesAGuideOpensItsTutorial) {
@@ -489,7 +520,8 @@ TEST(QuestRelaunch, AStageClosedAtItsResultIsHandedInAtTheNextSignIn) {
     game.WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || game.Sees("Letterbox"); },
                    "the completion", 30);
     while (game.Sees("Letterbox")) game.Tap("Letterbox");
-    game.WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+    // The reward brings a new level, whose show goes before the box.
+    game.WaitFor("보상 받기", 10);
     EXPECT_TRUE(game.Sees("깨어난 묘지기"));
     game.Tap("보상 받기");
     game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->FindQuest(kHerbQuest)); }, "the next quest",
