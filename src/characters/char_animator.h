@@ -379,7 +379,8 @@ private:
     Routine RunKnockBack(Vec3 attackerPosition, float distance);
     Routine RunStun(float seconds);
     Routine RunAbnormal(std::string state, float seconds);
-    Routine Glide(Vec3 end, float seconds);
+    // With `meeting`, the glide ends where it would come within `gap` of that body as it stands now.
+    Routine Glide(Vec3 end, float seconds, Shared<ObjectData> meeting = nullptr, float gap = 0);
     Routine RunPullCharacter(Vec3 goal);
     void EndPull();
     void ReportPosition() const;

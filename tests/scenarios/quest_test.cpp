@@ -9,7 +9,6 @@
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "modes/quests/world_tasks.h"
-#include "net/network_send.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
@@ -323,17 +322,33 @@ TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
 }
 
-// Back on the run's page the player enters again at once, and the quest's box comes up inside the new run: taken there,
-// it still hands the next quest over through the server, which then counts it, completes it and rewards it.
-TEST_F(QuestScenario, AQuestsBoxTakenInsideARunHandsTheNextQuestOverThroughTheServer) {
+// Back on the run's page the player enters again at once. The quest's reward is not asked for on the way in, for the
+// server would pay it and its box would come up over the new run's fight: both wait until the player is back from that
+// run and has closed its page, and the box taken then hands the next quest over through the server.
+TEST_F(QuestScenario, AQuestsBoxWaitsThroughARunEnteredAgainAtOnce) {
     ClearTheTrialRun();
     Tap("OK_Btn");
     WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
     WaitUntilInWorld(*this);
     WaitFor("Btn_Enter", 5);
     Tap("Btn_Enter");
-    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance) && Network_Send::instance->singleMode(); },
-              "the quest's box inside the run", 30);
+    bool isBoxInRun = false;
+    WaitUntil(
+        [&] {
+            isBoxInRun |= static_cast<bool>(UIQuestReward::instance);
+            return DungeonBase::instance && Sees("OK_Btn");
+        },
+        "the second run's result", 300);
+    EXPECT_FALSE(isBoxInRun) << "no quest's box from the entry to the result";
+    EXPECT_FALSE(QuestOf(kTrialQuest)->isSendReward) << "nor its reward asked for";
+
+    Tap("OK_Btn");
+    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+    WaitUntilInWorld(*this);
+    WaitUntil([] { return !UIGameMenu::instance->uilist.empty(); }, "the run's page again", 5);
+    EXPECT_FALSE(UIQuestReward::instance) << "the box waits for the page";
+    UIGameMenu::instance->Close_Window();
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
     WaitFor("보상 받기");
     Tap("보상 받기");
     WaitUntil([] { return static_cast<bool>(QuestOf(kNextQuest)); }, "the next quest", 10);

@@ -141,6 +141,25 @@ TEST_F(WorldSyncTest, NpcsGlideAtTheSpeedOfTheirGait) {
     EXPECT_NEAR(npc.gameObject->Yaw(), 180, 0.01f);
 }
 
+// Where no path leads to the spot, the one to the nearest ground would leave the npc short of where the server has it.
+TEST_F(WorldSyncTest, AnNpcGlidesToTheSpotTheServerSentOnTheGroundOrOffIt) {
+    LayGround();
+    ObjectData& npc = CreateNpc();
+    const struct {
+        const char* where;
+        Vec3 spot;
+    } spots[] = {
+        {"on the ground", {-10, 0, 10}},
+        {"beyond its edge", {-16.5f, 0.5f, 10}},
+        {"on ground that no path reaches", kIsland + Vec3(1, 0, 0)},
+    };
+    for (const auto& [where, spot] : spots) {
+        MoveNpc(MF_RUN, spot);
+        RunFor(30);
+        EXPECT_LT(Distance(npc.Position(), spot), 0.05f) << where;
+    }
+}
+
 TEST_F(WorldSyncTest, DeathWaitsForItsKillerAndHpForItsHit) {
     const ObjectData& npc = CreateNpc();
     Update(9, A_CUR_HP, 25);

@@ -5,11 +5,14 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "world/object_data.h"
+#include "world/terrain.h"
 
 namespace halcyra {
 namespace {
 
 constexpr float kDegreesPerSecond = 360;
+// Nearer than this to the server's position, the end of a path stands for it.
+constexpr float kEndSlack = 0.05f;
 
 }  // namespace
 
@@ -21,9 +24,12 @@ void NetworkObjectNPC::NextMovePos(Vec3 position, float angle, float speed) {
     if (!GetNode().Active()) return;
 
     NavPath path = Navigation::Mesh().FindPath(GetNode().Position(), position);
-    if (!path.Found()) {
-        LogDebug("Path Fail");
-        path.corners = {GetNode().Position(), position};
+    // A position off the walkable ground (inside a prop, say) has a path only to the ground nearest to it, which may
+    // lie round the far side of the prop. The object must stand where the server holds it, so it goes there straight,
+    // as when there is no path at all.
+    if (!path.Found() || Length(Flat(position - path.corners.back())) > kEndSlack) {
+        if (path.status != NavPath::Status::Complete) LogDebug("Path Fail");
+        path.corners = {GetNode().Position(), GroundAt(position).value_or(position)};
     }
     glide_.Stop();
     glide_ = StartRoutine(Glide(std::move(path), speed));
