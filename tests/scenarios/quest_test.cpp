@@ -400,6 +400,15 @@ TEST_P(QuestLevelUpScenario, TheBoxWaitsForTheShowOfANewLevel) {
         "the show, then the box", 30);
     EXPECT_FALSE(covered) << "the box over the show";
     EXPECT_EQ(LocalObject()->status.level, 16);
+    // The spiders pay gold and five potions: the potions' icon is in the box as it comes back.
+    std::vector<Node*> shown;
+    std::ranges::copy_if(UIQuestReward::instance->ItemIconGrid->GetNode().Children(), std::back_inserter(shown),
+                         &Node::Active);
+    ASSERT_EQ(shown.size(), 1u) << "the reward's item icons";
+    const Ref<UIItemIcon> potion = shown.front()->Get<UIItemIcon>();
+    ASSERT_TRUE(potion && potion->nameLabel);
+    EXPECT_EQ(potion->nameLabel->Text(), "소형 체력 물약");
+    EXPECT_EQ(potion->CountLabel->Text(), "5");
     Tap("보상 받기");
     WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
 }

@@ -130,7 +130,11 @@ void QuestManager::OpenRewardBox(const Shared<QuestData>& quest) {
 
 Routine QuestManager::ShowRewardBoxAfterLevelUp() {
     co_await While(UILevelupShow::IsOnOrDue);
-    if (UIQuestReward::instance && !UITutorialBase::instance) UIQuestReward::instance->SetActive(true);
+    const Ref<UIQuestReward> box = UIQuestReward::instance;
+    if (!box || UITutorialBase::instance) co_return;
+    box->SetActive(true);
+    // Hiding the box let go of its item icons: setting its quest again fills it as it was.
+    box->SetQuest(box->quest());
 }
 
 void QuestManager::OpenConnectRewardOnce() {
