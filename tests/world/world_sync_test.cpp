@@ -144,6 +144,13 @@ TEST_F(WorldSyncTest, NpcsGlideAtTheSpeedOfTheirGait) {
 // Where no path leads to the spot, the one to the nearest ground would leave the npc short of where the server has it.
 TEST_F(WorldSyncTest, AnNpcGlidesToTheSpotTheServerSentOnTheGroundOrOffIt) {
     LayGround();
+    // A raised floor beyond the ground's edge, over a spot where the server holds the npc beneath it.
+    const Ref<Node> deck = Node::Create("Deck");
+    deck->SetActive(false);
+    deck->SetLayer(Layer("BackGround"));
+    deck->Add<MeshCollider>()->SetTriangles(
+        {{-18, 3, 12}, {-18, 3, 15}, {-15.5f, 3, 15}, {-18, 3, 12}, {-15.5f, 3, 15}, {-15.5f, 3, 12}});
+    deck->SetActive(true);
     ObjectData& npc = CreateNpc();
     const struct {
         const char* where;
@@ -151,6 +158,7 @@ TEST_F(WorldSyncTest, AnNpcGlidesToTheSpotTheServerSentOnTheGroundOrOffIt) {
     } spots[] = {
         {"on the ground", {-10, 0, 10}},
         {"beyond its edge", {-16.5f, 0.5f, 10}},
+        {"beyond its edge under a raised floor", {-16.5f, 0.5f, 13.5f}},
         {"on ground that no path reaches", kIsland + Vec3(1, 0, 0)},
     };
     for (const auto& [where, spot] : spots) {

@@ -5,7 +5,6 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "world/object_data.h"
-#include "world/terrain.h"
 
 namespace halcyra {
 namespace {
@@ -29,7 +28,7 @@ void NetworkObjectNPC::NextMovePos(Vec3 position, float angle, float speed) {
     // as when there is no path at all.
     if (!path.Found() || Length(Flat(position - path.corners.back())) > kEndSlack) {
         if (path.status != NavPath::Status::Complete) LogDebug("Path Fail");
-        path.corners = {GetNode().Position(), GroundAt(position).value_or(position)};
+        path.corners = {GetNode().Position(), position};
     }
     glide_.Stop();
     glide_ = StartRoutine(Glide(std::move(path), speed));
