@@ -171,6 +171,7 @@ public:
     void KnockDown(float milliseconds);
     void RunRush(float rushTime);
     void EndRush() { StopRoutine(kRunningRush); }
+    bool IsRushing() const { return RoutineRunning(kRunningRush); }
     void RunBackStep(float rushTime, float dist);
     void EndBackStep() { StopRoutine(kRunningBackStep); }
     // The skill table's `special_type`; 1 pulls the character to the attacker.

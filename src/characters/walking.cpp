@@ -63,6 +63,9 @@ Vec2 BesideBody(Vec2 body, float width, float height) {
 Vec3 LandingBeside(Vec3 body, float width, float height, const NavMesh* mesh) {
     constexpr int kTries = 4;
     constexpr float kOffTheGround = 0.5f;
+    // The ground beside the body may lie well above or below the hero's height on a hill, so the search reaches this
+    // far and only its flat distance counts.
+    constexpr float kReach = 4;
     const Vec2 middle(body.x, body.z);
     const Vec2 plain = BesideBody(middle, width);
     const Vec2 nearer = BesideBody(middle, width, height);
@@ -70,7 +73,7 @@ Vec3 LandingBeside(Vec3 body, float width, float height, const NavMesh* mesh) {
     for (int step = 0; step < kTries; ++step) {
         const Vec2 spot = Lerp(nearer, plain, static_cast<float>(step) / kTries);
         const Vec3 wanted(spot.x, body.y, spot.y);
-        const auto ground = mesh->Sample(wanted, kOffTheGround);
+        const auto ground = mesh->Sample(wanted, kReach);
         if (ground && CommonUtil::Distance2D(*ground, wanted) < kOffTheGround) return wanted;
     }
     return {plain.x, body.y, plain.y};

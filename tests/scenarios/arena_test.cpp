@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "data/util/battle_points.h"
 #include "engine/render/camera.h"
@@ -203,10 +204,13 @@ TEST_F(ArenaScenario, ThrustsAtEachOtherLeaveTheTwoBodiesApart) {
     WaitUntil([&] { return Distance(copy->Position(), LocalObject()->Position()) < 3; }, "the two meeting", 30);
 
     float nearest = std::numeric_limits<float>::max();
+    int rushFrames = 0;
     for (int frame = 0; frame < 15 * 60; ++frame) {
         Step();
         nearest = std::min(nearest, Length(Flat(copy->Position() - LocalObject()->Position())));
+        rushFrames += copy->animator->IsRushing() || LocalObject()->animator->IsRushing();
     }
+    EXPECT_GT(rushFrames, 0);
     EXPECT_GT(nearest, kTouching - kTolerance);
 }
 

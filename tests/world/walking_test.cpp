@@ -131,13 +131,16 @@ TEST_F(LandingTest, ALandingNearerATallBodyStaysOnTheGround) {
     auto mesh =
         std::make_shared<NavMesh>(BakeNavMesh({{Floor({-15, -15}, {15, edge})}, {Floor({-3, edge}, {1, 15})}}), "yard");
 
-    const Vec3 landing = LandingBeside(body, 2.5f, 3.72f, mesh.get());
-    const auto ground = mesh->Sample(landing, 0.5f);
-    ASSERT_TRUE(ground);
-    EXPECT_LT(Distance(Flat(*ground), Flat(landing)), 0.5f);
-    EXPECT_GT(landing.z, plain.y + 0.5f);
-    EXPECT_LT(landing.z, edge);
-    EXPECT_NEAR(landing.x, plain.x, 1e-4f);
+    // The hero stands on the floor, or a unit below it as on a hill beside the body.
+    for (const float below : {0.0f, 1.1f}) {
+        const Vec3 landing = LandingBeside(body - Vec3(0, below, 0), 2.5f, 3.72f, mesh.get());
+        const auto ground = mesh->Sample({landing.x, 0, landing.z}, 0.5f);
+        ASSERT_TRUE(ground) << below;
+        EXPECT_LT(Distance(Flat(*ground), Flat(landing)), 0.5f) << below;
+        EXPECT_GT(landing.z, plain.y + 0.5f) << below;
+        EXPECT_LT(landing.z, edge) << below;
+        EXPECT_NEAR(landing.x, plain.x, 1e-4f) << below;
+    }
 
     const Vec3 unchecked = LandingBeside(body, 2.5f, 3.72f, nullptr);
     EXPECT_EQ(Vec2(unchecked.x, unchecked.z), nearer);

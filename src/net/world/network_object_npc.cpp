@@ -5,7 +5,6 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "world/object_data.h"
-#include "world/terrain.h"
 
 namespace halcyra {
 namespace {
@@ -13,6 +12,9 @@ namespace {
 constexpr float kDegreesPerSecond = 360;
 // Nearer than this to the server's position, the end of a path stands for it.
 constexpr float kEndSlack = 0.05f;
+// Nearer than this, as for a spot just inside a wall or a pillar, the path is kept and a last straight leg goes on to
+// the server's position.
+constexpr float kLastLeg = 1;
 
 }  // namespace
 
@@ -26,10 +28,13 @@ void NetworkObjectNPC::NextMovePos(Vec3 position, float angle, float speed) {
     NavPath path = Navigation::Mesh().FindPath(GetNode().Position(), position);
     // A position off the walkable ground (inside a prop, say) has a path only to the ground nearest to it, which may
     // lie round the far side of the prop. The object must stand where the server holds it, so it goes there straight,
-    // as when there is no path at all.
-    if (!path.Found() || Length(Flat(position - path.corners.back())) > kEndSlack) {
-        if (path.status != NavPath::Status::Complete) LogDebug("Path Fail");
-        path.corners = {GetNode().Position(), GroundAt(position).value_or(position)};
+    // as when there is no path at all, unless the path ends just short of it.
+    const float gap = path.Found() ? Length(Flat(position - path.corners.back())) : kLastLeg;
+    if (gap > kEndSlack && path.status != NavPath::Status::Complete) LogDebug("Path Fail");
+    if (gap >= kLastLeg) {
+        path.corners = {GetNode().Position(), position};
+    } else if (gap > kEndSlack) {
+        path.corners.push_back(position);
     }
     glide_.Stop();
     glide_ = StartRoutine(Glide(std::move(path), speed));
