@@ -137,6 +137,35 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     EXPECT_TRUE(Sees("Lv.2"));
 }
 
+// A level gained while a map loads keeps its show due behind the loading page and the fades, where nobody would see
+// it, and plays it once the new map is on screen.
+TEST_F(HudScenario, ALevelGainedDuringAMapChangeIsShownOnceTheWorldIsBack) {
+    EnterMeadow(1, 95);
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), sandbox::Teleports::kTown);
+    WaitUntil([] { return !HalcyraManager::instance->IsInWorld(); }, "the loading page", 3);
+    Server().Get<sandbox::Attributes>().GiveExp(ServerPlayer(), 20);
+
+    bool wasDueInTheDark = false;
+    bool playedInTheDark = false;
+    WaitUntil(
+        [&] {
+            if (HalcyraManager::instance->IsInWorld()) return true;
+            wasDueInTheDark = wasDueInTheDark || (MyCharacter::Level() == 2 && UILevelupShow::IsOnOrDue());
+            playedInTheDark = playedInTheDark || UILevelupShow::instance;
+            return false;
+        },
+        "the town", 20);
+    EXPECT_TRUE(wasDueInTheDark);
+    EXPECT_FALSE(playedInTheDark);
+    EXPECT_EQ(LocalPlayer()->nMapID(), sandbox::Teleports::kTown);
+    EXPECT_TRUE(UILevelupShow::IsOnOrDue());
+
+    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 1);
+    WaitFor("물리 공격력 : ", 2);
+    WaitUntil([] { return !UILevelupShow::IsOnOrDue(); }, "the end of the show", 4);
+    EXPECT_FALSE(Sees("Black_BG"));
+}
+
 // The numbers over a head start clear of the name and gauges of the bar there, which grow with the bar, on the player
 // and on a monster being fought, even as they pop up larger than they stay, and stay clear as they rise.
 TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {

@@ -1,4 +1,5 @@
 // What the HUD shows of the player's gains: looted items, one after the other, and new levels.
+#include "app/halcyra_manager.h"
 #include "engine/scene/game_time.h"
 #include "ui/hud/ui_drop_item.h"
 #include "ui/hud/ui_game.h"
@@ -12,6 +13,13 @@ constexpr size_t kDropRows = 20;
 constexpr float kSecondsBetweenDrops = 0.25f;
 constexpr float kLevelUpDelay = 1.4f;
 constexpr std::string_view kOpenLevelUpShow = "startLevleupUI";
+// How often a due show looks again whether the world is on screen.
+constexpr float kSecondsBetweenWorldChecks = 0.1f;
+
+// Neither a map's load nor its fades nor its cut scenes cover the world.
+bool IsWorldShown() {
+    return !HalcyraManager::instance || HalcyraManager::instance->IsInWorld();
+}
 
 }  // namespace
 
@@ -45,7 +53,12 @@ bool UIGame::LevelUpShowIsDue() const {
     return CallPending(kOpenLevelUpShow);
 }
 
+// A show that falls due while the world is covered waits, and stays due, so that what waits for it waits on.
 void UIGame::startLevleupUI() {
+    if (!IsWorldShown()) {
+        CallAfter(kSecondsBetweenWorldChecks, std::string(kOpenLevelUpShow));
+        return;
+    }
     if (UIGameMenu::instance) UIGameMenu::instance->OpenLevelupShow();
 }
 
