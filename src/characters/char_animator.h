@@ -171,6 +171,7 @@ public:
     void KnockDown(float milliseconds);
     void RunRush(float rushTime);
     void EndRush() { StopRoutine(kRunningRush); }
+    bool IsRushing() const { return RoutineRunning(kRunningRush); }
     void RunBackStep(float rushTime, float dist);
     void EndBackStep() { StopRoutine(kRunningBackStep); }
     // The skill table's `special_type`; 1 pulls the character to the attacker.
@@ -379,7 +380,8 @@ private:
     Routine RunKnockBack(Vec3 attackerPosition, float distance);
     Routine RunStun(float seconds);
     Routine RunAbnormal(std::string state, float seconds);
-    Routine Glide(Vec3 end, float seconds);
+    // With `meeting`, the glide ends where it would come within `gap` of that body as it stands now.
+    Routine Glide(Vec3 end, float seconds, Shared<ObjectData> meeting = nullptr, float gap = 0);
     Routine RunPullCharacter(Vec3 goal);
     void EndPull();
     void ReportPosition() const;

@@ -5,8 +5,10 @@
 
 #include "data/util/nodes.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "presentation/camera/camera_controller.h"
+#include "world/object_manager.h"
 
 namespace halcyra {
 
@@ -24,9 +26,57 @@ Vec2 BesideDirection(float width, bool onTheLeft) {
     return (onTheLeft ? -right : right) * std::cos(turn) - forward * std::sin(turn);
 }
 
-Vec2 BesideBody(Vec2 body, float width) {
+Vec2 BesideBody(Vec2 body, float width, float height) {
     constexpr float kStep = 1.8f;
-    return body + BesideDirection(width) * (kStep + 2 * width);
+    const Vec2 spot = body + BesideDirection(width) * (kStep + 2 * width);
+    const Ref<CameraController>& controller = CameraController::instance;
+    const Ref<Camera> camera = controller ? controller->gameCamera() : nullptr;
+    const Ref<Node> own = ObjectManager::instance ? ObjectManager::instance->playerGameObject() : nullptr;
+    if (height <= 0 || !camera || camera->flatHeight > 0 || !own) return spot;
+
+    // The HUD's top row (the portrait, the target's panel, the buttons and the events under them) takes the top fifth
+    // of the screen: the body's top is to show below it, with some room, for the ground where he lands may lie a
+    // little lower than where he stands now, or than the body's.
+    constexpr float kTopRowShare = 0.2f;
+    constexpr float kRoom = 0.03f;
+    const float below = (1 - 2 * (kTopRowShare + kRoom)) * std::tan(glm::radians(camera->fieldOfView) / 2);
+    // The camera follows him there as it follows him here.
+    const Node& view = camera->GetNode();
+    const Vec3 feet = own->Position();
+    const Vec3 top = Vec3(body.x, feet.y, body.y) + kUp * height;
+    const Vec3 seen = top - (Vec3(spot.x, feet.y, spot.y) + view.Position() - feet);
+    const float over = glm::dot(seen, view.Up()) - below * glm::dot(seen, view.Forward());
+    if (over <= 0) return spot;
+    // Every step of his towards the far side of the body, as the camera looks, takes the view along and lowers the
+    // body's top on the screen; a view that looks down no steeper than that line is not helped by it. He comes at
+    // most level with the body, so that he still stands beside it and not behind it.
+    Vec2 ahead(view.Forward().x, view.Forward().z);
+    if (glm::length(ahead) == 0) return spot;
+    ahead = glm::normalize(ahead);
+    const Vec3 step(ahead.x, 0, ahead.y);
+    const float lowering = glm::dot(step, view.Up()) - below * glm::dot(step, view.Forward());
+    if (lowering <= 0) return spot;
+    const float inFront = std::max(glm::dot(body - spot, ahead), 0.0f);
+    return spot + ahead * std::min(over / lowering, inFront);
+}
+
+Vec3 LandingBeside(Vec3 body, float width, float height, const NavMesh* mesh) {
+    constexpr int kTries = 4;
+    constexpr float kOffTheGround = 0.5f;
+    // The ground beside the body may lie well above or below the hero's height on a hill, so the search reaches this
+    // far and only its flat distance counts.
+    constexpr float kReach = 4;
+    const Vec2 middle(body.x, body.z);
+    const Vec2 plain = BesideBody(middle, width);
+    const Vec2 nearer = BesideBody(middle, width, height);
+    if (nearer == plain || !mesh) return {nearer.x, body.y, nearer.y};
+    for (int step = 0; step < kTries; ++step) {
+        const Vec2 spot = Lerp(nearer, plain, static_cast<float>(step) / kTries);
+        const Vec3 wanted(spot.x, body.y, spot.y);
+        const auto ground = mesh->Sample(wanted, kReach);
+        if (ground && CommonUtil::Distance2D(*ground, wanted) < kOffTheGround) return wanted;
+    }
+    return {plain.x, body.y, plain.y};
 }
 
 NavPath ComingInFromTheSide(NavPath plain, Vec3 body, float width, float arrivalDistance, NavAreas area) {

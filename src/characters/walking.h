@@ -19,8 +19,14 @@ constexpr float FromMilliseconds(float milliseconds) {
 // Where someone who is brought up to a body stands, on the ground plane (x, z): a step to its right as the camera
 // sees them, so that neither hides the other. A wider body (its row's width in units) takes him further off and turns
 // him nearer the camera, so that the body stands behind him towards the picture's middle rather than out at its side,
-// under the panels there.
-Vec2 BesideBody(Vec2 body, float width);
+// under the panels there. Seen from the camera that follows him, which looks down, the further in front of a body he
+// stands the higher its top shows: for a tall body (its height in units), whose top would show under the HUD's top
+// row, he stands less far in front of it, as far to its side as before.
+Vec2 BesideBody(Vec2 body, float width, float height = 0);
+// Where the instant move puts someone beside a body at `body` (at his own ground height): where BesideBody puts him
+// for the body's height. Where that is off `mesh`, he stands at the first point on it on the way back to where
+// BesideBody puts him without the height, or else there. `mesh` is that of the body's map, null when it is not at hand.
+Vec3 LandingBeside(Vec3 body, float width, float height, const NavMesh* mesh);
 // The way from a body out to where BesideBody puts someone, on the ground plane, of length one; `onTheLeft` mirrors it
 // as the camera sees them.
 Vec2 BesideDirection(float width, bool onTheLeft = false);

@@ -35,7 +35,7 @@ protected:
         // The guard stands at (-5, 0, 5), the boss at (0, 0, -12); area 2 is a rectangle whose middle is (5, 0, -5).
         UseTable<TXGameTable::XML_Respawn_Table>(R"(<respawn map="1">
             <resp npc="7" resp_type="respt_circle" circle_pos_x="-50" circle_pos_y="50"/>
-            <resp npc="10" resp_type="respt_circle" circle_pos_x="0" circle_pos_y="-120"/>
+            <resp npc="10" area_num="3" resp_type="respt_circle" circle_pos_x="0" circle_pos_y="-120"/>
             <resp npc="9" area_num="2" isarea="1" resp_type="respt_rectangle" left="20" right="80" top="-80" bottom="-20"/>
           </respawn>)");
     }
@@ -63,10 +63,15 @@ TEST_F(AutoMoveTest, WalksToAnNpcOrAnAreaOnThisMapAndArrivesWithinTwoUnits) {
     EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {5, 0, -5}), 2, 0.1f);
     EXPECT_TRUE(controller->IsArriveAtTarget);
 
-    // A wide body is walked up to, not into: twice its row's width further short of its spot.
-    ASSERT_TRUE(controller->MoveNPC(kBoss, -1, 0));
-    EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {0, 0, -12}), 5, 0.1f);
-    EXPECT_TRUE(controller->IsArriveAtTarget);
+    // A wide body is walked up to, not into: twice its row's width further short of its spot, whether the walk names
+    // him alone or his own spawn row, as a quest's step does.
+    for (const int area : {0, 3}) {
+        SCOPED_TRACE(area);
+        me->gameObject->SetPosition(kZero);
+        ASSERT_TRUE(controller->MoveNPC(kBoss, -1, area));
+        EXPECT_NEAR(CommonUtil::Distance2D(WalkToEnd(), {0, 0, -12}), 5, 0.1f);
+        EXPECT_TRUE(controller->IsArriveAtTarget);
+    }
 
     // One whom the spawn table places nowhere stands at (0, 0, 0): that walk ends at once, where it began.
     UseTable<TXGameTable::XML_Respawn_Table>(R"(<respawn map="1"/>)");

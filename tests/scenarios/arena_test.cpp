@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "data/util/battle_points.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "modes/dungeons/dungeon_battle_solo.h"
 #include "support/game_test.h"
+#include "ui/screens/dungeons/dungeon_battle_solo_player.h"
 #include "ui/screens/dungeons/ui_battle_rank.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
@@ -28,9 +30,18 @@ protected:
         Step(2);
     }
 
-    // The first offered opponent, from its row's battle button; returns once the duel is being fought.
-    Ref<DungeonBattleSolo> Duel() {
-        Tap("Btn_Battle");
+    // The opponent of that name, or else the topmost row's, from its row's battle button; returns once the duel is
+    // being fought.
+    Ref<DungeonBattleSolo> Duel(std::string_view opponent = {}) {
+        if (opponent.empty()) {
+            Tap("Btn_Battle");
+        } else {
+            const auto rows = UIBattleSolo::instance->GetNode().GetAllInTree<DungeonBattleSolo_Player>();
+            const auto row =
+                std::ranges::find_if(rows, [&](const auto& each) { return each->nameLabel->Text() == opponent; });
+            if (row == rows.end()) throw Error(fmt::format("no row of {}", opponent));
+            Tap(Ref<Node>(&(*row)->enterBtn->GetNode()));
+        }
         WaitUntil(
             [] {
                 return DungeonBattleSolo::instance && !DungeonBase::instance->isGameEnd &&
@@ -174,6 +185,33 @@ TEST_F(ArenaScenario, TheOpponentShowsBesideTheHeroOnceTheyMeet) {
     const Vec3 opponent = chestOf(*copy);
     EXPECT_GT(std::abs(opponent.x - hero.x), camera->PixelSize().x * 0.05f)
         << "the opponent at " << opponent.x << ", the hero at " << hero.x;
+}
+
+// Two lancers thrust at each other, now one first, now both at once: the thrusts end where the bodies meet, and the
+// copy, which stands in the hole that it cuts in the ground, is not thrown out of it against the hero as its own thrust
+// begins.
+TEST_F(ArenaScenario, ThrustsAtEachOtherLeaveTheTwoBodiesApart) {
+    // Both bodies are a quarter of a unit thick.
+    constexpr float kTouching = 0.5f;
+    constexpr float kTolerance = 0.05f;
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    OpenArena();
+    const Ref<DungeonBattleSolo> duel = Duel("질풍창세린");
+    WaitUntil([&] { return duel && duel->enemyPlayer() && duel->enemyPlayer()->objectData->gameObject; }, "the fight",
+              30);
+    const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+    copy->status.base.max_hp = copy->status.cur_hp = 10'000'000;
+    WaitUntil([&] { return Distance(copy->Position(), LocalObject()->Position()) < 3; }, "the two meeting", 30);
+
+    float nearest = std::numeric_limits<float>::max();
+    int rushFrames = 0;
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+        Step();
+        nearest = std::min(nearest, Length(Flat(copy->Position() - LocalObject()->Position())));
+        rushFrames += copy->animator->IsRushing() || LocalObject()->animator->IsRushing();
+    }
+    EXPECT_GT(rushFrames, 0);
+    EXPECT_GT(nearest, kTouching - kTolerance);
 }
 
 }  // namespace

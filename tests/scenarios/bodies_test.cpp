@@ -14,8 +14,9 @@
 namespace halcyra::test {
 namespace {
 
-// The dragons of the canyon and the highlands, the lizard, the turtle, the scorpion queen and the fire dragon.
-constexpr int kWorldBosses[] = {116, 125, 117, 118, 119, 120};
+// The world bosses: the dragons of the canyon and the highlands, the lizard, the turtle, the scorpion queen and the
+// fire dragon; and the dungeons' mimic king, ogre drillmaster and armoury warden.
+constexpr int kBosses[] = {116, 125, 117, 118, 119, 120, 242, 245, 256};
 constexpr int kBossRank = 2;
 // About the hero's own width and height.
 constexpr float kHeroRadius = 0.5f;
@@ -65,13 +66,13 @@ TEST_F(BodiesScenario, EveryBossBodyTakesInWhatItDrawsBeforeItsFace) {
     }
 }
 
-TEST_F(BodiesScenario, AutoBattleAgainstAWorldBossKeepsTheHeroOutsideItsBody) {
+TEST_F(BodiesScenario, AutoBattleAgainstALargeBossKeepsTheHeroOutsideItsBody) {
     StandInMeadow({.level = 50});
     Server().Get<sandbox::Monsters>().areFrozen = false;
     for (sandbox::Npc* npc : Server().world.Npcs()) Server().world.Remove(*npc);
     Tap("Btn_Auto");
     auto& attributes = Server().Get<sandbox::Attributes>();
-    for (const int bossIndex : kWorldBosses) {
+    for (const int bossIndex : kBosses) {
         SCOPED_TRACE(bossIndex);
         const Shared<ObjectData> boss = SpawnAhead(bossIndex, 9);
         sandbox::Actor& onServer = *Server().world.Find(boss->nOID);

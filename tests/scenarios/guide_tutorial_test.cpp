@@ -30,10 +30,11 @@ protected:
         WaitFor("확인");
     }
 
-    // The new level's show comes a moment later, behind the question; the player answers the question after it.
+    // The new level's show plays first; the guide's question follows once it has ended.
     void AwaitTutorialAfterLevelUp() {
-        AwaitTutorial();
         WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
+        WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 10);
+        AwaitTutorial();
     }
 
     // A tap on the shade, where no control of the tutorial lies.
@@ -62,6 +63,25 @@ protected:
         WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
     }
 };
+
+// The mission of a new level is taken up as the level's show begins, but its question waits for the show to end rather
+// than lie over it, its shade on the show's.
+TEST_F(GuideTutorialScenario, TheGuideOfANewLevelWaitsForTheLevelsShow) {
+    EnterWorld({.level = 9});
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
+    WaitUntil([&] { return GuideState(10) == sandbox::kGuideUnderWay; }, "the mission", 10);
+    bool showed = false;
+    bool covered = false;
+    WaitUntil(
+        [&] {
+            showed = showed || UILevelupShow::instance;
+            covered = covered || (UITutorialBase::instance && UILevelupShow::instance);
+            return showed && !UILevelupShow::instance && UITutorialBase::instance;
+        },
+        "the show, then the guide", 10);
+    EXPECT_FALSE(covered) << "the guide over the show";
+    WaitFor("확인");
+}
 
 // The level of the mission: the server's level-up brings the client to ask for it, and its tutorial opens.
 TEST_F(GuideTutorialScenario, TheTrainingGuideOpensAtItsLevelAndLeadsToTheGoldDungeon) {

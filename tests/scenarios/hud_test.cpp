@@ -7,6 +7,7 @@
 #include "data/tables/class_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/npc_table.h"
 #include "data/util/item_kinds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -433,7 +434,8 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
     expectBesideGatekeeper();
 
     // A boss's wide body puts the player further aside, or he would land inside it, and he faces it. He lands on the
-    // right of it as the camera sees them, so that the skill buttons do not cover it; so too from its left on its map.
+    // right of it as the camera sees them, so that the skill buttons do not cover it, and near enough that its top
+    // shows below the HUD's top row; so too from its left on its map.
     Server().Get<sandbox::Monsters>().areFrozen = true;
     const auto moveToChimera = [&] {
         Tap("Btn_WorldMap");
@@ -446,7 +448,7 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
         Step(3);
         const sandbox::Npc& chimera = *Server().world.Nearest(ServerPlayer(), kChimera);
         const float apart = Distance(Flat(LocalObject()->Position()), Flat(chimera.position));
-        EXPECT_GT(apart, 4.5f);
+        EXPECT_GT(apart, 3);
         EXPECT_LT(apart, 5.5f);
         const Vec3 toBody = chimera.position - ServerPlayer().position;
         EXPECT_NEAR(std::remainder(ServerPlayer().facing - glm::degrees(std::atan2(toBody.x, toBody.z)), 360.0f), 0, 1);
@@ -454,6 +456,9 @@ TEST_F(HudScenario, TheWorldMapBrowsesAreasAndSendsThePlayerToTownsfolk) {
         const float across =
             camera->WorldToScreen(LocalObject()->Position()).x - camera->WorldToScreen(chimera.position).x;
         EXPECT_GT(across, 40);
+        const float tall = GetTable<XML_Npc_Table>()->Find(kChimera)->dmguiheight * 0.01f;
+        const float top = camera->WorldToScreen(chimera.position + kUp * tall).y;
+        EXPECT_LT(top, 0.8f * static_cast<float>(camera->PixelSize().y)) << "below the top row";
         return chimera.position;
     };
     const Vec3 chimera = moveToChimera();

@@ -2,13 +2,13 @@
 #include "characters/char_animator.h"
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
 #include "data/util/nodes.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "modes/quests/quest_task_base.h"
 #include "modes/quests/world_tasks.h"
-#include "net/network_send.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/inventory.h"
@@ -71,11 +71,12 @@ protected:
     void TapTracker() { Tap("QuestList/QuestItem"); }
 
     // A hero of that level on the spider quest, with the guides of its level and those below played.
-    void EnterOnSpiderQuest(int level) {
-        EnterWorld({.level = level, .hasQuests = true, .prepare = [level](sandbox::Character& hero) {
+    void EnterOnSpiderQuest(int level, int exp = 0) {
+        EnterWorld({.level = level, .hasQuests = true, .prepare = [level, exp](sandbox::Character& hero) {
                         for (const int guide : {1, 2, 10, 13}) sandbox::GiveGuide(hero, guide, sandbox::kGuideRewarded);
                         if (level >= 15) sandbox::GiveGuide(hero, 11, sandbox::kGuideRewarded);
                         sandbox::GiveQuest(hero, kSpiderQuest, 1);
+                        hero.exp = exp;
                     }});
         WaitUntil([] { return CurrentStep(kSpiderQuest) == 1; }, "the spider quest");
     }
@@ -101,6 +102,13 @@ protected:
         Tap("Btn_Enter");
         WaitUntil([] { return static_cast<bool>(DungeonBase::instance); }, "the run", 20);
         WaitFor("OK_Btn", 300);
+    }
+
+    // Takes the run's result and waits until the player stands in the world again.
+    void LeaveTheRun() {
+        Tap("OK_Btn");
+        WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+        WaitUntilInWorld(*this);
     }
 
     void FinishSpiderQuest() {
@@ -312,26 +320,36 @@ TEST_F(QuestScenario, ARowThatCannotLeadAnywhereYetSaysWhy) {
 TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
     ClearTheTrialRun();
     EXPECT_TRUE(QuestOf(kTrialQuest)->isComplete);
-    Tap("OK_Btn");
-    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
-    WaitUntilInWorld(*this);
+    LeaveTheRun();
     WaitUntil([] { return !UIGameMenu::instance->uilist.empty(); }, "the run's page again", 5);
     EXPECT_FALSE(UIQuestReward::instance) << "the reward waits for the page";
     UIGameMenu::instance->Close_Window();
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
 }
 
-// Back on the run's page the player enters again at once, and the quest's box comes up inside the new run: taken there,
-// it still hands the next quest over through the server, which then counts it, completes it and rewards it.
-TEST_F(QuestScenario, AQuestsBoxTakenInsideARunHandsTheNextQuestOverThroughTheServer) {
+// Back on the run's page the player enters again at once. The quest's reward is not asked for on the way in, for the
+// server would pay it and its box would come up over the new run's fight: both wait until the player is back from that
+// run and has closed its page, and the box taken then hands the next quest over through the server.
+TEST_F(QuestScenario, AQuestsBoxWaitsThroughARunEnteredAgainAtOnce) {
     ClearTheTrialRun();
-    Tap("OK_Btn");
-    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
-    WaitUntilInWorld(*this);
+    LeaveTheRun();
     WaitFor("Btn_Enter", 5);
     Tap("Btn_Enter");
-    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance) && Network_Send::instance->singleMode(); },
-              "the quest's box inside the run", 30);
+    bool isBoxInRun = false;
+    WaitUntil(
+        [&] {
+            isBoxInRun |= static_cast<bool>(UIQuestReward::instance);
+            return DungeonBase::instance && Sees("OK_Btn");
+        },
+        "the second run's result", 300);
+    EXPECT_FALSE(isBoxInRun) << "no quest's box from the entry to the result";
+    EXPECT_FALSE(QuestOf(kTrialQuest)->isSendReward) << "nor its reward asked for";
+
+    LeaveTheRun();
+    WaitUntil([] { return !UIGameMenu::instance->uilist.empty(); }, "the run's page again", 5);
+    EXPECT_FALSE(UIQuestReward::instance) << "the box waits for the page";
+    UIGameMenu::instance->Close_Window();
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
     WaitFor("보상 받기");
     Tap("보상 받기");
     WaitUntil([] { return static_cast<bool>(QuestOf(kNextQuest)); }, "the next quest", 10);
@@ -360,6 +378,44 @@ TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
     Tap("OK_Btn");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
 }
+
+// A new level's show goes before a quest's box, whether the kill that ends the quest brings the level or the reward's
+// experience does: the box comes up once the show has ended, rather than lie over it.
+class QuestLevelUpScenario : public QuestScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuestLevelUpScenario, TheBoxWaitsForTheShowOfANewLevel) {
+    const bool byTheReward = GetParam();
+    const int levelExp = Server().Table<TXGameTable::XML_GameData_Table>().FindLevel(15)->value;
+    EnterOnSpiderQuest(15, byTheReward ? levelExp - 1 : 0);
+    if (!byTheReward) Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16);
+    FinishSpiderQuest();
+    bool showed = false;
+    bool covered = false;
+    WaitUntil(
+        [&] {
+            showed = showed || UILevelupShow::instance;
+            const bool boxShows = Sees("보상 받기");
+            covered = covered || (boxShows && UILevelupShow::instance);
+            return showed && !UILevelupShow::instance && boxShows;
+        },
+        "the show, then the box", 30);
+    EXPECT_FALSE(covered) << "the box over the show";
+    EXPECT_EQ(LocalObject()->status.level, 16);
+    // The spiders pay gold and five potions: the potions' icon is in the box as it comes back.
+    std::vector<Node*> shown;
+    std::ranges::copy_if(UIQuestReward::instance->ItemIconGrid->GetNode().Children(), std::back_inserter(shown),
+                         &Node::Active);
+    ASSERT_EQ(shown.size(), 1u) << "the reward's item icons";
+    const Ref<UIItemIcon> potion = shown.front()->Get<UIItemIcon>();
+    ASSERT_TRUE(potion && potion->nameLabel);
+    EXPECT_EQ(potion->nameLabel->Text(), "소형 체력 물약");
+    EXPECT_EQ(potion->CountLabel->Text(), "5");
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuestLevelUpScenario, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByTheReward" : "ByTheKill"; });
 
 // The guides of the guardians, the workshop's level-up and its enchant come with the reward of a main quest: the
 // spiders' quest brings the guardians' one, which keeps the quest until it is over, declined or played.
@@ -489,7 +545,8 @@ TEST(QuestRelaunch, AStageClosedAtItsResultIsHandedInAtTheNextSignIn) {
     game.WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || game.Sees("Letterbox"); },
                    "the completion", 30);
     while (game.Sees("Letterbox")) game.Tap("Letterbox");
-    game.WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward screen", 10);
+    // The reward brings a new level, whose show goes before the box.
+    game.WaitFor("보상 받기", 10);
     EXPECT_TRUE(game.Sees("깨어난 묘지기"));
     game.Tap("보상 받기");
     game.WaitUntil([] { return static_cast<bool>(QuestManager::instance->FindQuest(kHerbQuest)); }, "the next quest",

@@ -8,6 +8,7 @@
 #include "modes/autoplay/path_finder.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
+#include "modes/quests/quest_task_base.h"
 #include "scenarios/field_scenario.h"
 #include "ui/hud/ui_game.h"
 
@@ -19,6 +20,7 @@ constexpr int kCanyon = 4;
 constexpr int kScorpionQueensMap = 32;
 constexpr int kElder = 1;
 constexpr int kScout = 8;
+constexpr int kGuardCaptain = 2;
 
 class TravelScenario : public FieldScenario {
 protected:
@@ -144,11 +146,26 @@ TEST_F(TravelScenario, AWalkUpToSomeoneFromAfarEndsBesideHim) {
         const char* what;
         int npc;
         int map;
+        // The spawn row that a quest's step names him by, or none.
+        int area = 0;
     };
-    for (const Walk& walk : {Walk{"from beyond the scout, round a bend of the way", kScout, kMeadow},
-                             Walk{"from the meadow on to the elder in the town", kElder, kTown}}) {
+    for (const Walk& walk :
+         {Walk{"from beyond the scout, round a bend of the way", kScout, kMeadow},
+          Walk{"from the meadow on to the elder in the town", kElder, kTown},
+          Walk{"back to the scout in the meadow", kScout, kMeadow},
+          Walk{"from the meadow on to the guard captain by a quest's step, which names his spawn row", kGuardCaptain,
+               kTown, 2}}) {
         SCOPED_TRACE(walk.what);
-        Me().MoveNpcTask(walk.npc, walk.map);
+        if (walk.area == 0) {
+            Me().MoveNpcTask(walk.npc, walk.map);
+        } else {
+            QuestTaskBase::TaskRow step;
+            step.task_type = TXGameTable::E_TASK_TYPE2::npc_talk;
+            step.map_id = walk.map;
+            step.npc = walk.npc;
+            step.area_num = walk.area;
+            QuestManager::instance->AddTask(QuestTaskBase::CreateTask(step));
+        }
         WaitUntil([&] { return Map() == walk.map; }, "the walk to reach his map", 60);
         WaitUntilInWorld(*this);
         WaitUntil([&] { return Me().IsArriveAtTarget; }, "the arrival", 30);

@@ -1,4 +1,6 @@
 // The tutorials that the workshop's tabs and the craft screen ask for, played to their end or skipped, by taps.
+#include <map>
+
 #include "engine/render/camera.h"
 #include "net/network_send.h"
 #include "sandbox/features/inventory.h"
@@ -302,6 +304,39 @@ TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialRaisesAnItemWithItsMaterial) 
     EXPECT_EQ(GuideState(4), sandbox::kGuideRewarded);
 }
 
+// The template's material is the paladin's plain weapon, which another class's tab does not list: a plain piece of its
+// grade stands in, passing over the levelled, the enchanted and the better ones, and the level-up happens.
+TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialRaisesAnotherClassesItemWithAPlainPieceOfItsOwnKind) {
+    constexpr int kPlainGun = 49;
+    constexpr int kSoldiersGun = 50;
+    EnterWorld({.pcClass = 3, .level = 30, .prepare = [](sandbox::Character& character) {
+                    int slot = kFirstFreeSlot;
+                    character.items.push_back({.uid = 9831, .index = kPlainGun, .slot = slot++, .level = 5});
+                    character.items.push_back({.uid = 9832, .index = kPlainGun, .slot = slot++, .enchant = 2});
+                    character.items.push_back({.uid = 9833, .index = kSoldiersGun, .slot = slot++});
+                    character.items.push_back({.uid = 9834, .index = kPlainGun, .slot = slot++});
+                }});
+    AskForGuide(4);
+    ChooseItemThroughTheTutorial();
+    ASSERT_TRUE(UIBlackSmith_Levelup::instance->MODE_LEVELUP);
+    Tap("PutMaterial");
+    ASSERT_EQ(UIBlackSmith_Levelup::instance->list_backup.size(), 1u);
+    EXPECT_EQ(UIBlackSmith_Levelup::instance->list_backup.front()->itemUID, 9834);
+    std::map<int64_t, std::pair<int, int>> before;
+    for (const sandbox::Item& item : ServerPlayer().character.items) before[item.uid] = {item.level, item.exp};
+    Tap("PressLevelUp");
+    WaitUntil([this] { return Shown("Levels"); }, "the result");
+    EXPECT_FALSE(ServerItem(9834));
+    int raised = 0;
+    for (const sandbox::Item& item : ServerPlayer().character.items) {
+        if (before.contains(item.uid) && before[item.uid] != std::pair(item.level, item.exp)) ++raised;
+    }
+    EXPECT_EQ(raised, 1) << "the chosen item, and no other";
+    for (const int64_t kept : {9831, 9832, 9833}) EXPECT_TRUE(ServerItem(kept)) << kept;
+    TapAside();
+    TakeRewardAndExpectControlsBack();
+}
+
 // A failed enchant takes a level off: the tutorial passes over the worn gear at +5, listed first, and enchants the
 // spare that has no level to lose.
 TEST_F(WorkshopTutorialScenario, TheEnchantTutorialEnchantsAnUnenchantedItemWithItsScroll) {
@@ -354,7 +389,8 @@ TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialGoesOnAtATapAnywhere) {
     EXPECT_TRUE(ServerItem(9812));
 }
 
-// Without its material in the bag the tutorial still goes on: the level-up button's own check warns and sends nothing.
+// Without its material, or a plain piece of its grade, in the bag the tutorial still goes on: the level-up button's own
+// check warns and sends nothing.
 TEST_F(WorkshopTutorialScenario, TheLevelUpTutorialGoesOnWithoutItsMaterial) {
     EnterWorld({.pcClass = 0, .level = 30, .prepare = [](sandbox::Character& character) {
                     character.items.push_back({.uid = 9811, .index = kSword, .slot = kFirstFreeSlot});

@@ -966,8 +966,6 @@ std::optional<std::vector<const char*>> EntryTaps(std::string_view filename) {
 constexpr int kStageMap = 12;
 constexpr int kStageQuest = 4;
 constexpr int kStageStep = 1;
-// Some fifty degrees round.
-constexpr float kStageLookPixels = -180;
 
 // The party raid's hall is reached by the raid screen's queue for its normal raid of three, which two players of
 // other classes fill, and its first step has begun when the player arrives. The party fights its way up the hall, as
@@ -1344,11 +1342,8 @@ void PictureMaps(Album& album) {
                 game.WaitUntil([] { return !UIGame::instance->mapLoadSpr->GetNode().ActiveSelf(); }, "the map's name",
                                kMapNameSeconds);
             }
-            // The undercroft's skeletons come at the player from the camera's side, and would stand before his legs:
-            // he turns the view to meet them beside him.
+            // The undercroft's skeletons come at the player from the far wall, ahead of him.
             if (isStage) {
-                UserInput::instance->Post(LookEvent{{kStageLookPixels, 0}});
-                game.Step(kTurnFrames);
                 game.Tap("Btn_Auto");
                 game.WaitUntil(FoeInTheFight, "a foe in the fight", kCloseInSeconds);
             }

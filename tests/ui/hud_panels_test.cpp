@@ -34,6 +34,7 @@
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_world_map.h"
+#include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/social/ui_party_hp_manager.h"
 #include "ui/shell/ui_message_box_ingame.h"
 
@@ -506,7 +507,7 @@ TEST_F(HudTest, ATowersWaveCountStandsUnderTheModeClock) {
     EXPECT_LE(UIGame::instance->dungeonInfoText->TextSize().x, count.Size().x);
 }
 
-TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
+TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockTheRaidMarkAndTheTarget) {
     const auto rectOf = [&](std::string_view what) {
         EXPECT_TRUE(Sees(what)) << what;
         return Find(what)->Get<Widget>()->WorldRect();
@@ -549,6 +550,15 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockAndTheTarget) {
         EXPECT_FLOAT_EQ(title.Center().x, home.Center().x);
     }
     EXPECT_EQ(arrive(true, std::nullopt), home);
+
+    // A raid matching's mark stands at the top centre in the town, where the title's own place is.
+    hud->Raid_button->StartSearching(1);
+    Step(30);
+    const Rect mark = rectOf("RaidSearch");
+    ASSERT_TRUE(home.Overlaps(mark));
+    const Rect title = arrive(false, std::nullopt);
+    EXPECT_GE(std::max(title.min.y - mark.max.y, mark.min.y - title.max.y), 12);
+    EXPECT_FLOAT_EQ(title.Center().x, home.Center().x);
 }
 
 // On arrival in a time dungeon the map's title and the mode clock show together: the title names the place and the

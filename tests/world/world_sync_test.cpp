@@ -3,6 +3,8 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/npc_table.h"
 #include "data/tables/skill_table.h"
+#include "engine/navigation/nav_baker.h"
+#include "engine/navigation/navigation.h"
 #include "net/network_recv.h"
 #include "net/network_send.h"
 #include "net/packet_reader.h"
@@ -139,6 +141,57 @@ TEST_F(WorldSyncTest, NpcsGlideAtTheSpeedOfTheirGait) {
     Step(2);
     EXPECT_LT(Distance(npc.Position(), {12.3f, 0.5f, 30}), 0.11f);
     EXPECT_NEAR(npc.gameObject->Yaw(), 180, 0.01f);
+}
+
+// Where no path leads to the spot, the one to the nearest ground would leave the npc short of where the server has it.
+TEST_F(WorldSyncTest, AnNpcGlidesToTheSpotTheServerSentOnTheGroundOrOffIt) {
+    LayGround();
+    // A raised floor beyond the ground's edge, over a spot where the server holds the npc beneath it.
+    const Ref<Node> deck = Node::Create("Deck");
+    deck->SetActive(false);
+    deck->SetLayer(Layer("BackGround"));
+    deck->Add<MeshCollider>()->SetTriangles(
+        {{-18, 3, 12}, {-18, 3, 15}, {-15.5f, 3, 15}, {-18, 3, 12}, {-15.5f, 3, 15}, {-15.5f, 3, 12}});
+    deck->SetActive(true);
+    ObjectData& npc = CreateNpc();
+    const struct {
+        const char* where;
+        Vec3 spot;
+    } spots[] = {
+        {"on the ground", {-10, 0, 10}},
+        {"beyond its edge", {-16.5f, 0.5f, 10}},
+        {"beyond its edge under a raised floor", {-16.5f, 0.5f, 13.5f}},
+        {"on ground that no path reaches", kIsland + Vec3(1, 0, 0)},
+    };
+    for (const auto& [where, spot] : spots) {
+        MoveNpc(MF_RUN, spot);
+        RunFor(30);
+        EXPECT_LT(Distance(npc.Position(), spot), 0.05f) << where;
+    }
+}
+
+// A spot a little off the walkable ground, as just inside a pillar, is reached by the path round the pillar.
+TEST_F(WorldSyncTest, AnNpcGoesRoundAPillarToASpotJustInsideIt) {
+    std::vector<Vec3> corners;
+    for (const auto& [from, to] : {std::pair{Vec2(-15, -15), Vec2(15, -2)},
+                                   {Vec2(-15, 2), Vec2(15, 15)},
+                                   {Vec2(-15, -2), Vec2(-2, 2)},
+                                   {Vec2(2, -2), Vec2(15, 2)}}) {
+        const Vec3 a(from.x, 0, from.y), b(from.x, 0, to.y), c(to.x, 0, to.y), d(to.x, 0, from.y);
+        corners.insert(corners.end(), {a, b, c, a, c, d});
+    }
+    Node::Create("Yard")->Add<NavSurface>()->mesh = std::make_shared<NavMesh>(BakeNavMesh({{corners}}), "yard");
+    ObjectData& npc = CreateNpc();
+    const Vec3 spot(0, 0, 1.8f);
+    MoveNpc(MF_RUN, spot);
+    // How far into the pillar, whose edges lie 2 units from its middle, the npc has gone.
+    float deepest = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        Step();
+        deepest = std::max(deepest, 2 - std::max(std::abs(npc.Position().x), std::abs(npc.Position().z)));
+    }
+    EXPECT_LT(Distance(npc.Position(), spot), 0.05f);
+    EXPECT_LT(deepest, 0.25f);
 }
 
 TEST_F(WorldSyncTest, DeathWaitsForItsKillerAndHpForItsHit) {

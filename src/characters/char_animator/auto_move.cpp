@@ -54,6 +54,17 @@ float ArrivalDistanceTo(const TXGameTable::XML_Npc& npc) {
     return CharAnimator::moveInfo{}.arrivalDistance + 2 * FromTenths(static_cast<float>(npc.attack_volume));
 }
 
+// A walk that names the spawn row of the one whom it is for, as a quest's step does, walks up to him as one that names
+// only him does; a row of a crowd, or of someone else, is a place.
+bool IsOwnSpawn(int mapID, int npcID, int areaNum) {
+    if (areaNum == 0) return true;
+    const auto row = GetTable<TXGameTable::XML_Respawn_Table>()->FindByMap(mapID);
+    if (!row) return false;
+    const auto spawn = std::ranges::find_if(
+        row->resp, [&](const TXGameTable::XML_Respawn_Npc& entry) { return entry.area_num == areaNum; });
+    return spawn != row->resp.end() && spawn->npc == npcID && spawn->isarea == 0;
+}
+
 }  // namespace
 
 bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
@@ -66,7 +77,7 @@ bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
         info.isFinish = false;
     } else if (!GetNpcPos(currentMap, npcNum, info.pos, areaNum)) {
         return false;
-    } else if (npc && areaNum == 0) {
+    } else if (npc && IsOwnSpawn(currentMap, npcNum, areaNum)) {
         info.arrivalDistance = ArrivalDistanceTo(*npc);
         info.bodyWidth = FromTenths(static_cast<float>(npc->attack_volume));
     }

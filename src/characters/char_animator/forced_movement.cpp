@@ -118,7 +118,8 @@ Routine CharAnimator::RunAbnormal(std::string state, float seconds) {
 // --- Rush and back-step ---
 
 // The rush stops in front of the target, where the two bodies meet: a broad body reaches out towards its attacker as
-// far as its row says, as it does for the run into a blow's reach.
+// far as its row says, as it does for the run into a blow's reach. A target that comes to meet the rush, with a rush of
+// its own, is met where it then stands, rather than passed into.
 void CharAnimator::RunRush(float rushTime) {
     // Both bodies are a quarter of a unit thick.
     constexpr float kGap = 0.5f;
@@ -134,7 +135,7 @@ void CharAnimator::RunRush(float rushTime) {
     // The hole that a standing body leaves in the mesh may be narrower than the body.
     const auto edge = Navigation::Mesh().Raycast(start, target->Position());
     if (edge && Distance(start, edge->position) < Distance(start, end)) end = edge->position;
-    RestartRoutine(kRunningRush, Glide(end, rushTime));
+    RestartRoutine(kRunningRush, Glide(end, rushTime, target, gap));
 }
 
 void CharAnimator::RunBackStep(float rushTime, float dist) {
@@ -142,13 +143,20 @@ void CharAnimator::RunBackStep(float rushTime, float dist) {
     RestartRoutine(kRunningBackStep, Glide(ClipToMesh(start, start - GetNode().Forward() * dist), rushTime));
 }
 
-Routine CharAnimator::Glide(Vec3 end, float seconds) {
+Routine CharAnimator::Glide(Vec3 end, float seconds, Shared<ObjectData> meeting, float gap) {
     const Vec3 start = GetNode().Position();
+    // Short of the gap by more than the rounding of the end's own place.
+    constexpr float kTolerance = 0.01f;
+    const auto meets = [&](Vec3 place) {
+        return meeting && meeting->gameObject && Length(Flat(place - meeting->Position())) < gap - kTolerance;
+    };
     for (float remaining = seconds; remaining > 0; co_await NextFrame()) {
-        MovePos(Lerp(end, start, remaining / seconds));
+        const Vec3 place = Lerp(end, start, remaining / seconds);
+        if (meets(place)) co_return;
+        MovePos(place);
         remaining -= Time::Delta();
     }
-    MovePos(end);
+    if (!meets(end)) MovePos(end);
 }
 
 // --- Pull ---

@@ -1,6 +1,7 @@
 // The stick, the step of each frame, and placement on the navigation mesh.
 #include "characters/char_animator.h"
 #include "characters/walking.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -77,6 +78,9 @@ void CharAnimator::OnIdle() {
 
 void CharAnimator::MovePos(Vec3 position) {
     if (!objData || objData->castleObjectType != COI_NONE) return;
+    // A monster that stands cuts a hole in the mesh for the others; it is not held in it itself, nor thrown out of it
+    // to the hole's edge. Its brain cuts the hole again where it next comes to stand.
+    if (const Ref<NavObstacle> hole = GetNode().Get<NavObstacle>(); hole && hole->Enabled()) hole->SetEnabled(false);
     const NavMesh& mesh = Navigation::Mesh();
     const Vec3 start = GetNode().Position();
     if (IsObstructed(position)) position = start;

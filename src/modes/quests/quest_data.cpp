@@ -10,6 +10,7 @@
 #include "modes/quests/world_tasks.h"
 #include "net/network_send.h"
 #include "ui/hud/game_talk_ui.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_connect_reward.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
@@ -197,6 +198,8 @@ Routine QuestData::RunAccept() {
 
 Routine QuestData::RunComplete() {
     const Shared<QuestData> self = shared_from_this();
+    // The kill that ends a quest may bring a new level, whose show goes first.
+    co_await While(UILevelupShow::IsOnOrDue);
     co_await While(TutorialIsUp);
     // A quest finished inside a client-simulated dungeon is still the server's: its reward is asked for once the
     // player is back from the run, since applying it on the spot would show a reward that never comes. The reward of

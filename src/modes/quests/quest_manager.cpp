@@ -13,8 +13,10 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_task_base.h"
 #include "net/network_send.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest.h"
 #include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
@@ -96,9 +98,8 @@ void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool re
             NextQuestCheck(quest);
             RemoveQuest(quest);
             ShowQuestHud(true);
-        } else if (UIGameMenu::instance) {
-            if (const auto reward = UIGameMenu::instance->Open<UIQuestReward>(UI_TYPE::QUEST_REWARD))
-                reward->SetQuest(quest);
+        } else {
+            OpenRewardBox(quest);
         }
     }
 
@@ -113,6 +114,27 @@ void QuestManager::UpdateQuest(int questNum, bool accept, bool complete, bool re
             UIQuest::instance->valueUpdateQuest();
         }
     }
+}
+
+void QuestManager::OpenRewardBox(const Shared<QuestData>& quest) {
+    if (!UIGameMenu::instance) return;
+    const auto reward = UIGameMenu::instance->Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
+    if (!reward) return;
+    reward->SetQuest(quest);
+    // A reward whose experience brings a new level would lie over the level's show: it comes up after it.
+    if (UILevelupShow::IsOnOrDue()) {
+        reward->SetActive(false);
+        RestartRoutine("ShowRewardBoxAfterLevelUp", ShowRewardBoxAfterLevelUp());
+    }
+}
+
+Routine QuestManager::ShowRewardBoxAfterLevelUp() {
+    co_await While(UILevelupShow::IsOnOrDue);
+    const Ref<UIQuestReward> box = UIQuestReward::instance;
+    if (!box || UITutorialBase::instance) co_return;
+    box->SetActive(true);
+    // Hiding the box let go of its item icons: setting its quest again fills it as it was.
+    box->SetQuest(box->quest());
 }
 
 void QuestManager::OpenConnectRewardOnce() {

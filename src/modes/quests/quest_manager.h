@@ -81,6 +81,8 @@ private:
     void ToAllQuests(Event event);
     Routine iniQuestRoutine();
     void OpenConnectRewardOnce();
+    void OpenRewardBox(const Shared<QuestData>& quest);
+    Routine ShowRewardBoxAfterLevelUp();
 
     Shared<QuestData> _currentQuest;
 };

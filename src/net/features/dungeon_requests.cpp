@@ -1,6 +1,8 @@
 #include "app/halcyra_manager.h"
+#include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "modes/dungeons/dungeon_base.h"
+#include "modes/quests/quest_common.h"
 #include "modes/quests/quest_manager.h"
 #include "net/features/request_fields.h"
 #include "net/network_send.h"
@@ -21,43 +23,50 @@ Request Result(ETC_PROTOCOL code, QuestDungeon dungeon, bool cleared) {
     return {C2G_ETC, code};
 }
 
+// Asking for a run leaves the field as the run's own start does: the quests' play stops here already, for what it would
+// ask of the server until the run's map is up, such as a finished quest's reward, would be answered inside the run.
+Request Start(ETC_PROTOCOL code) {
+    if (const Ref<CharAnimator> player = QuestPlayer()) player->StopQuest();
+    return {C2G_ETC, code};
+}
+
 }  // namespace
 
 void Network_Send::C2G_Enter_GoldDungeon_Packet(int level) {
-    Request(C2G_ETC, ETCP_DUNGEON_GOLD_PLAY_START).Byte(level).Send();
+    Start(ETCP_DUNGEON_GOLD_PLAY_START).Byte(level).Send();
 }
 
 void Network_Send::C2G_Enter_ExpDungeon_Packet(int level) {
-    Request(C2G_ETC, ETCP_DUNGEON_EXP_PLAY_START).Byte(level).Send();
+    Start(ETCP_DUNGEON_EXP_PLAY_START).Byte(level).Send();
 }
 
 void Network_Send::C2G_Enter_Shadow_Packet(int difficulty) {
-    Request(C2G_ETC, ETCP_DUNGEON_SHADOW_PLAY_START).Byte(difficulty).Send();
+    Start(ETCP_DUNGEON_SHADOW_PLAY_START).Byte(difficulty).Send();
 }
 
 void Network_Send::C2G_Enter_Elite_Packet(int difficulty) {
-    Request(C2G_ETC, ETCP_DUNGEON_ELITE_PLAY_START).Byte(difficulty).Send();
+    Start(ETCP_DUNGEON_ELITE_PLAY_START).Byte(difficulty).Send();
 }
 
 void Network_Send::C2G_Enter_Equip_Packet(int difficulty) {
-    Request(C2G_ETC, ETCP_DUNGEON_EQUIP_PLAY_START).Byte(difficulty).Send();
+    Start(ETCP_DUNGEON_EQUIP_PLAY_START).Byte(difficulty).Send();
 }
 
 void Network_Send::C2G_Enter_InfinityTower_Packet(int floor) {
-    Request(C2G_ETC, ETCP_DUNGEON_INFINITY_TOWER_PLAY_START).Int32(floor).Send();
+    Start(ETCP_DUNGEON_INFINITY_TOWER_PLAY_START).Int32(floor).Send();
 }
 
 void Network_Send::C2G_Enter_InfinityHonor_Packet(int floor) {
-    Request(C2G_ETC, ETCP_DUNGEON_INFINITY_HONOR_PLAY_START).Int32(floor).Send();
+    Start(ETCP_DUNGEON_INFINITY_HONOR_PLAY_START).Int32(floor).Send();
 }
 
 void Network_Send::C2G_Enter_DayDungeon_Packet(int level) {
     const Weekday today = HalcyraManager::instance->systemTime.DayOfWeek();
-    Request(C2G_ETC, ETCP_DUNGEON_DAY_PLAY_START).Byte(today).Byte(level).Send();
+    Start(ETCP_DUNGEON_DAY_PLAY_START).Byte(today).Byte(level).Send();
 }
 
 void Network_Send::C2G_Enter_PVP_Packet(int pid, int grade, ByteView buffs, bool pvpPay) {
-    Request(C2G_ETC, ETCP_DUNGEON_PVP_PLAY_START).Int32(pid).Byte(grade).Raw(buffs).Byte(pvpPay).Send();
+    Start(ETCP_DUNGEON_PVP_PLAY_START).Int32(pid).Byte(grade).Raw(buffs).Byte(pvpPay).Send();
 }
 
 void Network_Send::C2G_Result_GoldDungeon_Packet(int level, bool success, int clearTime, int GoldStart, int GoldEnd,

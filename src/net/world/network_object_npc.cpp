@@ -10,6 +10,11 @@ namespace halcyra {
 namespace {
 
 constexpr float kDegreesPerSecond = 360;
+// Nearer than this to the server's position, the end of a path stands for it.
+constexpr float kEndSlack = 0.05f;
+// Nearer than this, as for a spot just inside a wall or a pillar, the path is kept and a last straight leg goes on to
+// the server's position.
+constexpr float kLastLeg = 1;
 
 }  // namespace
 
@@ -21,9 +26,15 @@ void NetworkObjectNPC::NextMovePos(Vec3 position, float angle, float speed) {
     if (!GetNode().Active()) return;
 
     NavPath path = Navigation::Mesh().FindPath(GetNode().Position(), position);
-    if (!path.Found()) {
-        LogDebug("Path Fail");
+    // A position off the walkable ground (inside a prop, say) has a path only to the ground nearest to it, which may
+    // lie round the far side of the prop. The object must stand where the server holds it, so it goes there straight,
+    // as when there is no path at all, unless the path ends just short of it.
+    const float gap = path.Found() ? Length(Flat(position - path.corners.back())) : kLastLeg;
+    if (gap > kEndSlack && path.status != NavPath::Status::Complete) LogDebug("Path Fail");
+    if (gap >= kLastLeg) {
         path.corners = {GetNode().Position(), position};
+    } else if (gap > kEndSlack) {
+        path.corners.push_back(position);
     }
     glide_.Stop();
     glide_ = StartRoutine(Glide(std::move(path), speed));

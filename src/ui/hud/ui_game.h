@@ -181,6 +181,8 @@ public:
 
     void AddDropItem(const Shared<ItemData>& data);
     void ShowLevelUP(int level);
+    // Between a new level and the opening of its show.
+    bool LevelUpShowIsDue() const;
 
     // --- News marks (new_marks.cpp) ---
 

@@ -59,6 +59,10 @@ void UILevelupShow::Describe(Type<UILevelupShow>& type) {
     type.Method("EndShow", &UILevelupShow::EndShow);
 }
 
+bool UILevelupShow::IsOnOrDue() {
+    return instance || (UIGame::instance && UIGame::instance->LevelUpShowIsDue());
+}
+
 void UILevelupShow::OnCreate() {
     instance = this;
     DarkenHud(true);

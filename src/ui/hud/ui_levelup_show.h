@@ -16,6 +16,9 @@ public:
 
     static void Describe(Type<UILevelupShow>& type);
 
+    // From a new level until its show has ended. What would cover the show, a guide or a quest's box, waits meanwhile.
+    static bool IsOnOrDue();
+
     // The template's tweens call these three in turn.
     void ShowLevelupText();
     void CloseLevelupText();

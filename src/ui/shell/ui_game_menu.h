@@ -133,7 +133,8 @@ public:
     // Leaves the page in `UIDirectionPageBase::instance`, rewound and waiting to be played.
     void OpenUIDirection(DIRECTIONTYPE type);
     // Only for a guide that is not completed, and only while no other tutorial and no guide's reward shows: a guide
-    // that comes up meanwhile stays accepted, on the HUD's guide row, until the player takes it up.
+    // that comes up meanwhile stays accepted, on the HUD's guide row, until the player takes it up. During a level-up
+    // show it waits for the show's end.
     void OpenIngameTutorial(int systemguideIndex);
     void OpenIngameTutorial(TUTORIAL_TYPE type);
     void InvokeOpenReward();
@@ -183,6 +184,7 @@ private:
     void GoBackOneScreen();
     void StartOpenReward();
     Routine openRaidResultRoutine(int raidindex);
+    Routine OpenIngameTutorialAfterLevelUp(int systemguideIndex);
 
     Routine CoTelCasting(std::function<void()> complete);
     void BeginCasting();

@@ -145,6 +145,57 @@ TEST_F(SampleReferences, HuntsAreFoughtOnQuestMaps) {
     EXPECT_GT(hunts, 0);
 }
 
+// The foes of a stage come at the player from in front of him as the view looks when he arrives, not from behind the
+// camera, where they would fight him at the screen's lower edge. A dungeon is entered at its map's teleport row, under
+// that row's camera; a quest's stage is entered from beside the quest's NPC, at the same place on the stage's map and
+// under that map's camera.
+TEST_F(SampleReferences, StagesSpawnTheirFoesAheadOfTheArrivingView) {
+    constexpr float kAtLeastAhead = 2;
+    const auto ahead = [](Vec3 entry, float cameraYaw, Vec3 spawn) {
+        return glm::dot(Flat(spawn - entry), FromYaw(cameraYaw) * kForward);
+    };
+    const auto centreOf = [](const XML_SpawnArea& area) {
+        if (area.IsRectangle()) return Vec3(area.left + area.right, 0, area.bottom + area.top) / 20.0f;
+        return Vec3(area.circle_pos_x, 0, area.circle_pos_y) / 10.0f;
+    };
+    const auto maps = tables.Get<XML_Map_Table>();
+    const auto fieldSpawns = tables.Get<XML_Respawn_Table>();
+    int stages = 0;
+    for (const auto& teleport : tables.Get<XML_GameData_Table>()->Teleports()) {
+        const auto map = maps->Find(teleport.map);
+        if (!map || map->type != "instance") continue;
+        const Vec3 entry(teleport.x, teleport.y, teleport.z);
+        const auto expectAhead = [&](const XML_SpawnArea& area) {
+            ++stages;
+            EXPECT_GE(ahead(entry, teleport.cameraX, centreOf(area)), kAtLeastAhead)
+                << "npc " << area.npc << " of map " << map->index << ", entered by teleport " << teleport.index;
+        };
+        if (const auto spawns = fieldSpawns->FindByMap(map->index)) std::ranges::for_each(spawns->resp, expectAhead);
+        const auto expectWavesAhead = [&](const auto& layouts) {
+            if (const auto waves = layouts->FindByMap(map->index)) std::ranges::for_each(waves->resp, expectAhead);
+        };
+        expectWavesAhead(tables.Get<XML_Single_Dungeon_Table>());
+        expectWavesAhead(tables.Get<XML_Plane_Dungeon_Table>());
+        expectWavesAhead(tables.Get<XML_Plane2_Dungeon_Table>());
+        expectWavesAhead(tables.Get<XML_Shadow_Dungeon_Table>());
+    }
+    for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
+        for (const auto& task : quest.Tasks()) {
+            if (task.task_type != E_TASK_TYPE2::npc_destroy || !task.scene.empty()) continue;
+            ++stages;
+            const auto town = fieldSpawns->FindByMap(task.map_id);
+            ASSERT_TRUE(town) << "quest " << quest.index;
+            const auto npc = FindRow(town->resp, &XML_Respawn_Npc::npc, task.npc);
+            ASSERT_TRUE(npc) << "quest " << quest.index;
+            const auto stage = maps->Find(task.move_map);
+            ASSERT_TRUE(stage) << "quest " << quest.index;
+            EXPECT_GE(ahead(centreOf(*npc), stage->cameraX, Vec3(task.pos_x, task.pos_y, task.pos_z)), kAtLeastAhead)
+                << "quest " << quest.index;
+        }
+    }
+    EXPECT_GT(stages, 0);
+}
+
 // The quest window names a quest by its first step, while the tracker and the stage's question name the step under
 // way; a stage is therefore a quest of its own, or the window would tell of a step that the player has left behind.
 TEST_F(SampleReferences, AStageIsAQuestOfItsOwn) {

@@ -10,6 +10,7 @@
 #include "data/tables/spawn_tables.h"
 #include "data/util/price_reduction.h"
 #include "data/util/system_text.h"
+#include "engine/navigation/navigation.h"
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_send.h"
@@ -47,10 +48,16 @@ std::optional<Vec2> NpcPlace(int npc) {
     return std::nullopt;
 }
 
-// The middle of a spawn area is where the townsperson stands: the player arrives beside it.
-Vec2 BesideNpc(int npcIndex, Vec2 npc) {
+// The middle of a spawn area is where the townsperson stands: the player arrives beside it, at the height `ground`.
+Vec3 BesideNpc(int npcIndex, Vec2 npc, float ground) {
     const auto row = GetTable<XML_Npc_Table>()->Find(npcIndex);
-    return BesideBody(npc, row ? FromTenths(static_cast<float>(row->attack_volume)) : 0);
+    const float width = row ? FromTenths(static_cast<float>(row->attack_volume)) : 0;
+    // The height of the bar over its head, in hundredths, is that of the body.
+    const float tall = row ? static_cast<float>(row->dmguiheight) * 0.01f : 0;
+    // Only this map's mesh is at hand.
+    const Shared<PlayerData> player = LocalPlayer();
+    const bool isHere = player && player->nMapID() == SelectedMap();
+    return LandingBeside({npc.x, ground, npc.y}, width, tall, isHere ? &Navigation::Mesh() : nullptr);
 }
 
 }  // namespace
@@ -132,8 +139,7 @@ void UIMessageBox_Chase::ClickImmediatelyMove() {
     }
     if (UIGame::instance) UIGame::instance->ReleaseAutoBtn();
     const float height = self && self->gameObject ? self->gameObject->LocalPosition().y : 0;
-    const Vec2 spot = BesideNpc(npcID, *place);
-    Network_Send::instance->C2G_CashTeleport(SelectedMap(), Vec3(spot.x, height, spot.y));
+    Network_Send::instance->C2G_CashTeleport(SelectedMap(), BesideNpc(npcID, *place, height));
     CloseEverything();
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kDropRows = 20;
 constexpr float kSecondsBetweenDrops = 0.25f;
 constexpr float kLevelUpDelay = 1.4f;
+constexpr std::string_view kOpenLevelUpShow = "startLevleupUI";
 
 }  // namespace
 
@@ -37,7 +38,11 @@ void UIGame::RunDropFeed() {
 
 // The show reads the level itself, which may have risen again by then.
 void UIGame::ShowLevelUP(int /*level*/) {
-    CallAfter(kLevelUpDelay, "startLevleupUI");
+    CallAfter(kLevelUpDelay, std::string(kOpenLevelUpShow));
+}
+
+bool UIGame::LevelUpShowIsDue() const {
+    return CallPending(kOpenLevelUpShow);
 }
 
 void UIGame::startLevleupUI() {

@@ -154,9 +154,9 @@ void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
     RestartTweens(mapLoadSpr->GetNode());
 }
 
-// The mode clock and the target panel stand at the top centre too, and stay where they are; the map's title goes to the
-// first of its own place, the place above the clock and the one below it that leaves both clear, with floor between
-// its band and the clock's. The mark of a world
+// The mode clock, the mark of a raid matching that runs and the target panel stand at the top centre too, and stay
+// where they are; the map's title goes to the first of its own place, the place above the clock and the mark and the
+// one below them that leaves them clear, with floor between its band and theirs. The mark of a world
 // boss's map or a time dungeon stands at the top right, level with those places: a title that would reach it, faded
 // end and all, is drawn smaller about its middle, so that it ends short of the mark.
 void UIGame::PlaceMapTitle() {
@@ -172,9 +172,14 @@ void UIGame::PlaceMapTitle() {
         const float room = shown->WorldRect().min.x - kMapTitleGap - full.Center().x;
         if (room > 0 && room < half) title.SetLocalScale(title.LocalScale() * (room / half));
     }
+    Rect clockRect;
     const Ref<UITimeCounter> clock = UITimeCounter::instance;
-    if (!clock || !clock->GetNode().Active()) return;
-    const Rect clockRect = clock->Get<Widget>()->WorldRect();
+    if (clock && clock->GetNode().Active()) clockRect = clock->Get<Widget>()->WorldRect();
+    if (Raid_button && Raid_button->GetNode().Active()) {
+        const Rect mark = Raid_button->Get<Widget>()->WorldRect();
+        clockRect = clockRect.Empty() ? mark : clockRect.Union(mark);
+    }
+    if (clockRect.Empty()) return;
     Rect targetRect;
     for (const Ref<UITargetInfo>& target : GetNode().GetAllInTree<UITargetInfo>()) {
         const Rect shown = target->ShownRect();

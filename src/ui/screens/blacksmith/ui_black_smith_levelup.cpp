@@ -53,6 +53,17 @@ std::string_view FloatStoneOf(INVEN_TAB_TYPE type) {
     }
 }
 
+// What a pick by grade takes of that grade: equipment, not a float stone, and no piece that is shown only on a
+// confirmation.
+bool FitsGradePick(const ItemData& item, int grade) {
+    return item.maintype != INVEN_TAB_TYPE::GENERAL && item.iconeffect != 1 && item.grade == grade;
+}
+
+// A piece with neither levels nor enchant of its own, whose use as material loses nothing of that.
+bool IsFresh(const ItemData& item) {
+    return item.itemLevel <= 1 && item.itemEnchat_Level == 0;
+}
+
 // Shown only after the player has seen its information and confirmed.
 bool IsHighGrade(const ItemData& item) {
     return item.grade > kHighGrade || item.iconeffect == 1;
@@ -394,10 +405,8 @@ void UIBlackSmith_Levelup::BundleSelect(const std::vector<int>& gradeList) {
     std::vector<Ref<UIBlackSmith_Item>> worked;
     for (const int grade : gradeList) {
         for (const Ref<UIBlackSmith_Item>& row : rows) {
-            if (!row->data || row->data->maintype == INVEN_TAB_TYPE::GENERAL || row->data->iconeffect == 1 ||
-                row->data->grade != grade)
-                continue;
-            if (row->data->itemLevel > 1 || row->data->itemEnchat_Level != 0 || m_nLevel >= cap) {
+            if (!row->data || !FitsGradePick(*row->data, grade)) continue;
+            if (!IsFresh(*row->data) || m_nLevel >= cap) {
                 worked.push_back(row);
                 continue;
             }
@@ -409,6 +418,14 @@ void UIBlackSmith_Levelup::BundleSelect(const std::vector<int>& gradeList) {
         if (m_nLevel < cap) row->ClickItem();
         if (std::ssize(list_backup) > kMostMaterials - 1) return;
     }
+}
+
+Ref<UIBlackSmith_Item> UIBlackSmith_Levelup::FreshMaterialRow(int grade) const {
+    if (!MODE_LEVELUP) return nullptr;
+    for (const Ref<UIBlackSmith_Item>& row : ListedRows()) {
+        if (row->data && !IsPicked(*row->data) && FitsGradePick(*row->data, grade) && IsFresh(*row->data)) return row;
+    }
+    return nullptr;
 }
 
 bool UIBlackSmith_Levelup::IsCandidate(const ItemData& item) const {

@@ -52,6 +52,9 @@ public:
     void Cancel_PopupCount();
     void openBundlePopup();
     void BundleSelect(const std::vector<int>& gradeList);
+    // The listed material that a pick of this grade takes first: an unpicked piece of equipment of that grade with
+    // neither levels nor enchant. None while no main item is chosen, or when no such piece is listed.
+    Ref<UIBlackSmith_Item> FreshMaterialRow(int grade) const;
 
     bool MODE_LEVELUP = false;
     ItemList list_backup;

@@ -51,7 +51,7 @@ void UIWorkshopUpgradeTutorial::ChooseItem() {
 }
 
 void UIWorkshopUpgradeTutorial::AddResourceItem() {
-    if (const Ref<UIBlackSmith_Item> row = getItem(MaterialIndex())) AddMaterial(row);
+    if (const Ref<UIBlackSmith_Item> row = MaterialToHand()) AddMaterial(row);
     HideCurrentStep();
     NextCall();
 }

@@ -25,8 +25,8 @@ public:
     // for the player, the first one listed that is not itself the material and that the upgrade cannot harm, when the
     // tab has none yet. With no such item it chooses none, and the upgrade button's checks tell the player so.
     void ChooseItem();
-    // Hands the tab the material of the template's index and goes on; with no such material listed it only goes on,
-    // and the upgrade button's checks then tell the player what is missing.
+    // Hands the tab its material and goes on; with no material to hand it only goes on, and the upgrade button's
+    // checks then tell the player what is missing.
     void AddResourceItem();
     // The tab's own checks apply; the tutorial goes on whatever they say, and the tab's result view, once closed,
     // takes it one step further.
@@ -46,6 +46,8 @@ protected:
     virtual std::string TabName() const = 0;
     virtual Ref<UIBlackSmithTab> Tab() const = 0;
     virtual int MaterialIndex() const = 0;
+    // The listed row that the material step hands the tab: that of the template's index.
+    virtual Ref<UIBlackSmith_Item> MaterialToHand() const { return getItem(MaterialIndex()); }
     virtual void AddMaterial(const Ref<UIBlackSmith_Item>& row) = 0;
     virtual void AddMain(const Ref<UIBlackSmith_Item>& row) = 0;
     virtual void PressTabButton() = 0;

@@ -148,12 +148,23 @@ void UIGameMenu::OpenUIDirection(DIRECTIONTYPE type) {
 }
 
 void UIGameMenu::OpenIngameTutorial(int systemguideIndex) {
+    // A guide that a new level brings would cover the level's show; it starts once the show has ended.
+    if (UILevelupShow::IsOnOrDue()) {
+        StartRoutine(OpenIngameTutorialAfterLevelUp(systemguideIndex));
+        return;
+    }
     // A second page would take the current one's place and lay its question over its steps, and the reward's closing
     // ends whichever page is current, the new one with its question still up.
     if (UITutorialBase::instance || UISystemGguideReward::instance) return;
     if (ObjectManager::instance->SystemGuideList.Get(systemguideIndex) < ObjectManager::kGuideCompleted) {
         OpenIngameTutorial(static_cast<TUTORIAL_TYPE>(systemguideIndex));
     }
+}
+
+Routine UIGameMenu::OpenIngameTutorialAfterLevelUp(int systemguideIndex) {
+    co_await While(UILevelupShow::IsOnOrDue);
+    // A show cut short by leaving the map takes the guide along; the guide row still holds it.
+    if (UIGame::instance) OpenIngameTutorial(systemguideIndex);
 }
 
 void UIGameMenu::OpenIngameTutorial(TUTORIAL_TYPE type) {
