@@ -104,6 +104,13 @@ protected:
         WaitFor("OK_Btn", 300);
     }
 
+    // Takes the run's result and waits until the player stands in the world again.
+    void LeaveTheRun() {
+        Tap("OK_Btn");
+        WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+        WaitUntilInWorld(*this);
+    }
+
     void FinishSpiderQuest() {
         for (int kill = 0; kill < kSpiderCount; ++kill) QuestManager::instance->killMonster(kSpider);
         WaitUntil([] { return QuestOf(kSpiderQuest)->isComplete; }, "the completion");
@@ -313,9 +320,7 @@ TEST_F(QuestScenario, ARowThatCannotLeadAnywhereYetSaysWhy) {
 TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
     ClearTheTrialRun();
     EXPECT_TRUE(QuestOf(kTrialQuest)->isComplete);
-    Tap("OK_Btn");
-    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
-    WaitUntilInWorld(*this);
+    LeaveTheRun();
     WaitUntil([] { return !UIGameMenu::instance->uilist.empty(); }, "the run's page again", 5);
     EXPECT_FALSE(UIQuestReward::instance) << "the reward waits for the page";
     UIGameMenu::instance->Close_Window();
@@ -327,9 +332,7 @@ TEST_F(QuestScenario, AQuestFinishedInARunBringsItsRewardOnceThePlayerIsBack) {
 // run and has closed its page, and the box taken then hands the next quest over through the server.
 TEST_F(QuestScenario, AQuestsBoxWaitsThroughARunEnteredAgainAtOnce) {
     ClearTheTrialRun();
-    Tap("OK_Btn");
-    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
-    WaitUntilInWorld(*this);
+    LeaveTheRun();
     WaitFor("Btn_Enter", 5);
     Tap("Btn_Enter");
     bool isBoxInRun = false;
@@ -342,9 +345,7 @@ TEST_F(QuestScenario, AQuestsBoxWaitsThroughARunEnteredAgainAtOnce) {
     EXPECT_FALSE(isBoxInRun) << "no quest's box from the entry to the result";
     EXPECT_FALSE(QuestOf(kTrialQuest)->isSendReward) << "nor its reward asked for";
 
-    Tap("OK_Btn");
-    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
-    WaitUntilInWorld(*this);
+    LeaveTheRun();
     WaitUntil([] { return !UIGameMenu::instance->uilist.empty(); }, "the run's page again", 5);
     EXPECT_FALSE(UIQuestReward::instance) << "the box waits for the page";
     UIGameMenu::instance->Close_Window();
