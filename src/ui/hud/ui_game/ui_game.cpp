@@ -172,14 +172,15 @@ void UIGame::PlaceMapTitle() {
         const float room = shown->WorldRect().min.x - kMapTitleGap - full.Center().x;
         if (room > 0 && room < half) title.SetLocalScale(title.LocalScale() * (room / half));
     }
-    Rect clockRect;
+    // What stands at the top centre: the mode clock and a raid matching's mark.
+    Rect middleRect;
     const Ref<UITimeCounter> clock = UITimeCounter::instance;
-    if (clock && clock->GetNode().Active()) clockRect = clock->Get<Widget>()->WorldRect();
+    if (clock && clock->GetNode().Active()) middleRect = clock->Get<Widget>()->WorldRect();
     if (Raid_button && Raid_button->GetNode().Active()) {
         const Rect mark = Raid_button->Get<Widget>()->WorldRect();
-        clockRect = clockRect.Empty() ? mark : clockRect.Union(mark);
+        middleRect = middleRect.Empty() ? mark : middleRect.Union(mark);
     }
-    if (clockRect.Empty()) return;
+    if (middleRect.Empty()) return;
     Rect targetRect;
     for (const Ref<UITargetInfo>& target : GetNode().GetAllInTree<UITargetInfo>()) {
         const Rect shown = target->ShownRect();
@@ -190,12 +191,12 @@ void UIGame::PlaceMapTitle() {
     const float fade = own.Size().x * kMapTitleFadeShare;
     const Rect band{{own.min.x + fade, own.min.y}, {own.max.x - fade, own.max.y}};
     const float height = band.Size().y;
-    const float bottoms[] = {band.min.y, clockRect.max.y + kMapTitleClockGap,
-                             clockRect.min.y - kMapTitleClockGap - height};
-    const Rect clockRoom = clockRect.Inset({0, -kMapTitleClockGap, 0, -kMapTitleClockGap});
+    const float bottoms[] = {band.min.y, middleRect.max.y + kMapTitleClockGap,
+                             middleRect.min.y - kMapTitleClockGap - height};
+    const Rect middleRoom = middleRect.Inset({0, -kMapTitleClockGap, 0, -kMapTitleClockGap});
     const auto isClear = [&](float bottom) {
         const Rect placed{{band.min.x, bottom}, {band.max.x, bottom + height}};
-        return !placed.Overlaps(clockRoom) && !placed.Overlaps(targetRect);
+        return !placed.Overlaps(middleRoom) && !placed.Overlaps(targetRect);
     };
     const auto* chosen = std::ranges::find_if(bottoms, isClear);
     const float bottom = chosen != std::end(bottoms) ? *chosen : bottoms[2];
