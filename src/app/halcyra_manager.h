@@ -198,6 +198,7 @@ private:
     void ConfirmTeleport(const MapPlan& map);
     static void MarkMenus();
     void HandOverControls(const MapPlan& map);
+    void StandClearOfTownsfolk() const;
     void ShowWorldBossPanel();
     void StartTimeDungeonClock() const;
 
@@ -219,6 +220,8 @@ private:
     E_MAINLOGIC_STATE currentState_ = E_STATE_NONE;
     RoutineHandle curCoroutine_;
     bool isTeleport_ = false;
+    // Whether this map's load placed the player and turned the camera by a teleport row.
+    bool isArrivalByRow_ = false;
     bool checkStart_ = false;
     Ref<OrbitRig> mapCamera_;
     // Loaded with the map and watched once the loading page has gone.

@@ -11,6 +11,12 @@
 #include "world/object_manager.h"
 
 namespace halcyra {
+namespace {
+
+// How far from a townsperson's side BesideBody puts someone.
+constexpr float kBesideStep = 1.8f;
+
+}  // namespace
 
 Vec2 BesideDirection(float width, bool onTheLeft) {
     // A body this much wider than a townsperson's is passed at the full turn towards the camera.
@@ -27,8 +33,7 @@ Vec2 BesideDirection(float width, bool onTheLeft) {
 }
 
 Vec2 BesideBody(Vec2 body, float width, float height) {
-    constexpr float kStep = 1.8f;
-    const Vec2 spot = body + BesideDirection(width) * (kStep + 2 * width);
+    const Vec2 spot = body + BesideDirection(width) * (kBesideStep + 2 * width);
     const Ref<CameraController>& controller = CameraController::instance;
     const Ref<Camera> camera = controller ? controller->gameCamera() : nullptr;
     const Ref<Node> own = ObjectManager::instance ? ObjectManager::instance->playerGameObject() : nullptr;
@@ -58,6 +63,15 @@ Vec2 BesideBody(Vec2 body, float width, float height) {
     if (lowering <= 0) return spot;
     const float inFront = std::max(glm::dot(body - spot, ahead), 0.0f);
     return spot + ahead * std::min(over / lowering, inFront);
+}
+
+bool InLineWithBody(Vec3 body, float width, Vec3 someone) {
+    // A townsperson and someone this far apart across the view show side by side; BesideBody puts him further off.
+    constexpr float kSideBySide = 1.2f;
+    constexpr float kBeyondTheSpot = 1;
+    const Vec2 apart(someone.x - body.x, someone.z - body.z);
+    if (glm::length(apart) > kBesideStep + 2 * width + kBeyondTheSpot) return false;
+    return std::abs(glm::dot(apart, BesideDirection(0))) < kSideBySide + width;
 }
 
 Vec3 LandingBeside(Vec3 body, float width, float height, const NavMesh* mesh) {

@@ -23,6 +23,10 @@ constexpr float FromMilliseconds(float milliseconds) {
 // stands the higher its top shows: for a tall body (its height in units), whose top would show under the HUD's top
 // row, he stands less far in front of it, as far to its side as before.
 Vec2 BesideBody(Vec2 body, float width, float height = 0);
+// Whether someone who stands at `someone` and a body at `body` (its row `width` wide) hide one another as the camera
+// sees them: he stands no further off it than a step beyond where BesideBody puts him, in front of it or behind it,
+// less than the two bodies' breadth to its side.
+bool InLineWithBody(Vec3 body, float width, Vec3 someone);
 // Where the instant move puts someone beside a body at `body` (at his own ground height): where BesideBody puts him
 // for the body's height. Where that is off `mesh`, he stands at the first point on it on the way back to where
 // BesideBody puts him without the height, or else there. `mesh` is that of the body's map, null when it is not at hand.

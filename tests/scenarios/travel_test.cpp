@@ -22,6 +22,33 @@ constexpr int kElder = 1;
 constexpr int kScout = 8;
 constexpr int kGuardCaptain = 2;
 
+// Where a character's body shows, in pixels.
+Rect ScreenRectOf(const ObjectData& object) {
+    const Camera& camera = *Camera::Main();
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<SkinnedMesh>& skin : object.gameObject->GetAllInTree<SkinnedMesh>()) {
+        const Extent box = skin->Bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                             corner & 4 ? box.high.z : box.low.z);
+            const Vec2 pixel(camera.WorldToScreen(point));
+            rect = rect.Union({pixel, pixel});
+        }
+    }
+    return rect;
+}
+
+// Neither body hides the other on the screen, once the camera has settled.
+void ExpectBesideHim(Driver& game, const ObjectData& him) {
+    game.Wait(0.5);
+    const Rect hero = ScreenRectOf(*LocalObject());
+    const Rect his = ScreenRectOf(him);
+    ASSERT_FALSE(hero.Empty());
+    ASSERT_FALSE(his.Empty());
+    EXPECT_FALSE(hero.Overlaps(his)) << "the hero " << hero.min.x << "-" << hero.max.x << ", " << him.gameObject->Name()
+                                     << " " << his.min.x << "-" << his.max.x;
+}
+
 class TravelScenario : public FieldScenario {
 protected:
     CharAnimator& Me() { return *LocalObject()->animator; }
@@ -35,33 +62,6 @@ protected:
     }
 
     std::string DistanceText() { return UIGame::instance->AutoMoveDesc->Text(); }
-
-    // Where a character's body shows, in pixels.
-    static Rect ScreenRectOf(const ObjectData& object) {
-        const Camera& camera = *Camera::Main();
-        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Ref<SkinnedMesh>& skin : object.gameObject->GetAllInTree<SkinnedMesh>()) {
-            const Extent box = skin->Bounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                                 corner & 4 ? box.high.z : box.low.z);
-                const Vec2 pixel(camera.WorldToScreen(point));
-                rect = rect.Union({pixel, pixel});
-            }
-        }
-        return rect;
-    }
-
-    // Neither body hides the other on the screen, once the camera has settled.
-    void ExpectBesideHim(const ObjectData& him) {
-        Wait(0.5);
-        const Rect hero = ScreenRectOf(*LocalObject());
-        const Rect his = ScreenRectOf(him);
-        ASSERT_FALSE(hero.Empty());
-        ASSERT_FALSE(his.Empty());
-        EXPECT_FALSE(hero.Overlaps(his)) << "the hero " << hero.min.x << "-" << hero.max.x << ", "
-                                         << him.gameObject->Name() << " " << his.min.x << "-" << his.max.x;
-    }
 };
 
 TEST_F(TravelScenario, TheGuideShowsTheWayAndTheStickTakesOver) {
@@ -133,7 +133,7 @@ TEST_F(TravelScenario, AWalkUpToSomeoneEndsBesideHimAsTheCameraSeesThem) {
         WaitUntil([&] { return !Me().isMoveTarget(); }, "the walk", 20);
         EXPECT_TRUE(Me().IsArriveAtTarget);
         EXPECT_LE(CommonUtil::Distance2D(LocalObject()->Position(), elder->Position()), 2.05f);
-        ExpectBesideHim(*elder);
+        ExpectBesideHim(*this, *elder);
     }
 }
 
@@ -171,7 +171,50 @@ TEST_F(TravelScenario, AWalkUpToSomeoneFromAfarEndsBesideHim) {
         WaitUntil([&] { return Me().IsArriveAtTarget; }, "the arrival", 30);
         const Shared<ObjectData> him = AwaitBody(Server().world.Nearest(ServerPlayer(), walk.npc)->oid);
         EXPECT_LE(CommonUtil::Distance2D(LocalObject()->Position(), him->Position()), 2.05f);
-        ExpectBesideHim(*him);
+        ExpectBesideHim(*this, *him);
+    }
+}
+
+// An entry leaves the hero where he stood, under the map's own view, which need not be the view that he stood under
+// there (the one of the portal that he came in by): one who stands in front of a townsperson or behind him as that
+// view sees them lands beside him, and the server is told; one who stands beside him stays where he is.
+TEST(TravelArrival, AnEntryInLineWithATownspersonStandsTheHeroBesideHim) {
+    // The elder's row puts him here; the town's view looks north (+z).
+    const Vec3 elderPlace(42, 0, 47);
+    const struct {
+        const char* what;
+        Vec3 standing;
+        bool moves;
+    } cases[] = {{"in front of him", {42, 0, 45.4f}, true},
+                 {"behind him", {42.3f, 0, 48.6f}, true},
+                 {"beside him", {43.8f, 0, 47}, false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        Driver game({.skipPatch = true});
+        EnterWorld(game, Hero{.prepare = [&](sandbox::Character& hero) {
+                       hero.map = kTown;
+                       hero.position = one.standing;
+                   }});
+        sandbox::GameServer& server = game.Servers().game;
+        sandbox::Player& player = *server.sessions.ClientPlayer();
+        const int oid = server.world.Nearest(player, kElder)->oid;
+        game.WaitUntil(
+            [&] {
+                return ObjectManager::instance->GetObject(oid) &&
+                       ObjectManager::instance->GetObject(oid)->isLoadingComplete;
+            },
+            "the elder's body");
+        const Shared<ObjectData> elder = ObjectManager::instance->GetObject(oid);
+        ASSERT_LT(CommonUtil::Distance2D(elder->Position(), elderPlace), 0.1f);
+        ExpectBesideHim(game, *elder);
+        const Vec3 now = LocalObject()->Position();
+        EXPECT_LE(CommonUtil::Distance2D(now, elder->Position()), 2.05f);
+        if (one.moves) {
+            game.Wait(1);
+            EXPECT_LT(CommonUtil::Distance2D(player.position, now), 0.1f) << "the server keeps where he stands";
+        } else {
+            EXPECT_LT(CommonUtil::Distance2D(now, one.standing), 0.01f);
+        }
     }
 }
 

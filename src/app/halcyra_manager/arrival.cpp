@@ -4,7 +4,13 @@
 #include "app/halcyra_manager/map_plan.h"
 #include "base/numbers.h"
 #include "characters/char_animator.h"
+#include "characters/walking.h"
+#include "data/tables/game_tables.h"
+#include "data/tables/npc_table.h"
+#include "data/tables/spawn_tables.h"
 #include "data/util/message_names.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/ui/label.h"
 #include "modes/quests/quest_manager.h"
 #include "net/network_manager.h"
@@ -12,6 +18,7 @@
 #include "net/protocol/dungeon_codes.h"
 #include "net/world/network_object_pc.h"
 #include "ui/hud/controls/ui_game_pad.h"
+#include "ui/hud/maps/map_points.h"
 #include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
@@ -144,6 +151,31 @@ void HalcyraManager::HandOverControls(const MapPlan& map) {
     ResumeMovementReports();
     NetworkManager::instance->isPause = false;
     checkStart_ = true;
+}
+
+// A load without a teleport row leaves the hero where he stood, under the map's own view, which may look at him from
+// another side than the view that he stood under there: where he and a townsperson of the map's rows hide one another
+// so, he lands beside that one, as the instant move puts him, and the movement reports tell the server.
+void HalcyraManager::StandClearOfTownsfolk() const {
+    const Shared<PlayerData> player = LocalPlayer();
+    const Shared<ObjectData> object = LocalObject();
+    const auto spawns = player ? GetTable<TXGameTable::XML_Respawn_Table>()->FindByMap(player->nMapID()) : nullptr;
+    if (!spawns || !object || !object->animator) return;
+    // The view that he is to be seen in, which would stand behind him only in the next frame.
+    if (mapCamera_) mapCamera_->Settle();
+    const Vec3 at = object->Position();
+    for (const TXGameTable::XML_Respawn_Npc& row : spawns->resp) {
+        const auto npc = GetTable<XML_Npc_Table>()->Find(row.npc);
+        const std::optional<Vec2> place = SpawnCentre(row);
+        if (!npc || npc->hclass != "npc" || row.isarea != 0 || !place) continue;
+        const Vec3 body(place->x, at.y, place->y);
+        const float width = FromTenths(static_cast<float>(npc->attack_volume));
+        if (!InLineWithBody(body, width, at)) continue;
+        // The height of the bar over its head, in hundredths, is that of the body.
+        const float tall = static_cast<float>(npc->dmguiheight) * 0.01f;
+        object->animator->MovePos(LandingBeside(body, width, tall, &Navigation::Mesh()));
+        return;
+    }
 }
 
 void HalcyraManager::ShowWorldBossPanel() {

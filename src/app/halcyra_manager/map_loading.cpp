@@ -116,6 +116,7 @@ Routine HalcyraManager::RunMainGame() {
     // The server knows nothing of the intro, so the start is left to the entry that follows it.
     if (!isTutorial && (firstConnect || isReLoading)) co_await ExchangeStart();
     HandOverControls(map);
+    if (!isTutorial && !isArrivalByRow_) StandClearOfTownsfolk();
 
     co_await LiftLoadingPage();
     co_await WatchCutScenes(map);

@@ -52,15 +52,17 @@ Row<XML_Char> BodyRowOf(const PlayerData& player) {
     return GetTable<XML_Char_Table>()->Find(player.charType.byClass, player.charType.byRace);
 }
 
-// A teleport's row says which way the player and the camera face.
-void FaceAsOnArrival(Vec2& cameraOrbit) {
+// A teleport's row says which way the player and the camera face. True when there was one.
+bool FaceAsOnArrival(Vec2& cameraOrbit) {
     const Shared<ObjectData> object = LocalObject();
     const int index = std::exchange(ObjectManager::instance->tempTeleportIndex, 0);
-    if (const auto teleport = index >= 1 ? GetTable<XML_GameData_Table>()->FindTeleport(index) : nullptr) {
+    const auto teleport = index >= 1 ? GetTable<XML_GameData_Table>()->FindTeleport(index) : nullptr;
+    if (teleport) {
         cameraOrbit = {teleport->cameraX, teleport->cameraY};
         if (object) object->orgPos.setAngle(teleport->dir);
     }
     if (object && object->gameObject) object->gameObject->SetRotation(object->orgPos.rot);
+    return static_cast<bool>(teleport);
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ Routine HalcyraManager::BuildOwnBody() {
 
 Routine HalcyraManager::MakeCamera(MapPlan map) {
     co_await AwaitBundle(kMainBundle);
-    FaceAsOnArrival(map.cameraOrbit);
+    isArrivalByRow_ = FaceAsOnArrival(map.cameraOrbit);
     const Ref<Node> camera = MakeFixture("Camera/" + map.camera);
     mapCamera_ = camera ? camera->GetInTree<OrbitRig>() : nullptr;
     if (!mapCamera_) co_return;

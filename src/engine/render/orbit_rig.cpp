@@ -67,9 +67,19 @@ void OrbitRig::SetFarClip(float distance) {
     for (const Ref<Camera>& camera : GetNode().GetAllInTree<Camera>(Node::Search::All)) camera->farClip = distance;
 }
 
+void OrbitRig::Settle() {
+    focus_.reset();
+    Place();
+}
+
 void OrbitRig::Move() {
     if (!follow || orbits.empty()) return;
     Steer();
+    Place();
+}
+
+void OrbitRig::Place() {
+    if (!follow || orbits.empty()) return;
     const Vec3 foot = follow->Position();
     MoveFocus({foot.x, lookAt ? lookAt->Position().y : foot.y, foot.z});
 

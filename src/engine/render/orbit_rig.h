@@ -30,6 +30,8 @@ public:
 
     // Also that of every camera below.
     void SetFarClip(float distance);
+    // Stands at once where the frame's move would take it, behind the target without catching up on the way.
+    void Settle();
 
     // Top, middle and bottom.
     std::vector<Orbit> orbits;
@@ -55,6 +57,7 @@ private:
     friend class OrbitRigs;
 
     void Move();
+    void Place();
     void Steer();
     Orbit CurrentOrbit() const;
     float ClearPitch(float pitch, float radius) const;
