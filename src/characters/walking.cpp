@@ -22,7 +22,7 @@ Vec2 BesideDirection(float width, bool onTheLeft) {
     // A body this much wider than a townsperson's is passed at the full turn towards the camera.
     constexpr float kFullTurnWidth = 1.5f;
     constexpr float kFullTurnDegrees = 60;
-    // The camera keeps its turn from map to map; before there is one, it looks north.
+    // The view of the map that the player stands in; before there is a camera, it looks north.
     const Ref<CameraController>& camera = CameraController::instance;
     const Vec3 ahead = camera ? camera->GetNode().Forward() : Vec3(0, 0, 1);
     Vec2 forward(ahead.x, ahead.z);
