@@ -1,4 +1,7 @@
 // The HUD and its controls, played by taps and keys.
+#include <algorithm>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/halcyra_manager.h"
@@ -130,6 +133,21 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     EXPECT_TRUE(
         Sees(Format("HP : {0} ▶ {1}", classes->getStatus(pcClass, 1).max_hp, classes->getStatus(pcClass, 2).max_hp)))
         << Join(Texts(), " | ");
+    // However short a column's lines, what the columns hold stands in the middle of the band.
+    std::vector<Ref<Label>> stats;
+    for (const Ref<Label>& label : UILevelupShow::instance->GetNode().GetAllInTree<Label>()) {
+        if (label->Text().find(" ▶ ") != std::string::npos) stats.push_back(label);
+    }
+    ASSERT_EQ(stats.size(), 5u);
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Ref<Label>& label : stats) {
+        const Rect cell = label->WorldRect();
+        left = std::min(left, cell.min.x);
+        right = std::max(right, cell.min.x + label->TextSize().x * cell.Size().x / label->LocalRect().Size().x);
+    }
+    const Rect band = stats.front()->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
+    EXPECT_NEAR((left + right) / 2, band.Center().x, 1);
     EXPECT_TRUE(Sees("Black_BG"));
     WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 4);
     EXPECT_FALSE(Sees("Black_BG"));

@@ -16,6 +16,7 @@
 #include "sandbox/features/system_guides.h"
 #include "scenarios/field_scenario.h"
 #include "support/core/paths.h"
+#include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/guardians/ui_guardian_tutorial.h"
 #include "ui/screens/progress/ui_quest_reward.h"
@@ -378,6 +379,52 @@ TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
     Tap("OK_Btn");
     WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the quest's box", 10);
 }
+
+// A guide that the player opens while the quest's reward is on its way is up as the reward's box opens: the box puts
+// itself away under the tutorial and comes back with its items, the HUD put away again, once the tutorial is done,
+// whether the player declines it or plays it through to the guide's reward.
+class QuestBoxUnderATutorialScenario : public QuestScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuestBoxUnderATutorialScenario, TheBoxComesBackWithItsItems) {
+    const bool isPlayed = GetParam();
+    EnterOnSpiderQuest(14);
+    FinishSpiderQuest();
+    WaitUntil([] { return QuestOf(kSpiderQuest)->isSendReward; }, "the reward asked for");
+    UIGameMenu::instance->OpenIngameTutorial(UIGameMenu::TUTORIAL_TYPE::SKILL);
+    WaitUntil([] { return static_cast<bool>(UIQuestReward::instance); }, "the reward's box", 10);
+    WaitFor("취소");
+    EXPECT_FALSE(Sees("보상 받기")) << "the box under the guide's question";
+    if (isPlayed) {
+        Tap("확인");
+        Step(2);
+        // As its last step ends.
+        UITutorialBase::instance->Close();
+        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the guide's reward", 10);
+        Step(30);
+        EXPECT_FALSE(Sees("보상 받기")) << "the box waits for the guide's reward";
+        Tap("OK_Btn");
+    } else {
+        Tap("취소");
+        Step(2);
+        if (UITutorialBase::instance) TapAt({620, 40});
+    }
+    WaitUntil([&] { return !UITutorialBase::instance && Sees("보상 받기"); }, "the quest's box again", 10);
+    std::vector<Node*> shown;
+    std::ranges::copy_if(UIQuestReward::instance->ItemIconGrid->GetNode().Children(), std::back_inserter(shown),
+                         &Node::Active);
+    ASSERT_EQ(shown.size(), 1u) << "the reward's item icons";
+    const Ref<UIItemIcon> potion = shown.front()->Get<UIItemIcon>();
+    ASSERT_TRUE(potion && potion->nameLabel);
+    EXPECT_EQ(potion->nameLabel->Text(), "소형 체력 물약");
+    EXPECT_EQ(potion->CountLabel->Text(), "5");
+    EXPECT_FALSE(UIGame::instance->GetNode().Active()) << "the HUD goes while the box is up";
+
+    Tap("보상 받기");
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, QuestBoxUnderATutorialScenario, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PlayedThrough" : "Declined"; });
 
 // A new level's show goes before a quest's box, whether the kill that ends the quest brings the level or the reward's
 // experience does: the box comes up once the show has ended, rather than lie over it.

@@ -16,6 +16,7 @@
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest.h"
 #include "ui/screens/progress/ui_quest_reward.h"
+#include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/my_character.h"
@@ -124,17 +125,18 @@ void QuestManager::OpenRewardBox(const Shared<QuestData>& quest) {
     // A reward whose experience brings a new level would lie over the level's show: it comes up after it.
     if (UILevelupShow::IsOnOrDue()) {
         reward->SetActive(false);
-        RestartRoutine("ShowRewardBoxAfterLevelUp", ShowRewardBoxAfterLevelUp());
+        ShowRewardBoxLater();
     }
 }
 
-Routine QuestManager::ShowRewardBoxAfterLevelUp() {
-    co_await While(UILevelupShow::IsOnOrDue);
-    const Ref<UIQuestReward> box = UIQuestReward::instance;
-    if (!box || UITutorialBase::instance) co_return;
-    box->SetActive(true);
-    // Hiding the box let go of its item icons: setting its quest again fills it as it was.
-    box->SetQuest(box->quest());
+void QuestManager::ShowRewardBoxLater() {
+    RestartRoutine("ShowRewardBoxWhenClear", ShowRewardBoxWhenClear());
+}
+
+Routine QuestManager::ShowRewardBoxWhenClear() {
+    co_await While(
+        [] { return UILevelupShow::IsOnOrDue() || UITutorialBase::instance || UISystemGguideReward::instance; });
+    if (const Ref<UIQuestReward> box = UIQuestReward::instance) box->SetActive(true);
 }
 
 void QuestManager::OpenConnectRewardOnce() {

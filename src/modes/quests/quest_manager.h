@@ -42,6 +42,9 @@ public:
     bool NextQuestCheck(const Shared<QuestData>& quest);
     // Hands over the follow-up of a quest whose reward waited for a guide screen.
     bool CheckSaveQuestData();
+    // The reward box, put away while a new level's show or a tutorial is up, comes back once neither is, nor the
+    // guide's reward that a tutorial leaves.
+    void ShowRewardBoxLater();
     // Receiver of "OnRecvCompleteTalk".
     void OnRecvCompleteTalk(int talkIndex);
     // After a map load: re-aims the guides, or resumes the walk that the load interrupted.
@@ -82,7 +85,7 @@ private:
     Routine iniQuestRoutine();
     void OpenConnectRewardOnce();
     void OpenRewardBox(const Shared<QuestData>& quest);
-    Routine ShowRewardBoxAfterLevelUp();
+    Routine ShowRewardBoxWhenClear();
 
     Shared<QuestData> _currentQuest;
 };

@@ -1,5 +1,8 @@
 #include "ui/hud/ui_levelup_show.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "base/format.h"
 #include "data/tables/class_table.h"
 #include "data/tables/game_tables.h"
@@ -91,8 +94,24 @@ void UILevelupShow::ShowLevelupText() {
         const auto& [upper, lower] = kComparisons[i];
         StatLabels.at(i)->SetText(Compare(upper, before, after) + "\n" + Compare(lower, before, after));
     }
+    CentreStats();
     textObj->SetActive(true);
     RestartTweens(effect);
+}
+
+// The columns' cells are as wide as their longest lines may be, and the stats of a column are often shorter: the
+// block of what they hold stands in the middle of the band, where the title over it stands.
+void UILevelupShow::CentreStats() {
+    const Ref<Node> grid = StatLabels.front()->GetNode().Parent();
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Ref<Label>& label : StatLabels) {
+        const float start = label->GetNode().LocalPosition().x + label->LocalRect().min.x;
+        left = std::min(left, start);
+        right = std::max(right, start + label->TextSize().x);
+    }
+    const Vec3 at = grid->LocalPosition();
+    grid->SetLocalPosition({-(left + right) / 2, at.y, at.z});
 }
 
 void UILevelupShow::CloseLevelupText() {

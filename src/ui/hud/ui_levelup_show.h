@@ -30,6 +30,7 @@ private:
     void OnDestroy() override;
 
     Routine FillCircle();
+    void CentreStats();
 
     std::vector<Ref<Label>> StatLabels;
     Ref<Node> textObj;

@@ -41,7 +41,18 @@ void UIQuestReward::OnCreate() {
 
 void UIQuestReward::OnStart() {
     ShowQuestHud(false);
-    if (UITutorialBase::instance) SetActive(false);
+    if (UITutorialBase::instance) {
+        SetActive(false);
+        QuestManager::instance->ShowRewardBoxLater();
+    }
+}
+
+// Hidden, the screen lets go of its item icons. Shown again, however it was hidden, it is filled as it was, and the HUD
+// that the time between may have brought back goes again; as it opens it has no quest yet.
+void UIQuestReward::OnShow() {
+    if (!_quest) return;
+    ShowQuestHud(false);
+    resetInfo();
 }
 
 void UIQuestReward::OnHide() {

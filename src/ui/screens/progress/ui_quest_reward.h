@@ -31,6 +31,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnShow() override;
     void OnStart() override;
     void OnHide() override;
 

@@ -35,6 +35,34 @@ TEST_F(QuestScreenTest, TheRewardScreenShowsGoldAsMoneyAndOtherItemsAsNamedIcons
     }
 }
 
+// Hiding the screen lets go of its item icons; whether it was hidden by itself or with the screens around it, it comes
+// back with the items it was filled with.
+TEST_F(QuestScreenTest, TheRewardScreenShownAgainShowsItsItemsAgain) {
+    for (const bool withTheRoot : {false, true}) {
+        const Ref<UIQuestReward> screen = Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
+        screen->SetQuest(Quest(kSecondQuest));
+        Step();
+        Node& hidden = withTheRoot ? *menu->goMenuRoot : screen->GetNode();
+        hidden.SetActive(false);
+        Step();
+        hidden.SetActive(true);
+        Step();
+
+        EXPECT_TRUE(screen->ItemIconGrid->GetNode().ActiveSelf()) << withTheRoot;
+        std::vector<std::pair<std::string, std::string>> items;
+        for (Node* icon : screen->ItemIconGrid->GetNode().Children()) {
+            const Ref<UIItemIcon> item = icon->Get<UIItemIcon>();
+            ASSERT_TRUE(item && item->nameLabel && item->CountLabel) << withTheRoot;
+            if (icon->Active() && item->nameLabel->GetNode().Active())
+                items.emplace_back(item->nameLabel->Text(), item->CountLabel->Text());
+        }
+        EXPECT_EQ(items,
+                  (std::vector<std::pair<std::string, std::string>>{{"병사의 투구", ""}, {"소형 마나 물약", "5"}}))
+            << withTheRoot;
+        screen->GetNode().DestroyNow();
+    }
+}
+
 TEST_F(QuestScreenTest, ARewardWithoutItemsHasNoItemBand) {
     constexpr int kThirdQuest = 3;  // experience and gold only
     const Ref<UIQuestReward> screen = Open<UIQuestReward>(UI_TYPE::QUEST_REWARD);
