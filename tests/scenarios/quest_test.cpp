@@ -402,7 +402,12 @@ TEST_P(QuestBoxUnderATutorialScenario, TheBoxComesBackWithItsItems) {
         WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the guide's reward", 10);
         Step(30);
         EXPECT_FALSE(Sees("보상 받기")) << "the box waits for the guide's reward";
+        // A guide may leave its page open, over which the box would come back.
+        UIGameMenu::instance->OpenMenu(UI_TYPE::QUEST);
         Tap("OK_Btn");
+        Step(30);
+        EXPECT_FALSE(Sees("보상 받기")) << "the box waits for the page";
+        UIGameMenu::instance->Close_Window();
     } else {
         Tap("취소");
         Step(2);

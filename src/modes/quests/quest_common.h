@@ -13,5 +13,8 @@ void ShowQuestHud(bool isShown);
 Ref<CharAnimator> QuestPlayer();
 // The client plays quests by itself while it runs a dungeon.
 bool InSingleMode();
+// Whether a quest's reward box waits: for a new level's show, a guide or the reward that it leaves, a screen, or a run
+// that the client plays, which the box would lie over or come up in the middle of.
+bool RewardBoxWaits();
 
 }  // namespace halcyra

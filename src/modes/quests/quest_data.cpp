@@ -205,10 +205,7 @@ Routine QuestData::RunComplete() {
     // player is back from the run, since applying it on the spot would show a reward that never comes. The reward of
     // the guide that a tutorial has just closed comes first: the quest's box over it would bring the HUD back around it
     // once claimed.
-    co_await While([] {
-        return DungeonBase::instance || (UIGameMenu::instance && !UIGameMenu::instance->uilist.empty()) ||
-               UISystemGguideReward::instance;
-    });
+    co_await While(RewardBoxWaits);
 
     if (isSendReward) {
         if (const Ref<UIQuestReward> window = UIQuestReward::instance) {

@@ -1,6 +1,7 @@
 #include "modes/quests/quest_manager.h"
 
 #include "app/halcyra_manager.h"
+#include "app/loading/ui_loading_page.h"
 #include "base/log.h"
 #include "characters/char_animator.h"
 #include "data/records/connect_reward_data.h"
@@ -134,8 +135,8 @@ void QuestManager::ShowRewardBoxLater() {
 }
 
 Routine QuestManager::ShowRewardBoxWhenClear() {
-    co_await While(
-        [] { return UILevelupShow::IsOnOrDue() || UITutorialBase::instance || UISystemGguideReward::instance; });
+    // A guide may end by going into a run, whose load the box would come back under.
+    co_await While([] { return RewardBoxWaits() || (UILoadingPage::isInstance && UILoadingPage::isInstance->isShow); });
     if (const Ref<UIQuestReward> box = UIQuestReward::instance) box->SetActive(true);
 }
 
