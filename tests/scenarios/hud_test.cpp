@@ -220,6 +220,56 @@ TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
     }
 }
 
+// A body that stands behind another on the screen has its name and gauge stacked over the other's: the numbers of
+// each, rising over its head or hung below it, keep off the other's name and gauge and off each other's numbers.
+TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {
+    EnterMeadow(1);
+    const Shared<ObjectData> hero = LocalObject();
+    const Shared<ObjectData> monster = SpawnAhead(kWolf, 1.2f);
+    // Close behind the hero, it is hard to tap.
+    hero->animator->SetTargetData(monster);
+    WaitFor("Lv.6 회색 늑대", 1);
+    const auto plateOf = [](const ObjectData& body) {
+        const GageInfo& plate = *body.gageInfo;
+        return plate.nameLabel->WorldRect().Union(plate.hpBackBar->WorldRect());
+    };
+    const auto numbersOf = [](const ObjectData& body) {
+        std::vector<std::pair<std::string, Rect>> numbers;
+        const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body.nOID));
+        for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text() == " ") continue;
+            Rect place = label->WorldRect();
+            for (const Ref<Widget>& mark : label->GetNode().GetAllInTree<Widget>())
+                place = place.Union(mark->WorldRect());
+            numbers.emplace_back(label->Text(), place);
+        }
+        return numbers;
+    };
+    // Higher on the screen, the monster's numbers hang below its head, over the hero's name.
+    for (const float pitch : {0.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("the camera raised by {}", pitch));
+        Camera::Main()->GetNode().SetPosition(Camera::Main()->GetNode().Position() + kUp * pitch);
+        Step(2);
+        for (int round = 0; round < 3; ++round) {
+            UIGame::instance->AddText(hero->nOID, 537 + round, DAMAGETEXTTYPE::NORMAL, true, "physical");
+            UIGame::instance->AddText(monster->nOID, 1'597 + round, DAMAGETEXTTYPE::CRITICAL, false, "magic");
+            UIGame::instance->AddText(monster->nOID, 326 + round, DAMAGETEXTTYPE::NORMAL, false, "physical");
+            // Once they have popped up, and as they rise.
+            for (const double seconds : {0.15, 0.3}) {
+                Wait(seconds);
+                for (const auto& [body, other] : {std::pair(hero, monster), std::pair(monster, hero)}) {
+                    for (const auto& [text, place] : numbersOf(*body)) {
+                        EXPECT_FALSE(place.Overlaps(plateOf(*other))) << text << " of " << body->szName;
+                        for (const auto& [otherText, otherPlace] : numbersOf(*other))
+                            EXPECT_FALSE(place.Overlaps(otherPlace)) << text << " and " << otherText;
+                    }
+                }
+            }
+        }
+        Wait(1);
+    }
+}
+
 TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kSlime);

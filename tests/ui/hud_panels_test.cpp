@@ -255,6 +255,63 @@ TEST_F(HudTest, NumbersThatComeTogetherOverOneBodyDoNotCoverEachOther) {
     }
 }
 
+// Numbers of two bodies that stand together, or one behind the other on the screen, land at one place: the later one
+// moves aside, and once it has popped up neither covers the other as they rise and fade, whatever their kinds.
+TEST_F(HudTest, NumbersOfTwoBodiesThatLandAtOnePlaceDoNotCoverEachOther) {
+    using enum DAMAGETEXTTYPE;
+    Spawn(R"(<Camera main="true" position="0 0 -10" flatHeight="8"/>)");
+    struct Number {
+        int oid;
+        DAMAGETEXTTYPE type;
+        int value;
+        double later = 0;  // after the number before it
+    };
+    struct Case {
+        std::string_view name;
+        Vec3 second;  // where the second body stands; the first stands at (0, -1)
+        std::vector<Number> numbers;
+    };
+    const Case kCases[] = {
+        {"hits on both together", {0, -1, 0}, {{7, NORMAL, 114}, {8, NORMAL, 344}}},
+        {"a critical on one under a hit on the other", {0.1f, -1, 0}, {{7, CRITICAL, 12'208}, {8, NORMAL, 365, 0.1}}},
+        {"a miss on one over a hit on the other", {0, -1, 0}, {{7, NORMAL, 1'597}, {8, MISS, 0, 0.05}}},
+        {"a heal of one into the hits over the other", {0.45f, -0.2f, 0}, {{8, DOT, 365}, {7, HEAL, 500, 0.1}}},
+        {"hits over the lower one into the other's",
+         {0, -0.7f, 0},
+         {{8, NORMAL, 406}, {7, NORMAL, 715}, {7, CRITICAL, 1'132, 0.2}}},
+    };
+    const Shared<ObjectData> first = AddMonster(7, {0, -1, 0});
+    const Shared<ObjectData> second = AddMonster(8);
+    for (const Case& one : kCases) {
+        SCOPED_TRACE(one.name);
+        second->gameObject->SetPosition(one.second);
+        for (const int oid : {7, 8}) {
+            hud->RemoveTextRoot(oid);
+            hud->AddTextRoot(oid == 7 ? *first : *second);
+        }
+        for (const Number& number : one.numbers) {
+            RunFor(number.later);
+            hud->AddText(number.oid, number.value, number.type, false, "physical");
+        }
+        const auto firsts = [&] { return NumbersUnder(*hud->GetNode().Find("Numbers/7")); };
+        const auto seconds = [&] { return NumbersUnder(*hud->GetNode().Find("Numbers/8")); };
+        size_t shown = 0;
+        double passed = 0;
+        // Once the latest has popped up, as they rise, and as they fade.
+        for (const double after : {0.15, 0.45, 0.75}) {
+            RunFor(after - std::exchange(passed, after));
+            shown = std::max(shown, firsts().size() + seconds().size());
+            for (const auto& [text, place] : firsts()) {
+                for (const auto& [otherText, otherPlace] : seconds()) {
+                    EXPECT_FALSE(place.Overlaps(otherPlace))
+                        << after << " s after the last: " << text << " and " << otherText;
+                }
+            }
+        }
+        EXPECT_EQ(shown, one.numbers.size());
+    }
+}
+
 // The numbers pass beneath the HUD: those over a boss under the target's frame are drawn before every part of it.
 TEST_F(HudTest, NumbersPassBeneathTheTargetsFrame) {
     using enum DAMAGETEXTTYPE;

@@ -65,6 +65,8 @@ public:
     float HeadLift(const ObjectData& data, std::string_view name) const;
     // Where the top of what the object's bar shows stands, on the canvas; none while the bar shows no name.
     std::optional<float> BarTop(const ObjectData& data) const;
+    // What the bars in sight show, their names and gauges, each where it stands on the canvas.
+    std::vector<Rect> ShownPlates() const;
 
     void runShake(float power, float during);
     // The same in the skill table's hundredths. A shake that is too weak to see is dropped.

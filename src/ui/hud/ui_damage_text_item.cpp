@@ -1,6 +1,7 @@
 #include "ui/hud/ui_damage_text_item.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/format.h"
 #include "data/records/player_data.h"
@@ -33,6 +34,10 @@ constexpr float kMissGap = 6;
 // How far the lowest row of numbers reaches below its grid's base, and the room left between it and a bar under it.
 constexpr float kRowDrop = 6;
 constexpr float kBarGap = 2;
+// Between a number moved aside and what it keeps clear of.
+constexpr float kAsideGap = 2;
+// The furthest a number is moved aside from its place: further off it would no longer read as its body's.
+constexpr float kMostAside = 100;
 
 // The labels of the item's template, in their order.
 enum Slot {
@@ -84,6 +89,9 @@ constexpr Look kLooks[] = {
     {kOwnHit, kOwnHit, "Breath of Curse", &Root::grid},
 };
 
+constexpr Ref<Widget> Root::* kGrids[] = {&Root::grid,          &Root::missGrid, &Root::dotGrid,
+                                          &Root::conditionGrid, &Root::mpGrid,   &Root::reflectionGrid};
+
 void ShowChild(Label& label, std::string_view name, bool isShown) {
     if (const Ref<Node> child = label.GetNode().Find(name)) child->SetActive(isShown);
 }
@@ -109,6 +117,48 @@ std::vector<ShownNumber> ShownIn(std::initializer_list<const Widget*> grids) {
     }
     std::ranges::stable_sort(shown, std::greater{}, &ShownNumber::arrival);
     return shown;
+}
+
+// What a number covers at its own size from where it stands now to the end of its rise, with the marks beside it. The
+// pop of its first moments, which is over as soon as it is read, is left out.
+Rect PathOf(const Label& label) {
+    const Node& node = label.GetNode();
+    Rect now = label.WorldRect();
+    for (const Node* mark : node.Children()) {
+        const Ref<Widget> shown = mark->ActiveSelf() ? mark->Get<Widget>() : nullptr;
+        if (shown) now = now.Union(shown->WorldRect());
+    }
+    const Vec2 centre(node.Position());
+    const float scale = std::max(node.LocalScale().y, 0.01f);
+    const Rect own{centre + (now.min - centre) / scale, centre + (now.max - centre) / scale};
+    const Ref<PositionTween> rise = node.Get<PositionTween>();
+    const Vec2 left(0, rise ? std::max(0.0f, rise->to.y - node.LocalPosition().y) : 0);
+    return own.Union({own.min + left, own.max + left});
+}
+
+// The least move sideways that takes `path` clear of every one of `obstacles` and keeps it on the screen, within the
+// furthest a number is moved; none when no such move clears it.
+std::optional<float> LeastClearingShift(const Rect& path, const std::vector<Rect>& obstacles) {
+    const Rect screen = Canvas::Area();
+    const auto isClear = [&](float shift) {
+        const Rect moved{path.min + Vec2(shift, 0), path.max + Vec2(shift, 0)};
+        if (shift != 0 && (moved.min.x < screen.min.x || moved.max.x > screen.max.x)) return false;
+        return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(moved); });
+    };
+    if (isClear(0)) return 0.0f;
+    // A clear place lies just beside one of the obstacles that the path meets on its way up.
+    std::vector<float> shifts;
+    for (const Rect& obstacle : obstacles) {
+        if (obstacle.Empty() || obstacle.min.y >= path.max.y || obstacle.max.y <= path.min.y) continue;
+        shifts.push_back(obstacle.max.x + kAsideGap - path.min.x);
+        shifts.push_back(obstacle.min.x - kAsideGap - path.max.x);
+    }
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        if (std::abs(shift) > kMostAside) break;
+        if (isClear(shift)) return shift;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -186,7 +236,8 @@ void DamageTextRootClass::StackOverhead() {
     // The latest at the foot: the earlier ones have risen further, so that a row never catches up with the one above.
     float foot = 0;
     for (const ShownNumber& number : ShownIn({&*grid, &*dotGrid})) {
-        number.item->SetLocalPosition({0, foot + number.row / 2, 0});
+        // A number moved aside keeps to its side.
+        number.item->SetLocalPosition({number.item->LocalPosition().x, foot + number.row / 2, 0});
         foot += number.row;
     }
 }
@@ -199,6 +250,45 @@ void DamageTextRootClass::StackBeside(const Widget& beside) {
         if (under) y += *under + half;
         under = half;
         number.item->SetLocalPosition({number.item->LocalPosition().x, y, 0});
+    }
+}
+
+bool DamageTextRootClass::LaysOutTogether(const Widget& one, const Widget& other) const {
+    const auto isOverhead = [&](const Widget& place) {
+        return &place == &*grid || &place == &*missGrid || &place == &*dotGrid;
+    };
+    return &one == &other || (isOverhead(one) && isOverhead(other));
+}
+
+// Where two bodies stand one behind the other on the screen, or close together, the places of their numbers meet: a
+// number laid out where another body's number, or a name and gauge over a head, already shows is moved aside from its
+// column. It keeps that side as it rises; when later numbers push it up its column, it is moved again only if it has
+// come to another's place, or to its own body's name, which a plate stacked over a nearer one's may have risen into.
+// The numbers that the anchor lays out together with it, it keeps clear of already.
+void DamageTextRootClass::KeepClear(const Node& item, const Widget& placed, bool isRestacked) {
+    const Ref<Node> anchors = GetNode().Parent();
+    if (!anchors) return;
+    std::vector<Rect> obstacles;
+    if (const Ref<CameraController> camera = CameraController::instance) obstacles = camera->ShownPlates();
+    std::vector<const Widget*> together;
+    for (const Node* held : anchors->Children()) {
+        const Ref<DamageTextRootClass> anchor = held->ActiveSelf() ? held->Get<DamageTextRootClass>() : nullptr;
+        if (!anchor) continue;
+        for (const auto place : kGrids) {
+            const Widget& other = *((*anchor).*place);
+            if (&*anchor == this && LaysOutTogether(placed, other)) {
+                together.push_back(&other);
+                continue;
+            }
+            for (const ShownNumber& number : ShownIn({&other})) obstacles.push_back(PathOf(*number.label));
+        }
+    }
+    for (const Widget* grid : together) {
+        for (const ShownNumber& number : ShownIn({grid})) {
+            if (&*number.item != &item && !isRestacked) continue;
+            const std::optional<float> shift = LeastClearingShift(PathOf(*number.label), obstacles);
+            if (shift && *shift != 0) number.item->SetLocalPosition(number.item->LocalPosition() + Vec3(*shift, 0, 0));
+        }
     }
 }
 
@@ -271,7 +361,9 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
     CommonUtil::PlaceUnder(GetNode(), grid.GetNode());
     SetActive(true);
     // The hits and the ticks of harm over time share the column over the head, so that a tick never lands on a hit.
-    if (look.grid == &Root::grid || look.grid == &Root::dotGrid) root.StackOverhead();
+    const bool isOverhead = look.grid == &Root::grid || look.grid == &Root::dotGrid;
+    if (isOverhead) root.StackOverhead();
+    bool isRestacked = isOverhead;
     if (look.jitter > 0) {
         // A miss stands over the head of the one who dodged, above the hits that show there and have not begun to
         // fade: its grid starts where theirs does. Rising as they do, and faster than the older ones, it stays clear
@@ -287,8 +379,11 @@ void UIDamageTextItem::SetDamage(DamageTextRootClass& root, bool isPlayer, DAMAG
         // Numbers beside the head that come while others show there, a potion's heal with a tick of regeneration,
         // stand one over the other.
         if (!isMiss) root.StackBeside(grid);
+        isRestacked = !isMiss;
     }
+    const bool wasHungBelow = root.IsHungBelow();
     root.NumberCame();
+    root.KeepClear(GetNode(), grid, isRestacked || root.IsHungBelow() != wasHungBelow);
     if (former && former != Ref<DamageTextRootClass>(&root)) former->HoldingChanged();
 }
 

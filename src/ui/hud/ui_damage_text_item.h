@@ -34,6 +34,8 @@ public:
     // Where the hits and ticks that show in full over the head end at the top, in their grids' space; none while they
     // show none.
     std::optional<float> HitsTop() const;
+    // Whether the numbers over the head hang below it.
+    bool IsHungBelow() const { return isHungBelow_; }
     // Counts the numbers that come to the anchor, so that those over one head are laid out by the order of their
     // coming.
     int64_t NextArrival() { return ++arrivals_; }
@@ -43,6 +45,13 @@ public:
     // Lays the numbers of a grid beside the head out in a column over its place, the latest in that place and the
     // earlier ones above it, each keeping its place across.
     void StackBeside(const Widget& beside);
+    // Whether the anchor lays the numbers of the two grids out together, keeping them apart itself: the hits, the
+    // ticks and the misses over the head, or the numbers of one place beside it.
+    bool LaysOutTogether(const Widget& one, const Widget& other) const;
+    // Moves the numbers that the anchor has just laid out, `item` in the grid `placed` and, when `isRestacked`, the
+    // others that it laid out with it, each sideways by the least that takes it clear, all the way up its rise, of the
+    // numbers that other places show and of the names and gauges over the heads.
+    void KeepClear(const Node& item, const Widget& placed, bool isRestacked);
 
     // The places of the numbers of each kind. The anchor lays their numbers out itself.
     Ref<Widget> grid;

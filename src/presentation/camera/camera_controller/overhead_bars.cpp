@@ -335,6 +335,16 @@ std::optional<float> CameraController::BarTop(const ObjectData& data) const {
     return ShownRectOf(gage).max.y;
 }
 
+std::vector<Rect> CameraController::ShownPlates() const {
+    std::vector<Rect> plates;
+    for (size_t index = 0; index < barsBound_.size(); ++index) {
+        const GageInfo& gage = *objectInfoList_[index];
+        if (!barsBound_[index] || gage.shown.name != true || gage.gageBar->LocalScale() == kZero) continue;
+        if (const Rect shown = ShownRectOf(gage); !shown.Empty()) plates.push_back(shown);
+    }
+    return plates;
+}
+
 void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     const float lift = HeadLift(data, gage.nameLabel->Text());
     const Vec3 feet = data.gameObject->Position();
