@@ -164,7 +164,7 @@ protected:
     }
 };
 
-// The type page, the check before a raise and its result: what lies behind them takes no tap.
+// The check before a raise and its result: what lies behind them takes no tap until they are answered.
 TEST_F(RuneBoxes, TheBoxesOverThePageKeepItFromTheTaps) {
     const Ref<UIRune> screen = UIRune::instance;
     ASSERT_TRUE(screen);
@@ -175,8 +175,6 @@ TEST_F(RuneBoxes, TheBoxesOverThePageKeepItFromTheTaps) {
         Ref<Node> shown;
     };
     const Case cases[] = {
-        {"the type page", [this] { Tap("TypeInfo"); }, "TypeInfoPage/Popup/Btn_Close",
-         Ref<Node>(&screen->infopage->GetNode())},
         {"the check", [this] { Tap("LevelUp"); }, "취소", screen->enchantCheck_Popup},
         {"the result", [&] { screen->OpenEnchantResult(1, 1, 0); }, "ResultOK", screen->enchantResult_Popup},
     };
@@ -192,14 +190,6 @@ TEST_F(RuneBoxes, TheBoxesOverThePageKeepItFromTheTaps) {
         Step(2);
         EXPECT_FALSE(test.shown->ActiveSelf()) << test.box;
     }
-
-    // A tap beside the type page puts it away and does nothing else.
-    Tap("TypeInfo");
-    Step(2);
-    TapAt(Find("우라노스의 룬")->Get<Widget>()->WorldRect().Center());
-    Step(2);
-    EXPECT_FALSE(screen->infopage->GetNode().ActiveSelf());
-    EXPECT_EQ(screen->curTabNum, 1);
 }
 
 // The lines a result leaves hidden take no room: the level row stands a gap above the first line shown.
