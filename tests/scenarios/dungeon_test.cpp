@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "modes/dungeons/single_game_manager.h"
@@ -362,6 +363,8 @@ TEST_F(DungeonScenario, ALowLevelTheWrongWeekdayAndNoEntriesLeftAreRefused) {
 }
 
 // The boss's entrance looks at him: its camera frames the body that it raises on the point where his wave puts him.
+// The bars over heads stand where the game camera sees the heads, so they are out of sight while the entrance's camera
+// shows the hall (the hero stands behind it), and back over the hero once it ends.
 TEST_F(DungeonScenario, TheBossEntranceShowsTheBossWhereHeComesIn) {
     EnterWorld({.level = 30});
     TapEnterOn(UI_TYPE::ELITEDUNGEON);
@@ -395,6 +398,15 @@ TEST_F(DungeonScenario, TheBossEntranceShowsTheBossWhereHeComesIn) {
         EXPECT_TRUE(seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y)
             << height << " m up the boss stands at " << seen.x << ", " << seen.y;
     }
+
+    const auto ownBarInSight = [] {
+        const Ref<Node> bar = LocalObject()->gageBar;
+        const Rect screen{-kLayoutSize / 2.0f, kLayoutSize / 2.0f};
+        return bar && bar->LocalScale() != kZero && bar->Find("Name")->Get<Label>()->WorldRect().Overlaps(screen);
+    };
+    EXPECT_FALSE(ownBarInSight()) << "the hero's bar during the entrance";
+    WaitUntil([&] { return !entrance || !entrance->IsPlaying(); }, "the entrance's end", 10);
+    WaitUntil(ownBarInSight, "the hero's bar after the entrance", 2);
 }
 
 // The elite run has no countdown: its guardian comes in first, and the start mark that ends his entrance shows the

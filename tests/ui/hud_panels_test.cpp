@@ -37,6 +37,7 @@
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/social/ui_party_hp_manager.h"
 #include "ui/shell/ui_message_box_ingame.h"
+#include "ui/shell/ui_message_box_non_btn.h"
 
 namespace halcyra::test {
 namespace {
@@ -559,6 +560,52 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockTheRaidMarkAndTheTarget) {
     const Rect title = arrive(false, std::nullopt);
     EXPECT_GE(std::max(title.min.y - mark.max.y, mark.min.y - title.max.y), 12);
     EXPECT_FLOAT_EQ(title.Center().x, home.Center().x);
+}
+
+// A refusal on arrival, as a menu tapped before the level that it asks, and the map's title both stand at the top
+// centre: the toast stands below the title, whichever of the two came first, also over the menu, which opens in the
+// HUD. A screen over the HUD covers the title, and the toast keeps its place there, as it does without a title.
+TEST_F(HudTest, AToastStandsBelowTheMapsTitleWhileItShows) {
+    const char* text = "40레벨부터 이용할 수 있습니다.";
+    const auto toastRect = [&] {
+        EXPECT_TRUE(Sees(text));
+        return Find(text)->GetInParents<UIMessageBox_NonBtn>()->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
+    };
+    UIMessageBox_NonBtn::Open(text, 1.5f);
+    Step();
+    const Rect home = toastRect();
+    Wait(2);
+    struct Case {
+        bool titleFirst;
+        UI_TYPE screen;
+        bool below;
+    };
+    const Case cases[] = {
+        {true, UI_TYPE::MAIN, true},
+        {false, UI_TYPE::MAIN, true},
+        {true, UI_TYPE::MENU, true},
+        {true, UI_TYPE::CHAT, false},
+    };
+    for (const auto& [titleFirst, screen, below] : cases) {
+        if (screen != UI_TYPE::MAIN) ASSERT_TRUE(menu->OpenMenu(screen));
+        if (titleFirst) hud->LoadMapLabel(GetTable<XML_Map_Table>()->Find(1));
+        UIMessageBox_NonBtn::Open(text, 1.5f);
+        Step();
+        if (!titleFirst) hud->LoadMapLabel(GetTable<XML_Map_Table>()->Find(1));
+        Step(2);
+        const Rect title = hud->mapLoadSpr->WorldRect();
+        ASSERT_TRUE(home.Overlaps(title));
+        const Rect toast = toastRect();
+        if (below) EXPECT_LT(toast.max.y, title.min.y) << titleFirst << EnumName(screen);
+        if (!below) EXPECT_EQ(toast, home) << EnumName(screen);
+        EXPECT_FLOAT_EQ(toast.Center().x, home.Center().x) << titleFirst << EnumName(screen);
+        Wait(2);
+        hud->Endmapinfo();
+        menu->Close_Window();
+    }
+    UIMessageBox_NonBtn::Open(text, 1.5f);
+    Step();
+    EXPECT_EQ(toastRect(), home);
 }
 
 // On arrival in a time dungeon the map's title and the mode clock show together: the title names the place and the

@@ -188,6 +188,9 @@ private:
         float height;
     };
     std::vector<PlacedBar> placedBars_;
+    // Whether the world is seen through this camera in this frame. While a cut scene's own camera shows it instead, no
+    // head is where this camera would put it on the screen, so every bar is out of sight.
+    bool isWorldSeen_ = true;
     mutable Ref<UIGame> panelsHud_;
     mutable std::vector<Ref<UITargetInfo>> targetPanels_;
 };

@@ -1,7 +1,9 @@
 #include "ui/shell/ui_message_box_non_btn.h"
 
 #include "app/character_select/ui_char_page.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
+#include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {
@@ -23,6 +25,18 @@ Ref<Widget> TopPopupFrame(const Node& self) {
         return frame ? frame->Get<Widget>() : popup->Get<Widget>();
     }
     return nullptr;
+}
+
+// The map's title, while it announces the place that the player has come to. A screen lies over the HUD and the title
+// with it, all but the menu, which opens in the HUD itself.
+Ref<Widget> ShownMapTitle() {
+    if (!UIGame::instance || !UIGameMenu::instance) return nullptr;
+    const Ref<Sprite>& title = UIGame::instance->mapLoadSpr;
+    if (!title || !title->GetNode().Active()) return nullptr;
+    for (const UIGameMenu::UILISTINFO& screen : UIGameMenu::instance->uilist) {
+        if (screen.obj && screen.obj->Active() && !screen.obj->IsUnder(UIGame::instance->GetNode())) return nullptr;
+    }
+    return title;
 }
 
 // Doubled braces stand for single ones. Anything else may be a player's name, and stays.
@@ -61,18 +75,26 @@ void UIMessageBox_NonBtn::Open(const std::string& strText, const std::string& fu
 
 void UIMessageBox_NonBtn::OnStart() {
     UI_CharPage::SetActiveInput(false);
-    KeepClearOfPopup();
+    KeepClear();
     UIGameMenu::PushPopup(GetNode());
 }
 
-// A refusal over an open box would hide the box's title: the banner moves above the box, or below it where the room
-// above is too small, and stays where it is when neither has the room. A box opened after the banner counts too.
-void UIMessageBox_NonBtn::KeepClearOfPopup() {
+// The toast's banner and the map's title share the top centre, and the two texts would run through each other: while
+// the title shows, the banner stands below it, since the HUD's top row lies above it. A refusal over an open box would
+// hide the box's title: the banner moves above the box, or below it where the room above is too small, and stays
+// where it is when neither has the room; the box comes first. A box or a title that shows after the banner counts too.
+void UIMessageBox_NonBtn::KeepClear() {
     const Ref<Node> bannerNode = GetNode().Find("Popup");
     const Ref<Widget> banner = bannerNode ? bannerNode->Get<Widget>() : nullptr;
     const Ref<Widget> screen = Get<Widget>();
+    if (!banner || !screen) return;
+    const Ref<Widget> title = ShownMapTitle();
+    if (title && banner->WorldRect().Overlaps(title->WorldRect())) {
+        const float lift = title->WorldRect().min.y - kGap - banner->WorldRect().max.y;
+        bannerNode->SetLocalPosition(bannerNode->LocalPosition() + Vec3(0, lift, 0));
+    }
     const Ref<Widget> frame = TopPopupFrame(GetNode());
-    if (!banner || !screen || !frame) return;
+    if (!frame) return;
     const Rect shown = banner->WorldRect();
     const Rect box = frame->WorldRect();
     const Rect room = screen->WorldRect();
@@ -90,8 +112,8 @@ void UIMessageBox_NonBtn::KeepClearOfPopup() {
 }
 
 void UIMessageBox_NonBtn::Update() {
-    // A box may open while the toast still shows.
-    KeepClearOfPopup();
+    // A box may open, and a title show, while the toast still shows.
+    KeepClear();
     currTime += Time::Delta();
     if (currTime >= kClosableAfter) isClose = true;
     if (currTime >= maxTime) SetActive(false);

@@ -29,7 +29,7 @@ private:
     void OnStart() override;
     void Update() override;
     void OnHide() override;
-    void KeepClearOfPopup();
+    void KeepClear();
 
     float maxTime = 0;
     float currTime = 0;

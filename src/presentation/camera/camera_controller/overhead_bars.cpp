@@ -145,6 +145,7 @@ void CameraController::ShowObjInfo() {
     placedBars_.clear();
     const Shared<ObjectData> own = LocalObject();
     if (!own || !own->gameObject) return;
+    isWorldSeen_ = Camera::Main() == camera_;
 
     // Walked in place: binding and showing bars changes no object.
     const ObjectData* target = OwnTarget(*own);
@@ -338,7 +339,7 @@ std::optional<float> CameraController::BarTop(const ObjectData& data) const {
 void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
     const float lift = HeadLift(data, gage.nameLabel->Text());
     const Vec3 feet = data.gameObject->Position();
-    const auto place = ProjectToLayout(*camera_, feet + kUp * lift);
+    const auto place = isWorldSeen_ ? ProjectToLayout(*camera_, feet + kUp * lift) : std::nullopt;
     // A bar out of sight shows nothing wherever it stands, and all of them stand at one place, where they would only
     // climb over one another; one in sight is moved there once it has been stacked.
     if (place) {

@@ -119,6 +119,8 @@ void UICostume::clickItemicon(Ref<UIInventoryItem> item) {
 
 void UICostume::ClickReBtn() {
     RestoreOutfit(LocalPlayer(), charObj);
+    triedOn_ = nullptr;
+    ShowTriedOn();
     ShowStats({});
 }
 
@@ -129,6 +131,8 @@ void UICostume::PreViewCostume(Row<XML_Store_Goods> goodsData) {
     if (costume->maintype != INVEN_TAB_TYPE::COSTUME) return;
     costume->playerData = LocalPlayer();
     ShowStats(costume->mainStats);
+    triedOn_ = goodsData;
+    ShowTriedOn();
 
     ItemList outfit = LocalPlayer()->activeItemList;
     RemoveRecord(outfit, &ItemData::maintype, INVEN_TAB_TYPE::COSTUME);
@@ -155,6 +159,7 @@ void UICostume::SetStoreItemList() {
                        [](UIStoreItem& row, Row<XML_Store_Goods> goods) { row.SetData(goods, true); });
     for (const Shared<ItemData>& costume : OwnedCostumes()) MarkGoods(costume->index(), kOwnedText);
     for (const Shared<MailData>& mail : LocalPlayer()->MailList) MarkGoods(mail->ItemIndex, kInMailboxText);
+    ShowTriedOn();
     storeGrid->RepositionAndRewind();
     storePopup->ClickClose();
 }
@@ -171,8 +176,15 @@ void UICostume::ShowStats(const std::array<MainStat, 3>& stats) {
         const bool isUsed = !stats[i].key.empty();
         statTextLabel[i]->SetText(isUsed ? StatName(stats[i]) : "");
         At(statValueLabel, i)->SetText(isUsed ? StatText(stats[i], stats[i].value) : "");
+        // An empty line takes no room in the box.
+        statTextLabel[i]->SetActive(isUsed);
         if (isUsed) statBg->SetActive(true);
     }
+    statBg->Reflow();
+}
+
+void UICostume::ShowTriedOn() {
+    for (const Ref<UIStoreItem>& row : storeitemList) row->SetPicked(triedOn_ && row->goods_data == triedOn_);
 }
 
 void UICostume::ShowPicked() {

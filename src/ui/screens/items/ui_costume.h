@@ -48,7 +48,10 @@ private:
     void SetStoreItemList();
     // Puts `state` in the place of the price of all goods that hold the item.
     void MarkGoods(int itemIndex, const std::string& state);
+    // The box of the stat lines stands at the height of the lines that the costume has.
     void ShowStats(const std::array<MainStat, 3>& stats);
+    // Frames the goods row whose costume the figure tries on.
+    void ShowTriedOn();
     // Frames the slot whose costume the detail page shows.
     void ShowPicked();
 
@@ -62,11 +65,12 @@ private:
     Ref<UIStore_PopupBuyItem> storePopup;
     std::vector<Ref<Label>> statTextLabel;
     std::vector<Ref<Label>> statValueLabel;
-    Ref<Node> statBg;
+    Ref<Widget> statBg;
     // The detail page stands in the fitting room beside the figure, which makes room for it while it is open.
     Ref<Widget> fitting;
     std::optional<bool> pageShown_;  // unset until the first frame lays the room out
     int64_t pickedUid_ = 0;          // of the costume on the detail page; 0 while it is closed, -1 to frame anew
+    Row<TXGameTable::XML_Store_Goods> triedOn_;  // the goods on the figure; none while it wears its own look
 };
 
 }  // namespace halcyra

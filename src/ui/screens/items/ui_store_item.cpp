@@ -99,6 +99,7 @@ void UIStoreItem::Describe(Type<UIStoreItem>& type) {
     type.Field("CoolTimeCountLabel", &UIStoreItem::CoolTimeCountLabel);
     type.Field("costumeBtn", &UIStoreItem::costumeBtn);
     type.Field("descLabel", &UIStoreItem::descLabel).Optional();
+    type.Field("pickedObj", &UIStoreItem::pickedObj).Optional();
     type.Method("ClickItem", &UIStoreItem::ClickItem);
     type.Method("ClickCostumeBtn", &UIStoreItem::ClickCostumeBtn);
 }
@@ -167,6 +168,14 @@ void UIStoreItem::SetPossession(const std::string& text) {
     label_cost->SetText(text);
     spr_priceIcon->SetSprite(kNoSprite);
     costumeBtn->SetActive(false);
+}
+
+void UIStoreItem::SetPicked(bool isPicked) {
+    if (pickedObj) pickedObj->SetActive(isPicked);
+}
+
+bool UIStoreItem::IsPicked() const {
+    return pickedObj && pickedObj->ActiveSelf();
 }
 
 void UIStoreItem::SetPriceText(const std::string& text) {

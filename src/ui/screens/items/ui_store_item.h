@@ -28,6 +28,9 @@ public:
     void SetPriceText(const std::string& text);
     // The goods' description under the name, for a shop whose rows have the room; hidden again by SetData.
     void ShowDescription();
+    // The frame of the row whose goods the wardrobe's figure has on.
+    void SetPicked(bool isPicked);
+    bool IsPicked() const;
 
     // Goes to whichever shop is open.
     void ClickItem();
@@ -63,6 +66,7 @@ private:
     Ref<Label> CoolTimeCountLabel;
     Ref<Node> costumeBtn;
     Ref<Label> descLabel;
+    Ref<Node> pickedObj;
     // The picture's size and place in the template, which it keeps while no tape shows.
     std::optional<std::pair<Vec2, Vec3>> fullPicture;
 };

@@ -1,10 +1,17 @@
 // The guardian book's info page on table rows that are not as they should be: a grade that no list has and a skill
-// that the skill table lacks leave those parts out.
+// that the skill table lacks leave those parts out; and every guardian of the sample table in the page's model view.
+#include <fmt/format.h>
+#include <algorithm>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
 #include "data/tables/guardian_table.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh.h"
+#include "engine/ui/model_view.h"
 #include "support/screen_test.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 
@@ -116,6 +123,49 @@ TEST_F(GuardianInfoPageTest, TheExperienceBarShowsTheFiguresOfItsShare) {
         page->ClickEquipItem(11);
         EXPECT_FLOAT_EQ(page->currExpBar->FillAmount(), c.share) << c.level;
         EXPECT_EQ(page->currExpLabel->Text(), c.figures) << c.level;
+    }
+}
+
+// Where the shown model's vertices fall in the page's model view, as shares of its width and height from its bottom
+// left corner.
+Rect DrawnShare(const UIGuardianInfoPage& page) {
+    const Ref<ModelView> view = page.GetNode().GetInTree<ModelView>();
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<SkinnedMesh>& skin : page.guardianModelPos->GetAllInTree<SkinnedMesh>()) {
+        const Node& node = skin->GetNode();
+        const std::shared_ptr<Mesh> pose = skin->Bake();
+        for (const Vertex& vertex : pose->Vertices()) {
+            const Vec2 pixel(view->camera->WorldToScreen(node.Position() + node.Rotation() * vertex.position));
+            const Vec2 share = pixel / Vec2(view->camera->PixelSize());
+            drawn = drawn.Union({share, share});
+        }
+    }
+    return drawn;
+}
+
+// Every guardian of the table, the fliers among them, stands in the middle of the model view and spans nearly half
+// of its width or height through its idle motion, without leaving it.
+TEST_F(GuardianInfoPageTest, EachGuardiansModelFillsTheModelView) {
+    menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+    Step(2);
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    ASSERT_TRUE(page);
+    for (const TXGameTable::XML_Guardian& row : GetTable<TXGameTable::XML_Guardian_Table>()->guardian) {
+        page->ClickEquipItem(row.index);
+        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        // The longest idle loop is under two seconds.
+        for (int sample = 0; sample < 20; ++sample) {
+            Step(6);
+            drawn = drawn.Union(DrawnShare(*page));
+        }
+        ASSERT_FALSE(drawn.Empty()) << row.index;
+        SCOPED_TRACE(fmt::format("{} {}: x {:.2f} to {:.2f}, y {:.2f} to {:.2f}", row.index, row.name, drawn.min.x,
+                                 drawn.max.x, drawn.min.y, drawn.max.y));
+        const Rect inside{Vec2(0.02f), Vec2(0.98f)};
+        EXPECT_TRUE(inside.Intersection(drawn) == drawn) << "cut by the view's edge";
+        EXPECT_GE(std::max(drawn.Size().x, drawn.Size().y), 0.45f) << "small";
+        EXPECT_NEAR(drawn.Center().x, 0.5f, 0.1f);
+        EXPECT_NEAR(drawn.Center().y, 0.5f, 0.1f);
     }
 }
 
