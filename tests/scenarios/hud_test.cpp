@@ -36,6 +36,7 @@
 #include "ui/hud/maps/ui_area_item.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/panels/ui_buff_tool_tip.h"
+#include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/hud/ui_world_map.h"
@@ -49,6 +50,7 @@ namespace halcyra::test {
 namespace {
 
 constexpr int kSlime = 101;
+constexpr int kBoar = 103;
 constexpr int kWolf = 104;
 constexpr int kChimera = 106;
 constexpr int kPriest = 5;
@@ -283,6 +285,35 @@ TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
     Back();
     Hold(Key::Space, 1.5);
     EXPECT_LT(onServer.hp, health);
+}
+
+// The target's panel follows each hit in the frame that it lands, as the bar over the head does, so that the killing
+// hit reads "0 / 740" before the death takes the target from the panel.
+TEST_F(HudScenario, TheTargetPanelFollowsEachHitUpToTheKillingOne) {
+    EnterMeadow(35);
+    const Shared<ObjectData> boar = SpawnAhead(kBoar);
+    TapCharacter(*boar);
+    WaitFor("Lv.4 들멧돼지", 1);
+    const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
+    const int maxHp = boar->status.max_hp();
+
+    std::vector<int> shown;
+    std::vector<std::string> behind;
+    MoveFinger(0, TouchPhase::Began, PlaceOf("Buttons/Attack"));
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        if (panel->curTarget() != boar) break;
+        const int hp = boar->status.cur_hp;
+        if (!Sees(Format("{0} / {1}", hp, maxHp))) behind.push_back(Format("{0} at frame {1}", hp, frame));
+        if (shown.empty() || shown.back() != hp) shown.push_back(hp);
+    }
+    MoveFinger(0, TouchPhase::Ended, PlaceOf("Buttons/Attack"));
+
+    ASSERT_TRUE(boar->isDead());
+    EXPECT_THAT(behind, testing::IsEmpty());
+    ASSERT_GE(shown.size(), 2u) << "a hit before the death";
+    EXPECT_EQ(shown.back(), 0) << "the killing hit";
+    EXPECT_FALSE(Sees("Lv.4 들멧돼지")) << "the frame goes with the death";
 }
 
 TEST_F(HudScenario, AutoBattleFightsAndAFullGaugeAllowsTheSignatureSkill) {

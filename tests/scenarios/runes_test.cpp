@@ -133,6 +133,25 @@ TEST_F(RuneScenario, ARuneIsRaisedForGoldAndStonesOnceFailingAndKeepsItsLevelAnd
     WaitUntil([] { return MyCharacter::Status()->physical_ac_per() == 500; }, "the rune's defence at the sign-in");
 }
 
+// A raise that spends a whole stack takes it from the bag; the stones held on the screen follow, after a failure too.
+TEST_F(RuneScenario, TheStonesHeldFollowARaiseThatSpendsAWholeStack) {
+    EnterWorld({.level = 20, .prepare = [](sandbox::Character& hero) {
+                    hero.items.push_back({.uid = 9301, .index = kRuneStone, .count = 2, .slot = kFreeSlot});
+                    sandbox::GiveGuide(hero, kRuneGuide, sandbox::kGuideRewarded);
+                }});
+    OpenRunes();
+    EXPECT_TRUE(Sees("룬석\n2"));
+    Server().luck = sandbox::Luck::Never;
+    Raise();
+    EXPECT_TRUE(Sees("강화 실패"));
+    EXPECT_EQ(Stones(), 0);
+    Tap("ResultOK");
+    EXPECT_TRUE(Sees("룬석\n0"));
+    Tap("강화");
+    EXPECT_TRUE(Sees("룬석이 부족합니다."));
+    EXPECT_FALSE(UIRune::instance->enchantCheck_Popup->ActiveSelf());
+}
+
 // A type's bonus comes with the raise that brings the summed level of its runes to the bonus's level: the earth
 // rune's third level brings its type to 3, whose bonus is 3 % more HP, on top of the level's own defence.
 TEST_F(RuneScenario, ATypesBonusComesWhenItsRunesReachItsSummedLevel) {

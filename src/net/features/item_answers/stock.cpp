@@ -196,6 +196,8 @@ void Delete(PacketReader& packet) {
     player->RemoveBaseSlot(itemUID);
 
     ItemAnnouncements::Removed(*item, tab, itemUID);
+    // A stack spent to its last piece leaves the rune screen's held count behind as well.
+    ItemAnnouncements::RunesMayChange();
     if (item->itemCount > 0) Report(ACHIEVEMENT_TYPE::MONEY_MINUS, item->index(), item->itemCount);
     ReportUse(*item);
 }

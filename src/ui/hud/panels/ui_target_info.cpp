@@ -45,6 +45,12 @@ Shared<ObjectData> VisibleTarget() {
     return {};
 }
 
+// A boss whose row gives the health of one bar shows its health in bars of the palette, one over the other.
+Row<XML_Npc> LayeredBars(const ObjectData& boss, const std::vector<std::string>& palette) {
+    const Row<XML_Npc> npc = GetTable<XML_Npc_Table>()->Find(boss.charID);
+    return npc && npc->hp_bar > 0 && !palette.empty() ? npc : nullptr;
+}
+
 }  // namespace
 
 HALCYRA_COMPONENT(UITargetInfo);
@@ -94,6 +100,12 @@ void UITargetInfo::Update() {
     PlaceRing();
     if (curTarget_ && std::exchange(curTarget_->isChangeBuff, false)) ShowBuffs();
     PlaceTypeIcons();
+}
+
+// The health follows the hits of the frame, which land after the updates: the bars over the heads are drawn then too,
+// and a killing hit shows before the death takes the target from the controller in the next frame.
+void UITargetInfo::LateUpdate() {
+    ShowHealth();
 }
 
 // The kinds stand under the row of buffs, and in its place while the target has none, so that they do not float
@@ -158,30 +170,35 @@ void UITargetInfo::SetInfo() {
     SetGuildInfo(player);
     if (isBoss) {
         ShowTitle(kBossView, curTarget_->szName);
-        ShowBossGauge();
+        const bool isLayered = static_cast<bool>(LayeredBars(*curTarget_, bossHPGage));
+        targetHPSpr.at(kBossBackBar)->SetActive(isLayered);
+        bossHPCount->SetActive(isLayered);
     } else if (curTarget_) {
         ShowTitle(kNormalView, player ? player->szName : curTarget_->szName);
-        targetHPSpr.at(kNormalBar)->SetFillAmount(Fraction(curTarget_->status.cur_hp, curTarget_->status.max_hp()));
         ShowEmblems(player);
     }
 }
 
 void UITargetInfo::ShowTitle(View view, const std::string& name) {
+    targetName.at(view)->SetText(CommonUtil::LevelText(curTarget_->status.level) + " " + name);
+}
+
+void UITargetInfo::ShowHealth() {
+    if (!curTarget_) return;
     const CharacterStatus& status = curTarget_->status;
-    targetName.at(view)->SetText(CommonUtil::LevelText(status.level) + " " + name);
+    const View view = curTarget_->isBossMonster ? kBossView : kNormalView;
     // Both views write the target's health in plain digits, so that a boss and anyone else read alike.
     targetHPLabel.at(view)->SetText(Format("{0} / {1}", status.cur_hp, status.max_hp()));
+    if (view == kBossView) return ShowBossGauge();
+    targetHPSpr.at(kNormalBar)->SetFillAmount(Fraction(status.cur_hp, status.max_hp()));
 }
 
 void UITargetInfo::ShowBossGauge() {
     Sprite& front = *targetHPSpr.at(kBossFrontBar);
     Sprite& back = *targetHPSpr.at(kBossBackBar);
     const int hp = std::max(curTarget_->status.cur_hp, 0);
-    const Row<XML_Npc> npc = GetTable<XML_Npc_Table>()->Find(curTarget_->charID);
-    const bool isLayered = npc && npc->hp_bar > 0 && !bossHPGage.empty();
-    back.SetActive(isLayered);
-    bossHPCount->SetActive(isLayered);
-    if (!isLayered) {
+    const Row<XML_Npc> npc = LayeredBars(*curTarget_, bossHPGage);
+    if (!npc) {
         front.SetSprite("enemy_hp");
         front.SetFillAmount(Fraction(hp, curTarget_->status.max_hp()));
         return;

@@ -42,10 +42,12 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
 
     void ShowTypeIcons();
     void SetInfo();
     void ShowTitle(View view, const std::string& name);
+    void ShowHealth();
     void ShowBossGauge();
     void ShowEmblems(const Shared<PlayerData>& player);
     void SetGuildInfo(const Shared<PlayerData>& player);

@@ -399,6 +399,8 @@ void UIRune::OpenEnchantResult(int runeIndex, int runeLevel, int check) {
         enchantResult_nextDesc->SetActive(false);
         enchantResult_failDesc->SetText(reached ? reached->desc : "");
     }
+    // The lines left hidden give up their room, so the box closes up around what it shows.
+    if (const Ref<Node> window = enchantResult_Popup->Find("Popup")) window->Get<Widget>()->Reflow();
 }
 
 void UIRune::closeResult() {

@@ -1,5 +1,7 @@
-// The stacks that a rune's raise spends.
+// The stacks that a rune's raise spends, the tree and its type page, and the boxes of a raise.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
@@ -138,6 +140,84 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
         const Rect rect = page.FindInTree(name)->Get<Widget>()->WorldRect();
         EXPECT_FALSE(rect.Overlaps(sigil)) << name;
         EXPECT_EQ(box.Intersection(rect), rect) << name;
+    }
+}
+
+// A hero with the stones and the gold for the earth rune's first level, on the rune screen.
+class RuneBoxes : public ScreenTest {
+protected:
+    RuneBoxes() {
+        auto stones = MakeShared<ItemData>(kRuneStone);
+        stones->itemUID = 1;
+        stones->itemCount = 9;
+        player->itemList.Add(stones->itemUID, stones);
+        auto gold = MakeShared<ItemData>(IMT_GOLD);
+        gold->itemCount = 100000;
+        player->MoneyList.push_back(gold);
+        menu->OpenMenu(UI_TYPE::UIRUNE);
+        Step(2);
+    }
+
+    // The gap between two widgets one above the other.
+    static float GapBetween(const Widget& upper, const Widget& lower) {
+        return upper.WorldRect().min.y - lower.WorldRect().max.y;
+    }
+};
+
+// The check before a raise and its result: what lies behind them takes no tap until they are answered.
+TEST_F(RuneBoxes, TheBoxesOverThePageKeepItFromTheTaps) {
+    const Ref<UIRune> screen = UIRune::instance;
+    ASSERT_TRUE(screen);
+    struct Case {
+        const char* box;
+        std::function<void()> open;
+        const char* answer;
+        Ref<Node> shown;
+    };
+    const Case cases[] = {
+        {"the check", [this] { Tap("LevelUp"); }, "취소", screen->enchantCheck_Popup},
+        {"the result", [&] { screen->OpenEnchantResult(1, 1, 0); }, "ResultOK", screen->enchantResult_Popup},
+    };
+    for (const Case& test : cases) {
+        test.open();
+        Wait(0.5);
+        ASSERT_TRUE(test.shown->ActiveSelf()) << test.box;
+        EXPECT_TRUE(CanReach(test.answer)) << test.box;
+        for (const char* behind : {"TypeInfo", "LevelUp", "Rune2", "우라노스의 룬"}) {
+            EXPECT_FALSE(CanReach(behind)) << behind << " under " << test.box;
+        }
+        Tap(test.answer);
+        Step(2);
+        EXPECT_FALSE(test.shown->ActiveSelf()) << test.box;
+    }
+}
+
+// The lines a result leaves hidden take no room: the level row stands a gap above the first line shown.
+TEST_F(RuneBoxes, TheResultClosesUpAroundTheLinesItShows) {
+    const Ref<UIRune> screen = UIRune::instance;
+    ASSERT_TRUE(screen);
+    const Widget& levels = *screen->enchantResult_frontLevel->GetNode().Parent()->Get<Widget>();
+    const Widget& button = *screen->enchantResult_Popup->FindInTree("ResultOK")->Get<Widget>();
+    constexpr float kGap = 16;  // the box's gap between its lines
+    struct Case {
+        const char* result;
+        int level;
+        int check;
+        Ref<Label> firstLine;
+        Ref<Label> lastLine;
+    };
+    const Case cases[] = {
+        {"a failure at the first level", 1, 0, screen->enchantResult_failDesc, screen->enchantResult_failDesc},
+        {"a first level reached", 1, 1, screen->enchantResult_nextDesc, screen->enchantResult_nextDesc},
+        {"a second level reached", 2, 1, screen->enchantResult_frontDesc, screen->enchantResult_nextDesc},
+        {"a failure at the second level", 2, 0, screen->enchantResult_failDesc, screen->enchantResult_failDesc},
+    };
+    for (const Case& test : cases) {
+        screen->OpenEnchantResult(1, test.level, test.check);
+        Wait(0.5);
+        EXPECT_NEAR(GapBetween(levels, *test.firstLine), kGap, 1) << test.result;
+        EXPECT_NEAR(GapBetween(*test.lastLine, button), kGap, 1) << test.result;
+        screen->closeResult();
     }
 }
 
