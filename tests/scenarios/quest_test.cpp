@@ -383,6 +383,18 @@ TEST_F(QuestScenario, AQuestsBoxWaitsForTheRewardOfTheGuideBeforeIt) {
 // A guide that the player opens while the quest's reward is on its way is up as the reward's box opens: the box puts
 // itself away under the tutorial and comes back with its items, the HUD put away again, once the tutorial is done,
 // whether the player declines it or plays it through to the guide's reward.
+// The spiders pay gold and five potions: the potions' icon is in the quest's box, however often it was put away.
+void ExpectTheSpidersPotionsInTheBox() {
+    std::vector<Node*> shown;
+    std::ranges::copy_if(UIQuestReward::instance->ItemIconGrid->GetNode().Children(), std::back_inserter(shown),
+                         &Node::Active);
+    ASSERT_EQ(shown.size(), 1u) << "the reward's item icons";
+    const Ref<UIItemIcon> potion = shown.front()->Get<UIItemIcon>();
+    ASSERT_TRUE(potion && potion->nameLabel);
+    EXPECT_EQ(potion->nameLabel->Text(), "소형 체력 물약");
+    EXPECT_EQ(potion->CountLabel->Text(), "5");
+}
+
 class QuestBoxUnderATutorialScenario : public QuestScenario, public testing::WithParamInterface<bool> {};
 
 TEST_P(QuestBoxUnderATutorialScenario, TheBoxComesBackWithItsItems) {
@@ -414,14 +426,7 @@ TEST_P(QuestBoxUnderATutorialScenario, TheBoxComesBackWithItsItems) {
         if (UITutorialBase::instance) TapAt({620, 40});
     }
     WaitUntil([&] { return !UITutorialBase::instance && Sees("보상 받기"); }, "the quest's box again", 10);
-    std::vector<Node*> shown;
-    std::ranges::copy_if(UIQuestReward::instance->ItemIconGrid->GetNode().Children(), std::back_inserter(shown),
-                         &Node::Active);
-    ASSERT_EQ(shown.size(), 1u) << "the reward's item icons";
-    const Ref<UIItemIcon> potion = shown.front()->Get<UIItemIcon>();
-    ASSERT_TRUE(potion && potion->nameLabel);
-    EXPECT_EQ(potion->nameLabel->Text(), "소형 체력 물약");
-    EXPECT_EQ(potion->CountLabel->Text(), "5");
+    ExpectTheSpidersPotionsInTheBox();
     EXPECT_FALSE(UIGame::instance->GetNode().Active()) << "the HUD goes while the box is up";
 
     Tap("보상 받기");
@@ -453,15 +458,7 @@ TEST_P(QuestLevelUpScenario, TheBoxWaitsForTheShowOfANewLevel) {
         "the show, then the box", 30);
     EXPECT_FALSE(covered) << "the box over the show";
     EXPECT_EQ(LocalObject()->status.level, 16);
-    // The spiders pay gold and five potions: the potions' icon is in the box as it comes back.
-    std::vector<Node*> shown;
-    std::ranges::copy_if(UIQuestReward::instance->ItemIconGrid->GetNode().Children(), std::back_inserter(shown),
-                         &Node::Active);
-    ASSERT_EQ(shown.size(), 1u) << "the reward's item icons";
-    const Ref<UIItemIcon> potion = shown.front()->Get<UIItemIcon>();
-    ASSERT_TRUE(potion && potion->nameLabel);
-    EXPECT_EQ(potion->nameLabel->Text(), "소형 체력 물약");
-    EXPECT_EQ(potion->CountLabel->Text(), "5");
+    ExpectTheSpidersPotionsInTheBox();
     Tap("보상 받기");
     WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
 }
