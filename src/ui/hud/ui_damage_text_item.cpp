@@ -138,7 +138,11 @@ Rect PathOf(const Label& label) {
 
 // The least move sideways that takes `path` clear of every one of `obstacles` and keeps it on the screen, within the
 // furthest a number is moved; none when no such move clears it.
-std::optional<float> LeastClearingShift(const Rect& path, const std::vector<Rect>& obstacles) {
+std::optional<float> LeastClearingShift(const Rect& path, std::vector<Rect> obstacles) {
+    // A move sideways meets only what lies level with the path.
+    std::erase_if(obstacles, [&](const Rect& obstacle) {
+        return obstacle.Empty() || obstacle.min.y >= path.max.y || obstacle.max.y <= path.min.y;
+    });
     const Rect screen = Canvas::Area();
     const auto isClear = [&](float shift) {
         const Rect moved{path.min + Vec2(shift, 0), path.max + Vec2(shift, 0)};
@@ -149,7 +153,6 @@ std::optional<float> LeastClearingShift(const Rect& path, const std::vector<Rect
     // A clear place lies just beside one of the obstacles that the path meets on its way up.
     std::vector<float> shifts;
     for (const Rect& obstacle : obstacles) {
-        if (obstacle.Empty() || obstacle.min.y >= path.max.y || obstacle.max.y <= path.min.y) continue;
         shifts.push_back(obstacle.max.x + kAsideGap - path.min.x);
         shifts.push_back(obstacle.min.x - kAsideGap - path.max.x);
     }
@@ -273,7 +276,9 @@ void DamageTextRootClass::KeepClear(const Node& item, const Widget& placed, bool
     std::vector<const Widget*> together;
     for (const Node* held : anchors->Children()) {
         const Ref<DamageTextRootClass> anchor = held->ActiveSelf() ? held->Get<DamageTextRootClass>() : nullptr;
-        if (!anchor) continue;
+        // Every body has an anchor; only those that hold a number follow their bodies, and they alone can be met.
+        const Ref<WorldFollower> follower = anchor ? anchor->Get<WorldFollower>() : nullptr;
+        if (!anchor || (follower && !follower->Enabled() && &*anchor != this)) continue;
         for (const auto place : kGrids) {
             const Widget& other = *((*anchor).*place);
             if (&*anchor == this && LaysOutTogether(placed, other)) {
