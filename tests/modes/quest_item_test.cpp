@@ -65,7 +65,8 @@ TEST_F(QuestScreenTest, TheBoosterShowsItsTimeLeftInMinutesAndSeconds) {
 }
 
 TEST_F(QuestScreenTest, ACompletedQuestIsMarkedAndGoesOnToItsRewardOnce) {
-    const Shared<QuestData> quest = Quest(kFirstQuest, 4);
+    constexpr int kReportStep = 5;  // the last, the report to the scout
+    const Shared<QuestData> quest = Quest(kFirstQuest, kReportStep);
     const Ref<QuestItem> row = Row(quest);
     quest->isComplete = true;
     Step();

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "characters/char_animator.h"
+#include "data/records/character_status.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/quest_table.h"
 #include "modes/dungeons/dungeon_base.h"
@@ -16,8 +17,6 @@
 #include "modes/quests/quest_task_base.h"
 #include "sandbox/features/workshop.h"
 #include "support/game_test.h"
-#include "ui/hud/controls/ui_game_pad.h"
-#include "ui/hud/controls/ui_potion_slot.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/items/ui_inventory.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
@@ -50,10 +49,10 @@ protected:
             WorkInTheBag();
             return true;
         }
-        // The row of a potion's step says where it is drunk.
-        if (Sees("물약 버튼을 눌러 사용합니다.")) {
-            Wait(2);
-            Tap(UIGamePad::instance->potionSlot[0]->GetNode());
+        // A potion's step is done with the HUD's potion button, which drinks once the fight has cost some health.
+        const CharacterStatus& status = LocalObject()->status;
+        if (Sees("체력 물약 사용하기") && status.cur_hp < status.max_hp() && CanReach("Potions/Hp")) {
+            Tap("Potions/Hp");
             Step(5);
             return true;
         }

@@ -1,5 +1,6 @@
 #include "app/boxes/ui_reconnect_box.h"
 #include "characters/char_animator.h"
+#include "data/records/character_status.h"
 #include "data/records/guardian_data.h"
 #include "data/records/player_data.h"
 #include "data/tables/game_data_table.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kFirstQuest = 1;
 constexpr int kSecondQuest = 2;
+constexpr int kPotionStep = 4;
 constexpr int kStageQuest = 4;
 constexpr int kStageStep = 1;
 constexpr int kHerbQuest = 5;
@@ -136,7 +138,15 @@ TEST_F(QuestScenario, ANewcomerPlaysTheFirstQuestToItsRewardAndGetsTheNext) {
 
     // Wolves drop their pelts now and then.
     TapTracker();
-    WaitUntil([] { return CurrentStep(kFirstQuest) == 4; }, "the pelts", 240);
+    WaitUntil([] { return CurrentStep(kFirstQuest) == kPotionStep; }, "the pelts", 240);
+
+    // The potion button drinks only below full health; the fight goes on through the step, and the first bite
+    // lets the potion be drunk.
+    WaitFor("체력 물약 사용하기", 2);
+    const CharacterStatus& status = LocalObject()->status;
+    WaitUntil([&] { return status.cur_hp < status.max_hp(); }, "a bite", 30);
+    Tap("Potions/Hp");
+    WaitUntil([] { return CurrentStep(kFirstQuest) == kPotionStep + 1; }, "the drink", 2);
 
     TapTracker();
     WaitUntil([] { return QuestOf(kFirstQuest)->isComplete; }, "the scout", 120);

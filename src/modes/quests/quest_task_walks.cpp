@@ -1,7 +1,6 @@
 // How auto-play takes the character to a task's target, and what it does there.
 #include "characters/char_animator.h"
 #include "data/tables/game_tables.h"
-#include "data/tables/item_table.h"
 #include "data/util/system_text.h"
 #include "engine/timeline/timeline.h"
 #include "modes/autoplay/path_finder.h"
@@ -21,10 +20,6 @@ constexpr int kAnyArea = 0;
 // "{0}레벨부터 이용할 수 있습니다.", the words of the window manager's level gates.
 constexpr int kLevelGateText = 10001;
 
-// "{0}은(는) 화면의 물약 버튼을 눌러 사용합니다."
-constexpr int kPotionButtonText = 10002;
-constexpr std::string_view kPotionSlots[] = {"st_hppotion", "st_mppotion"};
-
 // Where a dungeon's run is chosen, by the number that its mode reports when it is cleared: its hub, whose level gate
 // says when the player is too low, and its entry screen.
 struct DungeonScreens {
@@ -40,7 +35,7 @@ constexpr DungeonScreens kDungeonScreens[] = {
     {10, UI_TYPE::BATTLE, UI_TYPE::BATTLE},
 };
 
-// Nothing walks to an item: its step opens the bag, where the item is used or worn.
+// Nothing walks to an item: its step opens the bag, where the item is worn.
 void OpenBag() {
     if (UIGameMenu::instance) UIGameMenu::instance->OpenMenu(UI_TYPE::INVENTORY);
 }
@@ -222,18 +217,7 @@ Routine QuestNpcItemGain::RunTask() {
     if (const Ref<CharAnimator> player = QuestPlayer()) player->CollectItem(-1);
 }
 
-// --- Item use and item equip ---
-
-// A potion is drunk from its button on the HUD; other items are used from the bag.
-Routine QuestTaskItemUse::RunTask() {
-    if (complete) co_return;
-    const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(_type);
-    if (item && std::ranges::find(kPotionSlots, item->slot_type) != std::end(kPotionSlots)) {
-        CommonUtil::OpenWarningMsg(kPotionButtonText, item->name, false);
-    } else {
-        OpenBag();
-    }
-}
+// --- Item equip ---
 
 Routine QuestTaskItemEquip::RunTask() {
     if (!complete) OpenBag();

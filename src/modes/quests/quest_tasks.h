@@ -42,12 +42,11 @@ public:
     Routine RunComplete() override;
 };
 
-// Opens the bag, where the item is used, or tells of the potion button.
+// Counts the uses of its item; nothing leads to it.
 class QuestTaskItemUse : public QuestTaskBase {
 public:
     bool ItemUse(int itemID) override;
     std::string toString() const override;
-    Routine RunTask() override;
 };
 
 // Walks to the NPC, hands the item over with the collect motion, and plays the movie once.

@@ -207,6 +207,25 @@ TEST_F(SampleReferences, AStageIsAQuestOfItsOwn) {
     }
 }
 
+// A potion's button drinks only while the hero's health or mana is short of full, and nothing else drinks one: a step
+// that asks for a potion comes right after a hunt of its quest, whose fight goes on through it.
+TEST_F(SampleReferences, APotionIsAskedForWhereTheHeroFights) {
+    int potionSteps = 0;
+    for (const XML_Quest2& quest : tables.Get<XML_Quest2_Table>()->quest) {
+        const auto& tasks = quest.Tasks();
+        for (size_t step = 0; step < tasks.size(); ++step) {
+            const auto item = tables.Get<XML_Item_Table>()->Find(tasks[step].item);
+            if (tasks[step].task_type != E_TASK_TYPE2::item_use || !item || item->sub_type != "isc_potion") continue;
+            ++potionSteps;
+            ASSERT_GT(step, 0u) << "quest " << quest.index;
+            const E_TASK_TYPE2 before = tasks[step - 1].task_type;
+            EXPECT_TRUE(before == E_TASK_TYPE2::npc_kill || before == E_TASK_TYPE2::npc_item)
+                << "quest " << quest.index << ", step " << step + 1;
+        }
+    }
+    EXPECT_GT(potionSteps, 0);
+}
+
 // The main quests are one line: each leads on to the next, from the first to the last, at levels and chapters that
 // never go back, so that a player of any level has a quest ahead of him until the line ends.
 TEST_F(SampleReferences, TheMainQuestsAreOneLineThatNeverGoesBack) {
