@@ -30,6 +30,7 @@
 #include "support/game_test.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 #include "ui/screens/dungeons/ui_dungeon_entry.h"
@@ -37,6 +38,7 @@
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_popup_item_icon.h"
 #include "ui/shell/ui_tab_base.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
@@ -208,6 +210,28 @@ TEST_F(DungeonScenario, EachDungeonIsEnteredFoughtAndLeftThroughItsResult) {
         Leave();
         EXPECT_TRUE(CameraController::instance->objectUICamera->ActiveSelf()) << "the names are back in the town";
     }
+}
+
+// The pay of a run may bring a new level: its show plays first, over the whole screen, and the result box comes up once
+// the show has ended, so that the show's lines never stand beside the box.
+TEST_F(DungeonScenario, AResultThatBringsALevelComesUpAfterTheLevelsShow) {
+    EnterWorld({.level = 10, .prepare = [](sandbox::Character& character) { character.exp = 4500; }});
+    TapEnterOn(UI_TYPE::EXPDUNGEON);
+    AwaitDungeon();
+    bool showed = false;
+    bool together = false;
+    WaitUntil(
+        [&] {
+            const bool boxShown = !Scenes::FindComponents<UIDungeon_Result>().empty();
+            showed = showed || UILevelupShow::instance;
+            together = together || (boxShown && UILevelupShow::instance);
+            return showed && !UILevelupShow::instance && boxShown;
+        },
+        "the show and then the result", 300);
+    EXPECT_FALSE(together);
+    EXPECT_EQ(MyCharacter::Level(), 11);
+    AwaitResult();
+    Leave();
 }
 
 // A holder with a record on the server is fought as that record says, so the countdown waits until it has come.

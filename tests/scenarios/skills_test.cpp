@@ -372,8 +372,8 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
 
 // Standing on the open ground, far from the menu button at the top right, the box's tail leads on as one unbroken row
 // of marks to the button, each nearer than the one before, none over it or over a name over a head on the way, and the
-// last beside the button, or a little further out where nothing right beside it is free, and on no other button of the
-// HUD, though the bag stands right beside the menu.
+// last beside the button and on no other button of the HUD, though the bag stands right beside the menu and the map's
+// name right under it.
 TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     Enter(1);
     Step(30);
@@ -399,9 +399,7 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     }
     const Rect last = marks.back();
     const float unit = box.Bg->WorldRect().Size().x / box.Bg->Size().x;
-    // Every place right beside the menu lies on the bag or on the map's name bar: the last stands a step of the row
-    // further out at most, over the minimap.
-    EXPECT_LT(apart(last, button), last.Size().x + 26 * unit) << "the last beside the button";
+    EXPECT_LT(apart(last, button), last.Size().x) << "the last beside the button";
     for (std::size_t index = 1; index < marks.size(); ++index) {
         EXPECT_LT(glm::distance(marks[index - 1].Center(), marks[index].Center()), 40 * unit) << "a gap in the row";
     }

@@ -36,6 +36,7 @@
 #include "ui/hud/ui_world_map.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/social/ui_party_hp_manager.h"
+#include "ui/shell/ui_menu.h"
 #include "ui/shell/ui_message_box_ingame.h"
 #include "ui/shell/ui_message_box_non_btn.h"
 
@@ -655,9 +656,45 @@ TEST_F(HudTest, AToastStandsBelowTheMapsTitleWhileItShows) {
         const Rect toast = toastRect();
         if (below) EXPECT_LT(toast.max.y, title.min.y) << titleFirst << EnumName(screen);
         if (!below) EXPECT_EQ(toast, home) << EnumName(screen);
-        EXPECT_FLOAT_EQ(toast.Center().x, home.Center().x) << titleFirst << EnumName(screen);
+        // Over the menu it also stands beside the menu's window, which the next test looks at.
+        if (screen != UI_TYPE::MENU)
+            EXPECT_FLOAT_EQ(toast.Center().x, home.Center().x) << titleFirst << EnumName(screen);
         Wait(2);
         hud->Endmapinfo();
+        menu->Close_Window();
+    }
+    UIMessageBox_NonBtn::Open(text, 1.5f);
+    Step();
+    EXPECT_EQ(toastRect(), home);
+}
+
+// The menu opens at the side of the world, and a refusal of one of its entries would lie over the entries of its near
+// column: the toast stands in the world beside the menu's window, whether the menu was open first or opens under it,
+// and back at its place once the menu is closed.
+TEST_F(HudTest, AToastOverTheOpenMenuStandsInTheWorldBesideIt) {
+    const char* text = "15레벨부터 이용할 수 있습니다.";
+    const auto toastRect = [&] {
+        EXPECT_TRUE(Sees(text));
+        return Find(text)->GetInParents<UIMessageBox_NonBtn>()->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
+    };
+    UIMessageBox_NonBtn::Open(text, 1.5f);
+    Step();
+    const Rect home = toastRect();
+    Wait(2);
+    const Rect screen = menu->Get<Widget>()->WorldRect();
+    for (const bool menuFirst : {true, false}) {
+        if (menuFirst) ASSERT_TRUE(menu->OpenMenu(UI_TYPE::MENU));
+        UIMessageBox_NonBtn::Open(text, 1.5f);
+        Step();
+        if (!menuFirst) ASSERT_TRUE(menu->OpenMenu(UI_TYPE::MENU));
+        Wait(0.5);
+        const Rect window = UIMenu::instance->GetNode().FindInTree("Menu")->Get<Widget>()->WorldRect();
+        ASSERT_TRUE(home.Overlaps(window));
+        const Rect toast = toastRect();
+        EXPECT_FALSE(toast.Overlaps(window)) << menuFirst;
+        EXPECT_TRUE(screen.Intersection(toast) == toast) << menuFirst;
+        EXPECT_FLOAT_EQ(toast.min.y, home.min.y) << menuFirst;
+        Wait(2);
         menu->Close_Window();
     }
     UIMessageBox_NonBtn::Open(text, 1.5f);

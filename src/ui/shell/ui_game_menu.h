@@ -184,6 +184,7 @@ private:
     void GoBackOneScreen();
     void StartOpenReward();
     Routine openRaidResultRoutine(int raidindex);
+    Routine OpenDungeonResultAfterLevelUp();
     Routine OpenIngameTutorialAfterLevelUp(int systemguideIndex);
 
     Routine CoTelCasting(std::function<void()> complete);

@@ -5,6 +5,7 @@
 #include "engine/ui/widget.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_game_menu.h"
+#include "ui/shell/ui_menu.h"
 
 namespace halcyra {
 namespace {
@@ -37,6 +38,26 @@ Ref<Widget> ShownMapTitle() {
         if (screen.obj && screen.obj->Active() && !screen.obj->IsUnder(UIGame::instance->GetNode())) return nullptr;
     }
     return title;
+}
+
+// The menu's window, while the menu is open. It opens at the side, in the HUD, and leaves the world beside it in view.
+Ref<Widget> ShownMenuWindow() {
+    if (!UIMenu::instance || !UIMenu::instance->GetNode().Active()) return nullptr;
+    const Ref<Node> window = UIMenu::instance->GetNode().FindInTree("Menu");
+    return window ? window->Get<Widget>() : nullptr;
+}
+
+// Over the world beside the window, in the wider room on either side of it, where it fits; else it stays.
+void StandBeside(Node& bannerNode, const Widget& banner, const Rect& window, const Widget& screen) {
+    const Rect shown = banner.WorldRect();
+    if (!shown.Overlaps(window)) return;
+    const Rect room = screen.WorldRect();
+    const float left = window.min.x - kGap - room.min.x;
+    const float right = room.max.x - window.max.x - kGap;
+    const float width = std::max(left, right);
+    if (width < shown.Size().x) return;
+    const float centre = left >= right ? room.min.x + left / 2 : room.max.x - right / 2;
+    bannerNode.SetLocalPosition(bannerNode.LocalPosition() + Vec3(centre - shown.Center().x, 0, 0));
 }
 
 // Doubled braces stand for single ones. Anything else may be a player's name, and stays.
@@ -82,7 +103,9 @@ void UIMessageBox_NonBtn::OnStart() {
 // The toast's banner and the map's title share the top centre, and the two texts would run through each other: while
 // the title shows, the banner stands below it, since the HUD's top row lies above it. A refusal over an open box would
 // hide the box's title: the banner moves above the box, or below it where the room above is too small, and stays
-// where it is when neither has the room; the box comes first. A box or a title that shows after the banner counts too.
+// where it is when neither has the room; the box comes first. The open menu's window stands at the side of the world,
+// and the banner would lie over the entries of its near column: it stands in the world beside the window. A box, a
+// title or a menu that shows after the banner counts too.
 void UIMessageBox_NonBtn::KeepClear() {
     const Ref<Node> bannerNode = GetNode().Find("Popup");
     const Ref<Widget> banner = bannerNode ? bannerNode->Get<Widget>() : nullptr;
@@ -93,6 +116,7 @@ void UIMessageBox_NonBtn::KeepClear() {
         const float lift = title->WorldRect().min.y - kGap - banner->WorldRect().max.y;
         bannerNode->SetLocalPosition(bannerNode->LocalPosition() + Vec3(0, lift, 0));
     }
+    if (const Ref<Widget> window = ShownMenuWindow()) StandBeside(*bannerNode, *banner, window->WorldRect(), *screen);
     const Ref<Widget> frame = TopPopupFrame(GetNode());
     if (!frame) return;
     const Rect shown = banner->WorldRect();

@@ -585,28 +585,27 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     }
 
     // With the map's name on its bar and the minimap under it, every place on the menu's frame lies on the bar or on a
-    // button: the last mark stands further out, over the minimap, rather than on the bar beside the letters.
+    // button, and every place beyond the bar, over the minimap, stands nearer to the bar than to the menu, where the
+    // row reads as stopping short at the name: the last mark stands on the bar's bare end right under the menu, well
+    // clear of the letters, and the row keeps off the letters on its way there.
     const Rect nameBar{{462, 258}, {632, 284}};
     const Rect minimap{{462, 84}, {632, 254}};
     PointerRoom withMap = hud;
     withMap.shown = {nameBar, minimap};
     const Rect menuKept = menu.Inset({-menuClearance, -menuClearance, -menuClearance, -menuClearance});
-    const Vec2 onBar = PointerMarks(from, menu, spacing, menuClearance, far, hud).back();
-    ASSERT_TRUE(covers(nameBar, onBar));
-    const std::vector<Vec2> overMap = PointerMarks(from, menu, spacing, menuClearance, far, withMap);
-    ASSERT_GT(overMap.size(), 10u);
-    const Vec2 end = overMap.back();
-    EXPECT_FALSE(covers(nameBar, end)) << end.x << "," << end.y;
-    EXPECT_TRUE(covers(minimap, end)) << end.x << "," << end.y;
+    const std::vector<Vec2> toMenu = PointerMarks(from, menu, spacing, menuClearance, far, withMap);
+    ASSERT_GT(toMenu.size(), 10u);
+    const Vec2 end = toMenu.back();
+    EXPECT_TRUE(covers(nameBar, end)) << end.x << "," << end.y;
     EXPECT_FALSE(mapName.Overlaps({end - Vec2{1.5f * reach}, end + Vec2{1.5f * reach}})) << "well clear of the letters";
-    const Vec2 nearest = glm::clamp(end, menu.min, menu.max);
-    const float away = std::max(std::abs(end.x - nearest.x), std::abs(end.y - nearest.y));
-    EXPECT_GT(away, menuClearance);
-    EXPECT_LE(away, menuClearance + spacing) << "no further out than a step";
-    EXPECT_TRUE(std::ranges::none_of(overMap, [&](Vec2 mark) { return menuKept.Inset({1, 1, 1, 1}).Contains(mark); }));
-    for (const Vec2 mark : overMap) {
+    EXPECT_NEAR(end.y, menuKept.min.y, 0.01f) << end.x << "," << end.y << ": right under the menu";
+    EXPECT_TRUE(end.x >= menu.min.x && end.x <= menu.max.x) << end.x << "," << end.y << ": level with the menu";
+    EXPECT_TRUE(std::ranges::none_of(toMenu, [&](Vec2 mark) { return menuKept.Inset({1, 1, 1, 1}).Contains(mark); }));
+    previous = from;
+    for (const Vec2 mark : toMenu) {
         EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
-        EXPECT_FALSE(covers(nameBar, mark)) << mark.x << "," << mark.y << ": the row keeps off the bar";
+        EXPECT_LE(glm::distance(previous, mark), 1.5f * spacing) << mark.x << "," << mark.y << ": one unbroken row";
+        previous = mark;
     }
 }
 

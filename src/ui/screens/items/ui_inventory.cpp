@@ -129,6 +129,7 @@ void UIInventory::ChangeItemData(const Shared<ItemData>& data) {
 void UIInventory::RemoveItemData(int64_t uid) {
     std::erase_if(CurrentItemList, [uid](const Shared<ItemData>& item) { return item->itemUID == uid; });
     _uiitemList.Remove(_uiitemList.Find(&UIInventoryItem::itemuid, uid));
+    CloseUnlistedPage();
     itemListGrid->Reposition();
     UpdateUIInvenCount();
 }
@@ -189,6 +190,7 @@ void UIInventory::RefreshItemList() {
         slot.SetSelect(_uiBundleSellPage->IsChosen(item->itemUID));
     });
     itemListGrid->RepositionAndRewind();
+    CloseUnlistedPage();
     pickedUid_ = -1;
     ShowPicked();
 }
@@ -337,6 +339,17 @@ void UIInventory::FollowWornPage() {
         ShowWornPage(item);
     } else {
         itemInfoSource->ClickClose();
+    }
+}
+
+// The detail page speaks of an item of the list: a tab that lists other items, or the item's leaving the bag, closes
+// it, so that its buttons never act on an item that the grid no longer shows.
+void UIInventory::CloseUnlistedPage() {
+    if (!itemInfoPage->ActiveSelf() || !itemInfoPage->data) return;
+    const int64_t shown = itemInfoPage->data->itemUID;
+    if (std::ranges::none_of(CurrentItemList,
+                             [shown](const Shared<ItemData>& item) { return item->itemUID == shown; })) {
+        itemInfoPage->ClickClose();
     }
 }
 

@@ -95,6 +95,7 @@ private:
 
     void FillEquipSlots();
     void FollowWornPage();
+    void CloseUnlistedPage();
     void ShowWornPage(const Shared<ItemData>& item);
     // Frames the list's cell of the item whose detail page is open.
     void ShowPicked();

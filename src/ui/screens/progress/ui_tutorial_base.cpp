@@ -1175,16 +1175,17 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     });
     // A place on an icon counts as if it stood a mark's width further off, and one on a small icon or a bar as if it
     // stood several steps of the row further.
-    // A place not plainly nearer to the control than to another button or icon, by a mark's reach, such as one off the
-    // control's corner over the next row of a list, reads as pointing at that one: it counts as much further off as
-    // one on a small icon.
+    // A place not plainly nearer to the control than to another button, icon or bar, by a mark's reach, reads as
+    // pointing at that one, such as one off the control's corner over the next row of a list, or one beyond the plate
+    // of a name right under the control, which the row then reads as stopping short at: it counts as much further off
+    // as one on a small icon, so that the last mark rather stands on the plate's bare end beside the control.
     std::vector<Rect> others;
     for (const Rect& thing : buttons) {
         if (!thing.Overlaps(control)) others.push_back(thing);
     }
     for (const Rect& thing : shown) {
-        const bool isIcon = thing.Size().x <= kLargestIcon && thing.Size().y <= kLargestIcon;
-        if (isIcon && !thing.Overlaps(control)) others.push_back(thing);
+        const bool isSmall = thing.Size().x <= kLargestIcon || thing.Size().y <= kLargestIcon;
+        if (isSmall && !thing.Overlaps(control)) others.push_back(thing);
     }
     const auto awayFrom = [](Vec2 mark, const Rect& thing) {
         return glm::distance(mark, glm::clamp(mark, thing.min, thing.max));

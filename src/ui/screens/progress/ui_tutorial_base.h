@@ -132,9 +132,11 @@ struct PointerRoom {
 // control where it meets the frame off a corner, or, where a mark there would lie on something it keeps off or
 // outside the area, or on an icon, at the nearest place along the frame where it lies on none of them (a place on an
 // icon counting as further off, and one on a small icon or a bar, such as a name's, or one not plainly nearer to the
-// control than to another button or icon, as much further as a few steps of the row) and which the way reaches without
-// crossing the control; where the frame has only such places, it may stand on a frame further out, by up to a step of
-// the row, such as over a large picture below the control; where there is none, it is left out. The way to it is
+// control than to another button, icon or bar, as much further as a few steps of the row) and which the way reaches
+// without crossing the control; where the frame has only such places, it may stand on a frame further out, by up to a
+// step of the row, such as over a large picture below the control; so beside a control with a name's plate right
+// under it the last mark stands on the plate's bare end rather than beyond the plate, nearer to it than to the control,
+// where the row would read as stopping short; where there is none, it is left out. The way to it is
 // straight where its marks lie on nothing; otherwise it makes one bend aside, at the place that takes the marks off the
 // texts and as many of the buttons and icons as it can by the shortest way round, and a mark that still lies on a text
 // is left out.

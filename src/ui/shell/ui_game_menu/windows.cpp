@@ -76,7 +76,18 @@ void UIGameMenu::OpenLevelupShow() {
     if (isTutorialShown) window->SetSiblingIndex(0);
 }
 
+// What a run pays may bring a new level, whose show closes what is open and fills the screen: a run's result box comes
+// up once the show has ended, and its lines never stand beside the box.
 void UIGameMenu::OpenDungeonResult() {
+    if (UILevelupShow::IsOnOrDue()) {
+        StartRoutine(OpenDungeonResultAfterLevelUp());
+        return;
+    }
+    PushPopup(Open(UI_TYPE::UIDUNGEON_RESULT));
+}
+
+Routine UIGameMenu::OpenDungeonResultAfterLevelUp() {
+    co_await While(UILevelupShow::IsOnOrDue);
     PushPopup(Open(UI_TYPE::UIDUNGEON_RESULT));
 }
 
@@ -86,6 +97,8 @@ void UIGameMenu::OpenRaidResult(int raidindex) {
 
 Routine UIGameMenu::openRaidResultRoutine(int raidindex) {
     co_await Seconds(kRaidResultDelay);
+    // The raid's last kill may bring a level as well: its box waits for the show as a run's does.
+    co_await While(UILevelupShow::IsOnOrDue);
     PushPopup(Open(UI_TYPE::UIRAID_RESULT));
     if (UIRaid_Result::instance) UIRaid_Result::instance->SetRaidIndex(raidindex);
 }

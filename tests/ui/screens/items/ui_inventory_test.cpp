@@ -76,6 +76,49 @@ TEST_F(Bag, TheWornItemsPageClosesWhenItsItemIsTakenOffAndFollowsOneThatStaysOn)
     EXPECT_EQ(WornPage()->GetNode().FindInTree("Main")->GetInTree<Label>()->Text(), "해제");
 }
 
+// The detail page speaks of an item of the list: a tab that lists other items, or the item's leaving the bag, closes
+// it, while a redraw that keeps the item listed keeps it open; the worn item's page beside it belongs to the figure.
+TEST_F(Bag, TheDetailPageClosesWhenItsItemLeavesTheList) {
+    const auto sword = Give(kSword);
+    const auto otherSword = Give(kOtherSword);
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    Tap("확인");
+    const Ref<UIInventoryInfoPage> page = UIInventory::instance->itemInfoPage;
+    const auto tapListed = [&](const ItemData& item) {
+        const Ref<UIInventoryItem> slot =
+            UIInventory::instance->_uiitemList.Find(&UIInventoryItem::itemuid, item.itemUID);
+        ASSERT_TRUE(slot) << item.itemUID << " is not listed";
+        Tap(slot->GetNode());
+        Step();
+    };
+
+    tapListed(*sword);
+    TapWorn(*helmet);
+    Step();
+    ASSERT_TRUE(page->IsShowing(sword->itemUID));
+    Tap("itemTab/1");
+    Step();
+    EXPECT_FALSE(page->ActiveSelf()) << "the armour tab does not list the sword";
+    EXPECT_TRUE(WornPage()->IsShowing(helmet->itemUID));
+
+    Tap("itemTab/0");
+    Step();
+    tapListed(*sword);
+    UIInventory::instance->RefrestUIEquip();
+    Step();
+    EXPECT_TRUE(page->IsShowing(sword->itemUID)) << "still listed";
+    player->itemList.Remove(otherSword->itemUID);
+    UIInventory::instance->RemoveItemData(otherSword->itemUID);
+    Step();
+    EXPECT_TRUE(page->IsShowing(sword->itemUID)) << "another item left";
+    player->itemList.Remove(sword->itemUID);
+    UIInventory::instance->RemoveItemData(sword->itemUID);
+    Step();
+    EXPECT_FALSE(page->ActiveSelf());
+}
+
 // The page ends under what it shows, and grows again for an item of more lines, whose last line stays clear of the
 // buttons.
 TEST_F(Bag, TheDetailPageEndsUnderItsLinesWhateverItShowedBefore) {
