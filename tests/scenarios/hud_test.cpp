@@ -272,6 +272,57 @@ TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {
     }
 }
 
+// A heal, a drain of health and a reflected hit stand beside the head of the one they concern, level with the name and
+// gauges over it and clear of them, as they pop up and as they rise: not high over the head, where they would land on
+// whatever stands behind the body.
+TEST_F(HudScenario, HealsAndReflectedHitsStandBesideTheNameAndGaugesOverTheHead) {
+    using enum DAMAGETEXTTYPE;
+    EnterMeadow(1);
+    const Shared<ObjectData> monster = SpawnAhead(kWolf);
+    TapCharacter(*monster);
+    WaitFor("Lv.6 회색 늑대", 1);
+    const auto plateOf = [](const ObjectData& body) {
+        const GageInfo& plate = *body.gageInfo;
+        Rect shown = plate.nameLabel->WorldRect().Union(plate.hpBackBar->WorldRect());
+        if (plate.mpBackBar->GetNode().Active()) shown = shown.Union(plate.mpBackBar->WorldRect());
+        return shown;
+    };
+    struct Case {
+        std::string_view name;
+        DAMAGETEXTTYPE type;
+        bool onThePlayer;
+    };
+    constexpr Case kCases[] = {
+        {"a tick of regeneration", HEAL, true},
+        {"a drain of health", HPABSORB, true},
+        {"a reflected hit", REFLECTION, false},
+    };
+    // The most room between a number and the plate it stands beside.
+    constexpr float kBeside = 30;
+    for (const Case& one : kCases) {
+        SCOPED_TRACE(one.name);
+        const Shared<ObjectData> body = one.onThePlayer ? LocalObject() : monster;
+        UIGame::instance->RemoveTextRoot(body->nOID);
+        UIGame::instance->AddTextRoot(*body);
+        UIGame::instance->AddText(body->nOID, 52, one.type, one.onThePlayer);
+        const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body->nOID));
+        double passed = 0;
+        // Once it has popped up, and near the end of its rise.
+        for (const double after : {0.15, 0.6}) {
+            Wait(after - std::exchange(passed, after));
+            const Rect plate = plateOf(*body);
+            const Ref<Label> label = anchor->GetInTree<Label>();
+            ASSERT_TRUE(label && label->GetNode().Active());
+            const Rect place = label->WorldRect();
+            EXPECT_FALSE(place.Overlaps(plate)) << after << " s: over the name and gauges";
+            EXPECT_TRUE(place.min.y < plate.max.y && place.max.y > plate.min.y)
+                << after << " s: " << place.min.y - plate.max.y << " units over the name and gauges";
+            EXPECT_LT(std::max(plate.min.x - place.max.x, place.min.x - plate.max.x), kBeside) << after << " s";
+        }
+        Wait(1);
+    }
+}
+
 TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kSlime);
