@@ -162,6 +162,35 @@ TEST_F(QuestScenario, ANewcomerPlaysTheFirstQuestToItsRewardAndGetsTheNext) {
     WaitFor("무기 장착하기");
 }
 
+class PotionStepScenario : public QuestScenario, public testing::WithParamInterface<int> {};
+
+// The potion step follows the pelts, and the potion button drinks only below full health: a Lv.1 hero of each class
+// who leaves the hunt to auto battle is bitten soon after the step begins, so that the step is done where it comes.
+TEST_P(PotionStepScenario, TheHeroOfEachClassDrinksSoonAfterThePelts) {
+    constexpr int kPeltStep = 3;
+    constexpr double kSoon = 20;
+    EnterWorld({.pcClass = GetParam(), .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    for (const int guide : {1, 2}) sandbox::GiveGuide(hero, guide, sandbox::kGuideRewarded);
+                    sandbox::GiveQuest(hero, kFirstQuest, kPeltStep);
+                    hero.map = kMeadow;
+                    hero.position = {110, 0, 98};
+                }});
+    WaitUntil([] { return CurrentStep(kFirstQuest) == kPeltStep; }, "the pelt step");
+    TapTracker();
+    WaitUntil([] { return CurrentStep(kFirstQuest) == kPotionStep; }, "the pelts", 240);
+
+    // The player taps the button while the hero is hurt, again after its cool-down, until a potion goes down.
+    const CharacterStatus& status = LocalObject()->status;
+    constexpr double kTapEvery = 0.5;
+    for (double waited = 0; CurrentStep(kFirstQuest) == kPotionStep; waited += kTapEvery) {
+        ASSERT_LT(waited, kSoon) << "class " << GetParam() << " at " << status.cur_hp << " / " << status.max_hp();
+        if (status.cur_hp < status.max_hp() && CanReach("Potions/Hp")) Tap("Potions/Hp");
+        Wait(kTapEvery);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, PotionStepScenario, testing::Range(0, 5));
+
 // The burning skill goes on hurting after its blow. A monster that is left with no more health than a tick falls to
 // the next blow, whose result names the killer, so that the kill counts like any other.
 TEST_F(QuestScenario, AMonsterUnderABurnFallsToABlowAndCountsForTheQuest) {

@@ -30,9 +30,9 @@ void Grid::Describe(Type<Grid>& type) {
 void Grid::Reposition() {
     const Ref<ScrollView> view = ParentView();
     // The bar of a list takes its room only when the list is long enough to draw it.
-    const float gutter = view ? view->BarGutterFor(BlockOf(Seats()).Size().y + Rules().padding.Total().y) : 0;
+    const float gutter = view ? view->BarGutterFor(BlockOf(Seats(LineGap())).Size().y + Rules().padding.Total().y) : 0;
     FitChildren(gutter);
-    const std::vector<Seat> seats = Seats();
+    const std::vector<Seat> seats = Seats(LineGap());
     const Rect block = BlockOf(seats);
     const Rect inner = LocalRect().Inset(Rules().padding);
     // A block that is too large starts at the top left, where a scroll view starts.
@@ -67,7 +67,7 @@ std::optional<Vec2> Grid::NaturalSize(float /*width*/) {
     for (Node* child : GetNode().Children()) {
         if (const Ref<Widget> widget = child->Get<Widget>()) Layout().ArrangeTop(*widget);
     }
-    return BlockOf(Seats()).Size() + Rules().padding.Total();
+    return BlockOf(Seats(LineGap())).Size() + Rules().padding.Total();
 }
 
 Ref<ScrollView> Grid::ParentView() const {
@@ -97,7 +97,24 @@ void Grid::FitChildren(float gutter) {
     }
 }
 
-std::vector<Grid::Seat> Grid::Seats() const {
+// Lines that overrun the view by no more than half the room between them close up until they fit, so that the last one
+// shows whole: cut by a few pixels, with next to nothing to scroll and a thumb that fills its track, it looks broken.
+// A list that runs on further keeps its gap and scrolls.
+float Grid::LineGap() const {
+    const int across = rows_ > 0 ? 0 : 1;
+    const float gap = Rules().gap[across];
+    const Ref<ScrollView> view = ParentView();
+    const int lineLength = rows_ > 0 ? rows_ : columns_;
+    if (!view || view->Axis() != across || lineLength <= 0 || gap <= 0) return gap;
+    const std::vector<Seat> seats = Seats(gap);
+    const int gaps = (int(std::ssize(seats)) + lineLength - 1) / lineLength - 1;
+    const float room = view->Viewport().Size()[across] - Rules().padding.Total()[across];
+    const float overrun = BlockOf(seats).Size()[across] - room;
+    if (gaps <= 0 || overrun <= 0 || overrun > gap * float(gaps) / 2) return gap;
+    return gap - std::ceil(overrun / float(gaps));
+}
+
+std::vector<Grid::Seat> Grid::Seats(float lineGap) const {
     std::vector<Seat> seats;
     for (Node* child : GetNode().Children()) {
         if (child->ActiveSelf() && !child->Dying()) seats.push_back({child, {}});
@@ -112,7 +129,7 @@ std::vector<Grid::Seat> Grid::Seats() const {
     for (int i = 0; i < std::ssize(seats); ++i) {
         if (lineLength > 0 && i > 0 && i % lineLength == 0) {
             pen[along] = 0;
-            pen[across] += std::exchange(thickness, 0) + Rules().gap[across];
+            pen[across] += std::exchange(thickness, 0) + lineGap;
         }
         const Vec2 own = RectOf(*seats[i].node).Size();
         const Vec2 size(cell_.x > 0 ? cell_.x : own.x, cell_.y > 0 ? cell_.y : own.y);

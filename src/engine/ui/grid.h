@@ -42,8 +42,11 @@ private:
     float LineWidth(const std::vector<Seat>& seats) const;
     // `gutter` is the room kept for the bar of the list around the grid.
     void FitChildren(float gutter);
-    // From a top left corner at the origin.
-    std::vector<Seat> Seats() const;
+    // The room between lines: the grid's gap, or less in a list whose lines it would otherwise push a few pixels past
+    // the view's end.
+    float LineGap() const;
+    // From a top left corner at the origin, with `lineGap` between lines.
+    std::vector<Seat> Seats(float lineGap) const;
     static Rect BlockOf(const std::vector<Seat>& seats);
 
     Vec2 cell_{0};

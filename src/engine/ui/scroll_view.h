@@ -30,6 +30,10 @@ public:
     // The same for content of this height: the bar is drawn, and takes its room, only when the content is taller than
     // the view.
     float BarGutterFor(float contentHeight) const;
+    // 0 for a list that moves sideways, 1 for one that moves up and down.
+    int Axis() const { return direction_ == Direction::Horizontal ? 0 : 1; }
+    // The part of the view that shows the children, inside its padding.
+    Rect Viewport() const { return LocalRect().Inset(Rules().padding); }
     // How fast it glides: the way left shrinks by a factor of e this many times a second.
     void SetSpringStrength(float strength) { springStrength_ = strength; }
 
@@ -56,8 +60,6 @@ private:
         bool isCentering = false;
     };
 
-    int Axis() const { return direction_ == Direction::Horizontal ? 0 : 1; }
-    Rect Viewport() const { return LocalRect().Inset(Rules().padding); }
     Rect Content() const;
     // How far the children would have to move to reach the start (x) and the end (y).
     Vec2 WayToEnds() const;

@@ -120,6 +120,26 @@ TEST_F(Layouts, TheLinesOfAListStandInItsMiddleClearOfTheBar) {
     }
 }
 
+// Lines of cards that would run a few pixels past the view's end close up their gaps so that the last line shows whole
+// and nothing is left to scroll; a list that runs further keeps its gaps, its bar and its scroll.
+TEST_F(Layouts, LinesThatJustOverrunTheirListCloseUpInsteadOfBeingCut) {
+    // Four lines of 40 with gaps of 8 are 184 high: 4 too many for a view of 180, so the gaps become 6.
+    for (const auto& [count, height, lastLine, last, scrolls] : {std::tuple{16, 180, "12", "-214 -48 101 40", false},
+                                                                 {16, 150, "12", "-213 -69 99 40", true},
+                                                                 {20, 180, "16", "-213 -102 99 40", true}}) {
+        SCOPED_TRACE(fmt::format("{} in {}", count, height));
+        Show(fmt::format(R"(<List size="430 {}" columns="4" gap="8" fit="true" align="top-left">
+          <Repeat count="{}"><Box name="${{i}}" size="120 40"/></Repeat></List>)",
+                         height, count));
+        EXPECT_EQ(PlaceOf(lastLine), last);
+        const std::string first = PlaceOf("0");
+        TurnWheel({0, 0}, -5);
+        Wait(1);
+        EXPECT_EQ(PlaceOf("0") != first, scrolls);
+        canvas->DestroyChildrenNow();
+    }
+}
+
 TEST_F(Layouts, AScrollViewStopsAtItsEndsAndADragIsNoTap) {
     const auto view = Show(R"(<List size="200 100" gap="0">
       <Repeat count="10"><Tap name="${i}" size="200 40"/></Repeat></List>)")

@@ -145,6 +145,15 @@ TEST_F(ShopTest, ALimitsTapeLiesClearOfTheGoodsPicture) {
     EXPECT_TRUE(tape.Intersection(picture).Empty());
     EXPECT_NEAR(picture.max.y, whole.max.y, 0.01) << "the picture keeps its top";
     EXPECT_FLOAT_EQ(picture.Size().x, picture.Size().y);
+    // A list that fits its columns to its width resizes the row after it is drawn, and lays it out again.
+    const Ref<Widget> plate = row->GetNode().Get<Widget>();
+    const float width = plate->LocalRect().Size().x;
+    plate->SetWidth(width - 2);
+    Step();
+    EXPECT_TRUE(rectOf("Sale_tape01").Intersection(rectOf("Item_Box_Equip")).Empty());
+    EXPECT_NEAR(rectOf("Item_Box_Equip").max.y, whole.max.y, 0.01) << "the picture keeps its top";
+    EXPECT_EQ(rectOf("Item_Box_Equip").Size(), picture.Size());
+    plate->SetWidth(width);
 
     goods.buy_number = 0;
     Draw(goods, std::nullopt);

@@ -1,7 +1,10 @@
 #include "ui/screens/items/ui_random_box_guadian_result.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "app/resources/asset_bundle_manager.h"
 #include "app/resources/resource_manager.h"
@@ -184,6 +187,7 @@ void UIGuardianResultItem::Describe(Type<UIGuardianResultItem>& type) {
     type.Field("idleLow", &UIGuardianResultItem::idleLow);
     type.Field("idleHigh", &UIGuardianResultItem::idleHigh);
     type.Field("modelPos", &UIGuardianResultItem::modelPos);
+    type.Field("modelStand", &UIGuardianResultItem::modelStand);
     type.Field("specialEffet", &UIGuardianResultItem::specialEffet);
     type.Field("touchEffect", &UIGuardianResultItem::touchEffect);
 }
@@ -278,6 +282,7 @@ Routine UIGuardianResultItem::CardDirector() {
         modelPos->SetLocalRotation(kNoRotation);
         skins_ = loadGuardian->GetAllInTree<SkinnedMesh>();
         particles_ = loadGuardian->GetAllInTree<ParticleEmitter>();
+        StandModelInTheMiddle();
         Show(touchEffect, false);
         Show(cardLow, false);
         Show(cardHigh, false);
@@ -347,6 +352,64 @@ Routine UIGuardianResultItem::LoadModel(std::string path) {
     if (!model) model = FindModel(path);
     if (model) loadGuardian = Instantiate(model, GetNode().Parent());
     if (loadGuardian) loadGuardian->SetActive(false);
+}
+
+// A guardian that hovers is drawn well above its feet, one that stands from them up, and their sizes differ: each is
+// moved, across and up or down, so that the box around its drawn triangles, as the camera sees it over the whole
+// stage, has its middle on the card's middle; so the rows of guardians are as even as the rows of cards.
+void UIGuardianResultItem::StandModelInTheMiddle() {
+    if (!modelStand || !modelStand->Parent() || !guardianPage || !viewCamera) return;
+    modelStand->SetLocalPosition(kZero);
+    const Node& middle = *modelStand->Parent();
+    // The corners of the drawn triangles, in the space of the card's middle.
+    std::vector<Vec3> corners;
+    for (const Ref<SkinnedMesh>& skin : skins_) {
+        const Node& node = skin->GetNode();
+        const std::shared_ptr<Mesh> pose = skin->Bake();
+        std::vector<bool> isDrawn(pose->Vertices().size());
+        for (const uint32_t index : pose->Indices()) isDrawn[index] = true;
+        for (size_t k = 0; k < isDrawn.size(); ++k) {
+            if (!isDrawn[k]) continue;
+            corners.push_back(middle.ToLocal(node.Position() + node.Rotation() * pose->Vertices()[k].position));
+        }
+    }
+    if (corners.empty()) return;
+
+    // Where the camera sees a point: across and up, each over the distance along its view.
+    const Vec3 eyeInWorld = guardianPage->StageEye();
+    const Quat turn = viewCamera->GetNode().Rotation();
+    const Vec3 eye = middle.ToLocal(eyeInWorld);
+    const auto direction = [&](Vec3 axis) { return middle.ToLocal(eyeInWorld + turn * axis) - eye; };
+    const Vec3 across = direction({1, 0, 0});
+    const Vec3 up = direction({0, 1, 0});
+    Vec3 ahead = direction({0, 0, 1});
+    if (glm::dot(ahead, -eye) < 0) ahead = -ahead;
+    const auto seen = [&](Vec3 point) {
+        const Vec3 line = point - eye;
+        const float depth = std::max(glm::dot(ahead, line), std::numeric_limits<float>::epsilon());
+        return Vec2(glm::dot(across, line), glm::dot(up, line)) / depth;
+    };
+    const auto seenMiddle = [&](Vec2 shift) {
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Vec3& corner : corners) {
+            const Vec2 place = seen(corner + Vec3(shift, 0));
+            low = glm::min(low, place);
+            high = glm::max(high, place);
+        }
+        return (low + high) / 2.0f;
+    };
+
+    // The middle as seen moves nearly in proportion to the shift, so a few steps of Newton's method find the shift that
+    // puts it on the card's middle.
+    constexpr float kStep = 0.01f;
+    const Vec2 target = seen(kZero);
+    const glm::mat2 slope((seen({kStep, 0, 0}) - target) / kStep, (seen({0, kStep, 0}) - target) / kStep);
+    if (std::abs(glm::determinant(slope)) < std::numeric_limits<float>::epsilon()) return;
+    const glm::mat2 inverse = glm::inverse(slope);
+    Vec2 shift(0);
+    for (int step = 0; step < 3; ++step) shift += inverse * (target - seenMiddle(shift));
+    modelStand->SetLocalPosition(Vec3(shift, 0));
 }
 
 Routine UIGuardianResultItem::FadeModelIn() {
@@ -493,6 +556,7 @@ Routine UIRandomBoxGuadianResult::RunSelectCard(Ref<UIGuardianResultItem> select
     const Node& cameraParent = *GuardianViewCamera->GetNode().Parent();
     const Vec3 target = cameraParent.ToLocal(selectCard->GetNode().Parent()->ToWorld(kCloseUp));
     const Vec3 origin = GuardianViewCamera->GetNode().LocalPosition();
+    stageCamera_ = origin;
     co_await MoveCamera(origin, target, true);
     if (!selectCard) co_return;
     selectCard->isSelectCard = true;
@@ -611,6 +675,13 @@ void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
     };
     const size_t all = arrGuardianPos.size();
     rig->SetLocalPosition(*rigHome_ + Vec3(middle(shown, 0) - middle(all, 0), middle(shown, 1) - middle(all, 1), 0));
+}
+
+Vec3 UIRandomBoxGuadianResult::StageEye() const {
+    const Node& camera = GuardianViewCamera->GetNode();
+    const Ref<Node> rig = camera.Parent();
+    if (!IsCloseUp() || !stageCamera_ || !rig) return camera.Position();
+    return rig->ToWorld(*stageCamera_);
 }
 
 Ray UIRandomBoxGuadianResult::StageRay(Vec2 pixels) const {

@@ -65,6 +65,8 @@ public:
     Ref<Node> idleLow;
     Ref<Node> idleHigh;
     Ref<Node> modelPos;
+    // Holds modelPos under the card's middle, and is moved so that the model is drawn about that middle.
+    Ref<Node> modelStand;
     Ref<Node> specialEffet;
     Ref<Node> touchEffect;
     Ref<Node> loadGuardian;
@@ -83,6 +85,7 @@ private:
     Routine WatchDirector(std::string scene);
     Routine LoadModel(std::string path);
     Routine FadeModelIn();
+    void StandModelInTheMiddle();
 
     int _guardianIndex = kUnset;
     std::vector<Ref<SkinnedMesh>> skins_;
@@ -105,6 +108,8 @@ public:
     // The ray of the stage's camera through a place of the window, in pixels.
     Ray StageRay(Vec2 pixels) const;
     bool IsCloseUp() const { return static_cast<bool>(coSelectCard); }
+    // Where the stage's camera stands when it shows every card, in the world; also during a close-up.
+    Vec3 StageEye() const;
     const std::vector<Ref<UIGuardianResultItem>>& Cards() const { return guardianList; }
 
 protected:
@@ -155,6 +160,8 @@ private:
     int streamsLeft_ = 0;
     // Where the camera's holder stands in the template; the cards of a result are framed from there.
     std::optional<Vec3> rigHome_;
+    // Where the camera stood, in its holder's space, before it came close to a card.
+    std::optional<Vec3> stageCamera_;
 };
 
 }  // namespace halcyra

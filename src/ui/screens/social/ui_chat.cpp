@@ -216,7 +216,6 @@ void UIChat::OpenChat() {
     chat.ChangeTab(chat.currChatType, false);
     ShowControls();
     SelectTabOf(chat.currChatType);
-    if (const Ref<UIChatTab> tab = TabOf(chat.currChatType)) tab->OffNewIcon();
     if (scrollView) scrollView->ResetPosition();
     ShowNewMarks();
 }
@@ -501,8 +500,16 @@ Ref<UIChatTab> UIChat::TabOf(int chatType) const {
     return found == chatTabArray.end() ? nullptr : *found;
 }
 
+// The chosen tab shows its lines, so its new mark goes with the choice.
 void UIChat::SelectTabOf(int chatType) {
-    for (const Ref<UIChatTab>& tab : chatTabArray) tab->chatType == chatType ? tab->Active() : tab->NonActive();
+    for (const Ref<UIChatTab>& tab : chatTabArray) {
+        if (tab->chatType != chatType) {
+            tab->NonActive();
+            continue;
+        }
+        tab->Active();
+        tab->OffNewIcon();
+    }
 }
 
 // The window's own texts may be longer than the player may type.

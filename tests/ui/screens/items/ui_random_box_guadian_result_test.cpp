@@ -1,12 +1,17 @@
 // The guardian box's window of cards.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "data/records/item_data.h"
+#include "data/tables/guardian_table.h"
 #include "engine/render/environment.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/widget.h"
 #include "support/guardian_stage.h"
 #include "support/screen_test.h"
 #include "ui/screens/items/ui_random_box_guadian_result.h"
@@ -193,6 +198,82 @@ TEST_F(GuardianBoxTest, ATopCardOpenedCloseUpPlaysItsCinemaThenItsGuardianFadesI
         << "the cinema's title is gone; the close-up names the drake";
     Tap("돌아가기");
     WaitFor("닫기");
+}
+
+// Where an opened card's model is drawn on the stage, in layout units.
+Rect DrawnModel(const UIRandomBoxGuadianResult& window, const UIGuardianResultItem& card) {
+    const Ref<ModelView> view = window.GetNode().GetInTree<ModelView>();
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<SkinnedMesh>& skin : card.modelPos->GetAllInTree<SkinnedMesh>()) {
+        const Node& node = skin->GetNode();
+        const std::shared_ptr<Mesh> pose = skin->Bake();
+        for (const uint32_t index : pose->Indices()) {
+            const Vec3 pixel =
+                view->camera->WorldToScreen(node.Position() + node.Rotation() * pose->Vertices()[index].position);
+            const Vec2 place = view->WorldRect().At(Vec2(pixel) / Vec2(view->camera->PixelSize()));
+            drawn = drawn.Union({place, place});
+        }
+    }
+    return drawn;
+}
+
+// Every guardian of the table, those that hover and those that stand, is drawn through its idle motion about its
+// card's middle (to within a tenth of a card's height), whatever row it stands in and whether it was opened where it
+// lies or in close-up; and on a full stage the cards' middles are level with their icons' rows, so the rows of
+// guardians are as even as the icons'.
+TEST_F(GuardianBoxTest, EachGuardianIsDrawnAboutItsCardsMiddleLevelWithItsIconsRow) {
+    std::vector<int> cards;
+    for (const TXGameTable::XML_Guardian& row : GetTable<TXGameTable::XML_Guardian_Table>()->guardian) {
+        cards.push_back(row.item_index);
+    }
+    constexpr size_t kPlaces = 9;
+    for (size_t first = 0; first < cards.size(); first += kPlaces) {
+        const size_t count = std::min(kPlaces, cards.size() - first);
+        UIRandomBoxGuadianResult& window = Open(static_cast<int>(count));
+        for (size_t k = first; k < first + count; ++k) window.AddItem(MakeShared<ItemData>(cards[k]));
+        window.StartDirection();
+        WaitUntil(
+            [&] { return std::ranges::all_of(window.Cards(), [](const auto& card) { return card->isClickReady; }); },
+            "the dealt cards");
+        std::vector<Vec2> middles;
+        for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
+            middles.push_back(CardPlace(window, *card));
+            if (card->Grade() < 4) card->isOpenCard = true;
+        }
+        for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
+            if (card->Grade() < 4) continue;
+            TapAt(CardPlace(window, *card));
+            WaitUntil([&] { return card->isSelectCard; }, "the close-up");
+            TapAt(CardPlace(window, *card));
+            WaitFor("돌아가기");
+            Tap("돌아가기");
+            WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
+        }
+        WaitUntil([&] { return AllOpen(window); }, "the open cards");
+        std::vector<Rect> drawn(window.Cards().size(), Rect{Vec2(std::numeric_limits<float>::max()),
+                                                            Vec2(std::numeric_limits<float>::lowest())});
+        // The longest idle loop is under two seconds.
+        for (int sample = 0; sample < 20; ++sample) {
+            Step(6);
+            for (size_t k = 0; k < drawn.size(); ++k) drawn[k] = drawn[k].Union(DrawnModel(window, *window.Cards()[k]));
+        }
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            const UIGuardianResultItem& card = *window.Cards()[k];
+            const float iconRow = card.guardianCard->GetNode().Get<Widget>()->WorldRect().Center().y;
+            SCOPED_TRACE(
+                fmt::format("{} at place {}: card middle {:.0f} {:.0f}, icon row {:.0f}, drawn x {:.0f} to {:.0f}, "
+                            "y {:.0f} to {:.0f}",
+                            card.guardianIndex(), k, middles[k].x, middles[k].y, iconRow, drawn[k].min.x,
+                            drawn[k].max.x, drawn[k].min.y, drawn[k].max.y));
+            ASSERT_FALSE(drawn[k].Empty());
+            // Some idle motions sway the body a little to one side.
+            EXPECT_NEAR(drawn[k].Center().x, middles[k].x, 10);
+            EXPECT_NEAR(drawn[k].Center().y, middles[k].y, 10);
+            if (count == kPlaces) EXPECT_NEAR(middles[k].y, iconRow, 4);
+        }
+        window.CloseWindow();
+        Step(2);
+    }
 }
 
 }  // namespace

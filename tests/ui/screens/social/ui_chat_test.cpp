@@ -190,6 +190,34 @@ TEST_F(ChatWindowTest, LeavingATabClosesItsOptionPanel) {
     EXPECT_FALSE(local->CheckImage->ActiveSelf());
 }
 
+// A tab's new mark says that it holds lines not yet seen: choosing the tab shows them, so the mark goes, however the
+// tab was chosen, and the marks of the other tabs stay.
+TEST_F(ChatWindowTest, ChoosingATabClearsItsNewMarkAndNoOther) {
+    const auto marked = [](const Ref<UIChat>& window, int channel) {
+        for (const Ref<UIChatTab>& tab : window->chatTabArray) {
+            if (tab->chatType == channel) return tab->newIcon->ActiveSelf();
+        }
+        ADD_FAILURE() << "no tab of channel " << channel;
+        return false;
+    };
+    for (const CHAT_TYPE channel : {CT_SYSTEM, CT_SIGHT, CT_PARTY})
+        chat.RecvChat(channel, "나그네", "새 줄", true, false);
+    const Ref<UIChat> window = Open();
+    ASSERT_TRUE(marked(window, CT_SYSTEM));
+    ASSERT_TRUE(marked(window, CT_SIGHT));
+    ASSERT_TRUE(marked(window, CT_PARTY));
+
+    Tap("시스템");
+    EXPECT_FALSE(marked(window, CT_SYSTEM)) << "the tab that was tapped";
+    EXPECT_TRUE(marked(window, CT_SIGHT));
+
+    Tap("Btn_ChatType");
+    Tap(*window->chatTypePopup->FindInTree("3"));
+    ASSERT_EQ(chat.currChatType, CT_SIGHT);
+    EXPECT_FALSE(marked(window, CT_SIGHT)) << "the tab that the channel chooser chose";
+    EXPECT_TRUE(marked(window, CT_PARTY));
+}
+
 TEST_F(ChatWindowTest, WhileTheWindowExistsTheCameraFramesThePlayerRightOfCentre) {
     // On a hidden node the rig does not look for a player to follow.
     const Ref<Node> rigNode = Node::Create("Rig");

@@ -87,6 +87,19 @@ TEST_F(PlayerMenuTest, NothingUnderTheMenuShowsThroughItsBackings) {
     }
 }
 
+// Its close button is the one that every box has, and it keeps off the place of the name.
+TEST_F(PlayerMenuTest, ItsCloseButtonIsTheCommonOneClearOfTheName) {
+    Show();
+    const Ref<Node> box = Instantiate(ResourceManager::instance->LoadUI("UI/Main/UIMessageBox_Notice"));
+    const Ref<Node> common = box->FindInTree("Btn_Close");
+    const Ref<Node> close = menuPopup->GetNode().FindInTree("Btn_Close");
+    ASSERT_TRUE(common);
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->Get<Widget>()->Size(), common->Get<Widget>()->Size());
+    EXPECT_FALSE(close->Get<Widget>()->WorldRect().Overlaps(menuPopup->nameLabel->WorldRect()));
+    box->DestroyNow();
+}
+
 TEST_F(PlayerMenuTest, TheInvitedToastFollowsOnlyAnInvitationThatWasSent) {
     Show();
     // During castle play the request refuses a name outside the guild by itself.

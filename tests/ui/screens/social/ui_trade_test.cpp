@@ -259,9 +259,9 @@ TEST_F(TradeWindowTest, TheChatListIsAsHighAsItsLines) {
     EXPECT_EQ(list.Height(), 2 * std::trunc(list.LineHeight() + 5));
 }
 
-// The bag's three columns fill its view up to the scroll bar, with no bare strip between.
+// In a bag long enough to scroll, the three columns fill the view up to the scroll bar, with no bare strip between.
 TEST_F(TradeWindowTest, TheBagsColumnsReachTheScrollBar) {
-    for (int64_t uid = 100; uid < 112; ++uid) {
+    for (int64_t uid = 100; uid < 115; ++uid) {
         auto pelts = Pelts(3);
         pelts->itemUID = uid;
         own->itemList.Set(uid, pelts);
