@@ -134,12 +134,7 @@ protected:
                 },
                 "a card opened, or left for its close-up");
             if (card->isOpenCardEnd) continue;
-            TapAt(CardPlace(window, *card));
-            WaitUntil([&] { return card->isSelectCard; }, "the close-up");
-            TapAt(CardPlace(window, *card));
-            WaitFor("돌아가기");
-            Tap("돌아가기");
-            WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
+            OpenInCloseUp(*this, window, *card);
         }
         WaitFor("닫기");
         Tap("닫기");

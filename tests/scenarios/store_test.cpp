@@ -238,12 +238,7 @@ TEST_F(StoreScenario, AGuardianBoxIsOpenedThroughItsCloseUp) {
             [&] { return card->isOpenCardEnd || (!window.IsCloseUp() && card->Grade() >= 4 && card->isClickReady); },
             "a card opened, or left for its close-up");
         if (card->isOpenCardEnd) continue;
-        TapAt(CardPlace(window, *card));
-        WaitUntil([&] { return card->isSelectCard; }, "the close-up");
-        TapAt(CardPlace(window, *card));
-        WaitFor("돌아가기");
-        Tap("돌아가기");
-        WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
+        OpenInCloseUp(*this, window, *card);
     }
     WaitFor("한 번 더");
     EXPECT_EQ(Owned(sandbox::kRedDiamond), diamonds - 1300);

@@ -58,6 +58,12 @@ protected:
         return digits;
     }
 
+    // The banner of the toast that shows the text.
+    Rect ToastRect(std::string_view text) {
+        EXPECT_TRUE(Sees(text));
+        return Find(text)->GetInParents<UIMessageBox_NonBtn>()->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
+    }
+
     Ref<UIGame> hud;
 };
 
@@ -625,10 +631,7 @@ TEST_F(HudTest, TheMapsTitleKeepsClearOfTheModeClockTheRaidMarkAndTheTarget) {
 // HUD. A screen over the HUD covers the title, and the toast keeps its place there, as it does without a title.
 TEST_F(HudTest, AToastStandsBelowTheMapsTitleWhileItShows) {
     const char* text = "40레벨부터 이용할 수 있습니다.";
-    const auto toastRect = [&] {
-        EXPECT_TRUE(Sees(text));
-        return Find(text)->GetInParents<UIMessageBox_NonBtn>()->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
-    };
+    const auto toastRect = [&] { return ToastRect(text); };
     UIMessageBox_NonBtn::Open(text, 1.5f);
     Step();
     const Rect home = toastRect();
@@ -673,10 +676,7 @@ TEST_F(HudTest, AToastStandsBelowTheMapsTitleWhileItShows) {
 // and back at its place once the menu is closed.
 TEST_F(HudTest, AToastOverTheOpenMenuStandsInTheWorldBesideIt) {
     const char* text = "15레벨부터 이용할 수 있습니다.";
-    const auto toastRect = [&] {
-        EXPECT_TRUE(Sees(text));
-        return Find(text)->GetInParents<UIMessageBox_NonBtn>()->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
-    };
+    const auto toastRect = [&] { return ToastRect(text); };
     UIMessageBox_NonBtn::Open(text, 1.5f);
     Step();
     const Rect home = toastRect();

@@ -167,13 +167,8 @@ TEST_F(GuardianBoxTest, TwoHighCardsAreEachOpenedByATapOnTheirMiddle) {
     WaitUntil([&] { return std::ranges::all_of(window.Cards(), [](const auto& card) { return card->isClickReady; }); },
               "the dealt cards");
     for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
-        TapAt(CardPlace(window, *card));
-        WaitUntil([&] { return card->isSelectCard; }, "the close-up");
-        TapAt(CardPlace(window, *card));
-        WaitFor("돌아가기");
+        OpenInCloseUp(*this, window, *card);
         EXPECT_TRUE(card->isOpenCardEnd);
-        Tap("돌아가기");
-        WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
     }
     EXPECT_TRUE(AllOpen(window));
 }
@@ -242,12 +237,7 @@ TEST_F(GuardianBoxTest, EachGuardianIsDrawnAboutItsCardsMiddleLevelWithItsIconsR
         }
         for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
             if (card->Grade() < 4) continue;
-            TapAt(CardPlace(window, *card));
-            WaitUntil([&] { return card->isSelectCard; }, "the close-up");
-            TapAt(CardPlace(window, *card));
-            WaitFor("돌아가기");
-            Tap("돌아가기");
-            WaitUntil([&] { return !window.IsCloseUp(); }, "the stage");
+            OpenInCloseUp(*this, window, *card);
         }
         WaitUntil([&] { return AllOpen(window); }, "the open cards");
         std::vector<Rect> drawn(window.Cards().size(), Rect{Vec2(std::numeric_limits<float>::max()),
