@@ -71,6 +71,12 @@ protected:
         StandInMeadow({.level = level, .prepare = [exp](sandbox::Character& hero) { hero.exp = exp; }});
     }
 
+    static bool OwnNameInSight() {
+        const Ref<Node> bar = LocalObject()->gageBar;
+        const Rect screen{-kLayoutSize / 2.0f, kLayoutSize / 2.0f};
+        return bar && bar->LocalScale() != kZero && bar->Find("Name")->Get<Label>()->WorldRect().Overlaps(screen);
+    }
+
     bool SeesNumberOver(const ObjectData& object) {
         const Ref<Node> anchor = UIGame::instance->GetNode().FindInTree(std::to_string(object.nOID));
         return anchor && anchor->GetInTree<UIDamageTextItem>();
@@ -151,8 +157,12 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
     const Rect band = stats.front()->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
     EXPECT_NEAR((left + right) / 2, band.Center().x, 1);
     EXPECT_TRUE(Sees("Black_BG"));
+    // The names over heads would print through the show's title; they come back once it has ended.
+    EXPECT_FALSE(OwnNameInSight());
     WaitUntil([] { return !UILevelupShow::instance; }, "the end of the show", 4);
     EXPECT_FALSE(Sees("Black_BG"));
+    Step(2);
+    EXPECT_TRUE(OwnNameInSight());
     EXPECT_FALSE(Sees("Lv.6 회색 늑대"));
     EXPECT_TRUE(Sees("Lv.2"));
 }

@@ -476,34 +476,52 @@ INSTANTIATE_TEST_SUITE_P(Ends, QuestBoxUnderATutorialScenario, testing::Bool(),
                          [](const auto& info) { return info.param ? "PlayedThrough" : "Declined"; });
 
 // A new level's show goes before a quest's box, whether the kill that ends the quest brings the level or the reward's
-// experience does: the box comes up once the show has ended, rather than lie over it.
-class QuestLevelUpScenario : public QuestScenario, public testing::WithParamInterface<bool> {};
+// experience does: the box comes up once the show has ended, rather than lie over it. A level that the fight behind an
+// open box brings puts the box away for its show in the same way.
+enum class LevelMoment { kByTheKill, kByTheReward, kWhileTheBoxIsUp };
+
+class QuestLevelUpScenario : public QuestScenario, public testing::WithParamInterface<LevelMoment> {};
 
 TEST_P(QuestLevelUpScenario, TheBoxWaitsForTheShowOfANewLevel) {
-    const bool byTheReward = GetParam();
+    const LevelMoment moment = GetParam();
     const int levelExp = Server().Table<TXGameTable::XML_GameData_Table>().FindLevel(15)->value;
-    EnterOnSpiderQuest(15, byTheReward ? levelExp - 1 : 0);
-    if (!byTheReward) Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16);
+    EnterOnSpiderQuest(15, moment == LevelMoment::kByTheReward ? levelExp - 1 : 0);
+    if (moment == LevelMoment::kByTheKill) Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16);
     FinishSpiderQuest();
+    if (moment == LevelMoment::kWhileTheBoxIsUp) {
+        WaitUntil([&] { return Sees("보상 받기"); }, "the box", 30);
+        Wait(1);
+        Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16);
+    }
     bool showed = false;
     bool covered = false;
     WaitUntil(
         [&] {
             showed = showed || UILevelupShow::instance;
             const bool boxShows = Sees("보상 받기");
-            covered = covered || (boxShows && UILevelupShow::instance);
+            covered = covered || (boxShows && UILevelupShow::IsOnOrDue());
             return showed && !UILevelupShow::instance && boxShows;
         },
         "the show, then the box", 30);
     EXPECT_FALSE(covered) << "the box over the show";
     EXPECT_EQ(LocalObject()->status.level, 16);
     ExpectTheSpidersPotionsInTheBox();
+    EXPECT_FALSE(UIGame::instance->GetNode().Active()) << "the HUD stays away while the box is up";
     Tap("보상 받기");
     WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the guardians' guide", 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, QuestLevelUpScenario, testing::Bool(),
-                         [](const auto& info) { return info.param ? "ByTheReward" : "ByTheKill"; });
+INSTANTIATE_TEST_SUITE_P(Moments, QuestLevelUpScenario,
+                         testing::Values(LevelMoment::kByTheKill, LevelMoment::kByTheReward,
+                                         LevelMoment::kWhileTheBoxIsUp),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case LevelMoment::kByTheKill: return "ByTheKill";
+                                 case LevelMoment::kByTheReward: return "ByTheReward";
+                                 case LevelMoment::kWhileTheBoxIsUp: return "WhileTheBoxIsUp";
+                             }
+                             return "";
+                         });
 
 // The guides of the guardians, the workshop's level-up and its enchant come with the reward of a main quest: the
 // spiders' quest brings the guardians' one, which keeps the quest until it is over, declined or played.

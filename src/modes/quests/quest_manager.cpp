@@ -14,7 +14,6 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_task_base.h"
 #include "net/network_send.h"
-#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_quest.h"
 #include "ui/screens/progress/ui_quest_reward.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
@@ -124,10 +123,7 @@ void QuestManager::OpenRewardBox(const Shared<QuestData>& quest) {
     if (!reward) return;
     reward->SetQuest(quest);
     // A reward whose experience brings a new level would lie over the level's show: it comes up after it.
-    if (UILevelupShow::IsOnOrDue()) {
-        reward->SetActive(false);
-        ShowRewardBoxLater();
-    }
+    reward->StandAsideForALevel();
 }
 
 void QuestManager::ShowRewardBoxLater() {

@@ -191,7 +191,8 @@ private:
     };
     std::vector<PlacedBar> placedBars_;
     // Whether the world is seen through this camera in this frame. While a cut scene's own camera shows it instead, no
-    // head is where this camera would put it on the screen, so every bar is out of sight.
+    // head is where this camera would put it on the screen, so every bar is out of sight; so it is while a new level's
+    // show fills the screen, whose title the names would print through.
     bool isWorldSeen_ = true;
     mutable Ref<UIGame> panelsHud_;
     mutable std::vector<Ref<UITargetInfo>> targetPanels_;

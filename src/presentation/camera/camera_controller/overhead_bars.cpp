@@ -16,6 +16,7 @@
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/guild/guild_manager.h"
 #include "world/object_manager.h"
@@ -145,7 +146,7 @@ void CameraController::ShowObjInfo() {
     placedBars_.clear();
     const Shared<ObjectData> own = LocalObject();
     if (!own || !own->gameObject) return;
-    isWorldSeen_ = Camera::Main() == camera_;
+    isWorldSeen_ = Camera::Main() == camera_ && !UILevelupShow::instance;
 
     // Walked in place: binding and showing bars changes no object.
     const ObjectData* target = OwnTarget(*own);

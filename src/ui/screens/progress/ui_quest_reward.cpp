@@ -12,6 +12,7 @@
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
 #include "presentation/effects/effect_pool.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
 #include "world/object_manager.h"
 
@@ -57,6 +58,17 @@ void UIQuestReward::OnShow() {
 
 void UIQuestReward::OnHide() {
     itemRows.Clear();
+}
+
+// A level may come while the box is up, from the fight that goes on behind it.
+void UIQuestReward::Update() {
+    StandAsideForALevel();
+}
+
+void UIQuestReward::StandAsideForALevel() {
+    if (!UILevelupShow::IsOnOrDue()) return;
+    SetActive(false);
+    QuestManager::instance->ShowRewardBoxLater();
 }
 
 void UIQuestReward::SetQuest(const Shared<QuestData>& quest) {

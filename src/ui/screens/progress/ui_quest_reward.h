@@ -22,6 +22,9 @@ public:
     void SetQuest(const Shared<QuestData>& quest);
     void resetInfo();
     void ClickReward();
+    // A new level's show would play under the box: while one is on or due the box is put away, and it comes back
+    // once the show has ended.
+    void StandAsideForALevel();
 
     Ref<Label> questNameLabel;
     Ref<Label> expLabel;
@@ -34,6 +37,7 @@ private:
     void OnShow() override;
     void OnStart() override;
     void OnHide() override;
+    void Update() override;
 
     void ShowItem(UIItemIcon& icon, const std::pair<int, int>& item) const;
 
