@@ -6,20 +6,24 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/sprite.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/guardians.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/guardians/ui_guardian_collection_icon.h"
 #include "ui/screens/guardians/ui_guardian_collection_list_item.h"
 #include "ui/screens/guardians/ui_guardian_collection_page.h"
 #include "ui/screens/guardians/ui_guardian_collection_result.h"
 #include "ui/screens/guardians/ui_guardian_info_page.h"
 #include "ui/screens/items/bag/ui_inventory_guardian_register_result.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
 
 constexpr int kGoat = 11;
+constexpr int kSpirit = 55;
 constexpr int kFoxCard = 12021;
 // Behind the starting gear.
 constexpr int kFreeSlot = 60;
@@ -122,6 +126,45 @@ TEST_F(GuardianCollectionScenario, ACompletionLeadsToItsPageWhoseFiltersAndTotal
     Tap("Btn_Back");
     WaitUntil([] { return !UIGuardianCollectionPage::instance && UIGuardianInfoPage::instance; }, "the book again");
     EXPECT_TRUE(UIGame::instance->newCollectionList.empty());
+}
+
+// A new level's show closes the book, and with it the registration's result, which hands on to the completions: they
+// come up one after the other once the show has ended, never over it.
+TEST_F(GuardianCollectionScenario, CompletionsThatANewLevelsShowClosesTheBookOnWaitForTheShow) {
+    EnterWorld({.level = 30, .prepare = [](sandbox::Character& hero) {
+                    DropStarterCard(hero);
+                    sandbox::AddGuardian(hero, kGoat);
+                    sandbox::AddGuardian(hero, kSpirit);
+                    hero.items.push_back({.uid = 9601, .index = kFoxCard, .slot = kFreeSlot});
+                }});
+    WaitUntil([] { return LocalPlayer() && LocalPlayer()->GuardianList.size() == 2; }, "the book");
+    Tap("Btn_Menu");
+    Tap("Btn_guardian_collection");
+    WaitUntil([] { return static_cast<bool>(UIGuardianInfoPage::instance); }, "the book");
+    Step(2);
+    // The fox completes the meadow and the forest.
+    Tap("모두 각인");
+    WaitUntil([] { return UIGuardianInfoPage::instance->guardinRegisterResult->Shown(); }, "the registration");
+    Server().Get<sandbox::Attributes>().GiveExp(ServerPlayer(), GetTable<XML_GameData_Table>()->FindLevel(30)->value);
+
+    bool showed = false;
+    bool together = false;
+    WaitUntil(
+        [&] {
+            showed = showed || UILevelupShow::instance;
+            together = together || (UIGuardianCollectionResult::instance && UILevelupShow::IsOnOrDue());
+            return showed && UIGuardianCollectionResult::instance;
+        },
+        "the show and then the first completion", 60);
+    EXPECT_FALSE(together);
+    EXPECT_EQ(MyCharacter::Level(), 31);
+    EXPECT_FALSE(UIGuardianInfoPage::instance) << "the show closed the book";
+    EXPECT_TRUE(Sees("초원의 친구들"));
+    Tap("다음");
+    WaitFor("숲의 파수꾼");
+    Tap("확인");
+    WaitUntil([] { return !UIGuardianCollectionResult::instance; }, "the completions worked off");
+    EXPECT_TRUE(UIGame::instance->CollectionResultList.empty());
 }
 
 }  // namespace

@@ -372,8 +372,8 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
 
 // Standing on the open ground, far from the menu button at the top right, the box's tail leads on as one unbroken row
 // of marks to the button, each nearer than the one before, none over it or over a name over a head on the way, and the
-// last beside the button and on no other button of the HUD, though the bag stands right beside the menu and the map's
-// name right under it.
+// last right against the button's edge, over its lit ring, and on no other button of the HUD, though the bag stands
+// right beside the menu and the map's name right under it.
 TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     Enter(1);
     Step(30);
@@ -393,13 +393,10 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     EXPECT_GT(apart(box.tail->WorldRect(), button), 120) << "the tail alone stands far off";
     float was = apart(box.tail->WorldRect(), button);
     for (const Rect& mark : marks) {
-        EXPECT_FALSE(mark.Overlaps(button)) << "over the button";
         EXPECT_LT(apart(mark, button), was) << "nearer each";
         was = apart(mark, button);
     }
-    const Rect last = marks.back();
     const float unit = box.Bg->WorldRect().Size().x / box.Bg->Size().x;
-    EXPECT_LT(apart(last, button), last.Size().x) << "the last beside the button";
     for (std::size_t index = 1; index < marks.size(); ++index) {
         EXPECT_LT(glm::distance(marks[index - 1].Center(), marks[index].Center()), 40 * unit) << "a gap in the row";
     }
@@ -414,6 +411,9 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     // A mark is drawn turned, inside its rect: the square of its own size around its middle is what it covers.
     const float half = std::max(box.pointerMark->Get<Widget>()->Size().x, box.pointerMark->Get<Widget>()->Size().y) / 2;
     const auto covered = [&](const Rect& mark) { return Rect{mark.Center() - Vec2{half}, mark.Center() + Vec2{half}}; };
+    for (const Rect& mark : marks) EXPECT_FALSE(covered(mark).Overlaps(button)) << "over the button";
+    const Rect last = marks.back();
+    EXPECT_NEAR(apart(covered(last), button), 0, 0.5f * unit) << "the last right against the button";
     for (const Rect& mark : marks) {
         for (const Rect& name : names) EXPECT_FALSE(covered(mark).Overlaps(name)) << "a mark over a name";
     }

@@ -5,6 +5,7 @@
 #include "app/resources/resource_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "net/protocol/etc_protocol.h"
 #include "presentation/options/ui_option_account.h"
 #include "sandbox/features/inventory.h"
@@ -103,11 +104,20 @@ TEST_F(StoreScenario, ABundleListsItsContentsAndItsPurchaseIsTold) {
     WaitUntil([&] { return Owned(kWeaponScroll) == scrolls + 10; }, "the bundle's scrolls");
 }
 
-// The guide box is a popup of its own: Back puts it away and leaves the store open, as its close button does.
+// The guide box is a popup of its own, over a shade that keeps the page from taps: Back puts it away and leaves the
+// store open, as its close button and a tap on the shade do.
 TEST_F(StoreScenario, BackClosesTheGuideBoxAlone) {
     OpenStoreAt("다이아 상점");
     Tap("이용 안내");
     const Ref<Node> guide = UIStore::instance->DetailAgreementObj;
+    ASSERT_TRUE(guide->Active());
+    EXPECT_FALSE(CanReach("골드 상점")) << "the shade covers the tabs";
+    // Beside the box, over the tabs.
+    TapAt(Find("골드 상점")->Get<Widget>()->WorldRect().Center());
+    Step(2);
+    EXPECT_FALSE(guide->Active()) << "a tap beside the box puts it away";
+    EXPECT_TRUE(CanReach("골드 상점"));
+    Tap("이용 안내");
     ASSERT_TRUE(guide->Active());
     Back();
     Step(2);

@@ -44,6 +44,7 @@
 #include "engine/platform/user_input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/world_follower.h"
@@ -57,6 +58,7 @@
 #include "net/network_send.h"
 #include "net/protocol/guild_protocols.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/camera/free_lock_game_camera.h"
 #include "presentation/effects/char_events.h"
 #include "presentation/options/option_manager.h"
 #include "sandbox/features/achievements.h"
@@ -789,7 +791,7 @@ constexpr double kCloseInSeconds = 15;
 constexpr float kBossLookPixels = 240;
 constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
-constexpr float kTallBossLookDownPixels = 320;
+constexpr float kAltarLookDownPixels = 320;
 
 // The frames at the top of the HUD that a name in the world would lie under.
 std::vector<Rect> TopFrames() {
@@ -912,6 +914,40 @@ void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
     if (turned == kept) return;
     UserInput::instance->Post(LookEvent{{kept - turned, 0}});
     game.Step(1);
+}
+
+// How tall the hero is drawn, from his feet up to the point over his head that the view looks at: about 130 on the
+// maps' own orbits, and twice that on the lowest orbit.
+constexpr float kHeroTallestBesideABoss = 200;
+float HeroDrawnHeight() {
+    const Ref<FreeLockGameCamera> view = FreeLockGameCamera::instance;
+    const Ref<Node> top = view ? view->freeLookRig->lookAt : Ref<Node>();
+    if (!top) throw Error("the view looks at nothing");
+    const auto foot = ProjectToLayout(*Camera::Main(), LocalObject()->Position());
+    const auto head = ProjectToLayout(*Camera::Main(), top->Position());
+    if (!foot || !head) throw Error("the hero is out of sight");
+    return head->y - foot->y;
+}
+
+// A boss whose name and gauge would cross the frames at the top is not drawn with them: the player drags the view down
+// a little at a time until they stand whole and clear. Lowering the view hardly moves a far boss's name, and brings the
+// view in behind the hero, up to the lowest orbit at half the distance: he looks down no further than he needs.
+constexpr float kLookDownStepPixels = 20;
+constexpr int kLookDownSteps = 10;
+void LookDownUntilTheBossIsNamed(Driver& game) {
+    const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
+    for (int step = 0; step < kLookDownSteps; ++step) {
+        const Shared<ObjectData> boss = StandingBoss();
+        if (!boss) return;
+        const std::optional<Rect> name = BossNameRect(*boss);
+        const std::vector<Rect> frames = TopFrames();
+        if (name && screen.Intersection(*name) == *name &&
+            std::ranges::none_of(frames, [&](const Rect& frame) { return frame.Overlaps(*name); })) {
+            return;
+        }
+        UserInput::instance->Post(LookEvent{{0, kLookDownStepPixels}});
+        game.Step(2);
+    }
 }
 
 // `untilRisen`: the training ring's ogre crouches through its entrance under its name, which stands where its head will
@@ -1445,15 +1481,20 @@ void PictureMaps(Album& album) {
                 WalkForward(game, [&] { game.Wait(kGuildRaidWalkSeconds); });
                 game.Wait(kSettleSeconds);
             }
-            // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it. A
-            // boss that stands over the player from afar would run up under the frames at the top, so the player
-            // first drags the view down to the lowest orbit, which shows it whole in the middle of the screen, and a
-            // little round, so that it stands beside the hero rather than behind his name.
+            // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it,
+            // having turned the view a little round, so that it stands beside the hero rather than behind his name.
+            // A boss that stands over the player from afar runs up under the frames at the top: at a world boss's
+            // arena the player lowers the view until its name and gauge stand clear of them, and the arena is seen
+            // past the hero; the altar's lord, at the head of his aisle between the pillars, is seen from the lowest
+            // orbit, which shows him whole in the middle of the screen.
             if (map.world_boss_monster != 0 || isGuildRaid) {
-                UserInput::instance->Post(LookEvent{{kFarBossAsidePixels, kTallBossLookDownPixels}});
+                UserInput::instance->Post(LookEvent{{kFarBossAsidePixels, isGuildRaid ? kAltarLookDownPixels : 0}});
                 game.Step(kTurnFrames);
                 TouchTheBoss(game);
-                FrameTheBoss(game, map.world_boss_monster != 0);
+                if (!isGuildRaid) LookDownUntilTheBossIsNamed(game);
+                FrameTheBoss(game, !isGuildRaid);
+                if (!isGuildRaid && HeroDrawnHeight() > kHeroTallestBesideABoss)
+                    throw Error("the view has come in close behind the hero");
             }
             if (map.index == kGoldDungeonMap) WaitOutFadedNumbers(game);
             album.Take(game, name);

@@ -14,6 +14,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/orbit_rig.h"
 #include "engine/render/particle_emitter.h"
@@ -159,6 +160,38 @@ TEST_F(SceneryTest, EveryArrivalSeenByTheGameCameraWithItsTownsfolkKeepsToTheTri
                 EXPECT_LT(Graphics::instance->TrianglesDrawn(), kBudget)
                     << "teleport " << arrival.index << " heading " << heading;
             }
+        }
+    }
+}
+
+// A player who arrives sees the hero at about one size on every map: no row's orbit, nor scenery that the view would
+// have to come in past, brings it in close behind him, as the lowest orbit is, where he stands twice as tall (pixels of
+// the 720 high window).
+TEST_F(SceneryTest, EveryArrivalShowsTheHeroAtAboutOneSize) {
+    constexpr float kShortest = 110;
+    constexpr float kTallest = 180;
+    const TableSet tables = TableSet::FromFolder(test::PackedContent().root);
+    Window::instance->Open("", Window::Mode::Offscreen);
+    for (const XML_Map& map : tables.Get<XML_Map_Table>()->smap) {
+        SCOPED_TRACE(map.scene);
+        Load(map.scene);
+        const Ref<OrbitRig> rig =
+            Instantiate(Assets::instance->LoadTemplate("Camera/" + map.camera_path))->GetInTree<OrbitRig>();
+        const Ref<Camera> camera = rig->GetNode().GetInTree<Camera>(Node::Search::All);
+        const Ref<Node> hero =
+            Instantiate(Assets::instance->LoadTemplate("Assets/Design/Char/Player/Lancer/Prefabs/Lancer_Char"));
+        rig->follow = hero;
+        rig->lookAt = hero->FindInTree("TopSocket");
+        for (const auto& arrival : tables.Get<XML_GameData_Table>()->Teleports()) {
+            if (arrival.map != map.index) continue;
+            hero->SetPosition(Ground(arrival.x, arrival.z));
+            rig->horizontalAxis = arrival.cameraX;
+            rig->verticalAxis = arrival.cameraY;
+            rig->Settle();
+            const float tall =
+                camera->WorldToScreen(rig->lookAt->Position()).y - camera->WorldToScreen(hero->Position()).y;
+            EXPECT_GT(tall, kShortest) << "teleport " << arrival.index;
+            EXPECT_LT(tall, kTallest) << "teleport " << arrival.index;
         }
     }
 }

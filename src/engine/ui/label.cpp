@@ -210,17 +210,23 @@ TextLayout Label::Balanced(TextLayout layout) {
     return LayOutText(Styled(), layout.style, wide);
 }
 
-// A name of two lines that ends in a count ("장비 상자 5개", "10+1") keeps the words before the count together on
-// its first line when they fit there, as the line-by-line fill has them.
+// A name of two lines that ends in a count ("장비 상자 5개", "10+1", "5 / 10") keeps the words before the count
+// together on its first line when they fit there, as the line-by-line fill has them. The count is one word, or
+// several held together by the blanks beside a slash.
 bool Label::EndsInACountOfItsOwn(const TextLayout& layout) {
     const auto& characters = Styled().characters;
     if (layout.lines.size() != 2) return false;
     const size_t count = layout.lines[1].first;
-    return count > 0 && count < characters.size() && characters[count - 1].code == U' ' &&
-           characters[count].code >= U'0' && characters[count].code <= U'9' &&
-           std::none_of(
-               characters.begin() + static_cast<std::ptrdiff_t>(count), characters.end(),
-               [](const StyledCharacter& c) { return c.code == U' ' || c.code == U'\n'; });
+    if (count == 0 || count >= characters.size() || characters[count - 1].code != U' ') return false;
+    if (characters[count].code < U'0' || characters[count].code > U'9') return false;
+    for (size_t i = count; i < characters.size(); ++i) {
+        const char32_t code = characters[i].code;
+        if (code == U'\n') return false;
+        const bool besideSlash =
+            characters[i - 1].code == U'/' || (i + 1 < characters.size() && characters[i + 1].code == U'/');
+        if (code == U' ' && !besideSlash) return false;
+    }
+    return true;
 }
 
 Vec2 Label::LineOrigin(size_t line) {

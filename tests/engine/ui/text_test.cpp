@@ -50,14 +50,14 @@ TEST_F(Text, ABalancedLabelEvensItsLines) {
     Show(R"(<Column align="top-left"><Label name="Measure"/><Label name="Greedy" wrap="true"/>
             <Label name="Even" wrap="true" balance="true"/><Label name="Short" wrap="true" balance="true"/>
             <Label name="Counted" wrap="true" balance="true"/><Label name="CountTooFar" wrap="true" balance="true"/>
+            <Label name="Fraction" wrap="true" balance="true"/><Label name="WordsAfter" wrap="true" balance="true"/>
             </Column>)");
     Named<Label>("Measure")->SetText("가나다 라마");
     const float room = Named<Label>("Measure")->Width() + 2;
-    const std::pair<const char*, const char*> texts[] = {{"Greedy", "가나다 라마 바"},
-                                                         {"Even", "가나다 라마 바"},
-                                                         {"Short", "가나 다"},
-                                                         {"Counted", "가나다 라마 5개"},
-                                                         {"CountTooFar", "가나다 라마바 5개"}};
+    const std::pair<const char*, const char*> texts[] = {
+        {"Greedy", "가나다 라마 바"},      {"Even", "가나다 라마 바"},           {"Short", "가나 다"},
+        {"Counted", "가나다 라마 5개"},    {"CountTooFar", "가나다 라마바 5개"}, {"Fraction", "가나다 라마 5 / 1"},
+        {"WordsAfter", "가나다 라마 5 바"}};
     for (const auto& [name, text] : texts) {
         Named<Label>(name)->SetWidth(room);
         Named<Label>(name)->SetText(text);
@@ -68,6 +68,8 @@ TEST_F(Text, ABalancedLabelEvensItsLines) {
     EXPECT_EQ(Named<Label>("Short")->ShownText(), "가나 다") << "a single line stays whole";
     EXPECT_EQ(Named<Label>("Counted")->ShownText(), "가나다 라마\n5개");
     EXPECT_EQ(Named<Label>("CountTooFar")->ShownText(), "가나다\n라마바 5개") << "the words before it do not fit";
+    EXPECT_EQ(Named<Label>("Fraction")->ShownText(), "가나다 라마\n5 / 1") << "a count over a slash";
+    EXPECT_EQ(Named<Label>("WordsAfter")->ShownText(), "가나다\n라마 5 바") << "a word after the number";
 
     // A count with a slash keeps together on the next line even where its first half would fit.
     Named<Label>("Measure")->SetText("가나다 라마 5 /");

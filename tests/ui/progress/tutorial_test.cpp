@@ -567,7 +567,7 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
                           .area = {{-640, -360}, {640, 360}},
                           .reach = reach};
     const Vec2 from{184.8f, 146.2f};
-    const float menuClearance = 20.73f;
+    const float menuClearance = reach;
     ASSERT_TRUE(covers(bag, PointerMarks(from, menu, spacing, menuClearance, far).back()));
     const std::vector<Vec2> marks = PointerMarks(from, menu, spacing, menuClearance, far, hud);
     ASSERT_GT(marks.size(), 10u);

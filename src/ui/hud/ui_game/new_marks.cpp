@@ -9,6 +9,7 @@
 #include "data/util/nodes.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/my_character.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr std::string_view kAlarmEffect = "Assets/Design/Fx/Prefabs/UI_Eff/UI_alram.prefab";
 constexpr float kAlarmSeconds = 2;
 constexpr uint8_t kLastingAchievement = 1;
+constexpr std::string_view kCollectionResultAfterLevelUp = "CollectionResultAfterLevelUp";
 
 void PlayAlarm(const Ref<Node>& button) {
     const Ref<Node> original = ResourceManager::instance->LoadEffect(kAlarmEffect);
@@ -54,6 +56,11 @@ std::vector<int> CompleteCollections() {
         if (std::ranges::all_of(collection.guardian_index, isFilled)) complete.push_back(collection.index);
     }
     return complete;
+}
+
+Routine OpenCollectionResultAfterLevelUp() {
+    co_await While(UILevelupShow::IsOnOrDue);
+    if (UIGame::instance) UIGame::instance->OpenCollectionResult();
 }
 
 }  // namespace
@@ -102,9 +109,17 @@ void UIGame::GuardianCollectionNewCheck() {
     }
 }
 
-// The popup takes the first collection off the list, and calls this again when it closes.
+// The popup takes the first collection off the list, and calls this again when it closes. A new level's show closes
+// the screens, and with them the guardian results that lead here, and fills the screen: the popup comes up once the
+// show has ended, and never stands over it or beside its lines.
 void UIGame::OpenCollectionResult() {
     if (CollectionResultList.empty() || !UIGameMenu::instance) return;
+    if (UILevelupShow::IsOnOrDue()) {
+        if (!UIGameMenu::instance->RoutineRunning(kCollectionResultAfterLevelUp))
+            UIGameMenu::instance->StartRoutine(std::string(kCollectionResultAfterLevelUp),
+                                               OpenCollectionResultAfterLevelUp());
+        return;
+    }
     const Ref<Node> popup =
         UIObjectPool::instance->OpenUI(UI_TYPE::UIGUARDIANCOLLECTION_RESULT, UIGameMenu::instance->goMenuRoot);
     if (popup) UIGameMenu::PushPopup(popup);

@@ -91,7 +91,7 @@ void UICostume::RefreshLock(int64_t itemUid) {
     const Shared<ItemData> item = FindOwnedItem(itemUid);
     if (!item) return;
     if (const auto slot = itemiconList.Find(&UIInventoryItem::itemuid, itemUid)) slot->SetItem(item);
-    if (iteminfopage->IsShowing(itemUid)) iteminfopage->SetInfo(item);
+    if (iteminfopage->IsShowing(itemUid)) ShowPage(item);
 }
 
 void UICostume::RefreshMail(int itemindex) {
@@ -113,7 +113,7 @@ void UICostume::clickTab(const std::string& name) {
 }
 
 void UICostume::clickItemicon(Ref<UIInventoryItem> item) {
-    iteminfopage->SetInfo(item->data);
+    ShowPage(item->data);
     ShowPicked();
 }
 
@@ -181,6 +181,11 @@ void UICostume::ShowStats(const std::array<MainStat, 3>& stats) {
         if (isUsed) statBg->SetActive(true);
     }
     statBg->Reflow();
+}
+
+void UICostume::ShowPage(const Shared<ItemData>& item) {
+    iteminfopage->SetInfo(item);
+    iteminfopage->FitToContent();
 }
 
 void UICostume::ShowTriedOn() {

@@ -54,6 +54,8 @@ private:
     void ShowTriedOn();
     // Frames the slot whose costume the detail page shows.
     void ShowPicked();
+    // Fills the detail page, which ends under what it shows.
+    void ShowPage(const Shared<ItemData>& item);
 
     Tabs tabs;
     int curTab = kOwnedTab;

@@ -70,10 +70,9 @@ constexpr float kTailUnder = 12;
 constexpr float kCornerRoom = 34;
 constexpr float kTailRoom = 22;
 // A control further off than this from the tail's tip is shown the way by the pointer's marks, set no further apart
-// than this and kept this far off the control's edge.
+// than this.
 constexpr float kPointerFar = 120;
 constexpr float kPointerSpacing = 26;
-constexpr float kPointerClearance = 8;
 // How much further off the last of the pointer's marks counts when it stands over a large picture, in its reach;
 // what a row of the marks gives for each icon, button or picture it crosses, in steps of the row (a way round that
 // crosses as many others is no better than the straight one), and for each mark on a text, as a length of the way;
@@ -681,10 +680,12 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Node& tailNode = tail->GetNode();
     const Vec3 way = tailNode.Rotation() * Vec3{0, -1, 0};
     const Vec2 tip = Vec2(tailNode.Position()) + Vec2(way) * (tail->Size().y * unit / 2);
-    // The marks keep off the control by the clearance, however they are turned; the dart drawn on a mark lies within
-    // the square of its size around its middle, which is what it would cover of a text or a button.
-    const float clearance = kPointerClearance * unit + glm::length(mark->Size() * unit) / 2;
+    // The dart drawn on a mark lies within the square of its size around its middle, which is what it would cover of
+    // a text or a button. The marks keep that square off the control, and the last stands with it right against the
+    // control's edge, over the ring lit round the control, so that the row plainly reaches it: a mark standing further
+    // off, on whatever lies beside the control, reads as stopping there.
     const float reach = std::max(mark->Size().x, mark->Size().y) * unit / 2;
+    const float clearance = reach;
     // How far off the control lies is measured to its edge: a wide control, such as a bar, right beyond a row of other
     // controls is as far off as its edge, however near its frame grown by the clearance comes.
     const float far = kPointerFar * unit;

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_challenge_town.h"
 #include "ui/shell/ui_popup_item_icon.h"
@@ -84,6 +85,24 @@ TEST_F(TowerScreens, AClearedFloorIsChosenByDraggingAndItsSweepAsksForATicket) {
     Step();
     EXPECT_FALSE(Sees(CommonUtil::GetSystemStr(5504)));
     EXPECT_TRUE(Sees(CommonUtil::GetSystemStr(5503)));
+}
+
+// The rewards, the tickets and the sweep stand in even columns across the floor's panel, so that its right half is
+// not left bare.
+TEST_F(TowerScreens, TheRiftFloorsRewardsAndSweepSpreadAcrossItsPanel) {
+    player->objectData->status.infinity_tower_floor = 2;
+    game->gameData.infinitytower_dungeon_MaxFloor = 5;
+    menu->OpenMenu(UI_TYPE::INFINITYTOWER);
+    Step(30);
+    const Ref<UIChallengeTown> window = UIChallengeTown::instance;
+    ASSERT_TRUE(window);
+    const Rect panel = window->floorNameLabel->GetNode().Parent()->Get<Widget>()->WorldRect();
+    const Rect sweep = Find("Btn_Mopup")->Get<Widget>()->WorldRect();
+    const float middles[] = {window->rewardObj->Get<Widget>()->WorldRect().Center().x,
+                             window->moRewardObj->Get<Widget>()->WorldRect().Center().x, sweep.Center().x};
+    EXPECT_NEAR(middles[1] - middles[0], middles[2] - middles[1], 1);
+    EXPECT_LT(panel.max.x - sweep.max.x, panel.Size().x / 4);
+    EXPECT_LT(middles[0] - panel.min.x, panel.Size().x / 4);
 }
 
 // The column rests with a floor in its middle and shows only whole floors around it: a floor cut at an edge of the

@@ -4,10 +4,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/screen_test.h"
+#include "ui/screens/items/pages/item_sheet.h"
+#include "ui/screens/items/ui_inventory_item.h"
 #include "ui/screens/items/ui_store_item.h"
 
 namespace halcyra::test {
 namespace {
+
+constexpr int kOneStat = 501;
+constexpr int kTwoStats = 526;
 
 class Wardrobe : public ScreenTest {
 protected:
@@ -78,6 +83,54 @@ TEST_F(Wardrobe, TheStatBoxStandsAtTheHeightOfItsLines) {
         EXPECT_LE(rect.Size().y - lines.Size().y, 16) << c.goods << ": no room for lines it does not have";
         if (foot) EXPECT_EQ(rect.min.y, *foot) << c.goods;
         foot = rect.min.y;
+    }
+}
+
+// The wardrobe tab over costumes in the bag.
+class OwnedCostumes : public ScreenTest {
+protected:
+    Shared<ItemData> Give(int index) {
+        const auto item = MakeShared<ItemData>(index);
+        item->itemUID = index;
+        item->SetInventory(IT_BASE);
+        player->itemList.Set(item->itemUID, item);
+        return item;
+    }
+
+    void Pick(const Shared<ItemData>& costume) {
+        for (const Ref<UIInventoryItem>& slot : UICostume::instance->GetNode().GetAllInTree<UIInventoryItem>()) {
+            if (slot->data == costume) Tap(slot->GetNode());
+        }
+        Step();
+    }
+};
+
+// A costume's explanation follows its last line of stats, however many it has, and the page ends under it with its
+// buttons, keeping its top.
+TEST_F(OwnedCostumes, TheExplanationFollowsTheStatsAndThePageEndsUnderIt) {
+    const auto oneLine = Give(kOneStat);
+    const auto twoLines = Give(kTwoStats);
+    menu->OpenMenu(UI_TYPE::COSTUME);
+    Step(2);
+    std::optional<float> gap;
+    std::optional<float> top;
+    for (const auto& [costume, stats] : {std::pair{oneLine, 1}, std::pair{twoLines, 2}, std::pair{oneLine, 1}}) {
+        Pick(costume);
+        const Ref<Node> page = UICostume::instance->GetNode().FindInTree("ItemPage");
+        ASSERT_TRUE(page && page->Active());
+        const Ref<Label> explanation = Find(costume->item_explain)->Get<Label>();
+        const Ref<Label> lastStat = Find(StatName(costume->mainStats[stats - 1]))->Get<Label>();
+        const float space = lastStat->WorldRect().min.y - explanation->WorldRect().max.y;
+        EXPECT_GT(space, 0) << costume->item_name;
+        if (gap) EXPECT_NEAR(space, *gap, 0.5f) << costume->item_name << ": the same gap under one line as under two";
+        gap = space;
+        const float textFoot = explanation->WorldRect().max.y - explanation->TextSize().y;
+        const Rect buttons = page->FindInTree("Buttons")->Get<Widget>()->WorldRect();
+        EXPECT_GT(textFoot, buttons.max.y) << costume->item_name << ": clear of the buttons";
+        EXPECT_LT(textFoot - buttons.max.y, 40) << costume->item_name << ": no bare band above them";
+        const float pageTop = page->Get<Widget>()->WorldRect().max.y;
+        if (top) EXPECT_FLOAT_EQ(pageTop, *top) << costume->item_name;
+        top = pageTop;
     }
 }
 

@@ -161,11 +161,12 @@ void ItemSheet::ShowMainStats(Bonuses bonuses) {
         label_attr_type[i]->SetText(StatName(stat));
         label_attr_value[i]->SetText(text);
     }
-    // No empty lines are left after the last stat of a piece of equipment: what follows moves up into their place.
-    // Other items keep the places that their explanation is set by.
+    // No empty lines are left after the last stat of a piece of equipment or a costume: what follows, a costume's
+    // explanation too, moves up into their place. Other items have no stats, and their explanation stands where the
+    // battle point would.
     if (!belowStats) return;
     size_t lines = label_attr_type.size();
-    if (IsEquipment(*data)) {
+    if (HasLevel(*data)) {
         lines = 0;
         for (size_t i = 0; i < data->mainStats.size() && i < label_attr_type.size(); ++i) {
             if (data->mainStats[i].value >= 1) lines = i + 1;
