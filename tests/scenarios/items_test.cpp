@@ -4,7 +4,11 @@
 #include "data/tables/store_table.h"
 #include "data/util/battle_points.h"
 #include "data/util/item_kinds.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh.h"
+#include "engine/render/static_mesh.h"
 #include "engine/ui/input.h"
+#include "engine/ui/model_view.h"
 #include "engine/ui/sprite.h"
 #include "net/protocol/item_protocol.h"
 #include "sandbox/features/combat.h"
@@ -32,6 +36,7 @@ constexpr int kEnchantScroll = 13001;
 constexpr int kGeneralTab = 3;
 constexpr int kBodyCostume = 502;
 constexpr int kBodyCostumeGoods = 1603;
+constexpr int kSoldiersSpear = 38;
 
 sandbox::Player& ServerPlayerOf(Driver& game) {
     return *game.Servers().game.sessions.ClientPlayer();
@@ -79,6 +84,47 @@ bool IsWorn(int index, int slot) {
     return std::ranges::any_of(LocalPlayer()->activeItemList, [&](const Shared<ItemData>& item) {
         return item->index() == index && item->slotNum == slot;
     });
+}
+
+// The rectangle around what the bag's figure draws, in the window, over a few seconds of its standing: the weapon
+// swings as it stands.
+Rect FigureDrawing(Player& game) {
+    const Ref<ModelView> view = UIInventory::instance->GetNode().FindInTree("ModelView")->Get<ModelView>();
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int moment = 0; moment < 30; ++moment) {
+        game.Wait(0.1);
+        const Camera& camera = *view->camera;
+        const Rect shown = view->WorldRect();
+        const auto add = [&](Vec3 world) {
+            const Vec2 share = Vec2(camera.WorldToScreen(world)) / Vec2(camera.PixelSize());
+            drawn = drawn.Union({shown.At(share), shown.At(share)});
+        };
+        const Ref<Node> figure = UIInventory::instance->charObj;
+        for (const Ref<StaticMesh>& part : figure->GetAllInTree<StaticMesh>()) {
+            for (const Vertex& vertex : part->mesh->Vertices()) add(part->GetNode().ToWorld(vertex.position));
+        }
+        for (const Ref<SkinnedMesh>& part : figure->GetAllInTree<SkinnedMesh>()) {
+            const Node& node = part->GetNode();
+            const std::shared_ptr<Mesh> pose = part->Bake();
+            for (const Vertex& vertex : pose->Vertices()) add(node.Position() + node.Rotation() * vertex.position);
+        }
+    }
+    return drawn;
+}
+
+// Nothing of the figure lies over a slot of either column, nor is cut off by the edges of its view.
+void ExpectFigureBetweenTheColumns(Player& game) {
+    const Ref<Node> equipment = UIInventory::instance->GetNode().FindInTree("Equipment");
+    const Rect view = equipment->Find("ModelView")->Get<Widget>()->WorldRect();
+    const float left = equipment->Find("Weapon")->Get<Widget>()->WorldRect().max.x;
+    const float right = equipment->Find("Necklace")->Get<Widget>()->WorldRect().min.x;
+    const Rect drawn = FigureDrawing(game);
+    EXPECT_GT(drawn.min.x, std::max(left, view.min.x));
+    EXPECT_LT(drawn.max.x, std::min(right, view.max.x));
+    EXPECT_GT(drawn.min.y, view.min.y);
+    EXPECT_LT(drawn.max.y, view.max.y);
+    // Not a speck either: the figure stands about as tall as half the column.
+    EXPECT_GT(drawn.Size().y, view.Size().y * 0.45f);
 }
 
 class ItemScenario : public GameTest {
@@ -376,6 +422,29 @@ TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
     EXPECT_FALSE(goods->GetNode().Find("Costume")->ActiveSelf()) << "the row reads as owned, with no cart";
     EXPECT_NE(bagCount(), countBefore);
     EXPECT_TRUE(Sees(bagCount())) << "the wardrobe's count of the bag takes the costume in";
+}
+
+// Each class in its best gear, with its longest weapon: a spear, a scythe, a gun, a sword and shield, twin blades.
+TEST(ItemScenarios, TheBagsFigureStandsBetweenTheSlotColumnsWhateverItHolds) {
+    for (int pcClass = 0; pcClass < 5; ++pcClass) {
+        SCOPED_TRACE(Format("class {0}", pcClass));
+        Driver game(DriverOptions{.skipPatch = true});
+        EnterWorld(game, Hero{.pcClass = pcClass, .level = 50});
+        OpenBag(game);
+        ExpectFigureBetweenTheColumns(game);
+    }
+}
+
+// A weapon put on while the bag is open changes the figure's reach, and the figure is framed again.
+TEST_F(ItemScenario, ASpearPutOnInTheBagStandsBetweenTheSlotColumns) {
+    EnterWorld({.pcClass = kLancer, .level = 5});
+    OpenBag(*this);
+    Tap(Listed(kSoldiersSpear)->GetNode());
+    Tap("장착");
+    WaitFor("귀속 알림", 1);
+    Tap("YES_Btn");
+    WaitUntil([] { return IsWorn(kSoldiersSpear, SN_WEAPON); }, "the spear on", 3);
+    ExpectFigureBetweenTheColumns(*this);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "ui/screens/common/figure_framing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh.h"
+#include "engine/render/static_mesh.h"
+#include "engine/ui/model_view.h"
+
+namespace halcyra {
+namespace {
+
+// Moments of the state that the figure plays, at which its reach is taken.
+constexpr int kPoses = 16;
+// The share of the view's half width and half height that the figure may take: a little room stays at each edge.
+constexpr float kRoom = 0.95f;
+
+// The places of what the figure draws, in the world.
+void AddReach(const Node& figure, std::vector<Vec3>& points) {
+    for (const Ref<StaticMesh>& part : figure.GetAllInTree<StaticMesh>()) {
+        if (!part->mesh) continue;
+        for (const Vertex& vertex : part->mesh->Vertices()) points.push_back(part->GetNode().ToWorld(vertex.position));
+    }
+    for (const Ref<SkinnedMesh>& part : figure.GetAllInTree<SkinnedMesh>()) {
+        if (!part->mesh) continue;
+        const Node& node = part->GetNode();
+        const std::shared_ptr<Mesh> pose = part->Bake();
+        for (const Vertex& vertex : pose->Vertices()) {
+            points.push_back(node.Position() + node.Rotation() * vertex.position);
+        }
+    }
+}
+
+// The reach over one pass of the state that the figure plays, which is left showing the moment it showed.
+std::vector<Vec3> Reach(const Node& figure) {
+    std::vector<Vec3> points;
+    const Ref<Animator> animator = figure.GetInTree<Animator>();
+    const StateGraph* graph = animator ? animator->Controller().get() : nullptr;
+    const StatePlayback playing = animator ? animator->CurrentState() : StatePlayback{};
+    const std::optional<size_t> state = graph ? graph->FindState(playing.name) : std::nullopt;
+    const std::string* clip =
+        state && !graph->states[*state].clips.empty() ? &graph->states[*state].clips.front() : nullptr;
+    const float length = clip ? animator->ClipLength(*clip) : 0;
+    if (length <= 0) {
+        AddReach(figure, points);
+        return points;
+    }
+    for (int pose = 0; pose < kPoses; ++pose) {
+        animator->ShowPose(*clip, length * static_cast<float>(pose) / kPoses);
+        AddReach(figure, points);
+    }
+    animator->ShowPose(*clip, Wrap(playing.normalizedTime, 1) * length);
+    return points;
+}
+
+std::vector<const Mesh*> MeshesOf(const Node& figure) {
+    std::vector<const Mesh*> meshes;
+    for (const Ref<StaticMesh>& part : figure.GetAllInTree<StaticMesh>()) meshes.push_back(part->mesh.get());
+    for (const Ref<SkinnedMesh>& part : figure.GetAllInTree<SkinnedMesh>()) meshes.push_back(part->mesh.get());
+    return meshes;
+}
+
+}  // namespace
+
+HALCYRA_COMPONENT(FigureFraming);
+
+void FigureFraming::Describe(Type<FigureFraming>& type) {
+    type.Base<Component>();
+    type.Field("stand", &FigureFraming::stand);
+}
+
+void FigureFraming::LateUpdate() {
+    const Ref<ModelView> view = GetNode().Get<ModelView>();
+    if (!stand || !view || !view->camera) return;
+    const Ref<Node> figure = stand->Child(0);
+    Look look{.viewSize = view->Size()};
+    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = view->Size(), .turn = figure->LocalRotation()};
+    if (look == framed_) return;
+    framed_ = std::move(look);
+    Frame();
+}
+
+// Seen from the camera at its home, a point x across, y up and z ahead lies inside the view while |x| <= w z and
+// |y| <= h z, where w and h are the tangents of half the view's width and height. The camera may stand back by e along
+// its line of sight and aside by (a, b) across it, which makes those |x - a| <= w (z + e) and |y - b| <= h (z + e).
+// It stands back as little as lets both hold for every point, and aside as little as that leaves it.
+void FigureFraming::Frame() {
+    Camera& camera = *GetNode().Get<ModelView>()->camera;
+    Node& eye = camera.GetNode();
+    if (!home_) home_ = eye.LocalPosition();
+    eye.SetLocalPosition(*home_);
+    standOff_ = 0;
+    const Ref<Node> figure = stand->Child(0);
+    const Vec2 size = framed_.viewSize;
+    if (!figure || camera.flatHeight > 0 || size.x <= 0 || size.y <= 0) return;
+
+    const float high = std::tan(camera.fieldOfView * 0.5f * std::numbers::pi_v<float> / 180) * kRoom;
+    const Vec2 tangents{high * size.x / size.y, high};
+    // For each axis, the most that a point lies beyond the view's edge on either side, in distances ahead.
+    Vec2 beyondLow{std::numeric_limits<float>::lowest()};
+    Vec2 beyondHigh{std::numeric_limits<float>::lowest()};
+    for (const Vec3 point : Reach(*figure)) {
+        const Vec3 seen = eye.ToLocal(point);
+        const Vec2 across = Vec2(seen) / tangents;
+        beyondHigh = glm::max(beyondHigh, across - seen.z);
+        beyondLow = glm::max(beyondLow, -across - seen.z);
+    }
+    if (beyondHigh.x == std::numeric_limits<float>::lowest()) return;
+    const Vec2 needed = (beyondHigh + beyondLow) * 0.5f;
+    standOff_ = std::max({0.0f, needed.x, needed.y});
+    const Vec2 aside = glm::clamp(Vec2(0), beyondHigh - standOff_, standOff_ - beyondLow) * tangents;
+    eye.SetLocalPosition(*home_ + eye.LocalRotation() * Vec3(aside, -standOff_));
+}
+
+}  // namespace halcyra

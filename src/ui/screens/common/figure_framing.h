@@ -1,0 +1,49 @@
+// Keeps the whole of a figure on a stand inside the model view that shows it: whatever it wears or holds, and however
+// far its weapon swings as it stands, the camera stands back from its place in the template as far as the figure's
+// reach asks for, and no further. The figure is measured again when its look, the view's size or its turn changes.
+// It goes on the model view, whose camera it moves:
+//
+//     <ModelView size="212 fill" camera="FigureCamera">
+//       <Component type="FigureFraming" stand="Stand"/>
+//       ...
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace halcyra {
+
+class Mesh;
+
+class FigureFraming : public Component {
+public:
+    static void Describe(Type<FigureFraming>& type);
+
+    // How far the camera stands behind its place in the template, along its line of sight; 0 while the figure fits.
+    float StandOff() const { return standOff_; }
+
+    // Its first child is the figure.
+    Ref<Node> stand;
+
+protected:
+    // After the view has its size and the figure its look and its turn.
+    void LateUpdate() override;
+
+private:
+    struct Look {
+        std::vector<const Mesh*> meshes;
+        Vec2 viewSize{0};
+        Quat turn = kNoRotation;
+        bool operator==(const Look&) const = default;
+    };
+
+    void Frame();
+
+    Look framed_;
+    std::optional<Vec3> home_;
+    float standOff_ = 0;
+};
+
+}  // namespace halcyra
