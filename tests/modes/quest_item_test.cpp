@@ -3,6 +3,10 @@
 
 #include "characters/char_animator.h"
 #include "data/tables/buff_table.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/quests/quest_task_base.h"
@@ -90,6 +94,45 @@ TEST_F(QuestScreenTest, TappingARowWhileDeadOpensTheRevivalInstead) {
     player->objectData->SetGState(CGSF_DEAD);
     row->ClickQuest();
     EXPECT_FALSE(QuestManager::instance->currentQuest());
+}
+
+// Names over heads draw beneath the HUD, so the row's band must keep a name that lies behind its texts from reading
+// through them: a scout's name behind the step's count had made both unreadable.
+TEST_F(QuestScreenTest, NoNameBehindTheRowReadsThroughItsTexts) {
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    const Ref<Node> under = Spawn(R"(<Sprite sprite="white" size="400 200"/>)", canvas);
+    const Ref<QuestItem> row = Row(Quest(kFirstQuest, 3));
+    row->GetNode().SetParent(canvas);
+    Step();
+    ASSERT_EQ(row->questTaskCountLabel->Text(), "0/2");
+    Window::instance->Open("", Window::Mode::Offscreen);
+    Engine::Current().SetDrawing(true);
+    const auto draw = [&] {
+        Step();
+        RenderTarget::ActivateWindow(Window::instance->Size());
+        return RenderTarget::ReadActive(Window::instance->Size());
+    };
+    const Image over = draw();
+    under->SetActive(false);
+    const Image bare = draw();
+    // The band is nearly black: what lies behind it lifts no pixel by more than a tenth.
+    constexpr int kMostLift = 25;
+    for (const Ref<Widget>& text :
+         std::vector<Ref<Widget>>{row->questType, row->qusetTaskLabel, row->qusetProgress->Get<Widget>()}) {
+        const Rect shown = text->WorldRect();
+        const glm::ivec2 low(Canvas::ToPixels(shown.min));
+        const glm::ivec2 high(Canvas::ToPixels(shown.max));
+        int lift = 0;
+        for (int x = low.x; x < high.x; ++x) {
+            for (int y = low.y; y < high.y; ++y) {
+                const Pixel a = over.At(x, over.height - 1 - y);
+                const Pixel b = bare.At(x, bare.height - 1 - y);
+                lift = std::max({lift, a.r - b.r, a.g - b.g, a.b - b.b});
+            }
+        }
+        EXPECT_LE(lift, kMostLift) << text->GetNode().Name();
+    }
 }
 
 }  // namespace
