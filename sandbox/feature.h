@@ -42,6 +42,9 @@ public:
     virtual void AddStats(Character&, Stats&) {}
     // Every GameServer::kTickSeconds.
     virtual void OnTick() {}
+    // The characters are about to be saved: bring into them what the world holds for them, such as where each player
+    // stands.
+    virtual void OnSave() {}
 
 protected:
     // The handler gets a reader that stands after the sub-code.

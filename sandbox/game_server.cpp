@@ -81,6 +81,7 @@ void GameServer::RunDueActions() {
     while (!timers_.empty() && timers_.begin()->first <= Seconds()) {
         due.push_back(std::move(timers_.extract(timers_.begin()).mapped()));
     }
+    if (!due.empty()) hasChanges_ = true;
     for (const auto& action : due) Guarded(action);
 }
 
@@ -101,6 +102,8 @@ void GameServer::Handle(Player& player, const NetMessage& request) {
     const auto route = routes_.find({request.packetType, subCode});
     const std::string_view name = EnumName(static_cast<C2G_PROTOCOL>(request.packetType));
     if (route == routes_.end()) return LogInfo("sandbox: no answer to {} {}", name, subCode);
+    // Moves come many times a second; the place they change is the ticks' to keep.
+    if (request.packetType != C2G_PCMOVE) hasChanges_ = true;
     try {
         route->second(player, reader);
     } catch (const BadPacket& error) {
@@ -121,6 +124,7 @@ bool GameServer::IsSinglePlay(Zone zone) const {
 }
 
 Character& GameServer::CreateCharacter(int userNumber, const std::string& name, int pcClass) {
+    hasChanges_ = true;
     Character& character = roster.AddCharacter(userNumber, name);
     character.pcClass = pcClass;
     Notify(&Feature::OnCreate, character);
@@ -128,6 +132,7 @@ Character& GameServer::CreateCharacter(int userNumber, const std::string& name, 
 }
 
 Player& GameServer::Load(Character& character, std::function<void(const Packet&)> deliver) {
+    hasChanges_ = true;
     character.lastLogin = LoginStamp(roster, character, WireNow());
     Player& player = world.AddPlayer(character);
     player.deliver = std::move(deliver);
@@ -143,12 +148,14 @@ Player& GameServer::Load(Character& character, std::function<void(const Packet&)
 }
 
 void GameServer::Start(Player& player) {
+    hasChanges_ = true;
     Get<Attributes>().SendAll(player);
     Notify(&Feature::OnStart, player);
     Get<Teleports>().Arrive(player);
 }
 
 void GameServer::Leave(Player& player) {
+    hasChanges_ = true;
     Notify(&Feature::OnLeave, player);
     world.Remove(player);
 }

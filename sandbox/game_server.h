@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/random.h"
@@ -86,6 +87,11 @@ public:
     // `rate` is in 1/10000. A certainty or an impossibility is beyond luck.
     bool Chance(int rate);
 
+    // Whether what is kept may have changed since the last call: a request other than a move report was answered, a
+    // character was made, loaded, started or let go, or a timer or a posted action ran. The ticks are left out: what
+    // they change (a walk's place, the time connected) is saved now and then.
+    bool TakeChanges() { return std::exchange(hasChanges_, false); }
+
     Roster& roster;
     WebServer& web;
     World world{*this};
@@ -101,6 +107,7 @@ private:
     double startedAt_;
     double nextTickAt_ = 0;
     TimeSpan clockOffset_;
+    bool hasChanges_ = false;
     std::map<std::pair<int, int>, Handler> routes_;
     std::multimap<double, std::function<void()>> timers_;
     std::mutex postedMutex_;

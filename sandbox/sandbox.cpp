@@ -2,19 +2,13 @@
 
 #include "base/log.h"
 #include "engine/assets/content_layout.h"
+#include "sandbox/feature.h"
 
 namespace halcyra::sandbox {
 namespace {
 
+// For what the world's ticks change; what a request changes is saved by the update that answers it.
 constexpr double kSaveSeconds = 30;
-
-void SaveOrLog(const Roster& roster) {
-    try {
-        roster.Save();
-    } catch (const std::exception& error) {
-        LogError("sandbox: {}", error.what());
-    }
-}
 
 }  // namespace
 
@@ -30,17 +24,25 @@ Sandbox::~Sandbox() {
     // Its routes call into the game server's features. The port is let go at once: holding it could fail, for another
     // socket of the machine may take it the moment it is free, and a destructor must not throw.
     web.Close();
-    SaveOrLog(roster);
+    Save();
 }
 
 bool Sandbox::Update() {
     const bool lobbyWasBusy = lobby.Update();
     const bool gameWasBusy = game.Update();
-    if (game.Seconds() >= nextSaveAt_) {
-        nextSaveAt_ = game.Seconds() + kSaveSeconds;
-        SaveOrLog(roster);
-    }
+    // A client that is killed right after an answer comes back to what it was shown.
+    if (game.TakeChanges() || lobbyWasBusy || game.Seconds() >= nextSaveAt_) Save();
     return lobbyWasBusy || gameWasBusy;
+}
+
+void Sandbox::Save() {
+    nextSaveAt_ = game.Seconds() + kSaveSeconds;
+    try {
+        game.Notify(&Feature::OnSave);
+        roster.Save();
+    } catch (const std::exception& error) {
+        LogError("sandbox: {}", error.what());
+    }
 }
 
 void Sandbox::Configure(ClientConfig& config) const {

@@ -48,6 +48,9 @@ public:
     Lobby lobby;
 
 private:
+    // Brings the world into the characters and writes them.
+    void Save();
+
     double nextSaveAt_ = 0;
 };
 

@@ -16,6 +16,10 @@ public:
         for (Player* player : world.Players()) Remember(*player);
     }
 
+    void OnSave() override {
+        for (Player* player : world.Players()) Remember(*player);
+    }
+
     void OnLeave(Player& player) override { Remember(player); }
 
 private:

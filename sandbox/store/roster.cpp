@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/files.h"
 #include "engine/assets/content_hash.h"
 
 namespace halcyra::sandbox {
@@ -14,7 +13,9 @@ void Account::Describe(Type<Account>& type) {
 }
 
 Roster::Roster(std::filesystem::path file) : file_(std::move(file)) {
+    if (file_.empty()) return;
     if (std::filesystem::exists(file_)) Load();
+    writer_.emplace(file_);
 }
 
 void Roster::Load() {
@@ -32,8 +33,8 @@ void Roster::Load() {
     }
 }
 
-void Roster::Save() const {
-    if (file_.empty()) return;
+void Roster::Save() {
+    if (!writer_) return;
     XmlElement root{.name = "Sandbox"};
     root.Set("lastId", std::to_string(lastId_));
     for (const Account& account : accounts_) {
@@ -44,7 +45,11 @@ void Roster::Save() const {
         character.records.SaveInto(root.children.back());
     }
     records.SaveInto(root);
-    WriteTextFile(file_, WriteXml(root));
+    writer_->Write(WriteXml(root));
+}
+
+void Roster::WaitUntilSaved() {
+    if (writer_) writer_->Wait();
 }
 
 Account* Roster::SignIn(const std::string& id, std::string_view credential) {

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <string_view>
 
 #include "sandbox/store/character.h"
+#include "sandbox/store/save_writer.h"
 
 namespace halcyra::sandbox {
 
@@ -23,7 +25,10 @@ class Roster {
 public:
     // An empty path keeps nothing. A damaged file throws, so that it is never overwritten.
     explicit Roster(std::filesystem::path file);
-    void Save() const;
+    // The text is made at the call, and the file gets it a moment later from a thread of its own.
+    void Save();
+    // Until what was saved is in the file.
+    void WaitUntilSaved();
 
     // An unknown id opens a new account. Null for a wrong credential.
     Account* SignIn(const std::string& id, std::string_view credential);
@@ -46,6 +51,8 @@ private:
     void Load();
 
     std::filesystem::path file_;
+    // None without a file.
+    std::optional<SaveWriter> writer_;
     int lastId_ = 0;
     std::list<Account> accounts_;
     std::list<Character> characters_;

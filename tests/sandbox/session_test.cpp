@@ -4,12 +4,19 @@
 
 #include <thread>
 
+#include "data/tables/map_tables.h"
+#include "data/tables/quest_table.h"
 #include "engine/platform/http.h"
 #include "engine/platform/json.h"
+#include "net/protocol/etc_protocol.h"
 #include "net/protocol/feature_codes.h"
+#include "net/protocol/item_protocol.h"
 #include "net/protocol/progress_protocols.h"
 #include "sandbox/features/attendance.h"
+#include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/quests.h"
+#include "sandbox/features/teleports.h"
 #include "sandbox/sandbox_fixture.h"
 #include "support/core/paths.h"
 
@@ -194,6 +201,83 @@ TEST_F(SandboxSession, CharactersAndFeatureRecordsOutlastLaunches) {
     EXPECT_GT(third.roster.NewId(), character.items.back().uid);
     EXPECT_FALSE(third.roster.SignIn("a", "other"));
     EXPECT_FALSE(Contains(ReadTextFile(options.saveFile), "my-secret"));
+}
+
+// All that is kept of a character, as the save file holds it.
+std::string KeptTextOf(const Character& character) {
+    XmlElement element = RecordToXml("Character", TypeOf<Character>(), &character);
+    character.records.SaveInto(element);
+    return WriteXml(element);
+}
+
+// A process that is killed leaves the file as its last write left it. A copy of the file taken as the update that
+// answered a request ends stands for that, since the sandbox that wrote it never comes to its orderly end first.
+TEST_F(SandboxSession, WhatARequestChangedOutlastsAKillRightAfterTheAnswer) {
+    constexpr Zone kMeadow{3};
+    constexpr int kFreeRevival = 1;
+    constexpr int kPaidRevival = 0;
+    constexpr int kMainStore = 1;
+    constexpr int kPotions = 1201;
+    const test::TempDir folder;
+    const std::filesystem::path killed = folder / "killed.xml";
+    Sandbox first(SandboxOptions{test::PackedContent().root, folder / "save.xml"}, clock);
+    GameServer& server = first.game;
+    Player& hero = server.AddScriptedPlayer("용사");
+    server.Get<Inventory>().Give(hero, kGold, 10000);
+    server.Get<Inventory>().Give(hero, kRedDiamond, 100);
+    GiveQuest(hero.character, 1, 1);
+    server.Get<Teleports>().Send(hero, kMeadow, {120, 0, 80});
+    // The tick at the start. The clock stands still from here on, so no tick brings the world into the characters.
+    first.Update();
+
+    const int townTeleport = server.Table<TXGameTable::XML_Map_Table>().Find(kMeadow.map)->dead_town_tel_index;
+    const int questTasks = static_cast<int>(server.Table<TXGameTable::XML_Quest2_Table>().Find(1)->Tasks().size());
+    const auto ask = [&](Packet request) { server.Handle(hero, request); };
+    const auto fall = [&] { server.Get<Combat>().Kill(hero, nullptr); };
+    const struct {
+        std::string_view what;
+        std::function<void()> play;
+    } cases[] = {
+        {"a revival in the town",
+         [&] {
+             fall();
+             ask(Packet(C2G_ETC).Byte(ETCP_TELEPORT_INDEX).Int32(townTeleport));
+             ask(Packet(C2G_ETC).Byte(ETCP_REVIVAL).Byte(kFreeRevival));
+         }},
+        {"a paid revival",
+         [&] {
+             fall();
+             ask(Packet(C2G_ETC).Byte(ETCP_REVIVAL).Byte(kPaidRevival));
+         }},
+        {"a purchase",
+         [&] { ask(Packet(C2G_ITEM).Byte(IP_BUY_STORE).Int32(0).Int32(kMainStore).Byte(1).Int32(kPotions).Int32(1)); }},
+        {"a sale",
+         [&] {
+             const Item& sold = *Inventory::FindAt(hero.character, IT_BASE, 1);
+             ask(Packet(C2G_ITEM).Byte(IP_SELL).Byte(1).Long(sold.uid).Byte(IT_BASE).Short(1).Int32(sold.count));
+         }},
+        {"a quest's reward",
+         [&] {
+             ask(Packet(C2G_QUEST).Byte(QP_COMPLETE).Byte(1).Int32(1).Int32(questTasks).Byte(0).Int32(0));
+             ask(Packet(C2G_QUEST).Byte(QP_REWARD).Byte(1).Int32(1).Int32(questTasks).Byte(0).Int32(0));
+         }},
+    };
+    for (const auto& test : cases) {
+        const std::string before = KeptTextOf(hero.character);
+        test.play();
+        first.Update();
+        first.roster.WaitUntilSaved();
+        const std::string answered = KeptTextOf(hero.character);
+        // The texts are long: a failure names the case only.
+        EXPECT_TRUE(answered != before) << test.what << " changes the character";
+        std::filesystem::copy_file(folder / "save.xml", killed, std::filesystem::copy_options::overwrite_existing);
+        Sandbox relaunched(SandboxOptions{test::PackedContent().root, killed}, clock);
+        const Character* kept = relaunched.roster.Find("용사");
+        ASSERT_TRUE(kept) << test.what;
+        EXPECT_TRUE(KeptTextOf(*kept) == answered) << test.what << " is kept";
+        EXPECT_EQ(kept->map, hero.zone.map) << test.what << ": where the world has him";
+        EXPECT_EQ(kept->position, hero.position) << test.what;
+    }
 }
 
 // The day's connection time is the server's count: a stay still going when the sandbox stops is kept with the day.

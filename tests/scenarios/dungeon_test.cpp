@@ -234,6 +234,35 @@ TEST_F(DungeonScenario, AResultThatBringsALevelComesUpAfterTheLevelsShow) {
     Leave();
 }
 
+// A level may also come while the result box is up, from what the server pays besides the run: its show waits until
+// the player has closed the box, and plays in the town that the box leads back to.
+TEST_F(DungeonScenario, ALevelThatComesWhileTheResultIsUpPlaysItsShowOnceTheBoxHasClosed) {
+    EnterWorld({.level = 10});
+    TapEnterOn(UI_TYPE::EXPDUNGEON);
+    AwaitDungeon();
+    AwaitResult();
+    ASSERT_EQ(MyCharacter::Level(), 10);
+    Server().Get<sandbox::Attributes>().GiveExp(ServerPlayer(), 2000);
+    bool showed = false;
+    WaitUntil(
+        [&] {
+            showed = showed || UILevelupShow::instance;
+            return MyCharacter::Level() == 11;
+        },
+        "the level");
+    // Well past the show's delay, and past the whole show.
+    for (int tenth = 0; tenth < 50; ++tenth) {
+        Wait(0.1);
+        showed = showed || UILevelupShow::instance;
+    }
+    EXPECT_FALSE(showed) << "no show over the box";
+    EXPECT_TRUE(UILevelupShow::IsOnOrDue()) << "the show is still to come";
+    EXPECT_TRUE(Sees("OK_Btn"));
+    Leave();
+    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the show in the town", 10);
+    WaitUntil([] { return !UILevelupShow::IsOnOrDue(); }, "the end of the show", 10);
+}
+
 // A holder with a record on the server is fought as that record says, so the countdown waits until it has come.
 TEST_F(DungeonScenario, TheHonorTowerCountsDownOnlyOnceItsHoldersRecordHasCome) {
     constexpr int kHolderID = 5;

@@ -168,7 +168,8 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
 }
 
 // A level gained while a map loads keeps its show due behind the loading page and the fades, where nobody would see
-// it, and plays it once the new map is on screen.
+// it, and plays it once the new map is on screen. The map's title, which the arrival brings, waits for the show: it
+// would stand out at the sides of the ring.
 TEST_F(HudScenario, ALevelGainedDuringAMapChangeIsShownOnceTheWorldIsBack) {
     EnterMeadow(1, 95);
     Server().Get<sandbox::Teleports>().Send(ServerPlayer(), sandbox::Teleports::kTown);
@@ -190,10 +191,22 @@ TEST_F(HudScenario, ALevelGainedDuringAMapChangeIsShownOnceTheWorldIsBack) {
     EXPECT_EQ(LocalPlayer()->nMapID(), sandbox::Teleports::kTown);
     EXPECT_TRUE(UILevelupShow::IsOnOrDue());
 
-    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 1);
-    WaitFor("물리 공격력 : ", 2);
-    WaitUntil([] { return !UILevelupShow::IsOnOrDue(); }, "the end of the show", 4);
+    const Node& title = UIGame::instance->mapLoadSpr->GetNode();
+    bool titleWithTheShow = false;
+    const auto watch = [&](auto done) {
+        return [&, done] {
+            titleWithTheShow = titleWithTheShow || (title.Active() && UILevelupShow::IsOnOrDue());
+            return done();
+        };
+    };
+    WaitUntil(watch([] { return static_cast<bool>(UILevelupShow::instance); }), "the level-up show", 1);
+    WaitUntil(watch([this] { return Sees("물리 공격력 : "); }), "the show's stats", 2);
+    WaitUntil(watch([] { return !UILevelupShow::IsOnOrDue(); }), "the end of the show", 4);
+    EXPECT_FALSE(titleWithTheShow);
     EXPECT_FALSE(Sees("Black_BG"));
+    Step(1);
+    EXPECT_TRUE(title.Active()) << "the town's title comes once the show has ended";
+    EXPECT_TRUE(Sees("은빛여울 마을"));
 }
 
 // The numbers over a head start clear of the name and gauges of the bar there, which grow with the bar, on the player

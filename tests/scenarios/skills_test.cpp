@@ -18,6 +18,7 @@
 #include "support/game_test.h"
 #include "ui/hud/controls/ui_game_pad.h"
 #include "ui/hud/controls/ui_skill_slot.h"
+#include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/tutorials/ui_passive_skill_tutorial.h"
@@ -370,10 +371,11 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
     }
 }
 
-// Standing on the open ground, far from the menu button at the top right, the box's tail leads on as one unbroken row
-// of marks to the button, each nearer than the one before, none over it or over a name over a head on the way, and the
-// last right against the button's edge, over its lit ring, and on no other button of the HUD, though the bag stands
-// right beside the menu and the map's name right under it.
+// Standing on the open ground, far from the menu button at the top right, the box's tail is led on by marks to the
+// button; every way there crosses the HUD's corner, its buttons, a name over a head and the minimap, so only the row's
+// end beyond the last of them shows: each mark nearer than the one before, none over the button, another button, the
+// minimap or a name, and the last right against the button's edge, over its lit ring, though the bag stands right
+// beside the menu and the map's name right under it.
 TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     Enter(1);
     Step(30);
@@ -385,7 +387,7 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     for (const Node* child : box.GetNode().Children()) {
         if (child->Name() == "PointerMark" && child->Active()) marks.push_back(child->Get<Widget>()->WorldRect());
     }
-    ASSERT_GE(marks.size(), 4u);
+    ASSERT_FALSE(marks.empty());
     const auto apart = [](const Rect& one, const Rect& other) {
         const Vec2 gaps = glm::max(one.min - other.max, other.min - one.max);
         return std::max(gaps.x, gaps.y);
@@ -420,8 +422,12 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
     for (const Ref<Button>& other : UIGame::instance->GetNode().GetAllInTree<Button>()) {
         const Ref<Widget> shown = other->GetNode().Get<Widget>();
         if (!other->GetNode().Active() || !shown || shown->WorldRect().Overlaps(button)) continue;
-        EXPECT_FALSE(covered(last).Overlaps(shown->WorldRect())) << "the last on another button";
+        for (const Rect& mark : marks) EXPECT_FALSE(covered(mark).Overlaps(shown->WorldRect())) << "on another button";
     }
+    const Ref<UIRader> radar = UIGame::instance->minimapRoot->GetInTree<UIRader>(Node::Search::All);
+    ASSERT_TRUE(radar);
+    const Rect minimap = radar->GetNode().Get<Widget>()->WorldRect();
+    for (const Rect& mark : marks) EXPECT_FALSE(covered(mark).Overlaps(minimap)) << "over the minimap";
 }
 
 // On the skill screen the way from the speech box to the list crosses the detail's labels, which stand far wider and

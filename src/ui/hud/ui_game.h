@@ -221,6 +221,7 @@ private:
     void ShowPlayerState();
     void RestoreFieldLayout();
     void PlaceMapTitle();
+    void KeepMapTitleOffTheLevelShow();
     void PlaceCalls();
     void LayMapButtons();
 
@@ -248,6 +249,8 @@ private:
     Ref<Label> worldBossTimeLabel;
     Ref<Sprite> sideArrow_;
     Vec3 mapTitleHome_{0};
+    // The map's title stood aside for a level-up show, and comes back once the show has ended.
+    bool mapTitleWaits_ = false;
     Vec3 callsHome_{0};
     // The minimap's buttons: a column beside the radar, a line under the map's name where the radar is off.
     Ref<Grid> mapButtons_;

@@ -435,7 +435,7 @@ TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
 // Where the way crosses a text, the row bends once aside off it, no further than a step, and runs on unbroken: its
 // marks stand off the way on one side only, further and then nearer, never to and fro round the letters. The bend
 // takes the row off a button or an icon beside the text too where it can; only where no bend clears a mark is it
-// left out.
+// left out; past a button that no bend clears, only the row's end is shown.
 TEST(PointerMarks, BendOffTextsOnTheWay) {
     const float spacing = 26;
     const float clearance = 20;
@@ -497,6 +497,16 @@ TEST(PointerMarks, BendOffTextsOnTheWay) {
     std::ranges::copy_if(row, std::back_inserter(expected), [&](Vec2 mark) { return !covers(tall, mark); });
     EXPECT_EQ(gapped, expected);
     EXPECT_LT(gapped.size(), row.size());
+
+    // A button too tall to bend around: the row would read as pointing at it on the way, and shows only its end beyond
+    // it, leading in to the control from open ground.
+    const Rect column{{300, -80}, {340, 80}};
+    const std::vector<Vec2> past =
+        PointerMarks(tip, control, spacing, clearance, far, {.buttons = {column}, .reach = reach});
+    ASSERT_FALSE(past.empty());
+    EXPECT_TRUE(std::ranges::none_of(past, [&](Vec2 mark) { return covers(column, mark) || mark.x < column.max.x; }));
+    EXPECT_EQ(past.back(), row.back());
+    EXPECT_LT(past.size(), row.size() / 2 + 1);
 }
 
 // The last mark shows which control the row leads to: it stands where the way meets the control's grown frame, or
@@ -569,15 +579,22 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     const Vec2 from{184.8f, 146.2f};
     const float menuClearance = reach;
     ASSERT_TRUE(covers(bag, PointerMarks(from, menu, spacing, menuClearance, far).back()));
+    // The way there crosses the column of buttons: the row shows only its end beyond them, on none of them.
     const std::vector<Vec2> marks = PointerMarks(from, menu, spacing, menuClearance, far, hud);
-    ASSERT_GT(marks.size(), 10u);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_GT(glm::distance(from, marks.front()), glm::distance(from, column.Center())) << "begins beyond the column";
+    for (const Vec2 mark : marks) {
+        for (const Rect& button : hud.buttons) {
+            EXPECT_TRUE(button == menu || !covers(button, mark)) << mark.x << "," << mark.y;
+        }
+    }
     const Vec2 last = marks.back();
     EXPECT_LT(last.y, menu.min.y) << "under the menu";
     EXPECT_TRUE(last.x >= menu.min.x && last.x <= menu.max.x) << "under the menu";
     EXPECT_FALSE(covers(bag, last));
     EXPECT_FALSE(mapName.Overlaps({last - Vec2{1.5f * reach}, last + Vec2{1.5f * reach}}))
         << "well clear of the letters";
-    Vec2 previous = from;
+    Vec2 previous = marks.front();
     for (const Vec2 mark : marks) {
         EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
         EXPECT_LE(glm::distance(previous, mark), 1.5f * spacing) << mark.x << "," << mark.y << ": one unbroken row";
@@ -594,15 +611,16 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     withMap.shown = {nameBar, minimap};
     const Rect menuKept = menu.Inset({-menuClearance, -menuClearance, -menuClearance, -menuClearance});
     const std::vector<Vec2> toMenu = PointerMarks(from, menu, spacing, menuClearance, far, withMap);
-    ASSERT_GT(toMenu.size(), 10u);
+    ASSERT_FALSE(toMenu.empty());
     const Vec2 end = toMenu.back();
     EXPECT_TRUE(covers(nameBar, end)) << end.x << "," << end.y;
     EXPECT_FALSE(mapName.Overlaps({end - Vec2{1.5f * reach}, end + Vec2{1.5f * reach}})) << "well clear of the letters";
     EXPECT_NEAR(end.y, menuKept.min.y, 0.01f) << end.x << "," << end.y << ": right under the menu";
     EXPECT_TRUE(end.x >= menu.min.x && end.x <= menu.max.x) << end.x << "," << end.y << ": level with the menu";
     EXPECT_TRUE(std::ranges::none_of(toMenu, [&](Vec2 mark) { return menuKept.Inset({1, 1, 1, 1}).Contains(mark); }));
-    previous = from;
+    previous = toMenu.front();
     for (const Vec2 mark : toMenu) {
+        EXPECT_TRUE(mark == end || !covers(minimap, mark)) << mark.x << "," << mark.y << ": over the minimap";
         EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
         EXPECT_LE(glm::distance(previous, mark), 1.5f * spacing) << mark.x << "," << mark.y << ": one unbroken row";
         previous = mark;

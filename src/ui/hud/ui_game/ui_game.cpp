@@ -1,6 +1,7 @@
 #include "ui/hud/ui_game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
@@ -20,6 +21,7 @@
 #include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/panels/ui_target_info.h"
 #include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/social/ui_pk_warning.h"
@@ -135,6 +137,7 @@ void UIGame::Update() {
 
 void UIGame::LateUpdate() {
     AgeTexts();
+    KeepMapTitleOffTheLevelShow();
     PlaceMapTitle();
     PlaceCalls();
     LayMapButtons();
@@ -143,6 +146,7 @@ void UIGame::LateUpdate() {
 void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
     if (!mapinfo && LocalPlayer()) mapinfo = GetTable<XML_Map_Table>()->Find(LocalPlayer()->nMapID());
     mapName->SetText(mapinfo ? mapinfo->name : "");
+    mapTitleWaits_ = false;
     mapLoadSpr->SetActive(static_cast<bool>(mapinfo));
     if (!mapinfo) return;
 
@@ -152,6 +156,20 @@ void UIGame::LoadMapLabel(Row<XML_Map> mapinfo) {
     mapLoadSpr->FitContent();
     mapLoadSpr->GetNode().GetInTree<Label>()->SetText(hasPicture ? "" : mapinfo->name);
     RestartTweens(mapLoadSpr->GetNode());
+}
+
+// The level-up show has the screen to itself, and the title's band would stand out at the sides of its ring: a title
+// that is up, or that comes, while a show is on or due stands aside, and plays from its start once the show has ended.
+void UIGame::KeepMapTitleOffTheLevelShow() {
+    Node& title = mapLoadSpr->GetNode();
+    if (UILevelupShow::IsOnOrDue()) {
+        if (!title.ActiveSelf()) return;
+        title.SetActive(false);
+        mapTitleWaits_ = true;
+    } else if (std::exchange(mapTitleWaits_, false)) {
+        title.SetActive(true);
+        RestartTweens(title);
+    }
 }
 
 // The mode clock, the mark of a raid matching that runs and the target panel stand at the top centre too, and stay
@@ -245,6 +263,7 @@ void UIGame::LayMapButtons() {
 }
 
 void UIGame::Endmapinfo() {
+    mapTitleWaits_ = false;
     mapLoadSpr->SetActive(false);
 }
 

@@ -672,8 +672,9 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
 }
 
 // The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
-// tip, over the shade and the pictures and buttons below, to a place beside the control and no other, bending off the
-// texts and the names over heads on the way; the marks point along the way, and the last at the control.
+// tip over the shade to a place beside the control and no other, bending off the texts and the names over heads on the
+// way, and in to the control from beyond the last picture or button that the way still crosses; the marks point along
+// the way, and the last at the control.
 void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
     if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
@@ -1320,6 +1321,20 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     marks = std::move(placed);
     // Where the frame has no free place at all, the row runs on to where its last mark would stand.
     if (isFreeBeside(last)) marks.push_back(last);
+    // A row that still crosses a button, an icon or a picture reads as pointing at each of them in turn, and across a
+    // cluster of them, such as the HUD's corner, as a trail over it: only its end beyond the last one it crosses is
+    // shown, leading in to the control from open ground. The last mark, which may stand on a bar's bare end beside
+    // the control, stays.
+    const auto crosses = [&](Vec2 mark) {
+        const Rect covered = coveredBy(mark, room.reach);
+        return std::ranges::any_of(
+            crossable, [&](const Rect& thing) { return !thing.Overlaps(control) && thing.Overlaps(covered); });
+    };
+    std::size_t first = 0;
+    for (std::size_t index = 0; index + 1 < marks.size(); ++index) {
+        if (crosses(marks[index])) first = index + 1;
+    }
+    marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(first));
     return marks;
 }
 

@@ -139,7 +139,8 @@ struct PointerRoom {
 // where the row would read as stopping short; where there is none, it is left out. The way to it is
 // straight where its marks lie on nothing; otherwise it makes one bend aside, at the place that takes the marks off the
 // texts and as many of the buttons and icons as it can by the shortest way round, and a mark that still lies on a text
-// is left out.
+// is left out. Where the row still crosses a button, an icon or a picture, only its end beyond the last it crosses is
+// given, as far as the last mark alone.
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room = {});
 
