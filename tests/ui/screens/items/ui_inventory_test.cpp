@@ -51,6 +51,33 @@ protected:
     int64_t lastUID = 0;
 };
 
+// The first visit's guide promises no more than the bag does: a listed item's tap opens its own page only, and the
+// line on comparing names the figure's slots, whose tap opens the worn item's page beside it.
+TEST_F(Bag, TheGuideSendsTheComparisonToTheFiguresSlots) {
+    const auto worn = Give(kSword, SN_WEAPON);
+    const auto other = Give(kOtherSword);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    const Ref<Node> guide = UIInventory::instance->GetNode().FindInTree("Guide");
+    ASSERT_TRUE(guide && guide->Active()) << "the first visit";
+    std::string comparing;
+    for (const Ref<Label>& label : guide->GetAllInTree<Label>()) {
+        for (const std::string& line : Split(label->Text(), '\n')) {
+            if (line.find("비교") != std::string::npos) comparing = line;
+        }
+    }
+    EXPECT_NE(comparing.find("장착 칸"), std::string::npos) << comparing;
+
+    for (const Ref<UIInventoryItem>& slot : UIInventory::instance->_uiitemList) {
+        if (slot->itemuid == other->itemUID) slot->ClickItem();
+    }
+    ASSERT_TRUE(UIInventory::instance->itemInfoPage->IsShowing(other->itemUID));
+    EXPECT_FALSE(WornPage()->ActiveSelf()) << "a listed item opens its own page only";
+    TapWorn(*worn);
+    EXPECT_TRUE(WornPage()->IsShowing(worn->itemUID));
+    EXPECT_TRUE(UIInventory::instance->itemInfoPage->IsShowing(other->itemUID)) << "side by side";
+}
+
 // A swap of weapons takes the shown weapon off: its page would offer 해제, which now puts it back on.
 TEST_F(Bag, TheWornItemsPageClosesWhenItsItemIsTakenOffAndFollowsOneThatStaysOn) {
     const auto worn = Give(kSword, SN_WEAPON);
