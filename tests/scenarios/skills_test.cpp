@@ -111,6 +111,42 @@ TEST_F(SkillScenario, ASkillIsRaisedResetAndAPassiveOneLearned) {
     WaitUntil([&] { return LocalPlayer()->PassiveSkillList.Find(passive) != nullptr; }, "the passive skill");
 }
 
+// The LEVEL UP stamp speaks of the raised skill: it stays while the panel shows that skill's news, and goes when the
+// panel shows another skill, by its row or by the other tab.
+TEST_F(SkillScenario, TheLevelUpStampGoesWithTheRaisedSkill) {
+    OpenSkills();
+    const auto stamp = [] { return UISkill::instance->GetNode().FindInTree("LevelUpEffect")->Active(); };
+    const int skill = UISkill::instance->selectSkillIndex();
+    // A row is tapped on its icon, clear of its check box and its button.
+    const auto tapRow = [this](int index) {
+        const Rect row = UISkill::instance->GetNode().FindInTree(std::to_string(index))->Get<Widget>()->WorldRect();
+        TapAt({row.min.x + 40, row.Center().y});
+    };
+    const auto other = std::ranges::find_if(GetTable<XML_Skill_Table>()->skill, [&](const XML_Skill& row) {
+        return row.index != skill && row._default == XML_Skill::kActive &&
+               row.class_type == LocalPlayer()->charType.byClass;
+    });
+    ASSERT_NE(other, GetTable<XML_Skill_Table>()->skill.end());
+
+    Tap("LevelUp");
+    EXPECT_TRUE(stamp());
+    WaitUntil([&] { return ActiveLevel(skill) == 2; }, "the new level");
+    Step(2);
+    EXPECT_TRUE(stamp()) << "the answer shows the same skill";
+    tapRow(skill);
+    EXPECT_TRUE(stamp()) << "its own row again";
+    tapRow(other->index);
+    ASSERT_EQ(UISkill::instance->selectSkillIndex(), other->index);
+    EXPECT_FALSE(stamp()) << "another skill's row";
+
+    tapRow(skill);
+    Tap("LevelUp");
+    ASSERT_TRUE(stamp());
+    Tap("패시브");
+    Step(2);
+    EXPECT_FALSE(stamp()) << "the passive tab";
+}
+
 TEST_F(SkillScenario, ASkillPutInASlotIsCastFromThePadAndKeptAfterANewLogin) {
     OpenSkills();
     const int skill = UISkill::instance->selectSkillIndex();

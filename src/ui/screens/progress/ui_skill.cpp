@@ -318,6 +318,7 @@ void UISkill::changeSkillTab(const std::string& name) {
     }
     if (!SwitchTab(skillTabs, currTab, tab)) return;
     CloseSlotChoice();
+    EndLevelUpFeedback();
     if (tab == kPassiveTab && GuideIsOpen(kPassiveGuide) && UIGameMenu::instance) {
         UIGameMenu::instance->OpenIngameTutorial(kPassiveGuide);
     }
@@ -330,6 +331,7 @@ void UISkill::changeSkillTab(const std::string& name) {
 
 void UISkill::changeActiveSelect(Ref<UIActiveSkillItem> item) {
     if (!item) return;
+    if (item->skillIndex() != _selectSkillIndex) EndLevelUpFeedback();
     _selectSkillIndex = item->skillIndex();
     OnRecvSkillInfo(_selectSkillIndex);
     if (selectItem) selectItem->selectObj->SetActive(false);
@@ -580,6 +582,11 @@ void UISkill::PlayLevelUpFeedback() {
     EffectLabelTweenPos->SetActive(true);
     RestartTweens(effectObj);
     RestartTweens(EffectLabelTweenPos);
+}
+
+// The stamp speaks of the skill that was raised: it goes with that skill from the panel.
+void UISkill::EndLevelUpFeedback() {
+    effectObj->SetActive(false);
 }
 
 void UISkill::CloseSlotChoice() {

@@ -108,6 +108,7 @@ private:
     void ClearNextLevel();
     void Warn(int text);
     void PlayLevelUpFeedback();
+    void EndLevelUpFeedback();
     void CloseSlotChoice();
     // Skill level and whether it is learned, by the player record.
     std::pair<int, bool> LevelOf(const TXGameTable::XML_Skill& skill) const;
