@@ -24,6 +24,7 @@ void Grid::Describe(Type<Grid>& type) {
     type.Field("rows", &Grid::rows_);
     type.Field("sorted", &Grid::sorted_);
     type.Field("fit", &Grid::fit_);
+    type.Field("centreLastLine", &Grid::centreLastLine_);
     type.Field("block", &Grid::block_).Internal();
 }
 
@@ -136,6 +137,15 @@ std::vector<Grid::Seat> Grid::Seats(float lineGap) const {
         seats[i].cell = {{pen.x, -pen.y - size.y}, {pen.x + size.x, -pen.y}};
         pen[along] += size[along] + Rules().gap[along];
         thickness = std::max(thickness, size[across]);
+    }
+    const auto inLastLine = lineLength > 0 ? static_cast<ptrdiff_t>(std::ssize(seats) % lineLength) : 0;
+    if (centreLastLine_ && rows_ <= 0 && inLastLine != 0 && std::ssize(seats) > lineLength) {
+        const auto lineEnd = [&](ptrdiff_t last) { return seats[static_cast<size_t>(last)].cell.max.x; };
+        const Vec2 shift(std::floor((lineEnd(lineLength - 1) - lineEnd(std::ssize(seats) - 1)) / 2), 0);
+        for (auto i = std::ssize(seats) - inLastLine; i < std::ssize(seats); ++i) {
+            Rect& cell = seats[static_cast<size_t>(i)].cell;
+            cell = {cell.min + shift, cell.max + shift};
+        }
     }
     return seats;
 }

@@ -54,6 +54,8 @@ private:
     int rows_ = 0;  // Above 0, the children fill that many rows, column by column.
     bool sorted_ = false;
     bool fit_ = false;
+    // A short last line of several stands in the middle of the full lines above it, not under their start.
+    bool centreLastLine_ = false;
     Rect block_;
 };
 

@@ -73,6 +73,28 @@ TEST_F(Layouts, AGridLaysOutOnlyWhenAskedAndSkipsHiddenAndDyingChildren) {
     EXPECT_EQ(PlaceOf("3"), "-40 100 50 20");
 }
 
+// A short last line stands in the middle of the full lines when the grid asks for it, and under their start otherwise;
+// a single line is the whole block, which the grid's alignment places.
+TEST_F(Layouts, AGridMayCentreItsShortLastLineUnderTheFullOnes) {
+    // Five columns of 50 with gaps of 10 from the grid's left edge at -150: a full line ends at 140.
+    struct Case {
+        std::string_view name;
+        int count;
+        std::string_view option;
+        std::string last;
+    };
+    for (const Case& test :
+         {Case{"Two", 7, R"(centreLastLine="true")", "0 20 50 20"}, Case{"TwoAtStart", 7, "", "-90 20 50 20"},
+          Case{"One", 6, R"(centreLastLine="true")", "-30 20 50 20"},
+          Case{"Full", 5, R"(centreLastLine="true")", "90 50 50 20"}}) {
+        Show(Format(R"(<Grid size="300 100" columns="5" cell="50 20" gap="10" {0}>
+          <Repeat count="{1}"><Box name="{2}${{i}}" size="50 20"/></Repeat></Grid>)",
+                    test.option, test.count, test.name));
+        EXPECT_EQ(PlaceOf(Format("{0}{1}", test.name, test.count - 1)), test.last) << test.name;
+        EXPECT_EQ(PlaceOf(Format("{0}0", test.name)), "-150 50 50 20") << test.name;
+    }
+}
+
 TEST_F(Layouts, AFittingGridSharesItsWidthAmongItsColumnsAndTheRowsInsideFollow) {
     const auto grid = Show(R"(<Grid size="430 300" columns="4" gap="10" fit="true" align="top-left">
       <Repeat count="5"><Row name="${i}" size="120 40" gap="10"><Box name="Icon${i}" size="20"/><Box name="Rest${i}" size="fill"/></Row></Repeat>

@@ -658,23 +658,52 @@ void UIRandomBoxGuadianResult::OnWaitTimedOut() {
     if (!isDealing()) ShowWayOut();
 }
 
-// The rows that hold cards stand in the middle of the stage, level with the icons' rows, however many they are;
-// and cards too few to fill a row stand where a full row's middle is, not at its start.
+// The rows that hold cards stand in the middle of the stage's height, level with the icons' rows, however many they
+// are. A result of one row stands in the middle of the stage's width too, where the icons leave it room; the rows of
+// a fuller one keep to the left of the icons, and a short last row stands about the middle of the full rows.
 void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
     const Ref<Node> rig = GuardianViewCamera->GetNode().Parent();
     if (!rig || shown == 0) return;
     if (!rigHome_) rigHome_ = rig->LocalPosition();
-    const auto middle = [&](size_t places, int axis) {
+    if (placeHomes_.empty()) {
+        for (const Ref<Node>& place : arrGuardianPos) placeHomes_.push_back(place->LocalPosition());
+    }
+    const auto appearHolder = [&](size_t k) {
+        return RowAt(CardAppearEffect1, static_cast<int>(k)) ? CardAppearEffect1[k]->Parent() : nullptr;
+    };
+    if (appearHomes_.empty()) {
+        for (size_t k = 0; k < arrGuardianPos.size(); ++k) {
+            const Ref<Node> holder = appearHolder(k);
+            appearHomes_.push_back(holder ? holder->LocalPosition() : kZero);
+        }
+    }
+    // Each card's appear effect goes with its place.
+    const auto movePlace = [&](size_t k, float shift) {
+        arrGuardianPos[k]->SetLocalPosition(placeHomes_[k] + Vec3(shift, 0, 0));
+        if (const Ref<Node> holder = appearHolder(k)) holder->SetLocalPosition(appearHomes_[k] + Vec3(shift, 0, 0));
+    };
+    const auto middle = [&](size_t from, size_t to, int axis) {
         float low = std::numeric_limits<float>::max();
         float high = std::numeric_limits<float>::lowest();
-        for (size_t k = 0; k < places; ++k) {
-            low = std::min(low, arrGuardianPos[k]->LocalPosition()[axis]);
-            high = std::max(high, arrGuardianPos[k]->LocalPosition()[axis]);
+        for (size_t k = from; k < to; ++k) {
+            low = std::min(low, placeHomes_[k][axis]);
+            high = std::max(high, placeHomes_[k][axis]);
         }
         return (low + high) / 2;
     };
-    const size_t all = arrGuardianPos.size();
-    rig->SetLocalPosition(*rigHome_ + Vec3(middle(shown, 0) - middle(all, 0), middle(shown, 1) - middle(all, 1), 0));
+    const size_t all = placeHomes_.size();
+    const auto rowLength =
+        static_cast<size_t>(std::ranges::count(placeHomes_, placeHomes_[0].y, [](Vec3 at) { return at.y; }));
+    for (size_t k = 0; k < all; ++k) movePlace(k, 0);
+    const size_t inLastRow = shown % rowLength;
+    if (shown > rowLength && inLastRow != 0) {
+        const float shift = middle(0, rowLength, 0) - middle(shown - inLastRow, shown, 0);
+        for (size_t k = shown - inLastRow; k < shown; ++k) movePlace(k, shift);
+    }
+    // The camera looks straight ahead from its holder: the holder above the row's middle shows the row in the middle.
+    const float across =
+        shown < rowLength ? middle(0, shown, 0) - GuardianViewCamera->GetNode().LocalPosition().x : rigHome_->x;
+    rig->SetLocalPosition({across, rigHome_->y + middle(0, shown, 1) - middle(0, all, 1), rigHome_->z});
 }
 
 Vec3 UIRandomBoxGuadianResult::StageEye() const {

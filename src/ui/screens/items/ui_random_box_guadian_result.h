@@ -160,6 +160,9 @@ private:
     int streamsLeft_ = 0;
     // Where the camera's holder stands in the template; the cards of a result are framed from there.
     std::optional<Vec3> rigHome_;
+    // Where the cards' places and their appear effects stand in the template.
+    std::vector<Vec3> placeHomes_;
+    std::vector<Vec3> appearHomes_;
     // Where the camera stood, in its holder's space, before it came close to a card.
     std::optional<Vec3> stageCamera_;
 };

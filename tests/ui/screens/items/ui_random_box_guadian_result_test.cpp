@@ -65,26 +65,53 @@ TEST_F(GuardianBoxTest, CardsAreDealtOnlyWhenTheLastAwaitedOneIsInHighestGradeFi
     EXPECT_EQ(window.Cards()[1]->guardianIndex(), 11);
 }
 
-// Cards too few to fill a row stand where a full row's middle stands, not at the start of the row.
-TEST_F(GuardianBoxTest, CardsTooFewForARowStandAboutItsMiddle) {
-    const auto places = [&](std::initializer_list<int> cards) {
-        UIRandomBoxGuadianResult& window = Open(static_cast<int>(cards.size()));
-        Deliver(window, cards);
+// Cards too few to fill a row stand in the middle of the stage; a full row keeps to the left of the icons, and a short
+// row under full ones stands about their middle, as its icons do under theirs.
+TEST_F(GuardianBoxTest, ARowOfFewerCardsThanItHoldsStandsCentred) {
+    float stageMiddle = 0;
+    std::vector<float> iconXs;
+    const auto places = [&](size_t count, bool onStage = false) {
+        UIRandomBoxGuadianResult& window = Open(static_cast<int>(count));
+        for (size_t k = 0; k < count; ++k) window.AddItem(MakeShared<ItemData>(kGoatCard));
+        window.itemComplte();
+        window.StartDirection();
         Step(2);
+        stageMiddle = window.GetNode().GetInTree<ModelView>()->WorldRect().Center().x;
         std::vector<float> xs;
-        for (const auto& card : window.Cards()) xs.push_back(CardPlace(window, *card).x);
+        iconXs.clear();
+        for (const auto& card : window.Cards()) {
+            xs.push_back(onStage ? card->GetNode().Position().x : CardPlace(window, *card).x);
+            iconXs.push_back(card->guardianCard->GetNode().Get<Widget>()->WorldRect().Center().x);
+        }
         window.CloseWindow();
         Step(2);
         return xs;
     };
-    const std::vector<float> row = places({kGoatCard, kGoatCard, kGoatCard});
+    const auto middleOf = [](const std::vector<float>& xs, size_t from, size_t to) {
+        const auto [low, high] = std::minmax_element(xs.begin() + from, xs.begin() + to);
+        return (*low + *high) / 2;
+    };
+    const std::vector<float> row = places(3);
     ASSERT_EQ(row.size(), 3U);
-    const std::vector<float> one = places({kGoatCard});
-    ASSERT_EQ(one.size(), 1U);
-    EXPECT_NEAR(one[0], row[1], 1);
-    const std::vector<float> two = places({kGoatCard, kGoatCard});
-    ASSERT_EQ(two.size(), 2U);
-    EXPECT_NEAR((two[0] + two[1]) / 2, row[1], 1);
+    EXPECT_LT(row[2], stageMiddle + 10) << "a full row leaves the right to the icons";
+    for (const size_t count : {1U, 2U}) {
+        const std::vector<float> xs = places(count);
+        ASSERT_EQ(xs.size(), count);
+        EXPECT_NEAR(middleOf(xs, 0, count), stageMiddle, 1) << count;
+    }
+    // Under full rows, measured on the stage, as the camera sees the rows at their own depths.
+    struct Case {
+        size_t count;
+        size_t lastRow;
+    };
+    for (const Case test : {Case{4, 3}, Case{5, 3}, Case{8, 6}}) {
+        const std::vector<float> xs = places(test.count, true);
+        ASSERT_EQ(xs.size(), test.count);
+        EXPECT_NEAR(middleOf(xs, test.lastRow, test.count), middleOf(xs, 0, 3), 1) << test.count;
+        EXPECT_NEAR(middleOf(iconXs, test.lastRow, test.count), middleOf(iconXs, 0, 3), 1)
+            << "its icons, " << test.count;
+        if (test.count - test.lastRow == 2) EXPECT_NEAR(xs[test.lastRow + 1] - xs[test.lastRow], xs[1] - xs[0], 1);
+    }
 }
 
 TEST_F(GuardianBoxTest, ATimeOutAndACardWithoutAGuardianStillEndWithTheCloseButton) {
