@@ -194,6 +194,21 @@ TEST_F(StoreScenario, ABoxIsOpenedTurnedAndBoughtAgain) {
     EXPECT_EQ(UIGameMenu::instance->StoreRandomItemIndex, 0);
 }
 
+// The largest box's icons all stand in the room between the title and the buttons.
+TEST_F(StoreScenario, TheLargestBoxsIconsStayBetweenTheTitleAndTheButtons) {
+    OpenStoreAt("다이아 상점");
+    Tap("30+5");
+    Tap("Buy");
+    WaitUntil([this] { return UIRandomBoxResult::instance && Sees("모두 열기"); }, "the cards");
+    const auto icons = UIRandomBoxResult::instance->GetNode().GetAllInTree<UIRandomBoxResultIcon>();
+    ASSERT_GE(icons.size(), 30U);
+    const Rect room = icons[0]->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
+    for (const Ref<UIRandomBoxResultIcon>& icon : icons) {
+        const Rect drawn = icon->GetNode().Get<Widget>()->WorldRect();
+        EXPECT_EQ(room.Intersection(drawn), drawn) << icon->GetNode().Name();
+    }
+}
+
 TEST_F(StoreScenario, AReBuyThatIsRefusedStillLeavesTheWayOut) {
     OpenStoreAt("다이아 상점");
     Tap("장비 상자 10+1");

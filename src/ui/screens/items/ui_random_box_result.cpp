@@ -463,6 +463,18 @@ Routine UIRandomBoxResult::OverUsingWait() {
     StartDirection();
 }
 
+// A crowded grid shrinks further where its rows would otherwise run out of the room between the title and the buttons.
+float UIRandomBoxResult::CrowdedScale() const {
+    const Ref<Node> holder = itemGrid->GetNode().Parent();
+    const Ref<Widget> room = holder ? holder->Get<Widget>() : nullptr;
+    const Vec2 cell = itemGrid->Cell();
+    if (!room || overSize <= 0 || cell.x <= 0 || cell.y <= 0) return overScale;
+    const auto rows = static_cast<float>((std::ssize(iconList) + overSize - 1) / overSize);
+    const Vec2 block(cell.x * static_cast<float>(overSize), cell.y * rows);
+    const Vec2 fits = room->LocalRect().Size() / block;
+    return std::min({overScale, fits.x, fits.y});
+}
+
 Routine UIRandomBoxResult::DirectionRoutine() {
     closeObj->SetActive(false);
     rebuyBtnObj->SetActive(false);
@@ -472,7 +484,7 @@ Routine UIRandomBoxResult::DirectionRoutine() {
         icon->GetNode().SetSiblingIndex(icon->GetNode().Parent()->ChildCount() - 1);
     }
     const bool isCrowded = iconList.size() >= kBonusIcons;
-    itemGrid->GetNode().SetLocalScale(isCrowded ? Vec3(overScale, overScale, 1) : kOne);
+    itemGrid->GetNode().SetLocalScale(isCrowded ? Vec3(CrowdedScale(), CrowdedScale(), 1) : kOne);
     itemGrid->SetColumns(isCrowded ? overSize : kRowOfFive);
     itemGrid->Reposition();
 

@@ -129,6 +129,8 @@ protected:
     // The close button, and the back action, for a window that has nothing more to deal.
     void ShowWayOut();
     void LayOutButtons();
+    // The grid's scale with more icons than a plain result holds.
+    float CrowdedScale() const;
     bool isDealing() const { return static_cast<bool>(dealing_); }
 
     Ref<Grid> itemGrid;
