@@ -1,6 +1,8 @@
 // The bag's two item pages as the worn equipment changes under them.
 #include "ui/screens/items/ui_inventory.h"
 
+#include <gmock/gmock.h>
+
 #include <optional>
 
 #include "data/util/item_kinds.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr int kSword = 14;
 constexpr int kOtherSword = 13;
 constexpr int kHelmet = 101;
+constexpr int kGoatCard = 12011;
 
 class Bag : public ScreenTest {
 protected:
@@ -214,6 +217,50 @@ TEST_F(Bag, TheWornItemsPageCutsNoSlotOfTheFigure) {
         WornPage()->ClickClose();
         Step();
     }
+}
+
+// The card decomposition page stands in the place of the figure's panel and the stat sheet, edge on edge with them, and
+// nothing of the bag's other views draws beneath it: its frame lets a little through, and the panels' edges showed.
+TEST_F(Bag, TheCardDecompositionPageCoversThePanelsItStandsIn) {
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    const auto card = Give(kGoatCard);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    Node& bag = UIInventory::instance->GetNode();
+    const Rect panels = bag.FindInTree("Equipment")
+                            ->Get<Widget>()
+                            ->WorldRect()
+                            .Union(bag.FindInTree("StatSheet")->Get<Widget>()->WorldRect());
+    Tap("확인");  // the bag's guide
+    Tap("가디언");
+    Step();
+    // The pages of a worn item and of a card, which stand over the panels, are open as the page comes.
+    TapWorn(*helmet);
+    UIInventory::instance->OpenItemInfo(card);
+    Step();
+    Tap("일괄 분해");
+    Step();
+
+    const Ref<Node> page = bag.FindInTree("GuardianDecomposition");
+    ASSERT_TRUE(page->Active());
+    const Rect place = page->Get<Widget>()->WorldRect();
+    for (const auto& [edge, expected] : {std::pair{place.min, panels.min}, {place.max, panels.max}}) {
+        EXPECT_FLOAT_EQ(edge.x, expected.x);
+        EXPECT_FLOAT_EQ(edge.y, expected.y);
+    }
+    std::vector<std::string> beneath;
+    for (const Ref<Widget>& drawn : bag.FindInTree("Content")->GetAllInTree<Widget>()) {
+        const Node& node = drawn->GetNode();
+        if (!node.Active() || node.IsUnder(*page)) continue;
+        if (!node.Get<Sprite>() && !node.Get<Label>()) continue;
+        if (drawn->WorldRect().Overlaps(place)) beneath.push_back(node.Path());
+    }
+    EXPECT_THAT(beneath, testing::IsEmpty());
+
+    UIInventory::instance->CloseGuardianDecompositionPage();
+    Step();
+    EXPECT_TRUE(bag.FindInTree("Equipment")->Active());
+    EXPECT_TRUE(bag.FindInTree("StatSheet")->Active());
 }
 
 // A bound piece with a skill wears its marks in the same places in the bag and in the workshop, none on another, and an
