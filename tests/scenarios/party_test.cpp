@@ -171,6 +171,7 @@ TEST_F(PartyScenario, LeavingByEitherButtonOrByTheOtherMemberEndsAPartyOfTwo) {
     Tap("탈퇴");
     WaitUntil(over, "the disbanding", 5);
     EXPECT_FALSE(BarOf(mate));
+    EXPECT_FALSE(UIIngameParty::instance->partyMenu->ActiveSelf()) << "the party's actions end with the party";
 
     // The other member leaves by itself, and the party of one that is left is over.
     InviteFromTheMenu(mate);
