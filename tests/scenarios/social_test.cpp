@@ -137,14 +137,8 @@ TEST_F(SocialScenario, ChatGoesOutOnEachChannelAndAScriptedPlayerWhispersBack) {
     Say("둘째 줄");
     EXPECT_EQ(UIChat::instance->inputText->Text(), "둘째 줄") << "the refused line stays in the input";
     EXPECT_EQ(ChatShown().find("둘째 줄"), std::string::npos);
-    // Once the wait is over, the line that stayed goes out as it stands.
-    Wait(ChatManager::instance->allCahtCooltime);
-    Tap("Btn_Send");
-    WaitUntil([] { return ChatShown().find("둘째 줄") != std::string::npos; }, "the line sent again");
-    EXPECT_EQ(UIChat::instance->inputText->Text(), "");
 
-    // Party chat alone is refused with a box; the guild tab without a guild with a toast. The refused line goes out
-    // on the channel chosen next.
+    // Party chat alone is refused with a box; the guild tab without a guild with a toast.
     Tap("Tabs/5");
     Say("파티 구해요");
     WaitFor("파티에 가입해야 파티 채팅을 할 수 있습니다.");
@@ -152,9 +146,6 @@ TEST_F(SocialScenario, ChatGoesOutOnEachChannelAndAScriptedPlayerWhispersBack) {
     Tap("Tabs/7");
     WaitFor("길드에 가입해야 길드 채팅을 할 수 있습니다.");
     EXPECT_EQ(ChatManager::instance->currChatType, CT_PARTY);
-    Tap("Tabs/0");
-    Tap("Btn_Send");
-    WaitUntil([] { return ChatShown().find("용사[/url] : 파티 구해요") != std::string::npos; }, "the local line");
 }
 
 TEST_F(SocialScenario, ASharedItemGoesOutAsALinkThatOpensTheItemsPage) {

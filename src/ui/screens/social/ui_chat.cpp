@@ -292,24 +292,24 @@ void UIChat::OnChangeChat(const std::string& msg) {
     SetInput(text);
 }
 
-// A line that is refused leaves the input as it was, its item link included, so that sending again, on this channel
-// or another, tries the same line; only a line that goes out empties it.
 void UIChat::OnSendChat(const std::string& typed) {
     if (!checkChangeText || typed.empty()) return;
-    const std::string msg = shareText.empty() ? typed : ReplaceAll(typed, shareText, shateTextValue);
+    std::string msg = typed;
+    if (!shareText.empty()) {
+        msg = ReplaceAll(msg, shareText, shateTextValue);
+        shareTextClear();
+    }
+    checkChangeText = false;
     const int channel = ChatManager::instance->currChatType;
     if (channel == CT_SYSTEM) return;
     const Shared<PlayerData> player = LocalPlayer();
-    if (msg.starts_with('/') && player && player->adminType != A_USER) {
-        if (RunAdminCommand(msg)) Sent();
-        return;
-    }
+    if (msg.starts_with('/') && player && player->adminType != A_USER) return RunAdminCommand(msg);
 
     const std::optional<std::string> text = ChannelText(msg);
     if (!text) return;
     ChatManager::instance->SendChat(channel, BWFManager::instance->convertWord(*text),
                                     WisperTarget ? WisperTarget->PID : 0);
-    Sent();
+    SetInput("");
 }
 
 // The Enter key of a desktop keyboard sends; a phone's keyboard only closes.
@@ -578,8 +578,8 @@ std::optional<std::string> UIChat::ChannelText(const std::string& msg) {
     }
 }
 
-// Commands go out as typed, unfiltered; the server carries them out. False when the command was refused.
-bool UIChat::RunAdminCommand(const std::string& msg) {
+// Commands go out as typed, unfiltered; the server carries them out.
+void UIChat::RunAdminCommand(const std::string& msg) {
     const std::vector<std::string> parts = SplitAtBlanks(msg);
     const auto number = parts.size() == 2 ? ParseNumber<int>(parts[1]) : std::nullopt;
     ChatManager& chat = *ChatManager::instance;
@@ -592,8 +592,7 @@ bool UIChat::RunAdminCommand(const std::string& msg) {
         if (number) chat.SendChat(CT_CHEAT, Format("/quest 1 {0} 0 0 0 0", *number), 0);
     } else if (msg.find("item") != std::string::npos) {
         if (player && player->MY_INVENTORY_COUNT - static_cast<int>(player->itemList.size()) < 1) {
-            CommonUtil::OpenWarningMsg(kBagFull);
-            return false;
+            return CommonUtil::OpenWarningMsg(kBagFull);
         }
         chat.SendChat(CT_CHEAT, msg, 0);
     } else {
@@ -602,12 +601,6 @@ bool UIChat::RunAdminCommand(const std::string& msg) {
         }
         chat.SendChat(CT_CHEAT, msg, 0);
     }
-    return true;
-}
-
-void UIChat::Sent() {
-    shareTextClear();
-    checkChangeText = false;
     SetInput("");
 }
 

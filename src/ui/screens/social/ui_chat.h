@@ -129,9 +129,7 @@ private:
     // A refusal of the all-server channel is a line in chat.
     void SystemLine(int index, const std::string& argument = {});
     std::optional<std::string> ChannelText(const std::string& msg);
-    bool RunAdminCommand(const std::string& msg);
-    // The line went out: the input, and its pending link, are spent.
-    void Sent();
+    void RunAdminCommand(const std::string& msg);
 
     void LoadChatViewOption();
     void ApplyChatViewOption();
