@@ -1,6 +1,7 @@
 #include "sandbox/features/party.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "net/protocol/social_protocols.h"
@@ -18,8 +19,10 @@ constexpr int kNotFoundText = 20004;
 // "Already in a party": the answer to an invitation of a member, and to a request to join while in a party.
 constexpr int kInPartyText = 20143;
 constexpr float kTenths = 10;
-// Where a teleported member lands beside the one it goes to.
-constexpr Vec3 kBeside{1.5f, 0, 0};
+// Where a teleported member may land beside the one it goes to, to the right and ahead as that one faces, in the order
+// tried, and how far from anybody else that place must be.
+constexpr Vec2 kPlaces[] = {{2, 0}, {-2, 0}, {2, -2}, {-2, -2}, {0, -2.5f}, {4, 0}, {-4, 0}, {4, -2.5f}, {-4, -2.5f}};
+constexpr float kBodyRoom = 1.5f;
 
 int Tenths(float value) {
     return static_cast<int>(value * kTenths);
@@ -186,18 +189,16 @@ void Party::Disband(Player& player, PacketReader&) {
     std::erase_if(groups_, [&](const Group& other) { return &other == group; });
 }
 
+// The leader calls the member that the request names, and no other.
 void Party::Recall(Player& player, PacketReader& request) {
-    request.ReadInt32();
+    const int oid = request.ReadInt32();
     const Group* group = GroupOf(player.oid);
-    if (!group || group->leader != player.oid) return;
-    for (int oid : group->members) {
-        Player* member = PlayerOf(oid);
-        if (!member || member == &player) continue;
-        if (!member->IsScripted()) {
-            member->Send(Packet(G2C_PARTY).Byte(PP_RECALL_MEMBER).Int32(player.oid));
-        } else if (std::ranges::find(staysPut, member->character.name) == staysPut.end()) {
-            Follow(*member, player);
-        }
+    Player* member = PlayerOf(oid);
+    if (!group || group->leader != player.oid || !member || member == &player || GroupOf(oid) != group) return;
+    if (!member->IsScripted()) {
+        member->Send(Packet(G2C_PARTY).Byte(PP_RECALL_MEMBER).Int32(player.oid));
+    } else if (std::ranges::find(staysPut, member->character.name) == staysPut.end()) {
+        Follow(*member, player);
     }
 }
 
@@ -284,8 +285,27 @@ void Party::Tell(const Group& group, const Packet& packet) {
     }
 }
 
+// He lands at the first place beside the one he goes to, at either hand as that one faces and then a step back, where
+// nobody else stands.
 void Party::Follow(Player& member, const Player& leader) {
-    Get<Teleports>().Send(member, leader.zone, leader.position + kBeside, leader.facing);
+    const float facing = glm::radians(leader.facing);
+    const Vec3 ahead(std::sin(facing), 0, std::cos(facing));
+    const Vec3 right(ahead.z, 0, -ahead.x);
+    const auto isFree = [&](Vec3 spot) {
+        return std::ranges::none_of(world.Actors(), [&](const Actor* other) {
+            return other != &member && other->zone == leader.zone && other->isPresent && !other->IsDead() &&
+                   Distance(Flat(other->position), Flat(spot)) < kBodyRoom;
+        });
+    };
+    Vec3 landing = leader.position + right * kPlaces[0].x + ahead * kPlaces[0].y;
+    for (const Vec2 place : kPlaces) {
+        const Vec3 spot = leader.position + right * place.x + ahead * place.y;
+        if (isFree(spot)) {
+            landing = spot;
+            break;
+        }
+    }
+    Get<Teleports>().Send(member, leader.zone, landing, leader.facing);
 }
 
 Party::Group* Party::GroupOf(int oid) {

@@ -3,9 +3,6 @@
 
 #include "characters/char_animator.h"
 #include "data/tables/buff_table.h"
-#include "engine/platform/window.h"
-#include "engine/render/render_target.h"
-#include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -106,16 +103,9 @@ TEST_F(QuestScreenTest, NoNameBehindTheRowReadsThroughItsTexts) {
     row->GetNode().SetParent(canvas);
     Step();
     ASSERT_EQ(row->questTaskCountLabel->Text(), "0/2");
-    Window::instance->Open("", Window::Mode::Offscreen);
-    Engine::Current().SetDrawing(true);
-    const auto draw = [&] {
-        Step();
-        RenderTarget::ActivateWindow(Window::instance->Size());
-        return RenderTarget::ReadActive(Window::instance->Size());
-    };
-    const Image over = draw();
+    const Image over = DrawnFrame();
     under->SetActive(false);
-    const Image bare = draw();
+    const Image bare = DrawnFrame();
     // The band is nearly black: what lies behind it lifts no pixel by more than a tenth.
     constexpr int kMostLift = 25;
     for (const Ref<Widget>& text :

@@ -66,8 +66,12 @@ TEST_F(BodiesScenario, EveryBossBodyTakesInWhatItDrawsBeforeItsFace) {
     }
 }
 
-TEST_F(BodiesScenario, AutoBattleAgainstALargeBossKeepsTheHeroOutsideItsBody) {
-    StandInMeadow({.level = 50});
+// A melee hero walks up to the boss, a ranged one holds his ground and the boss comes to him: either way each stands
+// outside the boss's body, and the boss's claws and jaws, as it strikes from where it stands, stop at the hero's own.
+class BossFightScenario : public BodiesScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(BossFightScenario, AutoBattleAgainstALargeBossKeepsTheHeroOutsideItsBody) {
+    StandInMeadow({.pcClass = GetParam(), .level = 50});
     Server().Get<sandbox::Monsters>().areFrozen = false;
     for (sandbox::Npc* npc : Server().world.Npcs()) Server().world.Remove(*npc);
     Tap("Btn_Auto");
@@ -77,21 +81,36 @@ TEST_F(BodiesScenario, AutoBattleAgainstALargeBossKeepsTheHeroOutsideItsBody) {
         const Shared<ObjectData> boss = SpawnAhead(bossIndex, 9);
         sandbox::Actor& onServer = *Server().world.Find(boss->nOID);
         bool hasStruck = false;
-        for (double seconds = 0; seconds < 12; seconds += 0.5) {
-            Wait(0.5);
+        bool hasBeenStruck = false;
+        float closest = 100;
+        float deepest = -100;
+        Vec3 before{};
+        for (double seconds = 0; seconds < 12; seconds += 0.1) {
+            Wait(0.1);
+            hasBeenStruck = hasBeenStruck || ServerPlayer().hp < ServerPlayer().stats[A_MAX_HP];
             // Neither may fall, so that the fight goes on as long as the test looks.
             attributes.SetHp(ServerPlayer(), ServerPlayer().stats[A_MAX_HP]);
             hasStruck = hasStruck || onServer.hp < onServer.stats[A_MAX_HP];
             attributes.SetHp(onServer, onServer.stats[A_MAX_HP]);
+            // Where the two stand once they have met, rather than on the way, or as a skill throws one of them.
+            const Vec3 apart = LocalObject()->Position() - boss->Position();
+            const bool isStanding = Length(Flat(apart - before)) < 0.01f;
+            before = apart;
+            if (!hasStruck || !hasBeenStruck || !isStanding) continue;
+            closest = std::min(closest, Length(Flat(apart)) - BodyRadius(*boss));
+            deepest = std::max(deepest, DrawnReach(*boss, apart) + kHeroRadius - Length(Flat(apart)));
         }
         EXPECT_TRUE(hasStruck) << "the hero fought";
-        const Vec3 apart = LocalObject()->Position() - boss->Position();
-        EXPECT_GE(Length(Flat(apart)), DrawnReach(*boss, apart) + kHeroRadius);
-        EXPECT_GE(Length(Flat(apart)), BodyRadius(*boss));
+        EXPECT_TRUE(hasBeenStruck) << "the boss fought";
+        EXPECT_GE(closest, 0) << "how far the hero stood outside the boss's collider";
+        EXPECT_LE(deepest, 0) << "how far the boss's model reached into the hero";
         Server().world.Remove(onServer);
         Step(2);
     }
 }
+
+// The paladin and the gunner.
+INSTANTIATE_TEST_SUITE_P(MeleeAndRanged, BossFightScenario, testing::Values(0, 3));
 
 }  // namespace
 }  // namespace halcyra::test

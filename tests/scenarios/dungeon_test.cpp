@@ -258,9 +258,17 @@ TEST_F(DungeonScenario, ALevelThatComesWhileTheResultIsUpPlaysItsShowOnceTheBoxH
     EXPECT_FALSE(showed) << "no show over the box";
     EXPECT_TRUE(UILevelupShow::IsOnOrDue()) << "the show is still to come";
     EXPECT_TRUE(Sees("OK_Btn"));
-    Leave();
+    Tap("OK_Btn");
+    const std::vector<UI_TYPE> way = UIGameMenu::instance->uiTypeList;
+    ASSERT_FALSE(way.empty()) << "the box leads back to the dungeon's page";
+    WaitUntil([] { return !DungeonBase::instance; }, "the way out", 20);
+    WaitUntilInWorld(*this);
     WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the show in the town", 10);
     WaitUntil([] { return !UILevelupShow::IsOnOrDue(); }, "the end of the show", 10);
+    // The show closed every window as it opened: the way back opens once it has ended, as it would have without it.
+    Step(5);
+    ASSERT_TRUE(UIGameMenu::instance->GetUIListMember(way.back())) << "the dungeon's page is open again";
+    EXPECT_EQ(UIGameMenu::instance->uiTypeList, std::vector(way.begin(), way.end() - 1));
 }
 
 // A holder with a record on the server is fought as that record says, so the countdown waits until it has come.

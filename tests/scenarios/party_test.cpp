@@ -93,8 +93,10 @@ TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
     EXPECT_EQ(UIPartyHPManager::instance->hpitemList.at(1)->curMember->Member_OID, stranger.oid);
     Tap("Details");
 
-    // The leader recalls a member who walked off.
+    // The leader recalls one of two members who walked off: that one comes, beside him and not inside him; a second
+    // recall sets the other down beside him as well, clear of the first.
     Server().Get<sandbox::Teleports>().Send(mate, ServerPlayer().zone, LocalObject()->Position() + kRight * 25.0f);
+    Server().Get<sandbox::Teleports>().Send(stranger, ServerPlayer().zone, LocalObject()->Position() - kRight * 25.0f);
     Step(5);
     Select(mate);
     Tap("Actions");
@@ -102,6 +104,16 @@ TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
     // Behind the toast of the invitation.
     WaitFor("[ 동료 ] 님을 소환했습니다.", 3);
     EXPECT_LT(Distance(mate.position, ServerPlayer().position), 3);
+    EXPECT_GT(Distance(stranger.position, ServerPlayer().position), 20) << "only the member chosen is called";
+    LocalPlayer()->partyTelCoolTime = 0;
+    Select(stranger);
+    Tap("소환");
+    WaitFor("[ 나그네 ] 님을 소환했습니다.", 3);
+    for (const sandbox::Player* member : {&mate, &stranger}) {
+        EXPECT_LT(Distance(member->position, ServerPlayer().position), 3);
+        EXPECT_GT(Distance(Flat(member->position), Flat(ServerPlayer().position)), 1.5f);
+    }
+    EXPECT_GT(Distance(Flat(mate.position), Flat(stranger.position)), 1.5f);
 
     // Banishing asks first, and the bar goes with the member.
     Select(stranger);
@@ -159,6 +171,7 @@ TEST_F(PartyScenario, LeavingByEitherButtonOrByTheOtherMemberEndsAPartyOfTwo) {
     Tap("탈퇴");
     WaitUntil(over, "the disbanding", 5);
     EXPECT_FALSE(BarOf(mate));
+    EXPECT_FALSE(UIIngameParty::instance->partyMenu->ActiveSelf()) << "the party's actions end with the party";
 
     // The other member leaves by itself, and the party of one that is left is over.
     InviteFromTheMenu(mate);

@@ -185,6 +185,7 @@ private:
     void StartOpenReward();
     Routine openRaidResultRoutine(int raidindex);
     Routine OpenDungeonResultAfterLevelUp();
+    Routine OpenTheWayBackAfterLevelUp(std::vector<UI_TYPE> way);
     Routine OpenIngameTutorialAfterLevelUp(int systemguideIndex);
 
     Routine CoTelCasting(std::function<void()> complete);

@@ -131,17 +131,23 @@ TEST_F(DrawingTest, LightShadowAndFogColourASurface) {
     EXPECT_THAT(At({2, 0, 0}), Is(Pixel(0, 0, 255, 255)));
 }
 
-// A post between the camera and the player must not leave a pale band across the picture.
-TEST_F(DrawingTest, AnObstacleSeenThroughAllButVanishesFaceOnAndKeepsAFaintOutline) {
+// An obstacle between the camera and the player must leave neither a pale band across the picture nor a sheet over
+// the player, who stands on the line of sight: it is clear there, and an even ghost towards the side, whichever way
+// its faces turn.
+TEST_F(DrawingTest, AnObstacleSeenThroughIsClearOnTheLineOfSightAndAFaintEvenGhostAside) {
+    camera->fieldOfView = 60;
+    camera->flatHeight = 0;
     Spawn(R"(<Node>
-        <StaticMesh quad="true" position="0 0 2" scale="8" material="Unlit; _Color=ff0000"/>
-        <StaticMesh quad="true" position="-2 0 0" scale="2" material="Unlit/ObstacleHide"/>
-        <StaticMesh quad="true" position="2 0 0" rotation="0 -75 0" scale="3" material="Unlit/ObstacleHide"/>
+        <StaticMesh quad="true" position="0 0 2" scale="30" material="Unlit; _Color=ff0000"/>
+        <StaticMesh quad="true" position="0 0 0" scale="1" material="Unlit/ObstacleHide"/>
+        <StaticMesh quad="true" position="4 0 0" scale="3" material="Unlit/ObstacleHide"/>
+        <StaticMesh quad="true" position="-4 0 0" rotation="0 -75 0" scale="3" material="Unlit/ObstacleHide"/>
     </Node>)");
-    const Pixel faceOn = At({-2, 0, 0});
-    EXPECT_GT(faceOn.r, 240);
-    EXPECT_LT(faceOn.g, 16) << "a face turned to the camera lets the picture behind through";
-    EXPECT_GT(At({2, 0, 0}).g, faceOn.g + 15) << "a face seen edge-on still shows";
+    EXPECT_THAT(At(kZero), Is(kRed)) << "the line of sight is clear";
+    const Pixel faceOn = At({4, 0, 0});
+    EXPECT_GT(faceOn.g, 20) << "aside, the obstacle still shows";
+    EXPECT_LT(faceOn.g, 64) << "but only as a ghost";
+    EXPECT_THAT(At({-4, 0, 0}), Is(faceOn)) << "a face seen edge-on is no brighter sheet";
 }
 
 TEST_F(DrawingTest, ParticlesLinesAndTrailsDrawAndEnd) {

@@ -176,7 +176,7 @@ std::string Player::Tree() const {
     return lines;
 }
 
-void Player::Shot(const std::filesystem::path& file) {
+Image Player::DrawnFrame() {
     Window::instance->Open("", Window::Mode::Offscreen);
     Engine& engine = Engine::Current();
     const bool wasDrawing = engine.Drawing();
@@ -187,7 +187,11 @@ void Player::Shot(const std::filesystem::path& file) {
     RenderTarget::ActivateWindow(Window::instance->Size());
     Image picture = RenderTarget::ReadActive(Window::instance->Size());
     for (Pixel& pixel : picture.pixels) pixel.a = 255;
-    WriteTextFile(std::filesystem::absolute(file), EncodePng(picture));
+    return picture;
+}
+
+void Player::Shot(const std::filesystem::path& file) {
+    WriteTextFile(std::filesystem::absolute(file), EncodePng(DrawnFrame()));
 }
 
 std::vector<Ref<Node>> Player::FindAll(std::string_view what) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/user_input.h"
+#include "engine/render/image.h"
 #include "engine/scene/node.h"
 
 namespace halcyra::test {
@@ -55,6 +56,8 @@ public:
     // The shown nodes of all canvases, one a line, with their places in a screenshot.
     std::string Tree() const;
 
+    // Draws one frame and reads it back as the window shows it, opaque.
+    Image DrawnFrame();
     // Draws one frame and saves it as a PNG file.
     void Shot(const std::filesystem::path& file);
 

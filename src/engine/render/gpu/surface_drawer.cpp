@@ -48,10 +48,12 @@ void SetBlending(Blending blending) {
     }
 }
 
-// Unlit see-through surfaces are effects, which have no back.
+// Unlit see-through surfaces are effects, which have no back; a see-through obstacle is a solid, whose far side would
+// lie over its near one.
 void SetCulling(const SurfaceItem& item) {
     const Shader& shader = item.material->GetShader();
-    const bool twoSided = shader.name == shaders::kSky || (!shader.isLit && shader.blending != Blending::Opaque);
+    const bool isEffect = !shader.isLit && shader.blending != Blending::Opaque && shader.name != shaders::kObstacleHide;
+    const bool twoSided = shader.name == shaders::kSky || isEffect;
     (twoSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
 }

@@ -226,10 +226,20 @@ vec4 Shade() {
 }
 )";
 
-// An obstacle between the camera and the player: faces turned to the eye all but vanish, so that no flat band is
-// left across the picture, and faces seen edge-on keep a faint outline of it.
-inline constexpr std::string_view kObstacleHide =
-    "vec4 Shade() { return Fogged(Base().rgb * 0.8, 0.05 + 0.25 * pow(vEdge, 4.0)); }";
+// An obstacle between the camera and the player, who stands on the camera's line of sight: it is clear around that
+// line and grows into a faint, even ghost of itself towards the sides of the picture, so that neither a band nor a
+// sheet lies over the player. The line of sight is the clip matrix's depth row.
+inline constexpr std::string_view kObstacleHide = R"(
+uniform vec3 eye;
+uniform mat4 toClip;
+vec4 Shade() {
+    vec3 ahead = vec3(toClip[0][3], toClip[1][3], toClip[2][3]);
+    vec3 sight = vWorld - eye;
+    float along = dot(sight, ahead);
+    float aside = along > 0.0 ? length(cross(sight, ahead)) / along : 1.0;
+    return Fogged(Base().rgb * 0.8, 0.2 * smoothstep(0.12, 0.45, aside));
+}
+)";
 
 inline constexpr std::string_view kCloaking = R"(
 uniform float _Alpha;

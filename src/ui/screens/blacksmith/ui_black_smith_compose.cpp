@@ -9,6 +9,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/widget.h"
 #include "net/network_send.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
 #include "ui/screens/items/ui_item_icon.h"
@@ -125,6 +126,8 @@ void UIBlackSmith_Compose::AddSourceItem(const Ref<UIBlackSmith_Item>& row) {
     composeProbLabel->SetText(
         Format("성공 확률 : {0}%\n(실패시 재료 아이템만 소멸합니다)", grade ? grade->compound_prob / 100 : 0));
     label_need_cost->SetText(CommonUtil::ConvertValueStringFormat(m_NeedCost));
+    // The chance takes two lines, which the preview was not laid out for while it was empty.
+    goDescNextInfo->Get<Widget>()->Reflow();
     SetUIRawsitemList();
     Network_Send::instance->C2G_SYSTEM_GUIDE_ACCEPT(kComposeGuide);
 }

@@ -57,6 +57,14 @@ std::vector<Vec3> Reach(const Node& figure) {
     return points;
 }
 
+// The figure is the first of the stand's children that is shown: a stand may hold one figure for each class.
+Ref<Node> FigureOn(const Node& stand) {
+    for (Node* child : stand.Children()) {
+        if (child->ActiveSelf()) return child;
+    }
+    return {};
+}
+
 std::vector<const Mesh*> MeshesOf(const Node& figure) {
     std::vector<const Mesh*> meshes;
     for (const Ref<StaticMesh>& part : figure.GetAllInTree<StaticMesh>()) meshes.push_back(part->mesh.get());
@@ -73,12 +81,18 @@ void FigureFraming::Describe(Type<FigureFraming>& type) {
     type.Field("stand", &FigureFraming::stand);
 }
 
+Camera* FigureFraming::FramingCamera() const {
+    if (const Ref<ModelView> view = GetNode().Get<ModelView>()) return view->camera.Get();
+    return GetNode().Get<Camera>().Get();
+}
+
 void FigureFraming::LateUpdate() {
+    Camera* camera = FramingCamera();
+    if (!stand || !camera) return;
     const Ref<ModelView> view = GetNode().Get<ModelView>();
-    if (!stand || !view || !view->camera) return;
-    const Ref<Node> figure = stand->Child(0);
-    Look look{.viewSize = view->Size()};
-    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = view->Size(), .turn = figure->LocalRotation()};
+    const Ref<Node> figure = FigureOn(*stand);
+    Look look{.viewSize = view ? view->Size() : Vec2(camera->PixelSize())};
+    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = look.viewSize, .turn = figure->LocalRotation()};
     if (look == framed_) return;
     framed_ = std::move(look);
     Frame();
@@ -89,12 +103,12 @@ void FigureFraming::LateUpdate() {
 // its line of sight and aside by (a, b) across it, which makes those |x - a| <= w (z + e) and |y - b| <= h (z + e).
 // It stands back as little as lets both hold for every point, and aside as little as that leaves it.
 void FigureFraming::Frame() {
-    Camera& camera = *GetNode().Get<ModelView>()->camera;
+    Camera& camera = *FramingCamera();
     Node& eye = camera.GetNode();
     if (!home_) home_ = eye.LocalPosition();
     eye.SetLocalPosition(*home_);
     standOff_ = 0;
-    const Ref<Node> figure = stand->Child(0);
+    const Ref<Node> figure = FigureOn(*stand);
     const Vec2 size = framed_.viewSize;
     if (!figure || camera.flatHeight > 0 || size.x <= 0 || size.y <= 0) return;
 

@@ -1,7 +1,7 @@
 // Keeps the whole of a figure on a stand inside the model view that shows it: whatever it wears or holds, and however
 // far its weapon swings as it stands, the camera stands back from its place in the template as far as the figure's
 // reach asks for, and no further. The figure is measured again when its look, the view's size or its turn changes.
-// It goes on the model view, whose camera it moves:
+// It goes on the model view, whose camera it moves, or on a camera that draws the figure in a scene of its own:
 //
 //     <ModelView size="212 fill" camera="FigureCamera">
 //       <Component type="FigureFraming" stand="Stand"/>
@@ -15,6 +15,7 @@
 
 namespace halcyra {
 
+class Camera;
 class Mesh;
 
 class FigureFraming : public Component {
@@ -24,7 +25,7 @@ public:
     // How far the camera stands behind its place in the template, along its line of sight; 0 while the figure fits.
     float StandOff() const { return standOff_; }
 
-    // Its first child is the figure.
+    // Its first shown child is the figure.
     Ref<Node> stand;
 
 protected:
@@ -39,6 +40,7 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    Camera* FramingCamera() const;
     void Frame();
 
     Look framed_;

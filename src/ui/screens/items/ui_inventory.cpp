@@ -65,6 +65,7 @@ void UIInventory::Describe(Type<UIInventory>& type) {
     type.Field("blockObj", &UIInventory::blockObj);
     type.Field("autoEquipLabel", &UIInventory::autoEquipLabel);
     type.Field("guardianDecompositionPage", &UIInventory::guardianDecompositionPage);
+    type.Field("equipmentPanel", &UIInventory::equipmentPanel);
     type.Field("alluseGuardianBtn", &UIInventory::alluseGuardianBtn);
     type.Field("sortBtn", &UIInventory::sortBtn);
     type.Field("infoObj", &UIInventory::infoObj);
@@ -100,10 +101,11 @@ void UIInventory::OnDestroy() {
 
 // --- Redrawing ---
 
-// The detail page stands in the stat sheet's place, ending under what it shows: nothing of the sheet shows beneath.
+// The detail page stands in the stat sheet's place, ending under what it shows: nothing of the sheet shows beneath, nor
+// beneath the card decomposition page.
 void UIInventory::Update() {
     DressingScreen::Update();
-    _uiStatus->GetNode().SetActive(!itemInfoPage->ActiveSelf());
+    _uiStatus->GetNode().SetActive(!itemInfoPage->ActiveSelf() && !guardianDecompositionPage->ActiveSelf());
     ShowPicked();
 }
 
@@ -353,8 +355,15 @@ void UIInventory::CloseUnlistedPage() {
     }
 }
 
+// The page stands in the place of the figure's panel and the stat sheet, and its frame lets a little of what lies
+// beneath through: they, and the item pages over them, give way to it.
 void UIInventory::ShowDecompositionPage(bool isShown) {
+    if (isShown) {
+        itemInfoPage->ClickClose();
+        itemInfoSource->ClickClose();
+    }
     characterPos->SetActive(!isShown);
+    equipmentPanel->SetActive(!isShown);
     itemView->SetActive(!isShown);
     SetBottom(!isShown);
     guardianDecompositionPage->SetActive(isShown);

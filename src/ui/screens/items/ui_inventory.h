@@ -117,6 +117,8 @@ private:
     Ref<Node> blockObj;
     Ref<Label> autoEquipLabel;
     Ref<Node> guardianDecompositionPage;
+    // The frame of the figure and its worn slots.
+    Ref<Node> equipmentPanel;
     Ref<Node> alluseGuardianBtn;
     Ref<Node> sortBtn;
     Ref<Node> infoObj;

@@ -107,8 +107,11 @@ void UIIngameParty::UpdateHPMembers() {
         hpitemList[slot]->SetUIInfo(member);
         ++slot;
     }
-    // A member who left takes the selection along.
+    // A member who left takes the selection along; a party that ended takes its actions along.
     Select(PartyActions::FindMember(selectedOid_) ? selectedOid_ : 0);
+    const bool hasParty = own && !own->List_PartyMembers.empty();
+    if (hadParty_ && !hasParty) partyMenu->SetActive(false);
+    hadParty_ = hasParty;
 }
 
 void UIIngameParty::ClearUI() {

@@ -80,6 +80,8 @@ private:
     int selectedOid_ = 0;
     // The member that an open confirmation asks about.
     int askedOid_ = 0;
+    // The actions may be opened without a party, for the player-killing settings; they close when a party ends.
+    bool hadParty_ = false;
 };
 
 }  // namespace halcyra

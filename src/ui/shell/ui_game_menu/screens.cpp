@@ -152,8 +152,23 @@ Ref<Node> UIGameMenu::DirectOpenMenu(UI_TYPE type) {
     return screen;
 }
 
+// A level-up show that is on or due as the map is shown closes every window as it opens, the way back among them: the
+// last screen then opens once the show has ended, with the way back as it was.
 void UIGameMenu::LoadingComPleteOpenUi() {
-    if (!uiTypeList.empty()) DirectOpenMenu(uiTypeList.back());
+    if (uiTypeList.empty()) return;
+    if (UILevelupShow::IsOnOrDue()) {
+        StartRoutine(OpenTheWayBackAfterLevelUp(uiTypeList));
+        return;
+    }
+    DirectOpenMenu(uiTypeList.back());
+}
+
+Routine UIGameMenu::OpenTheWayBackAfterLevelUp(std::vector<UI_TYPE> way) {
+    co_await While(UILevelupShow::IsOnOrDue);
+    // A screen opened meanwhile, or a map left, has a way back of its own.
+    if (!uilist.empty() || !UIGame::instance) co_return;
+    uiTypeList = std::move(way);
+    DirectOpenMenu(uiTypeList.back());
 }
 
 void UIGameMenu::Goto_BackMenu() {

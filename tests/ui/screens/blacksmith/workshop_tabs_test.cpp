@@ -472,6 +472,25 @@ TEST_F(WorkshopTabs, TheLevelUpTabCountsTheBagWithEitherList) {
     EXPECT_EQ(count->Text(), "3/100");
 }
 
+// The compose preview's chance takes two lines; the grade above it and the gold under it stay clear of them.
+TEST_F(WorkshopTabs, TheComposePreviewKeepsItsLinesApart) {
+    Own(1, kSword)->itemLevel = 30;
+    OpenWorkshop("3");
+    TapRow(1);
+    Step();
+    const Ref<Node> preview = UIBlackSmith_Compose::instance->GetNode().FindInTree("NextInfo");
+    ASSERT_TRUE(preview && preview->Active());
+    std::vector<Rect> lines;
+    for (Node* line : preview->Children()) {
+        if (line->Active() && line->Get<Widget>()) lines.push_back(line->Get<Widget>()->WorldRect());
+    }
+    ASSERT_EQ(lines.size(), 3U);
+    for (size_t line = 1; line < lines.size(); ++line) {
+        EXPECT_GE(lines[line - 1].min.y - lines[line].max.y, 6.0f) << "line " << line << " touches the one above";
+    }
+    EXPECT_EQ(preview->Child(1)->Get<Label>()->LineCount(), 2);
+}
+
 TEST_F(WorkshopTabs, ASecondComposeWhileTheFirstWaitsSendsNothingAndEveryResultSaysItsOwnState) {
     for (const int64_t uid : {1, 2}) Own(uid, kSword)->itemLevel = 30;
     OpenWorkshop("3");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
@@ -16,6 +17,7 @@
 #include "ui/screens/guardians/ui_guardian_decomposition_count_popup.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_page.h"
 #include "ui/screens/guardians/ui_guardian_decomposition_result.h"
+#include "ui/screens/items/ui_inventory.h"
 #include "ui/shell/ui_tab_base.h"
 
 namespace halcyra::test {
@@ -246,6 +248,52 @@ TEST_F(GuardianDecompositionPageTest, AFullBagSendsNothing) {
     Tap("Decompose");
     EXPECT_TRUE(Warned(5001));
     EXPECT_FALSE(page.isDecomposing);
+}
+
+// In the guardian book and in the bag alike, each well is about as wide as its columns of cards and holds them with the
+// same margin on both sides, as the other well of the page does.
+TEST_F(GuardianDecompositionPageTest, BothWellsHoldTheirCardsWithTheSameMarginsInTheBookAndInTheBag) {
+    std::vector<Shared<ItemData>> cards;
+    for (int card = 0; card < 14; ++card) cards.push_back(Card(1));
+    const std::vector<std::pair<std::string, std::function<UIGuardianDecompositionPage&()>>> hosts = {
+        {"book", [&]() -> UIGuardianDecompositionPage& { return Open(); }},
+        {"bag",
+         [&]() -> UIGuardianDecompositionPage& {
+             menu->OpenMenu(UI_TYPE::INVENTORY);
+             Step(2);
+             Tap("확인");  // the bag's guide
+             Tap("가디언");
+             Step();
+             Tap("일괄 분해");
+             Step();
+             return *UIInventory::instance->GetNode().GetInTree<UIGuardianDecompositionPage>();
+         }},
+    };
+    constexpr float kColumn = 78 + 6;  // a card and the gap after it
+    for (const auto& [host, open] : hosts) {
+        SCOPED_TRACE(host);
+        UIGuardianDecompositionPage& page = open();
+        for (int card = 0; card < 7; ++card) Tap(BagCell(cards[card]->itemUID)->GetNode());
+        Step();
+        std::vector<float> margins;
+        for (const auto* cells : {&page.guardianCardItemList, &page.decompositionCardItemList}) {
+            ASSERT_FALSE(cells->empty());
+            // The grid's scroll view stands in the well.
+            const Rect well = (*cells->front()->GetNode().Parent()->Parent()->Parent()->Get<Widget>()).WorldRect();
+            Rect block = cells->front()->Get<Widget>()->WorldRect();
+            for (const auto& cell : *cells) block = block.Union(cell->Get<Widget>()->WorldRect());
+            const float left = block.min.x - well.min.x;
+            const float right = well.max.x - block.max.x;
+            EXPECT_NEAR(left, right, 1.0f) << "the cards stand in the middle of their well";
+            EXPECT_LT(left + right, kColumn + 2 * 6) << "the well has room for another column";
+            margins.push_back(left);
+        }
+        EXPECT_NEAR(margins[0], margins[1], 2.0f) << "the two wells hold their cards alike";
+        page.OnClickClose();
+        Step();
+        menu->Close_Window();
+        Step();
+    }
 }
 
 }  // namespace

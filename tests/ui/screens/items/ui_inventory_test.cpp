@@ -1,10 +1,19 @@
 // The bag's two item pages as the worn equipment changes under them.
 #include "ui/screens/items/ui_inventory.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "data/util/item_kinds.h"
+#include "data/util/item_rules.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "net/features/item_announcements.h"
 #include "support/screen_test.h"
+#include "ui/screens/blacksmith/ui_black_smith.h"
+#include "ui/screens/blacksmith/ui_black_smith_item.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/screens/items/ui_inventory_item.h"
@@ -15,6 +24,7 @@ namespace {
 constexpr int kSword = 14;
 constexpr int kOtherSword = 13;
 constexpr int kHelmet = 101;
+constexpr int kGoatCard = 12011;
 
 class Bag : public ScreenTest {
 protected:
@@ -234,6 +244,107 @@ TEST_F(Bag, TheWornItemsPageCutsNoSlotOfTheFigure) {
         WornPage()->ClickClose();
         Step();
     }
+}
+
+// The card decomposition page stands in the place of the figure's panel and the stat sheet, edge on edge with them, and
+// nothing of the bag's other views draws beneath it: its frame lets a little through, and the panels' edges showed.
+TEST_F(Bag, TheCardDecompositionPageCoversThePanelsItStandsIn) {
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    const auto card = Give(kGoatCard);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    Node& bag = UIInventory::instance->GetNode();
+    const Rect panels = bag.FindInTree("Equipment")
+                            ->Get<Widget>()
+                            ->WorldRect()
+                            .Union(bag.FindInTree("StatSheet")->Get<Widget>()->WorldRect());
+    Tap("확인");  // the bag's guide
+    Tap("가디언");
+    Step();
+    // The pages of a worn item and of a card, which stand over the panels, are open as the page comes.
+    TapWorn(*helmet);
+    UIInventory::instance->OpenItemInfo(card);
+    Step();
+    Tap("일괄 분해");
+    Step();
+
+    const Ref<Node> page = bag.FindInTree("GuardianDecomposition");
+    ASSERT_TRUE(page->Active());
+    const Rect place = page->Get<Widget>()->WorldRect();
+    for (const auto& [edge, expected] : {std::pair{place.min, panels.min}, {place.max, panels.max}}) {
+        EXPECT_FLOAT_EQ(edge.x, expected.x);
+        EXPECT_FLOAT_EQ(edge.y, expected.y);
+    }
+    std::vector<std::string> beneath;
+    for (const Ref<Widget>& drawn : bag.FindInTree("Content")->GetAllInTree<Widget>()) {
+        const Node& node = drawn->GetNode();
+        if (!node.Active() || node.IsUnder(*page)) continue;
+        if (!node.Get<Sprite>() && !node.Get<Label>()) continue;
+        if (drawn->WorldRect().Overlaps(place)) beneath.push_back(node.Path());
+    }
+    EXPECT_THAT(beneath, testing::IsEmpty());
+
+    UIInventory::instance->CloseGuardianDecompositionPage();
+    Step();
+    EXPECT_TRUE(bag.FindInTree("Equipment")->Active());
+    EXPECT_TRUE(bag.FindInTree("StatSheet")->Active());
+}
+
+// A bound piece with a skill wears its marks in the same places in the bag and in the workshop, none on another, and an
+// item chosen for sale wears the workshop's mark of a chosen piece, which reads on every grade's frame.
+TEST_F(Bag, AnItemsMarksStandAlikeInTheBagAndInTheWorkshop) {
+    const auto sword = Give(kSword);
+    sword->Skill_Index = 1;
+    sword->itemBit |= IB_VESTED;
+    sword->itemLevelMAX = CommonUtil::GetItemLevel_Max(sword->grade, 0);
+    struct Marks {
+        Rect lock, skill, bound;
+        std::string chosen;
+    };
+    // The places of the tile's marks from its corner, found by their pictures.
+    const auto marksOf = [](Node& tile) {
+        const Rect corner = tile.Get<Widget>()->WorldRect();
+        Marks marks;
+        for (const Ref<Sprite>& art : tile.GetAllInTree<Sprite>()) {
+            if (!art->GetNode().Active()) continue;
+            const Rect place{art->WorldRect().min - corner.min, art->WorldRect().max - corner.min};
+            if (art->SpriteName() == "icon_unlock") marks.lock = place;
+            if (art->SpriteName() == "mark_skill") marks.skill = place;
+            if (art->SpriteName() == "mark_vested") marks.bound = place;
+        }
+        marks.chosen = tile.FindInTree("Check")->Get<Sprite>()->SpriteName();
+        return marks;
+    };
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    std::optional<Marks> bag;
+    for (const Ref<UIInventoryItem>& shown : UIInventory::instance->GetNode().GetAllInTree<UIInventoryItem>()) {
+        if (shown->itemuid == sword->itemUID && shown->GetNode().Active()) bag = marksOf(shown->GetNode());
+    }
+    menu->OpenMenu(UI_TYPE::BLACKSMITH);
+    UIBlackSmith::instance->ClickTab("0");
+    Step(2);
+    std::optional<Marks> workshop;
+    for (const Ref<UIBlackSmith_Item>& row : UIBlackSmith::instance->GetNode().GetAllInTree<UIBlackSmith_Item>()) {
+        if (row->GetNode().Name() == Format("Item_{0}", sword->itemUID) && row->GetNode().Active()) {
+            workshop = marksOf(row->GetNode());
+        }
+    }
+    ASSERT_TRUE(bag);
+    ASSERT_TRUE(workshop);
+
+    for (const Marks& marks : {*bag, *workshop}) {
+        ASSERT_GT(marks.skill.Size().x, 0);
+        ASSERT_GT(marks.bound.Size().x, 0);
+        EXPECT_FALSE(marks.skill.Overlaps(marks.bound)) << "the skill mark and the bound mark touch";
+        EXPECT_FALSE(marks.lock.Overlaps(marks.bound));
+    }
+    for (const auto& [mark, name] :
+         {std::pair{&Marks::lock, "lock"}, {&Marks::skill, "skill"}, {&Marks::bound, "bound"}}) {
+        EXPECT_NEAR(((*bag).*mark).min.x, ((*workshop).*mark).min.x, 0.5f) << name;
+        EXPECT_NEAR(((*bag).*mark).min.y, ((*workshop).*mark).min.y, 0.5f) << name;
+    }
+    EXPECT_EQ(bag->chosen, workshop->chosen);
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 #include "ui/screens/social/ui_popup_target_info_menu.h"
 
 #include "characters/char_animator.h"
-#include "engine/platform/window.h"
-#include "engine/render/render_target.h"
-#include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/social/party_screen_test.h"
@@ -63,19 +60,12 @@ TEST_F(PlayerMenuTest, NothingUnderTheMenuShowsThroughItsBackings) {
     const Ref<Node> under = Spawn(R"(<Sprite sprite="white" size="400 500"/>)", canvas);
     menuPopup->GetNode().SetParent(canvas);
     Show();
-    Window::instance->Open("", Window::Mode::Offscreen);
-    Engine::Current().SetDrawing(true);
-    const auto draw = [&] {
-        Step();
-        RenderTarget::ActivateWindow(Window::instance->Size());
-        return RenderTarget::ReadActive(Window::instance->Size());
-    };
     // In the title band beside the name, and in the list's margin beside a row; layout units from the menu's centre.
     const Vec2 half = menuPopup->GetNode().Get<Widget>()->Size() / 2.0f;
     const std::vector<Vec2> points = {{-half.x + 12, half.y - 20}, {-half.x + 4, half.y - 150}};
-    const Image over = draw();
+    const Image over = DrawnFrame();
     under->SetActive(false);
-    const Image bare = draw();
+    const Image bare = DrawnFrame();
     for (const Vec2 point : points) {
         const glm::ivec2 pixel(Canvas::ToPixels(Vec2(menuPopup->GetNode().Position()) + point));
         const int row = over.height - 1 - pixel.y;
