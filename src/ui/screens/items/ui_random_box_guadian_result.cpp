@@ -54,6 +54,8 @@ constexpr float kDealBefore = 0.35f;
 constexpr float kDealAfter = 0.3f;
 constexpr float kStreamDelay = 0.3f;
 constexpr float kCardScale = 360;
+// The middle of a card's face above its foot, in the card's units.
+constexpr float kCardMiddle = 0.75f;
 constexpr float kCameraSpeed = 4;
 // Where the camera stands for a close-up, in the space of the card's position.
 constexpr Vec3 kCloseUp{0, 495, 1121};
@@ -488,7 +490,6 @@ void UIRandomBoxGuadianResult::StartDirection() {
         guardianList.push_back(card);
     }
     count = static_cast<int>(iconList.size());
-    itemGrid->Reposition();
     FrameCards(shown);
     // Each icon joins the grid, in the place laid out for it, as its card is opened.
     for (const auto& icon : iconList) icon->SetActive(false);
@@ -554,7 +555,8 @@ Routine UIRandomBoxGuadianResult::RunSelectCard(Ref<UIGuardianResultItem> select
     AllClearBtnObj->SetActive(false);
 
     const Node& cameraParent = *GuardianViewCamera->GetNode().Parent();
-    const Vec3 target = cameraParent.ToLocal(selectCard->GetNode().Parent()->ToWorld(kCloseUp));
+    // A smaller card is come to as much closer, so that it fills the close-up as a full-size one does.
+    const Vec3 target = cameraParent.ToLocal(selectCard->GetNode().Parent()->ToWorld(kCloseUp * crowding_));
     const Vec3 origin = GuardianViewCamera->GetNode().LocalPosition();
     stageCamera_ = origin;
     co_await MoveCamera(origin, target, true);
@@ -660,7 +662,9 @@ void UIRandomBoxGuadianResult::OnWaitTimedOut() {
 
 // The rows that hold cards stand in the middle of the stage's height, level with the icons' rows, however many they
 // are. A result of one row stands in the middle of the stage's width too, where the icons leave it room; the rows of
-// a fuller one keep to the left of the icons, and a short last row stands about the middle of the full rows.
+// a fuller one keep to the left of the icons, and a short last row stands about the middle of the full rows. A result
+// larger than the template's first block of places is dealt in longer rows of smaller cards over the same part of
+// the stage, and its icons take as many columns, smaller, beside it.
 void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
     const Ref<Node> rig = GuardianViewCamera->GetNode().Parent();
     if (!rig || shown == 0) return;
@@ -677,11 +681,6 @@ void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
             appearHomes_.push_back(holder ? holder->LocalPosition() : kZero);
         }
     }
-    // Each card's appear effect goes with its place.
-    const auto movePlace = [&](size_t k, float shift) {
-        arrGuardianPos[k]->SetLocalPosition(placeHomes_[k] + Vec3(shift, 0, 0));
-        if (const Ref<Node> holder = appearHolder(k)) holder->SetLocalPosition(appearHomes_[k] + Vec3(shift, 0, 0));
-    };
     const auto middle = [&](size_t from, size_t to, int axis) {
         float low = std::numeric_limits<float>::max();
         float high = std::numeric_limits<float>::lowest();
@@ -691,19 +690,90 @@ void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
         }
         return (low + high) / 2;
     };
-    const size_t all = placeHomes_.size();
+    // The template's first places make a block of full rows: as many in a row as stand level with the first, as many
+    // rows as stand in the first one's column.
     const auto rowLength =
         static_cast<size_t>(std::ranges::count(placeHomes_, placeHomes_[0].y, [](Vec3 at) { return at.y; }));
-    for (size_t k = 0; k < all; ++k) movePlace(k, 0);
+    const size_t rows =
+        std::max<size_t>(1, std::ranges::count_if(placeHomes_, [&](Vec3 at) { return at.x == placeHomes_[0].x; }));
+    const size_t block = std::min(placeHomes_.size(), rowLength * rows);
+    const Vec3 appearOffset = appearHomes_.empty() ? kZero : appearHomes_[0] - placeHomes_[0];
+
+    // The first block is laid out as the template has it; a larger result takes `columns` by `lines` cells over the
+    // block's span. Its icons take as many columns, as small as the icons' side needs them.
+    size_t columns = rowLength;
+    size_t lines = rows;
+    if (shown > block) {
+        while (columns * rows < shown && columns < 2 * rowLength) ++columns;
+        if (columns * rows < shown) columns = 2 * rowLength;
+        lines = (shown + columns - 1) / columns;
+    }
+    itemGrid->SetColumns(static_cast<int>(columns));
+    itemGrid->GetNode().SetLocalScale(kOne);
+    itemGrid->Reposition();
+    float iconScale = 1;
+    const Ref<Widget> room = itemGrid->GetNode().Parent() ? itemGrid->GetNode().Parent()->Get<Widget>() : nullptr;
+    const Vec2 iconBlock = itemGrid->ContentRect().Size();
+    if (shown > block && room && iconBlock.x > 0 && iconBlock.y > 0) {
+        const Vec2 fits = room->LocalRect().Size() / iconBlock;
+        iconScale = std::min({1.0f, fits.x, fits.y});
+        itemGrid->GetNode().SetLocalScale(Vec3(iconScale, iconScale, 1));
+    }
+    // The cards are as much smaller as their cells, and no larger than their icons, whose rows they stand level with.
+    crowding_ = std::min(iconScale,
+                         static_cast<float>(std::max(rowLength, rows)) / static_cast<float>(std::max(columns, lines)));
+    // The block's rows lie further apart at the top, as the camera sees them: a row's height goes along the curve
+    // through the template's first, middle and last rows.
+    const auto rowHeight = [&](float along) {
+        const float top = placeHomes_[0].y;
+        const float centre = placeHomes_[(rows / 2) * rowLength].y;
+        const float bottom = placeHomes_[(rows - 1) * rowLength].y;
+        return top * (1 - along) * (1 - 2 * along) + centre * 4 * along * (1 - along) +
+               bottom * along * (2 * along - 1);
+    };
+    const float pitch = rowLength > 1 ? placeHomes_[0].x - placeHomes_[1].x : 0;
+    const float leftEdge = placeHomes_[0].x + pitch / 2;
+    const auto seat = [&](size_t k) {
+        if (shown <= block) return placeHomes_[k];
+        const size_t line = k / columns;
+        const size_t column = k % columns;
+        const size_t inLine = std::min(columns, shown - line * columns);
+        const float cell = pitch * static_cast<float>(rowLength) / static_cast<float>(columns);
+        // A short last line stands about the middle of the full ones.
+        const float start = static_cast<float>(columns - inLine) * cell / 2;
+        const float x = leftEdge - start - cell * (static_cast<float>(column) + 0.5f);
+        // The template's rows are one icon row apart; these are one smaller icon row apart, about the middle row.
+        const float fromMiddle = static_cast<float>(line) - static_cast<float>(lines - 1) / 2;
+        const float along = 0.5f + fromMiddle * iconScale / static_cast<float>(std::max<size_t>(rows - 1, 1));
+        // A card stands on its place: a smaller one stands higher, so that its middle is where a full one's is.
+        return Vec3(x, rowHeight(along) + kCardMiddle * kCardScale * (1 - crowding_), placeHomes_[0].z);
+    };
+    // Each card's appear effect goes with its place.
+    const auto movePlace = [&](size_t k, Vec3 at) {
+        arrGuardianPos[k]->SetLocalPosition(at);
+        if (const Ref<Node> holder = appearHolder(k)) {
+            holder->SetLocalPosition(at + appearOffset * crowding_);
+            holder->SetLocalScale(Vec3(crowding_));
+        }
+    };
+    const size_t all = placeHomes_.size();
+    for (size_t k = 0; k < all; ++k) movePlace(k, k < shown ? seat(k) : placeHomes_[k]);
+    for (const Ref<UIGuardianResultItem>& card : guardianList) {
+        if (card) card->GetNode().SetLocalScale(Vec3(kCardScale * crowding_));
+    }
     const size_t inLastRow = shown % rowLength;
-    if (shown > rowLength && inLastRow != 0) {
+    if (shown <= block && shown > rowLength && inLastRow != 0) {
         const float shift = middle(0, rowLength, 0) - middle(shown - inLastRow, shown, 0);
-        for (size_t k = shown - inLastRow; k < shown; ++k) movePlace(k, shift);
+        for (size_t k = shown - inLastRow; k < shown; ++k) movePlace(k, placeHomes_[k] + Vec3(shift, 0, 0));
+    }
+    if (shown > block) {
+        rig->SetLocalPosition(*rigHome_);
+        return;
     }
     // The camera looks straight ahead from its holder: the holder above the row's middle shows the row in the middle.
     const float across =
         shown < rowLength ? middle(0, shown, 0) - GuardianViewCamera->GetNode().LocalPosition().x : rigHome_->x;
-    rig->SetLocalPosition({across, rigHome_->y + middle(0, shown, 1) - middle(0, all, 1), rigHome_->z});
+    rig->SetLocalPosition({across, rigHome_->y + middle(0, shown, 1) - middle(0, block, 1), rigHome_->z});
 }
 
 Vec3 UIRandomBoxGuadianResult::StageEye() const {

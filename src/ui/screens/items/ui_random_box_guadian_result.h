@@ -163,6 +163,8 @@ private:
     // Where the cards' places and their appear effects stand in the template.
     std::vector<Vec3> placeHomes_;
     std::vector<Vec3> appearHomes_;
+    // How much smaller than the template's the cards of the present result are.
+    float crowding_ = 1;
     // Where the camera stood, in its holder's space, before it came close to a card.
     std::optional<Vec3> stageCamera_;
 };

@@ -114,6 +114,62 @@ TEST_F(GuardianBoxTest, ARowOfFewerCardsThanItHoldsStandsCentred) {
     }
 }
 
+// Where a card's face lies on the stage, in layout units: the face is a card's width wide and one and a half high.
+Rect CardFace(const UIRandomBoxGuadianResult& window, const UIGuardianResultItem& card) {
+    const Ref<ModelView> view = window.GetNode().GetInTree<ModelView>();
+    Rect face{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3 corner : {Vec3(-0.5f, 0, 0), Vec3(0.5f, 0, 0), Vec3(-0.5f, 1.5f, 0), Vec3(0.5f, 1.5f, 0)}) {
+        const Vec3 pixel = view->camera->WorldToScreen(card.GetNode().ToWorld(corner));
+        const Vec2 place = view->WorldRect().At(Vec2(pixel) / Vec2(view->camera->PixelSize()));
+        face = face.Union({place, place});
+    }
+    return face;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The largest results, the store's 10+1 and 20+3: every card is dealt and lies on the stage, clear of the others and
+// of the icons, level with its icon's row, and every icon lies in the icons' column, clear of the others.
+TEST_F(GuardianBoxTest, EveryCardOfTheLargestResultsLiesOnTheStageApart) {
+    for (const size_t count : {11U, 23U}) {
+        SCOPED_TRACE(count);
+        UIRandomBoxGuadianResult& window = Open(static_cast<int>(count));
+        for (size_t k = 0; k < count; ++k) window.AddItem(MakeShared<ItemData>(k % 2 ? kGoatCard : kSpiritCard));
+        window.StartDirection();
+        ASSERT_EQ(window.Cards().size(), count);
+        WaitFor("모두 열기");
+        Tap("모두 열기");
+        WaitUntil([&] { return AllOpen(window); }, "the open cards");
+        Step(2);
+        const Rect stage = window.GetNode().GetInTree<ModelView>()->WorldRect();
+        const Rect column = window.Cards()[0]->guardianCard->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
+        std::vector<Rect> faces;
+        std::vector<Rect> icons;
+        for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
+            faces.push_back(CardFace(window, *card));
+            icons.push_back(card->guardianCard->GetNode().Get<Widget>()->WorldRect());
+            EXPECT_TRUE(card->guardianCard->Shown());
+        }
+        for (size_t k = 0; k < count; ++k) {
+            SCOPED_TRACE(fmt::format("card {}: {:.0f} {:.0f} to {:.0f} {:.0f}", k, faces[k].min.x, faces[k].min.y,
+                                     faces[k].max.x, faces[k].max.y));
+            EXPECT_TRUE(stage.Contains(faces[k].min) && stage.Contains(faces[k].max));
+            EXPECT_TRUE(column.Contains(icons[k].min) && column.Contains(icons[k].max));
+            EXPECT_NEAR(CardPlace(window, *window.Cards()[k]).y, icons[k].Center().y, 4);
+            for (size_t other = 0; other < count; ++other) {
+                EXPECT_FALSE(Overlap(faces[k], icons[other])) << "icon " << other;
+                if (other == k) continue;
+                EXPECT_FALSE(Overlap(faces[k], faces[other])) << "card " << other;
+                EXPECT_FALSE(Overlap(icons[k], icons[other])) << "icon " << other;
+            }
+        }
+        window.CloseWindow();
+        Step(2);
+    }
+}
+
 TEST_F(GuardianBoxTest, ATimeOutAndACardWithoutAGuardianStillEndWithTheCloseButton) {
     UIRandomBoxGuadianResult& window = Open(3);
     Deliver(window, {kGoatCard, kNotACard});
