@@ -84,6 +84,7 @@ TEST_P(BossFightScenario, AutoBattleAgainstALargeBossKeepsTheHeroOutsideItsBody)
         bool hasBeenStruck = false;
         float closest = 100;
         float deepest = -100;
+        int measured = 0;
         Vec3 before{};
         for (double seconds = 0; seconds < 12; seconds += 0.1) {
             Wait(0.1);
@@ -97,11 +98,13 @@ TEST_P(BossFightScenario, AutoBattleAgainstALargeBossKeepsTheHeroOutsideItsBody)
             const bool isStanding = Length(Flat(apart - before)) < 0.01f;
             before = apart;
             if (!hasStruck || !hasBeenStruck || !isStanding) continue;
+            ++measured;
             closest = std::min(closest, Length(Flat(apart)) - BodyRadius(*boss));
             deepest = std::max(deepest, DrawnReach(*boss, apart) + kHeroRadius - Length(Flat(apart)));
         }
         EXPECT_TRUE(hasStruck) << "the hero fought";
         EXPECT_TRUE(hasBeenStruck) << "the boss fought";
+        EXPECT_GE(measured, 10) << "moments in which the two stood and fought";
         EXPECT_GE(closest, 0) << "how far the hero stood outside the boss's collider";
         EXPECT_LE(deepest, 0) << "how far the boss's model reached into the hero";
         Server().world.Remove(onServer);

@@ -495,15 +495,20 @@ TEST_P(QuestLevelUpScenario, TheBoxWaitsForTheShowOfANewLevel) {
     }
     bool showed = false;
     bool covered = false;
+    bool bare = false;
     WaitUntil(
         [&] {
             showed = showed || UILevelupShow::instance;
+            // The show dims the HUD and the world behind it, as everywhere else.
+            bare = bare || (UILevelupShow::instance &&
+                            !(UIGame::instance->GetNode().Active() && UIGame::instance->Black_BG->Active()));
             const bool boxShows = Sees("보상 받기");
             covered = covered || (boxShows && UILevelupShow::IsOnOrDue());
             return showed && !UILevelupShow::instance && boxShows;
         },
         "the show, then the box", 30);
     EXPECT_FALSE(covered) << "the box over the show";
+    EXPECT_FALSE(bare) << "the show over the bare world";
     EXPECT_EQ(LocalObject()->status.level, 16);
     ExpectTheSpidersPotionsInTheBox();
     EXPECT_FALSE(UIGame::instance->GetNode().Active()) << "the HUD stays away while the box is up";

@@ -65,9 +65,12 @@ void UIQuestReward::Update() {
     StandAsideForALevel();
 }
 
+// The HUD that the box put away comes back under the show, which dims it and the world behind as it does everywhere;
+// the box puts it away again as it comes back.
 void UIQuestReward::StandAsideForALevel() {
     if (!UILevelupShow::IsOnOrDue()) return;
     SetActive(false);
+    ShowQuestHud(true);
     QuestManager::instance->ShowRewardBoxLater();
 }
 

@@ -235,6 +235,7 @@ TEST_F(Bag, TheWornItemsPageCutsNoSlotOfTheFigure) {
         // The page's shadow ends 5 inside its frame's edge.
         const float foot = WornPage()->GetNode().Get<Widget>()->WorldRect().min.y + 5;
         const Ref<Node> figure = UIInventory::instance->GetNode().FindInTree("Equipment");
+        ASSERT_TRUE(figure);
         for (const Ref<Sprite>& art : figure->GetAllInTree<Sprite>()) {
             if (!art->GetNode().Find("Worn")) continue;
             const Rect slot = art->WorldRect();
