@@ -12,6 +12,7 @@
 #include "data/tables/spawn_tables.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_dungeon_entry.h"
 #include "ui/screens/dungeons/ui_dungeon_monster.h"
@@ -134,6 +135,35 @@ TEST_F(DungeonEntry, TheMonstersOfTheLevelAreCardsInTheListsOrder) {
     const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(202)).portrait = "Portrait_None";
     screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
     EXPECT_EQ(screen->monsterCards[1]->portrait->SpriteName(), "");
+}
+
+// A long name takes two lines under the portrait, both inside the card with a margin above its edge.
+TEST_F(DungeonEntry, AMonsterNameLiesInsideItsCard) {
+    for (const UI_TYPE type : {UI_TYPE::EXPDUNGEON, UI_TYPE::DAYDUNGEON}) {
+        const Ref<UIDungeonEntry> screen = Open(type);
+        ASSERT_TRUE(screen);
+        ASSERT_FALSE(screen->monsterCards.empty());
+        UIDungeonMonster& card = *screen->monsterCards.front();
+        card.GetNode().SetActive(true);
+        for (const std::string_view name : {"수련 골렘", "교관 오우거 고르간", "유적 샘의 왕 슬라임"}) {
+            SCOPED_TRACE(name);
+            card.nameLabel->SetText(std::string(name));
+            Step(1);
+            const Rect cell = card.GetNode().Get<Widget>()->WorldRect();
+            const Rect box = card.nameLabel->WorldRect();
+            const Rect portrait = card.portrait->GetNode().Parent()->Get<Widget>()->WorldRect();
+            const Vec2 text = card.nameLabel->TextSize();
+            EXPECT_LE(card.nameLabel->LineCount(), 2);
+            EXPECT_LE(text.y, box.Size().y + 0.5f);
+            EXPECT_LE(text.x, box.Size().x + 0.5f);
+            const float textBottom = box.Center().y - text.y / 2;
+            const float textTop = box.Center().y + text.y / 2;
+            EXPECT_GE(textBottom, cell.min.y + 6) << "the name sits on the card's edge";
+            EXPECT_LE(textTop, portrait.min.y + 0.5f) << "the name runs into the portrait";
+            EXPECT_GE(box.min.x, cell.min.x);
+            EXPECT_LE(box.max.x, cell.max.x);
+        }
+    }
 }
 
 // A class whose monsters are not listed at a level still gets that level's entry gate.
