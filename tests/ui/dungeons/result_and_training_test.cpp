@@ -1,7 +1,11 @@
 // The result window of a finished run, and the training ground's entries left.
 #include "app/halcyra_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/render/image.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/atlases.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "support/screen_test.h"
 #include "ui/hud/ui_game.h"
@@ -158,6 +162,36 @@ TEST_F(ResultAndTraining, TheResultShowsTheRunsKindOutcomeAndAmounts) {
         EXPECT_EQ(window->uiTypeList.empty(), outcome.type == DUNGEONTYPE::BATTLESOLO);
         DungeonBase::instance->GetNode().DestroyNow();
         // Destroyed from outside, the window takes nobody out of a dungeon.
+        window->GetNode().DestroyNow();
+    }
+}
+
+// The amounts' pills end in a round cap: the picture at the cap is round as well, as the coin is, with no square
+// frame whose corners would stick out of the pill.
+TEST_F(ResultAndTraining, TheAmountPillsCarryRoundPictures) {
+    for (const Outcome& outcome : kOutcomes) {
+        if (outcome.type != DUNGEONTYPE::GOLD && outcome.type != DUNGEONTYPE::EXP) continue;
+        SCOPED_TRACE(outcome.name);
+        const Ref<UIDungeon_Result> window = ShowResult(outcome);
+        int pills = 0;
+        for (const Ref<Sprite>& icon : window->GetNode().GetAllInTree<Sprite>()) {
+            if (icon->GetNode().Name() != "Icon" || !icon->GetNode().Active()) continue;
+            ++pills;
+            SCOPED_TRACE(icon->SpriteName());
+            const SpriteArt* art = Atlases::instance->Find(icon->SpriteName());
+            ASSERT_TRUE(art);
+            const std::optional<AssetFile> file = Assets::instance->Read(art->sheet->path + ".bytes");
+            ASSERT_TRUE(file);
+            const Image sheet = DecodeImage(file->bytes, art->sheet->path);
+            const int left = static_cast<int>(art->source.x) + 2;
+            const int top = static_cast<int>(art->source.y) + 2;
+            const int right = static_cast<int>(art->source.x + art->source.z) - 3;
+            const int bottom = static_cast<int>(art->source.y + art->source.w) - 3;
+            for (const auto [x, y] : {std::pair(left, top), {right, top}, {left, bottom}, {right, bottom}})
+                EXPECT_LT(sheet.At(x, y).a, 32) << "a corner of the picture is drawn at " << x << "," << y;
+        }
+        EXPECT_GE(pills, 1);
+        DungeonBase::instance->GetNode().DestroyNow();
         window->GetNode().DestroyNow();
     }
 }
