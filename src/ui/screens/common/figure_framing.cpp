@@ -92,7 +92,7 @@ void FigureFraming::LateUpdate() {
     const Ref<ModelView> view = GetNode().Get<ModelView>();
     const Ref<Node> figure = FigureOn(*stand);
     Look look{.viewSize = view ? view->Size() : Vec2(camera->PixelSize())};
-    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = look.viewSize, .turn = figure->LocalRotation()};
+    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = look.viewSize};
     if (look == framed_) return;
     framed_ = std::move(look);
     Frame();
