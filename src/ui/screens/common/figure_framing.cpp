@@ -14,8 +14,10 @@
 namespace halcyra {
 namespace {
 
-// Moments of the state that the figure plays, at which its reach is taken.
-constexpr int kPoses = 16;
+// Moments of the state that the figure plays, at which its reach is taken: the standing clips swing their weapons
+// slowly, so that four moments find their reach, and each moment poses every mesh of the figure, which the bag's
+// opening pays for (about 0.7 ms a moment for a dressed hero).
+constexpr int kPoses = 4;
 // The share of the view's half width and half height that the figure may take: a little room stays at each edge.
 constexpr float kRoom = 0.95f;
 
