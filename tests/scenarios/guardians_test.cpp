@@ -542,15 +542,27 @@ TEST_F(GuardianBookScenario, TheBookTutorialTakesSixStepsAndPressesTheBooksButto
         Step(2);
     };
     const auto step = [] { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; };
+    // A guide frame goes round what it lights and cuts through none of the book's buttons beside it.
+    const auto keepsOffTheButtons = [&](const char* guide) {
+        const Rect frame = Find(guide)->Get<Widget>()->WorldRect();
+        for (const Ref<Button>& button : Page().GetNode().GetAllInTree<Button>()) {
+            if (!button->GetNode().Active()) continue;
+            const Rect control = button->GetNode().Get<Widget>()->WorldRect();
+            const Rect shared = frame.Intersection(control);
+            EXPECT_TRUE(shared.Empty() || shared == control) << guide << " through " << button->GetNode().Name();
+        }
+    };
     EXPECT_EQ(step(), 0);
     // The guide frames: none, the cards, the list with the slots, then none.
     EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
     tapAside();
     EXPECT_TRUE(CanReach("CardGuide"));
     EXPECT_FALSE(Sees("ListGuide") || Sees("SlotGuide"));
+    keepsOffTheButtons("CardGuide");
     tapAside();
     EXPECT_FALSE(Sees("CardGuide"));
     EXPECT_TRUE(Sees("ListGuide") && Sees("SlotGuide"));
+    for (const char* guide : {"ListGuide", "SlotGuide"}) keepsOffTheButtons(guide);
     tapAside();
     EXPECT_FALSE(Sees("CardGuide") || Sees("ListGuide") || Sees("SlotGuide"));
     // The step frames the spirit's cell, not the first one, and its button, which nothing else under the shade can

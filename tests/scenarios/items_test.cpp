@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh.h"
 #include "engine/render/static_mesh.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/sprite.h"
@@ -125,6 +126,13 @@ void ExpectFigureBetweenTheColumns(Player& game) {
     EXPECT_LT(drawn.max.y, view.max.y);
     // Not a speck either: the figure stands about as tall as half the column.
     EXPECT_GT(drawn.Size().y, view.Size().y * 0.45f);
+}
+
+// Turns the bag's figure by dragging across it, as the player does: a drag across the whole window turns it 500
+// degrees.
+void TurnFigure(Player& game, float degrees) {
+    const Vec2 from = UIInventory::instance->GetNode().FindInTree("ModelView")->Get<Widget>()->WorldRect().Center();
+    game.Drag(from, from - Vec2(degrees / 500 * Canvas::Area().Size().x, 0));
 }
 
 class ItemScenario : public GameTest {
@@ -432,6 +440,25 @@ TEST(ItemScenarios, TheBagsFigureStandsBetweenTheSlotColumnsWhateverItHolds) {
         EnterWorld(game, Hero{.pcClass = pcClass, .level = 50});
         OpenBag(game);
         ExpectFigureBetweenTheColumns(game);
+    }
+}
+
+// The figure turns in place, at one size, as the player drags it round: its feet stay on one line, and the camera
+// where its framing put it.
+TEST_F(ItemScenario, TheBagsFigureTurnsInPlace) {
+    EnterWorld({.pcClass = kLancer, .level = 50});
+    OpenBag(*this);
+    const Rect front = FigureDrawing(*this);
+    const Ref<Node> view = UIInventory::instance->GetNode().FindInTree("ModelView");
+    const Ref<ModelView> model = view->Get<ModelView>();
+    ASSERT_TRUE(model && model->camera);
+    const Vec3 eye = model->camera->GetNode().Position();
+    for (int turn = 45; turn < 360; turn += 45) {
+        SCOPED_TRACE(Format("turned {0} degrees", turn));
+        TurnFigure(*this, 45);
+        const Rect drawn = FigureDrawing(*this);
+        EXPECT_NEAR(drawn.min.y, front.min.y, 8) << "the feet stay on one line";
+        EXPECT_NEAR(glm::distance(model->camera->GetNode().Position(), eye), 0, 1e-4f) << "the camera stays";
     }
 }
 

@@ -1521,6 +1521,35 @@ TEST_F(TutorialTest, EachStepDimsThePageAsItsDataSays) {
     }
 }
 
+// A frame ends short of a button that it would cut through, on the side that keeps the most of it; buttons it takes in
+// whole, lies inside or misses leave it be, and a cut that leaves one of those half out goes on to that one.
+TEST(FrameOffControls, EndsShortOfAButtonItWouldCutThrough) {
+    const Rect frame{{30, 65}, {460, 575}};
+    struct Case {
+        const char* name;
+        std::vector<Rect> controls;
+        Rect fit;
+    };
+    const Case cases[] = {
+        {"a button across the bottom edge", {{{332, 30}, {458, 70}}}, {{30, 76}, {460, 575}}},
+        {"a button across the right edge", {{{440, 300}, {520, 340}}}, {{30, 65}, {434, 575}}},
+        {"a button across the top left corner, cut on its shorter side",
+         {{{10, 560}, {100, 600}}},
+         {{30, 65}, {460, 554}}},
+        {"cells inside, a button outside, the page behind",
+         {{{50, 400}, {150, 500}}, {{500, 100}, {600, 140}}, {{0, 0}, {1280, 720}}},
+         frame},
+        {"a button just touching the frame", {{{100, 575}, {200, 620}}}, frame},
+        {"a cut that leaves a cell inside half out, which is cut off in turn",
+         {{{332, 30}, {458, 70}}, {{300, 68}, {320, 100}}},
+         {{30, 106}, {460, 575}}},
+    };
+    for (const Case& c : cases) {
+        const Rect fit = FrameOffControls(frame, c.controls, 6);
+        EXPECT_EQ(fit, c.fit) << c.name;
+    }
+}
+
 // The shade dims everything but the frame that the step shows. A step that shows a copy of a control, which paints over
 // the shade, or nothing, is dimmed all over.
 TEST_F(TutorialTest, TheShadeLeavesTheStepsFrameBright) {

@@ -14,8 +14,10 @@
 namespace halcyra {
 namespace {
 
-// Moments of the state that the figure plays, at which its reach is taken.
-constexpr int kPoses = 16;
+// Moments of the state that the figure plays, at which its reach is taken: the standing clips swing their weapons
+// slowly, so that four moments find their reach, and each moment poses every mesh of the figure, which the bag's
+// opening pays for (about 0.7 ms a moment for a dressed hero).
+constexpr int kPoses = 4;
 // The share of the view's half width and half height that the figure may take: a little room stays at each edge.
 constexpr float kRoom = 0.95f;
 
@@ -92,7 +94,7 @@ void FigureFraming::LateUpdate() {
     const Ref<ModelView> view = GetNode().Get<ModelView>();
     const Ref<Node> figure = FigureOn(*stand);
     Look look{.viewSize = view ? view->Size() : Vec2(camera->PixelSize())};
-    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = look.viewSize, .turn = figure->LocalRotation()};
+    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = look.viewSize};
     if (look == framed_) return;
     framed_ = std::move(look);
     Frame();

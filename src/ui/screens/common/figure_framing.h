@@ -1,7 +1,8 @@
 // Keeps the whole of a figure on a stand inside the model view that shows it: whatever it wears or holds, and however
 // far its weapon swings as it stands, the camera stands back from its place in the template as far as the figure's
-// reach asks for, and no further. The figure is measured again when its look, the view's size or its turn changes.
-// It goes on the model view, whose camera it moves, or on a camera that draws the figure in a scene of its own:
+// reach asks for, and no further. The figure is measured again when its look or the view's size changes, and not as the
+// player turns it: it turns in place, at one size, and what it holds may then reach past the view's edge, which cuts
+// it. It goes on the model view, whose camera it moves, or on a camera that draws the figure in a scene of its own:
 //
 //     <ModelView size="212 fill" camera="FigureCamera">
 //       <Component type="FigureFraming" stand="Stand"/>
@@ -29,14 +30,13 @@ public:
     Ref<Node> stand;
 
 protected:
-    // After the view has its size and the figure its look and its turn.
+    // After the view has its size and the figure its look.
     void LateUpdate() override;
 
 private:
     struct Look {
         std::vector<const Mesh*> meshes;
         Vec2 viewSize{0};
-        Quat turn = kNoRotation;
         bool operator==(const Look&) const = default;
     };
 

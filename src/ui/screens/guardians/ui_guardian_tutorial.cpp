@@ -69,7 +69,7 @@ void UIGuardianTutorial::FrameTaughtGuardian(Ref<Node> step) {
 }
 
 void UIGuardianTutorial::ShowGuide(int index) {
-    if (index >= 0 && index < std::ssize(guideEffects) && guideEffects[index]) guideEffects[index]->SetActive(true);
+    if (index >= 0 && index < std::ssize(guideEffects) && guideEffects[index]) ShowFrame(*guideEffects[index]);
 }
 
 void UIGuardianTutorial::HideGuides() {

@@ -111,6 +111,8 @@ constexpr float kHeroWidthShare = 0.5f;
 constexpr int kHeroWeight = 16;
 // Larger touch areas catch taps for a whole panel; a panel's wide action button is still a button.
 constexpr Vec2 kLargestButton{560, 160};
+// How far a guide's frame ends short of a button beside it.
+constexpr float kFrameGap = 6;
 // How the box weighs its places: covering the control, against covering other things, against going aside; and in how
 // many steps it tries going aside, up to half as much again as its width along a row and three times its height along a
 // column.
@@ -1123,6 +1125,35 @@ Vec2 LevelWith(Vec2 meets, Vec2 towards, const Rect& control, const Rect& kept, 
 
 }  // namespace
 
+Rect FrameOffControls(Rect frame, const std::vector<Rect>& controls, float gap) {
+    // A cut may leave a control that the frame took in whole half out: go round until none is cut through.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const Rect& control : controls) {
+            const Rect shared = frame.Intersection(control);
+            if (shared.Empty() || shared == control || shared == frame) continue;
+            Rect best{};
+            const Rect cuts[] = {
+                {frame.min, {frame.max.x, std::min(frame.max.y, control.min.y - gap)}},
+                {{frame.min.x, std::max(frame.min.y, control.max.y + gap)}, frame.max},
+                {frame.min, {std::min(frame.max.x, control.min.x - gap), frame.max.y}},
+                {{std::max(frame.min.x, control.max.x + gap), frame.min.y}, frame.max},
+            };
+            float most = 0;
+            for (const Rect& cut : cuts) {
+                if (cut.Empty() || Area(cut) <= most) continue;
+                most = Area(cut);
+                best = cut;
+            }
+            // A control that covers the frame's every side leaves nothing to keep.
+            if (best.Empty() || best == frame) continue;
+            frame = best;
+            changed = true;
+        }
+    }
+    return frame;
+}
+
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room) {
     const Vec2 towards = control.Center() - tip;
@@ -1616,6 +1647,28 @@ void UITutorialBase::PlaceHighlight() {
         particles->Stop();
         particles->Play();
     }
+}
+
+void UITutorialBase::ShowFrame(Node& frame) {
+    frame.SetActive(true);
+    const Ref<Widget> shown = frame.Get<Widget>();
+    const Ref<UIGameMenu> menu = UIGameMenu::instance;
+    if (!shown || !menu || shown->Size().x <= 0 || shown->Size().y <= 0) return;
+    const Rect was = shown->WorldRect();
+    std::vector<Rect> buttons;
+    for (const Ref<Button>& button : menu->GetNode().GetAllInTree<Button>()) {
+        const Ref<Widget> widget = button->GetNode().Get<Widget>();
+        if (!widget || !button->GetNode().Active() || !IsDrawn(*widget)) continue;
+        bool isOwn = false;
+        for (Ref<Node> node = &button->GetNode(); node && !isOwn; node = node->Parent())
+            isOwn = node.Get() == &GetNode();
+        if (!isOwn) buttons.push_back(widget->WorldRect());
+    }
+    const float unit = was.Size().x / shown->Size().x;
+    const Rect fit = FrameOffControls(was, buttons, kFrameGap * unit);
+    if (fit == was) return;
+    shown->SetSize(shown->Size() * fit.Size() / was.Size());
+    frame.SetPosition(frame.Position() + Vec3(fit.Center() - was.Center(), 0));
 }
 
 void UITutorialBase::HideEffects() {

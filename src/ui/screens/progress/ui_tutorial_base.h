@@ -144,6 +144,11 @@ struct PointerRoom {
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room = {});
 
+// A frame that lights a part of a page, drawn back off each control that it would cut through (one it takes in only in
+// part) to end `gap` short of it, on the side that keeps the most of the frame; a control it takes in whole or lies
+// inside, or that it only touches, is left as it is.
+Rect FrameOffControls(Rect frame, const std::vector<Rect>& controls, float gap);
+
 // The speech box with the guide's portrait.
 class UITutorialTextBox : public Component {
 public:
@@ -257,6 +262,8 @@ protected:
     void HideCurrentStep();
     // Puts the step's highlight over its control; a hook that moves the control calls it again.
     void PlaceHighlight();
+    // Shows a guide's frame over the open page, drawn back off the page's buttons that it would cut through.
+    void ShowFrame(Node& frame);
 
 private:
     void OnCreate() override;
