@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh.h"
 #include "engine/render/static_mesh.h"
+#include "support/figure_points.h"
 #include "support/game_test.h"
 
 namespace halcyra::test {
@@ -35,14 +36,7 @@ Rect FigureDrawing(Player& game) {
         for (Node* child : StandOfThePage(camera.GetNode())->Children()) {
             if (child->ActiveSelf() && !figure) figure = child;
         }
-        for (const Ref<StaticMesh>& part : figure->GetAllInTree<StaticMesh>()) {
-            for (const Vertex& vertex : part->mesh->Vertices()) add(part->GetNode().ToWorld(vertex.position));
-        }
-        for (const Ref<SkinnedMesh>& part : figure->GetAllInTree<SkinnedMesh>()) {
-            const Node& node = part->GetNode();
-            const std::shared_ptr<Mesh> pose = part->Bake();
-            for (const Vertex& vertex : pose->Vertices()) add(node.Position() + node.Rotation() * vertex.position);
-        }
+        ForEachDrawnPoint(*figure, add);
     }
     return drawn;
 }

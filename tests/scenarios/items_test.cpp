@@ -16,6 +16,7 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
 #include "support/core/paths.h"
+#include "support/figure_points.h"
 #include "support/game_test.h"
 #include "ui/screens/items/bag/ui_inven_sell_item.h"
 #include "ui/screens/items/pages/item_page.h"
@@ -101,14 +102,7 @@ Rect FigureDrawing(Player& game) {
             drawn = drawn.Union({shown.At(share), shown.At(share)});
         };
         const Ref<Node> figure = UIInventory::instance->charObj;
-        for (const Ref<StaticMesh>& part : figure->GetAllInTree<StaticMesh>()) {
-            for (const Vertex& vertex : part->mesh->Vertices()) add(part->GetNode().ToWorld(vertex.position));
-        }
-        for (const Ref<SkinnedMesh>& part : figure->GetAllInTree<SkinnedMesh>()) {
-            const Node& node = part->GetNode();
-            const std::shared_ptr<Mesh> pose = part->Bake();
-            for (const Vertex& vertex : pose->Vertices()) add(node.Position() + node.Rotation() * vertex.position);
-        }
+        ForEachDrawnPoint(*figure, add);
     }
     return drawn;
 }
