@@ -314,7 +314,8 @@ TEST_F(StoreScenario, TheMerchantsSellPotionsShadowGoodsAndFestivalGoods) {
     EXPECT_FALSE(Sees("상품 구매"));
 }
 
-TEST_F(StoreScenario, TheShadowMerchantLeavesWithItsWindowAtTheFifthMinute) {
+// The merchant stays in the town after his shop's five minutes; a tap on him then says the shop is shut.
+TEST_F(StoreScenario, TheShadowStoreClosesWithItsWindowAtTheFifthMinute) {
     TapMerchant(kShadowMerchant);
     WaitFor("그림자 상점");
     HalcyraManager::instance->TimeGap += 60 * (5 - ShopManager::ServerNow().Minute());
@@ -323,6 +324,7 @@ TEST_F(StoreScenario, TheShadowMerchantLeavesWithItsWindowAtTheFifthMinute) {
     EXPECT_FALSE(ShopManager::instance->isShadowStore());
     TapMerchant(kShadowMerchant);
     EXPECT_TRUE(Sees("그림자 상점이 열리는 시간이 아닙니다."));
+    EXPECT_FALSE(UIShadowStore::instance);
 }
 
 class CouponScenario : public StoreScenario {

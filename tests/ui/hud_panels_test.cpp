@@ -494,7 +494,7 @@ TEST_F(HudTest, SystemNoticesGoFirstAndBossesWait) {
 
 // The walk's distance and the notice strip show together while a notice is up: each reads whole.
 TEST_F(HudTest, TheWalksDistanceStandsClearOfTheNoticeStrip) {
-    UIIngameMsg::instance->AddSystemMsg("그림자 상인이 나타났습니다. 5분 동안 상점이 열립니다.", true);
+    UIIngameMsg::instance->AddSystemMsg("그림자 상인이 상점을 열었습니다. 5분 동안 귀한 물건을 팝니다.", true);
     hud->AutoMoveDesc->SetText("자동 이동 중 6.61m");
     Step();
     ASSERT_TRUE(Sees("Strip"));
