@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "data/tables/attribute_keys.h"
 #include "data/tables/class_table.h"
 #include "data/tables/game_data_table.h"
@@ -11,6 +12,40 @@ namespace halcyra::sandbox {
 namespace {
 
 const Registration<Attributes> kAttributes;
+
+// The client reads attack and defence back out of the totals with their percentages in them: it takes the percentage
+// out again, rounding, and puts it back, truncating, in single precision, which may cost a point.
+float Increment(float value, int rate) {
+    return value * static_cast<float>(rate) / static_cast<float>(kWhole);
+}
+
+int WithoutRate(int value, int rate) {
+    return RoundHalfEven(static_cast<float>(value) / (static_cast<float>(rate + kWhole) / static_cast<float>(kWhole)));
+}
+
+int AttackAsRead(int value, int rate) {
+    const auto base = static_cast<float>(WithoutRate(value, rate));
+    return Truncate(base + Increment(base, rate));
+}
+
+// Defence truncates only the increment.
+int DefenceAsRead(int value, int rate) {
+    const int base = WithoutRate(value, rate);
+    return base + Truncate(Increment(static_cast<float>(base), rate));
+}
+
+// The totals as the client reads them from the attribute packets.
+Stats AsRead(const Stats& totals) {
+    Stats read = totals;
+    const auto take = [&](int code, int rate, int (*reading)(int, int)) {
+        read.Add(code, reading(totals[code], totals[rate]) - totals[code]);
+    };
+    take(A_PHYSICAL_DMG, A_PHYSICAL_DMG_PER, AttackAsRead);
+    take(A_MAGIC_DMG, A_MAGIC_DMG_PER, AttackAsRead);
+    take(A_PHYSICAL_AC, A_PHYSICAL_AC_PER, DefenceAsRead);
+    take(A_MAGIC_AC, A_MAGIC_AC_PER, DefenceAsRead);
+    return read;
+}
 
 constexpr double kRecoverySeconds = 5;
 constexpr int kUnusedTrailingFields = 5;
@@ -73,10 +108,13 @@ Stats Attributes::StatsOf(Character& character) const {
     return stats;
 }
 
+// Reckoned on the stats as the client reads them, so that the lists, the rankings and the arena give the power that
+// the hero's own screens reckon.
 int Attributes::BattlePoint(const Stats& totals) const {
+    const Stats read = AsRead(totals);
     int sum = 0;
     for (const auto& weight : Table<XML_GameData_Table>().CombatRates()) {
-        sum += totals[AttributeCodeOf(weight.attr)] * weight.combat_point;
+        sum += read[AttributeCodeOf(weight.attr)] * weight.combat_point;
     }
     return sum / 10;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "net/protocol/feature_codes.h"
 #include "sandbox/features/guilds.h"
+#include "sandbox/features/runes.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_rank.h"
 #include "world/object_manager.h"
@@ -36,9 +37,13 @@ protected:
 TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     // The arena's sample field scores 1500 to 1100 by hundreds: the player ties the third. The player's guild is of
     // the lowest level.
+    // His runes raise his attack and defence by percentages, which the client takes out of the totals and puts back.
     EnterWorld({.level = 30, .prepare = [this](sandbox::Character& hero) {
                     hero.standing.pvpScore = 1300;
                     Server().Get<sandbox::Guilds>().Found(hero, "은빛기사단");
+                    for (const auto& [rune, level] :
+                         {std::pair(1, 2), std::pair(2, 1), std::pair(3, 1), std::pair(7, 3)})
+                        sandbox::GiveRune(hero, rune, level);
                 }});
     // Two rival guilds of one level and experience share the top place; the next one is third.
     for (const auto& [master, guild, level] :

@@ -199,14 +199,49 @@ TEST_F(SkillScenario, EachClassFirstSkillCanBeRaisedWhereTheGuideComes) {
 class SkillTutorialScenario : public GameTest {
 protected:
     void Enter(int guide) {
+        AskWhetherToFollow(guide);
+        Tap("확인");
+        Step(2);
+    }
+
+    // Until the tutorial's question whether to follow it.
+    void AskWhetherToFollow(int guide) {
         guide_ = guide;
         EnterWorld({.level = 30, .prepare = [guide](sandbox::Character& hero) {
                         hero.skillPoints = 20;
                         sandbox::GiveGuide(hero, guide, sandbox::kGuideUnderWay);
                     }});
         WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the tutorial", 10);
-        Tap("확인");
+    }
+
+    // A new level comes while the question is up, and its show plays under it; the answer given over the show leaves
+    // the tutorial's words, its step and its marks out until the show has ended.
+    void AnswerDuringALevelUpShow(std::string_view answer) {
+        AskWhetherToFollow(1);
+        Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 31);
+        WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
+        Tap(answer);
+        const UITutorialBase& tutorial = *UITutorialBase::instance;
+        std::vector<std::string> seen;
+        WaitUntil(
+            [&] {
+                if (!UILevelupShow::IsOnOrDue()) return true;
+                const bool stepShown = std::ranges::any_of(tutorial.tutorialObjs, [](const IngameTutorialObj& step) {
+                    return step.obj && step.obj->Active();
+                });
+                const bool markShown = std::ranges::any_of(tutorial.effectList, [](const Ref<ParticleEmitter>& mark) {
+                    return mark && mark->GetNode().Active();
+                });
+                if (tutorial.textBox->GetNode().Active()) seen.emplace_back("the speech box");
+                if (stepShown) seen.emplace_back("a step");
+                if (markShown) seen.emplace_back("a mark");
+                return false;
+            },
+            "the show's end", 30);
+        EXPECT_TRUE(seen.empty()) << seen.front() << " over the show";
         Step(2);
+        ASSERT_TRUE(UITutorialBase::instance);
+        EXPECT_TRUE(UITutorialBase::instance->textBox->GetNode().Active()) << "the words once the show has ended";
     }
 
     static int TutorialStep() { return UITutorialBase::instance ? UITutorialBase::instance->currStep : -1; }
@@ -269,7 +304,7 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     EXPECT_FALSE(UITutorialBase::instance->textBox->touchIcon->ActiveSelf()) << "the step waits for its button";
     Next();
     EXPECT_EQ(TutorialStep(), 0) << "a tap aside does not open the skill screen";
-    Tap("OpenSkillScreen");
+    Tap("Btn_Menu");
     Step(2);
     ASSERT_TRUE(UISkill::instance);
     EXPECT_EQ(TutorialStep(), 1);
@@ -341,7 +376,7 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
 // the tutorial, which would otherwise frame what lies below.
 TEST_F(SkillTutorialScenario, ALevelUpLeavesTheTutorialItsScreenAndAScreenThatGoesEndsIt) {
     Enter(1);
-    Tap("OpenSkillScreen");
+    Tap("Btn_Menu");
     Step(2);
     ASSERT_TRUE(UISkill::instance);
     Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 31);
@@ -359,6 +394,25 @@ TEST_F(SkillTutorialScenario, ALevelUpLeavesTheTutorialItsScreenAndAScreenThatGo
     Step(2);
     EXPECT_FALSE(UITutorialBase::instance);
     TakeReward();
+}
+
+TEST_F(SkillTutorialScenario, TheStepsFollowedDuringALevelUpShowBeginAtItsEndWithTheMenuButtonInReach) {
+    AnswerDuringALevelUpShow("확인");
+    EXPECT_EQ(TutorialStep(), 0);
+    EXPECT_FALSE(UISkill::instance);
+    // The step's copy of the HUD's menu button lies over it and takes the tap that the button is asked for.
+    Tap("Btn_Menu");
+    Step(2);
+    EXPECT_TRUE(UISkill::instance);
+    EXPECT_EQ(TutorialStep(), 1);
+}
+
+TEST_F(SkillTutorialScenario, TheGuideSkippedDuringALevelUpShowSaysSoAtItsEnd) {
+    AnswerDuringALevelUpShow("취소");
+    EXPECT_FALSE(UITutorialBase::instance->textBox->textLabel->Text().empty());
+    Next();
+    EXPECT_FALSE(UITutorialBase::instance);
+    EXPECT_FALSE(UISystemGguideReward::instance) << "a skipped guide pays nothing";
 }
 
 // On the field the guide's first word, about the HUD's menu button at the top right, stands on the open ground: the box
@@ -470,7 +524,7 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeadsToTheMenuButtonFarOff) {
 // taller than their text: the row of marks leads on from the tail over their empty parts, keeping off the letters only.
 TEST_F(SkillTutorialScenario, TheGuidesPointerToTheListRunsOnOverTheEmptyPartsOfLabels) {
     Enter(1);
-    Tap("OpenSkillScreen");
+    Tap("Btn_Menu");
     Step(30);
     ASSERT_EQ(TutorialStep(), 1);
     const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
@@ -502,7 +556,7 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerToTheListRunsOnOverTheEmptyPartsOf
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {
     Enter(2);
     ASSERT_TRUE(UITutorialBase::instance->Get<UIPassiveSkillTutorial>());
-    Tap("OpenSkillScreen");
+    Tap("Btn_Menu");
     Step(2);
     ASSERT_TRUE(UISkill::instance);
     EXPECT_EQ(TutorialStep(), 1);

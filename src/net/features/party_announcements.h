@@ -15,7 +15,7 @@ void MemberJoined(int pid);
 void MemberLeft(int pid);
 // The local player is out of the party: the open recall box goes.
 void PartyLeft();
-// A member's live values changed (level, health, place, buffs).
+// A member's live values changed (level, health, place, buffs); the world map and the open party window follow them.
 void MemberUpdated(int pid);
 void AutoAcceptChanged();
 // Another player asks the local player to join; the invitation box asks the player.

@@ -45,6 +45,7 @@ void PartyLeft() {
 
 void MemberUpdated(int pid) {
     if (UIWorldMapArea::instance) UIWorldMapArea::instance->OnRecvPartyMemberUpdate(pid);
+    if (UIPartyManager::instance) UIPartyManager::instance->OnRecvPartyMemberUpdate(pid);
 }
 
 void AutoAcceptChanged() {

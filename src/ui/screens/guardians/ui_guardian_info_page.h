@@ -175,6 +175,8 @@ protected:
 private:
     // A new cell shows the guardian; `isBaseClick` selects the first.
     void ShowSlots();
+    // Shows slot `slot` as the loadout holds it.
+    void DrawSlot(int slot);
     void ShowOwnedCount();
     void RemoveModel();
     void ShowModel(const GuardianData& guardian);

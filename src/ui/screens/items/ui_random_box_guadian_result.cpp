@@ -60,6 +60,11 @@ constexpr float kCameraSpeed = 4;
 // Where the camera stands for a close-up, in the space of the card's position.
 constexpr Vec3 kCloseUp{0, 495, 1121};
 constexpr Vec2 kCardPicture{76, 132};
+// The least size, on the screen, of an icon's name in a grid drawn smaller.
+constexpr float kLegibleName = 11;
+constexpr int kNameLines = 2;
+// What stays, on the screen, between the names of neighbouring icons.
+constexpr float kNameGap = 6;
 constexpr float kIconGrowth = 3;
 constexpr float kIconGrowSeconds = 0.5f;
 constexpr std::string_view kSceneBundleExtension = ".scenes";
@@ -163,6 +168,38 @@ void UIRandomBoxGuardianResultItem::Clear() {
     bgBack->SetActive(false);
     GetNode().SetLocalRotation(kNoRotation);
     RestorePicture();
+}
+
+const UIRandomBoxGuardianResultItem::NameHome& UIRandomBoxGuardianResultItem::Home() {
+    if (!nameHome_)
+        nameHome_ = NameHome{nameLabel->FontSize(), nameLabel->Size(), nameLabel->GetNode().LocalPosition()};
+    return *nameHome_;
+}
+
+float UIRandomBoxGuardianResultItem::NameRoom(float shownScale) {
+    const float fontSize = std::max(Home().fontSize, kLegibleName / shownScale);
+    return kNameLines * fontSize * nameLabel->LineHeight() / nameLabel->FontSize();
+}
+
+void UIRandomBoxGuardianResultItem::FitName(float shownScale, Vec2 room) {
+    const NameHome& home = Home();
+    Node& name = nameLabel->GetNode();
+    if (shownScale >= 1) {
+        nameLabel->SetFontSize(home.fontSize);
+        nameLabel->SetSize(home.size);
+        name.SetLocalPosition(home.position);
+        return;
+    }
+    // The name stands right under the icon, as wide as the icon's column.
+    const Vec2 pivot = nameLabel->Pivot();
+    const float top = GetNode().Get<Widget>()->LocalRect().min.y;
+    nameLabel->SetFontSize(std::max(home.fontSize, kLegibleName / shownScale));
+    nameLabel->SetSize(room);
+    // A name of one line stands as close under the icon as one of two.
+    const Vec2 size{room.x, std::min(room.y, nameLabel->TextSize().y + 1)};
+    nameLabel->SetSize(size);
+    name.SetLocalPosition(
+        {home.position.x + (pivot.x - 0.5f) * (size.x - home.size.x), top - (1 - pivot.y) * size.y, home.position.z});
 }
 
 Routine UIRandomBoxGuardianResultItem::ScaleMove() {
@@ -710,15 +747,36 @@ void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
     }
     itemGrid->SetColumns(static_cast<int>(columns));
     itemGrid->GetNode().SetLocalScale(kOne);
-    itemGrid->Reposition();
+    if (!cellHome_) cellHome_ = itemGrid->Cell();
+    // Icons drawn smaller keep names that read: their cells grow taller by what the names need below the icons, and
+    // the grid is fitted again, a few times, since the names need the more the smaller it is drawn.
+    const auto icon = iconList.empty() ? nullptr : static_cast<UIRandomBoxGuardianResultItem*>(iconList[0].Get());
+    const float iconHeight = icon ? icon->GetNode().Get<Widget>()->Height() : 0;
+    Vec2 cell = *cellHome_;
     float iconScale = 1;
     const Ref<Widget> room = itemGrid->GetNode().Parent() ? itemGrid->GetNode().Parent()->Get<Widget>() : nullptr;
-    const Vec2 iconBlock = itemGrid->ContentRect().Size();
-    if (shown > block && room && iconBlock.x > 0 && iconBlock.y > 0) {
+    for (int pass = 0; pass < 4; ++pass) {
+        itemGrid->SetCell(cell);
+        itemGrid->Reposition();
+        const Vec2 iconBlock = itemGrid->ContentRect().Size();
+        if (shown <= block || !room || iconBlock.x <= 0 || iconBlock.y <= 0) break;
         const Vec2 fits = room->LocalRect().Size() / iconBlock;
         iconScale = std::min({1.0f, fits.x, fits.y});
-        itemGrid->GetNode().SetLocalScale(Vec3(iconScale, iconScale, 1));
+        if (iconScale >= 1 || !icon) break;
+        cell.y = std::max(cellHome_->y, iconHeight + icon->NameRoom(iconScale));
     }
+    itemGrid->GetNode().SetLocalScale(Vec3(iconScale, iconScale, 1));
+    // A name may be as wide as its column, from the middle of the gap on its left to that on its right, short of
+    // its neighbours' names, and the names of the outer columns keep within the icons' room.
+    const float blockWidth = itemGrid->ContentRect().Size().x;
+    const float column = columns > 1 ? (blockWidth - cell.x) / static_cast<float>(columns - 1) : cell.x;
+    const float roomWidth = room ? room->Width() / iconScale : blockWidth;
+    const Vec2 nameRoom{std::min(column - kNameGap / iconScale, cell.x + roomWidth - blockWidth), cell.y - iconHeight};
+    for (const Ref<UIRandomBoxResultIcon>& each : iconList) {
+        static_cast<UIRandomBoxGuardianResultItem*>(each.Get())->FitName(iconScale, nameRoom);
+    }
+    // How much further apart the icons' rows are than the template's.
+    const float rowPitch = iconScale * cell.y / cellHome_->y;
     // The cards are as much smaller as their cells, and no larger than their icons, whose rows they stand level with.
     crowding_ = std::min(iconScale,
                          static_cast<float>(std::max(rowLength, rows)) / static_cast<float>(std::max(columns, lines)));
@@ -744,7 +802,7 @@ void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
         const float x = leftEdge - start - cell * (static_cast<float>(column) + 0.5f);
         // The template's rows are one icon row apart; these are one smaller icon row apart, about the middle row.
         const float fromMiddle = static_cast<float>(line) - static_cast<float>(lines - 1) / 2;
-        const float along = 0.5f + fromMiddle * iconScale / static_cast<float>(std::max<size_t>(rows - 1, 1));
+        const float along = 0.5f + fromMiddle * rowPitch / static_cast<float>(std::max<size_t>(rows - 1, 1));
         // A card stands on its place: a smaller one stands higher, so that its middle is where a full one's is.
         return Vec3(x, rowHeight(along) + kCardMiddle * kCardScale * (1 - crowding_), placeHomes_[0].z);
     };

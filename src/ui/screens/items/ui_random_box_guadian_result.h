@@ -31,8 +31,23 @@ public:
     void Stop() override;
     void Clear() override;
 
+    // In a grid drawn at `shownScale` of its size the name keeps a size that reads: below 1 it takes the room under
+    // the icon, `room` in the icon's units, on up to two lines. At 1 it is as the template has it.
+    void FitName(float shownScale, Vec2 room);
+    // The room under the icon that two lines of a name that reads need at `shownScale`, in the icon's units.
+    float NameRoom(float shownScale);
+
 private:
+    struct NameHome {
+        float fontSize = 0;
+        Vec2 size;
+        Vec3 position;
+    };
+    // The name label as the template has it.
+    const NameHome& Home();
+
     Routine ScaleMove();
+    std::optional<NameHome> nameHome_;
 };
 
 // One card on the stage. The window deals it, selects it and tells it to open; it says when it is done.
@@ -165,6 +180,8 @@ private:
     std::vector<Vec3> appearHomes_;
     // How much smaller than the template's the cards of the present result are.
     float crowding_ = 1;
+    // The icon grid's cell in the template.
+    std::optional<Vec2> cellHome_;
     // Where the camera stood, in its holder's space, before it came close to a card.
     std::optional<Vec3> stageCamera_;
 };

@@ -28,6 +28,7 @@
 #include "presentation/sound/sound_manager.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_tutorial_shade.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_small_box_two_button.h"
@@ -1434,10 +1435,9 @@ void UITutorialBase::StartTutorial() {
     }
     if (skipMode) {
         StartRoutine("CheckRoutine", CheckRoutine());
-        return;
+    } else {
+        StartRoutine("BeginSteps", BeginSteps());
     }
-    PlaceHighlight();
-    StartRoutine("TutorialRoutine", TutorialRoutine());
 }
 
 Routine UITutorialBase::TutorialRoutine() {
@@ -1569,6 +1569,9 @@ Routine UITutorialBase::CheckRoutine() {
     }
     UIMessageSmallBox_TwoButton::Open(WithLineBreaks(question->path), "ClickOk", "ClickCancel", &GetNode());
     co_await Until([this] { return isCheck; });
+    // A new level that came while the question was up has its show first, as it would had it come before the guide
+    // opened: the guide's words would lie over it.
+    co_await While(UILevelupShow::IsOnOrDue);
     if (isSkip) {
         isTouch = false;
         textBox->SetText(kSkipQuestionText, false);
@@ -1576,6 +1579,11 @@ Routine UITutorialBase::CheckRoutine() {
         Close();
         co_return;
     }
+    co_await BeginSteps();
+}
+
+Routine UITutorialBase::BeginSteps() {
+    co_await While(UILevelupShow::IsOnOrDue);
     PlaceHighlight();
     StartRoutine("TutorialRoutine", TutorialRoutine());
 }

@@ -271,6 +271,8 @@ private:
     void OnDestroy() override;
 
     Routine CheckRoutine();
+    // The first step, once a level-up show that is on or due has ended: the guide's words would lie over it.
+    Routine BeginSteps();
     bool ShowFirstStep();
     bool BeginStep(const IngameTutorialObj& step);
     void HideEffects();

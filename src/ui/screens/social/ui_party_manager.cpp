@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "data/records/player_data.h"
+#include "data/records/record_list.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
 #include "data/util/battle_points.h"
@@ -254,6 +255,17 @@ void UIPartyManager::OnRecvPartyInfo() {
     RefreshUIMembers();
     searchResult->RefreshInviteButton();
     for (const Ref<UIPartySearchItem>& row : memberList.Rows()) row->RefreshInviteButton();
+}
+
+void UIPartyManager::OnRecvPartyMemberUpdate(int pid) {
+    const Shared<PlayerData> own = LocalPlayer();
+    const Shared<PartyMember> member =
+        own ? FindRecord(own->List_PartyMembers, &PartyMember::Member_PID, pid) : nullptr;
+    if (!member || member->Member_OID == own->nOID) return;
+    const bool moved = std::ranges::any_of(memberRows, [&](const Ref<UIPartyMember>& row) {
+        return row->m_bUsed && row->m_OID == member->Member_OID && row->m_mapID != member->Member_MapID;
+    });
+    if (moved) RefreshUIMembers();
 }
 
 void UIPartyManager::RefreshCheck() {

@@ -87,6 +87,8 @@ public:
     static constexpr size_t DEF_MAX_COUNT = 5;
 
     void OnRecvPartyInfo();
+    // A member's periodic state, which also says where he stands: his row follows him to another map.
+    void OnRecvPartyMemberUpdate(int pid);
     void RefreshCheck();
     void ClickTab(const std::string& name);
     void ClickItem(UIPartyMember& row);

@@ -69,6 +69,55 @@ TEST_F(GuardianInfoPageTest, TheEquipButtonOffersToTakeOffAGuardianThatHoldsASlo
     EXPECT_EQ(page->equipBtnLabel->Text(), "장착");
 }
 
+// Each slot shows its guardian's cell when it holds one and the empty slot's marker when it does not, however it was
+// filled or emptied: on opening, by the equip button, by the slot's own button and by auto-equip.
+TEST_F(GuardianInfoPageTest, EverySlotLooksAsTheLoadoutHoldsIt) {
+    UseTable<TXGameTable::XML_Guardian_Table>(R"(
+        <guardian index="11" item_index="12011" name="산양 메이" grade="1" ui_skillicon_type="0" guardianicon="Guardian_Goat"/>
+        <guardian index="31" item_index="12031" name="올빼미 오르" grade="3" ui_skillicon_type="1" guardianicon="Guardian_Owl"/>)");
+    for (const int index : {11, 31}) {
+        const auto guardian = MakeShared<GuardianData>();
+        guardian->SetGuardianIndex(index);
+        guardian->ishave = true;
+        player->GuardianList.Set(index, guardian);
+    }
+    player->GuardianList.Get(31)->isSlotEquip = true;
+    player->UseGuardianList = {0, 0, 0, 31, 0, 0};
+    menu->OpenMenu(UI_TYPE::GURDIANBOOK);
+    Step(2);
+    const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
+    ASSERT_TRUE(page);
+    const auto expectSlotsAsHeld = [&](std::string_view after) {
+        for (int slot = 0; slot < UIGuardianInfoPage::kSlots; ++slot) {
+            const bool holds = player->UseGuardianList[slot] != 0;
+            EXPECT_EQ(page->guardianEquipSlot[slot]->ActiveSelf(), holds) << after << ", slot " << slot;
+            EXPECT_EQ(page->equipBlockObjs[slot]->ActiveSelf(), !holds) << after << ", slot " << slot;
+        }
+    };
+    expectSlotsAsHeld("opened");
+
+    page->ClickEquipItem(31);
+    page->OnclickEquip();
+    ASSERT_EQ(player->UseGuardianList[3], 0);
+    expectSlotsAsHeld("taken off by the equip button");
+    page->OnclickEquip();
+    ASSERT_EQ(player->UseGuardianList[3], 31);
+    expectSlotsAsHeld("put on by the equip button");
+
+    ASSERT_TRUE(page->selectObj[3]->ActiveSelf());
+    page->OnclickRegisterGuardian("3");
+    ASSERT_EQ(player->UseGuardianList[3], 0);
+    expectSlotsAsHeld("emptied by the slot's button");
+    page->ClickEquipItem(11);
+    page->OnclickRegisterGuardian("4");
+    ASSERT_EQ(player->UseGuardianList[4], 11);
+    expectSlotsAsHeld("filled by the slot's button");
+
+    page->ClickAutoEquip();
+    ASSERT_EQ(player->UseGuardianList[0], 11);
+    expectSlotsAsHeld("auto-equipped");
+}
+
 // A tap on a slot shows that slot's guardian with its own type, not the type of the guardian chosen before.
 TEST_F(GuardianInfoPageTest, ASlotsGuardianShowsItsOwnType) {
     UseTable<TXGameTable::XML_Guardian_Table>(R"(

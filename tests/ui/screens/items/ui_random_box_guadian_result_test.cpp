@@ -11,6 +11,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/skinned_mesh.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/guardian_stage.h"
 #include "support/screen_test.h"
@@ -131,7 +132,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // The largest results, the store's 10+1 and 20+3: every card is dealt and lies on the stage, clear of the others and
-// of the icons, level with its icon's row, and every icon lies in the icons' column, clear of the others.
+// of the icons, level with its icon's row, and every icon lies in the icons' column, clear of the others. The icons'
+// names, drawn smaller with them, still read: at least 11 units high, whole, in the icons' column, and clear of every
+// icon and other name.
 TEST_F(GuardianBoxTest, EveryCardOfTheLargestResultsLiesOnTheStageApart) {
     for (const size_t count : {11U, 23U}) {
         SCOPED_TRACE(count);
@@ -147,10 +150,18 @@ TEST_F(GuardianBoxTest, EveryCardOfTheLargestResultsLiesOnTheStageApart) {
         const Rect column = window.Cards()[0]->guardianCard->GetNode().Parent()->Parent()->Get<Widget>()->WorldRect();
         std::vector<Rect> faces;
         std::vector<Rect> icons;
+        std::vector<Rect> names;
         for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
             faces.push_back(CardFace(window, *card));
             icons.push_back(card->guardianCard->GetNode().Get<Widget>()->WorldRect());
             EXPECT_TRUE(card->guardianCard->Shown());
+            Label& name = *card->guardianCard->nameLabel;
+            ASSERT_TRUE(name.GetNode().Active());
+            // A name may stand edge to edge with its icon.
+            names.push_back({name.WorldRect().min + Vec2(0.01f), name.WorldRect().max - Vec2(0.01f)});
+            const float shownScale = names.back().Size().y / name.Height();
+            EXPECT_GE(name.TextSize().y / static_cast<float>(name.LineCount()) * shownScale, 11) << name.Text();
+            EXPECT_EQ(name.ShownText().find("…"), std::string::npos) << name.ShownText();
         }
         for (size_t k = 0; k < count; ++k) {
             SCOPED_TRACE(fmt::format("card {}: {:.0f} {:.0f} to {:.0f} {:.0f}", k, faces[k].min.x, faces[k].min.y,
@@ -158,9 +169,12 @@ TEST_F(GuardianBoxTest, EveryCardOfTheLargestResultsLiesOnTheStageApart) {
             EXPECT_TRUE(stage.Contains(faces[k].min) && stage.Contains(faces[k].max));
             EXPECT_TRUE(column.Contains(icons[k].min) && column.Contains(icons[k].max));
             EXPECT_NEAR(CardPlace(window, *window.Cards()[k]).y, icons[k].Center().y, 4);
+            EXPECT_TRUE(column.Contains(names[k].min) && column.Contains(names[k].max)) << "its name";
             for (size_t other = 0; other < count; ++other) {
                 EXPECT_FALSE(Overlap(faces[k], icons[other])) << "icon " << other;
+                EXPECT_FALSE(Overlap(names[k], icons[other])) << "its name and icon " << other;
                 if (other == k) continue;
+                EXPECT_FALSE(Overlap(names[k], names[other])) << "its name and name " << other;
                 EXPECT_FALSE(Overlap(faces[k], faces[other])) << "card " << other;
                 EXPECT_FALSE(Overlap(icons[k], icons[other])) << "icon " << other;
             }

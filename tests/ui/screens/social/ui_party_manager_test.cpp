@@ -15,6 +15,8 @@
 namespace halcyra::test {
 namespace {
 
+constexpr uint8_t kPartyAnswer = 45;
+
 class PartyWindowTest : public PartyScreenTest {
 protected:
     Ref<UIPartyManager> Open() {
@@ -67,6 +69,25 @@ TEST_F(PartyWindowTest, ThePowerLineShowsThePowerThatTheServerGave) {
     EXPECT_EQ(window->memberRows[0]->label_power->Text(), Format("전투력 : {0:N0}", ownPower));
     EXPECT_EQ(window->memberRows[1]->label_power->Text(), "전투력 : 3,566");
     EXPECT_EQ(window->memberRows[2]->label_power->Text(), "") << "a member never inspected";
+}
+
+// A member's place comes with his periodic state (a recall, a walk through a portal); the open window's row follows it.
+TEST_F(PartyWindowTest, AMembersRowFollowsHimToAnotherMap) {
+    FormParty({"B"});
+    own->List_PartyMembers[1]->Member_MapID = 1;
+    const Ref<UIPartyManager> window = Open();
+    ASSERT_TRUE(window);
+    window->ClickItem(*window->memberRows[1]);
+    const Ref<Label>& place = window->memberRows[1]->label_location;
+    EXPECT_EQ(place->Text(), "현재 위치 : 은빛여울 마을");
+
+    // Member 2 at level 10 on map 5, 50 of 100 HP, no buffs and no guild.
+    const std::string update =
+        "0b 02000000 0a 32000000 64000000 00000000 00000000 05 00000000 00000000 00000000 00 0000000000000000 "
+        "00 00 00000000 00000000 0000";
+    Receive(kPartyAnswer, update);
+    EXPECT_EQ(place->Text(), "현재 위치 : 서리 고원");
+    EXPECT_TRUE(window->memberRows[1]->spr_check->ActiveSelf()) << "the selection stays";
 }
 
 TEST_F(PartyWindowTest, RecallTellsWhatIsMissingBeforeTheCoolDown) {

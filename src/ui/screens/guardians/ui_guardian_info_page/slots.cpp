@@ -53,9 +53,7 @@ void UIGuardianInfoPage::SaveSlots() {
 void UIGuardianInfoPage::PutInSlot(int slot, const Shared<GuardianData>& guardian) {
     LocalPlayer()->UseGuardianList[slot] = guardian->index;
     guardian->isSlotEquip = true;
-    guardianEquipSlot[slot]->SetGuardianData(guardian, true);
-    guardianEquipSlot[slot]->SetActive(true);
-    equipBlockObjs[slot]->SetActive(false);
+    DrawSlot(slot);
 }
 
 void UIGuardianInfoPage::EmptySlot(int slot) {
@@ -64,20 +62,24 @@ void UIGuardianInfoPage::EmptySlot(int slot) {
         held->isSlotEquip = false;
     }
     player->UseGuardianList[slot] = 0;
-    guardianEquipSlot[slot]->SetActive(false);
-    equipBlockObjs[slot]->SetActive(true);
+    DrawSlot(slot);
+}
+
+// A slot shows its guardian's cell, or else the empty slot's marker: the same whichever way the slot was changed.
+void UIGuardianInfoPage::DrawSlot(int slot) {
+    const Shared<PlayerData> player = LocalPlayer();
+    const Shared<GuardianData> held = player ? player->GuardianList.Get(player->UseGuardianList[slot]) : nullptr;
+    if (held) guardianEquipSlot[slot]->SetGuardianData(held, true);
+    guardianEquipSlot[slot]->SetActive(static_cast<bool>(held));
+    equipBlockObjs[slot]->SetActive(!held);
 }
 
 void UIGuardianInfoPage::ShowSlots() {
     const Shared<PlayerData> player = LocalPlayer();
     if (!player) return;
     for (int slot = 0; slot < kSlots; ++slot) {
-        const Shared<GuardianData> held = player->GuardianList.Get(player->UseGuardianList[slot]);
-        guardianEquipSlot[slot]->SetActive(static_cast<bool>(held));
-        equipBlockObjs[slot]->SetActive(!held);
-        if (!held) continue;
-        guardianEquipSlot[slot]->SetGuardianData(held, true);
-        if (!selectItem) ClickEquipSlotItem(guardianEquipSlot[slot]);
+        DrawSlot(slot);
+        if (!selectItem && guardianEquipSlot[slot]->ActiveSelf()) ClickEquipSlotItem(guardianEquipSlot[slot]);
     }
 }
 
@@ -98,9 +100,9 @@ void UIGuardianInfoPage::EquipSlot(const Shared<GuardianData>& guardianData, boo
     if (isEquip) {
         for (int slot = 0; slot < kSlots; ++slot) {
             if (player->UseGuardianList[slot] != index) continue;
-            guardianEquipSlot[slot]->SetActive(false);
             if (isOut && UIGamePad::instance) UIGamePad::instance->SetGuardianEffect(index, false);
             player->UseGuardianList[slot] = 0;
+            DrawSlot(slot);
         }
         owned->isSlotEquip = false;
     } else {
@@ -109,9 +111,8 @@ void UIGuardianInfoPage::EquipSlot(const Shared<GuardianData>& guardianData, boo
             if (Fits(owned->ui_skillicon_type, slot) && player->UseGuardianList[slot] == 0) free = slot;
         }
         if (free < 0) return CommonUtil::OpenWarningMsg(kNoFreeSlotText);
-        guardianEquipSlot[free]->SetGuardianData(owned, true);
-        guardianEquipSlot[free]->SetActive(true);
         player->UseGuardianList[free] = index;
+        DrawSlot(free);
         ClickEquipItem(guardianEquipSlot[free]);
         owned->isSlotEquip = true;
         TellPad(index, isOut);
