@@ -106,6 +106,33 @@ Ref<Node> Above(const Ref<Node>& node, int levels) {
     return holder;
 }
 
+// The farthest from its emitter that a particle of `style` is drawn, in the emitter's units: where it is born, how far
+// it flies, and half its largest size (the sprites fade out within the circle that their square holds).
+float ParticleReach(const ParticleStyle& style) {
+    const float life = std::max(style.life.x, style.life.y);
+    const float speed = std::max(std::abs(style.speed.x), std::abs(style.speed.y));
+    const float size =
+        std::max(style.size.x, style.size.y) * std::max(style.grow, 1.0f) * std::max(style.stretch, 1.0f);
+    return style.radius + speed * life + std::abs(style.gravity) * life * life / 2 + size / 2;
+}
+
+// How far a point lies inside the edges of what `camera` shows from `eye`, in the world's units: the radius of the
+// largest ball about it that the picture holds whole. Below 0 the point lies outside.
+float RoomAbout(const Camera& camera, Vec3 eye, Vec3 point) {
+    const Vec3 seen = glm::inverse(camera.GetNode().Rotation()) * (point - eye);
+    const Vec2 off(std::abs(seen.x), std::abs(seen.y));
+    if (camera.flatHeight > 0) {
+        const Vec2 half = Vec2(camera.Aspect(), 1) * camera.flatHeight / 2.0f;
+        return std::min(half.x - off.x, half.y - off.y);
+    }
+    // Each edge of the picture is a plane through the eye, as steep as half the picture is wide at one unit's distance.
+    const Vec2 slope = Vec2(camera.Aspect(), 1) * camera.HeightAt(1) / 2.0f;
+    const auto inside = [&](float steep, float aside) {
+        return (seen.z * steep - aside) / std::sqrt(1 + steep * steep);
+    };
+    return std::min(inside(slope.x, off.x), inside(slope.y, off.y));
+}
+
 // The monster bundles are searched first, then the built-in resources.
 Ref<Node> FindModel(const std::string& path) {
     const std::string asset = path + std::string(kTemplateExtension);
@@ -257,6 +284,15 @@ void UIGuardianResultItem::HideEffects() {
     for (const auto* list : {&arrAppearEffect, &arrIdleEffect, &arrResultEffect}) {
         for (const Ref<Node>& effect : *list) Show(effect, false);
     }
+}
+
+std::vector<Ref<Node>> UIGuardianResultItem::Effects() const {
+    std::vector<Ref<Node>> effects;
+    for (const auto* list : {&arrAppearEffect, &arrIdleEffect, &arrResultEffect}) {
+        effects.insert(effects.end(), list->begin(), list->end());
+    }
+    effects.insert(effects.end(), {specialEffet, touchEffect, idleLow, idleHigh});
+    return effects;
 }
 
 void UIGuardianResultItem::StartAction() {
@@ -671,6 +707,46 @@ void UIRandomBoxGuadianResult::Update() {
         rebuyBtnObj->SetActive(true);
     }
     if (!wasShown) LayOutButtons();
+}
+
+void UIRandomBoxGuadianResult::LateUpdate() {
+    KeepEffectsInView();
+}
+
+// No glow of the stage is cut by the edge of its picture: each effect is drawn as large as the card with the least room
+// about it on the stage leaves that kind of effect, so the cards' effects stay alike, and no larger than its own place
+// leaves it in the present view, as in a close-up. An effect is never drawn larger than the template has it.
+void UIRandomBoxGuadianResult::KeepEffectsInView() {
+    if (!GuardianViewCamera || guardianList.empty()) return;
+    const Camera& camera = *GuardianViewCamera;
+    const Vec3 stageEye = StageEye();
+    const Vec3 eye = camera.GetNode().Position();
+    // How much of its size an effect keeps to fit about its place, as seen from `from`.
+    const auto fit = [&](const Ref<Node>& effect, Vec3 from) {
+        const Ref<ParticleEmitter> particles = effect ? effect->Get<ParticleEmitter>() : nullptr;
+        const Ref<Node> holder = effect ? effect->Parent() : nullptr;
+        const float reach = particles && holder ? ParticleReach(*particles) * holder->Scale().x : 0;
+        return reach > 0 ? RoomAbout(camera, from, effect->Position()) / reach : std::numeric_limits<float>::max();
+    };
+    const auto keep = [&](const std::vector<Ref<Node>>& alike) {
+        float onStage = 1;
+        for (const Ref<Node>& effect : alike) onStage = std::min(onStage, fit(effect, stageEye));
+        for (const Ref<Node>& effect : alike) {
+            if (effect) effect->SetLocalScale(Vec3(std::clamp(std::min(onStage, fit(effect, eye)), 0.0f, 1.0f)));
+        }
+    };
+    std::vector<std::vector<Ref<Node>>> kinds;
+    for (const Ref<UIGuardianResultItem>& card : guardianList) {
+        if (!card) continue;
+        const std::vector<Ref<Node>> effects = card->Effects();
+        kinds.resize(std::max(kinds.size(), effects.size()));
+        for (size_t k = 0; k < effects.size(); ++k) kinds[k].push_back(effects[k]);
+    }
+    const size_t places = std::min(guardianList.size(), arrGuardianPos.size());
+    for (const auto* appear : {&CardAppearEffect1, &CardAppearEffect2}) {
+        kinds.emplace_back(appear->begin(), appear->begin() + static_cast<ptrdiff_t>(std::min(places, appear->size())));
+    }
+    for (const std::vector<Ref<Node>>& alike : kinds) keep(alike);
 }
 
 // The cards go only once the re-buy's checks have passed, so a refused one leaves the result as it was.

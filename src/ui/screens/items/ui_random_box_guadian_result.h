@@ -68,6 +68,8 @@ public:
     Ref<Node> IdleHolder() const;
     Ref<Node> IdleEffect(int grade) const;
     void HideEffects();
+    // Every effect of the card, in the same order on every card.
+    std::vector<Ref<Node>> Effects() const;
 
     Ref<Camera> viewCamera;
     Ref<UIRandomBoxGuardianResultItem> guardianCard;
@@ -132,6 +134,7 @@ protected:
     void OnHide() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
     void ClearForRebuy() override;
     void OnWaitTimedOut() override;
     Routine AllClearRoutine() override;
@@ -149,6 +152,7 @@ private:
     void ShowCloseUpCaption(int guardianIndex);
     void ShowOthers(const Ref<UIGuardianResultItem>& selected, bool show);
     void FrameCards(size_t shown);
+    void KeepEffectsInView();
 
     Ref<ModelView> stageView;
     // The atlas that the card icons fall back on.

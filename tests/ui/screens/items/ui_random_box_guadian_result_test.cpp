@@ -3,12 +3,16 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "data/records/item_data.h"
 #include "data/tables/guardian_table.h"
 #include "engine/render/environment.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/skinned_mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -27,7 +31,9 @@ protected:
     static constexpr int kGoatCard = 12011;
     static constexpr int kSpiritCard = 12055;
     static constexpr int kNotACard = 13001;
-    static constexpr int kDrakeCard = 12085;  // grade 5, with a cinema
+    static constexpr int kDrakeCard = 12085;      // grade 5, with a cinema
+    static constexpr int kGolemCard = 12062;      // grade 5
+    static constexpr int kHeroDrakeCard = 12086;  // grade 6
     static constexpr int kGuardianBoxGoods = 1104;
 
     UIRandomBoxGuadianResult& Open(int awaited) {
@@ -179,6 +185,85 @@ TEST_F(GuardianBoxTest, EveryCardOfTheLargestResultsLiesOnTheStageApart) {
                 EXPECT_FALSE(Overlap(icons[k], icons[other])) << "icon " << other;
             }
         }
+        window.CloseWindow();
+        Step(2);
+    }
+}
+
+// The particles of the stage's glows that are not drawn whole inside the stage's picture, each as the circle that its
+// sprite fills; the guardians' own looks aside.
+std::vector<std::string> GlowsCutOff(const UIRandomBoxGuadianResult& window) {
+    const Ref<ModelView> view = window.GetNode().GetInTree<ModelView>();
+    const Camera& camera = *view->camera;
+    const Vec2 picture = camera.PixelSize();
+    const auto isLook = [&](const Node& node) {
+        for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
+            for (const Node* above = &node; above; above = above->Parent().Get()) {
+                if (above == card->modelPos.Get()) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> cut;
+    for (const Ref<ParticleEmitter>& glow : view->GetNode().GetAllInTree<ParticleEmitter>()) {
+        if (isLook(glow->GetNode())) continue;
+        for (const ParticleQuad& quad : glow->Quads(camera.GetNode().Rotation())) {
+            const Vec3 middle = (quad.corners[0] + quad.corners[2]) / 2.0f;
+            const float radius =
+                std::max(Length(quad.corners[3] - quad.corners[0]), Length(quad.corners[1] - quad.corners[0])) / 2;
+            if (quad.color.a <= 0 || radius <= 0) continue;
+            const Vec3 pixel = camera.WorldToScreen(middle);
+            const float seen = radius * picture.y / camera.HeightAt(pixel.z);
+            const Vec2 low = Vec2(pixel) - seen;
+            const Vec2 high = Vec2(pixel) + seen;
+            if (low.x < -0.5f || low.y < -0.5f || high.x > picture.x + 0.5f || high.y > picture.y + 0.5f) {
+                cut.push_back(fmt::format("{} from {:.0f} {:.0f} to {:.0f} {:.0f}", glow->GetNode().Path(), low.x,
+                                          low.y, high.x, high.y));
+            }
+        }
+    }
+    return cut;
+}
+
+// Every glow of the stage, as the cards are dealt, opened where they lie or in close-up, and after, is drawn whole
+// inside the stage's picture, for a lone card, a full stage whose top row holds the highest grades, and the largest
+// results: none runs past an edge, to be cut off there.
+TEST_F(GuardianBoxTest, EveryGlowOfTheStageIsDrawnInsideItsPicture) {
+    for (const size_t count : {1U, 9U, 11U, 23U}) {
+        SCOPED_TRACE(count);
+        UIRandomBoxGuadianResult& window = Open(static_cast<int>(count));
+        const std::vector<int> highest{kHeroDrakeCard, kDrakeCard, kGolemCard};
+        for (size_t k = 0; k < count; ++k) {
+            window.AddItem(MakeShared<ItemData>(k < highest.size() ? highest[k] : k % 2 ? kGoatCard : kSpiritCard));
+        }
+        window.StartDirection();
+        std::vector<std::string> cut;
+        const auto play = [&](const std::function<bool()>& until, std::string_view awaited) {
+            WaitUntil(
+                [&] {
+                    if (cut.size() < 5) std::ranges::copy(GlowsCutOff(window), std::back_inserter(cut));
+                    return until();
+                },
+                awaited);
+        };
+        play([&] { return std::ranges::all_of(window.Cards(), [](const auto& card) { return card->isClickReady; }); },
+             "the dealt cards");
+        Tap("모두 열기");
+        for (const Ref<UIGuardianResultItem>& card : window.Cards()) {
+            play([&] { return card->isOpenCardEnd || (card->Grade() >= 4 && !window.IsCloseUp()); }, "the card");
+            if (card->isOpenCardEnd) continue;
+            TapAt(CardPlace(window, *card));
+            play([&] { return card->isSelectCard; }, "the close-up");
+            TapAt(CardPlace(window, *card));
+            play([&] { return CanReach("돌아가기"); }, "the opened card");
+            Tap("돌아가기");
+            play([&] { return !window.IsCloseUp(); }, "the stage");
+        }
+        play([&] { return AllOpen(window); }, "the open cards");
+        // Three seconds of the open cards' glows.
+        int frames = 0;
+        play([&] { return ++frames > 180; }, "the glows of the open cards");
+        EXPECT_THAT(cut, testing::IsEmpty());
         window.CloseWindow();
         Step(2);
     }
