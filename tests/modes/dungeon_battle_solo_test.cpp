@@ -66,6 +66,9 @@ TEST_F(DungeonBattleSoloTest, BeatingTheOpponentReportsAWinOnce) {
 
 TEST_F(DungeonBattleSoloTest, TheClockRunningOutLosesAndTakesTheCopyAway) {
     const Ref<DungeonBattleSolo> arena = Enter();
+    // The clock stands while the fighters wait at their marks for the duel's opening.
+    RunFor(1.5);
+    EXPECT_EQ(arena->playTime, DungeonBattleSolo::kDuelSeconds);
     RunFor(61.5);
     EXPECT_TRUE(arena->isTimeout);
     EXPECT_EQ(arena->playTime, 0);

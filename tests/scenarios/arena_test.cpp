@@ -2,14 +2,18 @@
 // reward that they bring.
 #include <gmock/gmock.h>
 
+#include "app/loading/ui_loading_page.h"
 #include "base/format.h"
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
 #include "data/util/battle_points.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "modes/dungeons/dungeon_battle_solo.h"
 #include "support/game_test.h"
+#include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/dungeons/dungeon_battle_solo_player.h"
 #include "ui/screens/dungeons/ui_battle_rank.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
@@ -19,6 +23,7 @@ namespace halcyra::test {
 namespace {
 
 constexpr int kLancer = 1;
+constexpr int kGunner = 3;
 
 class ArenaScenario : public GameTest {
 protected:
@@ -163,6 +168,27 @@ TEST_F(ArenaScenario, ATickedBuffCostsItsRedDiamonds) {
     Tap("Buffs/0");
     Duel();
     WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_DIAMOND_RED) == before - 30; }, "the buff's price taken");
+}
+
+// The map's title announces the arena over the fighters at their marks, and the fight starts as it ends: the title
+// lies over neither the opponent nor her plate as she comes on. The hero keeps to his mark meanwhile.
+TEST_F(ArenaScenario, TheDuelStartsAsTheMapsTitleEnds) {
+    EnterWorld({.pcClass = kGunner, .level = 40});
+    OpenArena();
+    Duel();
+    const Node& title = UIGame::instance->mapLoadSpr->GetNode();
+    const auto fighting = [] { return UITimeCounter::instance && UITimeCounter::instance->GetNode().Active(); };
+    WaitUntil([] { return !UILoadingPage::instance->root->ActiveSelf(); }, "the arena in view", 30);
+    EXPECT_TRUE(title.Active());
+    EXPECT_FALSE(fighting());
+
+    const Vec3 mark = LocalObject()->Position();
+    Hold(Key{'W'}, 1);
+    EXPECT_LT(Distance(LocalObject()->Position(), mark), 0.1f);
+    EXPECT_FALSE(fighting());
+
+    WaitUntil(fighting, "the fight", 10);
+    EXPECT_FALSE(title.Active());
 }
 
 // The fighters meet on the line between their starting places; the camera looks across it, so that the hero's back

@@ -1342,9 +1342,12 @@ void PictureMaps(Album& album) {
                 game.Step(kTurnFrames);
                 StrikeAtCrystals(game);
             }
-            // The arena's challenger takes the duel into his own hands as it starts.
+            // The arena's challenger takes the duel into his own hands once auto battle has met his opponent, who
+            // comes at him as it starts.
             if (map.index == kArenaMap) {
                 game.WaitUntil([] { return UIGame::instance->autoOn->ActiveSelf(); }, "the duel", kCloseInSeconds);
+                game.WaitUntil([] { return NearestFoeDistance() < kDuelStandOff; }, "the fighters meeting",
+                               kCloseInSeconds);
                 game.Tap("Btn_Auto");
             }
             // A dungeon counts down over the hero before the fighting starts; the player sees the map a second

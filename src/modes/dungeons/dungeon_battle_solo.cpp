@@ -89,6 +89,15 @@ void Place(const Shared<ObjectData>& object, Vec3 place) {
     if (object && object->gameObject) object->gameObject->SetPosition(GroundAt(place).value_or(place));
 }
 
+void SetPad(bool isOn) {
+    if (const Shared<ObjectData> own = OwnObject(); own && own->animator) own->animator->isUsePad = isOn;
+}
+
+bool MapTitleShows() {
+    const Ref<UIGame> hud = UIGame::instance;
+    return hud && hud->mapLoadSpr && hud->mapLoadSpr->GetNode().Active();
+}
+
 float HpRatio(const ObjectData& object) {
     const int maximum = object.status.max_hp();
     return maximum > 0 ? static_cast<float>(object.status.cur_hp) / static_cast<float>(maximum) : 0;
@@ -238,11 +247,21 @@ Routine DungeonBattleSolo::RunningLoadingMonster() {
         _cinematic->Play();
         while (_cinematic && _cinematic->IsPlaying()) co_await NextFrame();
         if (_cinematic) _cinematic->SetActive(false);
+    } else {
+        // A scene without an intro of its own opens the duel on the fighters at their marks, held there while the
+        // map's title announces the arena; the fight then starts clear of it, as a dungeon's does after its countdown.
+        Place(own, kOwnPlace);
+        Place(enemy, kOpponentPlace);
+        SetPad(false);
+        co_await Seconds(kIntroPause);
+        while (MapTitleShows()) co_await NextFrame();
+        SetPad(true);
     }
     TakeBack(ownModel, own);
     TakeBack(enemyModel, enemy);
     Place(own, kOwnPlace);
     Place(enemy, kOpponentPlace);
+    if (UIGame::instance) UIGame::instance->Endmapinfo();
 
     for (const Shared<ObjectData>& object : monsterList_) {
         if (!object->gameObject) continue;
