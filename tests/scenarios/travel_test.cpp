@@ -5,6 +5,7 @@
 #include "engine/render/skinned_mesh.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/sprite.h"
 #include "modes/autoplay/path_finder.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
@@ -78,6 +79,15 @@ TEST_F(TravelScenario, TheGuideShowsTheWayAndTheStickTakesOver) {
     EXPECT_GT(ShownArrows(), 1) << "the trail leads to the elder";
     EXPECT_TRUE(DistanceText().starts_with("자동 이동 중 ")) << DistanceText();
     EXPECT_TRUE(DistanceText().ends_with("m")) << DistanceText();
+    // It stands on a dark band of its own, so that a name over a head beside it does not read on with it.
+    const Ref<Label> caption = UIGame::instance->AutoMoveDesc;
+    const Ref<Sprite> band = caption->GetNode().Parent()->Get<Sprite>();
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(band->GetNode().Active());
+    const Vec2 middle = caption->WorldRect().Center();
+    const Vec2 half = caption->TextSize() / 2.0f + Vec2(20, 0);
+    EXPECT_TRUE(band->WorldRect().Contains(middle - half) && band->WorldRect().Contains(middle + half));
+    EXPECT_LT(band->WorldRect().Size().x, caption->TextSize().x + 100) << "no wider than the text and its fading ends";
 
     Steer({0, -1}, 0.5);
     EXPECT_FALSE(Me().isMoveTarget()) << "the stick stops the walk";
@@ -85,6 +95,7 @@ TEST_F(TravelScenario, TheGuideShowsTheWayAndTheStickTakesOver) {
     Wait(0.2);
     EXPECT_EQ(ShownArrows(), 0);
     EXPECT_EQ(DistanceText(), "");
+    EXPECT_FALSE(band->GetNode().Active());
 
     // Tapping the quest again takes up the way where the player now stands.
     Tap("초원의 소란");

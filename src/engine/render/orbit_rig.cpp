@@ -18,6 +18,8 @@ constexpr float kJumpDistance = 8;
 // From solid ground, and from the target when the ground leaves no room.
 constexpr float kClearance = 1;
 constexpr float kNearest = 4;
+// Where between the feet and the height looked at the rig keeps the body in view as well: its middle.
+constexpr float kSeenPartOfBody = 0.5f;
 // How far down the rig may turn to look over the ground behind the target, and in what steps.
 constexpr float kSteepestPitch = 70;
 constexpr float kPitchStep = 5;
@@ -109,13 +111,19 @@ OrbitRig::Orbit OrbitRig::CurrentOrbit() const {
             Lerp(above.screenX, below.screenX, share)};
 }
 
-// Ground that rises behind the target would bring the view up against its back: the rig looks down more steeply,
-// as little as clears the ground at the orbit's distance. Where no such pitch is free, it keeps its own and comes
-// nearer.
+// Ground that rises behind the target would bring the view up against its back, or hide all of it but the head behind
+// a crest: the rig looks down more steeply, as little as lets it see both the height it looks at and the middle of
+// the body below, at the orbit's distance. Where no such pitch is free, it keeps its own and comes nearer.
 float OrbitRig::ClearPitch(float pitch, float radius) const {
+    Vec3 middle = *focus_;
+    middle.y = Lerp(follow->Position().y, focus_->y, kSeenPartOfBody);
     for (float steeper = pitch; steeper <= kSteepestPitch; steeper += kPitchStep) {
         const Vec3 direction = FromEuler({steeper, horizontalAxis, 0}) * -kForward;
-        if (!Physics::instance->Raycast({*focus_, direction}, radius + kClearance, solidLayers)) return steeper;
+        const Vec3 seat = *focus_ + direction * radius;
+        const bool seesMiddle =
+            !Physics::instance->Raycast({middle, Normalized(seat - middle)}, Distance(seat, middle), solidLayers);
+        if (seesMiddle && !Physics::instance->Raycast({*focus_, direction}, radius + kClearance, solidLayers))
+            return steeper;
     }
     return pitch;
 }

@@ -102,6 +102,7 @@ void Grid::FitChildren(float gutter) {
 // shows whole: cut by a few pixels, with next to nothing to scroll and a thumb that fills its track, it looks broken.
 // A list that runs on further keeps its gap and scrolls.
 float Grid::LineGap() const {
+    if (lineGap_) return *lineGap_;
     const int across = rows_ > 0 ? 0 : 1;
     const float gap = Rules().gap[across];
     const Ref<ScrollView> view = ParentView();

@@ -1,6 +1,8 @@
 // Puts its children in lines and columns, when the template is built and whenever it is asked to.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/widget.h"
 
 namespace halcyra {
@@ -23,6 +25,12 @@ public:
     void SetCell(Vec2 cell) { cell_ = cell; }
     // With columns, children are widened or narrowed so that the columns share the grid's width.
     void SetFit(bool fit) { fit_ = fit; }
+    // The room between lines: the grid's gap, or less in a list whose lines it would otherwise push a few pixels past
+    // the view's end, or the room that was set.
+    float LineGap() const;
+    // Lines that room apart whatever the gap, so that a backing can stand under the lines of another grid; empty
+    // gives the grid its own room back.
+    void SetLineGap(std::optional<float> gap) { lineGap_ = gap; }
 
     Rect ContentRect() const override { return LocalRect().Union(block_); }
 
@@ -42,9 +50,6 @@ private:
     float LineWidth(const std::vector<Seat>& seats) const;
     // `gutter` is the room kept for the bar of the list around the grid.
     void FitChildren(float gutter);
-    // The room between lines: the grid's gap, or less in a list whose lines it would otherwise push a few pixels past
-    // the view's end.
-    float LineGap() const;
     // From a top left corner at the origin, with `lineGap` between lines.
     std::vector<Seat> Seats(float lineGap) const;
     static Rect BlockOf(const std::vector<Seat>& seats);
@@ -56,6 +61,7 @@ private:
     bool fit_ = false;
     // A short last line of several stands in the middle of the full lines above it, not under their start.
     bool centreLastLine_ = false;
+    std::optional<float> lineGap_;
     Rect block_;
 };
 

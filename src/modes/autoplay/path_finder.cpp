@@ -8,6 +8,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "ui/hud/ui_game.h"
 #include "world/object_manager.h"
 
@@ -21,6 +22,8 @@ constexpr float kRayLength = 2000;
 // The trail is laid again when the player has strayed this far from it.
 constexpr float kStrayDistance = 5;
 constexpr float kSnapDistance = 2;
+// How far the walk caption's band reaches beyond its text on either side, fading out.
+constexpr float kBandMargin = 44;
 
 NavAreas WalkableArea() {
     const NavAreas area = Navigation::Mesh().Area("Walkable");
@@ -172,7 +175,14 @@ void PathFinder::TrimPassedArrows(Vec3 player) {
 void PathFinder::ShowDistance(Vec3 player, bool isShown) const {
     const Ref<UIGame> hud = UIGame::instance;
     if (!hud || !hud->AutoMoveDesc) return;
-    hud->AutoMoveDesc->SetText(isShown ? "자동 이동 중 " + Format("{0:0.00}m", Distance(player, target_)) : "");
+    Label& caption = *hud->AutoMoveDesc;
+    caption.SetText(isShown ? "자동 이동 중 " + Format("{0:0.00}m", Distance(player, target_)) : "");
+    // The caption stands on a band of its own, as wide as its text and the band's fading ends, which goes with it.
+    const Ref<Node> parent = caption.GetNode().Parent();
+    const Ref<Sprite> band = parent ? parent->Get<Sprite>() : nullptr;
+    if (!band) return;
+    band->GetNode().SetActive(isShown);
+    if (isShown) band->SetWidth(caption.TextSize().x + 2 * kBandMargin);
 }
 
 }  // namespace halcyra

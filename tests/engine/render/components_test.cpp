@@ -1,5 +1,6 @@
 // What the drawing components do while drawing is off.
 
+#include "engine/physics/physics.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/detail_levels.h"
 #include "engine/render/environment.h"
@@ -193,7 +194,31 @@ TEST_F(RenderComponents, TheRigLooksOverGroundBehindTheTarget) {
     Step();
     const Vec3 at = camera->GetNode().Position();
     EXPECT_NEAR(Distance(at, {0, 2, 0}), 10, 0.01) << "the orbit's distance";
-    EXPECT_NEAR(at.y, 2 + 10 * std::sin(30 * kDegreesToRadians), 0.01) << "the first free pitch, 30 degrees";
+    // At 30 degrees the line to the head is free, but the wall still hides the body below it.
+    EXPECT_NEAR(at.y, 2 + 10 * std::sin(35 * kDegreesToRadians), 0.01) << "the first pitch that sees all, 35 degrees";
+}
+
+// A crest on the way to the camera that passes under the line to the head but over the one to the middle of the body
+// would leave only the head in view: the rig looks down over it.
+TEST_F(RenderComponents, TheRigKeepsTheBodyInViewOverACrest) {
+    const Ref<Node> scene = Spawn(R"(<Node>
+        <Node name="Player"><Node name="Head" position="0 2 0"/></Node>
+        <BoxCollider position="0 1.95 6" size="100 3.9 0.2" layer="BackGround"/>
+        <BoxCollider position="0 1.95 -6" size="100 3.9 0.2" layer="BackGround"/>
+        <OrbitRig follow="Player" lookAt="Head" lag="0" solidLayers="BackGround">
+          <Item field="orbits" radius="10" pitch="20"/>
+          <Camera/>
+        </OrbitRig>
+    </Node>)");
+    const Ref<Camera> camera = scene->GetInTree<Camera>();
+    Step();
+    const Vec3 at = camera->GetNode().Position();
+    EXPECT_NEAR(Distance(at, {0, 2, 0}), 10, 0.01) << "the orbit's distance";
+    EXPECT_NEAR(at.y, 2 + 10 * std::sin(25 * kDegreesToRadians), 0.01) << "the first pitch that sees the body, 25";
+    for (const float height : {1.0f, 2.0f}) {
+        const Vec3 body(0, height, 0);
+        EXPECT_FALSE(Physics::instance->Raycast({body, Normalized(at - body)}, Distance(at, body))) << height;
+    }
 }
 
 }  // namespace

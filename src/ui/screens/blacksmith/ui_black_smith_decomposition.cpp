@@ -104,7 +104,7 @@ void UIBlackSmith_Decomposition::ClearSendList() {
 
 void UIBlackSmith_Decomposition::RefreshCurItemList(int64_t itemuid) {
     if (const Ref<UIBlackSmith_Item> row = RowOf(uiitemlist_source, itemuid)) uiitemlist_source.Remove(row);
-    itemListGrid->RepositionAndRewind();
+    RepositionList(true);
 }
 
 // The count runs only while the tab is shown.

@@ -1,6 +1,7 @@
 #include "ui/screens/blacksmith/workshop_tab.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/numbers.h"
@@ -92,7 +93,7 @@ void UIBlackSmithTab::InsideItem(const Shared<ItemData>& data) {
     if (!row) return;
     row->Clear();
     row->SetItem(data, false);
-    itemListGrid->Reposition();
+    RepositionList(false);
     row->ClickItem();
 }
 
@@ -229,8 +230,8 @@ void UIBlackSmithTab::Lay(RowList<UIBlackSmith_Item>& rows) {
     for (const Ref<UIBlackSmith_Item>& row : rows) {
         if (row->data && IsPicked(*row->data)) row->SetSelect(true);
     }
-    itemListGrid->RepositionAndRewind();
     ShowMaterialNote();
+    RepositionList(true);
     OnListLaid();
 }
 
@@ -240,9 +241,6 @@ void UIBlackSmithTab::ShowMaterialNote() {
     const bool lone =
         HasMainItem() && itemdata_list.size() == 1 && itemdata_list.front()->maintype == INVEN_TAB_TYPE::GENERAL;
     materialNote->SetActive(lone);
-    if (places) {
-        for (int i = kPlacesPerRow; i < places->ChildCount(); ++i) places->Child(i)->SetActive(!lone);
-    }
     if (!lone) return;
     const ItemData& item = *itemdata_list.front();
     if (materialNoteIcon) {
@@ -253,6 +251,33 @@ void UIBlackSmithTab::ShowMaterialNote() {
     materialNoteName->SetText(item.item_name);
     materialNoteCount->SetText(Format("보유량 {0}개", CommonUtil::ConvertValueStringFormat(item.itemCount)));
     materialNoteDesc->SetText(ReplaceAll(item.item_explain, "#n", "\n"));
+}
+
+void UIBlackSmithTab::RepositionList(bool rewind) {
+    if (rewind) {
+        itemListGrid->RepositionAndRewind();
+    } else {
+        itemListGrid->Reposition();
+    }
+    LayPlaces();
+}
+
+// The list closes its lines up where that shows its last line whole, so the places take the rows' own room between
+// lines; as many whole rows of them show as the shelf holds, none cut by its edge. A lone material stack keeps one
+// row, its note standing in the place of the others.
+void UIBlackSmithTab::LayPlaces() {
+    const Ref<Grid> shelf = places ? places->Get<Grid>() : nullptr;
+    if (!shelf || places->ChildCount() == 0) return;
+    const float gap = itemListGrid->LineGap();
+    shelf->SetLineGap(gap);
+    const Ref<Widget> place = places->Child(0)->Get<Widget>();
+    if (!place) return;
+    constexpr float kRounding = 0.01f;
+    const int rows = std::max(1, int(std::floor((shelf->Height() + gap) / (place->Height() + gap) + kRounding)));
+    const bool lone = materialNote && materialNote->ActiveSelf();
+    const int shown = (lone ? 1 : rows) * kPlacesPerRow;
+    for (int i = 0; i < places->ChildCount(); ++i) places->Child(i)->SetActive(i < shown);
+    shelf->Reposition();
 }
 
 void UIBlackSmithTab::ClickSort() {

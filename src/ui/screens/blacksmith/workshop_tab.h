@@ -100,6 +100,8 @@ protected:
     static void ClearSlot(const Ref<Node>& slot);
     RowList<UIBlackSmith_Item>& ShownRows() { return HasMainItem() ? uiitemlist_raw : uiitemlist_source; }
     void ClearRows(RowList<UIBlackSmith_Item>& rows);
+    // Lays the grid's rows out again, optionally back at the start of the list, and the shelf's places under them.
+    void RepositionList(bool rewind);
 
     Tabs goTabButton;
     Ref<Node> tabBar;
@@ -129,6 +131,7 @@ private:
     void Lay(RowList<UIBlackSmith_Item>& rows);
     // A lone stack of a counted material stands on one row of the shelf, with its name, count and use under it.
     void ShowMaterialNote();
+    void LayPlaces();
     Routine DelayPlay();
     void FitListToItsColumn();
 

@@ -10,6 +10,7 @@
 #include "data/tables/quest_table.h"
 #include "data/util/battle_points.h"
 #include "data/util/system_text.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/achievements/client_achievement_manager.h"
@@ -73,6 +74,7 @@ void UIAchievementListItem::Describe(Type<UIAchievementListItem>& type) {
     type.Field("currStatusSpr", &UIAchievementListItem::currStatusSpr);
     type.Field("completeObj", &UIAchievementListItem::completeObj);
     type.Field("itemIconArr", &UIAchievementListItem::itemIconArr);
+    type.Field("rewardGrid", &UIAchievementListItem::rewardGrid).Optional();
     type.Method("ClickReward", &UIAchievementListItem::ClickReward);
 }
 
@@ -95,6 +97,7 @@ void UIAchievementListItem::SetData(const UIAchievementData& data) {
         SetCurrCount(0);
         completeObj->SetActive(false);
         for (const Ref<UIPopupItemIcon>& icon : itemIconArr) icon->SetActive(false);
+        if (rewardGrid) rewardGrid->Reposition();
         return;
     }
     titleLabel->SetText(step->name);
@@ -129,7 +132,8 @@ void UIAchievementListItem::SetData(const UIAchievementData& data) {
         currStatusSpr->SetSprite("font_progress");
     }
 
-    // Each icon stands for its own slot of the row: an empty slot leaves a hidden icon in its place.
+    // Each icon stands for its own slot of the step's rewards: an empty slot hides its icon, and the shown ones close
+    // up in their order next to the claim.
     for (size_t slot = 0; slot < itemIconArr.size(); ++slot) {
         const int index = slot < step->reward_item_index.size() ? step->reward_item_index[slot] : 0;
         itemIconArr[slot]->SetActive(index != 0);
@@ -138,6 +142,7 @@ void UIAchievementListItem::SetData(const UIAchievementData& data) {
         item->itemCount = step->reward_item_num[slot];
         itemIconArr[slot]->SetIcon(item);
     }
+    if (rewardGrid) rewardGrid->Reposition();
 }
 
 void UIAchievementListItem::OnClickItem(bool MsgOff) {

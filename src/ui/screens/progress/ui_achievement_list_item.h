@@ -8,6 +8,7 @@
 
 namespace halcyra {
 
+class Grid;
 class Label;
 class Sprite;
 class UIPopupItemIcon;
@@ -33,6 +34,8 @@ public:
     Ref<Sprite> currStatusSpr;
     Ref<Node> completeObj;
     std::vector<Ref<UIPopupItemIcon>> itemIconArr;
+    // Holds the icons; the shown ones stand together in it.
+    Ref<Grid> rewardGrid;
     int achieveType = 0;
     int maxCount = 0;
     UIAchievementData uiachieveData;

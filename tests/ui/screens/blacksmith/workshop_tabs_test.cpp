@@ -769,6 +769,51 @@ TEST_F(WorkshopTabs, TheListEndsLevelWithTheWorkWhetherOrNotItSorts) {
     }
 }
 
+// The list closes its lines up where that shows its last line whole; the shelf's empty places stand under the rows at
+// the rows' own pitch all the same, in whole rows only and with no whole row of them missing, in a tall well that sorts
+// nothing as in one above a sort button.
+TEST_F(WorkshopTabs, TheRowsStandOnTheShelfsPlacesWhateverTheirNumber) {
+    struct Case {
+        const char* tab;
+        int items;
+    };
+    const Case cases[] = {{"9", 3}, {"9", 16}, {"9", 17}, {"9", 19}, {"9", 20}, {"9", 24}, {"0", 24}};
+    int owned = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("tab {0}, {1} items", c.tab, c.items));
+        while (owned < c.items) Own(++owned, kSword);
+        OpenWorkshop(c.tab);
+        UIBlackSmithTab& tab = c.tab == std::string_view("9")
+                                   ? static_cast<UIBlackSmithTab&>(*UIBlackSmith_Inheritance::instance)
+                                   : static_cast<UIBlackSmithTab&>(*UIBlackSmith_Levelup::instance);
+        tab.SetUISourceitemList();
+        Step();
+        const Ref<Node> shelf = tab.GetNode().FindInTree("Shelf");
+        ASSERT_TRUE(shelf);
+        const Rect frame = shelf->Parent()->Get<Widget>()->WorldRect();
+        std::vector<Rect> places;
+        for (int i = 0; i < shelf->ChildCount(); ++i) {
+            if (!shelf->Child(i)->ActiveSelf()) continue;
+            places.push_back(shelf->Child(i)->Get<Widget>()->WorldRect());
+            EXPECT_EQ(frame.Intersection(places.back()), places.back()) << "place " << i << " is whole";
+        }
+        ASSERT_FALSE(places.empty());
+        const float placeHeight = places.front().Size().y;
+        EXPECT_LT(places.back().min.y - frame.min.y, placeHeight) << "no whole row of places is missing";
+        const std::vector<Ref<UIBlackSmith_Item>> rows = tab.ListedRows();
+        ASSERT_EQ(std::ssize(rows), c.items);
+        for (int i = 0; i < std::ssize(rows); ++i) {
+            const Rect row = rows[i]->GetNode().Get<Widget>()->WorldRect();
+            if (frame.Intersection(row) != row) continue;
+            const bool onAPlace = std::ranges::any_of(places, [&](const Rect& place) {
+                return glm::all(glm::lessThan(glm::abs(place.min - row.min), Vec2(0.5f))) &&
+                       glm::all(glm::lessThan(glm::abs(place.max - row.max), Vec2(0.5f)));
+            });
+            EXPECT_TRUE(onAPlace) << "row " << i << " at " << row.min.y;
+        }
+    }
+}
+
 TEST_F(WorkshopTabs, ALaidStackKeepsItsCountClearOfItsMarkOnACentredShelf) {
     Own(1, kSword);
     Own(4, kFloatStone, 10);

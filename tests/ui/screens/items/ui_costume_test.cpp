@@ -1,6 +1,7 @@
 // The wardrobe's store tab as costumes are tried on: the row on the figure, and the box of its stats.
 #include "ui/screens/items/ui_costume.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/screen_test.h"
@@ -50,6 +51,47 @@ TEST_F(Wardrobe, TheRowOnTheFigureIsFramedUntilTheFigureWearsItsOwnLookAgain) {
     Tap("옷장");
     Tap("코스튬 상점");
     EXPECT_THAT(Framed(), testing::IsEmpty()) << "the wardrobe tab dressed the figure again";
+}
+
+// The picked row's gold rim runs along the row's own edge, so that its contents keep the margin of every other row
+// inside it; a rim drawn within the row had run into the end of the price.
+TEST_F(Wardrobe, ThePickedRowsRimRunsAlongItsEdge) {
+    Tap("축제 의상");
+    Ref<UIStoreItem> picked;
+    for (const Ref<UIStoreItem>& row : UICostume::instance->GetNode().GetAllInTree<UIStoreItem>()) {
+        if (row->IsPicked()) picked = row;
+    }
+    ASSERT_TRUE(picked);
+    const Rect plate = picked->GetNode().Get<Widget>()->WorldRect();
+    const Image frame = DrawnFrame();
+    const float unit = Canvas::ToPixels(Vec2(1, 0)).x - Canvas::ToPixels(Vec2(0)).x;
+    const auto isGold = [&](Vec2 place) {
+        const glm::ivec2 pixel(Canvas::ToPixels(place));
+        const Pixel drawn = frame.At(pixel.x, frame.height - 1 - pixel.y);
+        return drawn.r >= 140 && drawn.r - drawn.b >= 50;
+    };
+    struct Side {
+        const char* name;
+        Vec2 edge;  // the middle of a side, or a quarter along the top and the foot, clear of the cart
+        Vec2 inwards;
+    };
+    const Side sides[] = {
+        {"left", {plate.min.x, plate.Center().y}, {1, 0}},
+        {"right", {plate.max.x, plate.Center().y}, {-1, 0}},
+        {"top", {plate.At({0.25f, 1}).x, plate.max.y}, {0, -1}},
+        {"foot", {plate.At({0.25f, 0}).x, plate.min.y}, {0, 1}},
+    };
+    for (const Side& side : sides) {
+        // From just outside the edge inwards, to where the first run of gold ends.
+        std::optional<float> inner;
+        for (float depth = -3; depth < 30; depth += 1 / unit) {
+            const bool gold = isGold(side.edge + side.inwards * depth);
+            if (gold) inner = depth;
+            if (!gold && inner) break;
+        }
+        ASSERT_TRUE(inner) << side.name << ": the rim shows";
+        EXPECT_LE(*inner, 2) << side.name;
+    }
 }
 
 // The box holds the costume's lines and no empty ones, and keeps its foot in the corner of the fitting room.

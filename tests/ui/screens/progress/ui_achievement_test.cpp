@@ -150,6 +150,36 @@ TEST_F(AchievementScreen, EachRewardIconShowsItsOwnSlot) {
     EXPECT_EQ(icons[1]->itemData->itemCount, 7);
 }
 
+// The claim of a step's reward ends the row, the step's state stands in its place until the reward can be claimed, and
+// the step's rewards stand next to it: the row's parts run across it rather than leaving its end bare.
+TEST_F(AchievementScreen, TheClaimOrTheStateEndsTheRowWithTheRewardsBesideIt) {
+    for (const bool isComplete : {false, true}) {
+        SCOPED_TRACE(isComplete ? "claimable" : "under way");
+        tracker.DataClear();
+        Give(1, isComplete ? 3 : 0, isComplete, false);
+        const Ref<UIAchievement> screen = OpenScreen();
+        Tap("전투");
+        const auto rows = screen->GetNode().GetAllInTree<UIAchievementListItem>();
+        ASSERT_FALSE(rows.empty());
+        const UIAchievementListItem& row = *rows.front();
+        const Rect plate = row.GetNode().Get<Widget>()->WorldRect();
+        const Rect claim = row.completeObj->Get<Widget>()->WorldRect();
+        EXPECT_EQ(row.completeObj->ActiveSelf(), isComplete);
+        EXPECT_EQ(row.currStatusSpr->GetNode().ActiveSelf(), !isComplete);
+        EXPECT_LE(plate.max.x - claim.max.x, 16) << "the claim ends the row";
+        if (!isComplete) {
+            EXPECT_NEAR(row.currStatusSpr->WorldRect().Center().x, claim.Center().x, 1) << "the state in its place";
+        }
+        std::optional<float> rewardsEnd;
+        for (const Ref<UIPopupItemIcon>& icon : row.itemIconArr) {
+            if (icon->GetNode().ActiveSelf()) rewardsEnd = icon->GetNode().Get<Widget>()->WorldRect().max.x;
+        }
+        ASSERT_TRUE(rewardsEnd);
+        EXPECT_LE(claim.min.x - *rewardsEnd, 16) << "the rewards stand beside the claim";
+        screen->GetNode().DestroyNow();
+    }
+}
+
 TEST_F(AchievementScreen, AStepThatTheTableLacksLeavesItsRowBlank) {
     Give(7, 0, false, false);
     OpenScreen();
