@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kRankingSeconds = 60;
 constexpr double kRaidRankingSeconds = 10;
-constexpr std::string_view kNoMarkSprite = "none";
 
 void MarkGuildMenu(bool hasNews) {
     if (UIGame::instance) UIGame::instance->UIMenuNewInfo(UI_TYPE::GUILD, hasNews, true);
@@ -195,11 +194,6 @@ std::string GuildManager::GuildMark2(int mark) {
 void GuildManager::SetGuildMark(Sprite& emblem, Sprite& logo, int mark) {
     emblem.SetSprite(GuildMark1(mark));
     logo.SetSprite(GuildMark2(mark));
-}
-
-void GuildManager::ShowGuildMark(Sprite& emblem, Sprite& logo, int mark) {
-    SetGuildMark(emblem, logo, mark);
-    if (mark == 0) emblem.SetSprite(kNoMarkSprite);
 }
 
 std::string GuildManager::InfoClassIconName(int pcClass) {

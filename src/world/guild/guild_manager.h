@@ -74,9 +74,6 @@ public:
     static std::string GuildMark2(int mark);
     // Draws a packed mark on its pair of sprites, the emblem under the logo; mark 0 leaves both blank.
     static void SetGuildMark(Sprite& emblem, Sprite& logo, int mark);
-    // Draws the mark of a guild that is shown by name: one that has chosen no mark yet shows the blank shield in the
-    // emblem's place, as the guild's own page does, where a blank would look like a mark that failed to load.
-    static void ShowGuildMark(Sprite& emblem, Sprite& logo, int mark);
     static int GuildMark1Num(int mark) { return mark & 0xFF; }
     static int GuildMark2Num(int mark) { return (mark >> 8) & 0xFF; }
     static std::string InfoClassIconName(int pcClass);

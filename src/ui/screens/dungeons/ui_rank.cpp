@@ -166,7 +166,7 @@ void UIRank::SetGuildRankList() {
         for (const Ref<Label>& label : {guildName, guildMyName, guildMyRank, guildMyValue}) label->SetText(" ");
         return;
     }
-    GuildManager::ShowGuildMark(*guildmark1, *guildmark2, own->Mark);
+    GuildManager::SetGuildMark(*guildmark1, *guildmark2, own->Mark);
     guildName->SetText(own->Name);
     guildMyName->SetText(own->Master_Name);
     const Shared<GuildData> ranked = guilds.GuildRankingList.Get(own->GID);

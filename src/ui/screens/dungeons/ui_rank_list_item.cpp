@@ -79,11 +79,7 @@ void UIRank_ListItem::SetLevelIcon(const RankInfoLevel& entry) {
     ShowRank(entry.R_Rank);
     guildName2->SetText(entry.R_GuildName);
     guildMark1->SetActive(true);
-    if (entry.R_GID != 0) {
-        GuildManager::ShowGuildMark(*guildMark1, *guildMark2, entry.R_GuildMark);
-    } else {
-        GuildManager::SetGuildMark(*guildMark1, *guildMark2, 0);
-    }
+    GuildManager::SetGuildMark(*guildMark1, *guildMark2, entry.R_GuildMark);
     levelLabel->SetText("LV " + Thousands(entry.R_Level));
     powerMark->SetActive(true);
     powerLabel->SetText(Thousands(entry.R_CombatPoint));
@@ -116,7 +112,7 @@ void UIRank_ListItem::setGuildIcon(const GuildData& guild) {
     ShowMine(me && me->GID != 0 && guild.GID == me->GID);
     portrait->SetSprite("");
     nameLabel->SetText(" ");
-    GuildManager::ShowGuildMark(*mark1, *mark2, guild.Mark);
+    GuildManager::SetGuildMark(*mark1, *mark2, guild.Mark);
     guildMyName->SetText(guild.Master_Name);
     guildName->SetText(guild.Name);
     ShowRank(guild.Ranking);

@@ -89,7 +89,7 @@ void UICastleListItem::Describe(Type<UICastleListItem>& type) {
 void UICastleListItem::SetBidGuildData(const Castle_BidData& data) {
     rankicon->SetSprite(" ");
     rankLabel->SetText(std::to_string(data.Rank));
-    GuildManager::ShowGuildMark(*mark1, *mark2, data.gMark);
+    GuildManager::SetGuildMark(*mark1, *mark2, data.gMark);
     gNameLabel->SetText(data.gName);
     gMasterNameLabel->SetText(data.gMasterName);
     valueLabel->SetText(CommonUtil::ConvertValueStringFormat(data.guild_Gold));
@@ -201,7 +201,7 @@ void UICastle::initTaxPage() {
     }
     guildNameLabel->SetText(castle->owner_GName);
     masterNameLabel->SetText(castle->owner_GMasterName);
-    GuildManager::ShowGuildMark(*mark1, *mark2, castle->owner_GMark);
+    GuildManager::SetGuildMark(*mark1, *mark2, castle->owner_GMark);
     curTaxLabel->SetText(std::to_string(baseTax) + "%");
     if (castle->taxRate > 0) {
         curTaxLabel->SetText(std::to_string(baseTax) + "% + [E20203]" + std::to_string(castle->taxRate) + "%[-]");
@@ -335,11 +335,7 @@ void UICastle::SetOwner() {
     ownerGuildNameLabel->SetActive(hasOwner);
     noOwnerLabel->SetActive(!hasOwner);
     ownerGuildNameLabel->SetText(hasOwner ? curCastleData->owner_GName : "");
-    if (hasOwner) {
-        GuildManager::ShowGuildMark(*ownerGmark1, *ownerGmark2, curCastleData->owner_GMark);
-    } else {
-        GuildManager::SetGuildMark(*ownerGmark1, *ownerGmark2, 0);
-    }
+    GuildManager::SetGuildMark(*ownerGmark1, *ownerGmark2, hasOwner ? curCastleData->owner_GMark : 0);
 }
 
 void UICastle::SetBidList() {

@@ -46,7 +46,7 @@ void CastlePlayingBoardUiItem::Set(int gid, int mark, const std::string& name, c
                                    int defenceGid) {
     if (const Ref<Node> body = Body(*this)) body->SetActive(true);
     GID = gid;
-    GuildManager::ShowGuildMark(*Mark1, *Mark2, mark);
+    GuildManager::SetGuildMark(*Mark1, *Mark2, mark);
     GNameLabel->SetText(name);
     gName = name;
     GMasterNameLabel->SetText(masterName);

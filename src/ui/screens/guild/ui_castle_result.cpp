@@ -57,7 +57,7 @@ void UICastleResult::OnCreate() {
         row.SetActive(true);
         row.GNameLabel->SetText(results[i].GName);
         row.ScoreLabel->SetText(CommonUtil::ConvertValueStringFormat(results[i].Score));
-        GuildManager::ShowGuildMark(*row.mark1, *row.mark2, results[i].GMark);
+        GuildManager::SetGuildMark(*row.mark1, *row.mark2, results[i].GMark);
         const bool isOurs = ownGid != 0 && results[i].GID == ownGid;
         if (row.ourGuildMark) row.ourGuildMark->SetActive(isOurs);
         if (row.ourGuildRow) row.ourGuildRow->SetActive(isOurs);

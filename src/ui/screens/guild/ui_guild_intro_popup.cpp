@@ -19,7 +19,7 @@ void UIGuildIntroPopup::Describe(Type<UIGuildIntroPopup>& type) {
 
 void UIGuildIntroPopup::openIntro(const Shared<GuildData>& guild) {
     if (!guild) return;
-    GuildManager::ShowGuildMark(*mark1, *mark2, guild->Mark);
+    GuildManager::SetGuildMark(*mark1, *mark2, guild->Mark);
     titleLabel->SetText(guild->Name);
     text->SetText(guild->Introduction);
     SetActive(true);

@@ -54,7 +54,7 @@ void UIGuildListItem::Describe(Type<UIGuildListItem>& type) {
 
 void UIGuildListItem::SetData(const Shared<GuildData>& guild) {
     gData = guild;
-    GuildManager::ShowGuildMark(*guildmark1, *guildmark2, guild->Mark);
+    GuildManager::SetGuildMark(*guildmark1, *guildmark2, guild->Mark);
     guildname->SetText(guild->Name);
     guildmastername->SetText(guild->Master_Name);
     guildtotalnum->SetText(MemberCount(*guild));

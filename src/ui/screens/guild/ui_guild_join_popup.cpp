@@ -23,7 +23,7 @@ void UIGuildJoinPopup::Describe(Type<UIGuildJoinPopup>& type) {
 
 void UIGuildJoinPopup::openPopup(const Shared<GuildData>& guild) {
     if (!guild) return;
-    GuildManager::ShowGuildMark(*mark1, *mark2, guild->Mark);
+    GuildManager::SetGuildMark(*mark1, *mark2, guild->Mark);
     levelLabel->SetText("Lv." + std::to_string(guild->Level));
     nameLabel->SetText(guild->Name);
     masterNameLabel->SetText(guild->Master_Name);

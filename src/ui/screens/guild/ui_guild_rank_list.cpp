@@ -37,7 +37,7 @@ void UIGuildRankListItem::SetData(const Shared<GuildData>& guild) {
     rankicon->SetSprite(hasMedal ? "ranking_imagefont_0" + std::to_string(guild->Ranking) : " ");
     rankLabel->SetText(hasMedal ? "" : std::to_string(guild->Ranking) + "위");
     levelLabel->SetText("Lv." + std::to_string(guild->Level));
-    GuildManager::ShowGuildMark(*mark1, *mark2, guild->Mark);
+    GuildManager::SetGuildMark(*mark1, *mark2, guild->Mark);
     nameLabel->SetText(guild->Name);
     masterNameLabel->SetText(guild->Master_Name);
     countLabel->SetText(std::to_string(guild->MemberCount) + " / " +

@@ -6,7 +6,6 @@
 #include "data/records/player_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "net/protocol/feature_codes.h"
 #include "support/screen_test.h"
 #include "ui/screens/dungeons/ui_rank.h"
@@ -95,50 +94,6 @@ TEST_F(RankScreen, TheGuildPageTellsAnEmptyRankingAndCaptionsOnlyAnOwnGuild) {
     EXPECT_FALSE(Sees("아직 순위에 오른 길드가 없습니다."));
     EXPECT_TRUE(Sees("우리 길드 레벨"));
     EXPECT_EQ(Rows(), 1u);
-}
-
-// A guild that has chosen no mark yet (a new one) shows the blank shield where its mark stands; a player without a
-// guild shows nothing there.
-TEST_F(RankScreen, AGuildWithoutAMarkShowsTheBlankShield) {
-    // The emblem is the first sprite of the part that the row shows.
-    const auto emblems = [](std::string_view part) {
-        std::vector<std::string> names;
-        for (const Ref<UIRank_ListItem>& row : Scenes::FindComponents<UIRank_ListItem>()) {
-            const Ref<Node> shown = row->GetNode().FindInTree(part);
-            if (row->GetNode().Active() && shown && shown->ActiveSelf())
-                names.push_back(shown->GetInTree<Sprite>()->SpriteName());
-        }
-        return names;
-    };
-    struct Case {
-        int gid;
-        int mark;
-    };
-    const Case cases[] = {{7, 0x0305}, {8, 0}, {0, 0}};
-    std::vector<RankInfoLevel> entries = Entries(3, 0);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        entries[i].R_GID = cases[i].gid;
-        entries[i].R_GuildName = cases[i].gid != 0 ? "태양" : "";
-        entries[i].R_GuildMark = cases[i].mark;
-    }
-    UIRank::instance->levelRankList = entries;
-    UIRank::instance->SetLevelRankList();
-    EXPECT_EQ(emblems("Player"), (std::vector<std::string>{"guildmark_5", "none", ""}));
-
-    Tap("길드");
-    const auto guild = MakeShared<GuildData>();
-    guild->GID = 8;
-    guild->Name = "은빛기사단";
-    guild->Ranking = 1;
-    GuildManager::instance->GuildRankingList.Set(guild->GID, guild);
-    player->GID = guild->GID;
-    player->G_Rank = GR_MASTER;
-    player->guildData = guild;
-    UIRank::instance->SetGuildRankList();
-    EXPECT_EQ(emblems("Guild"), std::vector<std::string>{"none"});
-    const Ref<Node> ownLine = Find("Pages/3/Mine");
-    ASSERT_TRUE(ownLine);
-    EXPECT_EQ(ownLine->Children()[1]->Get<Sprite>()->SpriteName(), "none") << "the own guild's line";
 }
 
 }  // namespace
