@@ -496,13 +496,17 @@ TEST_F(HudTest, SystemNoticesGoFirstAndBossesWait) {
 TEST_F(HudTest, TheWalksDistanceStandsClearOfTheNoticeStrip) {
     UIIngameMsg::instance->AddSystemMsg("그림자 상인이 상점을 열었습니다. 5분 동안 귀한 물건을 팝니다.", true);
     hud->AutoMoveDesc->SetText("자동 이동 중 6.61m");
+    // The caption shows on its band during a walk; the band is the taller of the two.
+    const Ref<Node> band = hud->AutoMoveDesc->GetNode().Parent();
+    band->SetActive(true);
     Step();
     ASSERT_TRUE(Sees("Strip"));
     const Rect strip = Find("Strip")->Get<Widget>()->WorldRect();
     const Vec2 middle = hud->AutoMoveDesc->WorldRect().Center();
     const Vec2 half = hud->AutoMoveDesc->TextSize() / 2.0f;
-    const Rect walk{middle - half, middle + half};
-    EXPECT_GE(std::max(walk.min.y - strip.max.y, strip.min.y - walk.max.y), 8);
+    const Rect text{middle - half, middle + half};
+    const Rect shade = band->Get<Widget>()->WorldRect();
+    for (const Rect& walk : {text, shade}) EXPECT_GE(std::max(walk.min.y - strip.max.y, strip.min.y - walk.max.y), 8);
 }
 
 TEST_F(HudTest, AClockOutlastsBlindnessAndAHiddenHudAndStopsAtZero) {
