@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/dungeons/dungeon_battle_solo.h"
+#include "sandbox/features/buffs.h"
 #include "support/game_test.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "ui/hud/ui_game.h"
@@ -18,6 +19,7 @@
 #include "ui/screens/dungeons/ui_battle_rank.h"
 #include "ui/screens/dungeons/ui_battle_solo.h"
 #include "ui/screens/dungeons/ui_pvp_result.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
 namespace {
@@ -127,6 +129,57 @@ TEST_F(ArenaScenario, ADuelIsWonAndOneIsLostAndTheRanksAndTierShow) {
     Step(2);
     Tap("보상 받기");
     WaitFor("받을 수 있는 결투 보상이 없습니다.");
+}
+
+// Back from a duel, the HUD is the one that arriving at the map gives: a field's whole, and a world boss's nest and a
+// timed map with their panel and again the buttons that the duel's own layout hid, the menu among them.
+TEST_F(ArenaScenario, ADuelLeavesTheHudOfTheMapItWasStartedFrom) {
+    EnterWorld({.pcClass = kLancer, .level = 50});
+    const auto shownParts = [] {
+        const UIGame& hud = *UIGame::instance;
+        std::vector<bool> shown;
+        for (const auto* parts : {&hud.arrSingleHideUI, &hud.castleHideUI, &hud.worldBossHideUI})
+            for (const Ref<Node>& part : *parts) shown.push_back(part->ActiveSelf());
+        for (const Ref<Node>& part : {hud.worldBossUI, hud.guildRaidBtnRoot}) shown.push_back(part->ActiveSelf());
+        return shown;
+    };
+    constexpr int kMeadow = 3;
+    constexpr int kNest = 31;
+    constexpr int kTimedMap = 35;
+    constexpr int kTimedMapTicket = 11601;
+    struct Case {
+        int map;  // and its teleport row
+        UIGame::UISTATE mode;
+    };
+    for (const Case& each : {Case{kMeadow, UIGame::UISTATE::NONE}, Case{kNest, UIGame::UISTATE::WORLDBOSS},
+                             Case{kTimedMap, UIGame::UISTATE::WORLDBOSS}}) {
+        const int map = each.map;
+        SCOPED_TRACE(map);
+        if (map == kTimedMap) Server().Get<sandbox::Buffs>().Give(ServerPlayer(), kTimedMapTicket);
+        TeleportTo(map);
+        ASSERT_EQ(LocalPlayer()->nMapID(), map);
+        const std::vector<bool> onArrival = shownParts();
+        EXPECT_EQ(UIGame::instance->curUIState, each.mode);
+
+        OpenArena();
+        Duel();
+        const Shared<ObjectData> copy = ObjectManager::instance->GetObject(DungeonBattleSolo::kOpponentID);
+        copy->status.cur_hp = 0;
+        copy->SetGState(CGSF_DEAD);
+        WaitUntil([] { return static_cast<bool>(UIPvpResult::instance); }, "the result", 10);
+        Step(2);
+        LeaveThroughTheResult();
+        ASSERT_EQ(LocalPlayer()->nMapID(), map);
+        UIGameMenu::instance->Close_Window();
+        Step(1);
+        EXPECT_EQ(shownParts(), onArrival);
+        EXPECT_EQ(UIGame::instance->curUIState, each.mode);
+        EXPECT_TRUE(Sees("Btn_Menu"));
+        Tap("Btn_Menu");
+        EXPECT_TRUE(UIGameMenu::instance->GetUIListMember(UI_TYPE::MENU));
+        UIGameMenu::instance->Close_Window();
+        TeleportTo(1);
+    }
 }
 
 // A win that passes an opponent moves the own record's place at once, and the ranking lists the player with his

@@ -28,9 +28,9 @@ void ShowPartsNamed(const UIGame& hud, std::string_view word) {
 
 void FitHudToMap(UIGame& hud, const XML_Map& map) {
     const std::string& kind = map.map_sub_type;
-    // A world boss's panel belongs to its map: a raid or a quest entered from there does not keep it.
-    const bool isInstance = kind == "mst_raid_dungeon" || kind == "mst_quest" || kind == "mst_guild_raid_dungeon";
-    if (isInstance && hud.curUIState == UIGame::UISTATE::WORLDBOSS) hud.CloseWorldBossUI();
+    // The HUD is what arriving at the map gives, whatever the last map left: a duel's layout, which its scene leaves
+    // for the next map to replace, a siege's or a world boss's panel, the guild raid's buttons.
+    hud.RestoreFieldLayout();
     if (kind == "mst_raid_dungeon" || kind == "mst_quest") {
         hud.SingleDungeonStart();
         if (hud.minimapRoot) hud.minimapRoot->SetActive(true);

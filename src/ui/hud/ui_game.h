@@ -149,6 +149,9 @@ public:
     void CloseWorldBossUI();
     void OpenBlindUI();
     void CloseBlindUI();
+    // The layout of the open field, which every map's own layout starts from: the parts that a dungeon, a siege or a
+    // world boss hides are shown and their panels closed. The mode's clock is left to its owner.
+    void RestoreFieldLayout();
 
     UISTATE curUIState = UISTATE::NONE;
     int curcastle_id = 0;
@@ -219,7 +222,6 @@ private:
     void LateUpdate() override;
 
     void ShowPlayerState();
-    void RestoreFieldLayout();
     void PlaceMapTitle();
     void KeepMapTitleOffTheLevelShow();
     void PlaceCalls();

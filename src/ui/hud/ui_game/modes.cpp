@@ -106,12 +106,12 @@ void UIGame::SingleDungeonStart() {
 void UIGame::SingleDungeonEnd() {
     RestoreFieldLayout();
     if (UITimeCounter::instance) UITimeCounter::instance->CloseCount();
-    guildRaidBtnRoot->SetActive(false);
 }
 
 void UIGame::RestoreFieldLayout() {
     CloseCastleUI();
     SetAllActive(arrSingleHideUI, true);
+    guildRaidBtnRoot->SetActive(false);
     CloseWorldBossUI();
 }
 
