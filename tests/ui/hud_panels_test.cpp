@@ -509,6 +509,33 @@ TEST_F(HudTest, TheWalksDistanceStandsClearOfTheNoticeStrip) {
     for (const Rect& walk : {text, shade}) EXPECT_GE(std::max(walk.min.y - strip.max.y, strip.min.y - walk.max.y), 8);
 }
 
+// The menu's window would cut the strip's right end: the strip gives way while the menu is open, whether the notice
+// came first or after, and its notice's time runs on meanwhile.
+TEST_F(HudTest, TheNoticeStripGivesWayToTheOpenMenu) {
+    const auto strip = [&] { return Sees("Strip") ? Find("Strip")->GetInTree<Label>()->Text() : ""; };
+    UIIngameMsg::instance->AddSystemMsg("그림자 상인이 상점을 열었습니다. 5분 동안 귀한 물건을 팝니다.", true);
+    Step();
+    const Rect home = Find("Strip")->Get<Widget>()->WorldRect();
+    ASSERT_TRUE(menu->OpenMenu(UI_TYPE::MENU));
+    Wait(0.5);
+    ASSERT_TRUE(home.Overlaps(UIMenu::instance->GetNode().FindInTree("Menu")->Get<Widget>()->WorldRect()));
+    EXPECT_EQ(strip(), "");
+    menu->Close_Window();
+    Step();
+    EXPECT_EQ(strip(), "그림자 상인이 상점을 열었습니다. 5분 동안 귀한 물건을 팝니다.");
+    Wait(10);
+    EXPECT_EQ(strip(), "");
+
+    ASSERT_TRUE(menu->OpenMenu(UI_TYPE::MENU));
+    Step();
+    UIIngameMsg::instance->AddSystemMsg("둘째 공지", true);
+    Step();
+    EXPECT_EQ(strip(), "");
+    menu->Close_Window();
+    Step();
+    EXPECT_EQ(strip(), "둘째 공지");
+}
+
 TEST_F(HudTest, AClockOutlastsBlindnessAndAHiddenHudAndStopsAtZero) {
     const auto raid = MakeShared<GuildRaidData>();
     raid->expired_time = game->GetServerDateTime().AddHours(25).AddSeconds(185.5);
