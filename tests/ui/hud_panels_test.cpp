@@ -431,6 +431,33 @@ TEST_F(HudTest, ThePartysHealthPanelCoversTheQuestTrackerWhole) {
     EXPECT_FALSE(frame.Overlaps(Find("Details")->Get<Widget>()->WorldRect()));
 }
 
+// The window art draws a thin line 15 in from its edges and an ornament in each corner that reaches 22 in: the
+// panel's head, its button and its rows stand inside the line and touch no ornament.
+TEST_F(HudTest, ThePartysHealthPanelKeepsItsPartsInsideItsFrame) {
+    constexpr float kInnerLine = 15;
+    constexpr float kOrnament = 22;
+    Tap("Details");
+    Step();
+    ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
+    Node& panel = UIPartyHPManager::instance->GetNode();
+    const Rect edge = panel.Get<Widget>()->WorldRect();
+    const Rect inside = edge.Inset({kInnerLine, kInnerLine, kInnerLine, kInnerLine});
+    const Vec2 reach(kOrnament, kOrnament);
+    const Rect corners[] = {
+        {edge.min, edge.min + reach},
+        {edge.max - reach, edge.max},
+        {Vec2(edge.min.x, edge.max.y - kOrnament), Vec2(edge.min.x + kOrnament, edge.max.y)},
+        {Vec2(edge.max.x - kOrnament, edge.min.y), Vec2(edge.max.x, edge.min.y + kOrnament)},
+    };
+    for (const char* part : {"Head", "Head/Window", "Rows"}) {
+        const Ref<Node> node = panel.Find(part);
+        ASSERT_TRUE(node) << part;
+        const Rect area = node->Get<Widget>()->WorldRect();
+        EXPECT_TRUE(area.Intersection(inside) == area) << part << " inside the frame's line";
+        for (const Rect& corner : corners) EXPECT_FALSE(area.Overlaps(corner)) << part << " clear of the corners";
+    }
+}
+
 // The target's health is written in plain digits, on an ordinary target's panel as on a boss's gauge.
 TEST_F(HudTest, TheTargetsHealthIsWrittenInPlainDigitsInBothViews) {
     const Shared<ObjectData> monster = AddMonster(7);
@@ -507,6 +534,33 @@ TEST_F(HudTest, TheWalksDistanceStandsClearOfTheNoticeStrip) {
     const Rect text{middle - half, middle + half};
     const Rect shade = band->Get<Widget>()->WorldRect();
     for (const Rect& walk : {text, shade}) EXPECT_GE(std::max(walk.min.y - strip.max.y, strip.min.y - walk.max.y), 8);
+}
+
+// The menu's window would cut the strip's right end: the strip gives way while the menu is open, whether the notice
+// came first or after, and its notice's time runs on meanwhile.
+TEST_F(HudTest, TheNoticeStripGivesWayToTheOpenMenu) {
+    const auto strip = [&] { return Sees("Strip") ? Find("Strip")->GetInTree<Label>()->Text() : ""; };
+    UIIngameMsg::instance->AddSystemMsg("그림자 상인이 상점을 열었습니다. 5분 동안 귀한 물건을 팝니다.", true);
+    Step();
+    const Rect home = Find("Strip")->Get<Widget>()->WorldRect();
+    ASSERT_TRUE(menu->OpenMenu(UI_TYPE::MENU));
+    Wait(0.5);
+    ASSERT_TRUE(home.Overlaps(UIMenu::instance->GetNode().FindInTree("Menu")->Get<Widget>()->WorldRect()));
+    EXPECT_EQ(strip(), "");
+    menu->Close_Window();
+    Step();
+    EXPECT_EQ(strip(), "그림자 상인이 상점을 열었습니다. 5분 동안 귀한 물건을 팝니다.");
+    Wait(10);
+    EXPECT_EQ(strip(), "");
+
+    ASSERT_TRUE(menu->OpenMenu(UI_TYPE::MENU));
+    Step();
+    UIIngameMsg::instance->AddSystemMsg("둘째 공지", true);
+    Step();
+    EXPECT_EQ(strip(), "");
+    menu->Close_Window();
+    Step();
+    EXPECT_EQ(strip(), "둘째 공지");
 }
 
 TEST_F(HudTest, AClockOutlastsBlindnessAndAHiddenHudAndStopsAtZero) {

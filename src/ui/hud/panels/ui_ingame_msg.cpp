@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "presentation/sound/sound_manager.h"
+#include "ui/shell/ui_menu.h"
 #include "world/guild/castle_records.h"
 #include "world/social/chat_manager.h"
 
@@ -42,6 +43,12 @@ std::optional<int> CastleText(const Castle_ObjectData& object) {
         case CASTLE_OBJECT_TYPE::CATAPULT: return 40037;
         default: return std::nullopt;
     }
+}
+
+// The menu opens in the HUD, and its window would cut the strip's right end. The notice stays readable in the chat's
+// line beside the window, as every notice is copied there.
+bool IsMenuOpen() {
+    return UIMenu::instance && UIMenu::instance->GetNode().Active();
 }
 
 }  // namespace
@@ -75,6 +82,8 @@ void UIIngameMsg::Update() {
         castleMsgCurTime += Time::Delta();
         if (castleMsgCurTime >= castleMsgLifeTime) castleMsgSpr->SetActive(false);
     }
+    // The menu may open or close while a notice shows; its time runs on meanwhile.
+    ShowStrip();
     if (!currMsg) return;
     currTime += Time::Delta();
     if (currTime >= (currMsg->boss_portrait.empty() ? maxTime : kPortraitSeconds)) Show(GetMsg());
@@ -116,7 +125,7 @@ void UIIngameMsg::Show(std::optional<IngameMsgData> message) {
     currMsg = std::move(message);
     currTime = 0;
     const bool isPortrait = currMsg && !currMsg->boss_portrait.empty();
-    strip_->SetActive(currMsg && !isPortrait);
+    ShowStrip();
     bossSpr->SetActive(isPortrait);
     if (!currMsg) {
         RestartRoutine("CoAddRandomMsg", CoAddRandomMsg());
@@ -125,6 +134,11 @@ void UIIngameMsg::Show(std::optional<IngameMsgData> message) {
     textLabel->SetText(currMsg->msg);
     bossSpr->SetSprite(currMsg->boss_portrait);
     ChatManager::instance->WarnningSystemMsg(currMsg->msg, true, true);
+}
+
+void UIIngameMsg::ShowStrip() {
+    const bool isShown = currMsg && currMsg->boss_portrait.empty() && !IsMenuOpen();
+    if (strip_->ActiveSelf() != isShown) strip_->SetActive(isShown);
 }
 
 std::optional<UIIngameMsg::IngameMsgData> UIIngameMsg::GetMsg() {

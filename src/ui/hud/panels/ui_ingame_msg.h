@@ -44,6 +44,8 @@ private:
     void Update() override;
 
     void Show(std::optional<IngameMsgData> message);
+    // A text notice shows on the strip, but not under the open menu.
+    void ShowStrip();
     std::optional<IngameMsgData> GetMsg();
     Routine CoAddRandomMsg();
 
