@@ -1,5 +1,7 @@
 // The guild raid page's icons and the raid ranking's figures, without a server.
 #include "ui/screens/guild/ui_guild_raid.h"
+#include <algorithm>
+#include <optional>
 #include "app/halcyra_manager.h"
 #include "data/records/player_data.h"
 #include "data/util/system_text.h"
@@ -171,6 +173,36 @@ TEST_F(GuildRaidPage, EachBossStandsWithItsName) {
             names.push_back(label->Text());
         }
         EXPECT_THAT(names, testing::ElementsAre("망령 군주")) << "opened " << opened + 1 << " times";
+    }
+}
+
+// Under the level stands either the openings left or the countdown, in one place: no empty line above it, and the boss
+// header as far below it in either mode.
+TEST_F(GuildRaidPage, TheOpeningsAndTheCountdownShareOneLineAboveTheBosses) {
+    Record(1, 3600);
+    UIGuildMain::instance->OpenGuildRaid();
+    Step();
+    const Ref<UIGuildRaidPopup> popup = UIGuildMain::instance->guildRaidRoot->openPopupObj;
+    const auto rectOf = [&](const Node& node) { return node.Get<Widget>()->WorldRect(); };
+    // The empty space between two widgets stacked one above the other.
+    const auto between = [](Rect a, Rect b) { return std::max(a.min.y, b.min.y) - std::min(a.max.y, b.max.y); };
+    std::optional<float> headerGap;
+    for (const bool enter : {true, false, true}) {
+        popup->OpenPopup(kRaid, enter);
+        Step(60);  // the box's opening zoom is over
+        const Node& line = enter ? *popup->EnterTimeLabel->GetNode().Parent() : popup->EnterCountLabel->GetNode();
+        const Node& column = *popup->portraitRoot->GetNode().Parent();
+        const auto grid = std::ranges::find(column.Children(), &popup->portraitRoot->GetNode());
+        ASSERT_NE(grid, column.Children().begin());
+        const Rect shown = rectOf(line);
+        const char* mode = enter ? "enter" : "open";
+        const Rect level = rectOf(popup->guildlevelLimitLabel->GetNode());
+        const Rect header = rectOf(**(grid - 1));
+        EXPECT_LE(between(level, shown), 10) << mode << ": the line comes right under the level";
+        EXPECT_GE(between(shown, header), 20) << mode << ": the boss header stands clear";
+        const float gap = between(level, header);
+        if (headerGap) EXPECT_NEAR(gap, *headerGap, 1) << mode << ": the header stays in its place";
+        headerGap = gap;
     }
 }
 
