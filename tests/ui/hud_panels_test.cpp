@@ -550,7 +550,8 @@ TEST_F(HudTest, TheNoticeStripGivesWayToTheOpenMenu) {
     menu->Close_Window();
     Step();
     EXPECT_EQ(strip(), "그림자 상인이 상점을 열었습니다. 5분 동안 귀한 물건을 팝니다.");
-    Wait(10);
+    // Its ten seconds ran on behind the menu: it ends within ten seconds of the notice, not of the close.
+    Wait(9.6);
     EXPECT_EQ(strip(), "");
 
     ASSERT_TRUE(menu->OpenMenu(UI_TYPE::MENU));

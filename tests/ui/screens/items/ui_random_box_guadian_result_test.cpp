@@ -192,7 +192,9 @@ TEST_F(GuardianBoxTest, EveryCardOfTheLargestResultsLiesOnTheStageApart) {
 
 // The particles of the stage's glows that are not drawn whole inside the stage's picture, each as the circle that its
 // sprite fills; the guardians' own looks aside.
-std::vector<std::string> GlowsCutOff(const UIRandomBoxGuadianResult& window) {
+// The glows of the stage that run past its picture's edges; `largest` keeps the widest glow drawn, as a share of the
+// picture's height.
+std::vector<std::string> GlowsCutOff(const UIRandomBoxGuadianResult& window, float& largest) {
     const Ref<ModelView> view = window.GetNode().GetInTree<ModelView>();
     const Camera& camera = *view->camera;
     const Vec2 picture = camera.PixelSize();
@@ -214,6 +216,7 @@ std::vector<std::string> GlowsCutOff(const UIRandomBoxGuadianResult& window) {
             if (quad.color.a <= 0 || radius <= 0) continue;
             const Vec3 pixel = camera.WorldToScreen(middle);
             const float seen = radius * picture.y / camera.HeightAt(pixel.z);
+            largest = std::max(largest, 2 * seen / picture.y);
             const Vec2 low = Vec2(pixel) - seen;
             const Vec2 high = Vec2(pixel) + seen;
             if (low.x < -0.5f || low.y < -0.5f || high.x > picture.x + 0.5f || high.y > picture.y + 0.5f) {
@@ -238,10 +241,11 @@ TEST_F(GuardianBoxTest, EveryGlowOfTheStageIsDrawnInsideItsPicture) {
         }
         window.StartDirection();
         std::vector<std::string> cut;
+        float largest = 0;
         const auto play = [&](const std::function<bool()>& until, std::string_view awaited) {
             WaitUntil(
                 [&] {
-                    if (cut.size() < 5) std::ranges::copy(GlowsCutOff(window), std::back_inserter(cut));
+                    if (cut.size() < 5) std::ranges::copy(GlowsCutOff(window, largest), std::back_inserter(cut));
                     return until();
                 },
                 awaited);
@@ -264,6 +268,7 @@ TEST_F(GuardianBoxTest, EveryGlowOfTheStageIsDrawnInsideItsPicture) {
         int frames = 0;
         play([&] { return ++frames > 180; }, "the glows of the open cards");
         EXPECT_THAT(cut, testing::IsEmpty());
+        EXPECT_GT(largest, 0.5f) << "the glows are fitted, not put out: a close-up's burst spans most of the picture";
         window.CloseWindow();
         Step(2);
     }
