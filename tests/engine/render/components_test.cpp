@@ -1,5 +1,7 @@
 // What the drawing components do while drawing is off.
 
+#include <fmt/format.h>
+
 #include "engine/physics/physics.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/detail_levels.h"
@@ -12,7 +14,27 @@
 namespace halcyra {
 namespace {
 
-using RenderComponents = test::EngineTest;
+class RenderComponents : public test::EngineTest {
+protected:
+    // A rig 10 units out at a pitch of 20 degrees, following a player whose head stands 2 high between two walls of the
+    // given height and thickness, 6 units before and behind him.
+    Ref<Camera> RigBetweenWalls(float height, float thickness) {
+        const std::string wall =
+            fmt::format(R"(<BoxCollider position="0 {0} {{}}" size="100 {1} {2}" layer="BackGround"/>)", height / 2,
+                        height, thickness);
+        const Ref<Node> scene =
+            Spawn(fmt::format(R"(<Node>
+            <Node name="Player"><Node name="Head" position="0 2 0"/></Node>
+            {}{}
+            <OrbitRig follow="Player" lookAt="Head" lag="0" solidLayers="BackGround">
+              <Item field="orbits" radius="10" pitch="20"/>
+              <Camera/>
+            </OrbitRig>
+        </Node>)",
+                              fmt::format(fmt::runtime(wall), 6), fmt::format(fmt::runtime(wall), -6)));
+        return scene->GetInTree<Camera>();
+    }
+};
 
 MATCHER_P(Near, wanted, "") {
     *result_listener << "which is " << arg.x << " " << arg.y << " " << arg.z;
@@ -181,16 +203,7 @@ TEST_F(RenderComponents, TheRigCirclesItsTarget) {
 // Ground that rises behind the target makes the rig look down from higher up at its full distance, where it would
 // otherwise come up against the target's back.
 TEST_F(RenderComponents, TheRigLooksOverGroundBehindTheTarget) {
-    const Ref<Node> scene = Spawn(R"(<Node>
-        <Node name="Player"><Node name="Head" position="0 2 0"/></Node>
-        <BoxCollider position="0 2.5 6" size="100 5 1" layer="BackGround"/>
-        <BoxCollider position="0 2.5 -6" size="100 5 1" layer="BackGround"/>
-        <OrbitRig follow="Player" lookAt="Head" lag="0" solidLayers="BackGround">
-          <Item field="orbits" radius="10" pitch="20"/>
-          <Camera/>
-        </OrbitRig>
-    </Node>)");
-    const Ref<Camera> camera = scene->GetInTree<Camera>();
+    const Ref<Camera> camera = RigBetweenWalls(5, 1);
     Step();
     const Vec3 at = camera->GetNode().Position();
     EXPECT_NEAR(Distance(at, {0, 2, 0}), 10, 0.01) << "the orbit's distance";
@@ -201,16 +214,7 @@ TEST_F(RenderComponents, TheRigLooksOverGroundBehindTheTarget) {
 // A crest on the way to the camera that passes under the line to the head but over the one to the middle of the body
 // would leave only the head in view: the rig looks down over it.
 TEST_F(RenderComponents, TheRigKeepsTheBodyInViewOverACrest) {
-    const Ref<Node> scene = Spawn(R"(<Node>
-        <Node name="Player"><Node name="Head" position="0 2 0"/></Node>
-        <BoxCollider position="0 1.95 6" size="100 3.9 0.2" layer="BackGround"/>
-        <BoxCollider position="0 1.95 -6" size="100 3.9 0.2" layer="BackGround"/>
-        <OrbitRig follow="Player" lookAt="Head" lag="0" solidLayers="BackGround">
-          <Item field="orbits" radius="10" pitch="20"/>
-          <Camera/>
-        </OrbitRig>
-    </Node>)");
-    const Ref<Camera> camera = scene->GetInTree<Camera>();
+    const Ref<Camera> camera = RigBetweenWalls(3.9f, 0.2f);
     Step();
     const Vec3 at = camera->GetNode().Position();
     EXPECT_NEAR(Distance(at, {0, 2, 0}), 10, 0.01) << "the orbit's distance";

@@ -18,7 +18,20 @@
 namespace halcyra::test {
 namespace {
 
-using GuardianInfoPageTest = ScreenTest;
+class GuardianInfoPageTest : public ScreenTest {
+protected:
+    // The player owns each of these guardians; the last is returned.
+    Shared<GuardianData> Own(std::initializer_list<int> indices) {
+        Shared<GuardianData> guardian;
+        for (const int index : indices) {
+            guardian = MakeShared<GuardianData>();
+            guardian->SetGuardianIndex(index);
+            guardian->ishave = true;
+            player->GuardianList.Set(index, guardian);
+        }
+        return guardian;
+    }
+};
 
 TEST_F(GuardianInfoPageTest, AGradeWithoutAListAndASkillWithoutARowAreLeftOut) {
     UseTable<TXGameTable::XML_Guardian_Table>(R"(
@@ -43,10 +56,7 @@ TEST_F(GuardianInfoPageTest, AGradeWithoutAListAndASkillWithoutARowAreLeftOut) {
 TEST_F(GuardianInfoPageTest, TheEquipButtonOffersToTakeOffAGuardianThatHoldsASlot) {
     UseTable<TXGameTable::XML_Guardian_Table>(R"(
         <guardian index="11" item_index="12011" name="산양 메이" grade="1" guardianicon="Guardian_Goat"/>)");
-    const auto goat = MakeShared<GuardianData>();
-    goat->SetGuardianIndex(11);
-    goat->ishave = true;
-    player->GuardianList.Set(11, goat);
+    Own({11});
     player->UseGuardianList = {};
     menu->OpenMenu(UI_TYPE::GURDIANBOOK);
     Step(2);
@@ -75,12 +85,7 @@ TEST_F(GuardianInfoPageTest, EverySlotLooksAsTheLoadoutHoldsIt) {
     UseTable<TXGameTable::XML_Guardian_Table>(R"(
         <guardian index="11" item_index="12011" name="산양 메이" grade="1" ui_skillicon_type="0" guardianicon="Guardian_Goat"/>
         <guardian index="31" item_index="12031" name="올빼미 오르" grade="3" ui_skillicon_type="1" guardianicon="Guardian_Owl"/>)");
-    for (const int index : {11, 31}) {
-        const auto guardian = MakeShared<GuardianData>();
-        guardian->SetGuardianIndex(index);
-        guardian->ishave = true;
-        player->GuardianList.Set(index, guardian);
-    }
+    Own({11, 31});
     player->GuardianList.Get(31)->isSlotEquip = true;
     player->UseGuardianList = {0, 0, 0, 31, 0, 0};
     menu->OpenMenu(UI_TYPE::GURDIANBOOK);
@@ -123,12 +128,7 @@ TEST_F(GuardianInfoPageTest, ASlotsGuardianShowsItsOwnType) {
     UseTable<TXGameTable::XML_Guardian_Table>(R"(
         <guardian index="11" item_index="12011" name="산양 메이" grade="1" ui_skillicon_type="0" guardianicon="Guardian_Goat"/>
         <guardian index="12" item_index="12011" name="여우 루나" grade="1" ui_skillicon_type="2" guardianicon="Guardian_Goat"/>)");
-    for (const int index : {11, 12}) {
-        const auto guardian = MakeShared<GuardianData>();
-        guardian->SetGuardianIndex(index);
-        guardian->ishave = true;
-        player->GuardianList.Set(index, guardian);
-    }
+    Own({11, 12});
     player->UseGuardianList = {11, 0, 0, 0, 0, 0};
     menu->OpenMenu(UI_TYPE::GURDIANBOOK);
     Step(2);
@@ -151,10 +151,7 @@ TEST_F(GuardianInfoPageTest, TheExperienceBarShowsTheFiguresOfItsShare) {
         <guardian_levelup_info grade="1" level="2" exp="150"/>
         <guardian_levelup_info grade="1" level="3" exp="0"/>
       </guardian_levelup_info>)");
-    const auto goat = MakeShared<GuardianData>();
-    goat->SetGuardianIndex(11);
-    goat->ishave = true;
-    player->GuardianList.Set(11, goat);
+    const Shared<GuardianData> goat = Own({11});
     menu->OpenMenu(UI_TYPE::GURDIANBOOK);
     Step(2);
     const Ref<UIGuardianInfoPage> page = UIGuardianInfoPage::instance;
