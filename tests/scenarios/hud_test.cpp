@@ -286,12 +286,76 @@ TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {
                     for (const auto& [text, place] : numbersOf(*body)) {
                         EXPECT_FALSE(place.Overlaps(plateOf(*other))) << text << " of " << body->szName;
                         for (const auto& [otherText, otherPlace] : numbersOf(*other))
-                            EXPECT_FALSE(place.Overlaps(otherPlace)) << text << " and " << otherText;
+                            EXPECT_FALSE(place.Overlaps(otherPlace))
+                                << text << " and " << otherText << " after " << seconds;
                     }
                 }
             }
         }
         Wait(1);
+    }
+}
+
+// Bodies that stand side by side, close together, have their numbers come on the same frames, one column beside the
+// other; a body that comes up beside another carries its numbers along. Each number stays clear of every other body's
+// numbers once it has popped up, all the way up its rise.
+TEST_F(HudScenario, NumbersOfBodiesCloseTogetherNeverRunIntoEachOther) {
+    EnterMeadow(1);
+    const Vec3 across = Normalized(Flat(Camera::Main()->GetNode().Right()));
+    const auto numbersOf = [](const ObjectData& body) {
+        std::vector<std::pair<std::string, Rect>> numbers;
+        const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body.nOID));
+        for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text() == " ") continue;
+            Rect place = label->WorldRect();
+            for (const Ref<Widget>& mark : label->GetNode().GetAllInTree<Widget>())
+                if (mark->GetNode().Active()) place = place.Union(mark->WorldRect());
+            numbers.emplace_back(label->Text(), place);
+        }
+        return numbers;
+    };
+    struct Case {
+        std::string_view name;
+        // Where the slimes stand across the screen, and where the first of them runs to as the numbers rise.
+        std::vector<float> sides;
+        std::optional<float> runsTo;
+    };
+    const Case cases[] = {
+        {"three side by side", {-0.6f, 0, 0.6f}, std::nullopt},
+        {"three packed close", {-0.3f, 0, 0.3f}, std::nullopt},
+        {"one coming up beside another", {-1.6f, 0}, -0.25f},
+        {"one running past another", {-1.2f, 0}, 0.6f},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        std::vector<sandbox::Npc*> spawned;
+        std::vector<Shared<ObjectData>> slimes;
+        for (const float side : one.sides) {
+            spawned.push_back(&Server().world.Spawn(kSlime, ServerPlayer().zone, Ahead(3) + across * side));
+            slimes.push_back(AwaitBody(spawned.back()->oid));
+        }
+        for (int round = 0; round < 3; ++round) {
+            for (size_t i = 0; i < slimes.size(); ++i) {
+                UIGame::instance->AddText(slimes[i]->nOID, 204 + 11 * static_cast<int>(i) + round,
+                                          DAMAGETEXTTYPE::NORMAL, false, "physical");
+            }
+            if (one.runsTo && round == 0)
+                Server().world.Move(*spawned.front(), Ahead(3) + across * *one.runsTo, MF_RUN);
+            // Once they have popped up, and as they rise.
+            for (const double seconds : {0.15, 0.1, 0.1, 0.1}) {
+                Wait(seconds);
+                for (size_t i = 0; i < slimes.size(); ++i) {
+                    for (size_t j = i + 1; j < slimes.size(); ++j) {
+                        for (const auto& [text, place] : numbersOf(*slimes[i]))
+                            for (const auto& [otherText, otherPlace] : numbersOf(*slimes[j]))
+                                EXPECT_FALSE(place.Overlaps(otherPlace)) << text << " and " << otherText;
+                    }
+                }
+            }
+        }
+        Wait(1);
+        for (sandbox::Npc* slime : spawned) Server().world.Remove(*slime);
+        Wait(3);
     }
 }
 

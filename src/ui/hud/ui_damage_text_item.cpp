@@ -136,29 +136,38 @@ Rect PathOf(const Label& label) {
     return own.Union({own.min + left, own.max + left});
 }
 
-// The least move sideways that takes `path` clear of every one of `obstacles` and keeps it on the screen, within the
-// furthest a number is moved; none when no such move clears it.
-std::optional<float> LeastClearingShift(const Rect& path, std::vector<Rect> obstacles) {
+// The least move sideways, between `least` and `most`, that takes `path` clear of every one of `met` and `barring` and
+// keeps it on the screen; none when no such move clears it. A path that meets none of `met` where it stands stays,
+// whatever of `barring` it meets.
+std::optional<float> LeastClearingShift(const Rect& path, std::vector<Rect> met, std::vector<Rect> barring, float least,
+                                        float most) {
     // A move sideways meets only what lies level with the path.
-    std::erase_if(obstacles, [&](const Rect& obstacle) {
+    const auto isAside = [&](const Rect& obstacle) {
         return obstacle.Empty() || obstacle.min.y >= path.max.y || obstacle.max.y <= path.min.y;
-    });
+    };
+    std::erase_if(met, isAside);
+    std::erase_if(barring, isAside);
     const Rect screen = Canvas::Area();
-    const auto isClear = [&](float shift) {
-        const Rect moved{path.min + Vec2(shift, 0), path.max + Vec2(shift, 0)};
-        if (shift != 0 && (moved.min.x < screen.min.x || moved.max.x > screen.max.x)) return false;
+    const auto meetsNone = [](const std::vector<Rect>& obstacles, const Rect& moved) {
         return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(moved); });
     };
-    if (isClear(0)) return 0.0f;
+    if (meetsNone(met, path)) return 0.0f;
+    const auto isClear = [&](float shift) {
+        const Rect moved{path.min + Vec2(shift, 0), path.max + Vec2(shift, 0)};
+        if (moved.min.x < screen.min.x || moved.max.x > screen.max.x) return false;
+        return meetsNone(met, moved) && meetsNone(barring, moved);
+    };
     // A clear place lies just beside one of the obstacles that the path meets on its way up.
     std::vector<float> shifts;
-    for (const Rect& obstacle : obstacles) {
-        shifts.push_back(obstacle.max.x + kAsideGap - path.min.x);
-        shifts.push_back(obstacle.min.x - kAsideGap - path.max.x);
+    for (const std::vector<Rect>* obstacles : {&met, &barring}) {
+        for (const Rect& obstacle : *obstacles) {
+            shifts.push_back(obstacle.max.x + kAsideGap - path.min.x);
+            shifts.push_back(obstacle.min.x - kAsideGap - path.max.x);
+        }
     }
+    std::erase_if(shifts, [&](float shift) { return shift < least || shift > most; });
     std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
     for (const float shift : shifts) {
-        if (std::abs(shift) > kMostAside) break;
         if (isClear(shift)) return shift;
     }
     return std::nullopt;
@@ -267,31 +276,57 @@ bool DamageTextRootClass::LaysOutTogether(const Widget& one, const Widget& other
 // number laid out where another body's number, or a name and gauge over a head, already shows is moved aside from its
 // column. It keeps that side as it rises; when later numbers push it up its column, it is moved again only if it has
 // come to another's place, or to its own body's name, which a plate stacked over a nearer one's may have risen into.
-// The numbers that the anchor lays out together with it, it keeps clear of already.
+// The numbers that the anchor lays out together with it, it keeps clear of already. Bodies that walk carry their
+// numbers along, and one may bring them onto another's: then they are moved aside again on that frame.
 void DamageTextRootClass::KeepClear(const Node& item, const Widget& placed, bool isRestacked) {
+    MoveAside(isRestacked ? nullptr : &item, placed, false);
+}
+
+void DamageTextRootClass::KeepClearAsBodiesMove() {
+    // The grids that the anchor lays out apart from one another, each with those laid out together with it.
+    for (const Ref<Widget>& placed : {grid, conditionGrid, mpGrid, reflectionGrid}) {
+        const bool holds = std::ranges::any_of(kGrids, [&](const auto place) {
+            const Widget& other = *(this->*place);
+            return LaysOutTogether(*placed, other) && !ShownIn({&other}).empty();
+        });
+        if (holds) MoveAside(nullptr, *placed, true);
+    }
+}
+
+void DamageTextRootClass::MoveAside(const Node* only, const Widget& placed, bool isCarried) {
     const Ref<Node> anchors = GetNode().Parent();
     if (!anchors) return;
-    std::vector<Rect> obstacles;
-    if (const Ref<CameraController> camera = CameraController::instance) obstacles = camera->ShownPlates();
+    // Laid out, a number keeps off all that shows; carried along by the bodies, it is moved only once it has come to
+    // another body's number, and then to where it is clear of all.
+    std::vector<Rect> met;
+    std::vector<Rect> barring;
+    if (const Ref<CameraController> camera = CameraController::instance) {
+        (isCarried ? barring : met) = camera->ShownPlates();
+    }
     std::vector<const Widget*> together;
     for (const Node* held : anchors->Children()) {
         const Ref<DamageTextRootClass> anchor = held->ActiveSelf() ? held->Get<DamageTextRootClass>() : nullptr;
         // Every body has an anchor; only those that hold a number follow their bodies, and they alone can be met.
         const Ref<WorldFollower> follower = anchor ? anchor->Get<WorldFollower>() : nullptr;
         if (!anchor || (follower && !follower->Enabled() && &*anchor != this)) continue;
+        const bool isOwn = &*anchor == this;
         for (const auto place : kGrids) {
             const Widget& other = *((*anchor).*place);
-            if (&*anchor == this && LaysOutTogether(placed, other)) {
+            if (isOwn && LaysOutTogether(placed, other)) {
                 together.push_back(&other);
                 continue;
             }
+            std::vector<Rect>& obstacles = isCarried && isOwn ? barring : met;
             for (const ShownNumber& number : ShownIn({&other})) obstacles.push_back(PathOf(*number.label));
         }
     }
     for (const Widget* grid : together) {
         for (const ShownNumber& number : ShownIn({grid})) {
-            if (&*number.item != &item && !isRestacked) continue;
-            const std::optional<float> shift = LeastClearingShift(PathOf(*number.label), obstacles);
+            if (only && &*number.item != only) continue;
+            // Carried along, a number is moved no further from its column than a number that is laid out.
+            const float x = isCarried ? number.item->LocalPosition().x : 0;
+            const std::optional<float> shift =
+                LeastClearingShift(PathOf(*number.label), met, barring, -kMostAside - x, kMostAside - x);
             if (shift && *shift != 0) number.item->SetLocalPosition(number.item->LocalPosition() + Vec3(*shift, 0, 0));
         }
     }

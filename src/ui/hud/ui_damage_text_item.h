@@ -52,6 +52,10 @@ public:
     // others that it laid out with it, each sideways by the least that takes it clear, all the way up its rise, of the
     // numbers that other places show and of the names and gauges over the heads.
     void KeepClear(const Node& item, const Widget& placed, bool isRestacked);
+    // To be called on every frame, once every anchor that holds a number has followed its body: the numbers that
+    // the bodies' moves have carried onto another body's numbers are moved aside again, each by the least that takes
+    // it clear of the numbers and of the names and gauges over the heads.
+    void KeepClearAsBodiesMove();
 
     // The places of the numbers of each kind. The anchor lays their numbers out itself.
     Ref<Widget> grid;
@@ -62,6 +66,9 @@ public:
     Ref<Widget> reflectionGrid;
 
 private:
+    // Moves the numbers laid out with the grid `placed`, or `only` among them, aside from what they meet. `isCarried`
+    // for numbers that their bodies have carried along since they were laid out.
+    void MoveAside(const Node* only, const Widget& placed, bool isCarried);
     // How high the column of hits runs above its grid's base, with the rows it shows.
     float ColumnReach() const;
     void PlaceOverheadGrids();

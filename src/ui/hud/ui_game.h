@@ -238,6 +238,7 @@ private:
 
     void FillTextRing();
     void AgeTexts();
+    void KeepNumbersClear();
     void Retire(UIDamageTextItem& item);
 
     void FillDropFeed();

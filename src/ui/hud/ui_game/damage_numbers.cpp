@@ -7,6 +7,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/world_follower.h"
 #include "modes/tutorial/tutorial_manager.h"
 #include "ui/hud/ui_game.h"
 #include "ui/shell/ui_object_pool.h"
@@ -114,6 +115,21 @@ void UIGame::AgeTexts() {
         text.lifeTime -= Time::Delta();
         if (text.lifeTime < 0) Retire(*text.obj);
     }
+    KeepNumbersClear();
+}
+
+void UIGame::KeepNumbersClear() {
+    // Numbers follow their bodies, and bodies walk: two that came clear of each other can be carried together. Every
+    // anchor that holds a number is brought to its body first, so that each is kept clear of where the others stand
+    // on this frame.
+    std::vector<DamageTextRootClass*> holding;
+    for (const auto& [oid, anchor] : textRootList) {
+        const Ref<WorldFollower> follower = anchor && anchor->ActiveSelf() ? anchor->Get<WorldFollower>() : nullptr;
+        if (!follower || !follower->Enabled()) continue;
+        follower->Follow();
+        holding.push_back(&*anchor);
+    }
+    for (DamageTextRootClass* anchor : holding) anchor->KeepClearAsBodiesMove();
 }
 
 void UIGame::Retire(UIDamageTextItem& item) {
