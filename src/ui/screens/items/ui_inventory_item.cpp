@@ -12,6 +12,9 @@
 namespace halcyra {
 namespace {
 
+// Between the two tags when both show.
+constexpr float kTagGap = 2;
+
 // By the class that could use the item.
 constexpr std::string_view kClassFrames[] = {
     "item_slot_disabled_paladin", "item_slot_disabled_lancer",    "item_slot_disabled_edgewalker",
@@ -101,6 +104,15 @@ void UIInventoryItem::ShowMarks() {
     spr_icon_new->SetActive(data->IsNewItem);
     equip->SetActive(IsEquiped || IsCardOfOwnedGuardian(*data));
     equip->SetSprite(IsEquiped ? "icon_equip" : "icon_equip02");
+    StackTags();
+}
+
+void UIInventoryItem::StackTags() {
+    const bool both = equip->ActiveSelf() && spr_icon_new->ActiveSelf();
+    const float rise = both ? (spr_icon_new->Height() + kTagGap) / 2 : 0;
+    const float fall = both ? (equip->Height() + kTagGap) / 2 : 0;
+    equip->GetNode().SetLocalPosition(Vec3(0, rise, 0));
+    spr_icon_new->GetNode().SetLocalPosition(Vec3(0, -fall, 0));
 }
 
 void UIInventoryItem::ShowClassFrame() {

@@ -36,6 +36,9 @@ public:
 private:
     void ShowNumbers();
     void ShowMarks();
+    // The worn (or owned) tag alone lies in the middle of the slot, as does the new tag alone; both lie one above the
+    // other, the worn tag on top, about the middle.
+    void StackTags();
     void ShowClassFrame();
     void TellBag(UIInventory& bag);
 
