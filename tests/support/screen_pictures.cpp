@@ -3027,7 +3027,7 @@ const Filling kFillings[] = {
              game, [](const UIDirectionGuardianRegister& show) { return static_cast<bool>(show.data); });
      }},
     // The level-up's show over the guardian book: the player picks the owl, opens its level-up, puts in every piece
-    // that the hero holds and sends them.
+    // that the hero holds and sends them. The result that the show's end opens is its popup.
     {UI_TYPE::UIDIRECTION_GUARDIAN_LEVELUP,
      [](Driver& game) {
          GiveHero(game, kGuardianPiece, kFedPieces);
@@ -3039,7 +3039,8 @@ const Filling kFillings[] = {
          game.Tap("Send");
          return PlayingShow<UIDirectionGuardianLevelup>(
              game, [](const UIDirectionGuardianLevelup& show) { return show.nextLevel > show.currLevel; });
-     }},
+     },
+     nullptr, kSettleSeconds, false, true},
     // The grade-up's show over the guardian book, of the fox at the top level once its card has turned: the player
     // picks it, opens its details, whose up button offers the grade-up at that level, and sends the grade's pieces.
     // The result that the show's end opens is its popup.
