@@ -57,6 +57,7 @@ constexpr int kWolf = 104;
 constexpr int kChimera = 106;
 constexpr int kPriest = 5;
 constexpr int kElder = 1;
+constexpr int kSmith = 4;
 constexpr int kGatekeeper = 7;
 constexpr int kElixir = 15201;
 constexpr int kSilence = 101104;
@@ -515,6 +516,29 @@ TEST_F(HudScenario, APotionDrinksItselfAndThePriestGivesBackWhatDeathCost) {
     WaitFor("경험치 65를 복구했습니다.", 1);
     EXPECT_EQ(LocalObject()->status.exp, 500);
     EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), gold - 500);
+}
+
+// A tap makes any character the target, townsfolk too; only a townsperson with a service opens it, and only from
+// within 5 units: the smith offers nothing, and the priest farther off is the target alone.
+TEST_F(HudScenario, ATappedTownspersonIsTheTargetAndOnlyAServiceWithinReachOpens) {
+    EnterMeadow(30);
+    const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
+    const Shared<ObjectData> smith = SpawnAhead(kSmith);
+    TapCharacter(*smith);
+    Step(3);
+    EXPECT_EQ(panel->curTarget(), smith);
+    EXPECT_TRUE(Sees("Lv.1 대장장이 브론"));
+    EXPECT_THAT(UIGameMenu::instance->uilist, testing::IsEmpty());
+
+    const Vec3 aside = Flat(Camera::Main()->GetNode().Right()) * 3.0f;
+    const Shared<ObjectData> priest =
+        AwaitBody(Server().world.Spawn(kPriest, ServerPlayer().zone, Ahead(6) + aside).oid);
+    ASSERT_GE(Distance(priest->Position(), LocalObject()->Position()), 5.0f);
+    TapCharacter(*priest);
+    Step(3);
+    EXPECT_EQ(panel->curTarget(), priest);
+    EXPECT_TRUE(Sees("Lv.1 사제 세실"));
+    EXPECT_THAT(UIGameMenu::instance->uilist, testing::IsEmpty());
 }
 
 // The second slot drinks while the first one cools down, and one tap spends one bottle.
