@@ -2562,6 +2562,30 @@ const Filling kFillings[] = {
          const auto place = ProjectToLayout(*Camera::Main(), StandingBoss()->Position() + kUp * kBossTouchHeight);
          if (!place) throw Error("the boss is out of sight");
          game.TapAt(*place);
+         // The call stands over the top of the view: the player turns the view on until the boss's name is clear of
+         // it. The boss that left is still held as it goes; the one that came back carries the bar.
+         const auto nameRect = []() -> std::optional<Rect> {
+             for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+                 if (object->isBossMonster && object->gageBar) return BossNameRect(*object);
+             }
+             return std::nullopt;
+         };
+         const auto callRect = [] {
+             Rect call;
+             for (const Ref<Label>& line : UIMessageBox_ingame::goUIPopWnd->GetAllInTree<Label>()) {
+                 call = call.Empty() ? line->WorldRect() : call.Union(line->WorldRect());
+             }
+             return call;
+         };
+         for (int step = 0; step < kFramingSteps * 2; ++step) {
+             game.Step(1);
+             const std::optional<Rect> name = nameRect();
+             if (!name) continue;
+             if (!name->Overlaps(callRect())) break;
+             // A drag to the right slides what the view shows to the left, away from the call's middle.
+             UserInput::instance->Post(LookEvent{{name->Center().x < 0 ? kFramingPixels : -kFramingPixels, 0}});
+         }
+         game.Step(1);
          return UIMessageBox_ingame::goUIPopWnd;
      },
      nullptr, kFleetingSeconds},
