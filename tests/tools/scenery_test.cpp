@@ -18,6 +18,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/orbit_rig.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/static_mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/atlases.h"
 #include "support/core/engine_test.h"
@@ -193,6 +194,57 @@ TEST_F(SceneryTest, EveryArrivalShowsTheHeroAtAboutOneSize) {
             EXPECT_GT(tall, kShortest) << "teleport " << arrival.index;
             EXPECT_LT(tall, kTallest) << "teleport " << arrival.index;
         }
+    }
+}
+
+// What rises above a hero's head, a well's roof or a stall's awning as much as a house, turns see-through while the
+// game camera looks at the hero past it, and back once he stands elsewhere.
+TEST_F(SceneryTest, ScenerySeenBetweenTheCameraAndTheHeroTurnsSeeThrough) {
+    const TableSet tables = TableSet::FromFolder(test::PackedContent().root);
+    const XML_Map& village = *tables.Get<XML_Map_Table>()->Find(1);
+    Load(village.scene);
+    const Ref<OrbitRig> rig =
+        Instantiate(Assets::instance->LoadTemplate("Camera/" + village.camera_path))->GetInTree<OrbitRig>();
+    const Ref<Node> hero =
+        Instantiate(Assets::instance->LoadTemplate("Assets/Design/Char/Player/Lancer/Prefabs/Lancer_Char"));
+    rig->follow = hero;
+    rig->lookAt = hero->FindInTree("TopSocket");
+    rig->verticalAxis = village.cameraY;
+    const auto shadersOf = [](const Node& node) {
+        std::vector<std::string> names;
+        for (const Ref<StaticMesh>& mesh : node.GetAllInTree<StaticMesh>())
+            names.emplace_back(mesh->SharedMaterial()->GetShader().name);
+        std::ranges::sort(names);
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    };
+    // The hero stands `beyond` it as the camera looks, so that the line to his head passes through it.
+    struct Standing {
+        const char* prop;
+        Vec2 at;
+        float beyond;
+    };
+    for (const auto& [prop, at, beyond] :
+         {Standing{"Well", {57.5f, 32}, 2}, Standing{"Stall", {35.8f, 52.5f}, 2}, Standing{"House", {56, 65.5f}, 5}}) {
+        SCOPED_TRACE(prop);
+        Ref<Node> obstacle;
+        for (const Ref<Collider>& collider : Scenes::FindComponents<Collider>()) {
+            const Vec3 place = collider->GetNode().Position();
+            if (collider->GetNode().GetLayer() == Layer("Director") && glm::distance(Vec2(place.x, place.z), at) < 0.5f)
+                obstacle = &collider->GetNode();
+        }
+        ASSERT_TRUE(obstacle) << "it stands as a node of its own on the camera's layer of obstacles";
+        hero->SetPosition(Ground(at.x, at.y));
+        rig->Settle();
+        Vec3 ahead = hero->Position() - rig->GetNode().GetInTree<Camera>(Node::Search::All)->GetNode().Position();
+        ahead.y = 0;
+        const Vec2 spot = at + glm::normalize(Vec2(ahead.x, ahead.z)) * beyond;
+        hero->SetPosition(Ground(spot.x, spot.y));
+        RunFor(0.5);
+        EXPECT_EQ(shadersOf(*obstacle), std::vector<std::string>{std::string(shaders::kObstacleHide)});
+        hero->SetPosition(Ground(at.x + 20, at.y));
+        RunFor(0.5);
+        EXPECT_THAT(shadersOf(*obstacle), testing::Not(testing::Contains(std::string(shaders::kObstacleHide))));
     }
 }
 

@@ -1124,6 +1124,44 @@ TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
     }
 }
 
+// A member's mark shows on the map that he stands on, where he stands, from the moment the map is shown, and nowhere
+// on another map; his name stays inside the picture also where he stands at its edge.
+TEST_F(HudTest, APartyMembersMarkShowsWhereHeStandsOnHisMapOnly) {
+    const auto member = [](int pid, std::string name, uint8_t map, int x, int y) {
+        auto row = MakeShared<PartyMember>();
+        row->Member_OID = row->Member_PID = pid;
+        row->Member_Name = std::move(name);
+        row->Member_MapID = map;
+        row->Member_PosX = x;
+        row->Member_PosY = y;
+        return row;
+    };
+    player->SetMapID(1);
+    player->List_PartyMembers = {player->GetCreateMyInfo(), member(2, "새벽총성", 1, 5, 400),
+                                 member(3, "바람의창", 3, 700, 700)};
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    // The town's member stands half a unit in from its left edge.
+    const struct {
+        const char* map;
+        size_t shown, hidden;
+        Vec2 ground;
+    } views[] = {{"1", 0, 1, {0.5f, 40}}, {"3", 1, 0, {70, 70}}};
+    for (const auto& [map, shownMember, hiddenMember, ground] : views) {
+        SCOPED_TRACE(map);
+        UIWorldMap::instance->ClickMap(map);
+        Step(2);
+        const UIWorldMapArea& area = *UIWorldMapArea::instance;
+        ASSERT_EQ(area.partyPointList.size(), 2u);
+        const Ref<UIWorldMapPointItem> shown = area.partyPointList[shownMember];
+        EXPECT_FALSE(area.partyPointList[hiddenMember]->GetNode().Active());
+        ASSERT_TRUE(shown->GetNode().Active());
+        EXPECT_EQ(shown->GetNode().LocalPosition(), area.GetCurrPos(ground.x, ground.y));
+        const Rect name = shown->nameLabel->WorldRect();
+        EXPECT_EQ(name.Intersection(area.ViewWorldRect()), name) << shown->nameLabel->Text() << " runs off the map";
+    }
+}
+
 // A point's name, wherever it stands around the icon, answers a tap as the icon does: the box for that townsperson or
 // portal opens.
 TEST_F(HudTest, TappingAPointsNameOnTheAreaMapOpensItsBox) {

@@ -228,6 +228,29 @@ TEST_F(Shell, ToastsTakeTurnsAndShowStrayBraces) {
     EXPECT_EQ(listener->heard, "1");
 }
 
+// The toast's band fades in first and its text only over the whole band: over a faint band the text would read mixed
+// with the page under it.
+TEST_F(Shell, AToastsTextShowsOnlyOverItsWholeBand) {
+    const auto drawnAlpha = [](const Node& node) {
+        float alpha = 1;
+        for (const Node* at = &node; at; at = at->Parent().Get()) {
+            if (const Ref<Widget> widget = at->Get<Widget>()) alpha *= widget->Alpha();
+        }
+        return alpha;
+    };
+    UIMessageBox_NonBtn::Open("구매가 완료되었습니다.", 2);
+    const Ref<Node> toast = UIMessageBox_NonBtn::goUIPopWnd;
+    const Ref<Node> band = toast->Find("Popup");
+    const Ref<Node> text = band->GetInTree<Label>()->GetNode();
+    bool shown = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        if (drawnAlpha(*text) > 0) EXPECT_EQ(drawnAlpha(*band), 1) << frame;
+        shown = shown || drawnAlpha(*text) == 1;
+    }
+    EXPECT_TRUE(shown);
+}
+
 // A refusal over an open box leaves the box's title readable, also over a box that fills most of the screen.
 TEST_F(Shell, AToastStandsClearOfTheOpenBox) {
     for (const int height : {300, 560}) {

@@ -15,6 +15,9 @@ constexpr float kFootprintTop = 1.3f;
 constexpr float kFootprintBottom = -1;
 // Shapes lower than this meet a walker's legs; a lamp's head or a sign's board above it are passed by.
 constexpr float kLegHeight = 0.7f;
+// The camera looks at a hero's head, 1.9 high, through a volume about a quarter of a unit to each side of its line, so
+// whatever rises above this can come to stand between them.
+constexpr float kSightLineBottom = 1.6f;
 
 // `block` is a diameter, or a width and a depth. The footprint also covers whatever of the prop's shapes stands lower
 // than a walker's legs reach, so that no body passes into a basin or the foot of a post that is wider than its
@@ -82,7 +85,6 @@ void PropLibrary::Read(const XmlElement& element) {
     Prop prop;
     prop.name = element.Require("name");
     prop.isCover = element.Get("cover", false);
-    prop.isObstacle = element.Get("obstacle", false);
     for (const XmlElement& child : element.children) {
         if (!IsShape(child)) {
             prop.attachments.push_back(child);
@@ -98,6 +100,7 @@ void PropLibrary::Read(const XmlElement& element) {
         // Lit like the ground, cover blends into it.
         if (prop.isCover) vertex.normal = Normalized(vertex.normal + kUp * 2.5f);
     }
+    prop.isObstacle = !prop.isCover && prop.height > kSightLineBottom;
     if (element.Has("block")) AddFootprint(prop, element);
     if (!props_.emplace(prop.name, prop).second) throw element.Fault("there are two props " + prop.name);
 }

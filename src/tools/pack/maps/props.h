@@ -22,7 +22,8 @@ struct Prop {
     float height = 0;
     // Grass and the like: it throws no shadow and grows in clearings too.
     bool isCover = false;
-    // It turns see-through when it hides the player, and so has to be a node of its own.
+    // It rises into the camera's line to the player and turns see-through when it hides him, and so has to be a node
+    // of its own.
     bool isObstacle = false;
     // Template elements that go wherever it goes: flames, lights.
     std::vector<XmlElement> attachments;

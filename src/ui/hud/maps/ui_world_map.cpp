@@ -282,7 +282,6 @@ void UIWorldMap::SpreadPointNames() {
     constexpr float kGap = 3;
     std::vector<Rect> taken;
     std::vector<Ref<UIWorldMapPointItem>> points;
-    const Rect view = area_->ViewRect();
     for (Node* child : area_->npcPointParent->Children()) {
         const Ref<UIWorldMapPointItem> point = child->Get<UIWorldMapPointItem>();
         if (!point || !child->ActiveSelf() || child->Dying()) continue;
@@ -303,13 +302,7 @@ void UIWorldMap::SpreadPointNames() {
                          {0, -icon.y - (1 - pivot.y) * text.y},
                          {icon.x + pivot.x * text.x, middle},
                          {-icon.x - (1 - pivot.x) * text.x, middle}};
-        const auto inView = [&](Vec2 place) {
-            const Vec2 low = at + place - pivot * text;
-            if (view.Empty()) return place;
-            const Vec2 room = glm::max(view.Size() - text, Vec2(0));
-            return place + glm::clamp(low, view.min, view.min + room) - low;
-        };
-        for (Vec2& place : places) place = inView(place);
+        for (Vec2& place : places) place = area_->NameInView(at, place, name);
         const auto rectAt = [&](Vec2 place) {
             const Vec2 low = at + place - pivot * text;
             return Rect{low, low + text};

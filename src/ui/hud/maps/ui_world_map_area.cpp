@@ -3,6 +3,7 @@
 #include "data/records/player_data.h"
 #include "data/tables/map_tables.h"
 #include "engine/ui/atlases.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/hud/maps/ui_world_map_point_item.h"
 #include "ui/hud/ui_game.h"
@@ -53,6 +54,13 @@ void UIWorldMapArea::OnCreate() {
 }
 
 void UIWorldMapArea::SetMap() {
+    ShowPicture();
+    for (const Ref<UIWorldMapPointItem>& point : partyPointList) {
+        if (point) PlacePartyPoint(*point);
+    }
+}
+
+void UIWorldMapArea::ShowPicture() {
     characterLocation->SetActive(false);
     const Row<TXGameTable::XML_Map> map = SelectedMap();
     if (!map) return;
@@ -99,6 +107,15 @@ Rect UIWorldMapArea::ViewWorldRect() const {
     return mapSpr->WorldRect();
 }
 
+Vec2 UIWorldMapArea::NameInView(Vec2 at, Vec2 place, Label& name) const {
+    const Rect view = ViewRect();
+    if (view.Empty()) return place;
+    const Vec2 text = name.TextSize();
+    const Vec2 low = at + place - name.Pivot() * text;
+    const Vec2 room = glm::max(view.Size() - text, Vec2(0));
+    return place + glm::clamp(low, view.min, view.min + room) - low;
+}
+
 void UIWorldMapArea::DestroyNpcObj() {
     const Ref<UIWorldMapPointItem> marker = UIWorldMap::instance ? UIWorldMap::instance->currPointItem : nullptr;
     for (const Ref<Node>& child : npcPointParent->ChildList()) {
@@ -115,19 +132,31 @@ Ref<UIWorldMapPointItem> UIWorldMapArea::AddPartyPoint(int PID) {
         UIObjectPool::instance->Open<UIWorldMapPointItem>(UI_TYPE::WORLDMAPPOINTITEM, partyPointParent);
     if (!point) return nullptr;
     point->SetPartymember(PID);
+    PlacePartyPoint(*point);
     partyPointList.push_back(point);
     return point;
+}
+
+// A member's point shows only on the map that his record puts him on, where it puts him; elsewhere, and before his
+// first record, it would mark a place where he is not. His name stays inside the picture, as the townsfolk's do.
+void UIWorldMapArea::PlacePartyPoint(UIWorldMapPointItem& point) const {
+    const Shared<PlayerData> player = LocalPlayer();
+    const PartyMember* member = player ? FindPartyMember(*player, point.partyPID) : nullptr;
+    const Row<TXGameTable::XML_Map> map = SelectedMap();
+    const bool isHere = member && map && map->index == member->Member_MapID;
+    point.GetNode().SetActive(isHere);
+    if (!isHere) return;
+    const Vec3 at = MemberPos(member->Member_PosX, member->Member_PosY);
+    point.GetNode().SetLocalPosition(at);
+    point.SetSize();
+    Node& name = point.nameLabel->GetNode();
+    name.SetLocalPosition(Vec3(NameInView(Vec2(at), Vec2(name.LocalPosition()), *point.nameLabel), 0));
 }
 
 void UIWorldMapArea::OnRecvPartyMember(int PID) {
     const Shared<PlayerData> player = LocalPlayer();
     const PartyMember* member = player && PID != player->nPID ? FindPartyMember(*player, PID) : nullptr;
-    if (!member) return;
-    const Ref<UIWorldMapPointItem> point = AddPartyPoint(PID);
-    const Row<TXGameTable::XML_Map> map = SelectedMap();
-    if (point && map && map->index == member->Member_MapID) {
-        point->GetNode().SetLocalPosition(MemberPos(member->Member_PosX, member->Member_PosY));
-    }
+    if (member) AddPartyPoint(PID);
 }
 
 void UIWorldMapArea::OnRecvPartyMemberUpdate(int PID) {
@@ -141,9 +170,7 @@ void UIWorldMapArea::OnRecvPartyMemberUpdate(int PID) {
             continue;
         }
         if (point->partyPID != PID) continue;
-        const bool isHere = map->index == member->Member_MapID;
-        point->GetNode().SetActive(isHere);
-        if (isHere) point->GetNode().SetLocalPosition(MemberPos(member->Member_PosX, member->Member_PosY));
+        PlacePartyPoint(*point);
         return;
     }
 }

@@ -9,6 +9,7 @@
 
 namespace halcyra {
 
+class Label;
 class Sprite;
 class UIWorldMapPointItem;
 
@@ -26,6 +27,9 @@ public:
     Rect ViewRect() const;
     // The map's picture on screen.
     Rect ViewWorldRect() const;
+    // The place of a point's name, relative to the point at `at`, moved along the picture's edges as far as it takes
+    // to lie inside the picture.
+    Vec2 NameInView(Vec2 at, Vec2 place, Label& name) const;
     // Keeps the world map's click marker.
     void DestroyNpcObj();
 
@@ -43,7 +47,9 @@ private:
     void OnCreate() override;
     void Update() override;
 
+    void ShowPicture();
     Ref<UIWorldMapPointItem> AddPartyPoint(int PID);
+    void PlacePartyPoint(UIWorldMapPointItem& point) const;
     Vec3 MemberPos(int posX, int posY) const;
 
     Ref<Sprite> mapSpr;

@@ -150,8 +150,10 @@ void UIIngameParty::SwitchHealthPanel() {
     healthPanel->SetActive(!healthPanel->ActiveSelf());
 }
 
+// Open, the actions are a popup like any other: the back key folds them unless a later popup lies over them.
 void UIIngameParty::SwitchPartyMenu() {
     partyMenu->SetActive(!partyMenu->ActiveSelf());
+    if (partyMenu->ActiveSelf()) UIGameMenu::PushPopup(partyMenu);
 }
 
 void UIIngameParty::OnGotoMember() {

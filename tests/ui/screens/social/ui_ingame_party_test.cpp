@@ -126,6 +126,32 @@ TEST_F(IngamePartyTest, GoingToAMemberFoldsTheActions) {
     EXPECT_FALSE(panel->partyMenu->ActiveSelf());
 }
 
+// The open actions are a popup: the back key folds them, after a box that was opened over them.
+TEST_F(IngamePartyTest, TheBackKeyFoldsTheActionsAfterABoxOverThem) {
+    FormParty({"B"});
+    panel->UpdateHPMembers();
+    panel->SwitchPartyMenu();
+    ASSERT_TRUE(panel->partyMenu->Active());
+    Bar(0)->Clickitem();
+    panel->Kickmember();
+    WaitFor("[ B ] 님을 파티에서 추방하시겠습니까?", 1);
+
+    Back();
+    Step();
+    EXPECT_FALSE(Sees("[ B ] 님을 파티에서 추방하시겠습니까?"));
+    EXPECT_TRUE(panel->partyMenu->Active());
+    Back();
+    Step();
+    EXPECT_FALSE(panel->partyMenu->Active());
+    EXPECT_TRUE(Sent("")) << "nobody was banished";
+
+    // Opened again, they fold again.
+    panel->SwitchPartyMenu();
+    Back();
+    Step();
+    EXPECT_FALSE(panel->partyMenu->Active());
+}
+
 TEST_F(IngamePartyTest, LeavingAsLeaderDisbandsAndARaidKeepsThePartyTogether) {
     panel->OnPartyLeave();
     WaitFor("파티에 속해 있지 않습니다.", 1);
