@@ -15,6 +15,8 @@ namespace {
 
 // How far from a townsperson's side BesideBody puts someone.
 constexpr float kBesideStep = 1.8f;
+// Between the reach of a body's model and the middle of someone who stands beside it.
+constexpr float kOwnBreadth = 0.5f;
 
 }  // namespace
 
@@ -62,7 +64,17 @@ Vec2 BesideBody(Vec2 body, float width, float height) {
     const float lowering = glm::dot(step, view.Up()) - below * glm::dot(step, view.Forward());
     if (lowering <= 0) return spot;
     const float inFront = std::max(glm::dot(body - spot, ahead), 0.0f);
-    return spot + ahead * std::min(over / lowering, inFront);
+    const Vec2 nearer = spot + ahead * std::min(over / lowering, inFront);
+    // A wide body's model reaches out about twice its row's width from its middle (a wyrm's wings, a chimera's
+    // tail), and he keeps out of it by his own breadth: where coming nearer would take him into it, he stands as far in
+    // front of it further to its side.
+    const float clear = 2 * width + kOwnBreadth;
+    const Vec2 apart = nearer - body;
+    if (glm::dot(apart, apart) >= clear * clear) return nearer;
+    const float along = glm::dot(apart, ahead);
+    const Vec2 across = apart - ahead * along;
+    if (glm::length(across) == 0) return spot;
+    return body + ahead * along + glm::normalize(across) * std::sqrt(clear * clear - along * along);
 }
 
 bool InLineWithBody(Vec3 body, float width, Vec3 someone) {

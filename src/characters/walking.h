@@ -21,7 +21,8 @@ constexpr float FromMilliseconds(float milliseconds) {
 // him nearer the camera, so that the body stands behind him towards the picture's middle rather than out at its side,
 // under the panels there. Seen from the camera that follows him, which looks down, the further in front of a body he
 // stands the higher its top shows: for a tall body (its height in units), whose top would show under the HUD's top
-// row, he stands less far in front of it, as far to its side as before.
+// row, he stands less far in front of it, as far to its side as before, and further to its side where that would take
+// him into a wide body's reach (about twice its width from its middle, and his own breadth).
 Vec2 BesideBody(Vec2 body, float width, float height = 0);
 // Whether someone who stands at `someone` and a body at `body` (its row `width` wide) hide one another as the camera
 // sees them: he stands no further off it than a step beyond where BesideBody puts him, in front of it or behind it,

@@ -14,6 +14,7 @@
 #include "data/util/item_kinds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
@@ -44,6 +45,7 @@
 #include "ui/screens/social/bwf_manager.h"
 #include "ui/shell/ui_game_menu.h"
 #include "world/my_character.h"
+#include "world/object_manager.h"
 #include "world/social/chat_manager.h"
 
 namespace halcyra::test {
@@ -783,6 +785,45 @@ TEST_F(HudScenario, AnImmediateMoveNeedsTheDiamondsAndAPlaceToGoTo) {
     EXPECT_EQ(sent, 0);
     EXPECT_TRUE(UIWorldMap::instance);
     EXPECT_FALSE(Sees("ImmediatelyMoveBtn"));
+}
+
+// The canyon's wyrm spreads its wings well beyond its row's width: the instant move to it lands the player beside its
+// body, clear of all that its model draws, from another map and on its own, with its top below the HUD's top row.
+TEST_F(HudScenario, AnImmediateMoveToAWideBossLandsClearOfItsBody) {
+    constexpr int kCanyon = 4;
+    constexpr int kWyrm = 116;
+    EnterWorld({.pcClass = 3, .level = 40});
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "from the town" : "in the canyon");
+        Tap("Btn_WorldMap");
+        Tap(fmt::format("Chapter1/{}", kCanyon));
+        WaitFor("Lv.22 협곡 비룡 바르칸", 1);
+        for (const Ref<UIAreaItem>& row : UIWorldMap::instance->npcList) {
+            if (row->areaName->Text().ends_with("협곡 비룡 바르칸[-]")) Tap(row->GetNode().Find("Btn_Move"));
+        }
+        Tap("ImmediatelyMoveBtn");
+        WaitUntil([] { return LocalPlayer()->nMapID() == kCanyon; }, "the canyon", 5);
+        WaitUntilInWorld(*this);
+        Step(3);
+        Shared<ObjectData> wyrm;
+        ObjectManager::instance->ForEachObject([&](const Shared<ObjectData>& one) {
+            if (one->charID == kWyrm) wyrm = one;
+        });
+        ASSERT_TRUE(wyrm && wyrm->gameObject);
+        Extent drawn;
+        for (const Ref<SkinnedMesh>& mesh : wyrm->gameObject->GetAllInTree<SkinnedMesh>()) drawn.Add(mesh->Bounds());
+        const Vec3 hero = LocalObject()->Position();
+        const bool isWithin =
+            hero.x > drawn.low.x && hero.x < drawn.high.x && hero.z > drawn.low.z && hero.z < drawn.high.z;
+        EXPECT_FALSE(isWithin) << Format("({0:0.0}, {1:0.0}) in ({2:0.0}, {3:0.0})..({4:0.0}, {5:0.0})", hero.x, hero.z,
+                                         drawn.low.x, drawn.low.z, drawn.high.x, drawn.high.z);
+        const Ref<Camera> camera = CameraController::instance->gameCamera();
+        const float tall = GetTable<XML_Npc_Table>()->Find(kWyrm)->dmguiheight * 0.01f;
+        const float top = camera->WorldToScreen(wyrm->Position() + kUp * tall).y;
+        EXPECT_LT(top, 0.8f * static_cast<float>(camera->PixelSize().y)) << "below the top row";
+        EXPECT_GT(camera->WorldToScreen(hero).x - camera->WorldToScreen(wyrm->Position()).x, 40) << "on its right";
+    }
 }
 
 // The move box belongs to the world map: when a death and a revival take the map away, the box goes with it, rather

@@ -545,9 +545,8 @@ TEST_F(PresentationScenario, NamesStackedUnderThePlayersOwnPanelHangBelowItApart
     EXPECT_LT(farName.max.y + 6, nearName.min.y) << "the farther name hangs below, a clear gap apart";
 }
 
-// A bar that would fall under the target panel is kept below its frame. The target's own, whose name and health the
-// panel shows, is kept below it too while it only grazes the frame's lower edge, and is not drawn while it would stand
-// deep under the frame.
+// A bar that would fall under the target panel is kept below its frame, and so is the target's own, whether it only
+// grazes the frame's lower edge or would stand deep under the frame.
 TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     EnterMeadow();
     AwaitBody();
@@ -601,7 +600,9 @@ TEST_F(PresentationScenario, NoBarLiesHalfUnderTheTargetPanel) {
     Hero().SetUserSelectTargetData(other);
     Step(3);
     ASSERT_EQ(panel->curTarget(), other);
-    EXPECT_FALSE(screen.Overlaps(nameOf(*other))) << "the panel shows the target's name in place of its bar";
+    const Rect kept = nameOf(*other);
+    EXPECT_TRUE(screen.Overlaps(kept)) << "the target's bar shows";
+    EXPECT_LT(kept.max.y, panel->ShownRect().min.y) << "below the frame";
     EXPECT_TRUE(screen.Overlaps(nameOf(*target))) << "the former target's bar stands over its head again";
 
     // On the way from the first target to the spot under the panel's middle, the place where the top of its name
@@ -696,8 +697,75 @@ TEST_F(PresentationScenario, ATallTargetKeepsItsBarBelowTheTargetPanel) {
     const Rect name = wyrm->gageBar->Find("Name")->Get<Label>()->WorldRect();
     const Rect screen{-kLayoutSize / 2.0f, kLayoutSize / 2.0f};
     EXPECT_TRUE(screen.Overlaps(name)) << "the bar is drawn";
-    EXPECT_LT(name.max.y, frame.min.y) << "below the frame";
+    for (const Rect& part : panel->ShownParts()) EXPECT_FALSE(name.Overlaps(part)) << "off what the panel draws";
     EXPECT_GT(name.min.y, head.y - 0.25f * (head.y - feet.y)) << "over the top of the body";
+}
+
+// Under the panel's frame hangs a short row of icons, the kinds of the wyrm that it shows. A bar that stands below
+// the frame beside that row is under nothing that the panel draws, and keeps its place over the head.
+TEST_F(PresentationScenario, ATargetsBarBesideTheRowUnderThePanelStaysOverItsHead) {
+    EnterMeadow();
+    AwaitBody();
+    const Ref<UITargetInfo> panel = UIGame::instance->GetNode().GetAllInTree<UITargetInfo>().front();
+    Shared<ObjectData> wyrm = SpawnAhead(kFrostWyrm, 8);
+    Hero().SetUserSelectTargetData(wyrm);
+    Step(3);
+    const std::vector<Rect> parts = panel->ShownParts();
+    ASSERT_GE(parts.size(), 2u) << "the frame and the row of the wyrm's kinds";
+    const Rect frame = parts.front();
+    Rect row = parts[1];
+    for (const Rect& part : parts) {
+        if (part != frame) row = row.Union(part);
+    }
+    ASSERT_LT(row.min.y, frame.min.y) << "the row hangs below the frame";
+    ASSERT_LT(row.max.x, frame.Center().x) << "at its left";
+
+    const float lift = static_cast<float>(wyrm->objHeight) * 0.01f;
+    const auto headOf = [&](Vec3 ground) { return ProjectToLayout(*Camera::Main(), ground + kUp * lift); };
+    const auto barOf = [](const ObjectData& data) {
+        const Rect name = data.gageBar->Find("Name")->Get<Label>()->WorldRect();
+        return name.Union(data.gageBar->Child(2)->Get<Widget>()->WorldRect());
+    };
+    // What the bar shows, from the point that it is placed at: over the head, unless something is in its way.
+    const Rect bar = barOf(*wyrm);
+    const Vec2 fromHead = bar.min - Vec2(wyrm->gageBar->Position());
+    const Vec2 size = bar.Size();
+    // Its top a little under the frame's lower edge, above the row's lower edge, and well clear of the row's right end
+    // (more than the room that the bars keep from frames).
+    constexpr float kClear = 16;
+    const Vec2 wanted = Vec2(row.max.x + kClear, frame.min.y - kClear / 2 - size.y) - fromHead;
+    const auto fits = [&](Vec2 head) {
+        const Vec2 low = head + fromHead;
+        const float top = low.y + size.y;
+        return top < frame.min.y - kClear / 4 && top > row.min.y + kClear / 4 && low.x > row.max.x + kClear * 3 / 4 &&
+               low.x + size.x < frame.max.x;
+    };
+    Server().world.Remove(*Server().world.Find(wyrm->nOID));
+    Step(2);
+
+    std::optional<Vec3> spot;
+    float nearest = std::numeric_limits<float>::max();
+    for (float x = -20; x <= 20; x += 0.25f) {
+        for (float z = -20; z <= 30; z += 0.25f) {
+            const auto ground = Navigation::Mesh().Sample(LocalObject()->Position() + Vec3(x, 0, z), 2);
+            const auto head = ground ? headOf(*ground) : std::nullopt;
+            if (head && fits(*head) && glm::distance(*head, wanted) < nearest) {
+                nearest = glm::distance(*head, wanted);
+                spot = *ground;
+            }
+        }
+    }
+    ASSERT_TRUE(spot);
+    wyrm = AwaitBody(Server().world.Spawn(kFrostWyrm, ServerPlayer().zone, *spot).oid);
+    Hero().SetUserSelectTargetData(wyrm);
+    Step(3);
+    ASSERT_EQ(panel->curTarget(), wyrm);
+    const Rect shown = barOf(*wyrm);
+    const Vec2 over = *headOf(wyrm->Position()) + fromHead;
+    ASSERT_TRUE(shown.Overlaps(panel->ShownRect())) << "within the box that holds all the panel's parts";
+    EXPECT_NEAR(shown.min.y, over.y, 1) << "the bar stands where its head point puts it";
+    EXPECT_NEAR(shown.min.x, over.x, 1);
+    for (const Rect& part : panel->ShownParts()) EXPECT_FALSE(shown.Overlaps(part));
 }
 
 // The frame that the target's bar keeps below is what the panel draws, the portraits that hang over the plates'

@@ -793,11 +793,11 @@ constexpr float kBossLookDownPixels = 80;
 constexpr int kTurnFrames = 10;
 constexpr float kAltarLookDownPixels = 320;
 
-// The frames at the top of the HUD that a name in the world would lie under.
+// The frames at the top of the HUD that a name in the world would lie under, the target panel's part by part.
 std::vector<Rect> TopFrames() {
     std::vector<Rect> frames;
     for (const Ref<UITargetInfo>& panel : UIGame::instance->GetNode().GetAllInTree<UITargetInfo>()) {
-        if (const Rect shown = panel->ShownRect(); !shown.Empty()) frames.push_back(shown);
+        for (const Rect& part : panel->ShownParts()) frames.push_back(part);
     }
     if (const Ref<UITimeCounter> clock = UITimeCounter::instance; clock && clock->GetNode().Active()) {
         frames.push_back(clock->Get<Widget>()->WorldRect());
@@ -844,8 +844,8 @@ bool IsInTargetPanel(const ObjectData& boss) {
                                });
 }
 
-// Where the boss's name and gauge stand, or nothing while they are not drawn: a bar that a frame would hide is put
-// far out of sight.
+// Where the boss's name and gauge stand, or nothing while they are not drawn: a bar whose head point is out of the view
+// is put far out of sight.
 constexpr float kOutOfSightX = 10'000;
 std::optional<Rect> BossNameRect(const ObjectData& boss) {
     if (!boss.gageInfo || !boss.gageBar || boss.gageBar->LocalScale() == kZero) return std::nullopt;
@@ -896,8 +896,7 @@ void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
         const bool inMiddle =
             intoTheMiddle ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
                           : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand && std::abs(head->x) >= kBesideTheHero;
-        // The game does not draw the bar of the boss that the target panel shows while it would cross a frame: its
-        // name and health read in the panel.
+        // A bar out of sight, where the view does not reach the head, leaves the boss's name to the target panel.
         const bool isNamed = name ? isWhole && isClear : intoTheMiddle && IsInTargetPanel(*boss);
         // A boss that cannot be brought into the middle with its name in sight is left where it stood.
         if (isNamed && (inMiddle || !intoTheMiddle)) kept = turned;
@@ -2563,6 +2562,30 @@ const Filling kFillings[] = {
          const auto place = ProjectToLayout(*Camera::Main(), StandingBoss()->Position() + kUp * kBossTouchHeight);
          if (!place) throw Error("the boss is out of sight");
          game.TapAt(*place);
+         // The call stands over the top of the view: the player turns the view on until the boss's name is clear of
+         // it. The boss that left is still held as it goes; the one that came back carries the bar.
+         const auto nameRect = []() -> std::optional<Rect> {
+             for (const auto& [oid, object] : ObjectManager::instance->objectList()) {
+                 if (object->isBossMonster && object->gageBar) return BossNameRect(*object);
+             }
+             return std::nullopt;
+         };
+         const auto callRect = [] {
+             Rect call;
+             for (const Ref<Label>& line : UIMessageBox_ingame::goUIPopWnd->GetAllInTree<Label>()) {
+                 call = call.Empty() ? line->WorldRect() : call.Union(line->WorldRect());
+             }
+             return call;
+         };
+         for (int step = 0; step < kFramingSteps * 2; ++step) {
+             game.Step(1);
+             const std::optional<Rect> name = nameRect();
+             if (!name) continue;
+             if (!name->Overlaps(callRect())) break;
+             // A drag to the right slides what the view shows to the left, away from the call's middle.
+             UserInput::instance->Post(LookEvent{{name->Center().x < 0 ? kFramingPixels : -kFramingPixels, 0}});
+         }
+         game.Step(1);
          return UIMessageBox_ingame::goUIPopWnd;
      },
      nullptr, kFleetingSeconds},

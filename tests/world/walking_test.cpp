@@ -94,8 +94,14 @@ protected:
     Ref<Camera> camera;
 };
 
+// Of a body whose row is `width` wide, as far as its model reaches from its middle and the hero's breadth beside it.
+float ClearOfBody(float width) {
+    return 2 * width + 0.5f;
+}
+
 // A tall boss's top shows below the HUD's top row: the hero lands less far in front of it, as far to its side as
-// before. Those whose top shows there already, townsfolk among them, land where they did.
+// before or further, clear of its model's reach. Those whose top shows there already, townsfolk among them, land where
+// they did.
 TEST_F(LandingTest, ATallBodysTopShowsBelowTheTopRow) {
     const Vec2 body(0, 8);
     const struct {
@@ -109,7 +115,8 @@ TEST_F(LandingTest, ATallBodysTopShowsBelowTheTopRow) {
         const Vec2 spot = BesideBody(body, one.width, one.height);
         const Vec3 top(body.x, one.height, body.y);
         EXPECT_GE(ShownFromTheTop(spot, top), 0.2f - 0.001f);
-        EXPECT_NEAR(spot.x, plain.x, 1e-4f) << "as far to the side";
+        EXPECT_GE(spot.x, plain.x - 1e-4f) << "as far to the side or further";
+        EXPECT_GE(glm::distance(spot, body), ClearOfBody(one.width) - 1e-3f) << "clear of the body";
         if (one.moves) {
             EXPECT_LT(ShownFromTheTop(plain, top), 0.2f);
             EXPECT_GT(spot.y, plain.y);
@@ -139,7 +146,8 @@ TEST_F(LandingTest, ALandingNearerATallBodyStaysOnTheGround) {
         EXPECT_LT(Distance(Flat(*ground), Flat(landing)), 0.5f) << below;
         EXPECT_GT(landing.z, plain.y + 0.5f) << below;
         EXPECT_LT(landing.z, edge) << below;
-        EXPECT_NEAR(landing.x, plain.x, 1e-4f) << below;
+        EXPECT_GE(landing.x, plain.x - 1e-4f) << below;
+        EXPECT_GE(Distance(Flat(landing), Flat(body)), ClearOfBody(2.5f) - 1e-3f) << below;
     }
 
     const Vec3 unchecked = LandingBeside(body, 2.5f, 3.72f, nullptr);

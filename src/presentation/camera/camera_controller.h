@@ -147,12 +147,10 @@ private:
     // A bar in sight is only noted, with its place over the head, and moved there by StackBars.
     void PlaceBar(GageInfo& gage, const ObjectData& data);
     void StackBars();
-    // The frames that the bars keep below, with the screen's top edge among them, and the targets whose names and
-    // health the target panels show.
+    // The frames that the bars keep below, with the screen's top edge among them.
     struct TopFrames {
         StackFrames frames;
         float screenTop = 0;
-        std::vector<const ObjectData*> shownAbove;
     };
     TopFrames FindTopFrames() const;
     // The HUD's target panels, found once for each HUD, since a walk of its tree every frame cost as much as the bars.
@@ -178,7 +176,6 @@ private:
     // What the stacking reads of a bar is noted when it is placed, while its records are at hand: read again after
     // the walk of a large crowd, each was a miss of its own.
     struct PlacedBar {
-        const ObjectData* owner;
         bool isOwn;
         // Of the body from the camera.
         float distance;
@@ -186,8 +183,6 @@ private:
         Vec3 place;
         // What the bar shows, where it would stand over the head.
         Rect rect;
-        // Of the body on the screen, from its feet up to its head point.
-        float height;
     };
     std::vector<PlacedBar> placedBars_;
     // Whether the world is seen through this camera in this frame. While a cut scene's own camera shows it instead, no

@@ -36,9 +36,6 @@ constexpr float kNameSpace = 6;
 constexpr float kLeastCoveredWidth = 1;
 // Between a bar and the lower edge of a frame at the top of the HUD that it would cross.
 constexpr float kFrameGap = 4;
-// The target's bar still reads as standing over its head while it comes down by no more than its own height, or into
-// the top of a tall body by no more than this share of the body's height on the screen.
-constexpr float kBodyShareBelowHead = 0.25f;
 
 // For bodies whose row gives no height.
 constexpr float kPlainLift = 2;
@@ -172,7 +169,7 @@ const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
 
 // The frames at the top of the HUD, the player's own panel, the target panel and the mode clock, draw over the bars,
 // and so would the screen's top edge cut them. A bar half under one reads as a fault, so it is kept below the frames it
-// would cross. The one of the target panel's target is found here too: its name and health read there.
+// would cross. The target panel is taken part by part, as it is drawn: its frame, and the short rows of icons under it.
 CameraController::TopFrames CameraController::FindTopFrames() const {
     TopFrames found;
     // A bar that would stand wholly above the screen is out of sight like one behind the camera, and stays there.
@@ -183,10 +180,7 @@ CameraController::TopFrames CameraController::FindTopFrames() const {
     if (!UIGame::instance) return found;
     for (const Ref<UITargetInfo>& panel : TargetPanels()) {
         if (!panel || !panel->GetNode().Active()) continue;
-        const Rect shown = panel->ShownRect();
-        if (shown.Empty()) continue;
-        found.frames.rects.push_back(shown);
-        if (const Shared<ObjectData> target = panel->curTarget()) found.shownAbove.push_back(&*target);
+        for (const Rect& part : panel->ShownParts()) found.frames.rects.push_back(part);
     }
     if (const Ref<UIPlayerInfo> own = UIPlayerInfo::instance) {
         if (const Rect shown = own->PanelRect(); !shown.Empty()) found.frames.rects.push_back(shown);
@@ -199,9 +193,7 @@ CameraController::TopFrames CameraController::FindTopFrames() const {
 // Where two characters stand one behind the other on screen, the farther one's bar rises above the nearer ones', so
 // that no name lies over another; one that would rise into a top frame, or stands under one, goes below it and below
 // the bars that it meets on the way down. The player's own bar keeps its place over its head, and so does the
-// nearest, unless they stand under a frame. The bar of the one the target panel shows is not drawn where it would
-// come down by more than its own height, or the top quarter of a tall body, where it would no longer read as standing
-// over that one's head.
+// nearest, unless they stand under a frame. The target's bar is one of them: it shows wherever the target stands.
 void CameraController::StackBars() {
     // Taken out of the member while the bars are moved, and its room handed back after.
     std::vector<PlacedBar> placed;
@@ -214,35 +206,20 @@ void CameraController::StackBars() {
     for (Rect& frame : top.frames.rects) frame = {frame.min + Vec2(kNameSpace, 0), frame.max - Vec2(kNameSpace, 0)};
 
     std::vector<float> rises(placed.size(), 0);
-    std::vector<bool> isHidden(placed.size(), false);
     std::vector<size_t> stacked;
     std::vector<Rect> rects;
-    // A second round only when a target's bar is taken out, since the others may have made room for it.
-    for (bool again = true; again;) {
-        again = false;
-        stacked.clear();
-        rects.clear();
-        for (size_t index = 0; index < placed.size(); ++index) {
-            const Rect& shown = placed[index].rect;
-            if (isHidden[index] || shown.min.y >= top.screenTop) continue;
-            stacked.push_back(index);
-            rects.push_back({shown.min - Vec2(kNameSpace, 0), shown.max + Vec2(kNameSpace, 0)});
-        }
-        // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its
-        // parts as moved, and a bar that stands where it stood in the last frame is not moved at all.
-        std::ranges::fill(rises, 0.0f);
-        StackRects(rects, kLeastCoveredWidth, kStackedBarGap, top.frames,
-                   [&](size_t index, float rise) { rises[stacked[index]] += rise; });
-        for (const size_t index : stacked) {
-            const bool isTarget = std::ranges::find(top.shownAbove, placed[index].owner) != top.shownAbove.end();
-            const PlacedBar& bar = placed[index];
-            const float mostDrop = std::max(bar.rect.Size().y, kBodyShareBelowHead * bar.height);
-            if (isTarget && -rises[index] > mostDrop) again = isHidden[index] = true;
-        }
-    }
     for (size_t index = 0; index < placed.size(); ++index) {
-        const Vec3 place = isHidden[index] ? Vec3(kOutOfSight, 0) : placed[index].place + Vec3(0, rises[index], 0);
-        placed[index].bar->SetPosition(place);
+        const Rect& shown = placed[index].rect;
+        if (shown.min.y >= top.screenTop) continue;
+        stacked.push_back(index);
+        rects.push_back({shown.min - Vec2(kNameSpace, 0), shown.max + Vec2(kNameSpace, 0)});
+    }
+    // Each bar is moved once, to its place over the head raised by the sum of its rises: a move marks all its parts as
+    // moved, and a bar that stands where it stood in the last frame is not moved at all.
+    StackRects(rects, kLeastCoveredWidth, kStackedBarGap, top.frames,
+               [&](size_t index, float rise) { rises[stacked[index]] += rise; });
+    for (size_t index = 0; index < placed.size(); ++index) {
+        placed[index].bar->SetPosition(placed[index].place + Vec3(0, rises[index], 0));
     }
     placed.clear();
     if (placedBars_.empty()) placedBars_.swap(placed);
@@ -362,14 +339,11 @@ void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
         const Vec3 over(*place - Vec2(0, bare), 0);
         const Vec2 shift(over - bar.Position());
         const Rect shown = ShownRectOf(gage);
-        const auto bottom = ProjectToLayout(*camera_, feet);
-        placedBars_.push_back({&data,
-                               data.IsLocalPlayer(),
+        placedBars_.push_back({data.IsLocalPlayer(),
                                glm::distance(camera_->GetNode().Position(), data.gameObject->Position()),
                                &bar,
                                over,
-                               {shown.min + shift, shown.max + shift},
-                               bottom ? place->y - bottom->y : 0});
+                               {shown.min + shift, shown.max + shift}});
     } else {
         gage.gageBar->SetPosition(Vec3(kOutOfSight, 0));
     }

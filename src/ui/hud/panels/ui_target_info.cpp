@@ -137,19 +137,32 @@ void UITargetInfo::ClickTypeIcon(const std::string& indexText) {
 // the buffs and kinds that show under it. The box that holds them reaches further, over nothing, and a name in the
 // world may stand there.
 Rect UITargetInfo::ShownRect() const {
+    Rect shown;
+    for (const Rect& part : ShownParts()) shown = shown.Empty() ? part : shown.Union(part);
+    return shown;
+}
+
+std::vector<Rect> UITargetInfo::ShownParts() const {
     const Ref<Node> view = bossInfo->Active() ? bossInfo : nomalInfo;
     if (!view->Active()) return {};
-    Rect shown = view->Get<Widget>()->WorldRect();
-    const auto add = [&](const Node& part) {
+    const auto add = [](Rect& shown, const Node& part) {
         if (!part.Active()) return;
-        if (const Ref<Widget> widget = part.Get<Widget>()) shown = shown.Union(widget->WorldRect());
+        const Ref<Widget> widget = part.Get<Widget>();
+        if (!widget) return;
+        shown = shown.Empty() ? widget->WorldRect() : shown.Union(widget->WorldRect());
     };
-    for (const Ref<Node>& part : view->ChildList()) add(*part);
-    if (guildPlate) add(guildPlate->GetNode());
+    Rect frame = view->Get<Widget>()->WorldRect();
+    for (const Ref<Node>& part : view->ChildList()) add(frame, *part);
+    std::vector<Rect> parts{frame};
+    Rect guild;
+    if (guildPlate) add(guild, guildPlate->GetNode());
+    if (!guild.Empty()) parts.push_back(guild);
     for (const Ref<Grid>& grid : {buffGrid, typeiconGrid}) {
-        for (const Ref<Node>& cell : grid->GetNode().ChildList()) add(*cell);
+        Rect row;
+        for (const Ref<Node>& cell : grid->GetNode().ChildList()) add(row, *cell);
+        if (!row.Empty()) parts.push_back(row);
     }
-    return shown;
+    return parts;
 }
 
 void UITargetInfo::ShowTypeIcons() {

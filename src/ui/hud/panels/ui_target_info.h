@@ -26,6 +26,9 @@ public:
 
     // Where the panel shows on screen, with the row of buffs or guild beneath its frame; empty without a target.
     Rect ShownRect() const;
+    // The same in its parts: the frame, the guild's tab, and the rows of buffs and of the target's kinds, each where it
+    // is drawn, so that what stands beside a short row under the frame is not taken as under the panel.
+    std::vector<Rect> ShownParts() const;
 
 private:
     enum View { kNormalView, kBossView };
