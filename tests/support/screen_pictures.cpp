@@ -2577,14 +2577,18 @@ const Filling kFillings[] = {
              }
              return call;
          };
-         for (int step = 0; step < kFramingSteps * 2; ++step) {
+         bool isClear = false;
+         for (int step = 0; step < kFramingSteps * 2 && !isClear; ++step) {
              game.Step(1);
+             if (!UIMessageBox_ingame::goUIPopWnd) throw Error("the boss's call went before the view was turned");
              const std::optional<Rect> name = nameRect();
              if (!name) continue;
-             if (!name->Overlaps(callRect())) break;
+             isClear = !name->Overlaps(callRect());
              // A drag to the right slides what the view shows to the left, away from the call's middle.
-             UserInput::instance->Post(LookEvent{{name->Center().x < 0 ? kFramingPixels : -kFramingPixels, 0}});
+             if (!isClear)
+                 UserInput::instance->Post(LookEvent{{name->Center().x < 0 ? kFramingPixels : -kFramingPixels, 0}});
          }
+         if (!isClear) throw Error("the boss's name stays under its call");
          game.Step(1);
          return UIMessageBox_ingame::goUIPopWnd;
      },

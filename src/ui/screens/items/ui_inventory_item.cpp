@@ -14,6 +14,8 @@ namespace {
 
 // Between the two tags when both show.
 constexpr float kTagGap = 2;
+// How far below the slot's top edge a tag in the top row stands, level with the grade letter.
+constexpr float kTopRowMargin = 6;
 
 // By the class that could use the item.
 constexpr std::string_view kClassFrames[] = {
@@ -107,12 +109,24 @@ void UIInventoryItem::ShowMarks() {
     StackTags();
 }
 
+// Gear, whose enchant takes the top row's right, wears its tags in the middle of the slot; a card or another item
+// that has no enchant wears them in the top row, off the middle of its picture, where a guardian's face is.
 void UIInventoryItem::StackTags() {
     const bool both = equip->ActiveSelf() && spr_icon_new->ActiveSelf();
-    const float rise = both ? (spr_icon_new->Height() + kTagGap) / 2 : 0;
-    const float fall = both ? (equip->Height() + kTagGap) / 2 : 0;
-    equip->GetNode().SetLocalPosition(Vec3(0, rise, 0));
-    spr_icon_new->GetNode().SetLocalPosition(Vec3(0, -fall, 0));
+    if (HasLevel(*data)) {
+        const float rise = both ? (spr_icon_new->Height() + kTagGap) / 2 : 0;
+        const float fall = both ? (equip->Height() + kTagGap) / 2 : 0;
+        equip->GetNode().SetLocalPosition(Vec3(0, rise, 0));
+        spr_icon_new->GetNode().SetLocalPosition(Vec3(0, -fall, 0));
+        return;
+    }
+    const float top = GetNode().Get<Widget>()->Height() / 2 - kTopRowMargin;
+    const Ref<Sprite>& first = equip->ActiveSelf() ? equip : spr_icon_new;
+    first->GetNode().SetLocalPosition(Vec3(0, top - first->Height() / 2, 0));
+    if (both) {
+        spr_icon_new->GetNode().SetLocalPosition(
+            Vec3(0, top - equip->Height() - kTagGap - spr_icon_new->Height() / 2, 0));
+    }
 }
 
 void UIInventoryItem::ShowClassFrame() {

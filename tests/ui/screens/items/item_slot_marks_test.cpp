@@ -147,5 +147,20 @@ TEST_F(ItemSlotMarks, TheBagsListKeepsThemApart) {
     ExpectApart(slot->GetNode(), "the bag's list");
 }
 
+// A card's picture is a guardian's face: its tags stand in the top row, above the picture's middle.
+TEST_F(ItemSlotMarks, ACardsTagsKeepOffTheMiddleOfItsPicture) {
+    const Ref<Node> slot = Instantiate(ResourceManager::instance->LoadUI("UI/UIItem/UIInventoryItem"));
+    slot->Get<UIInventoryItem>()->SetItem(CrowdedCards());
+    Step();
+    const Rect face = slot->Get<Widget>()->WorldRect();
+    // The upper fifth of the slot, level with the grade letter.
+    const float topRow = face.Center().y + face.Size().y / 5;
+    for (const Ref<Sprite>& sprite : slot->GetAllInTree<Sprite>()) {
+        if (sprite->SpriteName() != "icon_equip02") continue;
+        EXPECT_GE(sprite->WorldRect().min.y, topRow) << "the held guardian's tag";
+    }
+    slot->DestroyNow();
+}
+
 }  // namespace
 }  // namespace halcyra::test
