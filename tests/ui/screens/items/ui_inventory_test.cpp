@@ -348,5 +348,25 @@ TEST_F(Bag, AnItemsMarksStandAlikeInTheBagAndInTheWorkshop) {
     EXPECT_EQ(bag->chosen, workshop->chosen);
 }
 
+// A tab's new mark hangs over its corner, clear of the tab's name, on every tab at once.
+TEST_F(Bag, ATabsNewMarkLeavesItsNameClear) {
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    const Ref<Node> tabs = UIInventory::instance->GetNode().FindInTree("itemTab");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->Children().size(), size_t{UIInventory::DEF_TAB_COUNT});
+    for (Node* tab : tabs->Children()) {
+        const Ref<Node> mark = tab->FindInTree("new");
+        const Ref<Label> name = tab->GetInTree<Label>();
+        ASSERT_TRUE(mark && name);
+        mark->SetActive(true);
+        Step();
+        Rect ink = name->CharacterRect(0);
+        for (int i = 1; i < name->CharacterCount(); ++i) ink = ink.Union(name->CharacterRect(i));
+        ink = ink.Transformed(name->GetNode().WorldMatrix());
+        EXPECT_FALSE(mark->Get<Sprite>()->WorldRect().Overlaps(ink)) << name->Text();
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test
