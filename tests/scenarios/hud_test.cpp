@@ -235,7 +235,7 @@ TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
             // As they pop up at their largest, once they have popped up, and near the end of their rise.
             for (const double seconds : {0.02, 0.18, 0.6}) {
                 Wait(seconds);
-                const float barTop = *CameraController::instance->BarTop(*body);
+                const float barTop = CameraController::instance->ShownBar(*body)->max.y;
                 int shown = 0;
                 for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
                     if (!label->GetNode().Active() || label->Text() == " ") continue;
@@ -296,6 +296,39 @@ TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {
             }
         }
         Wait(1);
+    }
+}
+
+// A target that stands high on the screen has its name and gauge pushed down below the frames at the top, over its
+// body: the hits on it hang below that, and none comes to stand against the name, where the two would read as one.
+TEST_F(HudScenario, NumbersOfATargetUnderTheTopFramesHangBelowItsPushedDownName) {
+    EnterMeadow(1);
+    const Shared<ObjectData> monster = SpawnAhead(kWolf, 9);
+    TapCharacter(*monster);
+    WaitFor("Lv.6 회색 늑대", 1);
+    const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(monster->nOID));
+    // A name and a number closer than this read as one label.
+    constexpr float kWordSpace = 6;
+    for (const float pitch : {-1.0f, -1.5f, -2.0f}) {
+        SCOPED_TRACE(fmt::format("the camera lowered by {}", -pitch));
+        Camera::Main()->GetNode().SetPosition(Camera::Main()->GetNode().Position() + kUp * pitch);
+        Step(2);
+        const Rect plate = *CameraController::instance->ShownBar(*monster);
+        for (int round = 0; round < 3; ++round) {
+            UIGame::instance->AddText(monster->nOID, 1'593 + round, DAMAGETEXTTYPE::CRITICAL, false, "physical");
+            UIGame::instance->AddText(monster->nOID, 276 + round, DAMAGETEXTTYPE::NORMAL, false, "physical");
+            // Once they have popped up, and as they rise.
+            for (const double seconds : {0.15, 0.3}) {
+                Wait(seconds);
+                const Rect near{plate.min - Vec2(kWordSpace, 0), plate.max + Vec2(kWordSpace, 0)};
+                for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+                    if (!label->GetNode().Active() || label->Text() == " ") continue;
+                    EXPECT_FALSE(label->WorldRect().Overlaps(near)) << label->Text() << " after " << seconds;
+                }
+            }
+        }
+        Wait(1);
+        Camera::Main()->GetNode().SetPosition(Camera::Main()->GetNode().Position() - kUp * pitch);
     }
 }
 
@@ -387,8 +420,9 @@ TEST_F(HudScenario, HealsAndReflectedHitsStandBesideTheNameAndGaugesOverTheHead)
         {"a drain of health", HPABSORB, true},
         {"a reflected hit", REFLECTION, false},
     };
-    // The most room between a number and the plate it stands beside.
+    // The most room between a number and the plate it stands beside, and the least, below which the two read as one.
     constexpr float kBeside = 30;
+    constexpr float kWordSpace = 6;
     for (const Case& one : kCases) {
         SCOPED_TRACE(one.name);
         const Shared<ObjectData> body = one.onThePlayer ? LocalObject() : monster;
@@ -407,7 +441,9 @@ TEST_F(HudScenario, HealsAndReflectedHitsStandBesideTheNameAndGaugesOverTheHead)
             EXPECT_FALSE(place.Overlaps(plate)) << after << " s: over the name and gauges";
             EXPECT_TRUE(place.min.y < plate.max.y && place.max.y > plate.min.y)
                 << after << " s: " << place.min.y - plate.max.y << " units over the name and gauges";
-            EXPECT_LT(std::max(plate.min.x - place.max.x, place.min.x - plate.max.x), kBeside) << after << " s";
+            const float gap = std::max(plate.min.x - place.max.x, place.min.x - plate.max.x);
+            EXPECT_LT(gap, kBeside) << after << " s";
+            EXPECT_GE(gap, kWordSpace) << after << " s: read as a part of the name";
         }
         Wait(1);
     }

@@ -63,8 +63,9 @@ public:
     Ref<Camera> gameCamera() const { return camera_; }
     // How far above its feet an object's bar stands, in world units; `name` is the name that the bar shows.
     float HeadLift(const ObjectData& data, std::string_view name) const;
-    // Where the top of what the object's bar shows stands, on the canvas; none while the bar shows no name.
-    std::optional<float> BarTop(const ObjectData& data) const;
+    // What the object's bar shows, its name and gauges, where it stands on the canvas (below the frames at the top when
+    // they have pushed it down); none while the bar shows no name.
+    std::optional<Rect> ShownBar(const ObjectData& data) const;
     // What the bars in sight show, their names and gauges, each where it stands on the canvas.
     std::vector<Rect> ShownPlates() const;
 

@@ -36,6 +36,9 @@ constexpr float kRowDrop = 6;
 constexpr float kBarGap = 2;
 // Between a number moved aside and what it keeps clear of.
 constexpr float kAsideGap = 2;
+// Beside a name, a number closer than this reads as a part of it, as two names side by side do ("파수꾼257"): a
+// number keeps that far clear of the names and gauges over the heads.
+constexpr float kNameSpace = 10;
 // The furthest a number is moved aside from its place: further off it would no longer read as its body's.
 constexpr float kMostAside = 100;
 
@@ -239,8 +242,15 @@ float DamageTextRootClass::ColumnReach() const {
 
 void DamageTextRootClass::PlaceOverheadGrids() {
     // Hung below the head, a column of more rows reaches further down over the body, so that its top stays under the
-    // name and bar.
-    const float base = isHungBelow_ ? -ColumnReach() : overheadBase_;
+    // name and bar. The bar of a body that stands high on the screen may have been pushed down below the frames at the
+    // top, over the body: the column then starts that much lower, or its numbers would rise into the name and be moved
+    // aside against it, level with it.
+    float base = overheadBase_;
+    if (isHungBelow_) {
+        base = -ColumnReach();
+        if (const std::optional<Rect> bar = ShownBar())
+            base = std::min(base, bar->min.y - kBarGap - GetNode().Position().y - ColumnReach());
+    }
     for (const Ref<Widget>& overhead : {grid, missGrid, dotGrid}) overhead->GetNode().SetLocalPosition({0, base, 0});
 }
 
@@ -301,7 +311,9 @@ void DamageTextRootClass::MoveAside(const Node* only, const Widget& placed, bool
     std::vector<Rect> met;
     std::vector<Rect> barring;
     if (const Ref<CameraController> camera = CameraController::instance) {
-        (isCarried ? barring : met) = camera->ShownPlates();
+        std::vector<Rect>& plates = isCarried ? barring : met;
+        for (const Rect& plate : camera->ShownPlates())
+            plates.push_back({plate.min - Vec2(kNameSpace, 0), plate.max + Vec2(kNameSpace, 0)});
     }
     std::vector<const Widget*> together;
     for (const Node* held : anchors->Children()) {
@@ -333,11 +345,15 @@ void DamageTextRootClass::MoveAside(const Node* only, const Widget& placed, bool
 }
 
 float DamageTextRootClass::OverheadBase() const {
+    const std::optional<Rect> bar = ShownBar();
+    if (!bar) return overheadHeight_;
+    return std::max(overheadHeight_, bar->max.y - GetNode().Position().y + kBarGap + kRowDrop);
+}
+
+std::optional<Rect> DamageTextRootClass::ShownBar() const {
     const Ref<CameraController> camera = CameraController::instance;
     const Shared<ObjectData> object = ObjectManager::instance ? ObjectManager::instance->GetObject(oid_) : nullptr;
-    const std::optional<float> barTop = camera && object ? camera->BarTop(*object) : std::nullopt;
-    if (!barTop) return overheadHeight_;
-    return std::max(overheadHeight_, *barTop - GetNode().Position().y + kBarGap + kRowDrop);
+    return camera && object ? camera->ShownBar(*object) : std::nullopt;
 }
 
 Ref<DamageTextRootClass> DamageTextRootClass::HolderOf(const Node& item) {

@@ -75,6 +75,8 @@ private:
     // Where the rows over the head start: at their own height, or higher, clear of the name and gauges of the object's
     // bar, which grow with the bar.
     float OverheadBase() const;
+    // What the object's bar shows, where it stands on the canvas; none while it shows no name.
+    std::optional<Rect> ShownBar() const;
 
     int num = 0;
     int oid_ = 0;

@@ -307,11 +307,11 @@ float CameraController::HeadLift(const ObjectData& data, std::string_view name) 
     return isNameTagSetting ? 0 : static_cast<float>(data.objHeight) * 0.01f;
 }
 
-std::optional<float> CameraController::BarTop(const ObjectData& data) const {
+std::optional<Rect> CameraController::ShownBar(const ObjectData& data) const {
     if (!data.gageBar || !data.gageInfo || !data.gameObject) return std::nullopt;
     const GageInfo& gage = *data.gageInfo;
     if (gage.ownerGObj != data.gameObject || gage.shown.name != true) return std::nullopt;
-    return ShownRectOf(gage).max.y;
+    return ShownRectOf(gage);
 }
 
 std::vector<Rect> CameraController::ShownPlates() const {
