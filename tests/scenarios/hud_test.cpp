@@ -449,6 +449,28 @@ TEST_F(HudScenario, HealsAndReflectedHitsStandBesideTheNameAndGaugesOverTheHead)
     }
 }
 
+// A name and gauge that come to show where a number already stands, as a monster becomes the target or starts to fight
+// on the frame that its first reflected hit comes, move the number aside.
+TEST_F(HudScenario, ANameThatComesToShowOverANumberMovesItAside) {
+    EnterMeadow(1);
+    const Shared<ObjectData> monster = SpawnAhead(kWolf);
+    Step(2);
+    ASSERT_FALSE(CameraController::instance->ShownBar(*monster));
+    UIGame::instance->AddText(monster->nOID, 257, DAMAGETEXTTYPE::REFLECTION, false);
+    TapCharacter(*monster);
+    WaitFor("Lv.6 회색 늑대", 1);
+    // Once it has popped up.
+    Wait(0.15);
+    // A name and a number closer than this read as one label.
+    constexpr float kWordSpace = 6;
+    const Rect plate = *CameraController::instance->ShownBar(*monster);
+    const Rect near{plate.min - Vec2(kWordSpace, 0), plate.max + Vec2(kWordSpace, 0)};
+    const Ref<Label> label =
+        UIGame::instance->GetNode().Find("Numbers/" + std::to_string(monster->nOID))->GetInTree<Label>();
+    ASSERT_TRUE(label && label->GetNode().Active());
+    EXPECT_FALSE(label->WorldRect().Overlaps(near));
+}
+
 TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kSlime);

@@ -287,7 +287,8 @@ bool DamageTextRootClass::LaysOutTogether(const Widget& one, const Widget& other
 // column. It keeps that side as it rises; when later numbers push it up its column, it is moved again only if it has
 // come to another's place, or to its own body's name, which a plate stacked over a nearer one's may have risen into.
 // The numbers that the anchor lays out together with it, it keeps clear of already. Bodies that walk carry their
-// numbers along, and one may bring them onto another's: then they are moved aside again on that frame.
+// numbers along, and one may bring them onto another's, or a name and gauge may come to show over them: then they are
+// moved aside again on that frame.
 void DamageTextRootClass::KeepClear(const Node& item, const Widget& placed, bool isRestacked) {
     MoveAside(isRestacked ? nullptr : &item, placed, false);
 }
@@ -307,13 +308,13 @@ void DamageTextRootClass::MoveAside(const Node* only, const Widget& placed, bool
     const Ref<Node> anchors = GetNode().Parent();
     if (!anchors) return;
     // Laid out, a number keeps off all that shows; carried along by the bodies, it is moved only once it has come to
-    // another body's number, and then to where it is clear of all.
+    // another body's number or a name and gauge has come to it (one that starts to show there, or is pushed down onto
+    // it), and then to where it is clear of all.
     std::vector<Rect> met;
     std::vector<Rect> barring;
     if (const Ref<CameraController> camera = CameraController::instance) {
-        std::vector<Rect>& plates = isCarried ? barring : met;
         for (const Rect& plate : camera->ShownPlates())
-            plates.push_back({plate.min - Vec2(kNameSpace, 0), plate.max + Vec2(kNameSpace, 0)});
+            met.push_back({plate.min - Vec2(kNameSpace, 0), plate.max + Vec2(kNameSpace, 0)});
     }
     std::vector<const Widget*> together;
     for (const Node* held : anchors->Children()) {

@@ -53,8 +53,8 @@ public:
     // numbers that other places show and of the names and gauges over the heads.
     void KeepClear(const Node& item, const Widget& placed, bool isRestacked);
     // To be called on every frame, once every anchor that holds a number has followed its body: the numbers that
-    // the bodies' moves have carried onto another body's numbers are moved aside again, each by the least that takes
-    // it clear of the numbers and of the names and gauges over the heads.
+    // the bodies' moves have carried onto another body's numbers, or that a name and gauge has come onto, are moved
+    // aside again, each by the least that takes it clear of the numbers and of the names and gauges over the heads.
     void KeepClearAsBodiesMove();
 
     // The places of the numbers of each kind. The anchor lays their numbers out itself.
