@@ -853,13 +853,49 @@ std::optional<Rect> BossNameRect(const ObjectData& boss) {
     return boss.gageInfo->nameLabel->WorldRect().Union(boss.gageInfo->hpBackBar->WorldRect());
 }
 
+// A bar that would cross a frame at the top is drawn below it, over the boss's face rather than over his head. Where
+// the bar would stand over his head: where it stands, unless it has been moved down; one that rose over a nearer name
+// keeps its place.
+constexpr float kPushedDown = 0.5f;
+std::optional<Rect> BossNameOverHead(const ObjectData& boss, const Rect& name) {
+    const GageInfo& gage = *boss.gageInfo;
+    const float lift = CameraController::instance->HeadLift(boss, gage.nameLabel->Text());
+    const auto head = ProjectToLayout(*Camera::Main(), boss.gameObject->Position() + kUp * lift);
+    if (!head) return std::nullopt;
+    // A name with no gauge under it comes down into the gauge's place.
+    const float bare = gage.shown.hp == true ? 0 : gage.hpBackBar->GetNode().LocalPosition().y;
+    const float drop = head->y - bare - boss.gageBar->Position().y;
+    if (drop < kPushedDown) return name;
+    return Rect{name.min + Vec2(0, drop), name.max + Vec2(0, drop)};
+}
+// The frames that the boss's name crosses over his head, or that it lies under.
+std::vector<Rect> FramesOverBossName(const ObjectData& boss, const Rect& name) {
+    const std::optional<Rect> overHead = BossNameOverHead(boss, name);
+    std::vector<Rect> crossed;
+    for (const Rect& frame : TopFrames()) {
+        if (frame.Overlaps(name) || (overHead && frame.Overlaps(*overHead))) crossed.push_back(frame);
+    }
+    return crossed;
+}
+// The boss's name stands clear over his head, where the bar pass has not moved it down.
+bool IsBossNameClear(const ObjectData& boss, const Rect& name) {
+    const std::optional<Rect> overHead = BossNameOverHead(boss, name);
+    return overHead && *overHead == name && FramesOverBossName(boss, name).empty();
+}
+
 // The player goes on dragging the view round, a little at a time, until the boss's name and gauge stand whole on the
-// screen, clear of the frames at the top, and the boss neither at the screen's side nor behind the hero: away from the
-// middle while the frames hide them or the boss stands behind him, back while they run off the side or the boss
-// stands at it. The view stays at the last turn where
-// they stood whole and clear, or where it started. A boss seen from afar, whose wings and legs reach wide, is brought
-// further in, its chest into the free middle of the screen beside the hero; it is left where it stood if that fails.
+// screen, clear of the frames at the top over his head, and the boss neither at the screen's side nor behind the hero:
+// away from the middle while the frames hide them or the boss stands behind him, out from under the frames that the
+// name would cross over his head on the side where it stands, back while they run off the side or the boss stands at
+// it, with shorter drags each time he goes back over a turn he has passed. A boss seen from afar, whose wings and legs
+// reach wide, is brought further in, its chest into the free middle of the screen beside the hero.
+//
+// Where no turn shows the name clear over the head in the middle, the view goes back to where it started and the
+// player frames the boss as before, taking a name that stands clear below the frames: the view stays at the last turn
+// where it stood whole and clear, or where it started, and a boss that cannot be brought into the middle with its name
+// in sight is left where it stood.
 constexpr float kFramingPixels = 40;
+constexpr float kShortestFramingPixels = 10;
 constexpr int kFramingSteps = 8;
 constexpr float kFramingMargin = 8;
 constexpr float kBossChest = 2;
@@ -876,13 +912,15 @@ bool InTheFreeMiddle(Vec2 place, float inset) {
     return place.x >= kFreeMiddle.min.x + inset && place.x <= kFreeMiddle.max.x - inset &&
            place.y >= kFreeMiddle.min.y && place.y <= kFreeMiddle.max.y;
 }
-void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
-    // The view follows the hero round as he fights, so that a wait before the picture would undo the framing: the
-    // player frames it once the buttons have settled.
-    WaitOutLastCooldownSecond(game);
+// `overHead`: only a name that stands over the boss's head is taken; the view goes back to where it started unless the
+// boss is framed in the middle with it.
+bool TurnToTheBoss(Driver& game, bool intoTheMiddle, bool overHead) {
     const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
     float turned = 0;
     float kept = 0;
+    bool isFramed = false;
+    float length = kFramingPixels;
+    float lastDrag = 0;
     for (int step = 0; step < kFramingSteps; ++step) {
         const Shared<ObjectData> boss = StandingBoss();
         if (!boss) break;
@@ -890,29 +928,51 @@ void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
         if (!head) break;
         const std::optional<Rect> name = BossNameRect(*boss);
         const bool isWhole = name && screen.Intersection(*name) == *name;
-        const std::vector<Rect> frames = TopFrames();
         const bool isClear =
-            name && std::ranges::none_of(frames, [&](const Rect& frame) { return frame.Overlaps(*name); });
+            name && (overHead ? IsBossNameClear(*boss, *name)
+                              : std::ranges::none_of(TopFrames(), [&](const Rect& f) { return f.Overlaps(*name); }));
         const bool inMiddle =
             intoTheMiddle ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
                           : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand && std::abs(head->x) >= kBesideTheHero;
         // A bar out of sight, where the view does not reach the head, leaves the boss's name to the target panel.
         const bool isNamed = name ? isWhole && isClear : intoTheMiddle && IsInTargetPanel(*boss);
-        // A boss that cannot be brought into the middle with its name in sight is left where it stood.
-        if (isNamed && (inMiddle || !intoTheMiddle)) kept = turned;
-        if (isNamed && inMiddle) break;
+        if (isNamed && inMiddle) {
+            kept = turned;
+            isFramed = true;
+            break;
+        }
+        if (isNamed && !intoTheMiddle && !overHead) kept = turned;
         // A drag to the right turns the view so that what it shows slides to the left.
         const bool outwards = intoTheMiddle ? inMiddle && (!name || isWhole)
                                             : !name || (isWhole && !isClear) || std::abs(head->x) < kBesideTheHero;
         const float side = head->x < (intoTheMiddle ? kFreeMiddle.min.x + kBossHalfWidth : 0) ? 1.0f : -1.0f;
-        const float drag = outwards ? kFramingPixels * side : -kFramingPixels * side;
+        float way = outwards ? side : -side;
+        if (overHead && isWhole && !isClear) {
+            const std::vector<Rect> crossed = FramesOverBossName(*boss, *name);
+            if (!crossed.empty()) {
+                Rect over = crossed.front();
+                for (const Rect& frame : crossed) over = over.Union(frame);
+                way = name->Center().x < over.Center().x ? 1.0f : -1.0f;
+            }
+        }
+        if (overHead && lastDrag * way < 0) length = std::max(length / 2, kShortestFramingPixels);
+        const float drag = length * way;
         UserInput::instance->Post(LookEvent{{drag, 0}});
         turned += drag;
+        lastDrag = drag;
         game.Step(1);
     }
-    if (turned == kept) return;
-    UserInput::instance->Post(LookEvent{{kept - turned, 0}});
-    game.Step(1);
+    if (turned != kept) {
+        UserInput::instance->Post(LookEvent{{kept - turned, 0}});
+        game.Step(1);
+    }
+    return isFramed;
+}
+void FrameTheBoss(Driver& game, bool intoTheMiddle = false) {
+    // The view follows the hero round as he fights, so that a wait before the picture would undo the framing: the
+    // player frames it once the buttons have settled.
+    WaitOutLastCooldownSecond(game);
+    if (!TurnToTheBoss(game, intoTheMiddle, true)) TurnToTheBoss(game, intoTheMiddle, false);
 }
 
 // How tall the hero is drawn, from his feet up to the point over his head that the view looks at: about 130 on the
@@ -928,25 +988,38 @@ float HeroDrawnHeight() {
     return head->y - foot->y;
 }
 
-// A boss whose name and gauge would cross the frames at the top is not drawn with them: the player drags the view down
-// a little at a time until they stand whole and clear. Lowering the view hardly moves a far boss's name, and brings the
-// view in behind the hero, up to the lowest orbit at half the distance: he looks down no further than he needs.
+// A boss whose name and gauge would cross the frames at the top is drawn with them below the frames, over his face: the
+// player drags the view down a little at a time until they stand whole and clear over his head. Lowering the view
+// hardly moves a far boss's name, and brings the view in behind the hero, up to the lowest orbit at half the distance:
+// he looks down no further than he needs, nor so far that the hero would loom beside the boss. Where that does not
+// clear the name, he looks back up to where he started, and down again only until the name stands clear below the
+// frames, as before.
 constexpr float kLookDownStepPixels = 20;
 constexpr int kLookDownSteps = 10;
-void LookDownUntilTheBossIsNamed(Driver& game) {
+bool LookDownToTheBossName(Driver& game, bool overHead) {
     const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
+    float lowered = 0;
     for (int step = 0; step < kLookDownSteps; ++step) {
         const Shared<ObjectData> boss = StandingBoss();
-        if (!boss) return;
+        if (!boss) return true;
         const std::optional<Rect> name = BossNameRect(*boss);
-        const std::vector<Rect> frames = TopFrames();
         if (name && screen.Intersection(*name) == *name &&
-            std::ranges::none_of(frames, [&](const Rect& frame) { return frame.Overlaps(*name); })) {
-            return;
+            (overHead ? IsBossNameClear(*boss, *name)
+                      : std::ranges::none_of(TopFrames(), [&](const Rect& frame) { return frame.Overlaps(*name); }))) {
+            return true;
         }
         UserInput::instance->Post(LookEvent{{0, kLookDownStepPixels}});
         game.Step(2);
+        lowered += kLookDownStepPixels;
+        if (overHead && HeroDrawnHeight() > kHeroTallestBesideABoss) break;
     }
+    if (!overHead) return false;
+    UserInput::instance->Post(LookEvent{{0, -lowered}});
+    game.Step(2);
+    return false;
+}
+void LookDownUntilTheBossIsNamed(Driver& game) {
+    if (!LookDownToTheBossName(game, true)) LookDownToTheBossName(game, false);
 }
 
 // `untilRisen`: the training ring's ogre crouches through its entrance under its name, which stands where its head will
@@ -1556,6 +1629,9 @@ constexpr int kGuildRaidBoss = 511;
 // The map was pictured from the lowest orbit; the player drags the view up a little, so that the hero's name stands
 // clear below the call.
 constexpr float kAltarLookUpPixels = 40;
+// The altar's boss stands far from the hero, where a short drag swings him a long way across the view: the player
+// turns it a little at a time, and stops as soon as the boss's name is clear of the call.
+constexpr float kCallFramingPixels = 10;
 // A few degrees round, in the town's square.
 constexpr glm::vec2 kRewardAsidePixels{-40, 30};
 // Round to the lamp, the general store and the village chief, clear of the box's edges.
@@ -2586,7 +2662,8 @@ const Filling kFillings[] = {
              isClear = !name->Overlaps(callRect());
              // A drag to the right slides what the view shows to the left, away from the call's middle.
              if (!isClear)
-                 UserInput::instance->Post(LookEvent{{name->Center().x < 0 ? kFramingPixels : -kFramingPixels, 0}});
+                 UserInput::instance->Post(
+                     LookEvent{{name->Center().x < 0 ? kCallFramingPixels : -kCallFramingPixels, 0}});
          }
          if (!isClear) throw Error("the boss's name stays under its call");
          game.Step(1);
