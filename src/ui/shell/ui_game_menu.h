@@ -97,6 +97,8 @@ public:
     // Lets the back action hide the node. Does nothing while there is no window manager. A popup that the back action
     // must leave alone says so itself (`UIPopupBase::HoldsBack`).
     static void PushPopup(Ref<Node> popup);
+    // Takes the node off the list again, for a popup that its own button closes.
+    static void DropPopup(const Ref<Node>& popup);
     // The same, and its opening tweens play again.
     void AddPopupWindow(Ref<Node> popup);
     void ClearMessageBox();

@@ -20,6 +20,17 @@ constexpr int kNoLeaderSelectionText = 20210;
 constexpr int kNoBanishSelectionText = 20211;
 constexpr int kRaidLeaveText = 20212;
 
+// The panel's buttons open and close their popups: open, a popup is on the window manager's list, so that the back key
+// closes it unless a later popup lies over it; closed by its button, it leaves the list.
+void SwitchPopup(const Ref<Node>& popup) {
+    popup->SetActive(!popup->ActiveSelf());
+    if (popup->ActiveSelf()) {
+        UIGameMenu::PushPopup(popup);
+    } else {
+        UIGameMenu::DropPopup(popup);
+    }
+}
+
 void TargetMember(const PartyMember& member) {
     const Shared<PlayerData> player = ObjectManager::instance->GetPlayer(member.Member_PID);
     const Ref<CharAnimator> controller = LocalController();
@@ -147,13 +158,11 @@ void UIIngameParty::OpenPkSettingUI() {
 }
 
 void UIIngameParty::SwitchHealthPanel() {
-    healthPanel->SetActive(!healthPanel->ActiveSelf());
+    SwitchPopup(healthPanel);
 }
 
-// Open, the actions are a popup like any other: the back key folds them unless a later popup lies over them.
 void UIIngameParty::SwitchPartyMenu() {
-    partyMenu->SetActive(!partyMenu->ActiveSelf());
-    if (partyMenu->ActiveSelf()) UIGameMenu::PushPopup(partyMenu);
+    SwitchPopup(partyMenu);
 }
 
 void UIIngameParty::OnGotoMember() {

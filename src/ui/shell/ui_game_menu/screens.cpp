@@ -203,6 +203,10 @@ void UIGameMenu::PushPopup(Ref<Node> popup) {
     if (instance && popup) instance->uiPopupObjList.push_back(popup);
 }
 
+void UIGameMenu::DropPopup(const Ref<Node>& popup) {
+    if (instance && popup) std::erase(instance->uiPopupObjList, popup);
+}
+
 void UIGameMenu::AddPopupWindow(Ref<Node> popup) {
     if (!popup) return;
     uiPopupObjList.push_back(popup);

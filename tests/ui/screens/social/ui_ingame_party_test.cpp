@@ -152,6 +152,37 @@ TEST_F(IngamePartyTest, TheBackKeyFoldsTheActionsAfterABoxOverThem) {
     EXPECT_FALSE(panel->partyMenu->Active());
 }
 
+// The members' panel and the actions are popups: the back key closes the one opened last, and only then asks to quit.
+TEST_F(IngamePartyTest, TheBackKeyClosesThePanelsLatestFirst) {
+    FormParty({"B"});
+    panel->UpdateHPMembers();
+    panel->SwitchHealthPanel();
+    Back();
+    Step();
+    EXPECT_FALSE(panel->healthPanel->Active());
+    EXPECT_FALSE(Sees("게임을 종료하시겠습니까?"));
+
+    panel->SwitchHealthPanel();
+    panel->SwitchPartyMenu();
+    Back();
+    Step();
+    EXPECT_FALSE(panel->partyMenu->Active());
+    EXPECT_TRUE(panel->healthPanel->Active());
+
+    // Closed and opened again by its button, the members' panel is the latest.
+    panel->SwitchPartyMenu();
+    panel->SwitchHealthPanel();
+    panel->SwitchHealthPanel();
+    Back();
+    Step();
+    EXPECT_FALSE(panel->healthPanel->Active());
+    EXPECT_TRUE(panel->partyMenu->Active());
+    Back();
+    Step();
+    EXPECT_FALSE(panel->partyMenu->Active());
+    EXPECT_FALSE(Sees("게임을 종료하시겠습니까?"));
+}
+
 TEST_F(IngamePartyTest, LeavingAsLeaderDisbandsAndARaidKeepsThePartyTogether) {
     panel->OnPartyLeave();
     WaitFor("파티에 속해 있지 않습니다.", 1);
