@@ -84,6 +84,20 @@ protected:
         const Ref<Node> anchor = UIGame::instance->GetNode().FindInTree(std::to_string(object.nOID));
         return anchor && anchor->GetInTree<UIDamageTextItem>();
     }
+
+    // The numbers shown over a body, each with the icon beside it.
+    static std::vector<std::pair<std::string, Rect>> NumbersOver(const ObjectData& body) {
+        std::vector<std::pair<std::string, Rect>> numbers;
+        const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body.nOID));
+        for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text() == " ") continue;
+            Rect place = label->WorldRect();
+            for (const Ref<Widget>& mark : label->GetNode().GetAllInTree<Widget>())
+                if (mark->GetNode().Active()) place = place.Union(mark->WorldRect());
+            numbers.emplace_back(label->Text(), place);
+        }
+        return numbers;
+    }
 };
 
 TEST_F(HudScenario, TheStickAndTheKeysSteer) {
@@ -261,18 +275,6 @@ TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {
         const GageInfo& plate = *body.gageInfo;
         return plate.nameLabel->WorldRect().Union(plate.hpBackBar->WorldRect());
     };
-    const auto numbersOf = [](const ObjectData& body) {
-        std::vector<std::pair<std::string, Rect>> numbers;
-        const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body.nOID));
-        for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
-            if (!label->GetNode().Active() || label->Text() == " ") continue;
-            Rect place = label->WorldRect();
-            for (const Ref<Widget>& mark : label->GetNode().GetAllInTree<Widget>())
-                place = place.Union(mark->WorldRect());
-            numbers.emplace_back(label->Text(), place);
-        }
-        return numbers;
-    };
     // Higher on the screen, the monster's numbers hang below its head, over the hero's name.
     for (const float pitch : {0.0f, 1.0f}) {
         SCOPED_TRACE(fmt::format("the camera raised by {}", pitch));
@@ -286,9 +288,9 @@ TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {
             for (const double seconds : {0.15, 0.3}) {
                 Wait(seconds);
                 for (const auto& [body, other] : {std::pair(hero, monster), std::pair(monster, hero)}) {
-                    for (const auto& [text, place] : numbersOf(*body)) {
+                    for (const auto& [text, place] : NumbersOver(*body)) {
                         EXPECT_FALSE(place.Overlaps(plateOf(*other))) << text << " of " << body->szName;
-                        for (const auto& [otherText, otherPlace] : numbersOf(*other))
+                        for (const auto& [otherText, otherPlace] : NumbersOver(*other))
                             EXPECT_FALSE(place.Overlaps(otherPlace))
                                 << text << " and " << otherText << " after " << seconds;
                     }
@@ -338,18 +340,6 @@ TEST_F(HudScenario, NumbersOfATargetUnderTheTopFramesHangBelowItsPushedDownName)
 TEST_F(HudScenario, NumbersOfBodiesCloseTogetherNeverRunIntoEachOther) {
     EnterMeadow(1);
     const Vec3 across = Normalized(Flat(Camera::Main()->GetNode().Right()));
-    const auto numbersOf = [](const ObjectData& body) {
-        std::vector<std::pair<std::string, Rect>> numbers;
-        const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(body.nOID));
-        for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
-            if (!label->GetNode().Active() || label->Text() == " ") continue;
-            Rect place = label->WorldRect();
-            for (const Ref<Widget>& mark : label->GetNode().GetAllInTree<Widget>())
-                if (mark->GetNode().Active()) place = place.Union(mark->WorldRect());
-            numbers.emplace_back(label->Text(), place);
-        }
-        return numbers;
-    };
     struct Case {
         std::string_view name;
         // Where the slimes stand across the screen, and where the first of them runs to as the numbers rise.
@@ -382,8 +372,8 @@ TEST_F(HudScenario, NumbersOfBodiesCloseTogetherNeverRunIntoEachOther) {
                 Wait(seconds);
                 for (size_t i = 0; i < slimes.size(); ++i) {
                     for (size_t j = i + 1; j < slimes.size(); ++j) {
-                        for (const auto& [text, place] : numbersOf(*slimes[i]))
-                            for (const auto& [otherText, otherPlace] : numbersOf(*slimes[j]))
+                        for (const auto& [text, place] : NumbersOver(*slimes[i]))
+                            for (const auto& [otherText, otherPlace] : NumbersOver(*slimes[j]))
                                 EXPECT_FALSE(place.Overlaps(otherPlace)) << text << " and " << otherText;
                     }
                 }
