@@ -238,4 +238,10 @@ void Player::TapFirstInReach(const std::function<std::vector<Ref<Node>>()>& cand
     }
 }
 
+Rect InkOf(Label& label) {
+    Rect ink = label.CharacterRect(0);
+    for (int i = 1; i < label.CharacterCount(); ++i) ink = ink.Union(label.CharacterRect(i));
+    return ink.Transformed(label.GetNode().WorldMatrix());
+}
+
 }  // namespace halcyra::test

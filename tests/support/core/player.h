@@ -10,8 +10,16 @@
 #include "engine/platform/user_input.h"
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
+#include "engine/ui/rect.h"
+
+namespace halcyra {
+class Label;
+}
 
 namespace halcyra::test {
+
+// Where a label's characters are drawn, on the screen; a label may be wider than its text.
+Rect InkOf(Label& label);
 
 // `what` is a visible text, the end of a shown node's path ("Popup/YES_Btn"), or else a piece of a visible text.
 // Places are in layout units. Whatever cannot be done throws an Error that says why.

@@ -19,13 +19,6 @@ namespace {
 constexpr int kOwl = 31;
 constexpr int kFox = 21;
 
-// Where a label's characters are drawn, on the screen.
-Rect InkOf(Label& label) {
-    Rect ink = label.CharacterRect(0);
-    for (int i = 1; i < label.CharacterCount(); ++i) ink = ink.Union(label.CharacterRect(i));
-    return ink.Transformed(label.GetNode().WorldMatrix());
-}
-
 // The room between the text before an arrow and the arrow, and between the arrow and the text after it.
 std::pair<float, float> GapsBeside(Label& before, const Node& arrow, Label& after) {
     const Rect mark = arrow.Get<Widget>()->WorldRect();

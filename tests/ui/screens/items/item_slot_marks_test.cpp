@@ -32,13 +32,6 @@ struct Mark {
     Rect place;
 };
 
-// What is drawn of a label, which may be wider than its text.
-Rect InkOf(Label& label) {
-    Rect ink = label.CharacterRect(0);
-    for (int i = 1; i < label.CharacterCount(); ++i) ink = ink.Union(label.CharacterRect(i));
-    return ink.Transformed(label.GetNode().WorldMatrix());
-}
-
 // The shown texts and the small pictures on the slot; the frame, the item's picture, the foot and the veils fill most
 // of it.
 std::vector<Mark> MarksOn(const Node& slot, Vec2 slotSize) {

@@ -361,10 +361,7 @@ TEST_F(Bag, ATabsNewMarkLeavesItsNameClear) {
         ASSERT_TRUE(mark && name);
         mark->SetActive(true);
         Step();
-        Rect ink = name->CharacterRect(0);
-        for (int i = 1; i < name->CharacterCount(); ++i) ink = ink.Union(name->CharacterRect(i));
-        ink = ink.Transformed(name->GetNode().WorldMatrix());
-        EXPECT_FALSE(mark->Get<Sprite>()->WorldRect().Overlaps(ink)) << name->Text();
+        EXPECT_FALSE(mark->Get<Sprite>()->WorldRect().Overlaps(InkOf(*name))) << name->Text();
     }
 }
 
