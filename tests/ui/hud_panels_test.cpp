@@ -119,6 +119,34 @@ TEST_F(HudTest, AnAnchorFollowsItsBodyWhileItHoldsANumber) {
     EXPECT_LT(offBy(*first), kClose) << "at once, before the frame is painted";
 }
 
+// The anchors that hold numbers are the only ones that the numbers' moves aside look at: one leaves the list as its
+// last number goes, as it is hidden with the others or destroyed with its body, and comes back as it shows again.
+TEST_F(HudTest, OnlyTheShownAnchorsThatHoldNumbersAreListed) {
+    for (const int oid : {9, 7, 8}) hud->AddTextRoot(*AddMonster(oid, {oid - 8.0f, 0, 0}));
+    const auto holding = [] {
+        std::vector<std::string> names;
+        for (const Ref<DamageTextRootClass>& anchor : DamageTextRootClass::Holding())
+            names.push_back(anchor->GetNode().Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(holding(), Names{});
+    hud->AddText(9, 1, DAMAGETEXTTYPE::NORMAL, false);
+    hud->AddText(7, 1, DAMAGETEXTTYPE::NORMAL, false);
+    EXPECT_EQ(holding(), (Names{"7", "9"}));
+    // The ring comes round, and its numbers all go to the third body.
+    for (int number = 0; number < 100; ++number) hud->AddText(8, number, DAMAGETEXTTYPE::NORMAL, false);
+    EXPECT_EQ(holding(), Names{"8"});
+    const Ref<Node> anchors = hud->GetNode().Find("Numbers");
+    anchors->SetActive(false);
+    EXPECT_EQ(holding(), Names{});
+    anchors->SetActive(true);
+    EXPECT_EQ(holding(), Names{"8"});
+    hud->RemoveTextRoot(8);
+    EXPECT_EQ(holding(), Names{});
+    Step();
+}
+
 // The numbers over a body that stands high on the screen would rise among the frames at the top: they hang below its
 // head instead, over the body, and stay there as they rise, however many land together; a body lower down keeps them
 // over its head, unless so many land together that their column would reach the frames.

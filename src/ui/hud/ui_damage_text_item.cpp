@@ -7,6 +7,8 @@
 #include "data/records/player_data.h"
 #include "data/util/nodes.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/global.h"
+#include "engine/scene/live_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -99,6 +101,13 @@ void ShowChild(Label& label, std::string_view name, bool isShown) {
     if (const Ref<Node> child = label.GetNode().Find(name)) child->SetActive(isShown);
 }
 
+// The anchors that hold a number while they are shown, and so follow their bodies: the others show nothing and are
+// never met. A crowd has an anchor for every body, of which a few hold numbers at a time.
+struct NumberHolders {
+    static constexpr Global<NumberHolders> instance{};
+    LiveList<DamageTextRootClass> holding;
+};
+
 // A number that shows in a grid, with the height of its row there.
 struct ShownNumber {
     Ref<Node> item;
@@ -169,7 +178,8 @@ std::optional<float> LeastClearingShift(const Rect& path, std::vector<Rect> met,
         }
     }
     std::erase_if(shifts, [&](float shift) { return shift < least || shift > most; });
-    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    // Of two moves as long, the one to the left, whatever the order in which the obstacles were found.
+    std::ranges::sort(shifts, {}, [](float shift) { return std::pair(std::abs(shift), shift); });
     for (const float shift : shifts) {
         if (isClear(shift)) return shift;
     }
@@ -219,7 +229,28 @@ void DamageTextRootClass::HoldingChanged() {
     const Ref<WorldFollower> follower = Get<WorldFollower>();
     if (!follower) return;
     follower->SetEnabled(holdsAny);
+    if (holdsAny && Shown()) {
+        NumberHolders::instance->holding.Add(*this);
+    } else {
+        NumberHolders::instance->holding.Remove(*this);
+    }
     if (holdsAny) follower->Follow();
+}
+
+std::vector<Ref<DamageTextRootClass>> DamageTextRootClass::Holding() {
+    std::vector<Ref<DamageTextRootClass>> holding;
+    NumberHolders::instance->holding.ForEach([&](DamageTextRootClass& anchor) { holding.emplace_back(&anchor); });
+    std::ranges::sort(holding, {}, [](const Ref<DamageTextRootClass>& anchor) { return anchor->oid_; });
+    return holding;
+}
+
+void DamageTextRootClass::OnShow() {
+    const Ref<WorldFollower> follower = Get<WorldFollower>();
+    if (follower && follower->Enabled()) NumberHolders::instance->holding.Add(*this);
+}
+
+void DamageTextRootClass::OnHide() {
+    NumberHolders::instance->holding.Remove(*this);
 }
 
 void DamageTextRootClass::NumberCame() {
@@ -305,8 +336,6 @@ void DamageTextRootClass::KeepClearAsBodiesMove() {
 }
 
 void DamageTextRootClass::MoveAside(const Node* only, const Widget& placed, bool isCarried) {
-    const Ref<Node> anchors = GetNode().Parent();
-    if (!anchors) return;
     // Laid out, a number keeps off all that shows; carried along by the bodies, it is moved only once it has come to
     // another body's number or a name and gauge has come to it (one that starts to show there, or is pushed down onto
     // it), and then to where it is clear of all.
@@ -317,11 +346,10 @@ void DamageTextRootClass::MoveAside(const Node* only, const Widget& placed, bool
             met.push_back({plate.min - Vec2(kNameSpace, 0), plate.max + Vec2(kNameSpace, 0)});
     }
     std::vector<const Widget*> together;
-    for (const Node* held : anchors->Children()) {
-        const Ref<DamageTextRootClass> anchor = held->ActiveSelf() ? held->Get<DamageTextRootClass>() : nullptr;
-        // Every body has an anchor; only those that hold a number follow their bodies, and they alone can be met.
-        const Ref<WorldFollower> follower = anchor ? anchor->Get<WorldFollower>() : nullptr;
-        if (!anchor || (follower && !follower->Enabled() && &*anchor != this)) continue;
+    // Every body has an anchor; only those that hold a number follow their bodies, and they alone can be met.
+    std::vector<Ref<DamageTextRootClass>> holding = Holding();
+    if (std::ranges::count(holding, this, [](const auto& anchor) { return &*anchor; }) == 0) holding.emplace_back(this);
+    for (const Ref<DamageTextRootClass>& anchor : holding) {
         const bool isOwn = &*anchor == this;
         for (const auto place : kGrids) {
             const Widget& other = *((*anchor).*place);

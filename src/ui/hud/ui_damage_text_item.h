@@ -29,6 +29,8 @@ public:
     void HoldingChanged();
     // To be called when a number has come to the anchor.
     void NumberCame();
+    // The shown anchors that hold a number, by the ids of their objects.
+    static std::vector<Ref<DamageTextRootClass>> Holding();
     // The anchor whose grid holds the item's node, if any.
     static Ref<DamageTextRootClass> HolderOf(const Node& item);
     // Where the hits and ticks that show in full over the head end at the top, in their grids' space; none while they
@@ -64,6 +66,10 @@ public:
     Ref<Widget> conditionGrid;
     Ref<Widget> mpGrid;
     Ref<Widget> reflectionGrid;
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
 
 private:
     // Moves the numbers laid out with the grid `placed`, or `only` among them, aside from what they meet. `isCarried`

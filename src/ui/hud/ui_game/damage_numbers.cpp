@@ -122,14 +122,9 @@ void UIGame::KeepNumbersClear() {
     // Numbers follow their bodies, and bodies walk: two that came clear of each other can be carried together. Every
     // anchor that holds a number is brought to its body first, so that each is kept clear of where the others stand
     // on this frame.
-    std::vector<DamageTextRootClass*> holding;
-    for (const auto& [oid, anchor] : textRootList) {
-        const Ref<WorldFollower> follower = anchor && anchor->ActiveSelf() ? anchor->Get<WorldFollower>() : nullptr;
-        if (!follower || !follower->Enabled()) continue;
-        follower->Follow();
-        holding.push_back(&*anchor);
-    }
-    for (DamageTextRootClass* anchor : holding) anchor->KeepClearAsBodiesMove();
+    const std::vector<Ref<DamageTextRootClass>> holding = DamageTextRootClass::Holding();
+    for (const Ref<DamageTextRootClass>& anchor : holding) anchor->Get<WorldFollower>()->Follow();
+    for (const Ref<DamageTextRootClass>& anchor : holding) anchor->KeepClearAsBodiesMove();
 }
 
 void UIGame::Retire(UIDamageTextItem& item) {
