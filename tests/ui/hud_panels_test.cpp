@@ -23,6 +23,7 @@
 #include "net/features/chat_announcements.h"
 #include "net/network_recv/world_announcements.h"
 #include "support/screen_test.h"
+#include "ui/hud/maps/map_points.h"
 #include "ui/hud/maps/ui_message_box_chase.h"
 #include "ui/hud/maps/ui_rader.h"
 #include "ui/hud/maps/ui_world_boss.h"
@@ -1120,9 +1121,51 @@ TEST_F(HudTest, TheWorldViewShowsNoListAndAMapsButtonOpensItBesideTheList) {
     EXPECT_TRUE(Sees("Chapter1/3/Select"));
 }
 
+// A party member of the local player, standing on a map at a place given in tenths of a unit.
+Shared<PartyMember> MemberAt(int pid, std::string name, uint8_t map, int x, int y) {
+    auto row = MakeShared<PartyMember>();
+    row->Member_OID = row->Member_PID = pid;
+    row->Member_Name = std::move(name);
+    row->Member_MapID = map;
+    row->Member_PosX = x;
+    row->Member_PosY = y;
+    return row;
+}
+
+// Every name on the area view (townsfolk, portals and party members) keeps off the others and off every icon, the
+// player's arrow among them, inside the map's picture.
+void ExpectNamesApart(const UIWorldMapArea& area) {
+    std::vector<std::pair<std::string, Rect>> names;
+    std::vector<Rect> icons;
+    for (const Ref<Sprite>& sprite : area.GetNode().GetAllInTree<Sprite>()) {
+        if (sprite->SpriteName() == "radar_player" && sprite->GetNode().Active()) icons.push_back(sprite->WorldRect());
+    }
+    for (const Ref<Node>& parent : {area.npcPointParent, area.partyPointParent}) {
+        for (const Ref<UIWorldMapPointItem>& point : parent->GetAllInTree<UIWorldMapPointItem>()) {
+            if (!point->GetNode().Active()) continue;
+            const Vec2 at(point->GetNode().Position());
+            icons.push_back({at - point->IconSize() / 2.0f, at + point->IconSize() / 2.0f});
+            if (point->nameLabel->Text().size() > 1)
+                names.emplace_back(point->nameLabel->Text(), point->nameLabel->WorldRect());
+        }
+    }
+    ASSERT_GT(names.size(), 2u);
+    const Rect view = area.ViewWorldRect();
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i].second.Intersection(view), names[i].second) << names[i].first << " runs off the map";
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_FALSE(names[i].second.Overlaps(names[j].second)) << names[i].first << " / " << names[j].first;
+        }
+        for (const Rect& icon : icons) EXPECT_FALSE(names[i].second.Overlaps(icon)) << names[i].first;
+    }
+}
+
 // Townsfolk and portals that stand close together on a map keep their names apart, off each other's icons, and
-// inside the map's picture also where they stand at its edge.
+// inside the map's picture also where they stand at its edge. A party member's mark takes part: standing on any
+// townsperson's spot, as the page opens or after his record moves him there, his name and the townsperson's both read.
 TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
+    constexpr int kMember = 3;
+    player->List_PartyMembers = {player->GetCreateMyInfo(), MemberAt(kMember, "바람의창", 0, 0, 0)};
     menu->OpenMenu(UI_TYPE::WORLDMAP);
     Step();
     UIWorldMap& worldMap = *UIWorldMap::instance;
@@ -1130,43 +1173,71 @@ TEST_F(HudTest, TheAreaMapsNamesDoNotCoverEachOther) {
         SCOPED_TRACE(map);
         worldMap.ClickMap(map);
         Step(2);
-        std::vector<std::pair<std::string, Rect>> names;
-        std::vector<Rect> icons;
-        for (const Ref<UIWorldMapPointItem>& point :
-             UIWorldMapArea::instance->npcPointParent->GetAllInTree<UIWorldMapPointItem>()) {
-            if (!point->GetNode().Active()) continue;
-            const Vec2 at(point->GetNode().Position());
-            icons.push_back({at - point->IconSize() / 2.0f, at + point->IconSize() / 2.0f});
-            if (point->nameLabel->Text().size() > 1)
-                names.emplace_back(point->nameLabel->Text(), point->nameLabel->WorldRect());
+        ExpectNamesApart(*UIWorldMapArea::instance);
+        std::vector<Vec2> spots;
+        for (const Ref<UIWorldMapPointItem>& point : worldMap.npcPointList) {
+            const std::optional<Vec2> centre = point->respNpcData ? SpawnCentre(*point->respNpcData) : std::nullopt;
+            if (centre) spots.push_back(*centre);
         }
-        ASSERT_GT(names.size(), 2u);
-        const Rect view = UIWorldMapArea::instance->ViewWorldRect();
-        for (size_t i = 0; i < names.size(); ++i) {
-            EXPECT_EQ(names[i].second.Intersection(view), names[i].second) << names[i].first << " runs off the map";
-            for (size_t j = i + 1; j < names.size(); ++j) {
-                EXPECT_FALSE(names[i].second.Overlaps(names[j].second)) << names[i].first << " / " << names[j].first;
-            }
-            for (const Rect& icon : icons) EXPECT_FALSE(names[i].second.Overlaps(icon)) << names[i].first;
+        ASSERT_FALSE(spots.empty());
+        PartyMember& member = *player->List_PartyMembers.back();
+        for (const Vec2 spot : spots) {
+            SCOPED_TRACE(::testing::PrintToString(spot));
+            member.Member_MapID = static_cast<uint8_t>(worldMap.SelectMapinfo->index);
+            member.Member_PosX = static_cast<int>(spot.x * 10);
+            member.Member_PosY = static_cast<int>(spot.y * 10);
+            UIWorldMapArea::instance->OnRecvPartyMemberUpdate(kMember);
+            Step();
+            ASSERT_TRUE(UIWorldMapArea::instance->partyPointList.front()->GetNode().Active());
+            ExpectNamesApart(*UIWorldMapArea::instance);
+            worldMap.ClickMap(map);
+            Step(2);
+            ExpectNamesApart(*UIWorldMapArea::instance);
         }
+    }
+}
+
+// The player's arrow on his own map is kept clear as the points' icons are, where he stands as the page opens and as
+// he walks onto a name.
+TEST_F(HudTest, TheAreaMapsNamesKeepOffThePlayersArrow) {
+    player->SetMapID(1);
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    UIWorldMap& worldMap = *UIWorldMap::instance;
+    worldMap.ClickMap("1");
+    Step(2);
+    std::vector<Vec2> spots;
+    for (const Ref<UIWorldMapPointItem>& point : worldMap.npcPointList) {
+        const Vec2 name = point->nameLabel->WorldRect().Center();
+        const Vec2 icon(point->GetNode().Position());
+        const std::optional<Vec2> centre = point->respNpcData ? SpawnCentre(*point->respNpcData) : std::nullopt;
+        // The ground under the name: the view's pixels stand in a fixed ratio to the ground's units.
+        const Vec2 pixel =
+            Vec2(UIWorldMapArea::instance->GetCurrPos(1, 1) - UIWorldMapArea::instance->GetCurrPos(0, 0));
+        if (centre) spots.push_back(*centre + (name - icon) / pixel);
+    }
+    ASSERT_FALSE(spots.empty());
+    const auto sprites = UIWorldMapArea::instance->GetNode().GetAllInTree<Sprite>();
+    ASSERT_TRUE(std::ranges::any_of(sprites, [](const Ref<Sprite>& sprite) {
+        return sprite->SpriteName() == "radar_player" && sprite->GetNode().Active();
+    }));
+    for (const Vec2 spot : spots) {
+        SCOPED_TRACE(::testing::PrintToString(spot));
+        LocalObject()->gameObject->SetPosition(Vec3(spot.x, 0, spot.y));
+        Step();
+        ExpectNamesApart(*UIWorldMapArea::instance);
+        worldMap.ClickMap("1");
+        Step(2);
+        ExpectNamesApart(*UIWorldMapArea::instance);
     }
 }
 
 // A member's mark shows on the map that he stands on, where he stands, from the moment the map is shown, and nowhere
 // on another map; his name stays inside the picture also where he stands at its edge.
 TEST_F(HudTest, APartyMembersMarkShowsWhereHeStandsOnHisMapOnly) {
-    const auto member = [](int pid, std::string name, uint8_t map, int x, int y) {
-        auto row = MakeShared<PartyMember>();
-        row->Member_OID = row->Member_PID = pid;
-        row->Member_Name = std::move(name);
-        row->Member_MapID = map;
-        row->Member_PosX = x;
-        row->Member_PosY = y;
-        return row;
-    };
     player->SetMapID(1);
-    player->List_PartyMembers = {player->GetCreateMyInfo(), member(2, "새벽총성", 1, 5, 400),
-                                 member(3, "바람의창", 3, 700, 700)};
+    player->List_PartyMembers = {player->GetCreateMyInfo(), MemberAt(2, "새벽총성", 1, 5, 400),
+                                 MemberAt(3, "바람의창", 3, 700, 700)};
     menu->OpenMenu(UI_TYPE::WORLDMAP);
     Step();
     // The town's member stands half a unit in from its left edge.

@@ -73,7 +73,6 @@ private:
     void ArrangeList();
     void AddMapBuffs();
     void AddCastleObjects();
-    void SpreadPointNames();
     void SetTablist();
     void SetTitleTabs();
     Ref<UIWorldMapPointItem> AddPoint();

@@ -272,50 +272,7 @@ void UIWorldMap::SetList() {
     ArrangeList();
     AddMapBuffs();
     if (SelectMapinfo->map_sub_type == "mst_castle") AddCastleObjects();
-    SpreadPointNames();
-}
-
-// A point's name stands above its icon. Where it would cover a name or an icon placed before it, it goes below the
-// icon, or else to its right or its left, whichever side is free first; with none free it stays above. A name that
-// would run past an edge of the map is moved along that edge into the picture.
-void UIWorldMap::SpreadPointNames() {
-    constexpr float kGap = 3;
-    std::vector<Rect> taken;
-    std::vector<Ref<UIWorldMapPointItem>> points;
-    for (Node* child : area_->npcPointParent->Children()) {
-        const Ref<UIWorldMapPointItem> point = child->Get<UIWorldMapPointItem>();
-        if (!point || !child->ActiveSelf() || child->Dying()) continue;
-        const Vec2 at(child->LocalPosition());
-        const Vec2 half = point->IconSize() / 2.0f;
-        taken.push_back({at - half, at + half});
-        points.push_back(point);
-    }
-    for (const Ref<UIWorldMapPointItem>& point : points) {
-        Label& name = *point->nameLabel;
-        const Vec2 text = name.TextSize();
-        if (text.x <= 1) continue;
-        const Vec2 at(point->GetNode().LocalPosition());
-        const Vec2 pivot = name.Pivot();
-        const Vec2 icon = point->IconSize() / 2.0f + kGap;
-        const float middle = (pivot.y - 0.5f) * text.y;
-        Vec2 places[] = {Vec2(name.GetNode().LocalPosition()),
-                         {0, -icon.y - (1 - pivot.y) * text.y},
-                         {icon.x + pivot.x * text.x, middle},
-                         {-icon.x - (1 - pivot.x) * text.x, middle}};
-        for (Vec2& place : places) place = area_->NameInView(at, place, name);
-        const auto rectAt = [&](Vec2 place) {
-            const Vec2 low = at + place - pivot * text;
-            return Rect{low, low + text};
-        };
-        const auto isFree = [&](Vec2 place) {
-            const Rect rect = rectAt(place).Inset({.left = -kGap, .top = -1, .right = -kGap, .bottom = -1});
-            return std::ranges::none_of(taken, [&](const Rect& other) { return rect.Overlaps(other); });
-        };
-        const auto free = std::ranges::find_if(places, isFree);
-        const Vec2 place = free != std::end(places) ? *free : places[0];
-        name.GetNode().SetLocalPosition(Vec3(place, 0));
-        taken.push_back(rectAt(place));
-    }
+    area_->SpreadNames();
 }
 
 void UIWorldMap::AddSpawnRow(const XML_Respawn_Npc& row, std::vector<int>& drops, std::vector<int>& bossDrops) {
@@ -478,6 +435,7 @@ void UIWorldMap::SetclickPoint(Row<XML_Respawn_Npc> respNpcData) {
     if (const std::optional<Vec2> centre = SpawnCentre(*respNpcData)) {
         marker->SetLocalPosition(area_->GetCurrPos(centre->x, centre->y));
     }
+    area_->SpreadNames();
 }
 
 }  // namespace halcyra

@@ -32,6 +32,8 @@ public:
     Vec2 NameInView(Vec2 at, Vec2 place, Label& name) const;
     // Keeps the world map's click marker.
     void DestroyNpcObj();
+    // Lays every point's name out anew, clear of the other names and of every icon.
+    void SpreadNames();
 
     void OnRecvPartyMember(int PID);
     void OnRecvPartyMemberUpdate(int PID);
@@ -51,12 +53,16 @@ private:
     Ref<UIWorldMapPointItem> AddPartyPoint(int PID);
     void PlacePartyPoint(UIWorldMapPointItem& point) const;
     Vec3 MemberPos(int posX, int posY) const;
+    // The player's arrow in the points' space.
+    Rect ArrowRect() const;
 
     Ref<Sprite> mapSpr;
     Ref<Node> characterLocation;
     Ref<Sprite> arrow_;
 
     MinimapScale minimap_;
+    // Where the names stand since they were last laid out, in the points' space.
+    std::vector<Rect> names_;
 };
 
 }  // namespace halcyra

@@ -98,13 +98,17 @@ void UIWorldMapPointItem::SetCastleObjInfo(Row<TXGameTable::XML_GameData_castle_
 void UIWorldMapPointItem::SetSize() {
     const Vec2 size = iconSpr->SpriteSize();
     iconSpr->SetSize(size);
-    // Half the icon's height in whole pixels, so that the name sits on a pixel.
-    const int half = static_cast<int>(size.y) / 2;
-    nameLabel->GetNode().SetLocalPosition(Vec3(0, static_cast<float>(half), 0));
+    nameLabel->GetNode().SetLocalPosition(Vec3(NameAbove(), 0));
 }
 
 Vec2 UIWorldMapPointItem::IconSize() const {
     return iconSpr->Size();
+}
+
+Vec2 UIWorldMapPointItem::NameAbove() const {
+    // Half the icon's height in whole pixels, so that the name sits on a pixel.
+    const int half = static_cast<int>(iconSpr->Size().y) / 2;
+    return {0, static_cast<float>(half)};
 }
 
 void UIWorldMapPointItem::ClickIcon() {

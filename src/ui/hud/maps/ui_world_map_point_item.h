@@ -28,6 +28,8 @@ public:
     void ClickIcon();
     // The size at which the icon is drawn.
     Vec2 IconSize() const;
+    // The place of the name on the icon's top edge.
+    Vec2 NameAbove() const;
 
     int npcID = -1;
     int partyPID = -1;
