@@ -308,7 +308,7 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     Step(2);
     ASSERT_TRUE(UISkill::instance);
     EXPECT_EQ(TutorialStep(), 1);
-    Tap("PickSkill");
+    Tap("심판의 일격");
     Step(2);
     Next();
     EXPECT_EQ(TutorialStep(), 3);
@@ -560,7 +560,7 @@ TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPass
     Step(2);
     ASSERT_TRUE(UISkill::instance);
     EXPECT_EQ(TutorialStep(), 1);
-    Tap("PickPassive");
+    Tap("패시브");
     Step(2);
     EXPECT_EQ(TutorialStep(), 2);
     EXPECT_TRUE(Find("PassivePage")->Active());
