@@ -50,6 +50,7 @@ void UIGuardianBookManager::OpenItemInfo(const Shared<ItemData>& item) {
     if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvOpenItemInfo);
     itemInfoPage->SetActive(true);
     itemInfoPage->SetInfo(item);
+    itemInfoPage->FitToContent();
 }
 
 void UIGuardianBookManager::CloseItemInfo() {
