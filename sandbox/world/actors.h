@@ -3,13 +3,13 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "data/tables/npc_table.h"
 #include "net/protocol/object_codes.h"
 #include "sandbox/net/packet.h"
 #include "sandbox/store/character.h"
+#include "sandbox/world/id_set.h"
 #include "sandbox/world/stats.h"
 
 namespace halcyra::sandbox {
@@ -74,7 +74,7 @@ struct Player : Actor {
 
     Character& character;
     // The objects that its client has been told of.
-    std::set<int> known;
+    IdSet known;
     // Hands a packet to its client. A scripted player has none, and collects its packets in `received`.
     std::function<void(const Packet&)> deliver;
     std::vector<NetMessage> received;

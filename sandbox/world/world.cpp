@@ -124,10 +124,10 @@ void World::Depart(Player& player) {
 }
 
 void World::Unobserve(Player& player) {
-    for (const int oid : player.known) {
+    for (const int oid : player.known.Ids()) {
         if (Actor* actor = Find(oid)) std::erase(actor->observers, &player);
     }
-    player.known.clear();
+    player.known.Clear();
 }
 
 bool World::Prepare(Zone zone) {
@@ -255,7 +255,7 @@ void World::RefreshSight() {
         arrivals.clear();
         const auto look = [&](Actor& actor) {
             if (&actor == observer) return;
-            const bool isKnown = observer->known.contains(actor.oid);
+            const bool isKnown = observer->known.Contains(actor.oid);
             if (!IsInSight(*observer, actor, isKnown)) {
                 Forget(*observer, actor);
             } else if (isKnown) {
@@ -270,8 +270,8 @@ void World::RefreshSight() {
             }
             monsters.ForEachNear(observer->zone, observer->position, look);
         }
-        if (stillKnown < observer->known.size()) {
-            for (const int oid : std::vector(observer->known.begin(), observer->known.end())) {
+        if (stillKnown < observer->known.Size()) {
+            for (const int oid : std::vector(observer->known.Ids())) {
                 if (Actor* actor = Find(oid); actor && !IsInSight(*observer, *actor, true)) Forget(*observer, *actor);
             }
         }
@@ -281,16 +281,16 @@ void World::RefreshSight() {
 }
 
 void World::Look(Player& observer, Actor& actor) const {
-    if (!IsInSight(observer, actor, observer.known.contains(actor.oid))) {
+    if (!IsInSight(observer, actor, observer.known.Contains(actor.oid))) {
         Forget(observer, actor);
-    } else if (observer.known.insert(actor.oid).second) {
+    } else if (observer.known.Insert(actor.oid)) {
         actor.observers.push_back(&observer);
         observer.Send(CreationPacket(actor, server_.Seconds()));
     }
 }
 
 void World::Forget(Player& observer, Actor& actor) const {
-    if (observer.known.erase(actor.oid) == 0) return;
+    if (!observer.known.Erase(actor.oid)) return;
     std::erase(actor.observers, &observer);
     observer.Send(Packet(actor.AsPlayer() ? G2C_REMOVEPC : G2C_REMOVENPC).Int32(actor.oid));
 }

@@ -112,7 +112,7 @@ TEST_F(SandboxWorld, AMonsterComesIntoSightAndGoesOutOfIt) {
     };
     stepTo(120);
     Take(hero, G2C_CREATENPC);
-    EXPECT_FALSE(hero.known.contains(slime.oid));
+    EXPECT_FALSE(hero.known.Contains(slime.oid));
     EXPECT_EQ(slimeMoves(), 0u);
 
     stepTo(45);
@@ -131,7 +131,7 @@ TEST_F(SandboxWorld, AMonsterComesIntoSightAndGoesOutOfIt) {
     stepTo(35);
     stepTo(400);
     EXPECT_EQ(Take(hero, G2C_REMOVENPC).size(), 1u);
-    EXPECT_FALSE(hero.known.contains(slime.oid));
+    EXPECT_FALSE(hero.known.Contains(slime.oid));
 }
 
 // A player that leaves is no longer told of anything, and nothing is told of it.
@@ -168,14 +168,14 @@ TEST_F(SandboxWorld, APlayerThatLeavesIsForgottenOnBothSides) {
     game.world.Move(hero, hero.position, MF_RUN);
     game.world.SetState(hero, 0);
     EXPECT_EQ(Take(hero, G2C_REMOVEPC).size(), 1u);
-    EXPECT_FALSE(hero.known.contains(oid));
+    EXPECT_FALSE(hero.known.Contains(oid));
 }
 
 TEST_F(SandboxWorld, AnInstanceIsPrivateAndIsNotRemembered) {
     Player& other = game.AddScriptedPlayer("B");
     for (Player* player : {&hero, &other}) game.Get<Teleports>().Send(*player, 11);
     RunFor(1);
-    EXPECT_TRUE(hero.known.empty());
+    EXPECT_TRUE((hero.known.Size() == 0));
     game.Get<Teleports>().SendBack(hero);
     EXPECT_EQ(hero.zone, Zone{1});
 }

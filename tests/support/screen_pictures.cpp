@@ -23,6 +23,7 @@
 #include "base/text.h"
 #include "base/type_name.h"
 #include "characters/char_animator.h"
+#include "characters/walking.h"
 #include "data/records/account_manager.h"
 #include "data/records/guardian_data.h"
 #include "data/records/item_data.h"
@@ -988,38 +989,96 @@ float HeroDrawnHeight() {
     return head->y - foot->y;
 }
 
+// The player holds the stick towards `way` (to the right of the view and ahead of it) while `walk` waits, then lets it
+// go.
+constexpr float kStickPush = 50;
+template <typename Walk>
+void WalkTowards(Driver& game, Vec2 way, Walk walk) {
+    const Vec2 stick = game.Find("Stick/frame")->Position();
+    game.MoveFinger(0, TouchPhase::Began, stick);
+    game.MoveFinger(0, TouchPhase::Moved, stick + way);
+    walk();
+    game.MoveFinger(0, TouchPhase::Ended, stick + way);
+}
+// Forward, or back with a negative push.
+template <typename Walk>
+void WalkForward(Driver& game, Walk walk, float push = kStickPush) {
+    WalkTowards(game, Vec2(0, push), walk);
+}
+
+// The boss's name and gauge stand whole on the screen and clear over his head.
+bool IsBossNamedOverHead(const ObjectData& boss) {
+    const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
+    const std::optional<Rect> name = BossNameRect(boss);
+    return name && screen.Intersection(*name) == *name && IsBossNameClear(boss, *name);
+}
+
 // A boss whose name and gauge would cross the frames at the top is drawn with them below the frames, over his face: the
 // player drags the view down a little at a time until they stand whole and clear over his head. Lowering the view
 // hardly moves a far boss's name, and brings the view in behind the hero, up to the lowest orbit at half the distance:
-// he looks down no further than he needs, nor so far that the hero would loom beside the boss. Where that does not
-// clear the name, he looks back up to where he started, and down again only until the name stands clear below the
-// frames, as before.
+// he looks down no further than he needs, nor so far that the hero would loom beside the boss.
 constexpr float kLookDownStepPixels = 20;
 constexpr int kLookDownSteps = 10;
-bool LookDownToTheBossName(Driver& game, bool overHead) {
-    const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
-    float lowered = 0;
+void LookDownToTheBossName(Driver& game) {
     for (int step = 0; step < kLookDownSteps; ++step) {
         const Shared<ObjectData> boss = StandingBoss();
-        if (!boss) return true;
-        const std::optional<Rect> name = BossNameRect(*boss);
+        if (!boss || IsBossNamedOverHead(*boss)) return;
+        UserInput::instance->Post(LookEvent{{0, kLookDownStepPixels}});
+        game.Step(2);
+        if (HeroDrawnHeight() > kHeroTallestBesideABoss) {
+            UserInput::instance->Post(LookEvent{{0, -kLookDownStepPixels}});
+            game.Step(2);
+            return;
+        }
+    }
+}
+
+// A tall boss's head stands so high before the hero that the view, lowered as far as that allows, still shows it under
+// the frames at the top. The player then walks up towards the boss a short way at a time, which brings the head down
+// the screen, until the name stands clear over it, and stops a step short of the boss's body, as wide as its row gives.
+constexpr double kWalkUpStepSeconds = 0.1;
+constexpr int kWalkUpSteps = 20;
+constexpr float kShortOfTheBody = 1.5f;
+void WalkUpToTheBossName(Driver& game) {
+    for (int step = 0; step < kWalkUpSteps; ++step) {
+        const Shared<ObjectData> boss = StandingBoss();
+        if (!boss || IsBossNamedOverHead(*boss)) return;
+        const Vec3 toBoss = boss->Position() - LocalObject()->Position();
+        const auto row = GetTable<XML_Npc_Table>()->Find(boss->npcindex);
+        const float body = row ? FromTenths(static_cast<float>(row->attack_volume)) : 0;
+        if (glm::length(Vec2(toBoss.x, toBoss.z)) <= body + kShortOfTheBody) return;
+        const Node& view = Camera::Main()->GetNode();
+        const Vec2 way(glm::dot(toBoss, Normalized(Vec3(view.Right().x, 0, view.Right().z))),
+                       glm::dot(toBoss, Normalized(Vec3(view.Forward().x, 0, view.Forward().z))));
+        WalkTowards(game, Normalized(way) * kStickPush, [&] { game.Wait(kWalkUpStepSeconds); });
+        game.Step(2);
+    }
+}
+
+// Where neither clears it, the player looks down again only until the name stands clear below the frames.
+void LookDownUntilTheBossIsNamed(Driver& game) {
+    LookDownToTheBossName(game);
+    WalkUpToTheBossName(game);
+    const Rect screen{-kLayoutSize / 2.0f + kFramingMargin, kLayoutSize / 2.0f - kFramingMargin};
+    for (int step = 0; step < kLookDownSteps; ++step) {
+        const Shared<ObjectData> boss = StandingBoss();
+        const std::optional<Rect> name = boss ? BossNameRect(*boss) : std::nullopt;
+        if (!boss || IsBossNamedOverHead(*boss)) return;
         if (name && screen.Intersection(*name) == *name &&
-            (overHead ? IsBossNameClear(*boss, *name)
-                      : std::ranges::none_of(TopFrames(), [&](const Rect& frame) { return frame.Overlaps(*name); }))) {
-            return true;
+            std::ranges::none_of(TopFrames(), [&](const Rect& frame) { return frame.Overlaps(*name); })) {
+            return;
         }
         UserInput::instance->Post(LookEvent{{0, kLookDownStepPixels}});
         game.Step(2);
-        lowered += kLookDownStepPixels;
-        if (overHead && HeroDrawnHeight() > kHeroTallestBesideABoss) break;
     }
-    if (!overHead) return false;
-    UserInput::instance->Post(LookEvent{{0, -lowered}});
-    game.Step(2);
-    return false;
 }
-void LookDownUntilTheBossIsNamed(Driver& game) {
-    if (!LookDownToTheBossName(game, true)) LookDownToTheBossName(game, false);
+
+// A name that the bar pass has moved down below a frame at the top lies across the boss's face.
+bool IsBossNameMovedDown() {
+    const Shared<ObjectData> boss = StandingBoss();
+    const bool isNamed = boss && boss->gageInfo && boss->gageInfo->shown.name == true;
+    const std::optional<Rect> name = isNamed ? BossNameRect(*boss) : std::nullopt;
+    return name && BossNameOverHead(*boss, *name) != name;
 }
 
 // `untilRisen`: the training ring's ogre crouches through its entrance under its name, which stands where its head will
@@ -1114,21 +1173,10 @@ struct RaidChamber {
 constexpr RaidChamber kRaidChambers[] = {{1, 47}, {2, 73}};
 constexpr double kDoorSinkSeconds = 1.5;
 constexpr double kRunUpSeconds = 20;
-constexpr float kStickPush = 50;
 
 int RaidStep() {
     const Ref<RaidDungeon> raid = RaidDungeon::instance;
     return raid && raid->currentStep() ? raid->currentStep()->step : -1;
-}
-
-// The player holds the stick forward while `walk` waits, then lets it go; pulled back with a negative push.
-template <typename Walk>
-void WalkForward(Driver& game, Walk walk, float push = kStickPush) {
-    const Vec2 stick = game.Find("Stick/frame")->Position();
-    game.MoveFinger(0, TouchPhase::Began, stick);
-    game.MoveFinger(0, TouchPhase::Moved, stick + Vec2(0, push));
-    walk();
-    game.MoveFinger(0, TouchPhase::Ended, stick + Vec2(0, push));
 }
 
 // The player runs up the hall with the stick until he stands past `z`.
@@ -1559,9 +1607,10 @@ void PictureMaps(Album& album) {
             // A boss shows its name and gauge only to one who fights it or has picked it: the player touches it,
             // having turned the view a little round, so that it stands beside the hero rather than behind his name.
             // A boss that stands over the player from afar runs up under the frames at the top: at a world boss's
-            // arena the player lowers the view until its name and gauge stand clear of them, and the arena is seen
-            // past the hero; the altar's lord, at the head of his aisle between the pillars, is seen from the lowest
-            // orbit, which shows him whole in the middle of the screen.
+            // arena the player lowers the view, and walks up towards a tall boss, until its name and gauge stand clear
+            // over its head, and the arena is seen past the hero; a name that still lies below the frames, over the
+            // boss, is noted in the report. The altar's lord, at the head of his aisle between the pillars, is seen
+            // from the lowest orbit, which shows him whole in the middle of the screen.
             if (map.world_boss_monster != 0 || isGuildRaid) {
                 UserInput::instance->Post(LookEvent{{kFarBossAsidePixels, isGuildRaid ? kAltarLookDownPixels : 0}});
                 game.Step(kTurnFrames);
@@ -1570,6 +1619,8 @@ void PictureMaps(Album& album) {
                 FrameTheBoss(game, !isGuildRaid);
                 if (!isGuildRaid && HeroDrawnHeight() > kHeroTallestBesideABoss)
                     throw Error("the view has come in close behind the hero");
+                WaitOutLastCooldownSecond(game);
+                if (IsBossNameMovedDown()) album.Note(name, "the boss's name lies over his face, below the frames");
             }
             if (map.index == kGoldDungeonMap) WaitOutFadedNumbers(game);
             album.Take(game, name);

@@ -105,6 +105,35 @@ TEST_F(Touches, ThePlayerCannotTapWhatIsCoveredOrOutside) {
     EXPECT_THAT(ErrorOf([&] { Tap("outside"); }), testing::HasSubstr("cannot tap"));
 }
 
+// A text that several nodes show is tapped where it is in sight; a bare area laid over a text in sight (a guide's lit
+// frame over a control) takes the tap for it, but not where something drawn over the text hides it.
+TEST_F(Touches, ThePlayerTapsTheTextInSightOrTheBareAreaOverIt) {
+    Show(R"(<Box>
+      <Button name="Plain" text="twice" position="-300 100"/>
+      <Button name="Hidden" text="twice" position="300 100"/>
+      <Sprite sprite="white" size="300 120" position="300 100" touchable="true"/>
+      <Button name="Lit" text="framed" position="-300 -100"/>
+      <Tap name="Frame" size="300 120" position="-300 -100"/>
+      <Button name="Dim" text="dimmed" position="300 -100"/>
+      <Sprite name="Dimmer" sprite="white" color="000000a0" size="300 120" position="300 -100"/>
+      <Tap name="Catcher" size="300 120" position="300 -100"/>
+      <Button name="Near" text="once" position="0 230"/>
+      <Button name="Far" text="once" position="0 -230"/>
+      <Tap name="Over" size="300 120" position="0 -230"/>
+    </Box>)");
+    for (const char* name : {"Plain", "Hidden", "Lit", "Frame", "Dim", "Catcher", "Near", "Far", "Over"}) {
+        Note(Named<Button>(name)->onClick, name);
+    }
+    Tap("twice");
+    EXPECT_EQ(notes, "Plain") << "the one drawn last is covered";
+    Tap("framed");
+    EXPECT_EQ(notes, "PlainFrame");
+    EXPECT_THAT(ErrorOf([&] { Tap("dimmed"); }), testing::HasSubstr("covered by Canvas/test/Catcher"));
+    // One in reach by itself goes before one reached through an area over it, wherever it is drawn.
+    Tap("once");
+    EXPECT_EQ(notes, "PlainFrameNear");
+}
+
 TEST_F(Touches, ControlsNotifyAtOnceOnlyOnAChangeAndNeverRecursively) {
     Show(R"(<Column><CheckBox name="Box"/><Slider name="Slider" steps="5"/><Input name="Input"/></Column>)");
     const auto box = Named<Toggle>("Box");

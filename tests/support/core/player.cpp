@@ -3,14 +3,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include "base/error.h"
 #include "base/files.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw/painter.h"
 #include "engine/ui/input.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
@@ -32,10 +38,59 @@ std::string TextOf(const PaintItem& item) {
     return label && !ShownPart(item).Empty() ? std::string(Trim(label->PlainText())) : "";
 }
 
-// Where to tap a node, or why that cannot be done.
+// How much of a quadrilateral's colour shows at a window pixel inside its bounds.
+float CoverageAt(const Painter::Batch& batch, size_t quad, Vec2 pixel) {
+    const Painter::Vertex* corners = &batch.vertices[4 * quad];
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const Vec2 side1 = corners[b].position - corners[a].position;
+        const Vec2 side2 = corners[c].position - corners[a].position;
+        const float area = side1.x * side2.y - side1.y * side2.x;
+        if (area == 0) continue;
+        const Vec2 offset = pixel - corners[a].position;
+        const float u = (offset.x * side2.y - offset.y * side2.x) / area;
+        const float v = (side1.x * offset.y - side1.y * offset.x) / area;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        const auto blend = [&](auto field) {
+            return (1 - u - v) * corners[a].*field + u * corners[b].*field + v * corners[c].*field;
+        };
+        const Vec2 uv = blend(&Painter::Vertex::uv);
+        const float alpha = blend(&Painter::Vertex::color).a;
+        if (!batch.texture || batch.texture->GetImage().pixels.empty()) return alpha;
+        const Image& texels = batch.texture->GetImage();
+        const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(texels.width)), 0, texels.width - 1);
+        const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(texels.height)), 0, texels.height - 1);
+        return alpha * static_cast<float>(texels.At(x, y).a) / 255;
+    }
+    return 0;
+}
+
+// Whether the items after `below`, up to and including `top`, draw anything that shows over a place.
+bool IsDrawnOver(std::span<const PaintItem> items, size_t below, size_t top, Vec2 place) {
+    constexpr float kUnseen = 0.05f;
+    Painter painter(Compose(Vec3(Canvas::ToPixels({0, 0}), 0), kNoRotation, Vec3(Canvas::Scale())));
+    for (size_t i = below + 1; i <= top; ++i) {
+        const PaintItem& item = items[i];
+        painter.SetState(item.state);
+        painter.SetTransform(item.component->GetNode().WorldMatrix());
+        item.isAfterChildren ? item.widget->PaintOver(painter) : item.paintable->Paint(painter);
+    }
+    const Vec2 pixel = Canvas::ToPixels(place);
+    for (const Painter::Batch& batch : painter.Batches()) {
+        if (!batch.clip.Contains(pixel)) continue;
+        for (size_t quad = 0; quad < batch.quadBounds.size(); ++quad) {
+            if (batch.quadBounds[quad].Contains(pixel) && CoverageAt(batch, quad, pixel) > kUnseen) return true;
+        }
+    }
+    return false;
+}
+
+// Where to tap a node, or why that cannot be done. A bare area that takes touches and is laid over the node, with
+// nothing that shows drawn over it, stands in for it (as a guide's lit frame over a control does): the node is in
+// sight there, and a player taps it, though the area takes the touch.
 struct Reach {
     Vec2 place;
     std::string obstacle;
+    bool isThroughStandIn = false;
 };
 
 Reach ReachFor(const Node& node) {
@@ -46,9 +101,37 @@ Reach ReachFor(const Node& node) {
     const Vec2 place = ShownPart(*target).Center();
     const Ref<Widget> hit = Interface::instance->WidgetAt(place);
     if (!hit) return {.obstacle = "nothing there takes touches"};
-    const bool liesAbove = std::ranges::find(items, hit.Get(), &PaintItem::widget) > target;
-    if (liesAbove && !hit->GetNode().IsUnder(node)) return {.obstacle = "it is covered by " + hit->GetNode().Path()};
-    return {place};
+    const auto top = std::ranges::find_if(
+        items, [&](const PaintItem& item) { return item.widget == hit.Get() && !item.isAfterChildren; });
+    if (top <= target || hit->GetNode().IsUnder(node)) return {place};
+    // The area's own parts are drawn after it.
+    const auto last =
+        std::find_if(std::make_reverse_iterator(items.end()), std::make_reverse_iterator(top),
+                     [&](const PaintItem& item) { return item.component->GetNode().IsUnder(hit->GetNode()); });
+    const auto index = [&](auto item) { return static_cast<size_t>(item - items.begin()); };
+    if (IsDrawnOver(items, index(target), index(last.base() - 1), place)) {
+        return {.obstacle = "it is covered by " + hit->GetNode().Path()};
+    }
+    return {.place = place, .isThroughStandIn = true};
+}
+
+// The first of the nodes, from the front to the back, that a tap reaches itself, or else the first that a stand-in
+// over it takes for it; with neither, the obstacle of the first.
+std::pair<Ref<Node>, Reach> FirstInReach(const std::vector<Ref<Node>>& nodes) {
+    std::optional<std::pair<Ref<Node>, Reach>> throughStandIn;
+    std::string obstacle;
+    for (const Ref<Node>& node : nodes) {
+        Reach reach = ReachFor(*node);
+        if (!reach.obstacle.empty()) {
+            if (obstacle.empty()) obstacle = std::move(reach.obstacle);
+        } else if (!reach.isThroughStandIn) {
+            return {node, std::move(reach)};
+        } else if (!throughStandIn) {
+            throughStandIn.emplace(node, std::move(reach));
+        }
+    }
+    if (throughStandIn) return std::move(*throughStandIn);
+    return {nullptr, {.obstacle = std::move(obstacle)}};
 }
 
 void Describe(const Node& node, int depth, std::string& lines) {
@@ -152,10 +235,8 @@ void Player::Hold(Key key, double seconds) {
 }
 
 std::optional<Vec2> Player::PlaceToTap(std::string_view what) const {
-    for (const Ref<Node>& node : FindAll(what)) {
-        if (const Reach reach = ReachFor(*node); reach.obstacle.empty()) return reach.place;
-    }
-    return std::nullopt;
+    const auto [node, reach] = FirstInReach(FindAll(what));
+    return node ? std::optional(reach.place) : std::nullopt;
 }
 
 Ref<Node> Player::Find(std::string_view what) const {
@@ -218,18 +299,13 @@ std::vector<Ref<Node>> Player::FindAll(std::string_view what) const {
 
 void Player::TapFirstInReach(const std::function<std::vector<Ref<Node>>()>& candidates, std::string_view what) {
     for (const double end = Time::Real() + kReachSeconds;; Step()) {
-        std::string obstacle;
-        for (const Ref<Node>& node : candidates()) {
-            const Reach reach = ReachFor(*node);
-            if (!reach.obstacle.empty()) {
-                if (obstacle.empty()) obstacle = reach.obstacle;
-                continue;
-            }
+        const auto [node, reach] = FirstInReach(candidates());
+        std::string obstacle = reach.obstacle;
+        if (node) {
             // What is still moving would slip from under the finger.
             Step();
-            const bool isAtRest = node && Distance(Vec3(ReachFor(*node).place, 0), Vec3(reach.place, 0)) < 1;
+            const bool isAtRest = Distance(Vec3(ReachFor(*node).place, 0), Vec3(reach.place, 0)) < 1;
             if (isAtRest || Time::Real() > end) return TapAt(reach.place);
-            break;
         }
         if (Time::Real() > end + 2 * kFrameSeconds) {
             if (obstacle.empty()) obstacle = "the screen shows only: " + Join(Texts(), " | ");

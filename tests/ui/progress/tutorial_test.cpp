@@ -510,9 +510,10 @@ TEST(PointerMarks, BendOffTextsOnTheWay) {
 }
 
 // The last mark shows which control the row leads to: it stands where the way meets the control's grown frame, or
-// where a neighbouring button, letters or the screen's edge take that place, at the nearest free place along the
-// frame; with none free it is left out. The menu's case: a button in the top right corner, the bag beside it, the
-// map's name under both and a name over a head on the way.
+// where a neighbouring button, a name's plate, letters or the screen's edge take that place, at the nearest free place
+// along the frame; with none free it is left out, and a row hemmed in by buttons and plates round the control with it.
+// The menu's case: a button in the top right corner, the bag beside it, the map's name under both and a name over a
+// head on the way.
 TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     const float spacing = 26;
     const float clearance = 20;
@@ -528,6 +529,12 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     ASSERT_EQ(meets, Vec2(kept.min.x, 0));
     const Rect neighbour{{meets.x - 40, -30}, {meets.x + 5, 30}};
     const Rect letters{{meets.x - 60, -40}, {meets.x + 15, 10}};
+    const Rect plate{{meets.x - 120, -13}, {meets.x + 10, 13}};
+    // The control in the screen's corner, a button right beside it and a plate right under both: no place beside the
+    // control, even a step further out, lies on none of them.
+    const Rect corner{{-640, -360}, {control.max.x + 6, control.max.y + 6}};
+    const Rect beside{{control.min.x - 60, -30}, {control.min.x, 30}};
+    const Rect under{{control.min.x - 110, control.min.y - 48}, {control.max.x - 2, control.min.y - 6}};
     const auto onFrame = [&](Vec2 mark) {
         const Vec2 nearest = glm::clamp(mark, control.min, control.max);
         // On the grown frame, or a little further out where the way to the frame would cut its corner.
@@ -539,22 +546,33 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
         PointerRoom room;
         bool isMoved;
         bool isShown;
+        bool isLed = true;
     };
     const Case cases[] = {
         {"nothing beside the control", {.reach = reach}, false, true},
         {"a neighbouring button there", {.buttons = {neighbour}, .reach = reach}, true, true},
+        {"a name's plate there", {.shown = {plate}, .reach = reach}, true, true},
         {"letters there", {.kept = {letters}, .reach = reach}, true, true},
         {"the screen's edge there", {.area = {{-640, -5}, {640, 360}}, .reach = reach}, true, true},
         {"no free place around", {.kept = {control.Inset({-60, -60, -60, -60})}, .reach = reach}, false, false},
+        {"hemmed in by a button, a plate and the screen's edges",
+         {.buttons = {beside}, .shown = {under}, .area = corner, .reach = reach},
+         false,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         const std::vector<Vec2> marks = PointerMarks(tip, control, spacing, clearance, far, c.room);
-        ASSERT_FALSE(marks.empty()) << c.name;
+        for (const Vec2 mark : marks) {
+            for (const Rect& thing : c.room.buttons) EXPECT_FALSE(covers(thing, mark)) << c.name;
+            for (const Rect& thing : c.room.shown) EXPECT_FALSE(covers(thing, mark)) << c.name;
+        }
+        ASSERT_EQ(!marks.empty(), c.isLed) << c.name;
+        if (!c.isLed) continue;
         const Vec2 last = marks.back();
         EXPECT_EQ(onFrame(last), c.isShown) << c.name << ": the last beside the control";
         if (!c.isShown) continue;
         EXPECT_EQ(last != meets, c.isMoved) << c.name;
-        for (const Rect& thing : c.room.buttons) EXPECT_FALSE(covers(thing, last)) << c.name;
         for (const Rect& thing : c.room.kept) EXPECT_FALSE(covers(thing, last)) << c.name;
         // The nearest free place level with the control: just past what took the meeting point, or round the corner
         // where the place just past it would stand beyond the control's side, off its corner.
@@ -601,30 +619,14 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
         previous = mark;
     }
 
-    // With the map's name on its bar and the minimap under it, every place on the menu's frame lies on the bar or on a
-    // button, and every place beyond the bar, over the minimap, stands nearer to the bar than to the menu, where the
-    // row reads as stopping short at the name: the last mark stands on the bar's bare end right under the menu, well
-    // clear of the letters, and the row keeps off the letters on its way there.
+    // With the map's name on its bar and the minimap under it, every place beside the menu, even a step further out,
+    // lies on the bar, on the bag or off the screen, and the row's way there ends over them: no mark is drawn over any
+    // of them, so none is drawn, and the lit ring alone marks the menu.
     const Rect nameBar{{462, 258}, {632, 284}};
     const Rect minimap{{462, 84}, {632, 254}};
     PointerRoom withMap = hud;
     withMap.shown = {nameBar, minimap};
-    const Rect menuKept = menu.Inset({-menuClearance, -menuClearance, -menuClearance, -menuClearance});
-    const std::vector<Vec2> toMenu = PointerMarks(from, menu, spacing, menuClearance, far, withMap);
-    ASSERT_FALSE(toMenu.empty());
-    const Vec2 end = toMenu.back();
-    EXPECT_TRUE(covers(nameBar, end)) << end.x << "," << end.y;
-    EXPECT_FALSE(mapName.Overlaps({end - Vec2{1.5f * reach}, end + Vec2{1.5f * reach}})) << "well clear of the letters";
-    EXPECT_NEAR(end.y, menuKept.min.y, 0.01f) << end.x << "," << end.y << ": right under the menu";
-    EXPECT_TRUE(end.x >= menu.min.x && end.x <= menu.max.x) << end.x << "," << end.y << ": level with the menu";
-    EXPECT_TRUE(std::ranges::none_of(toMenu, [&](Vec2 mark) { return menuKept.Inset({1, 1, 1, 1}).Contains(mark); }));
-    previous = toMenu.front();
-    for (const Vec2 mark : toMenu) {
-        EXPECT_TRUE(mark == end || !covers(minimap, mark)) << mark.x << "," << mark.y << ": over the minimap";
-        EXPECT_FALSE(covers(mapName, mark) || covers(overHead, mark)) << mark.x << "," << mark.y;
-        EXPECT_LE(glm::distance(previous, mark), 1.5f * spacing) << mark.x << "," << mark.y << ": one unbroken row";
-        previous = mark;
-    }
+    EXPECT_TRUE(PointerMarks(from, menu, spacing, menuClearance, far, withMap).empty());
 }
 
 // A way that comes at a long row from off its end meets the grown frame in a corner's square, beyond the row: the

@@ -140,16 +140,14 @@ void UIInventory::RefreshLock(int64_t itemUid) {
     const Shared<ItemData> item = FindOwnedItem(itemUid);
     if (!item) return;
     ChangeItemData(item);
-    if (itemInfoPage->IsShowing(itemUid)) {
-        itemInfoPage->SetInfo(item);
-        itemInfoPage->FitToContent();
-    }
+    if (itemInfoPage->IsShowing(itemUid)) ShowListedPage(item);
     if (itemInfoSource->IsShowing(itemUid)) ShowWornPage(item);
 }
 
 void UIInventory::RefrestUIEquip() {
     FillEquipSlots();
     SetUIInvenItemList();
+    FollowListedPage();
     FollowWornPage();
     _uiStatus->UIUpdateBattlPoint();
 }
@@ -315,6 +313,11 @@ void UIInventory::FillEquipSlots() {
     }
 }
 
+void UIInventory::ShowListedPage(const Shared<ItemData>& item) {
+    itemInfoPage->SetInfo(item);
+    itemInfoPage->FitToContent();
+}
+
 // Beside the tapped item's page the worn one ends under its own lines as well.
 void UIInventory::ShowWornPage(const Shared<ItemData>& item) {
     itemInfoSource->SetInfo(item);
@@ -342,6 +345,13 @@ void UIInventory::FollowWornPage() {
     } else {
         itemInfoSource->ClickClose();
     }
+}
+
+// The detail page's buttons follow where its item now is, whatever moved it: one put on meanwhile (by 자동 장착) must
+// not keep 판매 and 장착, and one taken off must not keep 해제, which would now put it back on.
+void UIInventory::FollowListedPage() {
+    if (!itemInfoPage->ActiveSelf() || !itemInfoPage->data) return;
+    if (const Shared<ItemData> item = FindOwnedItem(itemInfoPage->data->itemUID)) ShowListedPage(item);
 }
 
 // The detail page speaks of an item of the list: a tab that lists other items, or the item's leaving the bag, closes

@@ -94,8 +94,10 @@ private:
     void Update() override;
 
     void FillEquipSlots();
+    void FollowListedPage();
     void FollowWornPage();
     void CloseUnlistedPage();
+    void ShowListedPage(const Shared<ItemData>& item);
     void ShowWornPage(const Shared<ItemData>& item);
     // Frames the list's cell of the item whose detail page is open.
     void ShowPicked();

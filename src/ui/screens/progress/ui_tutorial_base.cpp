@@ -82,9 +82,10 @@ constexpr float kPointerOnIcon = 2;
 constexpr float kPointerCrossing = 10;
 constexpr float kPointerOnText = 10000;
 constexpr float kPointerMostBend = 0.5f;
-// What the last mark gives, in steps of the row, for standing on an icon or a bar narrower than a large picture, whose
-// every piece shows something; over a large picture, such as a map, it hides only a corner of it. Beside a control
-// with no free place on its frame the last mark may stand further out, as far as a step of the row.
+// What the last mark gives, in steps of the row, for standing nearer to another button, icon or bar than to the
+// control, where it reads as pointing at that one. It never stands on an icon or a bar, whose every piece shows
+// something; over a large picture, such as a map, it hides only a corner of it. Beside a control with no free place
+// on its frame the last mark may stand further out, as far as a step of the row.
 constexpr float kPointerOnSmall = 4;
 // A last mark beside a corner of the control, beyond its span along the side it stands on, reads as pointing past the
 // control at whatever lies there: each unit it stands beyond counts as this many units further off.
@@ -1187,11 +1188,17 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         if (!room.area.Empty() && (within.min != covered.min || within.max != covered.max)) return false;
         return !isOn(mark, texts);
     };
-    // The last mark keeps a little further off letters than the row does, so that it does not read as part of a word.
+    std::vector<Rect> small;
+    std::ranges::copy_if(shown, std::back_inserter(small), [](const Rect& thing) {
+        return thing.Size().x < kLargestIcon || thing.Size().y < kLargestIcon;
+    });
+    // The last mark keeps a little further off letters than the row does, so that it does not read as part of a word;
+    // and it lies on no other button, icon or bar (such as a name's plate), where it would read as drawn over that
+    // rather than beside the control. Only a large picture, of which it hides a corner, may lie under it.
     const auto isFreeBeside = [&](Vec2 mark) {
         const Rect spaced = coveredBy(mark, room.reach * 1.5f);
         const bool nearLetters = std::ranges::any_of(texts, [&](const Rect& thing) { return thing.Overlaps(spaced); });
-        return isFree(mark) && !nearLetters && !isOn(mark, buttons);
+        return isFree(mark) && !nearLetters && !isOn(mark, buttons) && !isOn(mark, small);
     };
     // The last mark: where the way to the middle meets the grown frame, level with the control, or else the nearest
     // free place along that frame, tried in steps of a quarter of the mark's reach; of the free places, one off the
@@ -1203,16 +1210,10 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     // the way round a corner to a place level with the control has to.
     const float body = std::min(room.reach, clearance) - 0.5f;
     const Rect passed = control.Inset({-body, -body, -body, -body});
-    std::vector<Rect> small;
-    std::ranges::copy_if(shown, std::back_inserter(small), [](const Rect& thing) {
-        return thing.Size().x < kLargestIcon || thing.Size().y < kLargestIcon;
-    });
-    // A place on an icon counts as if it stood a mark's width further off, and one on a small icon or a bar as if it
-    // stood several steps of the row further.
-    // A place not plainly nearer to the control than to another button, icon or bar, by a mark's reach, reads as
-    // pointing at that one, such as one off the control's corner over the next row of a list, or one beyond the plate
-    // of a name right under the control, which the row then reads as stopping short at: it counts as much further off
-    // as one on a small icon, so that the last mark rather stands on the plate's bare end beside the control.
+    // A place over a large picture counts as if it stood a mark's width further off. A place not plainly nearer to the
+    // control than to another button, icon or bar, by a mark's reach, reads as pointing at that one, such as one off
+    // the control's corner over the next row of a list, or one beyond the plate of a name right under the control,
+    // which the row then reads as stopping short at: it counts as several steps of the row further off.
     std::vector<Rect> others;
     for (const Rect& thing : buttons) {
         if (!thing.Overlaps(control)) others.push_back(thing);
@@ -1229,7 +1230,7 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         return std::ranges::any_of(others, [&](const Rect& thing) { return awayFrom(mark, thing) < own + room.reach; });
     };
     const auto onIcons = [&](Vec2 mark) {
-        if (isOn(mark, small) || nearerOthers(mark)) return kPointerOnSmall * spacing;
+        if (nearerOthers(mark)) return kPointerOnSmall * spacing;
         return isOn(mark, shown) ? kPointerOnIcon * room.reach : 0.0f;
     };
     // How far a place stands beyond the control's span along the side it is on, a mark's reach inside its ends.
@@ -1352,18 +1353,20 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     }
     marks = std::move(placed);
     // Where the frame has no free place at all, the row runs on to where its last mark would stand.
-    if (isFreeBeside(last)) marks.push_back(last);
+    const bool isBeside = isFreeBeside(last);
+    if (isBeside) marks.push_back(last);
     // A row that still crosses a button, an icon or a picture reads as pointing at each of them in turn, and across a
     // cluster of them, such as the HUD's corner, as a trail over it: only its end beyond the last one it crosses is
-    // shown, leading in to the control from open ground. The last mark, which may stand on a bar's bare end beside
-    // the control, stays.
+    // shown, leading in to the control from open ground. The last mark beside the control, which may stand over a
+    // large picture there, stays; a row without one, hemmed in by what stands round the control, keeps only its end
+    // beyond the last thing it crosses, which is nothing where it ends over one.
     const auto crosses = [&](Vec2 mark) {
         const Rect covered = coveredBy(mark, room.reach);
         return std::ranges::any_of(
             crossable, [&](const Rect& thing) { return !thing.Overlaps(control) && thing.Overlaps(covered); });
     };
     std::size_t first = 0;
-    for (std::size_t index = 0; index + 1 < marks.size(); ++index) {
+    for (std::size_t index = 0; index + (isBeside ? 1 : 0) < marks.size(); ++index) {
         if (crosses(marks[index])) first = index + 1;
     }
     marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(first));

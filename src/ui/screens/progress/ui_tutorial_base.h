@@ -114,9 +114,9 @@ Vec2 BandMove(const SpeechFit& fit);
 
 // What the pointer's marks keep off: the letters of the texts below the page and the names over heads with their
 // plates and bars (`kept`), which no mark lies on; the buttons as they show, which the last mark, as it must read as
-// standing at the control and at no other, keeps off, and the other marks as far as they can; and the icons and
-// pictures as they show (`shown`), which the marks keep off as far as they can. A mark covers the square within
-// `reach` of its middle; an empty `area` sets no bounds.
+// standing at the control and at no other, keeps off, and the other marks as far as they can; and the icons, bars and
+// pictures as they show (`shown`), which the last mark keeps off too, but for the large pictures, and the other marks
+// as far as they can. A mark covers the square within `reach` of its middle; an empty `area` sets no bounds.
 struct PointerRoom {
     std::vector<Rect> kept;
     std::vector<Rect> buttons;
@@ -130,17 +130,17 @@ struct PointerRoom {
 // control's frame grown by `clearance`, which keeps the marks off it. None for a nearer control. The last stands where
 // the way towards the control's middle meets that frame, moved along the side it reaches to stand level with the
 // control where it meets the frame off a corner, or, where a mark there would lie on something it keeps off or
-// outside the area, or on an icon, at the nearest place along the frame where it lies on none of them (a place on an
-// icon counting as further off, and one on a small icon or a bar, such as a name's, or one not plainly nearer to the
-// control than to another button, icon or bar, as much further as a few steps of the row) and which the way reaches
-// without crossing the control; where the frame has only such places, it may stand on a frame further out, by up to a
-// step of the row, such as over a large picture below the control; so beside a control with a name's plate right
-// under it the last mark stands on the plate's bare end rather than beyond the plate, nearer to it than to the control,
-// where the row would read as stopping short; where there is none, it is left out. The way to it is
-// straight where its marks lie on nothing; otherwise it makes one bend aside, at the place that takes the marks off the
-// texts and as many of the buttons and icons as it can by the shortest way round, and a mark that still lies on a text
-// is left out. Where the row still crosses a button, an icon or a picture, only its end beyond the last it crosses is
-// given, as far as the last mark alone.
+// outside the area, or over a large picture, at the nearest place along the frame where it lies on none of them (a
+// place over a large picture counting as further off, and one not plainly nearer to the control than to another
+// button, icon or bar, such as one beyond a name's plate right under the control, where the row would read as
+// stopping short at the plate, as much further as a few steps of the row) and which the way reaches without crossing
+// the control; where the frame has only such places, it may stand on a frame further out, by up to a step of the row,
+// such as over a large picture below the control; where there is none, it is left out. The way to it is straight
+// where its marks lie on nothing; otherwise it makes one bend aside, at the place that takes the marks off the texts
+// and as many of the buttons and icons as it can by the shortest way round, and a mark that still lies on a text is
+// left out. Where the row still crosses a button, an icon or a picture, only its end beyond the last it crosses is
+// given, as far as the last mark alone; so a row whose last mark is left out, hemmed in by the buttons and bars round
+// the control, such as those round a button in the HUD's corner, is given only where it crosses none of them.
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room = {});
 

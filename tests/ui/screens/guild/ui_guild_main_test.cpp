@@ -6,6 +6,7 @@
 #include "data/util/system_text.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "net/protocol/feature_codes.h"
@@ -13,6 +14,7 @@
 #include "support/core/player.h"
 #include "support/wire_test.h"
 #include "ui/screens/guild/ui_guild_create_page.h"
+#include "ui/screens/guild/ui_guild_donation_popup.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_mark_change.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
@@ -311,6 +313,28 @@ TEST_F(GuildWindow, AMembersRevengeCountRedrawsItsRow) {
     // Someone who is no member changes nothing.
     Receive(kRevengeAnswer, "0d 63000000 05000000");
     EXPECT_EQ(rowOf(2)->revengeCountLabel->Text(), "복수성공 3");
+}
+
+// The donation offers stand in rows of cards; the view ends where a row ends, so no card shows as a strip under the
+// others, and the cards below are a scroll away.
+TEST_F(GuildWindow, TheDonationViewEndsAtAWholeRowOfOffers) {
+    JoinGuild(GR_KNIGHT);
+    Open();
+    Tap("Btn_Donate");
+    Step(2);
+    const UIGuildDonationPopup& popup = *UIGuildMain::instance->infoPopupDonation;
+    ASSERT_TRUE(popup.GetNode().Active());
+    const Rect view = popup.donationView->Get<Widget>()->WorldRect();
+    size_t whole = 0;
+    for (size_t i = 0; i < popup.offers.size(); ++i) {
+        const Rect card = popup.offers[i]->Get<Widget>()->WorldRect();
+        const float shown = std::max(0.0F, std::min(card.max.y, view.max.y) - std::max(card.min.y, view.min.y));
+        EXPECT_TRUE(shown == 0 || shown == card.Size().y)
+            << "offer " << i << " shows " << shown << " of " << card.Size().y;
+        if (shown > 0) ++whole;
+    }
+    EXPECT_EQ(whole, 3U) << "one whole row shows";
+    EXPECT_GT(popup.offers.size(), whole) << "the sample has offers below the first row";
 }
 
 }  // namespace

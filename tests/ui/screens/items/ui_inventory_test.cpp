@@ -156,6 +156,52 @@ TEST_F(Bag, TheDetailPageClosesWhenItsItemLeavesTheList) {
     EXPECT_FALSE(page->ActiveSelf());
 }
 
+// The detail page's buttons follow its item when the worn gear changes under it, as 자동 장착 changes it: a sword put
+// on loses 판매 and shows 해제, and a helmet taken off gets 판매 and 장착 back.
+TEST_F(Bag, TheDetailPageShowsTheButtonsOfWhereItsItemNowIs) {
+    const auto worn = Give(kSword, SN_WEAPON);
+    const auto sword = Give(kOtherSword);
+    const auto helmet = Give(kHelmet, SN_HEAD);
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    Tap("확인");
+    const Ref<UIInventoryInfoPage> page = UIInventory::instance->itemInfoPage;
+    const auto buttons = [&] {
+        std::string shown;
+        for (const char* name : {"Sell", "Grow", "Main"}) {
+            const Ref<Node> button = page->GetNode().FindInTree(name);
+            if (button && button->ActiveSelf()) shown += button->GetInTree<Label>()->Text() + " ";
+        }
+        return shown;
+    };
+    const auto open = [&](const ItemData& item) {
+        const Ref<UIInventoryItem> slot =
+            UIInventory::instance->_uiitemList.Find(&UIInventoryItem::itemuid, item.itemUID);
+        ASSERT_TRUE(slot) << item.itemUID << " is not listed";
+        Tap(slot->GetNode());
+        Step();
+    };
+
+    open(*sword);
+    ASSERT_EQ(buttons(), "판매 성장 장착 ");
+    Place(*worn, 0);
+    Place(*sword, SN_WEAPON);
+    ItemAnnouncements::Arrived(*sword);
+    Step();
+    EXPECT_TRUE(page->IsShowing(sword->itemUID));
+    EXPECT_EQ(buttons(), "성장 해제 ");
+
+    Tap("itemTab/1");
+    Step();
+    open(*helmet);
+    ASSERT_EQ(buttons(), "성장 해제 ");
+    Place(*helmet, 0);
+    ItemAnnouncements::Arrived(*helmet);
+    Step();
+    EXPECT_TRUE(page->IsShowing(helmet->itemUID));
+    EXPECT_EQ(buttons(), "판매 성장 장착 ");
+}
+
 // The page ends under what it shows, and grows again for an item of more lines, whose last line stays clear of the
 // buttons.
 TEST_F(Bag, TheDetailPageEndsUnderItsLinesWhateverItShowedBefore) {

@@ -126,6 +126,27 @@ TEST_F(IngamePartyTest, GoingToAMemberFoldsTheActions) {
     EXPECT_FALSE(panel->partyMenu->ActiveSelf());
 }
 
+// The eight actions stand on one solid backing, as one menu over the world, clear of its edge.
+TEST_F(IngamePartyTest, TheActionsStandOnOneSolidBacking) {
+    FormParty({"B"});
+    panel->UpdateHPMembers();
+    panel->SwitchPartyMenu();
+    Step();
+    const Ref<Sprite> backing = panel->partyMenu->Get<Sprite>();
+    ASSERT_TRUE(backing) << "the actions float over the world";
+    EXPECT_EQ(backing->SpriteName(), "frame_solid") << "names over heads would show through";
+    const Rect menu = backing->WorldRect();
+    for (const char* action :
+         {"MemberActions/GoTo", "MemberActions/Recall", "MemberActions/Entrust", "MemberActions/Banish",
+          "PartyActions/Leave", "PartyActions/Disband", "PartyActions/AutoAccept", "PartyActions/PkSetting"}) {
+        const Ref<Node> button = panel->partyMenu->Find(action);
+        ASSERT_TRUE(button) << action;
+        const Rect shown = button->Get<Widget>()->WorldRect();
+        EXPECT_TRUE(menu.Inset({4, 4, 4, 4}).Contains(shown.min) && menu.Inset({4, 4, 4, 4}).Contains(shown.max))
+            << action << " sits on the backing's edge or outside it";
+    }
+}
+
 // The open actions are a popup: the back key folds them, after a box that was opened over them.
 TEST_F(IngamePartyTest, TheBackKeyFoldsTheActionsAfterABoxOverThem) {
     FormParty({"B"});
