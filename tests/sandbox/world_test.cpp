@@ -175,7 +175,7 @@ TEST_F(SandboxWorld, AnInstanceIsPrivateAndIsNotRemembered) {
     Player& other = game.AddScriptedPlayer("B");
     for (Player* player : {&hero, &other}) game.Get<Teleports>().Send(*player, 11);
     RunFor(1);
-    EXPECT_TRUE((hero.known.Size() == 0));
+    EXPECT_EQ(hero.known.Size(), 0u);
     game.Get<Teleports>().SendBack(hero);
     EXPECT_EQ(hero.zone, Zone{1});
 }
