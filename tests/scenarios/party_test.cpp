@@ -142,6 +142,35 @@ TEST_F(PartyScenario, APartyFormsFollowsItsMembersAndIsLedFromTheHud) {
     EXPECT_FALSE(UIMessageBox_Party::dicInvite.contains("나그네"));
 }
 
+// The health panel writes a full party's health and mana as large as the hero's own bars write his, and its four
+// rows still stand inside the panel's list.
+TEST_F(PartyScenario, TheHealthPanelWritesAFullPartysCountsAsLargeAsTheHerosBars) {
+    StandInMeadow({.level = 30});
+    for (const auto& [name, right] : {std::pair{"동료", 3.0f}, {"나그네", -3.0f}, {"길손", 6.0f}, {"벗", -6.0f}}) {
+        const size_t size = ClientPartySize();
+        Parties().Invite(ServerPlayer(), Beside(name, right));
+        WaitUntil([&] { return ClientPartySize() == std::max<size_t>(size, 1) + 1; }, name, 5);
+    }
+    ASSERT_EQ(ClientPartySize(), 5u);
+    Tap("Details");
+    Step(2);
+    ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
+    const Ref<Node> heroHp = Find("Hp")->Find("Label");
+    const Ref<Node> heroMp = Find("Mp")->Find("Label");
+    ASSERT_TRUE(heroHp && heroMp);
+    const Rect list = UIPartyHPManager::instance->GetNode().Find("Rows")->Get<Widget>()->WorldRect();
+    int rows = 0;
+    for (const Ref<UIPartyHPItem>& row : UIPartyHPManager::instance->hpitemList) {
+        if (!row->ActiveSelf() || !row->curMember) continue;
+        ++rows;
+        EXPECT_GE(row->label_hp->FontSize(), heroHp->Get<Label>()->FontSize());
+        EXPECT_GE(row->label_mp->FontSize(), heroMp->Get<Label>()->FontSize());
+        const Rect area = row->Get<Widget>()->WorldRect();
+        EXPECT_TRUE(area.Intersection(list) == area) << "row " << rows << " inside the list";
+    }
+    EXPECT_EQ(rows, 4);
+}
+
 TEST_F(PartyScenario, LeavingByEitherButtonOrByTheOtherMemberEndsAPartyOfTwo) {
     StandInMeadow({.level = 30});
     sandbox::Player& mate = Beside("동료", 3);

@@ -307,14 +307,17 @@ void UIFriendManager::OnRecvFriendRequest(const FriendMember& member) {
 
 void UIFriendManager::OnRecvFriendRequestDelete(int pid) {
     if (currTabIndex == FRIEND_TABINFO_REQUEST) DeleteCurrList(pid);
+    ClearNewMarkWhenEmpty(FRIEND_TABINFO_REQUEST);
 }
 
 void UIFriendManager::OnRecvFriendRecvDelete(int pid) {
     if (currTabIndex == FRIEND_TABINFO_RECV) DeleteCurrList(pid);
+    ClearNewMarkWhenEmpty(FRIEND_TABINFO_RECV);
 }
 
 void UIFriendManager::OnRecvFriendDelete(int pid) {
     if (currTabIndex == FRIEND_TABINFO_LIST) DeleteCurrList(pid);
+    ClearNewMarkWhenEmpty(FRIEND_TABINFO_LIST);
 }
 
 void UIFriendManager::OnRecvFriendShipSendState(const FriendShipPointMember& point) {
@@ -466,6 +469,16 @@ void UIFriendManager::Refresh() {
     // A row taken away in place can empty the tab; a search result shown above an empty tab is not nobody.
     ShowEmpty(currTabIndex, rows.empty() && !searchResult->ActiveSelf());
     CurrList->RepositionAndRewind();
+}
+
+// A tab whose last entry has gone (a sent request accepted at once, say) has nothing new left to point at.
+void UIFriendManager::ClearNewMarkWhenEmpty(int tab) {
+    const Shared<PlayerData> player = LocalPlayer();
+    if (!player) return;
+    const auto& list = tab == FRIEND_TABINFO_LIST   ? player->FriendList
+                       : tab == FRIEND_TABINFO_RECV ? player->FriendRecvList
+                                                    : player->FriendRequestList;
+    if (list.empty()) ShowNewMark(tab, false);
 }
 
 void UIFriendManager::ShowNewMark(int tab, bool isShown) {

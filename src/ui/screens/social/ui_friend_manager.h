@@ -105,6 +105,8 @@ private:
     void Refresh();
     void ShowEmpty(int tab, bool isEmpty);
     void ShowNewMark(int tab, bool isShown);
+    // Of the friend list and the two request tabs only.
+    void ClearNewMarkWhenEmpty(int tab);
     void SetBulkButtonsUsable(int tab, bool usable);
     bool StartBulk();
     void Park(const Ref<UIFriendCharacterItemInfo>& row);

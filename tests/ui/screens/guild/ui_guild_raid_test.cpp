@@ -206,6 +206,22 @@ TEST_F(GuildRaidPage, TheOpeningsAndTheCountdownShareOneLineAboveTheBosses) {
     }
 }
 
+// The raid cards stand as one block in the middle of the page's panel, not in its top left corner.
+TEST_F(GuildRaidPage, TheCardsStandInTheMiddleOfThePanel) {
+    ASSERT_TRUE(Icon());
+    const Ref<UIGuildRaid> page = UIGuildMain::instance->guildRaidRoot;
+    ASSERT_GE(page->guildRaidIcons.size(), 2u);
+    std::optional<Rect> block;
+    for (const Ref<UIGuildRaidIcon>& icon : page->guildRaidIcons) {
+        const Rect card = icon->GetNode().Get<Widget>()->WorldRect();
+        block = block ? block->Union(card) : card;
+    }
+    const Rect panel = page->raidRoot->GetNode().Parent()->Get<Widget>()->WorldRect();
+    EXPECT_NEAR(block->Center().x, panel.Center().x, 1);
+    EXPECT_NEAR(block->Center().y, panel.Center().y, 1);
+    EXPECT_TRUE(panel.Contains(block->min) && panel.Contains(block->max));
+}
+
 // The box shows one of its two primary buttons, to open or to enter; with 취소 it stands in the box's middle.
 TEST_F(GuildRaidPage, TheBoxsTwoButtonsStandInItsMiddle) {
     UIGuildMain::instance->OpenGuildRaid();

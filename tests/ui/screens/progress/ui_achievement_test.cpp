@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "modes/achievements/client_achievement_manager.h"
 #include "support/screen_test.h"
+#include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
 #include "ui/screens/progress/ui_achievement.h"
 #include "ui/screens/progress/ui_achievement_grade_item.h"
@@ -234,6 +235,27 @@ TEST_F(AchievementScreen, TheGradeUpTableSetsEachFigureRightUnderItsHeadingOnRul
     for (Node* line : Find("Stats")->Children()) rules += line->Get<Sprite>() && line->Name() != "Headings";
     EXPECT_EQ(rules, static_cast<int>(popup->nextGradeAttrLabels.size())) << "a rule over every line";
     EXPECT_EQ(popup->GradeAttrGapLabels[0]->Text(), "50");
+}
+
+// The popup comes up over the HUD: where its frame or its ✕ reached the row of event buttons under the menu, it cut
+// their clocks off into a stray glyph or two beside the ✕.
+TEST_F(AchievementScreen, TheGradeUpPopupKeepsBelowTheHudsEventClocks) {
+    const Ref<UIGame> hud = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"))->Get<UIGame>();
+    hud->SetShadowStoreBtn(true);
+    UIGame::CreateGradeUp(2);
+    Wait(UIAchieveGardeUPResult::kCloseDelaySeconds);
+    const Ref<UIAchieveGardeUPResult> popup = Scenes::FindComponent<UIAchieveGardeUPResult>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(Sees("화면을 누르면 닫힙니다.")) << "the close hint adds its line";
+    const Rect frame = popup->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
+    const Rect close = popup->GetNode().Find("Popup/Btn_Close")->Get<Widget>()->WorldRect();
+    for (const char* button : {"Btn_ShadowStore", "Btn_WorldBoss"}) {
+        const Ref<Label> clock = hud->GetNode().FindInTree(button)->GetInTree<Label>(Node::Search::All);
+        clock->SetText("[ 59 : 45 ]");
+        Step();
+        EXPECT_FALSE(frame.Overlaps(clock->WorldRect())) << button;
+        EXPECT_FALSE(close.Overlaps(clock->WorldRect())) << button;
+    }
 }
 
 }  // namespace

@@ -90,6 +90,44 @@ TEST_F(FriendWindowTest, TheSearchResultAndTheEmptyLineFollowTheList) {
     EXPECT_TRUE(window->emptyLabel->ActiveSelf()) << "the frame is left bare";
 }
 
+// A tab's new mark stands while the tab holds something: a request accepted or withdrawn at once takes it away with
+// the last entry, and one left pending keeps it.
+TEST_F(FriendWindowTest, ARequestTabsNewMarkGoesWithItsLastEntry) {
+    const Ref<UIFriendManager> window = Open();
+    ASSERT_TRUE(window);
+    const auto lit = [&](int tab) {
+        for (const Ref<UITabBase>& button : window->tabs) {
+            if (button->GetNode().Name() != std::to_string(tab)) continue;
+            const Ref<Node> mark = button->GetNode().Find("NewRecvImage");
+            return mark && mark->ActiveSelf();
+        }
+        return false;
+    };
+    struct Case {
+        int tab;
+        PlayerData::FriendMembers PlayerData::* list;
+        void (UIFriendManager::*arrive)(const FriendMember&);
+        void (UIFriendManager::*end)(int);
+    };
+    for (const Case& c : {Case{FRIEND_TABINFO_REQUEST, &PlayerData::FriendRequestList,
+                               &UIFriendManager::OnRecvFriendRequest, &UIFriendManager::OnRecvFriendRequestDelete},
+                          Case{FRIEND_TABINFO_RECV, &PlayerData::FriendRecvList, &UIFriendManager::OnRecvFriendRecv,
+                               &UIFriendManager::OnRecvFriendRecvDelete}}) {
+        PlayerData::FriendMembers& list = (*player).*c.list;
+        for (const int pid : {7, 8}) {
+            list.push_back(Member(pid, "바람의창" + std::to_string(pid)));
+            ((*window).*c.arrive)(*list.back());
+        }
+        ASSERT_TRUE(lit(c.tab)) << "tab " << c.tab;
+        PlayerData::FriendListDelete(list, 7);
+        ((*window).*c.end)(7);
+        EXPECT_TRUE(lit(c.tab)) << "tab " << c.tab << " still holds one";
+        PlayerData::FriendListDelete(list, 8);
+        ((*window).*c.end)(8);
+        EXPECT_FALSE(lit(c.tab)) << "tab " << c.tab << " is empty";
+    }
+}
+
 // An offline friend's row: the widest last-login stamp, with a two-digit hour, fits its label and ends with a margin
 // before the row's first button.
 TEST_F(FriendWindowTest, ALastLoginStampKeepsClearOfTheRowsButtons) {
