@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/achievements/client_achievement_manager.h"
+#include "support/event_clocks.h"
 #include "support/screen_test.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_achieve_garde_up_result.h"
@@ -241,7 +242,6 @@ TEST_F(AchievementScreen, TheGradeUpTableSetsEachFigureRightUnderItsHeadingOnRul
 // their clocks off into a stray glyph or two beside the ✕.
 TEST_F(AchievementScreen, TheGradeUpPopupKeepsBelowTheHudsEventClocks) {
     const Ref<UIGame> hud = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"))->Get<UIGame>();
-    hud->SetShadowStoreBtn(true);
     UIGame::CreateGradeUp(2);
     Wait(UIAchieveGardeUPResult::kCloseDelaySeconds);
     const Ref<UIAchieveGardeUPResult> popup = Scenes::FindComponent<UIAchieveGardeUPResult>();
@@ -249,12 +249,11 @@ TEST_F(AchievementScreen, TheGradeUpPopupKeepsBelowTheHudsEventClocks) {
     ASSERT_TRUE(Sees("화면을 누르면 닫힙니다.")) << "the close hint adds its line";
     const Rect frame = popup->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
     const Rect close = popup->GetNode().Find("Popup/Btn_Close")->Get<Widget>()->WorldRect();
-    for (const char* button : {"Btn_ShadowStore", "Btn_WorldBoss"}) {
-        const Ref<Label> clock = hud->GetNode().FindInTree(button)->GetInTree<Label>(Node::Search::All);
-        clock->SetText("[ 59 : 45 ]");
-        Step();
-        EXPECT_FALSE(frame.Overlaps(clock->WorldRect())) << button;
-        EXPECT_FALSE(close.Overlaps(clock->WorldRect())) << button;
+    const std::vector<Ref<Label>> clocks = WidestEventClocks(*hud);
+    Step();
+    for (const Ref<Label>& clock : clocks) {
+        EXPECT_FALSE(frame.Overlaps(clock->WorldRect())) << clock->GetNode().Parent()->Name();
+        EXPECT_FALSE(close.Overlaps(clock->WorldRect())) << clock->GetNode().Parent()->Name();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "support/event_clocks.h"
 #include "support/screen_test.h"
 #include "ui/hud/ui_game.h"
 #include "ui/screens/progress/ui_connect_reward.h"
@@ -72,19 +73,17 @@ TEST_F(EventNotice, ClosingAlwaysHidesItForTheDayAndTheStoreButtonLeavesTheKeysA
 // buttons under the menu, it cut their clocks off into a stray glyph or two beside the ✕.
 TEST_F(EventNotice, KeepsBelowTheHudsEventClocks) {
     const Ref<UIGame> hud = Instantiate(ResourceManager::instance->LoadUI("UI/Main/00_UIGame_Main3"))->Get<UIGame>();
-    hud->SetShadowStoreBtn(true);
     OpenNotice();
     Step(10);  // the opening scale
     const Ref<UIOpenEventPackage> notice = Scenes::FindComponent<UIOpenEventPackage>();
     ASSERT_TRUE(notice);
     const Rect frame = notice->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
     const Rect close = notice->GetNode().Find("Popup/Btn_Close")->Get<Widget>()->WorldRect();
-    for (const char* button : {"Btn_ShadowStore", "Btn_WorldBoss"}) {
-        const Ref<Label> clock = hud->GetNode().FindInTree(button)->GetInTree<Label>(Node::Search::All);
-        clock->SetText("[ 59 : 45 ]");
-        Step();
-        EXPECT_FALSE(frame.Overlaps(clock->WorldRect())) << button;
-        EXPECT_FALSE(close.Overlaps(clock->WorldRect())) << button;
+    const std::vector<Ref<Label>> clocks = WidestEventClocks(*hud);
+    Step();
+    for (const Ref<Label>& clock : clocks) {
+        EXPECT_FALSE(frame.Overlaps(clock->WorldRect())) << clock->GetNode().Parent()->Name();
+        EXPECT_FALSE(close.Overlaps(clock->WorldRect())) << clock->GetNode().Parent()->Name();
     }
 }
 
