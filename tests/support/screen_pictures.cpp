@@ -1258,8 +1258,8 @@ bool FoeInTheFight() {
 
 // Half of the screen's height: a quarter round, to see a duel from the side.
 constexpr float kDuelSideLookPixels = 360;
-// Some ten degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
-constexpr float kHolderAsidePixels = 40;
+// Some twenty degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
+constexpr float kHolderAsidePixels = 80;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
 constexpr int kTrialMap = 13;
