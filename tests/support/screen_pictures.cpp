@@ -869,12 +869,22 @@ std::optional<Rect> BossNameOverHead(const ObjectData& boss, const Rect& name) {
     if (drop < kPushedDown) return name;
     return Rect{name.min + Vec2(0, drop), name.max + Vec2(0, drop)};
 }
+// A name that stands right under a frame, or under the row of effect icons below the target panel, reads as part of
+// it: the boss's name stands clear of a frame over or under it only with the room that the bars over heads keep below
+// a frame they would cross. Beside one it reads as its own.
+constexpr float kNameFrameGap = 4;
+bool NameMeetsFrame(const Rect& name, const Rect& frame) {
+    return frame.Overlaps({name.min - Vec2(0, kNameFrameGap), name.max + Vec2(0, kNameFrameGap)});
+}
+bool NameMeetsAFrame(const Rect& name) {
+    return std::ranges::any_of(TopFrames(), [&](const Rect& frame) { return NameMeetsFrame(name, frame); });
+}
 // The frames that the boss's name crosses over his head, or that it lies under.
 std::vector<Rect> FramesOverBossName(const ObjectData& boss, const Rect& name) {
     const std::optional<Rect> overHead = BossNameOverHead(boss, name);
     std::vector<Rect> crossed;
     for (const Rect& frame : TopFrames()) {
-        if (frame.Overlaps(name) || (overHead && frame.Overlaps(*overHead))) crossed.push_back(frame);
+        if (NameMeetsFrame(name, frame) || (overHead && NameMeetsFrame(*overHead, frame))) crossed.push_back(frame);
     }
     return crossed;
 }
@@ -929,9 +939,7 @@ bool TurnToTheBoss(Driver& game, bool intoTheMiddle, bool overHead) {
         if (!head) break;
         const std::optional<Rect> name = BossNameRect(*boss);
         const bool isWhole = name && screen.Intersection(*name) == *name;
-        const bool isClear =
-            name && (overHead ? IsBossNameClear(*boss, *name)
-                              : std::ranges::none_of(TopFrames(), [&](const Rect& f) { return f.Overlaps(*name); }));
+        const bool isClear = name && (overHead ? IsBossNameClear(*boss, *name) : !NameMeetsAFrame(*name));
         const bool inMiddle =
             intoTheMiddle ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
                           : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand && std::abs(head->x) >= kBesideTheHero;
@@ -1064,10 +1072,7 @@ void LookDownUntilTheBossIsNamed(Driver& game) {
         const Shared<ObjectData> boss = StandingBoss();
         const std::optional<Rect> name = boss ? BossNameRect(*boss) : std::nullopt;
         if (!boss || IsBossNamedOverHead(*boss)) return;
-        if (name && screen.Intersection(*name) == *name &&
-            std::ranges::none_of(TopFrames(), [&](const Rect& frame) { return frame.Overlaps(*name); })) {
-            return;
-        }
+        if (name && screen.Intersection(*name) == *name && !NameMeetsAFrame(*name)) return;
         UserInput::instance->Post(LookEvent{{0, kLookDownStepPixels}});
         game.Step(2);
     }
