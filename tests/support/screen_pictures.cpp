@@ -46,6 +46,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/orbit_rig.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/world_follower.h"
@@ -869,12 +870,22 @@ std::optional<Rect> BossNameOverHead(const ObjectData& boss, const Rect& name) {
     if (drop < kPushedDown) return name;
     return Rect{name.min + Vec2(0, drop), name.max + Vec2(0, drop)};
 }
+// A name that stands right under a frame, or under the row of effect icons below the target panel, reads as part of
+// it: the boss's name stands clear of a frame over or under it only with the room that the bars over heads keep below
+// a frame they would cross. Beside one it reads as its own.
+constexpr float kNameFrameGap = 4;
+bool NameMeetsFrame(const Rect& name, const Rect& frame) {
+    return frame.Overlaps({name.min - Vec2(0, kNameFrameGap), name.max + Vec2(0, kNameFrameGap)});
+}
+bool NameMeetsAFrame(const Rect& name) {
+    return std::ranges::any_of(TopFrames(), [&](const Rect& frame) { return NameMeetsFrame(name, frame); });
+}
 // The frames that the boss's name crosses over his head, or that it lies under.
 std::vector<Rect> FramesOverBossName(const ObjectData& boss, const Rect& name) {
     const std::optional<Rect> overHead = BossNameOverHead(boss, name);
     std::vector<Rect> crossed;
     for (const Rect& frame : TopFrames()) {
-        if (frame.Overlaps(name) || (overHead && frame.Overlaps(*overHead))) crossed.push_back(frame);
+        if (NameMeetsFrame(name, frame) || (overHead && NameMeetsFrame(*overHead, frame))) crossed.push_back(frame);
     }
     return crossed;
 }
@@ -882,6 +893,66 @@ std::vector<Rect> FramesOverBossName(const ObjectData& boss, const Rect& name) {
 bool IsBossNameClear(const ObjectData& boss, const Rect& name) {
     const std::optional<Rect> overHead = BossNameOverHead(boss, name);
     return overHead && *overHead == name && FramesOverBossName(boss, name).empty();
+}
+
+// How much of the boss's name and gauge his own model covers as it is drawn now: the share of points spread over them
+// that a triangle of his posed meshes lies under.
+constexpr int kNameSamplesAcross = 12;
+constexpr int kNameSamplesUp = 4;
+float ModelShareUnderName(const ObjectData& boss, const Rect& name) {
+    std::vector<std::array<Vec2, 3>> triangles;
+    for (const Ref<SkinnedMesh>& skin : boss.gameObject->GetAllInTree<SkinnedMesh>()) {
+        const std::shared_ptr<Mesh> posed = skin->Bake();
+        const Mat4 toWorld = Compose(skin->GetNode().Position(), skin->GetNode().Rotation(), kOne);
+        std::vector<std::optional<Vec2>> drawn;
+        drawn.reserve(posed->Vertices().size());
+        for (const Vertex& vertex : posed->Vertices()) {
+            drawn.push_back(ProjectToLayout(*Camera::Main(), Vec3(toWorld * Vec4(vertex.position, 1))));
+        }
+        const std::vector<uint32_t>& corners = posed->Indices();
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const auto& a = drawn[corners[i]];
+            const auto& b = drawn[corners[i + 1]];
+            const auto& c = drawn[corners[i + 2]];
+            if (a && b && c) triangles.push_back({*a, *b, *c});
+        }
+    }
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const auto isUnder = [&](const std::array<Vec2, 3>& triangle, Vec2 point) {
+        const float one = side(triangle[0], triangle[1], point);
+        const float two = side(triangle[1], triangle[2], point);
+        const float three = side(triangle[2], triangle[0], point);
+        return (one >= 0 && two >= 0 && three >= 0) || (one <= 0 && two <= 0 && three <= 0);
+    };
+    int covered = 0;
+    for (int up = 0; up < kNameSamplesUp; ++up) {
+        for (int across = 0; across < kNameSamplesAcross; ++across) {
+            const Vec2 point = name.At({(static_cast<float>(across) + 0.5f) / kNameSamplesAcross,
+                                        (static_cast<float>(up) + 0.5f) / kNameSamplesUp});
+            if (std::ranges::any_of(triangles, [&](const auto& triangle) { return isUnder(triangle, point); }))
+                ++covered;
+        }
+    }
+    return static_cast<float>(covered) / static_cast<float>(kNameSamplesAcross * kNameSamplesUp);
+}
+
+// A boss whose wings beat up through the name over his head reads as one red mass with it: the player, having framed
+// him, waits for a moment between two beats, when the name stands over what lies behind him, for no longer than a
+// beat, and with no skill button in the last second of its cool-down. Among the turns of the view that frame him none
+// keeps the wings from under the name through a whole beat, so the moment is chosen rather than the view.
+constexpr double kWingBeatSeconds = 2;
+void WaitForTheNameOverBackground(Driver& game) {
+    const auto isOverBackground = [] {
+        const Shared<ObjectData> boss = StandingBoss();
+        const std::optional<Rect> name = boss ? BossNameRect(*boss) : std::nullopt;
+        return !name || ModelShareUnderName(*boss, *name) == 0;
+    };
+    for (double waited = 0; waited < kWingBeatSeconds && (!isOverBackground() || ShowsLastCooldownSecond());
+         waited += Player::kFrameSeconds) {
+        game.Step();
+    }
 }
 
 // The player goes on dragging the view round, a little at a time, until the boss's name and gauge stand whole on the
@@ -929,9 +1000,7 @@ bool TurnToTheBoss(Driver& game, bool intoTheMiddle, bool overHead) {
         if (!head) break;
         const std::optional<Rect> name = BossNameRect(*boss);
         const bool isWhole = name && screen.Intersection(*name) == *name;
-        const bool isClear =
-            name && (overHead ? IsBossNameClear(*boss, *name)
-                              : std::ranges::none_of(TopFrames(), [&](const Rect& f) { return f.Overlaps(*name); }));
+        const bool isClear = name && (overHead ? IsBossNameClear(*boss, *name) : !NameMeetsAFrame(*name));
         const bool inMiddle =
             intoTheMiddle ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
                           : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand && std::abs(head->x) >= kBesideTheHero;
@@ -1064,10 +1133,7 @@ void LookDownUntilTheBossIsNamed(Driver& game) {
         const Shared<ObjectData> boss = StandingBoss();
         const std::optional<Rect> name = boss ? BossNameRect(*boss) : std::nullopt;
         if (!boss || IsBossNamedOverHead(*boss)) return;
-        if (name && screen.Intersection(*name) == *name &&
-            std::ranges::none_of(TopFrames(), [&](const Rect& frame) { return frame.Overlaps(*name); })) {
-            return;
-        }
+        if (name && screen.Intersection(*name) == *name && !NameMeetsAFrame(*name)) return;
         UserInput::instance->Post(LookEvent{{0, kLookDownStepPixels}});
         game.Step(2);
     }
@@ -1258,8 +1324,8 @@ bool FoeInTheFight() {
 
 // Half of the screen's height: a quarter round, to see a duel from the side.
 constexpr float kDuelSideLookPixels = 360;
-// Some ten degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
-constexpr float kHolderAsidePixels = 40;
+// Some twenty degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
+constexpr float kHolderAsidePixels = 80;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
 constexpr int kTrialMap = 13;
@@ -1619,6 +1685,7 @@ void PictureMaps(Album& album) {
                 FrameTheBoss(game, !isGuildRaid);
                 if (!isGuildRaid && HeroDrawnHeight() > kHeroTallestBesideABoss)
                     throw Error("the view has come in close behind the hero");
+                WaitForTheNameOverBackground(game);
                 WaitOutLastCooldownSecond(game);
                 if (IsBossNameMovedDown()) album.Note(name, "the boss's name lies over his face, below the frames");
             }
