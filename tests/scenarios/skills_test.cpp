@@ -257,9 +257,10 @@ protected:
         }
     }
 
-    // The popup says the reward is paid, and so it is: into the purse, which the client follows, and not by mail.
+    // The popup says the reward is paid, and so it is: into the purse, which the client follows, and not by mail. It
+    // comes after a level's show that is on or due.
     void TakeReward() {
-        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        WaitUntil([this] { return CanReach("OK_Btn"); }, "the reward", 10);
         Tap("OK_Btn");
         WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
         EXPECT_FALSE(UITutorialBase::instance);

@@ -2149,6 +2149,32 @@ void LeaveScriptedParty(Driver& game) {
     Dismiss(game, kPartyMember.name);
 }
 
+// The party that the hero leads, of two players whom it invited by name from the party window, as the HUD's health
+// panel shows them.
+constexpr Adventurer kInvitedByName[] = {{"바람의창", PC_LANCER, 24}, {"노을빛", PC_SOULEATER, 38}};
+// Beside the hero, to his right and left, clear of the panel and of the HUD's buttons.
+const Vec3 kInvitedOffsets[] = {Vec3(1.6f, 0, 0.5f), Vec3(-1.6f, 0, 0.5f)};
+
+void InviteByName(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    const sandbox::Player& hero = *server.sessions.ClientPlayer();
+    for (std::size_t i = 0; i < std::size(kInvitedByName); ++i) {
+        sandbox::Player& player = AddAdventurer(server, kInvitedByName[i]);
+        server.Get<sandbox::Teleports>().Send(player, hero.zone, hero.position + kInvitedOffsets[i]);
+    }
+    TapThrough(game, {"파티원 초대", "이름으로"});
+    for (std::size_t i = 0; i < std::size(kInvitedByName); ++i) {
+        TapThrough(game, {"캐릭터 이름"});
+        game.Type(kInvitedByName[i].name);
+        game.Tap("초대");
+        // The first answer makes the party, of the hero and the one invited.
+        const std::size_t members = i + 2;
+        game.WaitUntil([members] { return LocalPlayer()->List_PartyMembers.size() == members; },
+                       fmt::format("{} in the party", kInvitedByName[i].name), kPatientSeconds);
+    }
+    game.Back();
+}
+
 // The merchant stands a few steps behind the hero and to its right, beside the fountain, where neither the ask nor
 // the HUD hides him or his name.
 const Vec3 kMerchantOffset(2.2, 0, 6);
@@ -3883,6 +3909,27 @@ void PictureShowResult(Album& album, Driver& game, const std::string& name, cons
     album.Take(game, name + "-with-popup");
 }
 
+// The raids of the hero's guild, as the button of the guild's window opens their page over the window.
+void PictureGuildRaid(Album& album, Driver& game) {
+    FoundHerosGuild(game);
+    TapThrough(game, {"Btn_Menu", "Btn_guild", "길드 레이드"});
+    game.Wait(kSettleSeconds);
+    album.Take(game, "GUILD-raid");
+    DismissHerosGuild(game);
+}
+
+// The town as each screen is opened in it: nothing left open of the last one, the purse of the pictures, and the
+// hero at rest.
+void ClearTheTown(Driver& game, const Purse& purse) {
+    WaitOutShadowStoreClose(game);
+    CloseEverything(game);
+    purse.Restore(game);
+    game.Step(2);
+    // A screen is opened once the hero has arrived, as a player opens it, not under the arrival banner that the first
+    // arrival, a revival or a way back from a dungeon brings.
+    WaitOutArrivalBanner(game);
+}
+
 // A guide is up, whether the screen offered it as it opened or the filler pictures the tutorial itself.
 bool GuideIsUp() {
     return UITutorialBase::instance && UITutorialBase::instance->SystemGuideIndex >= 0;
@@ -3903,13 +3950,7 @@ void PictureScreens(Album& album) {
             type == UI_TYPE::QUESTMSG || type == UI_TYPE::SERVERCHECK)
             continue;
         Attempt(album, name, [&] {
-            WaitOutShadowStoreClose(game);
-            CloseEverything(game);
-            purse.Restore(game);
-            game.Step(2);
-            // A screen is opened once the hero has arrived, as a player opens it, not under the arrival banner that
-            // the first arrival, a revival or a way back from a dungeon brings.
-            WaitOutArrivalBanner(game);
+            ClearTheTown(game, purse);
             notBuilt.Take();
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
@@ -3953,6 +3994,12 @@ void PictureScreens(Album& album) {
             if (screen && !screen->Dying() && !(filling && filling->isPooled)) screen->DestroyNow();
         });
     }
+    // A page inside a screen, taken after all the screens of the ids, so that the time it takes moves the clocks of
+    // none of their pictures.
+    Attempt(album, "GUILD-raid", [&] {
+        ClearTheTown(game, purse);
+        PictureGuildRaid(album, game);
+    });
     CloseEverything(game);
 }
 
@@ -3976,6 +4023,24 @@ void PictureQuestWindow(Album& album) {
     album.Take(game, "QUEST");
 }
 
+// The HUD's health panel of a party that the hero made, as the button beside the members' bars opens it, by a client
+// of its own: the town of the other screens has gathered by their end the bodies, news and chat that their fillers
+// brought. The hero is the one of the screens.
+void PicturePartyHealth(Album& album) {
+    Driver game({.skipPatch = true});
+    EnterWithHero(game, PreparedHero(game));
+    RaiseHeroSkills(game);
+    SeatHeldGuardians(game);
+    WearBestGear(game);
+    WaitOutArrivalBanner(game);
+    InviteByName(game);
+    TapThrough(game, {"Details"});
+    // The merchant's notice of the hour would run over the party's bodies.
+    game.WaitUntil([] { return !NoticeIsUp(); }, "the merchant's notice to pass", kPatientSeconds);
+    game.Wait(kSettleSeconds);
+    album.Take(game, "PARTY-health");
+}
+
 }  // namespace
 
 bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& report) {
@@ -3985,6 +4050,7 @@ bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& repo
     Attempt(album, "the intro", [&] { PictureIntro(album); });
     PictureMaps(album);
     Attempt(album, "the screens", [&] { PictureScreens(album); });
+    Attempt(album, "the party's health", [&] { PicturePartyHealth(album); });
     Attempt(album, "the quest window", [&] { PictureQuestWindow(album); });
     return album.Finish();
 }
