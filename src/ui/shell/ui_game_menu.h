@@ -128,7 +128,10 @@ public:
     void OpenDungeonResult();
     // Three seconds from now.
     void OpenRaidResult(int raidindex);
+    // The popup comes up after a new level's show that is on or due.
     void OpenSystemGuideResult(int systemIndex);
+    // Shows the guide's reward popup again once the level's show that it stood aside for has ended.
+    void ShowSystemGuideResultAfterLevelUp();
     void OpenPartRecallMsgBox(int LeaderOID);
     void OpenEmergencyMsg(const std::string& Msg);
     void openRevival();
@@ -194,6 +197,7 @@ private:
     Routine OpenDungeonResultAfterLevelUp();
     Routine OpenTheWayBackAfterLevelUp(std::vector<UI_TYPE> way);
     Routine OpenIngameTutorialAfterLevelUp(int systemguideIndex);
+    Routine ShowSystemGuideResultWhenTheShowHasEnded();
 
     Routine CoTelCasting(std::function<void()> complete);
     void BeginCasting();

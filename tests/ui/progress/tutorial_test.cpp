@@ -686,10 +686,13 @@ TEST(PointerMarks, TheLastStandsLevelWithTheControlNotOffItsCorner) {
     EXPECT_LE(end.y, framed.max.y) << end.x << "," << end.y << ": level with the row";
 }
 
-// Guide steps whose way from the tail to the lit control passes the screen's buttons, icons and rules: the row runs
-// whole from the tail to a place beside the control, round what it can and over the rest, never broken off at what it
-// crosses. The skill window's tab lit above the list, with the tail in the detail panel: the list's first button lies
-// right below the tab and the detail's icon right beside it, and a divider crosses the panel.
+// Guide steps whose way from the tail to the lit control passes the screen's buttons, icons, rules and texts: the row
+// runs whole from the tail to a place beside the control, round what it can and over the rest, never broken off at what
+// it crosses, and as one even row, each mark further along than the one before. The skill window's tab lit above the
+// list, with the tail in the detail panel: the list's first button lies right below the tab and the detail's icon right
+// beside it, and a divider crosses the panel. Its skill point field lit under the detail, with the tail above it: the
+// detail's last line runs right above the field, from its left end to beyond its right one, and the row comes round
+// that line's end rather than leave marks out over it or step them aside.
 TEST(PointerMarks, RunWholeFromTheTailToTheControl) {
     const float spacing = 26;
     const float reach = 9;
@@ -713,32 +716,64 @@ TEST(PointerMarks, RunWholeFromTheTailToTheControl) {
     passiveList.kept = {px(129, 154, 84, 24),  px(129, 192, 30, 20), px(370, 177, 50, 22), px(598, 98, 90, 30),
                         px(598, 132, 168, 22), px(500, 208, 44, 25), px(500, 241, 104, 25)};
     passiveList.shown = {px(45, 152, 72, 72), px(500, 96, 84, 84), px(500, 188, 744, 12)};
+    const Rect points = px(472, 536, 190, 44);
+    const PointerRoom pointsField{
+        .kept = {px(598, 98, 64, 30), px(598, 132, 74, 22), px(598, 158, 84, 20), px(500, 208, 43, 25),
+                 px(500, 241, 143, 22), px(500, 359, 43, 25), px(500, 392, 143, 22), px(500, 476, 208, 22),
+                 px(484, 546, 94, 25), px(590, 546, 12, 25), px(872, 546, 50, 24), px(990, 544, 56, 27)},
+        .buttons = {px(948, 531, 140, 54), px(533, 610, 76, 76), px(619, 610, 76, 76), px(705, 610, 76, 76)},
+        .shown = {px(500, 96, 84, 84), px(500, 325, 26, 26), px(776, 541, 160, 34), px(774, 540, 36, 36),
+                  px(536, 613, 69, 69), px(622, 613, 69, 69), px(708, 613, 69, 69)},
+        .area = {{-640, -360}, {640, 360}},
+        .reach = reach};
     struct Case {
         const char* name;
         Vec2 tip;
+        const Rect& control;
         const PointerRoom& room;
+        // Where no bend takes a mark off two lines of text, that mark alone is left out.
+        float mostGap;
     };
     const Case cases[] = {
-        {"the tab over the active list", at(709, 376), activeList},
-        {"the tab over the passive list", at(716, 336), passiveList},
+        {"the tab over the active list", at(709, 376), tab, activeList, 2.5f * spacing},
+        {"the tab over the passive list", at(716, 336), tab, passiveList, 2.5f * spacing},
+        {"the skill points under the detail", at(746.3f, 384.2f), points, pointsField, spacing + 0.01f},
     };
     const auto covers = [&](const Rect& thing, Vec2 mark) {
         return thing.Overlaps({mark - Vec2{reach}, mark + Vec2{reach}});
     };
     for (const Case& c : cases) {
-        const std::vector<Vec2> marks = PointerMarks(c.tip, tab, spacing, clearance, far, c.room);
-        EXPECT_GE(marks.size(), 8u) << c.name;
+        const std::vector<Vec2> marks = PointerMarks(c.tip, c.control, spacing, clearance, far, c.room);
+        EXPECT_GE(marks.size(), 7u) << c.name;
         if (marks.empty()) continue;
         EXPECT_LE(glm::distance(c.tip, marks.front()), 1.5f * spacing) << c.name << ": the row starts at the tail";
-        for (std::size_t index = 1; index < marks.size(); ++index) {
-            // Where no bend takes a mark off two lines of text, that mark alone is left out.
-            EXPECT_LE(glm::distance(marks[index - 1], marks[index]), 2.5f * spacing)
-                << c.name << ": unbroken at " << marks[index].x << "," << marks[index].y;
-        }
         const Vec2 last = marks.back();
-        const Vec2 nearest = glm::clamp(last, tab.min, tab.max);
+        const Vec2 way = glm::normalize(last - c.tip);
+        for (std::size_t index = 1; index < marks.size(); ++index) {
+            EXPECT_LE(glm::distance(marks[index - 1], marks[index]), c.mostGap)
+                << c.name << ": unbroken at " << marks[index].x << "," << marks[index].y;
+            // Each mark further along, from the tail and towards the last, than the one before: none steps back or
+            // aside past its neighbour.
+            EXPECT_GT(glm::distance(c.tip, marks[index]), glm::distance(c.tip, marks[index - 1]) + 0.5f * spacing)
+                << c.name << ": further on at " << marks[index].x << "," << marks[index].y;
+            EXPECT_GT(glm::dot(marks[index] - marks[index - 1], way), 0.5f * spacing)
+                << c.name << ": along the row at " << marks[index].x << "," << marks[index].y;
+        }
+        // The marks between the tip and the last lie on one bend at most: their offsets from the straight way keep
+        // one side, and grow to the bend and shrink after it.
+        std::vector<float> offsets;
+        for (const Vec2 mark : marks) offsets.push_back((mark - c.tip).x * way.y - (mark - c.tip).y * way.x);
+        EXPECT_TRUE(std::ranges::all_of(offsets, [](float off) { return off >= -0.01f; }) ||
+                    std::ranges::all_of(offsets, [](float off) { return off <= 0.01f; }))
+            << c.name << ": one side of the way";
+        const auto top = std::ranges::max_element(offsets, {}, [](float off) { return std::abs(off); });
+        const auto nearer = [](float one, float other) { return std::abs(one) + 0.01f < std::abs(other); };
+        EXPECT_TRUE(std::is_sorted(offsets.begin(), top + 1, nearer) &&
+                    std::is_sorted(std::make_reverse_iterator(offsets.end()), std::make_reverse_iterator(top), nearer))
+            << c.name << ": one bend";
+        const Vec2 nearest = glm::clamp(last, c.control.min, c.control.max);
         EXPECT_NEAR(std::max(std::abs(last.x - nearest.x), std::abs(last.y - nearest.y)), clearance, reach)
-            << c.name << ": the last beside the tab";
+            << c.name << ": the last beside the control";
         for (const Rect& button : c.room.buttons) EXPECT_FALSE(covers(button, last)) << c.name;
         for (const Vec2 mark : marks) {
             for (const Rect& text : c.room.kept) {

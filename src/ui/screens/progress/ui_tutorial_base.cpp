@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "app/resources/resource_manager.h"
@@ -1265,6 +1266,14 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         }
         return cost;
     };
+    // Whether the straight way from the tip to a place beside the control keeps off the control, and the place lies
+    // beyond the tail's own reach.
+    const auto isReached = [&](Vec2 place) {
+        const float away = glm::distance(tip, place);
+        if (away <= far) return false;
+        const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, passed);
+        return into >= outOf;
+    };
     // The place beside the control, weighing, where `throughCrossings`, what the straight row there crosses too.
     const auto placeBeside = [&](bool throughCrossings) {
         const auto crossingTo = [&](Vec2 place) { return throughCrossings ? crossingOf(place) : 0.0f; };
@@ -1292,10 +1301,7 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
                     if (best && besideCost >= bestCost) continue;
                     const float cost = besideCost + crossingTo(place);
                     if (best && cost >= bestCost) continue;
-                    const float away = glm::distance(tip, place);
-                    if (away <= far || !isFreeBeside(place)) continue;
-                    const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, passed);
-                    if (into < outOf) continue;
+                    if (!isFreeBeside(place) || !isReached(place)) continue;
                     best = place;
                     bestCost = cost;
                 }
@@ -1306,6 +1312,11 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     // The row up to it: straight where that lies on nothing, or else with one bend, at the place beside the straight
     // way that takes the row off the texts, and as far as it can off the icons, buttons and pictures, by the shortest
     // way round. A mark that no such way takes off a text is left out.
+    struct Row {
+        std::vector<Vec2> marks;
+        std::size_t leftOut = 0;
+        std::size_t crossings = 0;
+    };
     const auto rowTo = [&](Vec2 last) {
         const Vec2 way = last - tip;
         const float distance = glm::length(way);
@@ -1364,43 +1375,65 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
                 }
             }
         }
-        // A mark that the bend leaves on a text steps aside off it, by as little as clears it and no further than a
-        // step, or else is left out.
-        const float bendStep = std::max(room.reach / 4, 0.5f);
-        std::vector<Vec2> placed;
+        // A mark that the bend leaves on a text is left out, and the others keep their places on the row: a mark
+        // moved off the row on its own would stand aside of its neighbours, or behind the one before it.
+        Row row;
         for (const Vec2 mark : marks) {
-            for (float bend = 0; bend <= spacing; bend += bendStep) {
-                if (isFreeOnTheWay(mark + aside * bend)) {
-                    placed.push_back(mark + aside * bend);
-                    break;
-                }
-                if (isFreeOnTheWay(mark - aside * bend)) {
-                    placed.push_back(mark - aside * bend);
-                    break;
-                }
+            if (isFreeOnTheWay(mark)) {
+                row.marks.push_back(mark);
+            } else {
+                ++row.leftOut;
             }
         }
-        std::size_t crossings = 0;
         for (const Rect& thing : crossable) {
-            crossings += std::ranges::any_of(placed, [&](Vec2 mark) { return crossesAt(mark, thing); }) ? 1 : 0;
+            row.crossings += std::ranges::any_of(row.marks, [&](Vec2 mark) { return crossesAt(mark, thing); }) ? 1 : 0;
         }
-        return std::pair{placed, crossings};
+        return row;
     };
-    // A row that still crosses a button, an icon or a picture to the nearest place beside the control gives way to one
-    // to another place there from which it crosses fewer of them: the row comes in from the side
-    // where it passes clear, as round the list's buttons and the detail's icon to a tab above them.
+    // A row to the nearest place beside the control that still leaves marks out over a text, or crosses a button, an
+    // icon or a picture, gives way to one to another place there that leaves fewer marks out, or else crosses fewer,
+    // or else lies nearer: the one from which the straight row crosses fewest, or one level with the control on any
+    // of its sides, free, plainly nearer to the control than to anything else and reached without crossing it, tried
+    // half a step of the row apart. The row comes in from the side where it passes clear, as round the list's buttons
+    // and the detail's icon to a tab above them, or round the end of a line of text right above a field to the
+    // field's side.
     Vec2 last = placeBeside(false);
-    auto [marks, crossings] = rowTo(last);
-    if (crossings > 0) {
-        const Vec2 other = placeBeside(true);
-        if (other != last) {
-            auto [otherMarks, otherCrossings] = rowTo(other);
-            if (otherCrossings < crossings) {
-                marks = std::move(otherMarks);
+    Row row = rowTo(last);
+    if (row.leftOut > 0 || row.crossings > 0) {
+        std::vector<Vec2> others{placeBeside(true)};
+        const Vec2 corners[] = {kept.min, {kept.max.x, kept.min.y}, kept.max, {kept.min.x, kept.max.y}};
+        for (int side = 0; side < 4; ++side) {
+            // Along the side, level with the control, a mark's reach inside its ends.
+            const int along = side % 2 == 0 ? 0 : 1;
+            Vec2 from = corners[side];
+            Vec2 to = corners[(side + 1) % 4];
+            from[along] = std::clamp(from[along], span.min[along], span.max[along]);
+            to[along] = std::clamp(to[along], span.min[along], span.max[along]);
+            const int count = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / (spacing / 2))));
+            for (int index = 0; index <= count; ++index) {
+                const Vec2 place = from + (to - from) * (static_cast<float>(index) / static_cast<float>(count));
+                if (isFreeBeside(place) && !nearerOthers(place) && isReached(place)) others.push_back(place);
+            }
+        }
+        const auto besideCost = [&](Vec2 place) {
+            return glm::distance(place, meets) + onIcons(place) + pastCorner(place);
+        };
+        float lastCost = besideCost(last);
+        for (const Vec2 other : others) {
+            if (other == last) continue;
+            const float otherCost = besideCost(other);
+            // Once a row is clear, only a nearer place is worth its row.
+            if (row.leftOut == 0 && row.crossings == 0 && otherCost >= lastCost) continue;
+            Row otherRow = rowTo(other);
+            if (std::tuple{otherRow.leftOut, otherRow.crossings, otherCost} <
+                std::tuple{row.leftOut, row.crossings, lastCost}) {
+                row = std::move(otherRow);
                 last = other;
+                lastCost = otherCost;
             }
         }
     }
+    std::vector<Vec2> marks = std::move(row.marks);
     // The row is given whole, from the tip to its last mark beside the control, or not at all: a row cut short reads
     // as broken off, and one that stops without its last mark as pointing at nothing. What the row still crosses of
     // the buttons, icons and pictures, where the bend and the choice of the last place could not take it round, it
