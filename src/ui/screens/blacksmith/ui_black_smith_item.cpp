@@ -84,6 +84,8 @@ void UIBlackSmith_Item::RefresUIInfo() {
     spr_icon_gradeBG->SetActive(true);
     const bool showsCount = data->maintype == INVEN_TAB_TYPE::GENERAL && data->itemCount > 0;
     count->SetActive(showsCount);
+    // Once the stack's count has changed (the level-up's answer took the raised stones), they are no longer laid.
+    if (data->itemCount != raisedFrom_) raisedCount_ = 0;
     if (showsCount) count->SetText(CommonUtil::ConvertValueStringFormat(std::max(data->itemCount - raisedCount_, 0)));
 }
 
@@ -101,6 +103,7 @@ void UIBlackSmith_Item::SetSelect(bool bValue) {
 
 void UIBlackSmith_Item::SetRaisedCount(int raised) {
     raisedCount_ = raised;
+    raisedFrom_ = data ? data->itemCount : 0;
     RefresUIInfo();
 }
 

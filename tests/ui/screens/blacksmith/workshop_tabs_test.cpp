@@ -4,6 +4,7 @@
 
 #include "app/resources/resource_manager.h"
 #include "data/util/item_rules.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
@@ -817,7 +818,7 @@ TEST_F(WorkshopTabs, TheRowsStandOnTheShelfsPlacesWhateverTheirNumber) {
 // A stack of which some stones are raised reads what is left of it, whichever way they are let go again.
 TEST_F(WorkshopTabs, APartlyRaisedStackReadsWhatIsLeftUntilItIsLetGo) {
     Own(1, kSword);
-    Own(4, kFloatStone, 50);
+    const Shared<ItemData> stack = Own(4, kFloatStone, 50);
     OpenWorkshop("0");
     TapRow(1);
     const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
@@ -851,6 +852,13 @@ TEST_F(WorkshopTabs, APartlyRaisedStackReadsWhatIsLeftUntilItIsLetGo) {
     tab->Release_SrcItem();
     TapRow(1);
     EXPECT_EQ(cellReads(), "50");
+
+    // The level-up's answer takes the raised stones from the stack before the rows are cleared: the cell reads what
+    // the stack now holds, and takes the stones off it only once.
+    raise("3");
+    stack->itemCount = 47;
+    CommonUtil::SendMSGObject(Messages::OnRecvChangeItem, stack->itemUID);
+    EXPECT_EQ(cellReads(), "47");
 }
 
 TEST_F(WorkshopTabs, ALaidStackKeepsItsCountClearOfItsMarkOnACentredShelf) {
