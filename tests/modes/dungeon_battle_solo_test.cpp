@@ -51,6 +51,10 @@ TEST_F(DungeonBattleSoloTest, BeatingTheOpponentReportsAWinOnce) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->status.cur_hp, 200);
     EXPECT_TRUE(copy->isMonster);
+    // The name over the copy's head stands where it stands over any lancer's, though the listed record holds no height.
+    const auto lancer = GetTable<TXGameTable::XML_Char_Table>()->Find(opponent->charType.byClass, 0);
+    ASSERT_TRUE(lancer);
+    EXPECT_EQ(copy->objHeight, lancer->dmguiheight);
     RunFor(5);
     EXPECT_LT(arena->playTime, 60);
     EXPECT_TRUE(Sent(""));

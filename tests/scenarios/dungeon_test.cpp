@@ -4,6 +4,7 @@
 
 #include "characters/char_animator.h"
 #include "data/records/player_data.h"
+#include "data/tables/char_tables.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/npc_table.h"
@@ -301,6 +302,10 @@ TEST_F(DungeonScenario, TheHonorTowerCountsDownOnlyOnceItsHoldersRecordHasCome) 
     AwaitResult();
     EXPECT_TRUE(Dungeons().reports.back().cleared);
     EXPECT_EQ(holder->objectData->status.level, 7) << "the copy was the record's";
+    // The record holds no height for the name over the copy's head: it stands where it stands over any lancer's.
+    const auto lancer = GetTable<TXGameTable::XML_Char_Table>()->Find(1, 0);
+    ASSERT_TRUE(lancer);
+    EXPECT_EQ(holder->objectData->objHeight, lancer->dmguiheight);
     Leave();
 }
 

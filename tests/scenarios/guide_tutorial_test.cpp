@@ -7,6 +7,7 @@
 #include "sandbox/features/system_guides.h"
 #include "support/core/paths.h"
 #include "support/game_test.h"
+#include "ui/hud/ui_game.h"
 #include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/dungeons/ui_challenge_tutorial.h"
 #include "ui/screens/dungeons/ui_training_tutorial.h"
@@ -57,8 +58,9 @@ protected:
         TapAside();
     }
 
+    // The popup comes after a level's show that is on or due.
     void TakeReward() {
-        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        WaitUntil([this] { return CanReach("OK_Btn"); }, "the reward", 10);
         Tap("OK_Btn");
         WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
     }
@@ -230,6 +232,67 @@ TEST_P(GuideQueueScenario, AGuideThatComesUpWhileAnotherShowsWaitsOnTheGuideRow)
 
 INSTANTIATE_TEST_SUITE_P(Moments, GuideQueueScenario, testing::Bool(),
                          [](const auto& info) { return info.param ? "AtTheReward" : "InTheSteps"; });
+
+// A new level and the guide's reward popup come one after the other, the show first, whenever the level comes: the
+// popup never lies over the show nor under it, and it is up, over the HUD it puts away, once the show has ended.
+enum class LevelMoment { ShowOnAtTheLastTap, ShowDueAtTheLastTap, WhileThePopupIsUp };
+
+class GuideRewardAndLevelScenario : public GuideTutorialScenario, public testing::WithParamInterface<LevelMoment> {};
+
+TEST_P(GuideRewardAndLevelScenario, TheLevelsShowPlaysBeforeTheGuidesRewardPopup) {
+    const LevelMoment moment = GetParam();
+    EnterWorld({.level = 14});
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 15);
+    AwaitTutorialAfterLevelUp();
+    Tap("확인");
+    Step(2);
+    TapAside();
+    TapAside();
+    TapAside();
+    ASSERT_TRUE(UITutorialBase::instance) << "at the guide's last step";
+    const auto levelUp = [this] { Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16); };
+    if (moment != LevelMoment::WhileThePopupIsUp) levelUp();
+    if (moment == LevelMoment::ShowOnAtTheLastTap) {
+        WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
+    }
+    TapAside();
+    if (moment == LevelMoment::WhileThePopupIsUp) {
+        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        Step(2);
+        levelUp();
+    }
+
+    const auto popupDrawn = [] {
+        return UISystemGguideReward::instance && UISystemGguideReward::instance->GetNode().Active();
+    };
+    bool showed = false;
+    bool overlapped = false;
+    WaitUntil(
+        [&] {
+            showed = showed || UILevelupShow::instance;
+            overlapped = overlapped || (UILevelupShow::instance && popupDrawn());
+            return showed && !UILevelupShow::IsOnOrDue();
+        },
+        "the show's end", 20);
+    EXPECT_FALSE(overlapped) << "the popup and the show drawn together";
+    Step(2);
+    ASSERT_TRUE(popupDrawn()) << "the popup once the show has ended";
+    EXPECT_FALSE(UIGame::instance->GetNode().ActiveSelf()) << "the HUD put away under the popup";
+    TakeReward();
+    EXPECT_TRUE(UIGame::instance->GetNode().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, GuideRewardAndLevelScenario,
+                         testing::Values(LevelMoment::ShowOnAtTheLastTap, LevelMoment::ShowDueAtTheLastTap,
+                                         LevelMoment::WhileThePopupIsUp),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case LevelMoment::ShowOnAtTheLastTap: return "ShowOnAtTheLastTap";
+                                 case LevelMoment::ShowDueAtTheLastTap: return "ShowDueAtTheLastTap";
+                                 case LevelMoment::WhileThePopupIsUp: return "WhileThePopupIsUp";
+                             }
+                             return "";
+                         });
 
 // The guide that waited is no lost one: closed before the player took it up, the app offers it at the next sign-in.
 TEST(GuideRelaunch, AGuideThatWaitedBehindAnotherIsOfferedAtTheNextSignIn) {

@@ -461,6 +461,65 @@ TEST_F(HudScenario, ANameThatComesToShowOverANumberMovesItAside) {
     EXPECT_FALSE(label->WorldRect().Overlaps(near));
 }
 
+// A monster's name and gauge close beside the hero's leave no room between them for a heal: it goes over to the other
+// side of the hero's name, or with a townsperson's name there as well, over or under the names, rather than onto any,
+// whether the monster's name showed as the heal came or comes to show after, as the monster becomes the target. It
+// stays clear of them all as it rises.
+TEST_F(HudScenario, AHealWithNoRoomBesideTheNamesKeepsOffThem) {
+    EnterMeadow(6);
+    const Shared<ObjectData> hero = LocalObject();
+    const Vec3 across = Normalized(Flat(Camera::Main()->GetNode().Right()));
+    struct Case {
+        // How far across the screen the monster stands from the hero, and the townsperson on the other side.
+        float monster;
+        std::optional<float> townsperson;
+    };
+    const Case cases[] = {{1.0f, std::nullopt}, {1.2f, std::nullopt}, {1.4f, std::nullopt}, {1.2f, -1.2f}};
+    // A name and a number closer than this read as one label.
+    constexpr float kWordSpace = 6;
+    for (const bool isNameLate : {false, true}) {
+        for (const Case& one : cases) {
+            SCOPED_TRACE(fmt::format("the monster {} units aside, its name {}, the townsperson {}", one.monster,
+                                     isNameLate ? "coming after" : "shown", one.townsperson.value_or(0)));
+            std::vector<sandbox::Npc*> spawned;
+            const auto spawn = [&](int npc, float side) {
+                spawned.push_back(&Server().world.Spawn(npc, ServerPlayer().zone, Ahead(0.2f) + across * side));
+                return AwaitBody(spawned.back()->oid);
+            };
+            const Shared<ObjectData> monster = spawn(kWolf, one.monster);
+            const Shared<ObjectData> townsperson = one.townsperson ? spawn(kSmith, *one.townsperson) : nullptr;
+            for (int round = 0; round < 3; ++round) {
+                hero->animator->SetTargetData(isNameLate ? nullptr : monster);
+                Step(2);
+                UIGame::instance->AddText(hero->nOID, 40 + round, DAMAGETEXTTYPE::HEAL, true);
+                if (isNameLate) {
+                    Step();
+                    hero->animator->SetTargetData(monster);
+                }
+                double passed = 0;
+                // Once it has popped up, and near the end of its rise.
+                for (const double after : {0.15, 0.6}) {
+                    Wait(after - std::exchange(passed, after));
+                    const std::vector<Rect> plates = CameraController::instance->ShownPlates();
+                    ASSERT_TRUE(CameraController::instance->ShownBar(*monster)) << "the monster's name";
+                    if (townsperson) ASSERT_TRUE(CameraController::instance->ShownBar(*townsperson)) << "the smith's";
+                    const auto numbers = NumbersOver(*hero);
+                    ASSERT_EQ(numbers.size(), 1u);
+                    const auto& [text, place] = numbers.front();
+                    for (const Rect& plate : plates) {
+                        const Rect near{plate.min - Vec2(kWordSpace, 0), plate.max + Vec2(kWordSpace, 0)};
+                        EXPECT_FALSE(place.Overlaps(near)) << text << " after " << after << " s";
+                    }
+                    EXPECT_LT(std::abs(place.Center().x - hero->gageBar->Position().x), 110) << "far from the hero";
+                }
+                Wait(1);
+            }
+            for (sandbox::Npc* npc : spawned) Server().world.Remove(*npc);
+            Wait(1);
+        }
+    }
+}
+
 TEST_F(HudScenario, KeysFightUnlessAWindowCoversTheButtons) {
     EnterMeadow(1);
     const Shared<ObjectData> monster = SpawnAhead(kSlime);

@@ -257,9 +257,10 @@ protected:
         }
     }
 
-    // The popup says the reward is paid, and so it is: into the purse, which the client follows, and not by mail.
+    // The popup says the reward is paid, and so it is: into the purse, which the client follows, and not by mail. It
+    // comes after a level's show that is on or due.
     void TakeReward() {
-        WaitUntil([] { return static_cast<bool>(UISystemGguideReward::instance); }, "the reward", 10);
+        WaitUntil([this] { return CanReach("OK_Btn"); }, "the reward", 10);
         Tap("OK_Btn");
         WaitUntil([] { return !UISystemGguideReward::instance; }, "the reward to close", 10);
         EXPECT_FALSE(UITutorialBase::instance);
@@ -330,13 +331,14 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
 
     // The tutorial's own row shows the chosen skill, ready to be put into a slot; its button acts for the screen. The
     // skill stands in the first slot already: the press leaves it there and opens the choice, and the first slot, the
-    // only one that takes a tap, takes it again. The bar keeps every skill it had. The button says that it changes the
-    // skill's slot, where the screen's row, which would take the skill off the bar, reads 장착해제.
+    // only one that takes a tap, takes it again. The bar keeps every skill it had. The copy reads as the screen's row
+    // of that skill, whose button the player finds there: 장착해제, for a skill on the bar.
     const std::vector<int> bar(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end());
     ASSERT_EQ(bar[0], skill);
     const Ref<UIActiveSkillItem> row = Find("TutorialSkill")->Get<UIActiveSkillItem>();
     EXPECT_EQ(row->skillIndex(), skill);
-    EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "슬롯 변경");
+    EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "장착해제");
+    EXPECT_EQ(Find(std::to_string(skill) + "/Equip")->GetInTree<Label>()->Text(), "장착해제") << "the screen's row";
     ExpectMarkOn("TutorialSkill/Equip");
     Tap("TutorialSkill/Equip");
     Step(20);

@@ -46,6 +46,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/orbit_rig.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/timeline.h"
 #include "engine/ui/world_follower.h"
@@ -869,12 +870,22 @@ std::optional<Rect> BossNameOverHead(const ObjectData& boss, const Rect& name) {
     if (drop < kPushedDown) return name;
     return Rect{name.min + Vec2(0, drop), name.max + Vec2(0, drop)};
 }
+// A name that stands right under a frame, or under the row of effect icons below the target panel, reads as part of
+// it: the boss's name stands clear of a frame over or under it only with the room that the bars over heads keep below
+// a frame they would cross. Beside one it reads as its own.
+constexpr float kNameFrameGap = 4;
+bool NameMeetsFrame(const Rect& name, const Rect& frame) {
+    return frame.Overlaps({name.min - Vec2(0, kNameFrameGap), name.max + Vec2(0, kNameFrameGap)});
+}
+bool NameMeetsAFrame(const Rect& name) {
+    return std::ranges::any_of(TopFrames(), [&](const Rect& frame) { return NameMeetsFrame(name, frame); });
+}
 // The frames that the boss's name crosses over his head, or that it lies under.
 std::vector<Rect> FramesOverBossName(const ObjectData& boss, const Rect& name) {
     const std::optional<Rect> overHead = BossNameOverHead(boss, name);
     std::vector<Rect> crossed;
     for (const Rect& frame : TopFrames()) {
-        if (frame.Overlaps(name) || (overHead && frame.Overlaps(*overHead))) crossed.push_back(frame);
+        if (NameMeetsFrame(name, frame) || (overHead && NameMeetsFrame(*overHead, frame))) crossed.push_back(frame);
     }
     return crossed;
 }
@@ -882,6 +893,66 @@ std::vector<Rect> FramesOverBossName(const ObjectData& boss, const Rect& name) {
 bool IsBossNameClear(const ObjectData& boss, const Rect& name) {
     const std::optional<Rect> overHead = BossNameOverHead(boss, name);
     return overHead && *overHead == name && FramesOverBossName(boss, name).empty();
+}
+
+// How much of the boss's name and gauge his own model covers as it is drawn now: the share of points spread over them
+// that a triangle of his posed meshes lies under.
+constexpr int kNameSamplesAcross = 12;
+constexpr int kNameSamplesUp = 4;
+float ModelShareUnderName(const ObjectData& boss, const Rect& name) {
+    std::vector<std::array<Vec2, 3>> triangles;
+    for (const Ref<SkinnedMesh>& skin : boss.gameObject->GetAllInTree<SkinnedMesh>()) {
+        const std::shared_ptr<Mesh> posed = skin->Bake();
+        const Mat4 toWorld = Compose(skin->GetNode().Position(), skin->GetNode().Rotation(), kOne);
+        std::vector<std::optional<Vec2>> drawn;
+        drawn.reserve(posed->Vertices().size());
+        for (const Vertex& vertex : posed->Vertices()) {
+            drawn.push_back(ProjectToLayout(*Camera::Main(), Vec3(toWorld * Vec4(vertex.position, 1))));
+        }
+        const std::vector<uint32_t>& corners = posed->Indices();
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const auto& a = drawn[corners[i]];
+            const auto& b = drawn[corners[i + 1]];
+            const auto& c = drawn[corners[i + 2]];
+            if (a && b && c) triangles.push_back({*a, *b, *c});
+        }
+    }
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const auto isUnder = [&](const std::array<Vec2, 3>& triangle, Vec2 point) {
+        const float one = side(triangle[0], triangle[1], point);
+        const float two = side(triangle[1], triangle[2], point);
+        const float three = side(triangle[2], triangle[0], point);
+        return (one >= 0 && two >= 0 && three >= 0) || (one <= 0 && two <= 0 && three <= 0);
+    };
+    int covered = 0;
+    for (int up = 0; up < kNameSamplesUp; ++up) {
+        for (int across = 0; across < kNameSamplesAcross; ++across) {
+            const Vec2 point = name.At({(static_cast<float>(across) + 0.5f) / kNameSamplesAcross,
+                                        (static_cast<float>(up) + 0.5f) / kNameSamplesUp});
+            if (std::ranges::any_of(triangles, [&](const auto& triangle) { return isUnder(triangle, point); }))
+                ++covered;
+        }
+    }
+    return static_cast<float>(covered) / static_cast<float>(kNameSamplesAcross * kNameSamplesUp);
+}
+
+// A boss whose wings beat up through the name over his head reads as one red mass with it: the player, having framed
+// him, waits for a moment between two beats, when the name stands over what lies behind him, for no longer than a
+// beat, and with no skill button in the last second of its cool-down. Among the turns of the view that frame him none
+// keeps the wings from under the name through a whole beat, so the moment is chosen rather than the view.
+constexpr double kWingBeatSeconds = 2;
+void WaitForTheNameOverBackground(Driver& game) {
+    const auto isOverBackground = [] {
+        const Shared<ObjectData> boss = StandingBoss();
+        const std::optional<Rect> name = boss ? BossNameRect(*boss) : std::nullopt;
+        return !name || ModelShareUnderName(*boss, *name) == 0;
+    };
+    for (double waited = 0; waited < kWingBeatSeconds && (!isOverBackground() || ShowsLastCooldownSecond());
+         waited += Player::kFrameSeconds) {
+        game.Step();
+    }
 }
 
 // The player goes on dragging the view round, a little at a time, until the boss's name and gauge stand whole on the
@@ -929,9 +1000,7 @@ bool TurnToTheBoss(Driver& game, bool intoTheMiddle, bool overHead) {
         if (!head) break;
         const std::optional<Rect> name = BossNameRect(*boss);
         const bool isWhole = name && screen.Intersection(*name) == *name;
-        const bool isClear =
-            name && (overHead ? IsBossNameClear(*boss, *name)
-                              : std::ranges::none_of(TopFrames(), [&](const Rect& f) { return f.Overlaps(*name); }));
+        const bool isClear = name && (overHead ? IsBossNameClear(*boss, *name) : !NameMeetsAFrame(*name));
         const bool inMiddle =
             intoTheMiddle ? head->x >= kFreeMiddle.min.x + kBossHalfWidth && head->x <= -kHeroHalfWidth
                           : std::abs(head->x) <= kLayoutSize.x / 2 - kSideBand && std::abs(head->x) >= kBesideTheHero;
@@ -1064,10 +1133,7 @@ void LookDownUntilTheBossIsNamed(Driver& game) {
         const Shared<ObjectData> boss = StandingBoss();
         const std::optional<Rect> name = boss ? BossNameRect(*boss) : std::nullopt;
         if (!boss || IsBossNamedOverHead(*boss)) return;
-        if (name && screen.Intersection(*name) == *name &&
-            std::ranges::none_of(TopFrames(), [&](const Rect& frame) { return frame.Overlaps(*name); })) {
-            return;
-        }
+        if (name && screen.Intersection(*name) == *name && !NameMeetsAFrame(*name)) return;
         UserInput::instance->Post(LookEvent{{0, kLookDownStepPixels}});
         game.Step(2);
     }
@@ -1258,8 +1324,8 @@ bool FoeInTheFight() {
 
 // Half of the screen's height: a quarter round, to see a duel from the side.
 constexpr float kDuelSideLookPixels = 360;
-// Some ten degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
-constexpr float kHolderAsidePixels = 40;
+// Some twenty degrees further round, so that the holder's name does not stand over the tower's watchers behind her.
+constexpr float kHolderAsidePixels = 80;
 // The trial is pictured once its name has gone from over the ring, where its spiders wait for the challenger; the crypt
 // once it has gone from over the goblins at the far end of the nave, and the undercroft from over the fight.
 constexpr int kTrialMap = 13;
@@ -1619,6 +1685,7 @@ void PictureMaps(Album& album) {
                 FrameTheBoss(game, !isGuildRaid);
                 if (!isGuildRaid && HeroDrawnHeight() > kHeroTallestBesideABoss)
                     throw Error("the view has come in close behind the hero");
+                WaitForTheNameOverBackground(game);
                 WaitOutLastCooldownSecond(game);
                 if (IsBossNameMovedDown()) album.Note(name, "the boss's name lies over his face, below the frames");
             }
@@ -2080,6 +2147,32 @@ void LeaveScriptedParty(Driver& game) {
     game.WaitUntil([] { return LocalPlayer()->List_PartyMembers.empty(); }, "the leave", kPatientSeconds);
     Dismiss(game, kPartyLeader.name);
     Dismiss(game, kPartyMember.name);
+}
+
+// The party that the hero leads, of two players whom it invited by name from the party window, as the HUD's health
+// panel shows them.
+constexpr Adventurer kInvitedByName[] = {{"바람의창", PC_LANCER, 24}, {"노을빛", PC_SOULEATER, 38}};
+// Beside the hero, to his right and left, clear of the panel and of the HUD's buttons.
+const Vec3 kInvitedOffsets[] = {Vec3(1.6f, 0, 0.5f), Vec3(-1.6f, 0, 0.5f)};
+
+void InviteByName(Driver& game) {
+    sandbox::GameServer& server = game.Servers().game;
+    const sandbox::Player& hero = *server.sessions.ClientPlayer();
+    for (std::size_t i = 0; i < std::size(kInvitedByName); ++i) {
+        sandbox::Player& player = AddAdventurer(server, kInvitedByName[i]);
+        server.Get<sandbox::Teleports>().Send(player, hero.zone, hero.position + kInvitedOffsets[i]);
+    }
+    TapThrough(game, {"파티원 초대", "이름으로"});
+    for (std::size_t i = 0; i < std::size(kInvitedByName); ++i) {
+        TapThrough(game, {"캐릭터 이름"});
+        game.Type(kInvitedByName[i].name);
+        game.Tap("초대");
+        // The first answer makes the party, of the hero and the one invited.
+        const std::size_t members = i + 2;
+        game.WaitUntil([members] { return LocalPlayer()->List_PartyMembers.size() == members; },
+                       fmt::format("{} in the party", kInvitedByName[i].name), kPatientSeconds);
+    }
+    game.Back();
 }
 
 // The merchant stands a few steps behind the hero and to its right, beside the fountain, where neither the ask nor
@@ -3816,6 +3909,27 @@ void PictureShowResult(Album& album, Driver& game, const std::string& name, cons
     album.Take(game, name + "-with-popup");
 }
 
+// The raids of the hero's guild, as the button of the guild's window opens their page over the window.
+void PictureGuildRaid(Album& album, Driver& game) {
+    FoundHerosGuild(game);
+    TapThrough(game, {"Btn_Menu", "Btn_guild", "길드 레이드"});
+    game.Wait(kSettleSeconds);
+    album.Take(game, "GUILD-raid");
+    DismissHerosGuild(game);
+}
+
+// The town as each screen is opened in it: nothing left open of the last one, the purse of the pictures, and the
+// hero at rest.
+void ClearTheTown(Driver& game, const Purse& purse) {
+    WaitOutShadowStoreClose(game);
+    CloseEverything(game);
+    purse.Restore(game);
+    game.Step(2);
+    // A screen is opened once the hero has arrived, as a player opens it, not under the arrival banner that the first
+    // arrival, a revival or a way back from a dungeon brings.
+    WaitOutArrivalBanner(game);
+}
+
 // A guide is up, whether the screen offered it as it opened or the filler pictures the tutorial itself.
 bool GuideIsUp() {
     return UITutorialBase::instance && UITutorialBase::instance->SystemGuideIndex >= 0;
@@ -3836,13 +3950,7 @@ void PictureScreens(Album& album) {
             type == UI_TYPE::QUESTMSG || type == UI_TYPE::SERVERCHECK)
             continue;
         Attempt(album, name, [&] {
-            WaitOutShadowStoreClose(game);
-            CloseEverything(game);
-            purse.Restore(game);
-            game.Step(2);
-            // A screen is opened once the hero has arrived, as a player opens it, not under the arrival banner that
-            // the first arrival, a revival or a way back from a dungeon brings.
-            WaitOutArrivalBanner(game);
+            ClearTheTown(game, purse);
             notBuilt.Take();
             const Filling* filling = FillingOf(type);
             const Ref<Node> screen = filling ? filling->open(game) : UIGameMenu::instance->OpenMenu(type);
@@ -3886,6 +3994,12 @@ void PictureScreens(Album& album) {
             if (screen && !screen->Dying() && !(filling && filling->isPooled)) screen->DestroyNow();
         });
     }
+    // A page inside a screen, taken after all the screens of the ids, so that the time it takes moves the clocks of
+    // none of their pictures.
+    Attempt(album, "GUILD-raid", [&] {
+        ClearTheTown(game, purse);
+        PictureGuildRaid(album, game);
+    });
     CloseEverything(game);
 }
 
@@ -3909,6 +4023,24 @@ void PictureQuestWindow(Album& album) {
     album.Take(game, "QUEST");
 }
 
+// The HUD's health panel of a party that the hero made, as the button beside the members' bars opens it, by a client
+// of its own: the town of the other screens has gathered by their end the bodies, news and chat that their fillers
+// brought. The hero is the one of the screens.
+void PicturePartyHealth(Album& album) {
+    Driver game({.skipPatch = true});
+    EnterWithHero(game, PreparedHero(game));
+    RaiseHeroSkills(game);
+    SeatHeldGuardians(game);
+    WearBestGear(game);
+    WaitOutArrivalBanner(game);
+    InviteByName(game);
+    TapThrough(game, {"Details"});
+    // The merchant's notice of the hour would run over the party's bodies.
+    game.WaitUntil([] { return !NoticeIsUp(); }, "the merchant's notice to pass", kPatientSeconds);
+    game.Wait(kSettleSeconds);
+    album.Take(game, "PARTY-health");
+}
+
 }  // namespace
 
 bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& report) {
@@ -3918,6 +4050,7 @@ bool WriteScreenPictures(const std::filesystem::path& folder, std::ostream& repo
     Attempt(album, "the intro", [&] { PictureIntro(album); });
     PictureMaps(album);
     Attempt(album, "the screens", [&] { PictureScreens(album); });
+    Attempt(album, "the party's health", [&] { PicturePartyHealth(album); });
     Attempt(album, "the quest window", [&] { PictureQuestWindow(album); });
     return album.Finish();
 }

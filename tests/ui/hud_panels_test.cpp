@@ -442,10 +442,10 @@ TEST_F(HudTest, TheSticksRingStandsClearOfThePartyPanelAndTheExperienceGauge) {
 }
 
 // The party's health panel stands over the party's bars and the quest tracker: its drawn frame (inside the window
-// art's clear rim) covers the tracker whole, so that no line of it is cut in half at the frame's edge, and leaves the
-// fold button above the tracker free.
+// art's rim, where only its shadow falls) covers the tracker whole, so that no line of it is cut in half at the
+// frame's edge, and leaves the fold button above the tracker free.
 TEST_F(HudTest, ThePartysHealthPanelCoversTheQuestTrackerWhole) {
-    constexpr float kRim = 5;
+    constexpr float kRim = 10;
     Tap("Details");
     Step();
     ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
@@ -460,17 +460,42 @@ TEST_F(HudTest, ThePartysHealthPanelCoversTheQuestTrackerWhole) {
     EXPECT_FALSE(frame.Overlaps(Find("Details")->Get<Widget>()->WorldRect()));
 }
 
+// Nothing of the party's bars shows round the health panel over them, not even through the shadow of its rim: over a
+// white field, the picture is the same without them, but for a few levels in the smoothed pixels of the black line
+// round the frame's corners, where a bar's own rounded corner lies.
+TEST_F(HudTest, NothingOfThePartysBarsShowsRoundItsHealthPanel) {
+    constexpr int kUnseen = 8;
+    const Ref<Node> field = Spawn(R"(<Sprite sprite="white" size="fill"/>)", &hud->GetNode());
+    field->SetSiblingIndex(0);
+    Tap("Details");
+    Step();
+    ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
+    const Image over = DrawnFrame();
+    const Ref<Node> bars = Find("PartyPanel")->FindInTree("Slots");
+    ASSERT_TRUE(bars && bars->Active());
+    bars->SetActive(false);
+    const Image bare = DrawnFrame();
+    int shown = 0;
+    for (std::size_t i = 0; i < over.pixels.size(); ++i) {
+        const glm::ivec4 apart = glm::abs(glm::ivec4(over.pixels[i]) - glm::ivec4(bare.pixels[i]));
+        if (std::max({apart.r, apart.g, apart.b}) > kUnseen) ++shown;
+    }
+    EXPECT_EQ(shown, 0) << "pixels of the bars round the panel";
+}
+
 // The window art draws a thin line 15 in from its edges and an ornament in each corner that reaches 22 in: the
-// panel's head, its button and its rows stand inside the line and touch no ornament.
+// panel's head, its button and its rows stand a little inside the line, in one column, and touch no ornament.
 TEST_F(HudTest, ThePartysHealthPanelKeepsItsPartsInsideItsFrame) {
     constexpr float kInnerLine = 15;
+    constexpr float kClearOfLine = 4;
     constexpr float kOrnament = 22;
     Tap("Details");
     Step();
     ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
     Node& panel = UIPartyHPManager::instance->GetNode();
     const Rect edge = panel.Get<Widget>()->WorldRect();
-    const Rect inside = edge.Inset({kInnerLine, kInnerLine, kInnerLine, kInnerLine});
+    constexpr float kInside = kInnerLine + kClearOfLine;
+    const Rect inside = edge.Inset({kInside, kInside, kInside, kInside});
     const Vec2 reach(kOrnament, kOrnament);
     const Rect corners[] = {
         {edge.min, edge.min + reach},
@@ -485,6 +510,10 @@ TEST_F(HudTest, ThePartysHealthPanelKeepsItsPartsInsideItsFrame) {
         EXPECT_TRUE(area.Intersection(inside) == area) << part << " inside the frame's line";
         for (const Rect& corner : corners) EXPECT_FALSE(area.Overlaps(corner)) << part << " clear of the corners";
     }
+    const Rect head = panel.Find("Head")->Get<Widget>()->WorldRect();
+    const Rect rows = panel.Find("Rows")->Get<Widget>()->WorldRect();
+    EXPECT_EQ(head.min.x, rows.min.x) << "the title over the rows' left edge";
+    EXPECT_EQ(head.max.x, rows.max.x) << "the button over the rows' right edge";
 }
 
 // The target's health is written in plain digits, on an ordinary target's panel as on a boss's gauge.

@@ -51,6 +51,9 @@ void Grid::Reposition() {
     if (view && isLeftAligned && LineWidth(seats) > 0 && spare > gutter) {
         shift.x = inner.min.x + std::min(std::floor(spare / 2), spare - gutter) - block.min.x;
     }
+    // Whatever its alignment, a block that fits beside the bar keeps clear of it.
+    const float overBar = block.max.x + shift.x - (inner.max.x - gutter);
+    if (view && gutter > 0 && overBar > 0 && block.Size().x <= inner.Size().x - gutter) shift.x -= overBar;
     for (const Seat& seat : seats) {
         seat.node->SetLocalPosition(Vec3(shift + seat.cell.Center() - RectOf(*seat.node).Center(), 0));
     }

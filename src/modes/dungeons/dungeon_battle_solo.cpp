@@ -61,13 +61,9 @@ void SetPortrait(const Ref<Sprite>& sprite, const Shared<PlayerData>& player) {
     if (sprite && look) sprite->SetSprite(look->portrait);
 }
 
-std::string BodyPathOf(int byClass) {
+Row<XML_Char> BodyRowOf(int byClass) {
     const auto table = GetTable<XML_Char_Table>();
-    if (!table) return {};
-    for (const XML_Char& row : table->character) {
-        if (row.class_type == byClass) return row.path;
-    }
-    return {};
+    return table ? FindRow(table->character, &XML_Char::class_type, byClass) : nullptr;
 }
 
 Shared<ObjectData> OwnObject() {
@@ -206,7 +202,8 @@ Routine DungeonBattleSolo::RunningLoadingMonster() {
     RemoveMonsters();
     _enemyPlayer = _enemyPlayerOrg;
     const Shared<ObjectData> enemy = _enemyPlayer ? _enemyPlayer->objectData : nullptr;
-    const std::string body = _enemyPlayer ? BodyPathOf(_enemyPlayer->charType.byClass) : std::string();
+    const Row<XML_Char> row = _enemyPlayer ? BodyRowOf(_enemyPlayer->charType.byClass) : nullptr;
+    const std::string body = row ? row->path : std::string();
     // Without a body there is nothing to fight, and waiting for one would never end.
     if (!enemy || body.empty() || !ObjectManager::instance) {
         LogWarning("The arena opponent has no body: the duel is abandoned");
@@ -221,6 +218,9 @@ Routine DungeonBattleSolo::RunningLoadingMonster() {
     enemy->orgPos.setPos(kOpponentSpawn[0], kOpponentSpawn[1], kOpponentSpawn[2]);
     enemy->orgPos.setAngle(kOpponentFacing);
     enemy->orgPos.scale = kOne;
+    // The record, made from a list, holds no height for the name over the copy's head: it takes its class's, as any
+    // player's body does.
+    enemy->objHeight = row->dmguiheight;
     ObjectManager::instance->AddObject(kOpponentID, enemy);
     enemy->MakeGameObject(body);
     monsterList_.push_back(enemy);

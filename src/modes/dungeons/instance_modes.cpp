@@ -430,7 +430,8 @@ void FreeFightTower::OnRecvPlayerInfo_HONNOR(const Shared<PlayerData>& player) {
     StartRoutine("RunningDirection", RunningDirection());
 }
 
-// The copy is the holder's own record, revived and made a monster.
+// The copy is the holder's own record, revived and made a monster. Its body is the class's, and so is the height of
+// the name over its head, as over any player's: the record, made from a list, holds none.
 std::string FreeFightTower::otherPlayerLoad(Shared<ObjectData>& object) {
     const Shared<PlayerData> opponent = Opponent();
     if (!opponent || !opponent->objectData) return {};
@@ -440,7 +441,9 @@ std::string FreeFightTower::otherPlayerLoad(Shared<ObjectData>& object) {
     object->isMonster = true;
     object->orgPos.scale = Vec3(1);
     for (const TXGameTable::XML_Char& row : GetTable<XML_Char_Table>()->character) {
-        if (row.class_type == opponent->charType.byClass) return row.path;
+        if (row.class_type != opponent->charType.byClass) continue;
+        object->objHeight = row.dmguiheight;
+        return row.path;
     }
     return {};
 }

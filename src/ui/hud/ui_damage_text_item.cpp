@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "base/format.h"
 #include "data/records/player_data.h"
@@ -41,7 +43,7 @@ constexpr float kAsideGap = 2;
 // Beside a name, a number closer than this reads as a part of it, as two names side by side do ("파수꾼257"): a
 // number keeps that far clear of the names and gauges over the heads.
 constexpr float kNameSpace = 10;
-// The furthest a number is moved aside from its place: further off it would no longer read as its body's.
+// The furthest a number is moved aside from its body's column: further off it would no longer read as its body's.
 constexpr float kMostAside = 100;
 
 // The labels of the item's template, in their order.
@@ -148,14 +150,19 @@ Rect PathOf(const Label& label) {
     return own.Union({own.min + left, own.max + left});
 }
 
-// The least move sideways, between `least` and `most`, that takes `path` clear of every one of `met` and `barring` and
+// The two ways a number is moved aside from what it meets: across the screen, and up or down it.
+enum class Way { kAcross, kUpOrDown };
+
+// The least move the `way`, between `least` and `most`, that takes `path` clear of every one of `met` and `barring` and
 // keeps it on the screen; none when no such move clears it. A path that meets none of `met` where it stands stays,
 // whatever of `barring` it meets.
 std::optional<float> LeastClearingShift(const Rect& path, std::vector<Rect> met, std::vector<Rect> barring, float least,
-                                        float most) {
-    // A move sideways meets only what lies level with the path.
+                                        float most, Way way) {
+    const int along = way == Way::kAcross ? 0 : 1;
+    const int other = 1 - along;
+    // A move one way meets only what lies level with the path the other way.
     const auto isAside = [&](const Rect& obstacle) {
-        return obstacle.Empty() || obstacle.min.y >= path.max.y || obstacle.max.y <= path.min.y;
+        return obstacle.Empty() || obstacle.min[other] >= path.max[other] || obstacle.max[other] <= path.min[other];
     };
     std::erase_if(met, isAside);
     std::erase_if(barring, isAside);
@@ -165,21 +172,24 @@ std::optional<float> LeastClearingShift(const Rect& path, std::vector<Rect> met,
     };
     if (meetsNone(met, path)) return 0.0f;
     const auto isClear = [&](float shift) {
-        const Rect moved{path.min + Vec2(shift, 0), path.max + Vec2(shift, 0)};
-        if (moved.min.x < screen.min.x || moved.max.x > screen.max.x) return false;
+        Vec2 by(0);
+        by[along] = shift;
+        const Rect moved{path.min + by, path.max + by};
+        if (moved.min[along] < screen.min[along] || moved.max[along] > screen.max[along]) return false;
         return meetsNone(met, moved) && meetsNone(barring, moved);
     };
-    // A clear place lies just beside one of the obstacles that the path meets on its way up.
+    // A clear place lies just beside one of the obstacles that the path meets on its way.
     std::vector<float> shifts;
     for (const std::vector<Rect>* obstacles : {&met, &barring}) {
         for (const Rect& obstacle : *obstacles) {
-            shifts.push_back(obstacle.max.x + kAsideGap - path.min.x);
-            shifts.push_back(obstacle.min.x - kAsideGap - path.max.x);
+            shifts.push_back(obstacle.max[along] + kAsideGap - path.min[along]);
+            shifts.push_back(obstacle.min[along] - kAsideGap - path.max[along]);
         }
     }
     std::erase_if(shifts, [&](float shift) { return shift < least || shift > most; });
-    // Of two moves as long, the one to the left, whatever the order in which the obstacles were found.
-    std::ranges::sort(shifts, {}, [](float shift) { return std::pair(std::abs(shift), shift); });
+    // Of two moves as long, the one to the left, or up, whatever the order in which the obstacles were found.
+    const float first = way == Way::kAcross ? 1 : -1;
+    std::ranges::sort(shifts, {}, [&](float shift) { return std::pair(std::abs(shift), first * shift); });
     for (const float shift : shifts) {
         if (isClear(shift)) return shift;
     }
@@ -361,15 +371,30 @@ void DamageTextRootClass::MoveAside(const Node* only, const Widget& placed, bool
             for (const ShownNumber& number : ShownIn({&other})) obstacles.push_back(PathOf(*number.label));
         }
     }
-    for (const Widget* grid : together) {
-        for (const ShownNumber& number : ShownIn({grid})) {
-            if (only && &*number.item != only) continue;
-            // Carried along, a number is moved no further from its column than a number that is laid out.
-            const float x = isCarried ? number.item->LocalPosition().x : 0;
-            const std::optional<float> shift =
-                LeastClearingShift(PathOf(*number.label), met, barring, -kMostAside - x, kMostAside - x);
-            if (shift && *shift != 0) number.item->SetLocalPosition(number.item->LocalPosition() + Vec3(*shift, 0, 0));
+    std::vector<ShownNumber> laidOut;
+    for (const Widget* grid : together) std::ranges::move(ShownIn({grid}), std::back_inserter(laidOut));
+    for (const ShownNumber& number : laidOut) {
+        if (only && &*number.item != only) continue;
+        const Rect path = PathOf(*number.label);
+        // However often it has been moved, and from whichever side of the head its place lies, a number stands no
+        // further from its body than that: a heal may go over to the other side of the body's name.
+        const float x = number.item->LocalPosition().x + number.item->Parent()->LocalPosition().x;
+        const std::optional<float> across =
+            LeastClearingShift(path, met, barring, -kMostAside - x, kMostAside - x, Way::kAcross);
+        if (across) {
+            if (*across != 0) number.item->SetLocalPosition(number.item->LocalPosition() + Vec3(*across, 0, 0));
+            continue;
         }
+        // Between names and numbers that leave no room beside it, a number goes over what it meets, or under it where
+        // the screen's edge or the rest is in the way, by the least that takes it clear. It then keeps clear of the
+        // numbers that it was laid out with as well, which it would otherwise come to.
+        std::vector<Rect> beside = barring;
+        for (const ShownNumber& with : laidOut) {
+            if (with.item != number.item) beside.push_back(PathOf(*with.label));
+        }
+        const std::optional<float> upOrDown =
+            LeastClearingShift(path, met, std::move(beside), -kMostAside, kMostAside, Way::kUpOrDown);
+        if (upOrDown) number.item->SetLocalPosition(number.item->LocalPosition() + Vec3(0, *upOrDown, 0));
     }
 }
 

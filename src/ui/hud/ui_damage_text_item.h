@@ -52,7 +52,8 @@ public:
     bool LaysOutTogether(const Widget& one, const Widget& other) const;
     // Moves the numbers that the anchor has just laid out, `item` in the grid `placed` and, when `isRestacked`, the
     // others that it laid out with it, each sideways by the least that takes it clear, all the way up its rise, of the
-    // numbers that other places show and of the names and gauges over the heads.
+    // numbers that other places show and of the names and gauges over the heads; where no such place lies within reach
+    // of its body, up or down by the least that does.
     void KeepClear(const Node& item, const Widget& placed, bool isRestacked);
     // To be called on every frame, once every anchor that holds a number has followed its body: the numbers that
     // the bodies' moves have carried onto another body's numbers, or that a name and gauge has come onto, are moved

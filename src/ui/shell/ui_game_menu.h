@@ -60,6 +60,9 @@ public:
     struct UILISTINFO {
         UI_TYPE type = UI_TYPE::MAIN;
         Ref<Node> obj;
+        // The popups that were listed as the screen opened: they lie under it, so the back action closes the screen
+        // before them, and they stay listed when it closes.
+        std::vector<Ref<Node>> popupsUnder;
     };
 
     static inline Ref<UIGameMenu> instance;
@@ -76,7 +79,7 @@ public:
     void LoadingComPleteOpenUi();
     // Hides the top popup, or else goes back one screen, or else asks whether to quit.
     void Goto_BackMenu();
-    // Closes every screen, and forgets the history and the popups.
+    // Closes every screen, and forgets the history and the popups, but for those still open that lay under the screens.
     void Close_Window();
     void CloseMenu(UI_TYPE /*type*/) { Close_Window(); }
     // Whether that screen hides the world.
@@ -125,7 +128,10 @@ public:
     void OpenDungeonResult();
     // Three seconds from now.
     void OpenRaidResult(int raidindex);
+    // The popup comes up after a new level's show that is on or due.
     void OpenSystemGuideResult(int systemIndex);
+    // Shows the guide's reward popup again once the level's show that it stood aside for has ended.
+    void ShowSystemGuideResultAfterLevelUp();
     void OpenPartRecallMsgBox(int LeaderOID);
     void OpenEmergencyMsg(const std::string& Msg);
     void openRevival();
@@ -181,14 +187,17 @@ private:
     // True when the level gate refuses the screen and has said so.
     static bool CheckUIType(UI_TYPE type);
     Ref<Node> CreateScreen(UI_TYPE type) const;
-    // False when no popup is shown.
+    // False when no popup is shown over the top screen.
     bool HideTopPopup();
+    // The popups that lay under the screens and are still shown go back on the list, in their order, before the rest.
+    void KeepPopupsUnder(const std::vector<Ref<Node>>& under, const std::vector<Ref<Node>>& listed);
     void GoBackOneScreen();
     void StartOpenReward();
     Routine openRaidResultRoutine(int raidindex);
     Routine OpenDungeonResultAfterLevelUp();
     Routine OpenTheWayBackAfterLevelUp(std::vector<UI_TYPE> way);
     Routine OpenIngameTutorialAfterLevelUp(int systemguideIndex);
+    Routine ShowSystemGuideResultWhenTheShowHasEnded();
 
     Routine CoTelCasting(std::function<void()> complete);
     void BeginCasting();

@@ -127,15 +127,17 @@ TEST_F(Layouts, AFittingGridInAListKeepsItsLastColumnClearOfTheScrollBar) {
 }
 
 // Lines of fixed cells that are narrower than their list stand in its middle, as far as the bar leaves room, and a
-// short last line starts under the first column.
+// short last line starts under the first column. A list that centres its lines keeps them clear of the bar too.
 TEST_F(Layouts, TheLinesOfAListStandInItsMiddleClearOfTheBar) {
     // A line is 4 x 97 + 3 x 10 = 418 of 430: 6 on either side, or 4 and 8 where the bar takes its 8.
-    for (const auto& [count, first, lastLine, last] :
-         {std::tuple{5, "-209 50 97 40", "4", "-209 0 97 40"}, {12, "-211 50 97 40", "8", "-211 -50 97 40"}}) {
-        SCOPED_TRACE(count);
-        Show(fmt::format(R"(<List size="430 100" columns="4" cell="97 40" gap="10" align="top-left">
+    for (const auto& [align, count, first, lastLine, last] :
+         {std::tuple{"top-left", 5, "-209 50 97 40", "4", "-209 0 97 40"},
+          {"top-left", 12, "-211 50 97 40", "8", "-211 -50 97 40"},
+          {"top", 12, "-211 50 97 40", "8", "-211 -50 97 40"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", align, count));
+        Show(fmt::format(R"(<List size="430 100" columns="4" cell="97 40" gap="10" align="{}">
           <Repeat count="{}"><Box name="${{i}}" size="97 40"/></Repeat></List>)",
-                         count));
+                         align, count));
         EXPECT_EQ(PlaceOf("0"), first);
         EXPECT_EQ(PlaceOf(lastLine), last);
         canvas->DestroyChildrenNow();

@@ -435,7 +435,7 @@ TEST(PointerMarks, LeadFromTheTipToJustShortOfAFarControl) {
 // Where the way crosses a text, the row bends once aside off it, no further than a step, and runs on unbroken: its
 // marks stand off the way on one side only, further and then nearer, never to and fro round the letters. The bend
 // takes the row off a button or an icon beside the text too where it can; only where no bend clears a mark is it
-// left out; past a button that no bend clears, only the row's end is shown.
+// left out; over a button that no bend clears, the row runs on whole.
 TEST(PointerMarks, BendOffTextsOnTheWay) {
     const float spacing = 26;
     const float clearance = 20;
@@ -498,20 +498,20 @@ TEST(PointerMarks, BendOffTextsOnTheWay) {
     EXPECT_EQ(gapped, expected);
     EXPECT_LT(gapped.size(), row.size());
 
-    // A button too tall to bend around: the row would read as pointing at it on the way, and shows only its end beyond
-    // it, leading in to the control from open ground.
+    // A button too tall to bend around, that every way to the control's frame crosses: the row passes over it whole,
+    // from the tip to the control, rather than break off at it.
     const Rect column{{300, -80}, {340, 80}};
-    const std::vector<Vec2> past =
+    const std::vector<Vec2> over =
         PointerMarks(tip, control, spacing, clearance, far, {.buttons = {column}, .reach = reach});
-    ASSERT_FALSE(past.empty());
-    EXPECT_TRUE(std::ranges::none_of(past, [&](Vec2 mark) { return covers(column, mark) || mark.x < column.max.x; }));
-    EXPECT_EQ(past.back(), row.back());
-    EXPECT_LT(past.size(), row.size() / 2 + 1);
+    ASSERT_EQ(over.size(), row.size());
+    EXPECT_TRUE(std::ranges::any_of(over, [&](Vec2 mark) { return covers(column, mark); }));
+    EXPECT_LE(glm::distance(tip, over.front()), spacing + 0.01f);
+    EXPECT_EQ(over.back(), row.back());
 }
 
 // The last mark shows which control the row leads to: it stands where the way meets the control's grown frame, or
 // where a neighbouring button, a name's plate, letters or the screen's edge take that place, at the nearest free place
-// along the frame; with none free it is left out, and a row hemmed in by buttons and plates round the control with it.
+// along the frame; with none free no row is drawn, as it would point at nothing.
 // The menu's case: a button in the top right corner, the bag beside it, the map's name under both and a name over a
 // head on the way.
 TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
@@ -554,7 +554,7 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
         {"a name's plate there", {.shown = {plate}, .reach = reach}, true, true},
         {"letters there", {.kept = {letters}, .reach = reach}, true, true},
         {"the screen's edge there", {.area = {{-640, -5}, {640, 360}}, .reach = reach}, true, true},
-        {"no free place around", {.kept = {control.Inset({-60, -60, -60, -60})}, .reach = reach}, false, false},
+        {"no free place around", {.kept = {control.Inset({-60, -60, -60, -60})}, .reach = reach}, false, false, false},
         {"hemmed in by a button, a plate and the screen's edges",
          {.buttons = {beside}, .shown = {under}, .area = corner, .reach = reach},
          false,
@@ -597,16 +597,13 @@ TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     const Vec2 from{184.8f, 146.2f};
     const float menuClearance = reach;
     ASSERT_TRUE(covers(bag, PointerMarks(from, menu, spacing, menuClearance, far).back()));
-    // The way there crosses the column of buttons: the row shows only its end beyond them, on none of them.
+    // The way there crosses a column of buttons: the row runs whole from the tip, over it, to a place beside the menu
+    // on none of them.
     const std::vector<Vec2> marks = PointerMarks(from, menu, spacing, menuClearance, far, hud);
     ASSERT_FALSE(marks.empty());
-    EXPECT_GT(glm::distance(from, marks.front()), glm::distance(from, column.Center())) << "begins beyond the column";
-    for (const Vec2 mark : marks) {
-        for (const Rect& button : hud.buttons) {
-            EXPECT_TRUE(button == menu || !covers(button, mark)) << mark.x << "," << mark.y;
-        }
-    }
+    EXPECT_LE(glm::distance(from, marks.front()), spacing + 0.01f) << "begins at the tip";
     const Vec2 last = marks.back();
+    for (const Rect& button : hud.buttons) EXPECT_TRUE(button == menu || !covers(button, last));
     EXPECT_LT(last.y, menu.min.y) << "under the menu";
     EXPECT_TRUE(last.x >= menu.min.x && last.x <= menu.max.x) << "under the menu";
     EXPECT_FALSE(covers(bag, last));
@@ -687,6 +684,103 @@ TEST(PointerMarks, TheLastStandsLevelWithTheControlNotOffItsCorner) {
     EXPECT_NEAR(end.x, framed.max.x + clearance, 0.01f) << end.x << "," << end.y << ": on its right side";
     EXPECT_GE(end.y, framed.min.y) << end.x << "," << end.y << ": level with the row";
     EXPECT_LE(end.y, framed.max.y) << end.x << "," << end.y << ": level with the row";
+}
+
+// Guide steps whose way from the tail to the lit control passes the screen's buttons, icons, rules and texts: the row
+// runs whole from the tail to a place beside the control, round what it can and over the rest, never broken off at what
+// it crosses, and as one even row, each mark further along than the one before. The skill window's tab lit above the
+// list, with the tail in the detail panel: the list's first button lies right below the tab and the detail's icon right
+// beside it, and a divider crosses the panel. Its skill point field lit under the detail, with the tail above it: the
+// detail's last line runs right above the field, from its left end to beyond its right one, and the row comes round
+// that line's end rather than leave marks out over it or step them aside.
+TEST(PointerMarks, RunWholeFromTheTailToTheControl) {
+    const float spacing = 26;
+    const float reach = 9;
+    const float clearance = reach;
+    const float far = 120 - clearance;
+    // The screen's pixels, from its top left corner, in the page's space.
+    const auto px = [](float x, float y, float width, float height) {
+        return Rect{{x - 640, 360 - y - height}, {x - 640 + width, 360 - y}};
+    };
+    const auto at = [](float x, float y) { return Vec2{x - 640, 360 - y}; };
+    const Rect tab = px(240, 73, 236, 62);
+    const PointerRoom activeList{
+        .kept = {px(129, 154, 100, 24), px(129, 192, 32, 20), px(264, 192, 61, 20), px(345, 177, 96, 22),
+                 px(598, 98, 112, 30), px(598, 132, 70, 22), px(598, 158, 85, 20), px(500, 208, 44, 25),
+                 px(500, 241, 143, 25), px(500, 266, 78, 25), px(500, 359, 44, 25)},
+        .buttons = {px(341, 164, 104, 48), px(341, 262, 104, 48)},
+        .shown = {px(45, 152, 72, 72), px(226, 187, 30, 30), px(500, 96, 84, 84), px(500, 188, 744, 12)},
+        .area = {{-640, -360}, {640, 360}},
+        .reach = reach};
+    PointerRoom passiveList = activeList;
+    passiveList.kept = {px(129, 154, 84, 24),  px(129, 192, 30, 20), px(370, 177, 50, 22), px(598, 98, 90, 30),
+                        px(598, 132, 168, 22), px(500, 208, 44, 25), px(500, 241, 104, 25)};
+    passiveList.shown = {px(45, 152, 72, 72), px(500, 96, 84, 84), px(500, 188, 744, 12)};
+    const Rect points = px(472, 536, 190, 44);
+    const PointerRoom pointsField{
+        .kept = {px(598, 98, 64, 30), px(598, 132, 74, 22), px(598, 158, 84, 20), px(500, 208, 43, 25),
+                 px(500, 241, 143, 22), px(500, 359, 43, 25), px(500, 392, 143, 22), px(500, 476, 208, 22),
+                 px(484, 546, 94, 25), px(590, 546, 12, 25), px(872, 546, 50, 24), px(990, 544, 56, 27)},
+        .buttons = {px(948, 531, 140, 54), px(533, 610, 76, 76), px(619, 610, 76, 76), px(705, 610, 76, 76)},
+        .shown = {px(500, 96, 84, 84), px(500, 325, 26, 26), px(776, 541, 160, 34), px(774, 540, 36, 36),
+                  px(536, 613, 69, 69), px(622, 613, 69, 69), px(708, 613, 69, 69)},
+        .area = {{-640, -360}, {640, 360}},
+        .reach = reach};
+    struct Case {
+        const char* name;
+        Vec2 tip;
+        const Rect& control;
+        const PointerRoom& room;
+        // Where no bend takes a mark off two lines of text, that mark alone is left out.
+        float mostGap;
+    };
+    const Case cases[] = {
+        {"the tab over the active list", at(709, 376), tab, activeList, 2.5f * spacing},
+        {"the tab over the passive list", at(716, 336), tab, passiveList, 2.5f * spacing},
+        {"the skill points under the detail", at(746.3f, 384.2f), points, pointsField, spacing + 0.01f},
+    };
+    const auto covers = [&](const Rect& thing, Vec2 mark) {
+        return thing.Overlaps({mark - Vec2{reach}, mark + Vec2{reach}});
+    };
+    for (const Case& c : cases) {
+        const std::vector<Vec2> marks = PointerMarks(c.tip, c.control, spacing, clearance, far, c.room);
+        EXPECT_GE(marks.size(), 7u) << c.name;
+        if (marks.empty()) continue;
+        EXPECT_LE(glm::distance(c.tip, marks.front()), 1.5f * spacing) << c.name << ": the row starts at the tail";
+        const Vec2 last = marks.back();
+        const Vec2 way = glm::normalize(last - c.tip);
+        for (std::size_t index = 1; index < marks.size(); ++index) {
+            EXPECT_LE(glm::distance(marks[index - 1], marks[index]), c.mostGap)
+                << c.name << ": unbroken at " << marks[index].x << "," << marks[index].y;
+            // Each mark further along, from the tail and towards the last, than the one before: none steps back or
+            // aside past its neighbour.
+            EXPECT_GT(glm::distance(c.tip, marks[index]), glm::distance(c.tip, marks[index - 1]) + 0.5f * spacing)
+                << c.name << ": further on at " << marks[index].x << "," << marks[index].y;
+            EXPECT_GT(glm::dot(marks[index] - marks[index - 1], way), 0.5f * spacing)
+                << c.name << ": along the row at " << marks[index].x << "," << marks[index].y;
+        }
+        // The marks between the tip and the last lie on one bend at most: their offsets from the straight way keep
+        // one side, and grow to the bend and shrink after it.
+        std::vector<float> offsets;
+        for (const Vec2 mark : marks) offsets.push_back((mark - c.tip).x * way.y - (mark - c.tip).y * way.x);
+        EXPECT_TRUE(std::ranges::all_of(offsets, [](float off) { return off >= -0.01f; }) ||
+                    std::ranges::all_of(offsets, [](float off) { return off <= 0.01f; }))
+            << c.name << ": one side of the way";
+        const auto top = std::ranges::max_element(offsets, {}, [](float off) { return std::abs(off); });
+        const auto nearer = [](float one, float other) { return std::abs(one) + 0.01f < std::abs(other); };
+        EXPECT_TRUE(std::is_sorted(offsets.begin(), top + 1, nearer) &&
+                    std::is_sorted(std::make_reverse_iterator(offsets.end()), std::make_reverse_iterator(top), nearer))
+            << c.name << ": one bend";
+        const Vec2 nearest = glm::clamp(last, c.control.min, c.control.max);
+        EXPECT_NEAR(std::max(std::abs(last.x - nearest.x), std::abs(last.y - nearest.y)), clearance, reach)
+            << c.name << ": the last beside the control";
+        for (const Rect& button : c.room.buttons) EXPECT_FALSE(covers(button, last)) << c.name;
+        for (const Vec2 mark : marks) {
+            for (const Rect& text : c.room.kept) {
+                EXPECT_FALSE(covers(text, mark)) << c.name << ": a mark on letters at " << mark.x << "," << mark.y;
+            }
+        }
+    }
 }
 
 // The box and the portrait stand inside a panel that holds them rather than hang over its edge, but plainly across it

@@ -1,5 +1,7 @@
 #include "ui/screens/blacksmith/ui_black_smith_item.h"
 
+#include <algorithm>
+
 #include "data/records/item_data.h"
 #include "data/util/item_kinds.h"
 #include "data/util/message_names.h"
@@ -58,6 +60,7 @@ void UIBlackSmith_Item::OnDestroy() {
 void UIBlackSmith_Item::SetItem(const Shared<ItemData>& item_data, bool bUsed) {
     checkObj->SetActive(false);
     data = item_data;
+    raisedCount_ = 0;
     if (!data) return;
     const bool isGeneral = data->maintype == INVEN_TAB_TYPE::GENERAL;
     ShowItemPicture(*icon, *spr_icon_gradeBG, *data);
@@ -81,7 +84,9 @@ void UIBlackSmith_Item::RefresUIInfo() {
     spr_icon_gradeBG->SetActive(true);
     const bool showsCount = data->maintype == INVEN_TAB_TYPE::GENERAL && data->itemCount > 0;
     count->SetActive(showsCount);
-    if (showsCount) count->SetText(CommonUtil::ConvertValueStringFormat(data->itemCount));
+    // Once the stack's count has changed (the level-up's answer took the raised stones), they are no longer laid.
+    if (data->itemCount != raisedFrom_) raisedCount_ = 0;
+    if (showsCount) count->SetText(CommonUtil::ConvertValueStringFormat(std::max(data->itemCount - raisedCount_, 0)));
 }
 
 void UIBlackSmith_Item::SetRawsItem() {
@@ -96,6 +101,12 @@ void UIBlackSmith_Item::SetSelect(bool bValue) {
     checkObj->SetActive(bValue);
 }
 
+void UIBlackSmith_Item::SetRaisedCount(int raised) {
+    raisedCount_ = raised;
+    raisedFrom_ = data ? data->itemCount : 0;
+    RefresUIInfo();
+}
+
 void UIBlackSmith_Item::SetCheckColor_Raws() {
     SetCheck(kMaterialCheck, true);
 }
@@ -107,6 +118,7 @@ void UIBlackSmith_Item::SetCheckColor_Source() {
 void UIBlackSmith_Item::Clear() {
     m_IsUsed = false;
     m_IsBaseItem = false;
+    raisedCount_ = 0;
     if (data && IsFloatStone(*data)) count->SetText(CommonUtil::ConvertValueStringFormat(data->itemCount));
     checkObj->SetActive(false);
 }

@@ -22,6 +22,9 @@ public:
     void SetRawsItem();
 
     void SetSelect(bool bValue);
+    // A stack of which that many are raised as material reads what is left of it, until the row is cleared or
+    // filled anew, or the stack's count changes.
+    void SetRaisedCount(int raised);
     void SetCheckColor_Raws();
     void SetCheckColor_Source();
     void Clear();
@@ -51,6 +54,9 @@ private:
     Ref<Sprite> equip;
     Ref<Sprite> lockicon;
     Ref<Node> vestedicon;
+    int raisedCount_ = 0;
+    // The stack's count as the stones were raised from it.
+    int raisedFrom_ = 0;
 };
 
 }  // namespace halcyra

@@ -376,6 +376,7 @@ void UIBlackSmith_Levelup::Confirm_StoneCount() {
 void UIBlackSmith_Levelup::AddResourceStone() {
     const Shared<ItemData>& stack = ui_stoneItem->data;
     ui_stoneItem->SetSelect(true);
+    ui_stoneItem->SetRaisedCount(m_nStoneCount);
     btn_RemoveRaws->SetActive(true);
     const auto entry = MakeShared<ItemData>(stack->index());
     entry->grade = stack->grade;

@@ -203,13 +203,6 @@ void UIActiveSkillItem::OnChangeSkillLock(bool val) {
     (*known)->autoLock = val;
 }
 
-// The button of a skill that stands on the bar already says that its press changes the skill's slot; one that does not
-// reads as the row's own.
-void UIActiveSkillItem::ShowSlotChoiceCaption() {
-    const Shared<PlayerData> player = LocalPlayer();
-    if (player && player->isEquipSkill(skillIndex())) activeBtnLabel->SetText("슬롯 변경");
-}
-
 void UIActiveSkillItem::DrawCaption(const XML_Skill& skill, const PlayerData& player) {
     const auto [text, sprite] = CaptionOf(skill, player);
     activeBtnLabel->SetText(text);

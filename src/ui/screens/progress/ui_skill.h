@@ -36,8 +36,6 @@ public:
     void OnRecvSkillSlot();
     void clickitem();
     void OnChangeSkillLock(bool val);
-    // The button as it reads where its press opens the slot choice, as a tutorial's copy of the row does.
-    void ShowSlotChoiceCaption();
 
     Ref<Node> activeBtn;
     Ref<Node> selectObj;

@@ -12,7 +12,9 @@
 #include "modes/quests/quest_manager.h"
 #include "ui/hud/game_talk_ui.h"
 #include "ui/hud/ui_game.h"
+#include "ui/hud/ui_levelup_show.h"
 #include "ui/screens/progress/ui_tutorial_base.h"
+#include "ui/shell/ui_game_menu.h"
 
 namespace halcyra {
 namespace {
@@ -34,6 +36,23 @@ void UISystemGguideReward::Describe(Type<UISystemGguideReward>& type) {
 
 void UISystemGguideReward::OnCreate() {
     instance = this;
+}
+
+// Back after a level's show, the popup puts away again the HUD that came back under the show.
+void UISystemGguideReward::OnShow() {
+    ShowQuestHud(false);
+}
+
+// A level may come while the popup is up, from the fight that goes on behind it.
+void UISystemGguideReward::Update() {
+    StandAsideForALevel();
+}
+
+void UISystemGguideReward::StandAsideForALevel() {
+    if (!UILevelupShow::IsOnOrDue()) return;
+    SetActive(false);
+    ShowQuestHud(true);
+    if (UIGameMenu::instance) UIGameMenu::instance->ShowSystemGuideResultAfterLevelUp();
 }
 
 void UISystemGguideReward::SetSystemguideIndex(int index) {

@@ -17,6 +17,9 @@ public:
     // Fills the popup.
     void SetSystemguideIndex(int index);
     void Close();
+    // A new level's show would play under the popup, or the popup under it: while one is on or due the popup is put
+    // away, the HUD back under the show, and it comes back once the show has ended.
+    void StandAsideForALevel();
 
     Ref<Label> nameLabel;
     Ref<Label> countLabel;
@@ -26,6 +29,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnShow() override;
+    void Update() override;
 
     int _systemguideIndex = 0;
 };

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "app/resources/resource_manager.h"
@@ -677,8 +678,8 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
 
 // The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
 // tip over the shade to a place beside the control and no other, bending off the texts and the names over heads on the
-// way, and in to the control from beyond the last picture or button that the way still crosses; the marks point along
-// the way, and the last at the control.
+// way, and round the pictures and buttons where it can, in one unbroken row; the marks point along the way, and the
+// last at the control.
 void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
     if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
@@ -1204,7 +1205,6 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     // free place along that frame, tried in steps of a quarter of the mark's reach; of the free places, one off the
     // icons and pictures too where there is one as near.
     const Vec2 meets = LevelWith(tip + towards / length * enters, towards, control, kept, room.reach);
-    Vec2 last = meets;
     const Rect inner = kept.Inset({0.5f, 0.5f, 0.5f, 0.5f});
     // The way to the last mark keeps the marks off the control itself; it may cut a corner of the grown frame, which
     // the way round a corner to a place level with the control has to.
@@ -1240,13 +1240,50 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         const Vec2 beyond = glm::max(glm::max(span.min - place, place - span.max), Vec2{0});
         return kPointerPastCorner * std::min(beyond.x, beyond.y);
     };
-    if (!isFreeBeside(meets) || onIcons(meets) > 0) {
+    // What the row passes over and would read as pointing at on its way: the buttons, icons and pictures, but not a
+    // rule drawn across the page, such as a divider under a title, which is thinner than a mark and which the marks
+    // only step over.
+    std::vector<Rect> crossable = buttons;
+    std::ranges::copy_if(shown, std::back_inserter(crossable),
+                         [&](const Rect& thing) { return std::min(thing.Size().x, thing.Size().y) >= 2 * room.reach; });
+    const auto crossesAt = [&](Vec2 mark, const Rect& thing) {
+        return !thing.Overlaps(control) && thing.Overlaps(coveredBy(mark, room.reach));
+    };
+    // How much the straight row to a place crosses on its way there, its last mark aside: a place from which the row
+    // comes in whole beats one nearer to the way's end from which it would cross a button, as the bend is weighed.
+    const auto crossingOf = [&](Vec2 place) {
+        const float away = glm::distance(tip, place);
+        const int count = static_cast<int>(std::ceil(away / spacing));
+        float cost = 0;
+        std::vector<bool> crossed(crossable.size());
+        for (int index = 1; index < count; ++index) {
+            const Vec2 mark = tip + (place - tip) * (static_cast<float>(index) / static_cast<float>(count));
+            for (std::size_t thing = 0; thing < crossable.size(); ++thing) {
+                if (crossed[thing] || !crossesAt(mark, crossable[thing])) continue;
+                crossed[thing] = true;
+                cost += kPointerCrossing * spacing;
+            }
+        }
+        return cost;
+    };
+    // Whether the straight way from the tip to a place beside the control keeps off the control, and the place lies
+    // beyond the tail's own reach.
+    const auto isReached = [&](Vec2 place) {
+        const float away = glm::distance(tip, place);
+        if (away <= far) return false;
+        const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, passed);
+        return into >= outOf;
+    };
+    // The place beside the control, weighing, where `throughCrossings`, what the straight row there crosses too.
+    const auto placeBeside = [&](bool throughCrossings) {
+        const auto crossingTo = [&](Vec2 place) { return throughCrossings ? crossingOf(place) : 0.0f; };
+        if (isFreeBeside(meets) && onIcons(meets) <= 0 && crossingTo(meets) <= 0) return meets;
         const float step = std::max(room.reach / 4, 0.5f);
         std::optional<Vec2> best;
         float bestCost = 0;
         if (isFreeBeside(meets)) {
             best = meets;
-            bestCost = onIcons(meets);
+            bestCost = onIcons(meets) + crossingTo(meets);
         }
         // The frame, and then frames further out by half a mark's reach at a time, a place on them counting as that
         // much further off again.
@@ -1260,116 +1297,149 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
                 const int count = static_cast<int>(std::ceil(glm::length(along) / step));
                 for (int index = 0; index < count; ++index) {
                     const Vec2 place = from + along * (static_cast<float>(index) / static_cast<float>(count));
-                    const float cost = glm::distance(place, meets) + 2 * out + onIcons(place) + pastCorner(place);
+                    const float besideCost = glm::distance(place, meets) + 2 * out + onIcons(place) + pastCorner(place);
+                    if (best && besideCost >= bestCost) continue;
+                    const float cost = besideCost + crossingTo(place);
                     if (best && cost >= bestCost) continue;
-                    const float away = glm::distance(tip, place);
-                    if (away <= far || !isFreeBeside(place)) continue;
-                    const auto [into, outOf] = Clipped(tip, (place - tip) / away, 0, away, passed);
-                    if (into < outOf) continue;
+                    if (!isFreeBeside(place) || !isReached(place)) continue;
                     best = place;
                     bestCost = cost;
                 }
             }
         }
-        if (best) last = *best;
-    }
+        return best.value_or(meets);
+    };
     // The row up to it: straight where that lies on nothing, or else with one bend, at the place beside the straight
     // way that takes the row off the texts, and as far as it can off the icons, buttons and pictures, by the shortest
     // way round. A mark that no such way takes off a text is left out.
-    const Vec2 way = last - tip;
-    const float distance = glm::length(way);
-    const Vec2 aside = Vec2{-way.y, way.x} / distance;
-    const auto isFreeOnTheWay = [&](Vec2 mark) { return isFree(mark) && !inner.Contains(mark); };
-    const auto rowThrough = [&](Vec2 bend) {
-        const float first = glm::distance(tip, bend);
-        const float whole = first + glm::distance(bend, last);
-        const int count = static_cast<int>(std::ceil(whole / spacing));
-        std::vector<Vec2> row;
-        for (int index = 1; index < count; ++index) {
-            const float at = whole * static_cast<float>(index) / static_cast<float>(count);
-            row.push_back(at <= first ? tip + (bend - tip) * (at / first)
-                                      : bend + (last - bend) * ((at - first) / (whole - first)));
-        }
-        return std::pair{row, whole};
+    struct Row {
+        std::vector<Vec2> marks;
+        std::size_t leftOut = 0;
+        std::size_t crossings = 0;
     };
-    std::vector<Rect> crossable = buttons;
-    crossable.insert(crossable.end(), shown.begin(), shown.end());
-    const auto costOf = [&](const std::vector<Vec2>& row, float whole, float most) {
-        float cost = whole - distance;
-        std::vector<bool> crossed(crossable.size());
-        for (const Vec2 mark : row) {
-            if (cost >= most) break;
-            if (!isFreeOnTheWay(mark)) {
-                cost += kPointerOnText;
-                continue;
+    const auto rowTo = [&](Vec2 last) {
+        const Vec2 way = last - tip;
+        const float distance = glm::length(way);
+        const Vec2 aside = Vec2{-way.y, way.x} / distance;
+        const auto isFreeOnTheWay = [&](Vec2 mark) { return isFree(mark) && !inner.Contains(mark); };
+        const auto rowThrough = [&](Vec2 bend) {
+            const float first = glm::distance(tip, bend);
+            const float whole = first + glm::distance(bend, last);
+            const int count = static_cast<int>(std::ceil(whole / spacing));
+            std::vector<Vec2> row;
+            for (int index = 1; index < count; ++index) {
+                const float at = whole * static_cast<float>(index) / static_cast<float>(count);
+                row.push_back(at <= first ? tip + (bend - tip) * (at / first)
+                                          : bend + (last - bend) * ((at - first) / (whole - first)));
             }
-            const Rect covered = coveredBy(mark, room.reach);
-            for (std::size_t index = 0; index < crossable.size(); ++index) {
-                if (crossed[index] || !crossable[index].Overlaps(covered)) continue;
-                crossed[index] = true;
-                cost += kPointerCrossing * spacing;
+            return std::pair{row, whole};
+        };
+        const auto costOf = [&](const std::vector<Vec2>& row, float whole, float most) {
+            float cost = whole - distance;
+            std::vector<bool> crossed(crossable.size());
+            for (const Vec2 mark : row) {
+                if (cost >= most) break;
+                if (!isFreeOnTheWay(mark)) {
+                    cost += kPointerOnText;
+                    continue;
+                }
+                const Rect covered = coveredBy(mark, room.reach);
+                for (std::size_t index = 0; index < crossable.size(); ++index) {
+                    if (crossed[index] || !crossable[index].Overlaps(covered)) continue;
+                    crossed[index] = true;
+                    cost += kPointerCrossing * spacing;
+                }
             }
-        }
-        return cost;
-    };
-    auto [marks, whole] = rowThrough((tip + last) / 2.0f);
-    float cost = costOf(marks, distance, std::numeric_limits<float>::max());
-    if (cost > 0) {
-        // The bend stands between a tenth and nine tenths of the way, no further aside than a step of the row, nor than
-        // it is from either end times kPointerMostBend, so that the row keeps to the way and never turns back on
-        // itself.
-        const float sideStep = std::max(room.reach / 2, 0.5f);
-        for (int share = 1; share < 10; ++share) {
-            const float at = static_cast<float>(share) / 10;
-            const float most = std::min(kPointerMostBend * distance * std::min(at, 1 - at), spacing);
-            for (float off = sideStep; off <= most; off += sideStep) {
-                for (const float sign : {1.0f, -1.0f}) {
-                    const Vec2 bend = tip + way * at + aside * (off * sign);
-                    auto [row, length] = rowThrough(bend);
-                    const float rowCost = costOf(row, length, cost);
-                    if (rowCost < cost) {
-                        marks = std::move(row);
-                        cost = rowCost;
+            return cost;
+        };
+        auto [marks, whole] = rowThrough((tip + last) / 2.0f);
+        float cost = costOf(marks, distance, std::numeric_limits<float>::max());
+        if (cost > 0) {
+            // The bend stands between a tenth and nine tenths of the way, no further aside than a step of the row, nor
+            // than it is from either end times kPointerMostBend, so that the row keeps to the way and never turns back
+            // on itself.
+            const float sideStep = std::max(room.reach / 2, 0.5f);
+            for (int share = 1; share < 10; ++share) {
+                const float at = static_cast<float>(share) / 10;
+                const float most = std::min(kPointerMostBend * distance * std::min(at, 1 - at), spacing);
+                for (float off = sideStep; off <= most; off += sideStep) {
+                    for (const float sign : {1.0f, -1.0f}) {
+                        const Vec2 bend = tip + way * at + aside * (off * sign);
+                        auto [row, length] = rowThrough(bend);
+                        const float rowCost = costOf(row, length, cost);
+                        if (rowCost < cost) {
+                            marks = std::move(row);
+                            cost = rowCost;
+                        }
                     }
                 }
             }
         }
-    }
-    // A mark that the bend leaves on a text steps aside off it, by as little as clears it and no further than a step,
-    // or else is left out.
-    const float bendStep = std::max(room.reach / 4, 0.5f);
-    std::vector<Vec2> placed;
-    for (const Vec2 mark : marks) {
-        for (float bend = 0; bend <= spacing; bend += bendStep) {
-            if (isFreeOnTheWay(mark + aside * bend)) {
-                placed.push_back(mark + aside * bend);
-                break;
+        // A mark that the bend leaves on a text is left out, and the others keep their places on the row: a mark
+        // moved off the row on its own would stand aside of its neighbours, or behind the one before it.
+        Row row;
+        for (const Vec2 mark : marks) {
+            if (isFreeOnTheWay(mark)) {
+                row.marks.push_back(mark);
+            } else {
+                ++row.leftOut;
             }
-            if (isFreeOnTheWay(mark - aside * bend)) {
-                placed.push_back(mark - aside * bend);
-                break;
+        }
+        for (const Rect& thing : crossable) {
+            row.crossings += std::ranges::any_of(row.marks, [&](Vec2 mark) { return crossesAt(mark, thing); }) ? 1 : 0;
+        }
+        return row;
+    };
+    // A row to the nearest place beside the control that still leaves marks out over a text, or crosses a button, an
+    // icon or a picture, gives way to one to another place there that leaves fewer marks out, or else crosses fewer,
+    // or else lies nearer: the one from which the straight row crosses fewest, or one level with the control on any
+    // of its sides, free, plainly nearer to the control than to anything else and reached without crossing it, tried
+    // half a step of the row apart. The row comes in from the side where it passes clear, as round the list's buttons
+    // and the detail's icon to a tab above them, or round the end of a line of text right above a field to the
+    // field's side.
+    Vec2 last = placeBeside(false);
+    Row row = rowTo(last);
+    if (row.leftOut > 0 || row.crossings > 0) {
+        std::vector<Vec2> others{placeBeside(true)};
+        const Vec2 corners[] = {kept.min, {kept.max.x, kept.min.y}, kept.max, {kept.min.x, kept.max.y}};
+        for (int side = 0; side < 4; ++side) {
+            // Along the side, level with the control, a mark's reach inside its ends.
+            const int along = side % 2 == 0 ? 0 : 1;
+            Vec2 from = corners[side];
+            Vec2 to = corners[(side + 1) % 4];
+            from[along] = std::clamp(from[along], span.min[along], span.max[along]);
+            to[along] = std::clamp(to[along], span.min[along], span.max[along]);
+            const int count = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / (spacing / 2))));
+            for (int index = 0; index <= count; ++index) {
+                const Vec2 place = from + (to - from) * (static_cast<float>(index) / static_cast<float>(count));
+                if (isFreeBeside(place) && !nearerOthers(place) && isReached(place)) others.push_back(place);
+            }
+        }
+        const auto besideCost = [&](Vec2 place) {
+            return glm::distance(place, meets) + onIcons(place) + pastCorner(place);
+        };
+        float lastCost = besideCost(last);
+        for (const Vec2 other : others) {
+            if (other == last) continue;
+            const float otherCost = besideCost(other);
+            // Once a row is clear, only a nearer place is worth its row.
+            if (row.leftOut == 0 && row.crossings == 0 && otherCost >= lastCost) continue;
+            Row otherRow = rowTo(other);
+            if (std::tuple{otherRow.leftOut, otherRow.crossings, otherCost} <
+                std::tuple{row.leftOut, row.crossings, lastCost}) {
+                row = std::move(otherRow);
+                last = other;
+                lastCost = otherCost;
             }
         }
     }
-    marks = std::move(placed);
-    // Where the frame has no free place at all, the row runs on to where its last mark would stand.
-    const bool isBeside = isFreeBeside(last);
-    if (isBeside) marks.push_back(last);
-    // A row that still crosses a button, an icon or a picture reads as pointing at each of them in turn, and across a
-    // cluster of them, such as the HUD's corner, as a trail over it: only its end beyond the last one it crosses is
-    // shown, leading in to the control from open ground. The last mark beside the control, which may stand over a
-    // large picture there, stays; a row without one, hemmed in by what stands round the control, keeps only its end
-    // beyond the last thing it crosses, which is nothing where it ends over one.
-    const auto crosses = [&](Vec2 mark) {
-        const Rect covered = coveredBy(mark, room.reach);
-        return std::ranges::any_of(
-            crossable, [&](const Rect& thing) { return !thing.Overlaps(control) && thing.Overlaps(covered); });
-    };
-    std::size_t first = 0;
-    for (std::size_t index = 0; index + (isBeside ? 1 : 0) < marks.size(); ++index) {
-        if (crosses(marks[index])) first = index + 1;
-    }
-    marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(first));
+    std::vector<Vec2> marks = std::move(row.marks);
+    // The row is given whole, from the tip to its last mark beside the control, or not at all: a row cut short reads
+    // as broken off, and one that stops without its last mark as pointing at nothing. What the row still crosses of
+    // the buttons, icons and pictures, where the bend and the choice of the last place could not take it round, it
+    // passes over. Where the frame has no free place, no row is drawn and the control's lit ring alone marks it.
+    if (!isFreeBeside(last)) return {};
+    marks.push_back(last);
     return marks;
 }
 

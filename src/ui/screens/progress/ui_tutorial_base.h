@@ -135,12 +135,15 @@ struct PointerRoom {
 // button, icon or bar, such as one beyond a name's plate right under the control, where the row would read as
 // stopping short at the plate, as much further as a few steps of the row) and which the way reaches without crossing
 // the control; where the frame has only such places, it may stand on a frame further out, by up to a step of the row,
-// such as over a large picture below the control; where there is none, it is left out. The way to it is straight
-// where its marks lie on nothing; otherwise it makes one bend aside, at the place that takes the marks off the texts
-// and as many of the buttons and icons as it can by the shortest way round, and a mark that still lies on a text is
-// left out. Where the row still crosses a button, an icon or a picture, only its end beyond the last it crosses is
-// given, as far as the last mark alone; so a row whose last mark is left out, hemmed in by the buttons and bars round
-// the control, such as those round a button in the HUD's corner, is given only where it crosses none of them.
+// such as over a large picture below the control. The way to it is straight where its marks lie on nothing; otherwise
+// it makes one bend aside, at the place that takes the marks off the texts and as many of the buttons and icons as it
+// can by the shortest way round, and a mark that still lies on a text is left out, the others keeping their places on
+// the row. Where the row to that place still leaves a mark out or crosses a button, an icon or a picture (a rule
+// thinner than a mark, such as a divider, is stepped over), it comes instead to another free place on the frame, level
+// with the control, from which it leaves fewest out and then crosses fewest, such as round the end of a line of text
+// to the control's side, and passes over what it still crosses. The row is
+// given whole, from the tip to its last mark, or not at all: where the frame has no free place, such as round a button
+// hemmed in by others and the screen's edges in the HUD's corner, there is no row.
 std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, float clearance, float far,
                                const PointerRoom& room = {});
 

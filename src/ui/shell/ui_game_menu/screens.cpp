@@ -129,6 +129,8 @@ Ref<Node> UIGameMenu::OpenMenu(UI_TYPE type) {
         return {};
     }
 
+    // Taken before the screen is made, as a screen that is a popup itself joins the list as it shows.
+    std::vector<Ref<Node>> under = uiPopupObjList;
     const Ref<Node> screen = CreateScreen(type);
     if (!screen || type == UI_TYPE::POPUPITEMRECEIVE) return screen;
     if (!uilist.empty()) {
@@ -136,7 +138,7 @@ Ref<Node> UIGameMenu::OpenMenu(UI_TYPE type) {
         uiTypeList.push_back(replaced.type);
         if (replaced.obj) replaced.obj->DestroyNow();
     }
-    uilist.push_back({type, screen});
+    uilist.push_back({type, screen, std::move(under)});
     return screen;
 }
 
@@ -145,9 +147,10 @@ Ref<Node> UIGameMenu::DirectOpenMenu(UI_TYPE type) {
         Close_Window();
         return {};
     }
+    std::vector<Ref<Node>> under = uiPopupObjList;
     const Ref<Node> screen = CreateScreen(type);
     if (!screen || type == UI_TYPE::POPUPITEMRECEIVE) return screen;
-    uilist.push_back({type, screen});
+    uilist.push_back({type, screen, std::move(under)});
     if (!uiTypeList.empty()) uiTypeList.pop_back();
     return screen;
 }
@@ -184,9 +187,13 @@ void UIGameMenu::Close_Window() {
     if (UIGame::instance && UIGame::instance->Black_BG) UIGame::instance->Black_BG->SetActive(false);
     if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvCloseMenu);
     // The list is emptied first, because a screen may answer "Close" by closing everything.
-    for (const UILISTINFO& entry : std::exchange(uilist, {})) CloseScreen(entry.obj);
+    const std::vector<UILISTINFO> closed = std::exchange(uilist, {});
+    const std::vector<Ref<Node>> listed = uiPopupObjList;
+    for (const UILISTINFO& entry : closed) CloseScreen(entry.obj);
     uiTypeList.clear();
     uiPopupObjList.clear();
+    // The popups of the screens go with them; one that lay under them all (the HUD's own) is still open.
+    if (!closed.empty()) KeepPopupsUnder(closed.front().popupsUnder, listed);
     ShowWorld(true);
     if (UIDirectionPageBase::instance) UIDirectionPageBase::instance->Close();
 }
@@ -239,7 +246,12 @@ Ref<Node> UIGameMenu::CreateScreen(UI_TYPE type) const {
 
 bool UIGameMenu::HideTopPopup() {
     const auto isShown = [](const Ref<Node>& popup) { return popup && popup->Active() && !popup->Dying(); };
-    const auto top = std::find_if(uiPopupObjList.rbegin(), uiPopupObjList.rend(), isShown);
+    const std::vector<Ref<Node>> noneUnder;
+    const std::vector<Ref<Node>>& under = uilist.empty() ? noneUnder : uilist.back().popupsUnder;
+    const auto isOverTheScreen = [&](const Ref<Node>& popup) {
+        return isShown(popup) && std::ranges::find(under, popup) == under.end();
+    };
+    const auto top = std::find_if(uiPopupObjList.rbegin(), uiPopupObjList.rend(), isOverTheScreen);
     if (top == uiPopupObjList.rend()) return false;
     const auto holdsBack = [&](const Ref<Node>& popup) {
         const Ref<UIPopupBase> base = isShown(popup) ? popup->Get<UIPopupBase>() : nullptr;
@@ -252,9 +264,26 @@ bool UIGameMenu::HideTopPopup() {
     return true;
 }
 
+void UIGameMenu::KeepPopupsUnder(const std::vector<Ref<Node>>& under, const std::vector<Ref<Node>>& listed) {
+    std::vector<Ref<Node>> kept;
+    for (const Ref<Node>& popup : listed) {
+        const bool isShown = popup && popup->Active() && !popup->Dying();
+        if (isShown && std::ranges::find(under, popup) != under.end() &&
+            std::ranges::find(uiPopupObjList, popup) == uiPopupObjList.end() &&
+            std::ranges::find(kept, popup) == kept.end()) {
+            kept.push_back(popup);
+        }
+    }
+    uiPopupObjList.insert(uiPopupObjList.begin(), kept.begin(), kept.end());
+}
+
 void UIGameMenu::GoBackOneScreen() {
-    CloseScreen(TakeLast(uilist).obj);
+    const UILISTINFO closed = TakeLast(uilist);
+    const std::vector<Ref<Node>> listed = uiPopupObjList;
+    CloseScreen(closed.obj);
     OpenMenu(uiTypeList.empty() ? UI_TYPE::MAIN : TakeLast(uiTypeList));
+    // Going back to the world closes every screen; what lay under this one stays open, and the back action reaches it.
+    KeepPopupsUnder(closed.popupsUnder, listed);
     // The earlier screen may have been refused.
     if (uilist.empty()) ShowWorld(true);
     PlayUISound("UI_Menu_02");

@@ -113,6 +113,16 @@ void UIGameMenu::OpenSystemGuideResult(int systemIndex) {
     if (!reward) return;
     if (UIGame::instance) UIGame::instance->SetActive(false);
     reward->SetSystemguideIndex(systemIndex);
+    reward->StandAsideForALevel();
+}
+
+void UIGameMenu::ShowSystemGuideResultAfterLevelUp() {
+    RestartRoutine("ShowSystemGuideResultWhenTheShowHasEnded", ShowSystemGuideResultWhenTheShowHasEnded());
+}
+
+Routine UIGameMenu::ShowSystemGuideResultWhenTheShowHasEnded() {
+    co_await While(UILevelupShow::IsOnOrDue);
+    if (const Ref<UISystemGguideReward> reward = UISystemGguideReward::instance) reward->SetActive(true);
 }
 
 void UIGameMenu::OpenPartRecallMsgBox(int LeaderOID) {

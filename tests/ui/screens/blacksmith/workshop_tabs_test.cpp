@@ -4,6 +4,7 @@
 
 #include "app/resources/resource_manager.h"
 #include "data/util/item_rules.h"
+#include "data/util/message_names.h"
 #include "data/util/system_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
@@ -812,6 +813,52 @@ TEST_F(WorkshopTabs, TheRowsStandOnTheShelfsPlacesWhateverTheirNumber) {
             EXPECT_TRUE(onAPlace) << "row " << i << " at " << row.min.y;
         }
     }
+}
+
+// A stack of which some stones are raised reads what is left of it, whichever way they are let go again.
+TEST_F(WorkshopTabs, APartlyRaisedStackReadsWhatIsLeftUntilItIsLetGo) {
+    Own(1, kSword);
+    const Shared<ItemData> stack = Own(4, kFloatStone, 50);
+    OpenWorkshop("0");
+    TapRow(1);
+    const Ref<UIBlackSmith_Levelup> tab = UIBlackSmith_Levelup::instance;
+    // What the stack's cell says: a stone stack shows no level or enchant, only its count.
+    const auto cellReads = [] {
+        std::string text;
+        for (const Ref<Label>& label : ListedRow(4)->GetNode().GetAllInTree<Label>()) {
+            if (label->GetNode().Active()) text += label->Text();
+        }
+        return text;
+    };
+    const auto raise = [&](const char* count) {
+        TapRow(4);
+        tab->GetNode().FindInTree("CountInput")->Get<Input>()->SetText(count);
+        tab->Confirm_StoneCount();
+    };
+    EXPECT_EQ(cellReads(), "50");
+    raise("10");
+    ASSERT_EQ(tab->list_backup.size(), 1u);
+    EXPECT_EQ(cellReads(), "40");
+    TapRow(4);
+    EXPECT_TRUE(tab->list_backup.empty());
+    EXPECT_EQ(cellReads(), "50");
+
+    raise("29");
+    EXPECT_EQ(cellReads(), "21");
+    tab->Release_AllRawItems();
+    EXPECT_EQ(cellReads(), "50");
+    raise("3");
+    EXPECT_EQ(cellReads(), "47");
+    tab->Release_SrcItem();
+    TapRow(1);
+    EXPECT_EQ(cellReads(), "50");
+
+    // The level-up's answer takes the raised stones from the stack before the rows are cleared: the cell reads what
+    // the stack now holds, and takes the stones off it only once.
+    raise("3");
+    stack->itemCount = 47;
+    CommonUtil::SendMSGObject(Messages::OnRecvChangeItem, stack->itemUID);
+    EXPECT_EQ(cellReads(), "47");
 }
 
 TEST_F(WorkshopTabs, ALaidStackKeepsItsCountClearOfItsMarkOnACentredShelf) {

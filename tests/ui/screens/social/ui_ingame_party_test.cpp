@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/screens/social/party_screen_test.h"
+#include "ui/screens/social/ui_party_hp_manager.h"
 
 namespace halcyra::test {
 namespace {
@@ -202,6 +203,50 @@ TEST_F(IngamePartyTest, TheBackKeyClosesThePanelsLatestFirst) {
     Step();
     EXPECT_FALSE(panel->partyMenu->Active());
     EXPECT_FALSE(Sees("게임을 종료하시겠습니까?"));
+}
+
+// A screen that a panel's button opens lies over the panel's popups: the back key closes the screen first, then the
+// popup under it, and only then asks to quit. Closed by its own button, the screen leaves the popup to the back key
+// too.
+TEST_F(IngamePartyTest, TheBackKeyClosesAScreenOpenedOverAPanelBeforeThePanel) {
+    const auto openParty = [](UIIngameParty& panel) { panel.healthPanel->Get<UIPartyHPManager>()->OnPartyWindow(); };
+    const struct {
+        const char* what;
+        Ref<Node> UIIngameParty::* popup;
+        std::function<void(UIIngameParty&)> open;
+    } cases[] = {
+        {"PK settings over the actions", &UIIngameParty::partyMenu, &UIIngameParty::OpenPkSettingUI},
+        {"party window over the actions", &UIIngameParty::partyMenu, &UIIngameParty::openPartyUI},
+        {"party window over the members' panel", &UIIngameParty::healthPanel, openParty},
+    };
+    FormParty({"B"});
+    panel->UpdateHPMembers();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Ref<Node> popup = (*panel).*each.popup;
+        for (const bool byBack : {true, false}) {
+            if (popup == panel->partyMenu)
+                panel->SwitchPartyMenu();
+            else
+                panel->SwitchHealthPanel();
+            ASSERT_TRUE(popup->Active());
+            each.open(*panel);
+            Step();
+            ASSERT_FALSE(menu->uilist.empty());
+            if (byBack) {
+                Back();
+            } else {
+                menu->Close_Window();
+            }
+            Step();
+            EXPECT_TRUE(menu->uilist.empty()) << "the screen closes first";
+            EXPECT_TRUE(popup->Active()) << "the popup under it stays";
+            Back();
+            Step();
+            EXPECT_FALSE(popup->Active());
+            EXPECT_FALSE(Sees("게임을 종료하시겠습니까?"));
+        }
+    }
 }
 
 TEST_F(IngamePartyTest, LeavingAsLeaderDisbandsAndARaidKeepsThePartyTogether) {

@@ -68,10 +68,9 @@ void UISkillTutorial::ShowSelectedSkill(Ref<Node> step) {
         return Close();
     }
     // A skill that already stands on the bar is not taken off it: the press opens the slot choice all the same, so that
-    // the first slot, which the next steps ask for, takes it and the bar keeps it. The button says so rather than read
-    // 장착해제.
+    // the first slot, which the next steps ask for, takes it and the bar keeps it. The row is drawn as the screen's row
+    // of that skill, with its caption, so that the ringed button is the one the player finds there.
     row->SetSkillIndex(screen->selectSkillIndex());
-    row->ShowSlotChoiceCaption();
     button->onClick.Clear();
     button->onClick.Add(screen, [screen, row] { screen->OpenSlotChoice(row); });
     button->onClick.Add(this, [this] { ClickEquipSkill(); });
