@@ -262,6 +262,37 @@ TEST_F(HudScenario, NumbersOverAHeadStartClearOfItsBarAtEveryScale) {
     }
 }
 
+// A screen that hides the world, the workshop, stops the numbers' time while hits on the hero go on coming and fading
+// under it. Once it is closed, the hits that come rise over the hero's head as ever, not below the faded ones.
+TEST_F(HudScenario, HitsAfterAScreenThatHidTheWorldRiseOverTheHead) {
+    EnterMeadow(35);
+    const Shared<ObjectData> hero = LocalObject();
+    Tap("Btn_Menu");
+    Tap("Btn_blacksmith");
+    Wait(1);
+    ASSERT_FALSE(Camera::Main());
+    for (int hit = 0; hit < 8; ++hit) {
+        UIGame::instance->AddText(hero->nOID, 27 + hit, DAMAGETEXTTYPE::NORMAL, true, "physical");
+        Wait(0.7);
+    }
+    Back();
+    Back();
+    ASSERT_TRUE(Camera::Main());
+    const Ref<Node> anchor = UIGame::instance->GetNode().Find("Numbers/" + std::to_string(hero->nOID));
+    for (int hit = 0; hit < 4; ++hit) {
+        UIGame::instance->AddText(hero->nOID, 50 + hit, DAMAGETEXTTYPE::NORMAL, true, "physical");
+        Wait(0.25);
+        const float barTop = CameraController::instance->ShownBar(*hero)->max.y;
+        int seen = 0;
+        for (const Ref<Label>& label : anchor->GetAllInTree<Label>()) {
+            if (!label->GetNode().Active() || label->Text() == " " || label->Alpha() <= 0) continue;
+            ++seen;
+            EXPECT_GT(label->WorldRect().min.y, barTop) << label->Text() << " after hit " << hit;
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
 // A body that stands behind another on the screen has its name and gauge stacked over the other's: the numbers of
 // each, rising over its head or hung below it, keep off the other's name and gauge and off each other's numbers.
 TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {

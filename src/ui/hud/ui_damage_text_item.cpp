@@ -118,14 +118,16 @@ struct ShownNumber {
     float row = 0;
 };
 
-// The numbers that show in the grids, the latest first.
+// The numbers that show in the grids, the latest first. One that has faded out shows nothing and takes no room, though
+// it is kept until its time is up: while the world is hidden, numbers go on coming and fading, and their time stands
+// still, so that a whole column of them may be waiting as the world comes back.
 std::vector<ShownNumber> ShownIn(std::initializer_list<const Widget*> grids) {
     std::vector<ShownNumber> shown;
     for (const Widget* grid : grids) {
         for (Node* item : grid->GetNode().Children()) {
             const Ref<UIDamageTextItem> number = item->ActiveSelf() ? item->Get<UIDamageTextItem>() : nullptr;
             const Ref<Label> label = number ? item->GetInTree<Label>() : nullptr;
-            if (!label) continue;
+            if (!label || label->Alpha() <= 0) continue;
             shown.push_back({item, label, number->Arrival(), std::max(kHitRowHeight, label->LocalRect().Size().y)});
         }
     }
