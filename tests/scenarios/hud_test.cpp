@@ -954,6 +954,41 @@ TEST_F(HudScenario, TheMoveBoxGoesWithTheWorldMap) {
     EXPECT_FALSE(UIMessageBox_Chase::goUIPopWnd);
 }
 
+// A revival at the safe area moves the player by a teleport row within his map, with nothing to load: that row's view
+// (the plateau's and the canyon's turn the camera) says nothing about where the next load puts him or the camera. The
+// instant move to the town's priest that follows lands him beside her as the town's camera sees them, rather than with
+// her between him and that camera.
+TEST_F(HudScenario, AnImmediateMoveAfterASafeAreaRevivalLandsBesideTheTownsperson) {
+    EnterWorld({.level = 45});
+    Server().Get<sandbox::Monsters>().areFrozen = true;
+    // The plateau's and the canyon's entrances.
+    for (const int entrance : {6, 5}) {
+        SCOPED_TRACE(entrance);
+        TeleportTo(entrance);
+        Server().Get<sandbox::Combat>().Kill(ServerPlayer());
+        WaitFor("안전 지역에서 부활", 3);
+        Tap("안전 지역에서 부활");
+        WaitUntil([] { return !LocalObject()->isDead(); }, "the revival", 5);
+        Step(3);
+
+        Tap("Btn_WorldMap");
+        Tap("Chapter1/1");
+        WaitFor("사제 세실", 1);
+        for (const Ref<UIAreaItem>& row : UIWorldMap::instance->npcList) {
+            if (row->areaName->Text() == "사제 세실") Tap(row->GetNode().Find("Btn_Move"));
+        }
+        Tap("ImmediatelyMoveBtn");
+        WaitUntil([] { return LocalPlayer()->nMapID() == 1; }, "the town", 5);
+        WaitUntilInWorld(*this);
+        Step(3);
+        const Vec3 priest = Server().world.Nearest(ServerPlayer(), kPriest)->position;
+        const Vec3 hero = LocalObject()->Position();
+        EXPECT_LT(Distance(Flat(hero), Flat(priest)), 3);
+        const Ref<Camera> camera = CameraController::instance->gameCamera();
+        EXPECT_GT(std::abs(camera->WorldToScreen(hero).x - camera->WorldToScreen(priest).x), 40) << "side by side";
+    }
+}
+
 // The places of the scenery that turns see-through when it hides the player, within `reach` of `spot` on the ground.
 std::vector<std::string> ObstaclesNear(Vec3 spot, float reach) {
     std::vector<std::string> near;

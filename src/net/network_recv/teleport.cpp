@@ -42,8 +42,10 @@ void PlaceBody(const PlayerData& player, const ObjectData& object) {
     if (player.guardianObject) player.guardianObject->SetPosition(position);
 }
 
-// Within one scene there is nothing to load, so the teleport ends here.
+// Within one scene there is nothing to load, so the teleport ends here, and its row with it: the next load is not to
+// face by it.
 void ArriveInSameScene(PlayerData& player, const XML_Map& map) {
+    ObjectManager::instance->tempTeleportIndex = 0;
     if (map.type == "instance" && HalcyraManager::instance) HalcyraManager::instance->currMapID = map.index;
     Network_Send::instance->SetSingleMode(map.IsSinglePlay());
 

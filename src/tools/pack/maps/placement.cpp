@@ -54,7 +54,7 @@ public:
                              random_.Float(region.Low().y, region.High().y)};
             if (region.DistanceTo(point) > 0 || (onRim && terrain_.field.DistanceTo(point) < 0)) continue;
             Placement placement = Pick(element, point, random_.Float(0, 360));
-            if (!isAnywhere && !HasRoom(placement)) continue;
+            if (isAnywhere ? IsInAFootprint(placement) : !HasRoom(placement)) continue;
             const float warmth = random_.Float(-kTintSpread, kTintSpread);
             placement.tint = Vec3(1 + warmth, 1, 1 - warmth) * (1 + random_.Float(-kTintSpread, kTintSpread));
             placed.push_back(placement);
@@ -82,6 +82,25 @@ private:
         return std::ranges::none_of(placed, [&](const Placement& other) {
             const float reach = (radius + other.prop->radius * other.scale) * kSpacing;
             return !other.prop->isCover && glm::distance(point, OnPlane(other.position)) < reach;
+        });
+    }
+
+    // Whether it would reach into the foot of something that stands. What is strewn `anywhere` still keeps out of
+    // those: a pebble half inside a wall's base shows only a sliver where the base meets a pillar, which reads as a
+    // hole in the stone.
+    bool IsInAFootprint(const Placement& candidate) const {
+        const float radius = candidate.prop->radius * candidate.scale;
+        return std::ranges::any_of(placed, [&](const Placement& other) {
+            if (other.prop->isCover || other.prop->footprint.vertices.empty()) return false;
+            const Vec2 local = OnPlane(glm::inverse(other.Transform()) * Vec4(candidate.position, 1));
+            Vec2 low(INFINITY);
+            Vec2 high(-INFINITY);
+            for (const MeshVertex& vertex : other.prop->footprint.vertices) {
+                low = glm::min(low, OnPlane(vertex.position));
+                high = glm::max(high, OnPlane(vertex.position));
+            }
+            const Vec2 outside = glm::max(glm::max(low - local, local - high), Vec2(0));
+            return glm::length(outside) * other.scale < radius;
         });
     }
 
