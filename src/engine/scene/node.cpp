@@ -166,6 +166,7 @@ void Node::MoveUnder(Node& parent) {
     Detach();
     parent_ = &parent;
     parent.children_.push_back(this);
+    if (!stale_) ++parent.freshChildren_;
     MarkMoved();
     RefreshActivity();
 }
@@ -173,6 +174,7 @@ void Node::MoveUnder(Node& parent) {
 void Node::Detach() {
     if (!parent_) return;
     parent_->children_.erase(parent_->children_.begin() + SiblingIndex());
+    if (!stale_) --parent_->freshChildren_;
     parent_ = nullptr;
 }
 

@@ -211,14 +211,16 @@ private:
     bool destroying_ = false;
     // One of the World's own nodes, whose children count as roots.
     bool holder_ = false;
+    // When a node is stale, so are all its descendants.
+    mutable bool stale_ = true;
 
     Vec3 localPosition_ = kZero;
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_ = kOne;
     mutable Mat4 worldMatrix_;
     mutable uint32_t transformVersion_ = 0;
-    // When a node is stale, so are all its descendants.
-    mutable bool stale_ = true;
+    // The children that are not stale, so that marking a move stops at the last of them.
+    mutable int freshChildren_ = 0;
 };
 
 // A copy of a template or of a live subtree, with the original's name and local transform. Described fields are

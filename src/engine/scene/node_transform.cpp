@@ -24,11 +24,19 @@ void Node::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
 
 void Node::MarkMoved() {
     if (std::exchange(stale_, true)) return;
-    for (Node* child : children_) child->MarkMoved();
+    if (parent_) --parent_->freshChildren_;
+    // Each child that is marked counts itself off, so the walk keeps its own count of those still to find.
+    int fresh = freshChildren_;
+    for (auto child = children_.begin(); fresh > 0 && child != children_.end(); ++child) {
+        if ((*child)->stale_) continue;
+        --fresh;
+        (*child)->MarkMoved();
+    }
 }
 
 const Mat4& Node::WorldMatrix() const {
     if (std::exchange(stale_, false)) {
+        if (parent_) ++parent_->freshChildren_;
         worldMatrix_ = Compose(localPosition_, localRotation_, localScale_);
         if (const Node* parent = SpaceParent()) worldMatrix_ = parent->WorldMatrix() * worldMatrix_;
         ++transformVersion_;

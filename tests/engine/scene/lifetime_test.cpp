@@ -184,5 +184,49 @@ TEST_F(Lifetime, ReparentingAppendsAndTransformsFollow) {
     EXPECT_THROW(family.p->SetParent(family.a), Error);
 }
 
+// Marking a move walks a node's children only up to the last one whose place was read since it last moved, so the
+// count of those must follow every change of the tree.
+TEST_F(Lifetime, AMoveReachesEveryChildWhosePlaceWasRead) {
+    struct Case {
+        const char* change;
+        void (*act)(const Family&, const Ref<Node>& other);
+    };
+    const Case cases[] = {
+        {"nothing", [](const Family&, const Ref<Node>&) {}},
+        {"a child read again after a move",
+         [](const Family& f, const Ref<Node>&) { f.p->SetPosition({1, 0, 0}), f.b->Position(); }},
+        {"a read child moved to another parent",
+         [](const Family& f, const Ref<Node>& other) { f.a->SetParent(other); }},
+        {"a read child moved back",
+         [](const Family& f, const Ref<Node>& other) { f.a->SetParent(other), f.a->SetParent(f.p); }},
+        {"a read child destroyed", [](const Family& f, const Ref<Node>&) { f.a->DestroyNow(); }},
+        {"a read child moved to the front", [](const Family& f, const Ref<Node>&) { f.b->SetSiblingIndex(0); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        const Family family;
+        const Ref<Node> other = Node::Create("q");
+        const Ref<Node> cousin = Node::Create("c", other);
+        family.a->SetLocalPosition(kForward);
+        family.b->SetLocalPosition(kRight);
+        cousin->SetLocalPosition(kUp);
+        const auto readAll = [&] {
+            for (const Ref<Node>& node : {family.p, family.a, family.b, other, cousin}) {
+                if (node) node->Position();
+            }
+        };
+        readAll();
+        each.act(family, other);
+        readAll();
+        for (const Ref<Node>& parent : {family.p, other}) {
+            parent->SetPosition(parent->Position() + Vec3(3, 0, 0));
+            for (Node* child : parent->Children()) {
+                EXPECT_LT(Distance(child->Position(), parent->Position() + child->LocalPosition()), 1e-4F)
+                    << child->Path();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace halcyra::test
