@@ -46,14 +46,19 @@ protected:
 
     int GuideState(int index) { return sandbox::GuideState(ServerPlayer().character, index); }
 
-    // Level 10 brings the training guide: the player takes it up and taps through its first steps, which open the
-    // gold dungeon's page and leave the guide on its entry button.
-    void WalkTheTrainingGuideToItsDungeon() {
-        EnterWorld({.level = 9});
-        Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 10);
+    // The hero reaches the level that brings a guide, whose question the player answers with 확인.
+    void TakeUpTheGuideOfLevel(int level) {
+        EnterWorld({.level = level - 1});
+        Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), level);
         AwaitTutorialAfterLevelUp();
         Tap("확인");
         Step(2);
+    }
+
+    // Level 10 brings the training guide: the player takes it up and taps through its first steps, which open the
+    // gold dungeon's page and leave the guide on its entry button.
+    void WalkTheTrainingGuideToItsDungeon() {
+        TakeUpTheGuideOfLevel(10);
         TapAside();
         TapAside();
     }
@@ -131,11 +136,7 @@ TEST_F(GuideTutorialScenario, TheEntryThatTheTrainingGuidePointsAtEntersAtTheFir
 }
 
 TEST_F(GuideTutorialScenario, TheChallengeGuideWalksTheHubAndClosesIt) {
-    EnterWorld({.level = 14});
-    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 15);
-    AwaitTutorialAfterLevelUp();
-    Tap("확인");
-    Step(2);
+    TakeUpTheGuideOfLevel(15);
     TapAside();
     EXPECT_EQ(Shown(), UI_TYPE::CHALLENGE);
     // The frames take in whole cards, their pictures with them.
@@ -241,11 +242,7 @@ class GuideRewardAndLevelScenario : public GuideTutorialScenario, public testing
 
 TEST_P(GuideRewardAndLevelScenario, TheLevelsShowPlaysBeforeTheGuidesRewardPopup) {
     const LevelMoment moment = GetParam();
-    EnterWorld({.level = 14});
-    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 15);
-    AwaitTutorialAfterLevelUp();
-    Tap("확인");
-    Step(2);
+    TakeUpTheGuideOfLevel(15);
     TapAside();
     TapAside();
     TapAside();
