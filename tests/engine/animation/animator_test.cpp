@@ -338,6 +338,86 @@ TEST_F(AnimatorTest, AnUnseenBodyIsPosedLessOftenAndMissesNoEvent) {
     EXPECT_EQ(Current(), "wave");
 }
 
+// A model whose one mesh stands `height` tall.
+std::shared_ptr<Model> ModelOfHeight(float height) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetGeometry({{.position = {-0.2f, 0, 0}}, {.position = {0.2f, 0, 0}}, {.position = {0, height, 0}}},
+                      {0, 1, 2});
+    auto model = std::make_shared<Model>();
+    model->nodes.push_back({.name = "Mesh", .mesh = std::move(mesh)});
+    return model;
+}
+
+// A body in view is posed less often the smaller it is in the picture, judged by its model's size, its scale and its
+// depth in the view (not its distance from the eye), and posed at once when it grows again. The camera's picture is
+// 2 * tan(22.5 degrees) * depth high: a body 2 tall is 40 pixels of 720 at a depth of about 43.5, and 20 at 87.
+TEST_F(AnimatorTest, ABodySmallInThePictureIsPosedLessOften) {
+    struct Case {
+        const char* name;
+        std::string places;
+        std::string posed;
+        float height = 2;
+        float scale = 1;
+    };
+    const std::vector<Case> cases = {
+        {"near", "NNNNNNNN", "PPPPPPPP"},
+        {"under 40 pixels", "SSSSSSSS", "-P-P-P-P"},
+        {"under 20 pixels", "TTTTTTTT", "---P---P"},
+        {"deep and to one side: 43 pixels by its depth, 39 by its distance", "OOOOOOOO", "PPPPPPPP"},
+        {"a model three times as tall", "TTTTTTTT", "PPPPPPPP", 6},
+        {"scaled three times", "TTTTTTTT", "PPPPPPPP", 2, 3},
+        {"half as tall", "SSSSSSSS", "---P---P", 1},
+        {"coming near", "TTNNSSSS", "--PP-P-P"},
+        {"growing from tiny to small, and shrinking again", "TTSSTTTT", "--P---P-"},
+        {"coming into view far away", "BBSSSSSS", "--P-P-P-"},
+    };
+    const std::map<char, Vec3> placeOf = {
+        {'N', {0, 0, 10}}, {'S', {0, 0, 60}}, {'T', {0, 0, 120}}, {'O', {18, 0, 40}}, {'B', {0, 0, -30}}};
+    Node::Create("Eye")->Add<Camera>();
+    const Ref<ModelRoot> root = body->Add<ModelRoot>();
+
+    for (const Case& each : cases) {
+        root->source = ModelOfHeight(each.height);
+        body->SetLocalScale(Vec3(each.scale));
+        body->SetLocalPosition(placeOf.at('N'));
+        animator->PlayFrom("sway");
+        Step();
+        std::string posed;
+        for (const char place : each.places) {
+            body->SetLocalPosition(placeOf.at(place));
+            const float before = arm->Yaw();
+            Step();
+            posed += std::abs(arm->Yaw() - before) > 1e-3f ? 'P' : '-';
+        }
+        EXPECT_EQ(posed, each.posed) << each.name;
+    }
+}
+
+// Bodies that become small on the same step take their poses on steps of their own.
+TEST_F(AnimatorTest, SmallBodiesTakeTheirPosesOnDifferentSteps) {
+    Node::Create("Eye")->Add<Camera>();
+    std::vector<Ref<Node>> arms;
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Node> other = Node::Create("Other");
+        arms.push_back(Node::Create("Arm", other));
+        other->Add<ModelRoot>()->source = ModelOfHeight(2);
+        other->Add<Animator>()->SetController(animator->Controller());
+        other->SetLocalPosition({0, 0, 120});
+        other->Get<Animator>()->Play("sway");
+    }
+    Step();
+    std::vector<int> posedOnEachStep;
+    for (int step = 0; step < 8; ++step) {
+        std::vector<float> before;
+        for (const Ref<Node>& each : arms) before.push_back(each->Yaw());
+        Step();
+        int posed = 0;
+        for (size_t i = 0; i < arms.size(); ++i) posed += std::abs(arms[i]->Yaw() - before[i]) > 1e-3f;
+        posedOnEachStep.push_back(posed);
+    }
+    EXPECT_THAT(posedOnEachStep, ElementsAre(1, 1, 1, 1, 1, 1, 1, 1));
+}
+
 TEST(StateGraphTest, AFaultNamesFileAndLine) {
     for (const std::string line :
          {R"(<To state="nowhere"/>)", R"(<To state="a" when="unknown"/>)", R"(<State name="a"/>)",
