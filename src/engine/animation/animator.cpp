@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/prefetch.h"
 #include "engine/render/camera.h"
@@ -24,44 +23,9 @@ constexpr float kShortestPass = 1e-2f;
 
 // An unseen body is posed on one step in this many.
 constexpr int kUnseenPoseEvery = 4;
-// A body in view is posed on every second step while it is shorter than the first share of the picture's height (40
-// pixels of 720), and on every fourth below the second (20 pixels); near bodies, on every step. At 60 frames a second
-// the first still takes 30 poses a second, two or three between any two keys of its clips (the closest lie about a
-// tenth of a second apart), and at 40 pixels its legs are some 20 pixels long, so that a run's stride carries a foot
-// about a pixel in a frame: a pose shown for one frame more stands that far from the one it stands for. At 20 pixels a
-// pose held for three frames is about two pixels behind, on limbs a few pixels long.
-constexpr float kSmallShare = 40.0f / 720;
-constexpr float kTinyShare = 20.0f / 720;
 // How far from its node's place a body, its bar and what it holds may reach, in units of the node's scale; and how
 // far the view may turn or move in a frame before the animators hear of it.
 constexpr float kBodyReach = 6;
-
-// The largest side of the box around a model's meshes as they rest, in the units of the node it stands under; 0 for a
-// model without meshes.
-float RestingSize(const Model& model) {
-    std::vector<Mat4> placed(model.nodes.size());
-    Extent box;
-    for (size_t i = 0; i < model.nodes.size(); ++i) {
-        const ModelNode& node = model.nodes[i];
-        const Mat4 local = Compose(node.position, node.rotation, node.scale);
-        placed[i] = node.parent >= 0 ? placed[static_cast<size_t>(node.parent)] * local : local;
-    }
-    for (size_t i = 0; i < model.nodes.size(); ++i) {
-        const ModelNode& node = model.nodes[i];
-        if (!node.mesh) continue;
-        if (node.joints.empty()) {
-            box.Add(node.mesh->Bounds().Transformed(placed[i]));
-            continue;
-        }
-        const std::vector<Extent>& joints = node.mesh->JointBounds();
-        for (size_t joint = 0; joint < joints.size() && joint < node.joints.size(); ++joint) {
-            box.Add(joints[joint].Transformed(placed[static_cast<size_t>(node.joints[joint])] * node.bindPoses[joint]));
-        }
-    }
-    if (box.IsEmpty()) return 0;
-    const Vec3 sides = box.high - box.low;
-    return std::max({sides.x, sides.y, sides.z});
-}
 
 // The behaviours of a state, held while they are told, since one may reset the animator or give it another
 // controller. States have one or two, which are held without the heap: each step tells every animator's behaviours.
@@ -98,8 +62,7 @@ struct AnimatorSystem {
                     if (camera.layers.bits != 0) views.emplace_back(camera.GetViewpoint().worldToClip);
                 });
             }
-            size_t turn = 0;
-            shown.ForEach([&](Animator& animator) { animator.Step(Time::Delta(), &views, turn++); },
+            shown.ForEach([&](Animator& animator) { animator.Step(Time::Delta(), &views); },
                           [](const Animator& next) { next.PrefetchStep(); });
         });
     }
@@ -196,7 +159,7 @@ void Animator::ShowPose(std::string_view clip, float seconds) {
 }
 
 // Behaviours and events may hide or destroy the animator. That empties current_ and next_, and the step runs dry.
-void Animator::Step(float seconds, const std::vector<Frustum>* views, size_t turn) {
+void Animator::Step(float seconds, const std::vector<Frustum>* views) {
     if (!controller_) return;
     travel_ = kZero;
     std::optional<Request> request = std::exchange(request_, {});
@@ -211,45 +174,26 @@ void Animator::Step(float seconds, const std::vector<Frustum>* views, size_t tur
         Exit(next_);
     }
 
-    if (!current_ || (views && !PoseDue(*views, turn))) return;
+    if (!current_ || (views && !PoseDue(*views))) return;
     AddPose(*current_, next_ ? 1 - fadeShare_ : 1);
     if (next_) AddPose(*next_, fadeShare_);
     poser_.Apply();
 }
 
-bool Animator::PoseDue(const std::vector<Frustum>& views, size_t turn) {
+bool Animator::PoseDue(const std::vector<Frustum>& views) {
+    const auto seen = [&] {
+        if (views.empty()) return true;
+        const Vec3 scale = glm::abs(GetNode().Scale());
+        const Extent body =
+            Extent::Around(GetNode().Position(), Vec3(kBodyReach * std::max({scale.x, scale.y, scale.z})));
+        return std::ranges::any_of(views, [&](const Frustum& view) { return view.Sees(body); });
+    };
     const bool always = !OnlyMoves(*current_) || (next_ && !OnlyMoves(*next_));
-    const int every = always ? 1 : PoseEvery(views);
-    // Bodies that begin to be spared on the same step, as a crowd does that comes into sight, take their poses on
-    // steps of their own, by their turns in the walk.
-    if (poseEvery_ == 1 && every > 1) unposedSteps_ = static_cast<int>(turn % static_cast<size_t>(every));
-    // One that has come into view or grown is posed at once.
-    const bool grown = every < poseEvery_;
-    poseEvery_ = every;
-    if (grown || ++unposedSteps_ >= every) {
+    if (always || seen() || ++unposedSteps_ >= kUnseenPoseEvery) {
         unposedSteps_ = 0;
         return true;
     }
     return false;
-}
-
-int Animator::PoseEvery(const std::vector<Frustum>& views) const {
-    if (views.empty()) return 1;
-    const Vec3 place = GetNode().Position();
-    const Vec3 scale = glm::abs(GetNode().Scale());
-    const float largest = std::max({scale.x, scale.y, scale.z});
-    const Extent body = Extent::Around(place, Vec3(kBodyReach * largest));
-    FollowModel();
-    // A body of unknown size counts as large.
-    const float size = bodySize_ > 0 ? bodySize_ * largest : std::numeric_limits<float>::infinity();
-    float share = -1;
-    for (const Frustum& view : views) {
-        if (!view.Sees(body)) continue;
-        share = std::max(share, view.HeightShare(place, size));
-        if (share >= kSmallShare) return 1;
-    }
-    if (share < 0) return kUnseenPoseEvery;
-    return share >= kTinyShare ? 2 : 4;
 }
 
 void Animator::PrefetchStep() const {
@@ -443,20 +387,16 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
     return model ? model->FindClip(name).get() : nullptr;
 }
 
-void Animator::FollowModel() const {
+const AnimationClip* Animator::StateClip(const StateGraph::State& state, size_t clip) const {
     if (!modelRoot_) modelRoot_ = Get<ModelRoot>();
     const std::shared_ptr<Model>* model = modelRoot_ ? &modelRoot_->source : nullptr;
-    if (clipsController_ == controller_ && clipsModel_.get() == (model ? model->get() : nullptr)) return;
-    stateClips_.clear();
-    stateOnlyMoves_.clear();
-    recentClips_ = {};
-    if (clipsModel_.get() != (model ? model->get() : nullptr)) bodySize_ = model && *model ? RestingSize(**model) : 0;
-    clipsController_ = controller_;
-    clipsModel_ = model ? *model : nullptr;
-}
-
-const AnimationClip* Animator::StateClip(const StateGraph::State& state, size_t clip) const {
-    FollowModel();
+    if (clipsController_ != controller_ || clipsModel_.get() != (model ? model->get() : nullptr)) {
+        stateClips_.clear();
+        stateOnlyMoves_.clear();
+        recentClips_ = {};
+        clipsController_ = controller_;
+        clipsModel_ = model ? *model : nullptr;
+    }
     const auto index = static_cast<size_t>(&state - controller_->states.data());
     for (const RecentClips& recent : recentClips_) {
         if (recent.clips && recent.state == index) return clip == 0 ? recent.first : recent.clips[clip];

@@ -99,15 +99,11 @@ private:
     void OnShow() override;
     void OnHide() override;
 
-    // States, times, events and travel always go on; with views, the pose may be left out (see PoseDue). `turn` is
-    // the animator's place in the step's walk.
-    void Step(float seconds, const std::vector<Frustum>* views, size_t turn = 0);
-    // A body that no camera may see, or that is small in every picture that shows it, is posed on every few frames
-    // only, enough for the sockets that effects start from. Clips that switch nodes on or write numbers are posed
-    // always, since what they drive may be heard or read.
-    bool PoseDue(const std::vector<Frustum>& views, size_t turn);
-    // On one step in how many the body is due to be posed, by how large the views show it.
-    int PoseEvery(const std::vector<Frustum>& views) const;
+    // States, times, events and travel always go on; with views, the pose may be left out (see PoseDue).
+    void Step(float seconds, const std::vector<Frustum>* views);
+    // A body that no camera may see is posed on every few frames only, enough for the sockets that effects start
+    // from. Clips that switch nodes on or write numbers are posed always, since what they drive may be heard or read.
+    bool PoseDue(const std::vector<Frustum>& views);
     // Asks the memory, a few animators ahead, for the body's node and the poser's slots, which the step reads.
     void PrefetchStep() const;
     bool OnlyMoves(const Playing& playing) const;
@@ -130,8 +126,6 @@ private:
     const AnimationClip* StateClip(const StateGraph::State& state, size_t clip) const;
     Blend BlendOf(const StateGraph::State& state) const;
     float SecondsPerPass(const StateGraph::State& state) const;
-    // Forgets what was found in the controller and the model when either has changed.
-    void FollowModel() const;
     StatePlayback PlaybackOf(const Playing& playing) const;
 
     std::shared_ptr<StateGraph> controller_;
@@ -148,9 +142,8 @@ private:
     // Tells a step that one of its calls has reset the animator.
     int resets_ = 0;
     Poser poser_;
-    // Steps since the last pose of a body out of sight or small, and how often it was due at the last step.
+    // Steps since the last pose of a body out of sight.
     int unposedSteps_ = 0;
-    int poseEvery_ = 1;
 
     // What StateClip found, by state, and what it found it in: both are held, so that neither's place can be taken by
     // another while the clips are kept.
@@ -159,8 +152,6 @@ private:
     mutable std::vector<signed char> stateOnlyMoves_;
     mutable std::shared_ptr<const StateGraph> clipsController_;
     mutable std::shared_ptr<const Model> clipsModel_;
-    // The largest side of clipsModel_'s meshes as they rest, in the animator node's units; 0 while unknown.
-    mutable float bodySize_ = 0;
     mutable Ref<ModelRoot> modelRoot_;
     // The clips of the last two states looked up, kept beside the animator's other data, so that the many lookups of
     // a step read none of the scattered lists in stateClips_.

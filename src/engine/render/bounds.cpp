@@ -47,13 +47,4 @@ bool Frustum::Sees(const Extent& box) const {
     });
 }
 
-// The picture's rows run from -1 to 1 in clip space, where y and w are these planes' halfway sum and difference.
-float Frustum::HeightShare(glm::vec3 place, float height) const {
-    const glm::vec4 up = (planes_[2] - planes_[3]) * 0.5f;
-    const glm::vec4 depth = (planes_[2] + planes_[3]) * 0.5f;
-    const float w = glm::dot(depth, glm::vec4(place, 1));
-    if (w <= 0) return std::numeric_limits<float>::infinity();
-    return height * glm::length(glm::vec3(up)) / (2 * w);
-}
-
 }  // namespace halcyra

@@ -29,9 +29,6 @@ public:
 
     // May also be true for a box that lies just beyond a corner.
     bool Sees(const Extent& box) const;
-    // The share of the picture's height that a thing this tall takes, standing at that place and facing the view;
-    // infinite at the eye and behind it.
-    float HeightShare(glm::vec3 place, float height) const;
 
 private:
     std::array<glm::vec4, 6> planes_;
