@@ -89,6 +89,12 @@ void TellBlacksmith(INVEN_TAB_TYPE tab, int64_t itemUID) {
     }
 }
 
+// The workshop's shown tab keeps its materials and counters with the bag.
+void TellWorkshopStock(int64_t itemUID, bool isGone) {
+    const Ref<UIBlackSmith> smith = UIBlackSmith::instance;
+    if (const Ref<UIBlackSmithTab> tab = smith ? smith->ShownTab() : nullptr) tab->OnStockChanged(itemUID, isGone);
+}
+
 void RefreshPotionSlots(int firstSlot) {
     if (!UIGamePad::instance) return;
     const auto& slots = UIGamePad::instance->potionSlot;
@@ -164,6 +170,7 @@ void RunesMayChange() {
 void Removed(const ItemData& item, INVEN_TAB_TYPE tab, int64_t itemUID) {
     if (UIInventory::instance) UIInventory::instance->RemoveItemData(itemUID);
     TellBlacksmith(tab, itemUID);
+    TellWorkshopStock(itemUID, true);
     TellTowerTickets(item);
     if (IsPotion(item)) PickNextPotions();
     TellGuardianCounts(item);
@@ -186,6 +193,7 @@ void BagResized() {
 void StackCountChanged(const Shared<ItemData>& item) {
     TellGuardianCounts(*item);
     TellTowerTickets(*item);
+    TellWorkshopStock(item->itemUID, false);
     if (IsBagShown()) UIInventory::instance->ChangeItemData(item);
 }
 

@@ -179,7 +179,7 @@ void UIBlackSmith_Enchant::AddResourceItem(const Ref<UIBlackSmith_Item>& row) {
     const int rate = isAncient ? next->ancient_enchant_prob : next->enchant_prob;
     m_nNeedScrollCount = isAncient ? next->cost_scroll_ancient : next->cost_scroll;
     label_enchant_rate->SetText(fmt::format("{:.2f}%", rate / kRatePerPercent));
-    label_scroll_count->SetText(Counter(row->data->item_name + " ", CountOf(temp_list_scroll), m_nNeedScrollCount));
+    ShowScrollCount();
     goNextInfo->SetActive(true);
     _UIUpdateItemStat();
     UpdateSaveStone();
@@ -331,6 +331,19 @@ void UIBlackSmith_Enchant::UpdateSaveStone() {
     m_NeedSaveStoneCount = next->cost_maphr;
     label_saveitem_count->GetNode().Parent()->SetActive(true);
     label_saveitem_count->SetText(Counter("", m_TotalSaveStoneCount, m_NeedSaveStoneCount));
+}
+
+// Without a row for the next level the stack is picked with no preview, and no count either.
+void UIBlackSmith_Enchant::ShowScrollCount() {
+    const Shared<ItemData> main = MainItem();
+    if (!main || temp_list_scroll.empty() || !NextLevelRow(*main)) return;
+    label_scroll_count->SetText(
+        Counter(temp_list_scroll.back()->item_name + " ", HeldCount(temp_list_scroll), m_nNeedScrollCount));
+}
+
+void UIBlackSmith_Enchant::OnMaterialsChanged() {
+    ShowScrollCount();
+    UpdateSaveStone();
 }
 
 void UIBlackSmith_Enchant::_UIUpdateItemStat() {

@@ -57,9 +57,12 @@ private:
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData& item) const override;
     bool IsPicked(const ItemData& item) const override;
+    void OnMaterialsChanged() override;
 
     Shared<ItemData> MainItem() const;
     void UpdateSaveStone();
+    // The picked scrolls that the bag holds against the need.
+    void ShowScrollCount();
     void _UIUpdateItemStat();
     bool _CheckScrollCount();
     bool _AddSaveStone();

@@ -40,12 +40,6 @@ std::string_view StoneOf(INVEN_TAB_TYPE kind) {
     }
 }
 
-int Total(const ItemList& stacks) {
-    int total = 0;
-    for (const Shared<ItemData>& stack : stacks) total += stack->itemCount;
-    return total;
-}
-
 }  // namespace
 
 HALCYRA_COMPONENT(UIBlackSmith_Promotion);
@@ -134,10 +128,14 @@ void UIBlackSmith_Promotion::AddResourceItem(const Ref<UIBlackSmith_Item>& row) 
     row->SetSelect(true);
     PutInSlot(tr_raw, row->data);
     temp_list_stone.push_back(row->data->CreateCloneData());
-    const int total = Total(temp_list_stone);
-    label_raws_count->SetText(Format("{0}{1} [{2} / {3}] 개[-]",
-                                     total < m_nNeedStoneCount ? "[FF0005FF]" : "[00FF00FF]", row->data->item_name,
-                                     total, m_nNeedStoneCount));
+    ShowStoneCount();
+}
+
+void UIBlackSmith_Promotion::ShowStoneCount() {
+    if (temp_list_stone.empty()) return;
+    const int held = HeldCount(temp_list_stone);
+    label_raws_count->SetText(Format("{0}{1} [{2} / {3}] 개[-]", held < m_nNeedStoneCount ? "[FF0005FF]" : "[00FF00FF]",
+                                     temp_list_stone.back()->item_name, held, m_nNeedStoneCount));
 }
 
 void UIBlackSmith_Promotion::RemoveResourceItem() {

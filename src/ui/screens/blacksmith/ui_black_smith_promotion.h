@@ -52,6 +52,9 @@ private:
     bool IsCandidate(const ItemData& item) const override;
     bool IsMaterial(const ItemData& item) const override;
     bool IsPicked(const ItemData& item) const override;
+    void OnMaterialsChanged() override { ShowStoneCount(); }
+    // The picked stones that the bag holds against the need.
+    void ShowStoneCount();
     void CheckStoneCount();
     void UIResultInfo(int64_t itemIID);
     // The lines of a piece's stats, and the column that holds them under their headings.

@@ -94,7 +94,7 @@ void UIBlackSmith_Vested::AddResourceItem(const Ref<UIBlackSmith_Item>& row) {
     PutInSlot(tr_raw, row->data);
     temp_list_scroll.push_back(row->data->CreateCloneData());
     btn_RemoveRaws->SetActive(true);
-    label_scroll_count->SetText(Counter(row->data->item_name + " ", PickedTotal(), m_nNeedScrollCount));
+    ShowScrollCount();
     goNextInfo->SetActive(true);
     goDesc->SetActive(false);
 }
@@ -168,6 +168,12 @@ bool UIBlackSmith_Vested::_CheckScrollCount() {
     }
     CommonUtil::OpenWarningMsg(kTooFewScrollsText);
     return false;
+}
+
+void UIBlackSmith_Vested::ShowScrollCount() {
+    if (temp_list_scroll.empty()) return;
+    label_scroll_count->SetText(
+        Counter(temp_list_scroll.back()->item_name + " ", HeldCount(temp_list_scroll), m_nNeedScrollCount));
 }
 
 int UIBlackSmith_Vested::PickedTotal() const {

@@ -42,6 +42,9 @@ private:
     bool IsPicked(const ItemData& item) const override;
     bool _CheckScrollCount();
     int PickedTotal() const;
+    void OnMaterialsChanged() override { ShowScrollCount(); }
+    // The picked scrolls that the bag holds against the need.
+    void ShowScrollCount();
 
     Ref<Node> goDesc;
     Ref<Node> goNextInfo;

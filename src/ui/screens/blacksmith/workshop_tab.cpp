@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/records/player_data.h"
+#include "data/records/record_list.h"
 #include "data/util/attributes.h"
 #include "data/util/display_names.h"
 #include "data/util/item_rules.h"
@@ -180,6 +181,28 @@ std::string UIBlackSmithTab::Counter(std::string_view text, int held, int need) 
 bool UIBlackSmithTab::IsHeld(const ItemData& item) {
     const Shared<PlayerData> player = LocalPlayer();
     return player && player->itemList.Contains(item.itemUID);
+}
+
+int UIBlackSmithTab::HeldCount(const ItemList& picked) {
+    const Shared<PlayerData> player = LocalPlayer();
+    int held = 0;
+    for (const Shared<ItemData>& copy : picked) {
+        if (const Shared<ItemData> stack = player ? player->itemList.Get(copy->itemUID) : nullptr) {
+            held += stack->itemCount;
+        }
+    }
+    return held;
+}
+
+void UIBlackSmithTab::OnStockChanged(int64_t itemUID, bool isGone) {
+    if (!HasMainItem()) return;
+    const bool isListed = FindRecord(itemdata_list, &ItemData::itemUID, itemUID) != nullptr;
+    if (isListed && isGone) {
+        SetUIRawsitemList();
+    } else if (isListed) {
+        ShowMaterialNote();
+    }
+    OnMaterialsChanged();
 }
 
 void UIBlackSmithTab::SetResourceTab(bool showsMaterials) {

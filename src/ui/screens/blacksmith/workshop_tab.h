@@ -54,6 +54,11 @@ public:
     std::vector<Ref<UIBlackSmith_Item>> ListedRows() const;
     bool IsMainItemChosen() const { return HasMainItem(); }
 
+    // A stack of the bag changed its count or left the bag. While the materials are listed, a listed stack that left
+    // goes from the list, and the tab's counters are written again from what the bag now holds, so that they agree
+    // with the list's cells from the moment a request spends its materials.
+    void OnStockChanged(int64_t itemUID, bool isGone);
+
     // Opens the workshop's sort popup on the list that is shown.
     virtual void ClickSort();
     // The sort popup's broadcast: the shown tab lays its list out again in that order.
@@ -79,6 +84,8 @@ protected:
     virtual bool IsPicked(const ItemData& /*item*/) const { return false; }
     // After every layout of the grid, whichever list it shows.
     virtual void OnListLaid() {}
+    // After a stack of the bag changed while the materials are listed: the tab's counters of its picks.
+    virtual void OnMaterialsChanged() {}
 
     // The main stats of an item at one level and enchant, then at the next ones: with `breaksDown` also as the base
     // value and the bonus. Lines beyond the item's stats are emptied, and their next values hidden.
@@ -93,6 +100,8 @@ protected:
     static std::string Counter(std::string_view text, int held, int need);
     // Whether the item is still in the local player's bag: one may leave it while its request is out.
     static bool IsHeld(const ItemData& item);
+    // What the bag holds now of the picked stacks (copies taken as they were picked); a stack that left counts none.
+    static int HeldCount(const ItemList& picked);
 
     void SetResourceTab(bool showsMaterials);
     // A copy of the row in a slot, in place of what stood there.

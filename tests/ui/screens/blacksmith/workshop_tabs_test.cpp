@@ -37,6 +37,7 @@ constexpr int kFloatStone = 13031;
 constexpr int kMaterialSword = 13;
 constexpr int kLegendSword = 17;
 constexpr int kInheritanceScroll = 13055;
+constexpr int kProtectionStone = 13052;
 
 class WorkshopTabs : public WireTest {
 protected:
@@ -330,6 +331,47 @@ TEST_F(WorkshopTabs, AnEnchantSendsTheSmallStackFirstAndKeepsItsItemUntilTheResu
     for (const Ref<Label>& label : result->GetAllInTree<Label>()) texts.push_back(label->Text());
     EXPECT_EQ(std::ranges::count(texts, name), 2);
     EXPECT_EQ(std::ranges::count(texts, "6"), 2);
+}
+
+// The answer spends the picked scrolls and stones before the direction ends in the result: from then on the counters
+// under the slots read what the bag holds, as the list's cells do, and a stack spent to its last piece leaves the list.
+TEST_F(WorkshopTabs, TheCountersReadWhatTheEnchantLeftWhileItsDirectionPlays) {
+    Own(1, kSword)->itemEnchat_Level = 6;
+    Own(2, kScroll, 1);
+    Own(3, kScroll, 10);
+    Own(4, kProtectionStone, 5);
+    OpenWorkshop("1");
+    TapRow(1);
+    TapRow(2);
+    TapRow(3);
+    const Ref<UIBlackSmith_Enchant> tab = UIBlackSmith_Enchant::instance;
+    tab->OnCheckMaprh();
+    ASSERT_TRUE(tab->IsUseMaprh);
+    // The tab's shown texts, the counters with their colours.
+    const auto shown = [&] {
+        std::string text;
+        for (const Ref<Label>& label : tab->GetNode().GetAllInTree<Label>()) {
+            if (label->GetNode().Active()) text += label->Text() + "|";
+        }
+        return text;
+    };
+    EXPECT_NE(shown().find("11 / 2[-]|"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("[00FF00FF]5 / 3[-]|"), std::string::npos) << shown();
+    tab->OnEnchant_Request();
+    ASSERT_FALSE(tab->isRecv);
+
+    // One scroll of each stack and three stones, as the sandbox's answer takes them.
+    Receive(G2C_ITEM, "02 00" + Reference(2));
+    Receive(G2C_ITEM, "0e 00" + Reference(3) + "09000000");
+    Receive(G2C_ITEM, "0e 00" + Reference(4) + "02000000");
+    const std::string after = shown();
+    EXPECT_NE(after.find(" 9 / 2[-]|"), std::string::npos) << after;
+    EXPECT_NE(after.find("|[FF0005FF]2 / 3[-]|"), std::string::npos) << after;
+    EXPECT_EQ(after.find("11 / 2"), std::string::npos) << after;
+    EXPECT_FALSE(ListedRow(2));
+    ASSERT_TRUE(ListedRow(3));
+    EXPECT_TRUE(ListedRow(3)->IsChecked());
+    EXPECT_TRUE(tab->MODE_ENCHANT());
 }
 
 // A long material name under its slot breaks onto a second line at the caption's own size rather than shrinking.

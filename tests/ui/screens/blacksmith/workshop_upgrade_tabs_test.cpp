@@ -11,6 +11,7 @@
 #include "data/util/item_rules.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "net/protocol/packet_ids.h"
 #include "support/wire_test.h"
 #include "ui/screens/blacksmith/directions/ui_direction_item_page.h"
 #include "ui/screens/blacksmith/ui_black_smith.h"
@@ -178,6 +179,32 @@ TEST_F(WorkshopUpgradeTabs, LettingTheMainItemGoTakesItsCostOffTheTab) {
     EXPECT_EQ(cost->Get<Label>()->Text(), "10,000");
     UIBlackSmith_Promotion::instance->Release_SrcItem();
     EXPECT_EQ(cost->Get<Label>()->Text(), "0");
+}
+
+// The promotion's answer takes the stones before its direction ends: the counter under the slot and the note of the
+// lone stack read what the stack holds from then on.
+TEST_F(WorkshopUpgradeTabs, TheStoneCounterAndNoteReadWhatThePromotionLeft) {
+    Own(1, kSword)->itemLevel = 30;
+    Own(2, kGradeUpStone, 6);
+    OpenWorkshop("2");
+    TapRow(1);
+    TapRow(2);
+    const Ref<UIBlackSmith_Promotion> tab = UIBlackSmith_Promotion::instance;
+    const auto shown = [&] {
+        std::string text;
+        for (const Ref<Label>& label : tab->GetNode().GetAllInTree<Label>()) {
+            if (label->GetNode().Active()) text += label->Text() + "|";
+        }
+        return text;
+    };
+    EXPECT_NE(shown().find(" [6 / 4] 개[-]|"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("|보유량 6개|"), std::string::npos) << shown();
+    tab->OnPromotion_Request();
+    Receive(G2C_ITEM, "0e 00" + Reference(2) + "02000000");
+    const std::string after = shown();
+    EXPECT_NE(after.find("[FF0005FF]"), std::string::npos) << after;
+    EXPECT_NE(after.find(" [2 / 4] 개[-]|"), std::string::npos) << after;
+    EXPECT_NE(after.find("|보유량 2개|"), std::string::npos) << after;
 }
 
 // A lone copy of equipment keeps its row's level and enchant, and gets no note.
