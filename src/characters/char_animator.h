@@ -418,14 +418,26 @@ private:
     Routine MoveToTarget(moveInfo info);
     bool WalkIsBlocked() const;
 
+    // What every frame's update reads of a body that is doing nothing in particular lies together here, in a line or
+    // two of the controller, beside the public flags that it reads as well: a large crowd's frame finds none of them
+    // in the caches, and each line apart is another wait on memory.
     Parameters animatorHash_;
+    bool hasDied_ = false;
+    bool isRunning_ = false;
+    bool isMove_ = false;
+    bool isActiveAuto_ = false;
+    bool isCombo_ = false;  // the button was pressed again during an attack
+    float idleTime_ = 0;
+    float emotionTime_ = 0;
+    std::vector<std::string> runningAttckList_;
+    Ref<NavAgent> agent_;
+
     Ref<CharEvents> charEvent_;
     Ref<CharacterCollider> charController_;
     Ref<Node> topSocket_;
     Ref<Node> hitSocket_;
     Ref<Node> centerSocket_;
     Ref<Node> wingSocket_;
-    bool hasDied_ = false;
     RoutineHandle hideEffect_;
     Ref<Node> mapObj_;
     // What each renderer wore before the cloak.
@@ -435,22 +447,13 @@ private:
 
     Vec2 padDir_{};
     Vec3 moveDir_{};
-    bool isRunning_ = false;
-    bool isMove_ = false;
-    float idleTime_ = 0;
-    float emotionTime_ = 0;
 
     Shared<ObjectData> targetData_;
     Shared<ObjectData> userSelectTargetData_;
     Shared<ObjectData> counterTargetData_;
 
-    bool isActiveAuto_ = false;
-    Ref<NavAgent> agent_;
-
-    std::vector<std::string> runningAttckList_;
     bool isNormalAttack_ = false;
-    bool isCombo_ = false;  // the button was pressed again during an attack
-    int comboCount_ = 0;    // the next step
+    int comboCount_ = 0;  // the next step
     float attackRange_ = 2;
     std::map<int, int> skillTarget_;  // by skill: the object on which it was started
     MotionEventState* motionEventState_ = nullptr;

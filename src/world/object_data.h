@@ -247,9 +247,10 @@ private:
     bool isInBattle_ = false;
     float gageBarCoolTime_ = 0;
     bool useElementBullet_ = false;
+    // Beside the state and the buffs, which every frame reads as well.
+    float regenerationTimer_ = 0;
     OrderedMap<int, Shared<BuffInfo>> buffs_;
     int buffState_ = 0;
-    float regenerationTimer_ = 0;
 };
 
 inline void ObjectData::PrefetchWalked() const {

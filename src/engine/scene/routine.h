@@ -83,7 +83,8 @@ public:
 private:
     friend class Scheduler;
 
-    std::weak_ptr<Task> task_;
+    // Let go of once the task has gone (see operator bool).
+    mutable std::weak_ptr<Task> task_;
 };
 
 // What a routine waits for.

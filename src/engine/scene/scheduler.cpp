@@ -28,7 +28,13 @@ void Routine::await_resume() const {
 
 RoutineHandle::operator bool() const {
     const auto task = task_.lock();
-    return task && !task->ended;
+    // Many handles are asked every frame, long after their routines have gone: once the task is gone the handle lets
+    // go of its block, so that the next question reads nothing but the handle. Nothing else can be done with it.
+    if (!task) {
+        task_.reset();
+        return false;
+    }
+    return !task->ended;
 }
 
 void RoutineHandle::Stop() const {

@@ -229,9 +229,19 @@ void ObjectData::RemoveBuff(int index) {
 }
 
 void ObjectData::UpdateBuffTime() {
+    const bool isSinglePlay = IsSinglePlay();
+    // Most bodies have no buff: that leaves nothing to count down, and online nothing at all, so the keep-alive, which
+    // writes to the record's counted block, and the model are not read for them.
+    if (buffs_.empty()) {
+        if (isSinglePlay) {
+            Regenerate();
+        } else {
+            regenerationTimer_ = 0;
+        }
+        return;
+    }
     // A tick may kill the object and have it removed.
     const auto keepAlive = shared_from_this();
-    const bool isSinglePlay = IsSinglePlay();
     const bool isModelShown = animator && animator->Model() && animator->Model()->Active();
 
     std::vector<int> expired;
