@@ -60,6 +60,9 @@ struct IngameTutorialObj {
 // Where a speech box stands beside the control that its step speaks of. All rectangles are in one space.
 struct SpeechFit {
     Rect subject;
+    // What the step's highlight draws plainly round the control, such as a ring wider than the control; empty for
+    // none. The box and the portrait keep clear of it as of the control, unless it leaves them no room on any side.
+    Rect lit;
     // The box's frame and the guide's portrait, where they stand now.
     Rect bubble;
     Rect portrait;
@@ -103,7 +106,9 @@ struct SpeechFit {
 // box covers as little of the control as it can. Off those sides it also tries every place from which its tail reaches
 // the control without the pointer's marks, inside a panel that holds it or clear of one; and the way that the marks
 // take from a box further off counts what they cross. A control as large as a panel that holds the box and the portrait
-// inside its margin may have them over its open ground, where only its parts that they cover count.
+// inside its margin may have them over its open ground, where only its parts that they cover count. Where the step's
+// highlight draws plainly beyond the control (`lit`), the sides are those of the control with that, and covering any of
+// it weighs as covering the control, while the tail still points at the control.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // How far the box and its portrait move, for a step without a control, from the band at the bottom or the top of the
@@ -235,6 +240,8 @@ public:
     void ClickCancel();
     void BtnEffectFunc_Orgin(Ref<Node> obj);
     void BtnEffectFunc_Blue(Ref<Node> obj);
+    // Where the current step's highlight draws plainly, in world space; empty while it shows none.
+    Rect LitArea() const;
 
     // The name by which the quests know the tutorial; the component's class when it is left empty.
     std::string scriptName;
