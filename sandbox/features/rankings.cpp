@@ -33,8 +33,8 @@ struct Rival {
 
 // Two share the top level and two the third battle point, so that ties show.
 constexpr Rival kRivals[] = {
-    {900001, "검성", PC_EXILESS, 60, 52000, kSun},       {900002, "창술사", PC_LANCER, 60, 48000, kNoGuild},
-    {900003, "그림자", PC_EDGEWALKER, 55, 45000, kMoon}, {900004, "명사수", PC_GUNNER, 50, 45000, kNoGuild},
+    {900001, "검성", PC_EXILESS, 50, 52000, kSun},       {900002, "창술사", PC_LANCER, 50, 48000, kNoGuild},
+    {900003, "그림자", PC_EDGEWALKER, 49, 45000, kMoon}, {900004, "명사수", PC_GUNNER, 48, 45000, kNoGuild},
     {900005, "영혼술사", PC_SOULEATER, 45, 30000, kSun}, {900006, "철벽", PC_EXILESS, 42, 26500, kMoon},
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "data/records/player_data.h"
+#include "data/tables/game_data_table.h"
 #include "data/util/battle_points.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -55,6 +56,10 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     WaitFor("검성");
     EXPECT_EQ(Shown("Medal1"), 2u) << "two share the top level";
     EXPECT_EQ(Shown("Medal3"), 1u) << "and the next one is third";
+    // No rival stands above the game's top level.
+    const int topLevel =
+        std::ranges::max(GetTable<XML_GameData_Table>()->Levels(), {}, &XML_GameData_level_exp::level).level;
+    for (const RankInfoLevel& row : UIRank::instance->levelRankList) EXPECT_LE(row.R_Level, topLevel) << row.R_Name;
     EXPECT_EQ(Text("Pages/0/Mine/MyRank"), "7");
     EXPECT_EQ(Text("Pages/0/Mine/MyValue"), "30");
     // The player's own row bears his guild, as the rivals' rows bear theirs.
