@@ -1513,6 +1513,7 @@ void UITutorialBase::Describe(Type<UITutorialBase>& type) {
 void UITutorialBase::OnCreate() {
     instance = this;
     UIInit();
+    StandAsideForALevel();
 }
 
 void UITutorialBase::UIInit() {
@@ -1572,6 +1573,9 @@ Routine UITutorialBase::TutorialRoutine() {
             Close();
             co_return;
         }
+        // A step that falls due while a new level's show is on or due begins once the show has ended, as the first
+        // does: what it opens or closes would cut the show short, and its words would lie over it.
+        co_await While(UILevelupShow::IsOnOrDue);
         if (!NextStep(tutorialObjs[currStep + 1].waitsForTouch)) co_return;
     }
 }
@@ -1873,7 +1877,17 @@ void UITutorialBase::DropMarks() {
     liftedMarks_.clear();
 }
 
+void UITutorialBase::StandAsideForALevel() {
+    const bool isLevelShown = UILevelupShow::IsOnOrDue();
+    if (isLevelShown == standsAside_) return;
+    standsAside_ = isLevelShown;
+    // Nothing fully transparent takes touches: a tap meanwhile neither ends a step that is not drawn nor is lost on
+    // the page, and reaches what lies below, as under the show.
+    if (const Ref<Widget> page = Get<Widget>()) page->SetAlpha(standsAside_ ? 0.0f : 1.0f);
+}
+
 void UITutorialBase::LateUpdate() {
+    StandAsideForALevel();
     // A mark shows on the copy while it shows on the control: hidden with its screen, or gone, it hides there too.
     for (const auto& [mark, lifted] : liftedMarks_) {
         if (lifted) lifted->SetActive(mark && mark->Active() && !mark->Dying() && liftedOn_ && liftedOn_->Active());

@@ -283,6 +283,9 @@ private:
     Routine CheckRoutine();
     // The first step, once a level-up show that is on or due has ended: the guide's words would lie over it.
     Routine BeginSteps();
+    // A new level's show has the screen to itself: while one is on or due the page is not drawn and takes no touches,
+    // and it comes back as it was once the show has ended.
+    void StandAsideForALevel();
     bool ShowFirstStep();
     bool BeginStep(const IngameTutorialObj& step);
     void HideEffects();
@@ -304,6 +307,7 @@ private:
     Ref<Node> liftedOn_;
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
+    bool standsAside_ = false;
     float shadeAlpha_ = 1;
     Vec3 bottomSpeech_{0};
 };
