@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, GuideQueueScenario, testing::Bool(),
 
 // A new level and the guide's reward popup come one after the other, the show first, whenever the level comes: the
 // popup never lies over the show nor under it, and it is up, over the HUD it puts away, once the show has ended. A
-// level that comes at the guide's last step holds that step back until the show has ended: a tap meanwhile passes the
-// guide by, and the tap after the show ends it.
+// level that comes at the guide's last step holds that step back until the show has ended: a tap meanwhile is
+// dropped, and the tap after the show ends it.
 enum class LevelMoment { ShowOnAtTheLastTap, ShowDueAtTheLastTap, WhileThePopupIsUp };
 
 class GuideRewardAndLevelScenario : public GuideTutorialScenario, public testing::WithParamInterface<LevelMoment> {};

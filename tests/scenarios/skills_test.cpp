@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -383,6 +384,7 @@ protected:
     // A new level, and its show until it has ended: whether the guide's words were drawn meanwhile. `meanwhile` runs
     // once as the show comes, where it lies over the open screens.
     bool WordsSeenDuringTheShow(std::function<void()> meanwhile = {}) {
+        stepsDuringTheShow.clear();
         Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), MyCharacter::Level() + 1);
         const std::string words = UITutorialBase::instance->textBox->textLabel->Text();
         bool showed = false;
@@ -399,12 +401,16 @@ protected:
                 }
                 if (!UILevelupShow::IsOnOrDue()) return showed;
                 seen = seen || Sees(words);
+                if (UITutorialBase::instance) stepsDuringTheShow.insert(TutorialStep());
                 return false;
             },
             "the end of the show", 20);
         Step(2);
         return seen;
     }
+
+    // The steps that the guide stood at while the show was on or due.
+    std::set<int> stepsDuringTheShow;
 
     bool SeesWords() const {
         const Ref<UITutorialBase> tutorial = UITutorialBase::instance;
@@ -416,7 +422,11 @@ TEST_F(GuideAndLevelScenario, ALevelThatComesWhileAStepShowsOnTheFieldHoldsItBac
     Enter(1);
     ASSERT_EQ(TutorialStep(), 0);
     ASSERT_TRUE(SeesWords());
-    EXPECT_FALSE(WordsSeenDuringTheShow()) << "the guide's words over the show";
+    // The page that is not drawn still keeps the taps from the HUD below it.
+    bool bagInReach = true;
+    EXPECT_FALSE(WordsSeenDuringTheShow([&] { bagInReach = CanReach("Btn_inventory"); }))
+        << "the guide's words over the show";
+    EXPECT_FALSE(bagInReach) << "the HUD's bag button in reach during the show";
     EXPECT_EQ(TutorialStep(), 0);
     EXPECT_TRUE(SeesWords()) << "the step once the show has ended";
     Tap("Btn_Menu");
@@ -438,6 +448,7 @@ TEST_F(GuideAndLevelScenario, AStepThatFallsDueDuringTheShowOnTheSkillScreenBegi
         calledDuringTheShow = true;
     })) << "the guide's words over the show";
     ASSERT_TRUE(calledDuringTheShow);
+    EXPECT_EQ(stepsDuringTheShow, std::set<int>{1}) << "the step that fell due began during the show";
     ASSERT_TRUE(UISkill::instance) << "the show leaves the screen open";
     EXPECT_EQ(TutorialStep(), 2) << "the step that fell due";
     EXPECT_TRUE(SeesWords());

@@ -1574,7 +1574,7 @@ Routine UITutorialBase::TutorialRoutine() {
             co_return;
         }
         // A step that falls due while a new level's show is on or due begins once the show has ended, as the first
-        // does: what it opens or closes would cut the show short, and its words would lie over it.
+        // does: what it opens would cut the show short, and its words would lie over it.
         co_await While(UILevelupShow::IsOnOrDue);
         if (!NextStep(tutorialObjs[currStep + 1].waitsForTouch)) co_return;
     }
@@ -1597,7 +1597,7 @@ void UITutorialBase::NextCall() {
 }
 
 void UITutorialBase::Touch() {
-    if (!isTouch) isNext = isTouch = true;
+    if (!isTouch && !standsAside_) isNext = isTouch = true;
 }
 
 void UITutorialBase::OpenMenu() {
@@ -1881,9 +1881,30 @@ void UITutorialBase::StandAsideForALevel() {
     const bool isLevelShown = UILevelupShow::IsOnOrDue();
     if (isLevelShown == standsAside_) return;
     standsAside_ = isLevelShown;
-    // Nothing fully transparent takes touches: a tap meanwhile neither ends a step that is not drawn nor is lost on
-    // the page, and reaches what lies below, as under the show.
-    if (const Ref<Widget> page = Get<Widget>()) page->SetAlpha(standsAside_ ? 0.0f : 1.0f);
+    // Nothing fully transparent is drawn or takes a touch. All of the page is made so but its touch catcher, which
+    // stays as the step set it, so that a tap meanwhile reaches neither the screens below nor the step: Touch drops
+    // it. The widgets keep their places, which the speech box's layout goes on reading.
+    if (standsAside_) {
+        HideAllBut(GetNode(), touchBtn ? &touchBtn->GetNode() : nullptr);
+        return;
+    }
+    for (const auto& [widget, alpha] : asideAlphas_) {
+        if (widget) widget->SetAlpha(alpha);
+    }
+    asideAlphas_.clear();
+}
+
+void UITutorialBase::HideAllBut(Node& node, const Node* kept) {
+    for (const Ref<Node>& child : node.ChildList()) {
+        if (&*child == kept) continue;
+        const Ref<Widget> widget = child->Get<Widget>();
+        if (!widget || (kept && kept->IsUnder(*child))) {
+            HideAllBut(*child, kept);
+            continue;
+        }
+        asideAlphas_.emplace_back(widget, widget->Alpha());
+        widget->SetAlpha(0);
+    }
 }
 
 void UITutorialBase::LateUpdate() {

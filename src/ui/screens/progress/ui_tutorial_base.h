@@ -283,9 +283,10 @@ private:
     Routine CheckRoutine();
     // The first step, once a level-up show that is on or due has ended: the guide's words would lie over it.
     Routine BeginSteps();
-    // A new level's show has the screen to itself: while one is on or due the page is not drawn and takes no touches,
-    // and it comes back as it was once the show has ended.
+    // A new level's show has the screen to itself: while one is on or due nothing of the page is drawn, its touch
+    // catcher drops the taps that it takes, and the page comes back as it was once the show has ended.
     void StandAsideForALevel();
+    void HideAllBut(Node& node, const Node* kept);
     bool ShowFirstStep();
     bool BeginStep(const IngameTutorialObj& step);
     void HideEffects();
@@ -308,6 +309,8 @@ private:
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
     bool standsAside_ = false;
+    // What standing aside made transparent, with the alphas that it gives back.
+    std::vector<std::pair<Ref<Widget>, float>> asideAlphas_;
     float shadeAlpha_ = 1;
     Vec3 bottomSpeech_{0};
 };
