@@ -216,6 +216,9 @@ TEST_P(GuideQueueScenario, AGuideThatComesUpWhileAnotherShowsWaitsOnTheGuideRow)
     EXPECT_FALSE(Sees("안내를 따라 진행하시겠습니까?")) << "no second question";
     if (!atTheReward) {
         ASSERT_TRUE(UITutorialBase::instance && UITutorialBase::instance->Get<UITrainingTutorial>());
+        // The first guide's step is back once the new level's show has ended.
+        WaitUntil([] { return !UILevelupShow::IsOnOrDue(); }, "the end of the show", 10);
+        Step(2);
         TapAside();
     }
     TakeReward();
@@ -235,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Moments, GuideQueueScenario, testing::Bool(),
                          [](const auto& info) { return info.param ? "AtTheReward" : "InTheSteps"; });
 
 // A new level and the guide's reward popup come one after the other, the show first, whenever the level comes: the
-// popup never lies over the show nor under it, and it is up, over the HUD it puts away, once the show has ended.
+// popup never lies over the show nor under it, and it is up, over the HUD it puts away, once the show has ended. A
+// level that comes at the guide's last step holds that step back until the show has ended: a tap meanwhile is
+// dropped, and the tap after the show ends it.
 enum class LevelMoment { ShowOnAtTheLastTap, ShowDueAtTheLastTap, WhileThePopupIsUp };
 
 class GuideRewardAndLevelScenario : public GuideTutorialScenario, public testing::WithParamInterface<LevelMoment> {};
@@ -247,6 +252,7 @@ TEST_P(GuideRewardAndLevelScenario, TheLevelsShowPlaysBeforeTheGuidesRewardPopup
     TapAside();
     TapAside();
     ASSERT_TRUE(UITutorialBase::instance) << "at the guide's last step";
+    const std::string words = UITutorialBase::instance->textBox->textLabel->Text();
     const auto levelUp = [this] { Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 16); };
     if (moment != LevelMoment::WhileThePopupIsUp) levelUp();
     if (moment == LevelMoment::ShowOnAtTheLastTap) {
@@ -267,12 +273,18 @@ TEST_P(GuideRewardAndLevelScenario, TheLevelsShowPlaysBeforeTheGuidesRewardPopup
     WaitUntil(
         [&] {
             showed = showed || UILevelupShow::instance;
-            overlapped = overlapped || (UILevelupShow::instance && popupDrawn());
+            overlapped = overlapped || (UILevelupShow::instance && (popupDrawn() || Sees(words)));
             return showed && !UILevelupShow::IsOnOrDue();
         },
         "the show's end", 20);
-    EXPECT_FALSE(overlapped) << "the popup and the show drawn together";
+    EXPECT_FALSE(overlapped) << "the popup or the guide's words drawn with the show";
     Step(2);
+    if (moment != LevelMoment::WhileThePopupIsUp) {
+        ASSERT_TRUE(UITutorialBase::instance) << "the guide's last step, held back";
+        EXPECT_TRUE(Sees(words));
+        TapAside();
+        WaitUntil(popupDrawn, "the reward", 10);
+    }
     ASSERT_TRUE(popupDrawn()) << "the popup once the show has ended";
     EXPECT_FALSE(UIGame::instance->GetNode().ActiveSelf()) << "the HUD put away under the popup";
     TakeReward();

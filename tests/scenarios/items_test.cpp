@@ -1,6 +1,7 @@
 // The bag, the item pages and the wardrobe, played by taps.
 #include <gmock/gmock.h>
 
+#include "data/tables/game_data_table.h"
 #include "data/tables/store_table.h"
 #include "data/util/battle_points.h"
 #include "data/util/item_kinds.h"
@@ -12,18 +13,22 @@
 #include "engine/ui/model_view.h"
 #include "engine/ui/sprite.h"
 #include "net/protocol/item_protocol.h"
+#include "sandbox/features/attributes.h"
 #include "sandbox/features/combat.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/monsters.h"
 #include "support/core/paths.h"
 #include "support/figure_points.h"
 #include "support/game_test.h"
+#include "ui/hud/ui_levelup_show.h"
+#include "ui/screens/items/bag/auto_equip.h"
 #include "ui/screens/items/bag/ui_inven_sell_item.h"
 #include "ui/screens/items/pages/item_page.h"
 #include "ui/screens/items/pages/ui_inventory_info_page.h"
 #include "ui/screens/items/pages/ui_item_info_source.h"
 #include "ui/screens/items/ui_costume.h"
 #include "ui/screens/items/ui_inventory.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
@@ -466,6 +471,47 @@ TEST_F(ItemScenario, ASpearPutOnInTheBagStandsBetweenTheSlotColumns) {
     Tap("YES_Btn");
     WaitUntil([] { return IsWorn(kSoldiersSpear, SN_WEAPON); }, "the spear on", 3);
     ExpectFigureBetweenTheColumns(*this);
+}
+
+// A new level's show closes the bag, and the bag's question about binding goes with it: its answer would reach no bag.
+// The bag opened again asks again, and its answer puts the armour on.
+TEST_F(ItemScenario, TheBindQuestionGoesWithTheBagThatANewLevelCloses) {
+    EnterWorld({.pcClass = kLancer, .level = 12});
+    OpenBag(*this);
+    Tap("itemTab/1");
+    Tap("자동 장착");
+    WaitFor("귀속 알림", 1);
+    std::vector<int64_t> chosen;
+    for (const Shared<ItemData>& item : ChooseBestEquipment(*LocalPlayer())) {
+        if (!item->IsWorn()) chosen.push_back(item->itemUID);
+    }
+    ASSERT_FALSE(chosen.empty());
+    Server().Get<sandbox::Attributes>().GiveExp(ServerPlayer(), GetTable<XML_GameData_Table>()->FindLevel(12)->value);
+
+    bool askedOverTheShow = false;
+    WaitUntil(
+        [&] {
+            askedOverTheShow = askedOverTheShow || (UILevelupShow::instance && Sees("귀속 알림"));
+            return UILevelupShow::instance && Sees("물리 공격력 : ");
+        },
+        "the level-up show", 5);
+    EXPECT_FALSE(askedOverTheShow);
+    EXPECT_FALSE(UIInventory::instance);
+    WaitUntil([] { return !UILevelupShow::IsOnOrDue(); }, "the end of the show", 5);
+    EXPECT_EQ(MyCharacter::Level(), 13);
+    EXPECT_FALSE(Sees("귀속 알림"));
+    EXPECT_FALSE(Sees("YES_Btn"));
+
+    OpenBag(*this);
+    Tap("itemTab/1");
+    Tap("자동 장착");
+    WaitFor("귀속 알림", 1);
+    Tap("예(아이템귀속)");
+    const auto isWorn = [](int64_t itemUID) {
+        const Shared<ItemData> item = LocalPlayer()->itemList.Get(itemUID);
+        return item && item->IsWorn();
+    };
+    WaitUntil([&] { return std::ranges::all_of(chosen, isWorn); }, "the chosen gear on", 3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The skill screen, played by taps: learning, raising and resetting skills, and the pad's slots.
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "ui/screens/progress/ui_skill.h"
 #include "ui/screens/progress/ui_system_gguide_reward.h"
 #include "ui/shell/ui_game_menu.h"
+#include "world/my_character.h"
 
 namespace halcyra::test {
 namespace {
@@ -372,25 +375,86 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     TakeReward();
 }
 
-// The new level's show comes while the tutorial works on the skill screen: it plays behind the screen rather than close
-// it, and the steps go on there. A screen that goes all the same, as anything that closes the screens takes it, ends
-// the tutorial, which would otherwise frame what lies below.
-TEST_F(SkillTutorialScenario, ALevelUpLeavesTheTutorialItsScreenAndAScreenThatGoesEndsIt) {
+// A new level's show has the screen to itself, over the field or over the skill screen that the tutorial works on,
+// which it leaves open: while the show is on or due the tutorial's page is not drawn, and a step that falls due
+// meanwhile, such as the one the screen below calls for, begins once the show has ended. The step that was up comes
+// back as it was.
+class GuideAndLevelScenario : public SkillTutorialScenario {
+protected:
+    // A new level, and its show until it has ended: whether the guide's words were drawn meanwhile. `meanwhile` runs
+    // once as the show comes, where it lies over the open screens.
+    bool WordsSeenDuringTheShow(std::function<void()> meanwhile = {}) {
+        stepsDuringTheShow.clear();
+        Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), MyCharacter::Level() + 1);
+        const std::string words = UITutorialBase::instance->textBox->textLabel->Text();
+        bool showed = false;
+        bool seen = false;
+        WaitUntil(
+            [&] {
+                if (const Ref<UILevelupShow> show = UILevelupShow::instance; show && !showed) {
+                    showed = true;
+                    const Node& shown = show->GetNode();
+                    for (const Node* screen : shown.Parent()->Children()) {
+                        EXPECT_LE(screen->SiblingIndex(), shown.SiblingIndex()) << screen->Name() << " over the show";
+                    }
+                    if (meanwhile) meanwhile();
+                }
+                if (!UILevelupShow::IsOnOrDue()) return showed;
+                seen = seen || Sees(words);
+                if (UITutorialBase::instance) stepsDuringTheShow.insert(TutorialStep());
+                return false;
+            },
+            "the end of the show", 20);
+        Step(2);
+        return seen;
+    }
+
+    // The steps that the guide stood at while the show was on or due.
+    std::set<int> stepsDuringTheShow;
+
+    bool SeesWords() const {
+        const Ref<UITutorialBase> tutorial = UITutorialBase::instance;
+        return tutorial && Sees(tutorial->textBox->textLabel->Text());
+    }
+};
+
+TEST_F(GuideAndLevelScenario, ALevelThatComesWhileAStepShowsOnTheFieldHoldsItBackUntilTheShowHasEnded) {
+    Enter(1);
+    ASSERT_EQ(TutorialStep(), 0);
+    ASSERT_TRUE(SeesWords());
+    // The page that is not drawn still keeps the taps from the HUD below it.
+    bool bagInReach = true;
+    EXPECT_FALSE(WordsSeenDuringTheShow([&] { bagInReach = CanReach("Btn_inventory"); }))
+        << "the guide's words over the show";
+    EXPECT_FALSE(bagInReach) << "the HUD's bag button in reach during the show";
+    EXPECT_EQ(TutorialStep(), 0);
+    EXPECT_TRUE(SeesWords()) << "the step once the show has ended";
+    Tap("Btn_Menu");
+    Step(2);
+    EXPECT_TRUE(UISkill::instance);
+    EXPECT_EQ(TutorialStep(), 1);
+}
+
+TEST_F(GuideAndLevelScenario, AStepThatFallsDueDuringTheShowOnTheSkillScreenBeginsAtItsEnd) {
     Enter(1);
     Tap("Btn_Menu");
     Step(2);
     ASSERT_TRUE(UISkill::instance);
-    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), 31);
-    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
-    Step(2);
+    ASSERT_EQ(TutorialStep(), 1);
+    bool calledDuringTheShow = false;
+    // The screen calls for the next step while the show plays.
+    EXPECT_FALSE(WordsSeenDuringTheShow([&] {
+        UITutorialBase::instance->NextCall();
+        calledDuringTheShow = true;
+    })) << "the guide's words over the show";
+    ASSERT_TRUE(calledDuringTheShow);
+    EXPECT_EQ(stepsDuringTheShow, std::set<int>{1}) << "the step that fell due began during the show";
     ASSERT_TRUE(UISkill::instance) << "the show leaves the screen open";
-    EXPECT_LT(UILevelupShow::instance->GetNode().SiblingIndex(), UISkill::instance->GetNode().SiblingIndex())
-        << "and lies behind it";
-    EXPECT_EQ(TutorialStep(), 1);
-    Tap("PickSkill");
-    Step(2);
-    EXPECT_EQ(TutorialStep(), 2);
+    EXPECT_EQ(TutorialStep(), 2) << "the step that fell due";
+    EXPECT_TRUE(SeesWords());
 
+    // A screen that goes all the same, as anything that closes the screens takes it, ends the tutorial, which would
+    // otherwise frame what lies below.
     UIGameMenu::instance->Close_Window();
     Step(2);
     EXPECT_FALSE(UITutorialBase::instance);

@@ -57,6 +57,7 @@ void UILevelupShow::Describe(Type<UILevelupShow>& type) {
     type.Field("LevelLabel", &UILevelupShow::LevelLabel);
     type.Field("circleSpr", &UILevelupShow::circleSpr);
     type.Field("effect", &UILevelupShow::effect);
+    type.Field("screenShade", &UILevelupShow::screenShade).Optional();
     type.Method("ShowLevelupText", &UILevelupShow::ShowLevelupText);
     type.Method("CloseLevelupText", &UILevelupShow::CloseLevelupText);
     type.Method("EndShow", &UILevelupShow::EndShow);
@@ -78,6 +79,10 @@ void UILevelupShow::Update() {
 
 void UILevelupShow::OnDestroy() {
     DarkenHud(false);
+}
+
+void UILevelupShow::DimScreensBelow() {
+    if (screenShade) screenShade->SetActive(true);
 }
 
 void UILevelupShow::ShowLevelupText() {

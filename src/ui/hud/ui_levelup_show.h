@@ -19,6 +19,9 @@ public:
     // From a new level until its show has ended. What would cover the show, a guide or a quest's box, waits meanwhile.
     static bool IsOnOrDue();
 
+    // Over screens left open, which lie above the HUD's dark backdrop.
+    void DimScreensBelow();
+
     // The template's tweens call these three in turn.
     void ShowLevelupText();
     void CloseLevelupText();
@@ -37,6 +40,7 @@ private:
     Ref<Label> LevelLabel;
     Ref<Sprite> circleSpr;
     Ref<Node> effect;
+    Ref<Node> screenShade;
 };
 
 }  // namespace halcyra

@@ -49,6 +49,10 @@ void UIQuestionBox::OnStart() {
     UIGameMenu::PushPopup(GetNode());
 }
 
+void UIQuestionBox::LateUpdate() {
+    if (isAskedForAReceiver_ && (!_Receiver || _Receiver->Dying()) && !GetNode().Dying()) ClickClose();
+}
+
 void UIQuestionBox::AnswerYes() {
     Answer(strFunctionName);
 }
@@ -59,6 +63,7 @@ void UIQuestionBox::AnswerNo() {
 
 void UIQuestionBox::Ask(const std::string& functionName, Ref<Node> receiver) {
     _Receiver = receiver ? receiver : GetNode();
+    isAskedForAReceiver_ = static_cast<bool>(receiver);
     strFunctionName = functionName;
 }
 

@@ -34,7 +34,9 @@ private:
     static Ref<UIMessageBoxBase> CreateBase(UI_TYPE type, const std::string& text, Ref<Node> root);
 };
 
-// A box that asks, and sends its answer as a named message. Each window has its own receiver and message.
+// A box that asks, and sends its answer as a named message. Each window has its own receiver and message. A box asked
+// for a receiver closes, without a message, once that receiver is gone (the screen that asked has been closed): its
+// answer would reach nobody.
 class UIQuestionBox : public UIMessageBoxBase {
 public:
     static void Describe(Type<UIQuestionBox>& type);
@@ -44,6 +46,8 @@ public:
 
 protected:
     void OnStart() override;
+    // After the frame's updates, which may have closed the receiver.
+    void LateUpdate() override;
 
     void Ask(const std::string& functionName, Ref<Node> receiver);
     void Answer(const std::string& functionName);
@@ -53,6 +57,7 @@ protected:
 
 private:
     Ref<Node> _Receiver;
+    bool isAskedForAReceiver_ = false;
     std::string strFunctionName;
 };
 

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/util/system_text.h"
@@ -242,11 +243,12 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
     const Rect screen{{-626, -346}, {626, 282}};
     const Rect bubble{{-220, -60}, {220, 60}};
     const Rect portrait{{225, -20}, {355, 110}};
-    const auto place = [&](const Rect& subject, bool portraitOnRight = true) {
+    const auto place = [&](const Rect& subject, bool portraitOnRight = true, const Rect& lit = {}) {
         const Rect guide =
             portraitOnRight ? portrait : Rect{{-portrait.max.x, portrait.min.y}, {-portrait.min.x, portrait.max.y}};
         const Rect group = bubble.Union(guide);
         const Vec2 move = SpeechMove({.subject = subject,
+                                      .lit = lit,
                                       .bubble = bubble,
                                       .portrait = guide,
                                       .portraitOnRight = portraitOnRight,
@@ -262,6 +264,8 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
         bool portraitOnRight;
         // Where the box's frame stands against the control.
         bool (*stands)(const Rect& box, const Rect& subject);
+        // What the step's highlight draws round the control, which the box and the portrait keep clear of too.
+        Rect lit{};
     };
     const Case cases[] = {
         {"a row across the top: below it",
@@ -284,14 +288,30 @@ TEST(SpeechMove, TakesTheFreeSideOfTheControlAndStaysOnTheScreen) {
          {{-40, -340}, {600, 260}},
          false,
          [](const Rect& box, const Rect& subject) { return box.max.x <= subject.min.x; }},
+        {"a button at the bottom right in a ring far wider than itself: above the ring, the portrait clear of it",
+         {{460, -320}, {620, -266}},
+         true,
+         [](const Rect& box, const Rect& subject) { return box.min.y >= subject.max.y; },
+         {{430, -403}, {650, -183}}},
+        {"a button at the left edge in a ring taller than the screen: beside the ring",
+         {{-600, -40}, {-500, 40}},
+         true,
+         [](const Rect& box, const Rect& subject) { return box.min.x >= subject.max.x; },
+         {{-700, -360}, {-400, 300}}},
     };
     for (const Case& c : cases) {
-        const auto [box, guide, group] = place(c.subject, c.portraitOnRight);
-        EXPECT_FALSE(box.Overlaps(c.subject)) << c.name;
-        EXPECT_FALSE(guide.Overlaps(c.subject)) << c.name;
+        const auto [box, guide, group] = place(c.subject, c.portraitOnRight, c.lit);
+        for (const Rect& kept : {c.subject, c.lit}) {
+            EXPECT_FALSE(box.Overlaps(kept)) << c.name;
+            EXPECT_FALSE(guide.Overlaps(kept)) << c.name;
+        }
         EXPECT_TRUE(inside(group)) << c.name;
         EXPECT_TRUE(c.stands(box, c.subject)) << c.name;
     }
+    // A ring that leaves the box and the portrait no room on any side, as round a row across the screen, is let be:
+    // they stand beside the row as they would without it.
+    const Rect across{{-600, -30}, {600, 30}};
+    EXPECT_EQ(std::get<0>(place(across, true, {{-700, -400}, {700, 400}})), std::get<0>(place(across)));
 
     // Beside a small control the box stands centred on it, as near as the tail's room.
     const Rect button{{-50, 0}, {50, 40}};
@@ -1348,6 +1368,33 @@ TEST_F(TutorialTest, TheSpeechBoxKeepsOffAWideButtonWithRoomToSpare) {
     const Rect sprite = page->textBox->Bg->WorldRect();
     const Rect action = below->FindInTree("Action")->Get<Widget>()->WorldRect();
     EXPECT_FALSE(sprite.Inset({-10, -10, -10, -10}).Overlaps(action));
+}
+
+// The ring lit round a button glows over whatever stands there: the box and the portrait stand clear of it as it
+// draws, not only of the button, as beside the skill window's level-up button at the bottom right.
+TEST_F(TutorialTest, TheSpeechBoxAndThePortraitKeepClearOfTheLitRing) {
+    const Ref<UITutorialBase> page = Open(R"(
+        <Box name="Button" active="false" size="176 70" position="540 -198"/>
+        <Item field="tutorialObjs" systemStrIndex="5001" obj="Button" effectIndex="0" size="160 54"/>)");
+    // The ring's art is wholly opaque out to nine tenths of its half width, at the largest it grows to as it pulses.
+    float half = 0;
+    Vec2 middle{0};
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        for (const Ref<ParticleEmitter>& particles :
+             page->effectList.at(0)->GetNode().GetAllInTree<ParticleEmitter>(Node::Search::All)) {
+            for (const ParticleQuad& quad : particles->Quads(Quat{1, 0, 0, 0})) {
+                half = std::max(half, glm::distance(quad.corners[0], quad.corners[3]) / 2);
+                middle = (Vec2(quad.corners[0]) + Vec2(quad.corners[2])) / 2.0f;
+            }
+        }
+    }
+    ASSERT_GT(half, 0) << "the ring shows";
+    const float ring = 0.9f * half;
+    const auto apart = [&](const Rect& rect) { return glm::distance(middle, glm::clamp(middle, rect.min, rect.max)); };
+    EXPECT_GE(apart(page->textBox->Bg->WorldRect().Inset({12, 12, 12, 12})), ring) << "the box's frame";
+    EXPECT_GE(apart(page->textBox->npcIcon->WorldRect()), ring) << "the portrait";
+    EXPECT_TRUE(page->textBox->tail->GetNode().ActiveSelf()) << "and its tail points at the button";
 }
 
 // The box keeps off a text of the screen below, but not off one that is faded out and shows nothing.

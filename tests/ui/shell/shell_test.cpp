@@ -198,6 +198,62 @@ TEST_F(Shell, EachQuestionAnswersItsOwnReceiver) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+// A question goes with the screen that asked it, whose answer would reach nobody, however the screen is closed; one
+// asked for something that is still there stays up and still answers.
+TEST_F(Shell, AQuestionGoesWithTheScreenThatAskedIt) {
+    using Ask = std::function<Ref<Node>(Ref<Node>)>;
+    const std::pair<std::string_view, Ask> kinds[] = {
+        {"two buttons",
+         [](Ref<Node> asker) {
+             UIMessageBox_TwoButton::Open("아이템 장착 시 아이템이 [FF0000]귀속[-] 됩니다.", "First", asker,
+                                          UIMessageBox_TwoButton::TwoButtonType::ITEM_VESTED, "귀속 알림");
+             return UIMessageBox_TwoButton::goUIPopWnd;
+         }},
+        {"cost",
+         [](Ref<Node> asker) {
+             UIMessageBox_Money::Open(0, "가방을 확장하시겠습니까?", "x 50", "First", asker);
+             return UIMessageBox_Money::goUIPopWnd;
+         }},
+        {"typed word",
+         [](Ref<Node> asker) {
+             UIMessageBox_StringCheck::Open("길드원 추방", "[추방]을 입력하세요.", "First", asker, "추방");
+             return UIMessageBox_StringCheck::goUIPopWnd;
+         }},
+        {"small",
+         [](Ref<Node> asker) {
+             UIMessageSmallBox_TwoButton::Open("건너뛰시겠습니까?", "First", "Second", asker);
+             return UIMessageSmallBox_TwoButton::goUIPopWnd;
+         }},
+    };
+    const std::pair<std::string_view, std::function<void()>> closings[] = {
+        {"every screen closed", [&] { menu->Close_Window(); }},
+        {"another screen opened", [&] { menu->OpenMenu(UI_TYPE::QUEST); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        for (const auto& [kind, ask] : kinds) {
+            const std::string what = Format("{0}, {1}", kind, closing);
+            menu->Close_Window();
+            const Ref<Node> screen = menu->OpenMenu(UI_TYPE::MAIL);
+            ASSERT_TRUE(screen);
+            const Ref<Node> screens = ask(screen);
+            const Ref<Node> listeners = ask(receiver);
+            Step();
+            close();
+            Step();
+            EXPECT_FALSE(screens) << what;
+            ASSERT_TRUE(listeners && !listeners->Dying()) << what;
+            listeners->DestroyNow();
+        }
+    }
+
+    UIMessageBox_TwoButton::Open("계속 진행 하시겠습니까?", "First", receiver);
+    menu->Close_Window();
+    Step();
+    Tap("확인");
+    EXPECT_EQ(listener->heard, "1");
+    EXPECT_FALSE(Sees("계속 진행 하시겠습니까?"));
+}
+
 TEST_F(Shell, TheTypedBoxWantsTheExactWord) {
     UIMessageBox_StringCheck::Open("길드 위임", "[위임]을 입력하세요.", "First", receiver, "위임");
     Tap("Input_window");

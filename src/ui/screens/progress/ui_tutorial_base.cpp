@@ -17,6 +17,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/texture.h"
 #include "engine/ui/atlases.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -166,6 +167,39 @@ Row<TXGameTable::XML_SystemString> SystemText(int index) {
 
 std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "#n", "\n");
+}
+
+// A highlight's particles cover what lies below plainly where their art, in the strongest of their colours, is at least
+// this opaque: a soft glow fainter than that everywhere tints the speech box without hiding it.
+constexpr float kPlainlyDrawn = 0.5f;
+
+// Where the emitter's particles draw plainly, at their largest, round where they are born: the square of their sprite
+// that is that opaque, as large as the largest particle grows.
+Rect PlainlyDrawn(const ParticleEmitter& particles) {
+    float strongest = 0;
+    for (const std::vector<Color>* colors : {&particles.color, &particles.endColor}) {
+        for (const Color& color : *colors) strongest = std::max(strongest, color.a);
+    }
+    const Image* art = particles.sprite ? &particles.sprite->GetImage() : nullptr;
+    if (!art || art->pixels.empty() || strongest < kPlainlyDrawn) return {};
+    // The share of the sprite's half width and half height, from its middle, out to its last plain pixel's far edge.
+    const Vec2 half = Vec2(art->width, art->height) / 2.0f;
+    const float least = kPlainlyDrawn / strongest * 255;
+    Vec2 share{0};
+    for (int y = 0; y < art->height; ++y) {
+        for (int x = 0; x < art->width; ++x) {
+            if (static_cast<float>(art->At(x, y).a) < least) continue;
+            const Vec2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            share = glm::max(share, (glm::abs(pixel - half) + 0.5f) / half);
+        }
+    }
+    if (share.x <= 0 || share.y <= 0) return {};
+    const Mat4& world = particles.GetNode().WorldMatrix();
+    const float scale = glm::length(Vec3(world[0]));
+    const float largest = std::max(particles.size.x, particles.size.y) * std::max(particles.grow, 1.0f) * scale;
+    const Vec2 reach = share * Vec2{1, particles.stretch} * largest / 2.0f + particles.radius * scale;
+    const Vec2 middle{world[3]};
+    return {middle - reach, middle + reach};
 }
 
 // A widget that is fully transparent, or lies under one, shows nothing that a box could hide.
@@ -414,7 +448,9 @@ void UITutorialTextBox::StandBeside(std::optional<Rect> target, float unit) {
         {.left = margin, .top = std::max(margin, kTitleBar * unit), .right = margin, .bottom = margin});
     const Rect bubble = Frame(unit);
     Below below = ContentBelow(area);
+    const Ref<UITutorialBase> page = UITutorialBase::instance;
     const SpeechFit fit{.subject = target.value_or(Rect{}),
+                        .lit = target && page ? page->LitArea() : Rect{},
                         .bubble = bubble,
                         .portrait = npcIcon->WorldRect(),
                         .portraitOnRight = isRight_,
@@ -867,20 +903,27 @@ float HiddenWeight(const SpeechFit& fit, const Rect& box, const Rect& guide, boo
 }  // namespace
 
 Vec2 SpeechMove(const SpeechFit& fit) {
-    const Vec2 middle = fit.subject.Center();
-    const Vec2 bubble = fit.bubble.Center();
-    const float across = middle.x - bubble.x;
-    const Vec2 below{across, fit.subject.min.y - fit.gap - fit.bubble.max.y};
-    const Vec2 above{across, fit.subject.max.y + fit.gap - fit.bubble.min.y};
-    const Vec2 beside = fit.portraitOnRight ? Vec2{fit.subject.max.x + fit.gap - fit.bubble.min.x, middle.y - bubble.y}
-                                            : Vec2{fit.subject.min.x - fit.gap - fit.bubble.max.x, middle.y - bubble.y};
     const Rect group = fit.bubble.Union(fit.portrait);
     const auto covered = [](const Rect& rect, const Rect& other) { return Area(rect.Intersection(other)); };
     // A subject that leaves the box and the portrait no room on any side of it fills the area: they lie over it, where
     // they hide least of what stands on it, and its own frame, drawn as a whole over it, is not one of its parts.
     const Vec2 room = group.Size() + Vec2{fit.gap};
-    const bool isFilled = fit.area.max.y - fit.subject.max.y < room.y && fit.subject.min.y - fit.area.min.y < room.y &&
-                          fit.area.max.x - fit.subject.max.x < room.x && fit.subject.min.x - fit.area.min.x < room.x;
+    const auto fills = [&](const Rect& rect) {
+        return fit.area.max.y - rect.max.y < room.y && rect.min.y - fit.area.min.y < room.y &&
+               fit.area.max.x - rect.max.x < room.x && rect.min.x - fit.area.min.x < room.x;
+    };
+    const bool isFilled = fills(fit.subject);
+    // What the highlight draws round the control glows over whatever stands there: the box and the portrait stand
+    // beside it and keep clear of it as of the control, unless it leaves them no room on any side.
+    const Rect withLit = fit.lit.Empty() ? fit.subject : fit.subject.Union(fit.lit);
+    const Rect lit = fills(withLit) ? fit.subject : withLit;
+    const Vec2 middle = fit.subject.Center();
+    const Vec2 bubble = fit.bubble.Center();
+    const float across = middle.x - bubble.x;
+    const Vec2 below{across, lit.min.y - fit.gap - fit.bubble.max.y};
+    const Vec2 above{across, lit.max.y + fit.gap - fit.bubble.min.y};
+    const Vec2 beside = fit.portraitOnRight ? Vec2{lit.max.x + fit.gap - fit.bubble.min.x, middle.y - bubble.y}
+                                            : Vec2{lit.min.x - fit.gap - fit.bubble.max.x, middle.y - bubble.y};
     // A control as large as a panel, which holds the box and the portrait inside its margin, may have them over its
     // open ground as a screen-filling one has: wholly inside it they hide only what they cover of its parts and of what
     // its frame takes in below it, each weighing as the control, and the tail points in at its middle. Its backdrops,
@@ -904,7 +947,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     // that far in. Below the control they keep off the row that holds it, too: the least panel around the control that
     // cannot hold them, by the margin.
     std::vector<Rect> panels;
-    Rect row = fit.subject;
+    Rect row = lit;
     const auto holds = [&](const Rect& inside) {
         return inside.Size().x >= group.Size().x && inside.Size().y >= group.Size().y;
     };
@@ -915,11 +958,11 @@ Vec2 SpeechMove(const SpeechFit& fit) {
             panels.push_back(inMargin);
         } else if (holds(inside)) {
             panels.push_back(inside);
-        } else if (panel.Intersection(fit.subject) == fit.subject && (row == fit.subject || Area(panel) < Area(row))) {
+        } else if (panel.Intersection(fit.subject) == fit.subject && (row == lit || Area(panel) < Area(row))) {
             row = panel;
         }
     }
-    if (row != fit.subject) row = row.Inset({-fit.margin, -fit.margin, -fit.margin, -fit.margin});
+    if (row != lit) row = row.Inset({-fit.margin, -fit.margin, -fit.margin, -fit.margin});
     // How much of the two lies across a panel's edge: the lesser part, inside it or outside, as far as a sliver the
     // depth of the tail's room along the portrait's side; beyond that they plainly stand across the edge, which looks
     // no worse for being further across.
@@ -943,8 +986,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
             partsCovered += covered(box, part) + covered(guide, part);
         const Rect both = Moved(group, move);
         for (const Rect& panel : panels) content += kEdgeWeight * straddles(both, panel);
-        if (row != fit.subject) content += kEdgeWeight * std::min(covered(both, row), sliver);
-        return (isWithin ? 1 : controlWeight) * (covered(box, fit.subject) + covered(guide, fit.subject)) +
+        if (row != lit) content += kEdgeWeight * std::min(covered(both, row), sliver);
+        return (isWithin ? 1 : controlWeight) * (covered(box, lit) + covered(guide, lit)) +
                kControlWeight * partsCovered + content + kDistanceWeight * glm::length(move - wish);
     };
     Vec2 best{0};
@@ -962,10 +1005,12 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     };
     const auto tryAt = [&](const Vec2 wish, const Vec2 slide, bool isBelow) {
         Vec2 move = KeptInside(group, wish + slide, fit.area);
-        // The portrait rises over the box: below the control, where it would touch it, the box goes further down.
+        // The portrait rises over the box: below the control, where it would touch it or its lit ring, the box goes
+        // further down.
         const Rect guide = Moved(fit.portrait, move);
-        if (isBelow && guide.min.x < row.max.x && guide.max.x > row.min.x) {
-            move = KeptInside(group, {move.x, std::min(move.y, move.y + row.min.y - guide.max.y)}, fit.area);
+        const Rect under = row.Union(lit);
+        if (isBelow && guide.min.x < under.max.x && guide.max.x > under.min.x) {
+            move = KeptInside(group, {move.x, std::min(move.y, move.y + under.min.y - guide.max.y)}, fit.area);
         }
         weigh(move, wish);
         // A place across a panel's edge is tried again pulled inside that panel.
@@ -1468,6 +1513,7 @@ void UITutorialBase::Describe(Type<UITutorialBase>& type) {
 void UITutorialBase::OnCreate() {
     instance = this;
     UIInit();
+    StandAsideForALevel();
 }
 
 void UITutorialBase::UIInit() {
@@ -1527,6 +1573,9 @@ Routine UITutorialBase::TutorialRoutine() {
             Close();
             co_return;
         }
+        // A step that falls due while a new level's show is on or due begins once the show has ended, as the first
+        // does: what it opens would cut the show short, and its words would lie over it.
+        co_await While(UILevelupShow::IsOnOrDue);
         if (!NextStep(tutorialObjs[currStep + 1].waitsForTouch)) co_return;
     }
 }
@@ -1548,7 +1597,7 @@ void UITutorialBase::NextCall() {
 }
 
 void UITutorialBase::Touch() {
-    if (!isTouch) isNext = isTouch = true;
+    if (!isTouch && !standsAside_) isNext = isTouch = true;
 }
 
 void UITutorialBase::OpenMenu() {
@@ -1730,6 +1779,21 @@ void UITutorialBase::PlaceHighlight() {
     }
 }
 
+Rect UITutorialBase::LitArea() const {
+    if (currStep < 0 || currStep >= std::ssize(tutorialObjs)) return {};
+    const IngameTutorialObj& step = tutorialObjs[currStep];
+    if (!step.obj || step.effectIndex < 0 || step.effectIndex >= std::ssize(effectList)) return {};
+    const Ref<ParticleEmitter>& effect = effectList[step.effectIndex];
+    if (!effect || !effect->GetNode().Active()) return {};
+    std::optional<Rect> lit;
+    for (const Ref<ParticleEmitter>& particles : effect->GetNode().GetAllInTree<ParticleEmitter>(Node::Search::All)) {
+        if (!particles->GetNode().Active()) continue;
+        const Rect drawn = PlainlyDrawn(*particles);
+        if (!drawn.Empty()) lit = lit ? lit->Union(drawn) : drawn;
+    }
+    return lit.value_or(Rect{});
+}
+
 void UITutorialBase::ShowFrame(Node& frame) {
     frame.SetActive(true);
     const Ref<Widget> shown = frame.Get<Widget>();
@@ -1813,7 +1877,38 @@ void UITutorialBase::DropMarks() {
     liftedMarks_.clear();
 }
 
+void UITutorialBase::StandAsideForALevel() {
+    const bool isLevelShown = UILevelupShow::IsOnOrDue();
+    if (isLevelShown == standsAside_) return;
+    standsAside_ = isLevelShown;
+    // Nothing fully transparent is drawn or takes a touch. All of the page is made so but its touch catcher, which
+    // stays as the step set it, so that a tap meanwhile reaches neither the screens below nor the step: Touch drops
+    // it. The widgets keep their places, which the speech box's layout goes on reading.
+    if (standsAside_) {
+        HideAllBut(GetNode(), touchBtn ? &touchBtn->GetNode() : nullptr);
+        return;
+    }
+    for (const auto& [widget, alpha] : asideAlphas_) {
+        if (widget) widget->SetAlpha(alpha);
+    }
+    asideAlphas_.clear();
+}
+
+void UITutorialBase::HideAllBut(Node& node, const Node* kept) {
+    for (const Ref<Node>& child : node.ChildList()) {
+        if (&*child == kept) continue;
+        const Ref<Widget> widget = child->Get<Widget>();
+        if (!widget || (kept && kept->IsUnder(*child))) {
+            HideAllBut(*child, kept);
+            continue;
+        }
+        asideAlphas_.emplace_back(widget, widget->Alpha());
+        widget->SetAlpha(0);
+    }
+}
+
 void UITutorialBase::LateUpdate() {
+    StandAsideForALevel();
     // A mark shows on the copy while it shows on the control: hidden with its screen, or gone, it hides there too.
     for (const auto& [mark, lifted] : liftedMarks_) {
         if (lifted) lifted->SetActive(mark && mark->Active() && !mark->Dying() && liftedOn_ && liftedOn_->Active());

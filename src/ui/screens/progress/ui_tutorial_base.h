@@ -60,6 +60,9 @@ struct IngameTutorialObj {
 // Where a speech box stands beside the control that its step speaks of. All rectangles are in one space.
 struct SpeechFit {
     Rect subject;
+    // What the step's highlight draws plainly round the control, such as a ring wider than the control; empty for
+    // none. The box and the portrait keep clear of it as of the control, unless it leaves them no room on any side.
+    Rect lit;
     // The box's frame and the guide's portrait, where they stand now.
     Rect bubble;
     Rect portrait;
@@ -103,7 +106,9 @@ struct SpeechFit {
 // box covers as little of the control as it can. Off those sides it also tries every place from which its tail reaches
 // the control without the pointer's marks, inside a panel that holds it or clear of one; and the way that the marks
 // take from a box further off counts what they cross. A control as large as a panel that holds the box and the portrait
-// inside its margin may have them over its open ground, where only its parts that they cover count.
+// inside its margin may have them over its open ground, where only its parts that they cover count. Where the step's
+// highlight draws plainly beyond the control (`lit`), the sides are those of the control with that, and covering any of
+// it weighs as covering the control, while the tail still points at the control.
 Vec2 SpeechMove(const SpeechFit& fit);
 
 // How far the box and its portrait move, for a step without a control, from the band at the bottom or the top of the
@@ -235,6 +240,8 @@ public:
     void ClickCancel();
     void BtnEffectFunc_Orgin(Ref<Node> obj);
     void BtnEffectFunc_Blue(Ref<Node> obj);
+    // Where the current step's highlight draws plainly, in world space; empty while it shows none.
+    Rect LitArea() const;
 
     // The name by which the quests know the tutorial; the component's class when it is left empty.
     std::string scriptName;
@@ -276,6 +283,10 @@ private:
     Routine CheckRoutine();
     // The first step, once a level-up show that is on or due has ended: the guide's words would lie over it.
     Routine BeginSteps();
+    // A new level's show has the screen to itself: while one is on or due nothing of the page is drawn, its touch
+    // catcher drops the taps that it takes, and the page comes back as it was once the show has ended.
+    void StandAsideForALevel();
+    void HideAllBut(Node& node, const Node* kept);
     bool ShowFirstStep();
     bool BeginStep(const IngameTutorialObj& step);
     void HideEffects();
@@ -297,6 +308,9 @@ private:
     Ref<Node> liftedOn_;
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
+    bool standsAside_ = false;
+    // What standing aside made transparent, with the alphas that it gives back.
+    std::vector<std::pair<Ref<Widget>, float>> asideAlphas_;
     float shadeAlpha_ = 1;
     Vec3 bottomSpeech_{0};
 };

@@ -65,15 +65,14 @@ void UIGameMenu::OpenEventPakage() {
 
 void UIGameMenu::OpenLevelupShow() {
     // A tutorial walks the player through the screens that are open, and would go on over nothing without them: the
-    // show then leaves them open and plays behind them, where it neither covers what the tutorial frames nor stands in
-    // for it.
-    const bool isTutorialShown = static_cast<bool>(UITutorialBase::instance);
-    if (!isTutorialShown) Close_Window();
+    // show then leaves them open and plays over them, while the tutorial stands aside until it has ended.
+    if (!UITutorialBase::instance) Close_Window();
     if (UILevelupShow::instance) UILevelupShow::instance->GetNode().DestroyNow();
+    const bool keepsScreens = !uilist.empty();
     const Ref<Node> window = Open(UI_TYPE::UILEVELUPSHOW);
     if (!window) return;
     window->SetLocalScale(kReducedScale);
-    if (isTutorialShown) window->SetSiblingIndex(0);
+    if (keepsScreens && UILevelupShow::instance) UILevelupShow::instance->DimScreensBelow();
 }
 
 // What a run pays may bring a new level, whose show closes what is open and fills the screen: a run's result box comes

@@ -7,6 +7,7 @@
 
 #include "data/util/item_kinds.h"
 #include "data/util/item_rules.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
@@ -25,6 +26,7 @@ constexpr int kSword = 14;
 constexpr int kOtherSword = 13;
 constexpr int kHelmet = 101;
 constexpr int kGoatCard = 12011;
+constexpr int kGoat = 11;
 
 class Bag : public ScreenTest {
 protected:
@@ -408,6 +410,64 @@ TEST_F(Bag, ATabsNewMarkLeavesItsNameClear) {
         mark->SetActive(true);
         Step();
         EXPECT_FALSE(mark->Get<Sprite>()->WorldRect().Overlaps(InkOf(*name))) << name->Text();
+    }
+}
+
+// The tick of a chosen item reads whole on a new piece and on new cards of a held guardian: the tags in the middle of
+// gear and the lower of a card's two tags share its place, and none of them shows through it.
+TEST_F(Bag, AChosenItemsTickReadsWholeOverItsTags) {
+    player->GuardianList.Set(kGoat, {});
+    const auto helmet = Give(kHelmet);
+    const auto cards = Give(kGoatCard);
+    for (const auto& item : {helmet, cards}) item->IsNewItem = true;
+    menu->OpenMenu(UI_TYPE::INVENTORY);
+    Step(2);
+    Tap("확인");  // the bag's guide
+    // The middle of the tick's disc, as drawn.
+    const auto tickOf = [&](Node& slot) {
+        const Rect place = slot.FindInTree("Check")->Get<Widget>()->WorldRect();
+        const float radius = place.Size().x / 8;
+        const Image frame = DrawnFrame();
+        std::vector<Pixel> drawn;
+        for (float y = -radius; y <= radius; y += 0.5f) {
+            for (float x = -radius; x <= radius; x += 0.5f) {
+                if (x * x + y * y > radius * radius) continue;
+                const glm::ivec2 pixel(Canvas::ToPixels(place.Center() + Vec2(x, y)));
+                drawn.push_back(frame.At(pixel.x, frame.height - 1 - pixel.y));
+            }
+        }
+        return drawn;
+    };
+    const auto isTag = [](const Sprite& art) {
+        return art.GetNode().Active() &&
+               (art.SpriteName() == "icon_item_new" || art.SpriteName().starts_with("icon_equip"));
+    };
+    for (const auto& [tab, item] : {std::pair{"방어구", helmet}, {"가디언", cards}}) {
+        Tap(tab);
+        Step();
+        const Ref<UIInventoryItem> slot =
+            UIInventory::instance->_uiitemList.Find(&UIInventoryItem::itemuid, item->itemUID);
+        ASSERT_TRUE(slot) << tab;
+        Node& cell = slot->GetNode();
+        Tap("일괄 판매");
+        Tap(cell);
+        Step();
+        ASSERT_TRUE(cell.FindInTree("Check")->Active()) << tab;
+        std::vector<Ref<Sprite>> tags;
+        for (const Ref<Sprite>& art : cell.GetAllInTree<Sprite>()) {
+            if (isTag(*art)) tags.push_back(art);
+        }
+        ASSERT_EQ(tags.size(), item == helmet ? 1u : 2u) << tab;
+
+        const std::vector<Pixel> tagged = tickOf(cell);
+        for (const Ref<Sprite>& tag : tags) tag->GetNode().SetActive(false);
+        Step();
+        const std::vector<Pixel> bare = tickOf(cell);
+        ASSERT_EQ(tagged.size(), bare.size());
+        int changed = 0;
+        for (size_t at = 0; at < tagged.size(); ++at) changed += tagged[at] != bare[at] ? 1 : 0;
+        EXPECT_EQ(changed, 0) << tab << ": a tag shows through the tick";
+        Tap("취소");
     }
 }
 
