@@ -461,6 +461,60 @@ TEST_F(GuideAndLevelScenario, AStepThatFallsDueDuringTheShowOnTheSkillScreenBegi
     TakeReward();
 }
 
+// The copy of the points label reads what the screen reads, also when a new level brings a point after its step
+// began.
+TEST_F(GuideAndLevelScenario, ALevelThatComesAfterAStepBeganReachesItsCopyOfALabel) {
+    Enter(1);
+    Tap("Btn_Menu");
+    Step(2);
+    Tap("심판의 일격");
+    Step(2);
+    Next();
+    ASSERT_EQ(TutorialStep(), 3);
+    ASSERT_EQ(Shown("SkillPoints"), "20");
+    EXPECT_FALSE(WordsSeenDuringTheShow()) << "the guide's words over the show";
+    ASSERT_EQ(TutorialStep(), 3);
+    const std::string points = UISkill::instance->SkillPointLabel()->Text();
+    ASSERT_NE(points, "20") << "the new level's point";
+    EXPECT_EQ(Shown("SkillPoints"), points) << "the copy of the points label";
+
+    UIGameMenu::instance->Close_Window();
+    Step(2);
+    ASSERT_FALSE(UITutorialBase::instance);
+    TakeReward();
+}
+
+// Levels that come during the steps on the field, after the screens have closed, have their shows there as well; each
+// step comes back after its show, and the guide ends and pays as it would without them.
+TEST_F(GuideAndLevelScenario, LevelsThatComeDuringTheLastStepsOnTheFieldPlayTheirShows) {
+    Enter(1);
+    Tap("Btn_Menu");
+    Step(2);
+    Tap("심판의 일격");
+    Step(2);
+    Next(4);
+    Tap("PressLevelUp");
+    WaitUntil([] { return TutorialStep() == 7; }, "the raised skill");
+    Next();
+    Tap("TutorialSkill/Equip");
+    Step(20);
+    Next();
+    Tap("SeeSlots");
+    Step(2);
+    Tap("Slot0");
+    WaitUntil([] { return TutorialStep() == 12; }, "the end of the slot's direction");
+    Next();
+    ASSERT_EQ(TutorialStep(), 13);
+    ASSERT_FALSE(UISkill::instance && UISkill::instance->GetNode().Active());
+    for (const int step : {13, 14}) {
+        EXPECT_FALSE(WordsSeenDuringTheShow()) << "the guide's words over the show at step " << step;
+        EXPECT_EQ(TutorialStep(), step);
+        EXPECT_TRUE(SeesWords()) << "step " << step << " once the show has ended";
+        Next();
+    }
+    TakeReward();
+}
+
 TEST_F(SkillTutorialScenario, TheStepsFollowedDuringALevelUpShowBeginAtItsEndWithTheMenuButtonInReach) {
     AnswerDuringALevelUpShow("확인");
     EXPECT_EQ(TutorialStep(), 0);

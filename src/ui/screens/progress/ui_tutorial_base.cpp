@@ -1875,6 +1875,13 @@ void UITutorialBase::DropMarks() {
         if (lifted) lifted->DestroyNow();
     }
     liftedMarks_.clear();
+    readLabels_.clear();
+}
+
+void UITutorialBase::KeepReading(Ref<Label> copy, Ref<Label> control) {
+    if (!copy || !control) return;
+    copy->SetText(control->Text());
+    readLabels_.emplace_back(copy, control);
 }
 
 void UITutorialBase::StandAsideForALevel() {
@@ -1912,6 +1919,9 @@ void UITutorialBase::LateUpdate() {
     // A mark shows on the copy while it shows on the control: hidden with its screen, or gone, it hides there too.
     for (const auto& [mark, lifted] : liftedMarks_) {
         if (lifted) lifted->SetActive(mark && mark->Active() && !mark->Dying() && liftedOn_ && liftedOn_->Active());
+    }
+    for (const auto& [copy, control] : readLabels_) {
+        if (copy && control && copy->Text() != control->Text()) copy->SetText(control->Text());
     }
 }
 

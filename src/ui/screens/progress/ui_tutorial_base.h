@@ -242,6 +242,9 @@ public:
     void BtnEffectFunc_Blue(Ref<Node> obj);
     // Where the current step's highlight draws plainly, in world space; empty while it shows none.
     Rect LitArea() const;
+    // A label of the current step's copy reads what the control's label reads, also when that changes while the step
+    // shows (a new level's points that came after the step began); the next step lets it go.
+    void KeepReading(Ref<Label> copy, Ref<Label> control);
 
     // The name by which the quests know the tutorial; the component's class when it is left empty.
     std::string scriptName;
@@ -306,6 +309,8 @@ private:
     // Each mark of the control below, with its copy on the step's copy of that control.
     std::vector<std::pair<Ref<Node>, Ref<Node>>> liftedMarks_;
     Ref<Node> liftedOn_;
+    // Each label of the step's copy, with the control's label whose text it keeps.
+    std::vector<std::pair<Ref<Label>, Ref<Label>>> readLabels_;
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
     bool standsAside_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "ui/screens/progress/ui_skill.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::skill_tutorial {
@@ -10,10 +11,19 @@ namespace {
 constexpr std::string_view kPassiveTab = "1";
 constexpr std::string_view kLevelUpCopy = "PressLevelUp";
 
+// The step's label reads the screen's while the step shows.
+void ReadInto(const Ref<Label>& target, const Ref<Label>& source) {
+    if (UITutorialBase::instance) {
+        UITutorialBase::instance->KeepReading(target, source);
+    } else {
+        target->SetText(source->Text());
+    }
+}
+
 bool CopyIntoStep(const Ref<Node>& step, const Ref<Label>& source) {
     const Ref<Label> target = step ? step->GetInTree<Label>(Node::Search::All) : nullptr;
     if (!target || !source) return false;
-    target->SetText(source->Text());
+    ReadInto(target, source);
     return true;
 }
 
@@ -50,7 +60,7 @@ bool ShowSkillUpCaption(Ref<Node> step) {
     const Ref<Label> caption = button ? button->GetInTree<Label>(Node::Search::All) : nullptr;
     const Ref<Label> source = UISkill::instance ? UISkill::instance->SkillUpCaption() : nullptr;
     if (!caption || !source) return false;
-    caption->SetText(source->Text());
+    ReadInto(caption, source);
     return true;
 }
 
