@@ -1,5 +1,6 @@
 #include "support/wire_test.h"
 
+#include "engine/ui/label.h"
 #include "net/connector.h"
 #include "net/network_manager.h"
 
@@ -26,6 +27,14 @@ testing::AssertionResult WireTest::Sent(std::string_view hex) {
     const Bytes sent = peer.TakeReceived();
     if (sent == Hex(hex)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << fmt::format("the client sent [{:02x}]", fmt::join(sent, " "));
+}
+
+std::string WireTest::ShownLabels(Node& root) {
+    std::string text;
+    for (const Ref<Label>& label : root.GetAllInTree<Label>()) {
+        if (label->GetNode().Active()) text += label->Text() + "|";
+    }
+    return text;
 }
 
 }  // namespace halcyra::test

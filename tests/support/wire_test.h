@@ -19,6 +19,8 @@ protected:
     void Receive(uint8_t id, std::string_view bodyHex);
     // Whether the client has sent exactly these bytes since the last call.
     testing::AssertionResult Sent(std::string_view hex);
+    // The texts of the shown labels under `root`, in the tree's order, each followed by "|".
+    static std::string ShownLabels(Node& root);
 
     TcpPeer peer;
 };

@@ -348,13 +348,7 @@ TEST_F(WorkshopTabs, TheCountersReadWhatTheEnchantLeftWhileItsDirectionPlays) {
     tab->OnCheckMaprh();
     ASSERT_TRUE(tab->IsUseMaprh);
     // The tab's shown texts, the counters with their colours.
-    const auto shown = [&] {
-        std::string text;
-        for (const Ref<Label>& label : tab->GetNode().GetAllInTree<Label>()) {
-            if (label->GetNode().Active()) text += label->Text() + "|";
-        }
-        return text;
-    };
+    const auto shown = [&] { return ShownLabels(tab->GetNode()); };
     EXPECT_NE(shown().find("11 / 2[-]|"), std::string::npos) << shown();
     EXPECT_NE(shown().find("[00FF00FF]5 / 3[-]|"), std::string::npos) << shown();
     tab->OnEnchant_Request();

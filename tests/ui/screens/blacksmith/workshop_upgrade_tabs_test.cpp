@@ -190,13 +190,7 @@ TEST_F(WorkshopUpgradeTabs, TheStoneCounterAndNoteReadWhatThePromotionLeft) {
     TapRow(1);
     TapRow(2);
     const Ref<UIBlackSmith_Promotion> tab = UIBlackSmith_Promotion::instance;
-    const auto shown = [&] {
-        std::string text;
-        for (const Ref<Label>& label : tab->GetNode().GetAllInTree<Label>()) {
-            if (label->GetNode().Active()) text += label->Text() + "|";
-        }
-        return text;
-    };
+    const auto shown = [&] { return ShownLabels(tab->GetNode()); };
     EXPECT_NE(shown().find(" [6 / 4] 개[-]|"), std::string::npos) << shown();
     EXPECT_NE(shown().find("|보유량 6개|"), std::string::npos) << shown();
     tab->OnPromotion_Request();
