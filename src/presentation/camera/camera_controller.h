@@ -66,8 +66,11 @@ public:
     // What the object's bar shows, its name and gauges, where it stands on the canvas (below the frames at the top when
     // they have pushed it down); none while the bar shows no name.
     std::optional<Rect> ShownBar(const ObjectData& data) const;
-    // What the bars in sight show, their names and gauges, each where it stands on the canvas.
-    std::vector<Rect> ShownPlates() const;
+    // What the bars in sight show, their names and gauges, each where it stands on the canvas. Found once a frame, and
+    // again after the bars have changed.
+    const std::vector<Rect>& ShownPlates() const;
+    // For a bar that is hidden elsewhere, as its body goes.
+    void BarsChanged() { platesFrame_.reset(); }
 
     void runShake(float power, float during);
     // The same in the skill table's hundredths. A shake that is too weak to see is dropped.
@@ -190,6 +193,11 @@ private:
     // head is where this camera would put it on the screen, so every bar is out of sight; so it is while a new level's
     // show fills the screen, whose title the names would print through.
     bool isWorldSeen_ = true;
+    // What ShownPlates found, and in which frame: the fight's numbers ask for it several times a frame, and each walk
+    // read every bar, which the crowd's other walks have pushed out of the caches by then. Whatever the controller
+    // changes of a bar takes it back.
+    mutable std::vector<Rect> shownPlates_;
+    mutable std::optional<int64_t> platesFrame_;
     mutable Ref<UIGame> panelsHud_;
     mutable std::vector<Ref<UITargetInfo>> targetPanels_;
 };

@@ -6,6 +6,7 @@
 #include "base/slots.h"
 #include "characters/char_animator.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
@@ -141,6 +142,7 @@ Shared<GageInfo> CameraController::getGageBar() {
 void CameraController::ShowObjInfo() {
     // What a frame that failed half way noted is no longer sure to be there.
     placedBars_.clear();
+    platesFrame_.reset();
     const Shared<ObjectData> own = LocalObject();
     if (!own || !own->gameObject) return;
     isWorldSeen_ = Camera::Main() == camera_ && !UILevelupShow::instance;
@@ -156,6 +158,7 @@ void CameraController::ShowObjInfo() {
         if (barsBound_[index] && !objectInfoList_[index]->ownerGObj) FreeBar(*objectInfoList_[index]);
     }
     StackBars();
+    platesFrame_.reset();
 }
 
 const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
@@ -226,6 +229,7 @@ void CameraController::StackBars() {
 }
 
 void CameraController::FreeBar(GageInfo& gage) {
+    platesFrame_.reset();
     Show(*gage.gageBar, false);
     gage.ownerGObj = nullptr;
     barsBound_[gage.index] = false;
@@ -314,8 +318,11 @@ std::optional<Rect> CameraController::ShownBar(const ObjectData& data) const {
     return ShownRectOf(gage);
 }
 
-std::vector<Rect> CameraController::ShownPlates() const {
-    std::vector<Rect> plates;
+const std::vector<Rect>& CameraController::ShownPlates() const {
+    if (platesFrame_ == Time::Frame()) return shownPlates_;
+    platesFrame_ = Time::Frame();
+    std::vector<Rect>& plates = shownPlates_;
+    plates.clear();
     for (size_t index = 0; index < barsBound_.size(); ++index) {
         const GageInfo& gage = *objectInfoList_[index];
         if (!barsBound_[index] || gage.shown.name != true || gage.gageBar->LocalScale() == kZero) continue;
