@@ -100,15 +100,17 @@ TEST_F(RewardCentre, OnePressClaimsEveryEarnedConnectionRewardButOnlyOneCalendar
 // a bonus day whose second slot is empty shows no badge at all.
 TEST_F(RewardCentre, ABonusDayShowsItsSecondRewardBesideTheFirstAndAnEmptyOneNotAtAll) {
     const auto& data = *GetTable<TXGameTable::XML_GameData_Table>();
-    const auto giveBonus = [](const auto& rows, int day) {
+    const auto giveBonus = [](const auto& rows, int day, int item, int count) {
         const TXGameTable::XML_GameData_attendance& found =
             *std::ranges::find(rows, day, &TXGameTable::XML_GameData_attendance::index);
         auto& row = const_cast<TXGameTable::XML_GameData_attendance&>(found);
-        row.reward_item_index[1] = 14001;  // gold
-        row.reward_item_num[1] = 1000;
+        row.reward_item_index[1] = item;
+        row.reward_item_num[1] = count;
     };
-    giveBonus(data.MonthAttendance(), 7);
-    giveBonus(data.WeekAttendance(), 7);
+    constexpr int kGold = 14001;
+    giveBonus(data.MonthAttendance(), 7, kGold, 1000);
+    giveBonus(data.WeekAttendance(), 7, kGold, 1000);
+    giveBonus(data.MonthAttendance(), 14, 0, 0);
     const Ref<UIConnectReward> centre = OpenCentre();
     Tap("주간 출석");  // lays out the week page's cells too
 
@@ -122,7 +124,7 @@ TEST_F(RewardCentre, ABonusDayShowsItsSecondRewardBesideTheFirstAndAnEmptyOneNot
         ASSERT_EQ(badge.ActiveSelf(), paid);
         if (!paid) continue;
         EXPECT_EQ(cell->bonusItemCountLabel->Text(), "1,000");
-        EXPECT_EQ(cell->xml_item2->index, 14001);
+        EXPECT_EQ(cell->xml_item2->index, kGold);
         const Rect icon = cell->itemIconSprite->WorldRect();
         const Rect bonus = cell->bonusItemIconSprite->WorldRect();
         EXPECT_FALSE(bonus.Overlaps(icon)) << "the badge lies on the day's picture";
