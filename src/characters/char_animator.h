@@ -58,9 +58,6 @@ public:
     void SetHash();
     void RevivalPlayer();
 
-    // Seconds left of the black background. First, so that it shares the line of the component's own state, which
-    // every frame's late update reads before it asks for the time.
-    float _blackTime = 0;
     Shared<ObjectData> objData;
     Shared<PlayerData> playerData;  // empty for all but players
     Ref<Animator> animator;
@@ -226,6 +223,8 @@ public:
     RoutineHandle runningFeverMode;
     bool finishFeverMode = false;
     float _feverModeTime = 0;
+    // Seconds left of the black background.
+    float _blackTime = 0;
 
     // --- Forms ---
 
