@@ -1304,8 +1304,9 @@ TEST_F(TutorialTest, TheGuidesLinesFitTheBubbleAsTheTableBreaksThem) {
     }
 }
 
-// A short text has a smaller box than a long one, which fills the template's; either way the portrait stands over the
-// end of the box's frame, on either side, and the text stays inside the box's frame.
+// A short text has a smaller box than a long one, which fills the template's; either way the box's near end runs under
+// the portrait, on either side, far enough that the frame's ornament at its upper corner lies wholly under the portrait
+// and the one at its lower corner shows whole below it, and the text stays inside the box's frame.
 TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     const Ref<UITutorialBase> page = Open(R"(
         <Item field="tutorialObjs" systemStrIndex="5004"/>
@@ -1320,10 +1321,14 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
         const Rect guide = box.npcIcon->WorldRect();
         const Rect text = box.textLabel->WorldRect();
         widths.push_back(bubble.Size().x);
-        const float apart =
-            page->tutorialObjs[page->currStep].isRight ? guide.min.x - bubble.max.x : bubble.min.x - guide.max.x;
-        // The frame is drawn 12 inside the sprite's edge: the portrait stands over its end, and nothing shows between.
-        EXPECT_NEAR(apart, -15, 1) << step << ": the portrait stands over the end of the box's frame";
+        const bool isRight = page->tutorialObjs[page->currStep].isRight;
+        // The frame's corner ornaments are squares 15 across, their middles 15 inside the sprite's corners.
+        const float nearX = isRight ? bubble.max.x - 15 : bubble.min.x + 15;
+        const auto ornament = [&](float y) { return Rect{{nearX - 7.5f, y - 7.5f}, {nearX + 7.5f, y + 7.5f}}; };
+        const Rect upper = ornament(bubble.max.y - 15);
+        const Rect lower = ornament(bubble.min.y + 15);
+        EXPECT_EQ(guide.Intersection(upper), upper) << step << ": the upper ornament lies wholly under the portrait";
+        EXPECT_FALSE(guide.Overlaps(lower)) << step << ": the lower ornament shows whole below the portrait";
         EXPECT_EQ(bubble.Inset({12, 12, 12, 12}).Intersection(text), text) << step;
         page->Touch();
     }
@@ -1331,8 +1336,9 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     // With the portrait on the left, the box runs on past the text by the tap mark's room.
     EXPECT_FLOAT_EQ(widths[0] + 30, widths[2]);
     EXPECT_FLOAT_EQ(widths[1] + 30, widths[3]);
-    EXPECT_GE(box.Bg->Size().x, 420 + 30) << "a long text all but fills the template's box";
-    EXPECT_LE(box.Bg->Size().x, 460 + 30);
+    // The template's box ends 15 under the portrait; the box runs 15 further under it.
+    EXPECT_GE(box.Bg->Size().x, 420 + 30 + 15) << "a long text all but fills the template's box";
+    EXPECT_LE(box.Bg->Size().x, 460 + 30 + 15);
 }
 
 // A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, and the portrait
@@ -1351,7 +1357,7 @@ TEST_F(TutorialTest, ABoxWithoutTheTapMarkLeavesNoRoomForIt) {
     const Rect text = box.textLabel->WorldRect();
     EXPECT_NEAR(bubble.Size().x, withMark - 30, 1);
     EXPECT_EQ(bubble.Inset({12, 12, 12, 12}).Intersection(text), text);
-    EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, -15, 1) << "the portrait stands over the frame's end";
+    EXPECT_NEAR(box.npcIcon->WorldRect().min.x - bubble.max.x, -30, 1) << "the box's end runs under the portrait";
 }
 
 // A panel's wide action button below the step's control keeps the box off, with room to spare, as a smaller button

@@ -58,9 +58,13 @@ struct Side {
 };
 constexpr Side kRightSide{{264, 0, 0}, {240, 45, 0}, {-75, 0, 0}, {-40, 0, 0}, false};
 constexpr Side kLeftSide{{-264, 0, 0}, {-240, 45, 0}, {75, 0, 0}, {40, 0, 0}, true};
-// The box's near end runs this far under the portrait, past the frame's inset, so that no sliver of what lies below the
-// page shows between the two; the text and the tap mark keep to the part of the box beside the portrait.
+// Of the box's width, this much beyond the room its text takes goes to its near end, by the portrait; the text and the
+// tap mark keep to the part of the box beside the portrait.
 constexpr float kUnderPortrait = 20;
+// The box's near end runs this far under the portrait, past the portrait's edge, on either side: far enough that the
+// frame's corner ornaments there lie wholly under it (they reach 22.5 in from the sprite's edge), and no sliver of what
+// lies below the page shows between the two. The corner below the portrait shows whole, clear of its bottom edge.
+constexpr float kPastPortrait = 30;
 // The tap mark stands in the box's bottom right corner, this far inside the frame and off the portrait.
 constexpr float kMarkInset = 8;
 
@@ -382,15 +386,20 @@ void UITutorialTextBox::FitToText() {
     const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
     // The room for the mark at the far end leaves the text where it stands without it.
     const Vec3 textShift = shift + Vec3{markAtFarEnd ? -kTapMarkRoom / 2 : 0.0f, 0, 0};
-    const Vec3 background = side.background + shift;
-    Bg->SetSize(size);
+    // The near end goes from where the template's box ends to its place under the portrait; the far end stays.
+    const float portraitEdge = side.portrait.x - towardsPortrait * npcIcon->Size().x / 2;
+    const float templatePast = towardsPortrait * (side.background.x - portraitEdge) + box.x / 2;
+    const float nearMove = kPastPortrait - templatePast;
+    const Vec2 drawn = size + Vec2{nearMove, 0};
+    const Vec3 background = side.background + shift + Vec3{towardsPortrait * nearMove / 2, 0, 0};
+    Bg->SetSize(drawn);
     Bg->GetNode().SetLocalPosition(background);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
 
     const Vec3 middle{side.background.x - towardsPortrait * kUnderPortrait / 2, side.label.y, side.label.z};
     textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + textShift);
-    const float portraitEdge = side.portrait.x - towardsPortrait * npcIcon->Size().x / 2;
-    const float rightEnd = isRight_ ? portraitEdge : background.x + size.x / 2 - kFrameInset;
+    const float frameEnd = background.x + drawn.x / 2 - kFrameInset;
+    const float rightEnd = isRight_ ? std::min(portraitEdge, frameEnd) : frameEnd;
     if (const Ref<Widget> mark = touchIcon ? touchIcon->Get<Widget>() : nullptr) {
         const Vec2 half = mark->Size() / 2.0f;
         const float bottom = background.y - size.y / 2 + kFrameInset;
