@@ -33,7 +33,7 @@ void Node::SetLayer(Layer layer) {
     if (layer == layer_) return;
     layer_ = layer;
     for (Component* component : components_) {
-        if (component->Shown()) component->OnLayerChange();
+        if (component->Shown()) component->RunHook("OnLayerChange", &Component::OnLayerChange);
     }
 }
 
