@@ -14,6 +14,15 @@ std::string_view PlaceOf(const Task& task) {
     return task.name.empty() ? std::string_view("(routine)") : task.name;
 }
 
+// What every wait notes in the task. Most waits are for a frame or a time: the task's condition and awaited routine are
+// touched after this only when the wait or the one before it has one.
+void Suspend(Task& task, std::coroutine_handle<> frame, double gameDeadline, double realDeadline) {
+    task.resumePoint = frame;
+    task.waitFrame = Time::Frame();
+    task.gameDeadline = gameDeadline;
+    task.realDeadline = realDeadline;
+}
+
 }  // namespace
 
 std::coroutine_handle<> Routine::await_suspend(Frame caller) {
@@ -52,12 +61,7 @@ bool Wait::await_suspend(Routine::Frame frame) {
     if (!task.ended && condition_ && condition_()) return false;
     auto awaited = awaited_.lock();
     if (awaited) awaited->waiters.push_back(task.self);
-    task.resumePoint = frame;
-    task.waitFrame = Time::Frame();
-    task.gameDeadline = gameDeadline_;
-    task.realDeadline = realDeadline_;
-    // Most waits are for a frame or a time: the task's condition and awaited routine are touched only when this wait
-    // or the one before it has one.
+    Suspend(task, frame, gameDeadline_, realDeadline_);
     const bool asks = static_cast<bool>(condition_);
     if (asks || task.asks) task.condition = std::move(condition_);
     task.asks = asks;
@@ -67,6 +71,14 @@ bool Wait::await_suspend(Routine::Frame frame) {
         task.awaited.reset();
     }
     task.awaits = awaited != nullptr;
+    return true;
+}
+
+bool NextFrameWait::await_suspend(Routine::Frame frame) {
+    Task& task = *frame.promise().task;
+    Suspend(task, frame, 0, 0);
+    if (std::exchange(task.asks, false)) task.condition = nullptr;
+    if (std::exchange(task.awaits, false)) task.awaited.reset();
     return true;
 }
 

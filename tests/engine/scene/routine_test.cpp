@@ -42,8 +42,8 @@ TEST_F(Routines, WaitsEndInTheRightFrame) {
         Wait (*wait)();
         int frames;
     } cases[] = {
-        {"a frame", 1, NextFrame, 1},
-        {"a frame at time scale 0", 0, NextFrame, 1},
+        {"a frame", 1, []() -> Wait { return NextFrame(); }, 1},
+        {"a frame at time scale 0", 0, []() -> Wait { return NextFrame(); }, 1},
         {"no time", 0, [] { return Seconds(0); }, 1},
         {"negative time", 1, [] { return Seconds(-1); }, 1},
         {"game time", 1, [] { return Seconds(0.5F); }, 30},
@@ -123,9 +123,14 @@ TEST_F(Routines, GoOnInTheOrderTheyStartedAsOthersEndOrJoin) {
     EXPECT_FALSE(d);
 }
 
+// Without `then`, waits a frame as routines mostly do.
 Routine AskThenWait(int* asked, Wait (*then)()) {
     co_await Until([asked] { return ++*asked == 2; });
-    co_await then();
+    if (then) {
+        co_await then();
+    } else {
+        co_await NextFrame();
+    }
     Probe::Note("done");
 }
 
@@ -135,7 +140,8 @@ TEST_F(Routines, AConditionIsAskedOnlyWhileItsWaitLasts) {
         Wait (*then)();
         int frames;
     } cases[] = {
-        {"a frame", NextFrame, 2},
+        {"a frame", nullptr, 2},
+        {"a frame as a wait", []() -> Wait { return NextFrame(); }, 2},
         {"game time", [] { return Seconds(0.5F); }, 31},
         {"another condition", [] { return While([end = Time::Frame() + 3] { return Time::Frame() < end; }); }, 4},
     };
