@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "base/log.h"
@@ -11,6 +12,7 @@
 #include "data/util/nodes.h"
 #include "data/util/system_text.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
@@ -49,6 +51,15 @@ int WarningOf(int code) {
         case CRR_NO_GOLD: return kTooLittleGoldText;
         case CRR_BAG_FULL: return kBagFullText;
         default: return kNoMaterialText;
+    }
+}
+
+// A make button shows its title over its cost line, the coin beside the amount. The button is laid out again with
+// each amount, so that the line stays one group centred under the title, however long the amount.
+void ShowCost(Label& amount, const std::string& text) {
+    amount.SetText(text);
+    for (Ref<Node> node = amount.GetNode().Parent(); node; node = node->Parent()) {
+        if (const Ref<Button> button = node->Get<Button>()) return button->Reflow();
     }
 }
 
@@ -129,8 +140,8 @@ void UICraftStation::ClickItem(const Ref<UICraft_Item>& select_item) {
     for (const Ref<UICraft_Item>& row : uilist) row->ClearUI();
     if (select_item) {
         for (const Ref<Label>& label : label_raws_count) label->SetText("");
-        label_button_one_cost->SetText("");
-        label_button_all_cost->SetText("");
+        ShowCost(*label_button_one_cost, "");
+        ShowCost(*label_button_all_cost, "");
         UIItemInfo(select_item->craft_index);
     }
     btns->SetActive(true);
@@ -200,8 +211,9 @@ void UICraftStation::UIItemInfo(int index) {
     }
     m_nTotalCreateCnt = std::min(std::max(most, 0), m_CurrentData->max_count);
     m_nTotalCreateCnt = CappedCount(m_nTotalCreateCnt);
-    label_button_all_cost->SetText(CommonUtil::ConvertValueStringFormat(m_CurrentData->cost_gold * m_nTotalCreateCnt));
-    label_button_one_cost->SetText(CommonUtil::ConvertValueStringFormat(m_CurrentData->cost_gold));
+    ShowCost(*label_button_all_cost,
+             CommonUtil::ConvertValueStringFormat(m_CurrentData->cost_gold * m_nTotalCreateCnt));
+    ShowCost(*label_button_one_cost, CommonUtil::ConvertValueStringFormat(m_CurrentData->cost_gold));
     label_result_itemCount->SetText(
         Format("{0}개 /모두 제작 한도 : {1}개", m_nTotalCreateCnt, m_CurrentData->max_count));
 }

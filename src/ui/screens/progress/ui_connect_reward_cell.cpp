@@ -37,13 +37,15 @@ const XML_GameData_attendance* FindDay(const std::vector<Row>& rows, int day) {
     return found != rows.end() ? &*found : nullptr;
 }
 
-void ShowItem(Sprite& icon, Label& count, Row<TXGameTable::XML_Item>& stored, int itemIndex, int itemCount) {
+// Whether the reward is an item that the cell now shows.
+bool ShowItem(Sprite& icon, Label& count, Row<TXGameTable::XML_Item>& stored, int itemIndex, int itemCount) {
     const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(itemIndex);
-    if (!item) return;
+    if (!item) return false;
     stored = item;
     if (UIGame::instance) icon.SetAtlas(UIGame::instance->GetAtlas(item->atlas));
     icon.SetSprite(item->itemicon);
     count.SetText(CommonUtil::ConvertValueStringFormat(itemCount, STRINGFORMATTYPE::NUMBERING));
+    return true;
 }
 
 }  // namespace
@@ -104,9 +106,11 @@ void UIConnectRewardCell::SetRewardUI() {
     if (!row) return;
     ShowItem(*itemIconSprite, *itemCountLabel, xml_item, row->reward_item_index[0], row->reward_item_num[0]);
     if (IsBonusDay() && bonusItemIconSprite && bonusItemCountLabel) {
-        if (const Ref<Node> bonus = bonusItemIconSprite->GetNode().Parent()) bonus->SetActive(true);
-        ShowItem(*bonusItemIconSprite, *bonusItemCountLabel, xml_item2, row->reward_item_index[1],
-                 row->reward_item_num[1]);
+        // A bonus day whose second slot is empty shows no badge: the template's picture would promise a reward
+        // that the day does not pay, and its touch would open a bare tooltip.
+        const bool paid = ShowItem(*bonusItemIconSprite, *bonusItemCountLabel, xml_item2, row->reward_item_index[1],
+                                   row->reward_item_num[1]);
+        if (const Ref<Node> bonus = bonusItemIconSprite->GetNode().Parent()) bonus->SetActive(paid);
     }
     if (track == kConnectionTrack) {
         const auto connection = FindRow(data.ConnectionRewards(),

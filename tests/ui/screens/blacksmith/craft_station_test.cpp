@@ -1,10 +1,13 @@
 // A craft station's requests, byte by byte: what one request may carry, what make-all makes after a make-one that
-// was refused, and a refusal's end of the wait; and where the material slots stand. The station of the time dungeons
-// has a recipe without a low limit.
+// was refused, and a refusal's end of the wait; and where the material slots and the make buttons' costs stand. The
+// station of the time dungeons has a recipe without a low limit.
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "app/halcyra_manager.h"
 #include "app/resources/resource_manager.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "net/protocol/packet_ids.h"
@@ -164,6 +167,46 @@ TEST_F(CraftStation, TheMaterialSlotsStandCentredUnderTheProduct) {
         }
         EXPECT_EQ(shown, test.materials);
         EXPECT_NEAR((left + right) / 2, product->Get<Widget>()->WorldRect().Center().x, 1.0f);
+    }
+}
+
+// Each make button's cost, the coin and its amount, stands as one group centred under the button's title, for a
+// short amount and a long one, and again after another amount was shown.
+TEST_F(CraftStation, EachCostStandsCentredUnderItsButtonsTitle) {
+    struct Case {
+        int shards;
+        const char* oneCost;
+        const char* allCost;
+    };
+    const Case cases[] = {{2, "500", "500"}, {600, "500", "127,500"}, {14, "500", "3,500"}, {2, "500", "500"}};
+    Own(2, kHide, 300);
+    OpenAndChoose();
+    Node& station = UITimeDungeonCraft::instance->GetNode();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.allCost);
+        Own(1, kShards, test.shards);
+        station.FindInTree(Format("{0}", kRecipe))->Get<UICraft_Item>()->OnClickItem();
+        Step();
+        for (const auto& [button, cost] : {std::pair{"MakeOne", test.oneCost}, std::pair{"MakeAll", test.allCost}}) {
+            SCOPED_TRACE(button);
+            const Ref<Node> face = station.FindInTree(button);
+            ASSERT_TRUE(face && face->Children().size() == 1);
+            const std::span<Node* const> lines = face->Children().front()->Children();
+            ASSERT_EQ(lines.size(), 2u);
+            const Ref<Label> amount = lines[1]->GetInTree<Label>();
+            ASSERT_TRUE(amount);
+            EXPECT_EQ(amount->Text(), cost);
+            float left = 1e9f;
+            float right = -1e9f;
+            for (Node* part : lines[1]->Children()) {
+                const Rect rect = part->Get<Widget>()->WorldRect();
+                left = std::min(left, rect.min.x);
+                right = std::max(right, rect.max.x);
+            }
+            EXPECT_NEAR((left + right) / 2, lines[0]->Get<Widget>()->WorldRect().Center().x, 1.0f);
+            EXPECT_NEAR(lines[0]->Get<Widget>()->WorldRect().Center().x, face->Get<Widget>()->WorldRect().Center().x,
+                        1.0f);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // The reward centre's pages and cells, on the attendance state without a server.
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "data/records/connect_reward_data.h"
+#include "data/tables/game_data_table.h"
+#include "data/tables/game_tables.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
@@ -9,6 +12,7 @@
 #include "ui/screens/progress/ui_christmas_event.h"
 #include "ui/screens/progress/ui_christmas_event_list_item.h"
 #include "ui/screens/progress/ui_connect_reward.h"
+#include "ui/screens/progress/ui_connect_reward_cell.h"
 #include "ui/shell/ui_object_pool.h"
 
 namespace halcyra::test {
@@ -90,6 +94,43 @@ TEST_F(RewardCentre, OnePressClaimsEveryEarnedConnectionRewardButOnlyOneCalendar
     Tap("받기");
     EXPECT_TRUE(attendance->weekRewardInfoList[0].isClickDone);
     EXPECT_FALSE(attendance->weekRewardInfoList[1].isRewardDone) << "the server has not made the next day claimable";
+}
+
+// A bonus day shows its second reward as a badge in the cell's corner, clear of the day's own picture and its marks;
+// a bonus day whose second slot is empty shows no badge at all.
+TEST_F(RewardCentre, ABonusDayShowsItsSecondRewardBesideTheFirstAndAnEmptyOneNotAtAll) {
+    const auto& data = *GetTable<TXGameTable::XML_GameData_Table>();
+    const auto giveBonus = [](const auto& rows, int day, int item, int count) {
+        const TXGameTable::XML_GameData_attendance& found =
+            *std::ranges::find(rows, day, &TXGameTable::XML_GameData_attendance::index);
+        auto& row = const_cast<TXGameTable::XML_GameData_attendance&>(found);
+        row.reward_item_index[1] = item;
+        row.reward_item_num[1] = count;
+    };
+    constexpr int kGold = 14001;
+    giveBonus(data.MonthAttendance(), 7, kGold, 1000);
+    giveBonus(data.WeekAttendance(), 7, kGold, 1000);
+    giveBonus(data.MonthAttendance(), 14, 0, 0);
+    const Ref<UIConnectReward> centre = OpenCentre();
+    Tap("주간 출석");  // lays out the week page's cells too
+
+    const struct {
+        Ref<UIConnectRewardCell> cell;
+        bool paid;
+    } cases[] = {{centre->monthCells[6], true}, {centre->monthCells[13], false}, {centre->weekCells[6], true}};
+    for (const auto& [cell, paid] : cases) {
+        SCOPED_TRACE(Format("track {0} day {1}", cell->track, cell->myDayName));
+        const Node& badge = *cell->bonusItemIconSprite->GetNode().Parent();
+        ASSERT_EQ(badge.ActiveSelf(), paid);
+        if (!paid) continue;
+        EXPECT_EQ(cell->bonusItemCountLabel->Text(), "1,000");
+        EXPECT_EQ(cell->xml_item2->index, kGold);
+        const Rect icon = cell->itemIconSprite->WorldRect();
+        const Rect bonus = cell->bonusItemIconSprite->WorldRect();
+        EXPECT_FALSE(bonus.Overlaps(icon)) << "the badge lies on the day's picture";
+        const Rect inCell = cell->GetNode().Get<Widget>()->WorldRect().Intersection(bonus);
+        EXPECT_TRUE(inCell.min == bonus.min && inCell.max == bonus.max) << "the badge stands out of its cell";
+    }
 }
 
 // The page's list holds the last mission first and its rows stand the first mission on top: the boxes over the rows
