@@ -93,13 +93,9 @@ public:
     // Also looks up `ownerObjData`.
     void SetOwnerID(int oid);
 
+    // The ids and kinds in the record's first line, which the walks of all objects read first.
     int nOID = 0;  // positive when the server made the object
     int nPID = 0;  // 0 for all but players
-    int charID = 0;
-    int npcindex = 0;
-    std::string szName;
-    Weak<ObjectData> ownerObjData;
-
     bool isNetworkObject = false;
     bool isNPC = false;
     bool isMonster = false;
@@ -109,6 +105,10 @@ public:
     CASTLE_OBJECT_INDEX castleObjectType = COI_NONE;
     bool isPlayerFriendMember = false;
     bool isPlayerPartyMember = false;
+    int charID = 0;
+    int npcindex = 0;
+    std::string szName;
+    Weak<ObjectData> ownerObjData;
 
     // --- State ---
 
@@ -210,9 +210,6 @@ public:
     void UIUpdateSTATUS();
     void ShowWeapon(bool isShow);
 
-    Ref<Node> gameObject;
-    Ref<CharAnimator> animator;
-    Ref<NetworkObjectNPC> networkObject;  // empty for the local player and for what the client made
     std::string bodyFilePath;
     std::string summonEffect;
     uint8_t createFlag = 0;  // 1 when it has only just spawned
@@ -223,10 +220,16 @@ public:
     bool isLoadingFailed() const;
     bool isChangeEffect = false;
 
-    int objHeight = 0;
+    // What the frame's walks of every object read, the bars' and the bodies' updates among them, lies at the end
+    // of the record, together with the state and the buffs that follow: spread over the record, each was a line of
+    // its own for each object, and the walks of a large crowd find none of them in the caches.
+    Ref<Node> gameObject;
+    Ref<CharAnimator> animator;
+    Ref<NetworkObjectNPC> networkObject;  // empty for the local player and for what the client made
     Ref<Node> gageBar;
     Shared<GageInfo> gageInfo;
     Ref<Node> objectPosUI;
+    int objHeight = 0;
 
 private:
     void AddMover();
@@ -240,17 +243,17 @@ private:
     void BeginSpecialEffect(const BuffInfo& buff);
     void EndSpecialEffect(const BuffInfo& buff);
 
-    mutable Weak<PlayerData> playerData_;
-    Ref<ResObject> loader_;
-    int ownerID_ = 0;
+    // Next to the body's fields above.
     uint64_t GState_ = 0;
+    int buffState_ = 0;
     bool isInBattle_ = false;
     float gageBarCoolTime_ = 0;
-    bool useElementBullet_ = false;
-    // Beside the state and the buffs, which every frame reads as well.
     float regenerationTimer_ = 0;
+    mutable Weak<PlayerData> playerData_;
     OrderedMap<int, Shared<BuffInfo>> buffs_;
-    int buffState_ = 0;
+    bool useElementBullet_ = false;
+    int ownerID_ = 0;
+    Ref<ResObject> loader_;
 };
 
 inline void ObjectData::PrefetchWalked() const {

@@ -110,18 +110,7 @@ TEST_F(QuestScreenTest, NoNameBehindTheRowReadsThroughItsTexts) {
     constexpr int kMostLift = 25;
     for (const Ref<Widget>& text :
          std::vector<Ref<Widget>>{row->questType, row->qusetTaskLabel, row->qusetProgress->Get<Widget>()}) {
-        const Rect shown = text->WorldRect();
-        const glm::ivec2 low(Canvas::ToPixels(shown.min));
-        const glm::ivec2 high(Canvas::ToPixels(shown.max));
-        int lift = 0;
-        for (int x = low.x; x < high.x; ++x) {
-            for (int y = low.y; y < high.y; ++y) {
-                const Pixel a = over.At(x, over.height - 1 - y);
-                const Pixel b = bare.At(x, bare.height - 1 - y);
-                lift = std::max({lift, a.r - b.r, a.g - b.g, a.b - b.b});
-            }
-        }
-        EXPECT_LE(lift, kMostLift) << text->GetNode().Name();
+        EXPECT_LE(LiftUnder(*text, over, bare), kMostLift) << text->GetNode().Name();
     }
 }
 

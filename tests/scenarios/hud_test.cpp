@@ -332,6 +332,24 @@ TEST_F(HudScenario, NumbersKeepOffTheNamesOfOtherBodiesOneBehindTheOther) {
     }
 }
 
+// The plates that the numbers keep off are found once a frame: the bar of a body that goes in the frame is gone at the
+// next question.
+TEST_F(HudScenario, ThePlatesFollowTheBarsWithinAFrame) {
+    EnterMeadow(1);
+    const Shared<ObjectData> monster = SpawnAhead(kWolf, 1.2f);
+    const auto plates = [] { return CameraController::instance->ShownPlates(); };
+    Step(2);
+    const size_t before = plates().size();
+    LocalObject()->animator->SetTargetData(monster);
+    Step();
+    const std::optional<Rect> bar = CameraController::instance->ShownBar(*monster);
+    ASSERT_TRUE(bar) << "the target's name";
+    EXPECT_EQ(std::ranges::count(plates(), *bar), 1);
+    EXPECT_EQ(plates().size(), before + 1);
+    ObjectManager::instance->RemoveObject(monster->nOID);
+    EXPECT_EQ(std::ranges::count(plates(), *bar), 0) << "the bar of a body that has gone";
+}
+
 // A target that stands high on the screen has its name and gauge pushed down below the frames at the top, over its
 // body: the hits on it hang below that, and none comes to stand against the name, where the two would read as one.
 TEST_F(HudScenario, NumbersOfATargetUnderTheTopFramesHangBelowItsPushedDownName) {

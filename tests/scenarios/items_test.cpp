@@ -431,6 +431,49 @@ TEST_F(ItemScenario, ACostumeIsBoughtFromItsRow) {
     EXPECT_TRUE(Sees(bagCount())) << "the wardrobe's count of the bag takes the costume in";
 }
 
+// The buttons over the wardrobe's fitting room stand in its top and bottom corners: nothing of the figure is drawn
+// under them, nor between them and the edge they keep to, where a raised spear would go behind them on its way out;
+// also once a costume's page opens beside it and its view narrows.
+TEST_F(ItemScenario, TheWardrobesFigureKeepsClearOfTheButtonsOverIt) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    Tap("Btn_Menu");
+    Tap("코스튬");
+    WaitUntil([] { return static_cast<bool>(UICostume::instance); }, "the wardrobe");
+    const Ref<Node> screen = UICostume::instance->GetNode();
+    const Ref<ModelView> view = screen->FindInTree("ModelView")->Get<ModelView>();
+    const auto expectClear = [&] {
+        const Rect shown = view->WorldRect();
+        const Rect eye = screen->FindInTree("CostumeSwitch")->Get<Widget>()->WorldRect();
+        const Rect reset = screen->FindInTree("Reset")->Get<Widget>()->WorldRect();
+        const Rect above{{eye.min.x, eye.min.y}, {eye.max.x, shown.max.y}};
+        const Rect below{{reset.min.x, shown.min.y}, {reset.max.x, reset.max.y}};
+        int under = 0;
+        for (int moment = 0; moment < 20; ++moment) {
+            Wait(0.1);
+            const Camera& camera = *view->camera;
+            ForEachDrawnPoint(*UICostume::instance->charObj, [&](Vec3 world) {
+                const Vec2 place = shown.At(Vec2(camera.WorldToScreen(world)) / Vec2(camera.PixelSize()));
+                if (above.Contains(place) || below.Contains(place)) ++under;
+            });
+        }
+        EXPECT_EQ(under, 0) << "points of the figure under the buttons";
+    };
+    {
+        SCOPED_TRACE("the fitting room to itself");
+        expectClear();
+    }
+    int64_t uid = 0;
+    for (const auto& [owned, item] : LocalPlayer()->itemList) {
+        if (IsWeaponCostume(*item)) uid = owned;
+    }
+    ASSERT_NE(uid, 0);
+    Tap(SlotOf(*screen, uid)->GetNode());
+    Step();
+    ASSERT_TRUE(Sees("ItemPage"));
+    SCOPED_TRACE("beside the costume's page");
+    expectClear();
+}
+
 // Each class in its best gear, with its longest weapon: a spear, a scythe, a gun, a sword and shield, twin blades.
 TEST(ItemScenarios, TheBagsFigureStandsBetweenTheSlotColumnsWhateverItHolds) {
     for (int pcClass = 0; pcClass < 5; ++pcClass) {

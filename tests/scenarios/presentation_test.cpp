@@ -293,6 +293,30 @@ TEST_F(PresentationScenario, BodiesDissolveOutAtDeathAndInAfterATeleport) {
     EXPECT_EQ(own.front()->GetFloat(kHideValue), 0);
 }
 
+// A jump inside the map puts the camera behind the player at once, at the turn and the distance that it had, however
+// short the jump: followed over the ground between, as on a walk, the camera that follows him round (the camera
+// option's default) turned with him, so that an instant move to a townsperson a few steps away looked at the two from
+// another side.
+TEST_F(PresentationScenario, AJumpInsideTheMapPutsTheCameraBehindThePlayerAtOnce) {
+    EnterMeadow();
+    AwaitBody();
+    Step(30);
+    const Node& view = Camera::Main()->GetNode();
+    const float yaw = view.Yaw();
+    const Vec3 behind = view.Position() - LocalObject()->gameObject->Position();
+    for (const float across : {5.0f, -12.0f}) {
+        SCOPED_TRACE(across);
+        const Vec3 spot = LocalObject()->Position() + Normalized(Flat(view.Right())) * across;
+        Server().Get<sandbox::Teleports>().Send(ServerPlayer(), ServerPlayer().zone, spot, 0);
+        WaitUntil([&] { return Distance(Flat(LocalObject()->Position()), Flat(spot)) < 0.5f; }, "the jump", 2);
+        Step();
+        EXPECT_NEAR(std::remainder(view.Yaw() - yaw, 360.0f), 0, 0.1f);
+        EXPECT_LT(Distance(view.Position() - LocalObject()->gameObject->Position(), behind), 0.3f);
+        Wait(2);
+        EXPECT_NEAR(std::remainder(view.Yaw() - yaw, 360.0f), 0, 0.1f);
+    }
+}
+
 TEST_F(PresentationScenario, AMapChangeFadesAndChangesTheMusic) {
     EnterWorld({.level = 30});
     const auto music = [] {

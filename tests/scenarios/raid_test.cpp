@@ -13,6 +13,7 @@
 #include "sandbox/features/monsters.h"
 #include "sandbox/features/party.h"
 #include "sandbox/features/raid.h"
+#include "sandbox/features/teleports.h"
 #include "support/enter_world.h"
 #include "support/game_test.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
@@ -275,6 +276,31 @@ TEST_F(RaidScenario, ALonePlayersQueueFillsWithStandInsAndTheRaidStarts) {
     EXPECT_LE(LocalPlayer()->List_PartyMembers.size(), 1u);
     EXPECT_TRUE(Server().Get<sandbox::Party>().MembersOf(ServerPlayer()).empty());
     EXPECT_EQ(Server().world.Players().size(), 1u) << "the stand-ins leave the world";
+}
+
+// A map change while the queue waits leaves it: the button goes away, the sandbox lets the player and the stand-ins
+// go, and no raid starts later.
+TEST_F(RaidScenario, AMapChangeLeavesTheQueue) {
+    EnterWorld({.pcClass = kLancer, .level = 45});
+    sandbox::Raid& raids = Server().Get<sandbox::Raid>();
+    Tap("Btn_Menu");
+    Tap("Btn_raid");
+    WaitFor("MatchingStart");
+    Tap("MatchingStart");
+    WaitFor("2 / 4", 2 * sandbox::Raid::kStandInSeconds);
+
+    constexpr int kMeadow = 3;
+    Server().Get<sandbox::Teleports>().Send(ServerPlayer(), kMeadow);
+    WaitUntil([] { return LocalPlayer()->nMapID() == kMeadow; }, "the meadow", 30);
+    WaitUntilInWorld(*this);
+    EXPECT_EQ(raids.leaves, 1);
+    EXPECT_TRUE(raids.Queue().empty());
+    EXPECT_FALSE(UIRaidSearchingBtn::instance->isSearching);
+    EXPECT_EQ(Server().world.Players().size(), 1u) << "the stand-in leaves the world";
+
+    Wait(4 * sandbox::Raid::kStandInSeconds);
+    EXPECT_FALSE(RaidDungeon::instance);
+    EXPECT_EQ(ServerPlayer().zone.map, kMeadow);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The fixture for tests of the quest screens and rows: the sample quests, with none accepted.
 #pragma once
 
+#include <algorithm>
+
 #include "data/tables/game_tables.h"
 #include "data/tables/string_tables.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_item.h"
 #include "modes/quests/quest_manager.h"
@@ -36,6 +40,23 @@ protected:
         const auto row = UIObjectPool::instance->Open<QuestItem>(UI_TYPE::QUESTITEM, menu->goMenuRoot);
         row->SetQuestData(quest);
         return row;
+    }
+
+    // How much a frame drawn over something (`over`) lifts any pixel under `text` above the frame drawn without it
+    // (`bare`), in steps of a colour channel.
+    static int LiftUnder(const Widget& text, const Image& over, const Image& bare) {
+        const Rect shown = text.WorldRect();
+        const glm::ivec2 low(Canvas::ToPixels(shown.min));
+        const glm::ivec2 high(Canvas::ToPixels(shown.max));
+        int lift = 0;
+        for (int x = low.x; x < high.x; ++x) {
+            for (int y = low.y; y < high.y; ++y) {
+                const Pixel a = over.At(x, over.height - 1 - y);
+                const Pixel b = bare.At(x, bare.height - 1 - y);
+                lift = std::max({lift, a.r - b.r, a.g - b.g, a.b - b.b});
+            }
+        }
+        return lift;
     }
 
     template <class Screen>

@@ -4,6 +4,7 @@
 #include "characters/char_animator.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/map_tables.h"
+#include "engine/render/orbit_rig.h"
 #include "engine/scene/node.h"
 #include "modes/dungeons/dungeon_modes.h"
 #include "modes/quests/quest_manager.h"
@@ -12,6 +13,7 @@
 #include "net/network_send.h"
 #include "net/packet_reader.h"
 #include "net/world/network_object_pc.h"
+#include "presentation/camera/free_lock_game_camera.h"
 #include "world/object_manager.h"
 #include "world/terrain.h"
 
@@ -40,6 +42,10 @@ void PlaceBody(const PlayerData& player, const ObjectData& object) {
     object.animator->MovePos(position);
     object.animator->StartShow();
     if (player.guardianObject) player.guardianObject->SetPosition(position);
+    // The camera stands behind him there at once, as after a load: followed over the ground between, as a walk is, it
+    // would glide, and the camera that follows him round would turn with him.
+    const Ref<FreeLockGameCamera>& camera = FreeLockGameCamera::instance;
+    if (camera && camera->freeLookRig) camera->freeLookRig->Settle();
 }
 
 // Within one scene there is nothing to load, so the teleport ends here, and its row with it: the next load is not to

@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/checked.h"
+#include "base/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_stack.h"
@@ -24,8 +26,33 @@ class UIGame;
 class UITargetInfo;
 
 // One overhead bar. Bars and their parts are hidden by a scale of zero, and a hidden bar is free.
+//
+// What a frame reads of a shown bar comes first, with what the bar last gave its parts: the parts lie in memory of
+// their own, and reaching each checks that it lives, so that a bar whose body shows what it showed in the last frame
+// reaches none of them, and a large crowd's bars read a few lines each where they read a dozen.
 struct GageInfo {
+    Ref<Node> ownerGObj;
     Ref<Node> gageBar;
+    // Its place in the camera's list of bars.
+    size_t index = 0;
+
+    // Whether each group of parts shows, as last set; unknown at first.
+    struct Shown {
+        std::optional<bool> name, hp, mp, guild, mark;
+        // Whether the gauge was last given the own player's sprites.
+        std::optional<bool> ownGauge;
+    } shown;
+    // The gauge's height in the bar, where a name with no gauge under it comes down to.
+    float gaugeHeight = 0;
+    // As last given to the parts.
+    std::optional<float> hpFill;
+    std::optional<Color> nameColor, guildColor;
+    int guildMark = 0;
+    std::string name, guild;
+    // What the bar shows around its origin, its name and the gauge and guild when they show, as it was last found;
+    // none once any of them has changed.
+    std::optional<Rect> shownAround;
+
     Ref<Label> nameLabel;
     Ref<Sprite> hpGage;
     Ref<Sprite> hpBackBar;
@@ -34,17 +61,6 @@ struct GageInfo {
     Ref<Label> guildName;
     Ref<Sprite> guildMarkBg;
     Ref<Sprite> guildMarkFront;
-    Ref<Node> ownerGObj;
-    // Its place in the camera's list of bars.
-    size_t index = 0;
-
-    // Whether each group of parts shows, as last set; unknown at first. Only the changes reach the parts' nodes,
-    // which lie all over memory.
-    struct Shown {
-        std::optional<bool> name, hp, mp, guild, mark;
-        // Whether the gauge was last given the own player's sprites.
-        std::optional<bool> ownGauge;
-    } shown;
 };
 
 class CameraController : public Component {
@@ -66,8 +82,11 @@ public:
     // What the object's bar shows, its name and gauges, where it stands on the canvas (below the frames at the top when
     // they have pushed it down); none while the bar shows no name.
     std::optional<Rect> ShownBar(const ObjectData& data) const;
-    // What the bars in sight show, their names and gauges, each where it stands on the canvas.
-    std::vector<Rect> ShownPlates() const;
+    // What the bars in sight show, their names and gauges, each where it stands on the canvas. Found once a frame, and
+    // again after the bars have changed.
+    const std::vector<Rect>& ShownPlates() const;
+    // For a bar that is hidden elsewhere, as its body goes.
+    void BarsChanged() { platesFrame_.reset(); }
 
     void runShake(float power, float during);
     // The same in the skill table's hundredths. A shake that is too weak to see is dropped.
@@ -142,11 +161,11 @@ private:
     bool BindBar(ObjectData& data);
     // `isTarget`: whether the local player has the object for a target.
     void ShowBar(GageInfo& gage, ObjectData& data, bool isTarget);
-    // `player`: the object's player record, or null.
-    void GageBarChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player) const;
+    // `player`: the object's player record, or null; `isOwn`: whether the object is the local player's.
+    void GageBarChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player, bool isOwn) const;
     void ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const;
     // A bar in sight is only noted, with its place over the head, and moved there by StackBars.
-    void PlaceBar(GageInfo& gage, const ObjectData& data);
+    void PlaceBar(GageInfo& gage, const ObjectData& data, bool isOwn);
     void StackBars();
     // The frames that the bars keep below, with the screen's top edge among them.
     struct TopFrames {
@@ -156,8 +175,7 @@ private:
     TopFrames FindTopFrames() const;
     // The HUD's target panels, found once for each HUD, since a walk of its tree every frame cost as much as the bars.
     const std::vector<Ref<UITargetInfo>>& TargetPanels() const;
-    void NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data,
-                            const Shared<PlayerData>& player) const;
+    void NameTagColorChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player) const;
     Color MonsterNameColor(const ObjectData& monster) const;
     Color PlayerNameColor(const ObjectData& data, const PlayerData& player) const;
 
@@ -168,8 +186,10 @@ private:
     float lookAtOffsetZ_ = 0;
     double offsetEndTime_ = 0;
     std::vector<Shared<GageInfo>> objectInfoList_;
-    // Beside objectInfoList_: whether each bar has been given to a body and not freed since.
+    // Beside objectInfoList_: whether each bar has been given to a body and not freed since, and whether the walk of
+    // this frame found its body, which then lives.
     std::vector<bool> barsBound_;
+    std::vector<bool> barsSeen_;
     // Places in objectInfoList_ of the bars freed since they were last taken, so that the first free bar is found
     // without reading every bar's node; each is checked again when it is taken.
     std::set<size_t> freeBars_;
@@ -190,6 +210,16 @@ private:
     // head is where this camera would put it on the screen, so every bar is out of sight; so it is while a new level's
     // show fills the screen, whose title the names would print through.
     bool isWorldSeen_ = true;
+    // Of the camera, once a frame.
+    Vec3 cameraPlace_{};
+    // The canvas of the bars as the bars' shapes were last found: a bar's shape around its origin holds while it
+    // stands.
+    std::optional<Mat4> barsCanvas_;
+    // What ShownPlates found, and in which frame: the fight's numbers ask for it several times a frame, and each walk
+    // read every bar, which the crowd's other walks have pushed out of the caches by then. Whatever the controller
+    // changes of a bar takes it back.
+    mutable std::vector<Rect> shownPlates_;
+    mutable std::optional<int64_t> platesFrame_;
     mutable Ref<UIGame> panelsHud_;
     mutable std::vector<Ref<UITargetInfo>> targetPanels_;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 #include "net/network_send.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/effects/char_events.h"
 #include "presentation/effects/override_disable.h"
 #include "ui/hud/ui_game.h"
@@ -20,7 +21,10 @@ constexpr float kRemovalDelaySeconds = 2;
 
 void DestroyBody(const ObjectData& data) {
     // Bars and markers belong to the HUD, which takes them back once it finds their object gone.
-    if (data.gageBar) data.gageBar->SetLocalScale(kZero);
+    if (data.gageBar) {
+        data.gageBar->SetLocalScale(kZero);
+        if (CameraController::instance) CameraController::instance->BarsChanged();
+    }
     if (data.objectPosUI) data.objectPosUI->SetLocalScale(kZero);
     if (data.animator && data.nPID != 0) data.animator->StopAllRoutines();
     if (data.gameObject) data.gameObject->Destroy();

@@ -6,6 +6,7 @@
 #include "base/slots.h"
 #include "characters/char_animator.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
@@ -60,10 +61,20 @@ void Show(Node& part, bool isShown) {
 // The parts are read only when what shows changes: reaching each part checks that it lives, which reads memory of its
 // own for each of them, and most bars show what they showed in the last frame.
 template <class... Parts>
-void Show(std::optional<bool>& shown, bool isShown, const Parts&... parts) {
-    if (shown == isShown) return;
+bool Show(std::optional<bool>& shown, bool isShown, const Parts&... parts) {
+    if (shown == isShown) return false;
     shown = isShown;
     (Show(parts->GetNode(), isShown), ...);
+    return true;
+}
+
+// The same for a value that a part was last given.
+template <class Value, class Set>
+bool Give(std::optional<Value>& given, const Value& value, Set&& set) {
+    if (given == value) return false;
+    given = value;
+    set(value);
+    return true;
 }
 
 bool IsGuildMember(const PlayerData& player) {
@@ -113,6 +124,8 @@ Shared<GageInfo> CameraController::AddBar(Ref<Node> bar) {
     // walks, where the heap would scatter them among everything that a crowd's arrival makes.
     const Shared<GageInfo> gage = std::allocate_shared<GageInfo>(
         slots::Allocator<GageInfo>(), GageInfo{.gageBar = bar,
+                                               .index = objectInfoList_.size(),
+                                               .gaugeHeight = bar->Child(2)->LocalPosition().y,
                                                .nameLabel = bar->Child(0)->Get<Label>(),
                                                .hpGage = bar->Child(1)->Get<Sprite>(),
                                                .hpBackBar = bar->Child(2)->Get<Sprite>(),
@@ -120,12 +133,12 @@ Shared<GageInfo> CameraController::AddBar(Ref<Node> bar) {
                                                .mpBackBar = bar->Child(4)->Get<Sprite>(),
                                                .guildName = guild->Get<Label>(),
                                                .guildMarkBg = guild->Child(0)->Get<Sprite>(),
-                                               .guildMarkFront = guild->Child(1)->Get<Sprite>(),
-                                               .index = objectInfoList_.size()});
+                                               .guildMarkFront = guild->Child(1)->Get<Sprite>()});
     bar->SetLocalTransform(kZero, kNoRotation, kZero);
     ShowGuild(*gage, nullptr);
     objectInfoList_.push_back(gage);
     barsBound_.push_back(false);
+    barsSeen_.push_back(false);
     return gage;
 }
 
@@ -141,9 +154,16 @@ Shared<GageInfo> CameraController::getGageBar() {
 void CameraController::ShowObjInfo() {
     // What a frame that failed half way noted is no longer sure to be there.
     placedBars_.clear();
+    platesFrame_.reset();
     const Shared<ObjectData> own = LocalObject();
     if (!own || !own->gameObject) return;
     isWorldSeen_ = Camera::Main() == camera_ && !UILevelupShow::instance;
+    cameraPlace_ = camera_->GetNode().Position();
+    // A bar's shape around its origin is found anew on a canvas that has been moved or scaled.
+    if (const Mat4& canvas = objectUIRoot->WorldMatrix(); barsCanvas_ != canvas) {
+        barsCanvas_ = canvas;
+        for (const Shared<GageInfo>& gage : objectInfoList_) gage->shownAround.reset();
+    }
 
     // Walked in place: binding and showing bars changes no object.
     const ObjectData* target = OwnTarget(*own);
@@ -151,11 +171,14 @@ void CameraController::ShowObjInfo() {
         if (!data->isObject && BindBar(*data)) ShowBar(*data->gageInfo, *data, &*data == target);
     });
     // Only the bars that were bound can have lost their bodies: the free ones, which a crowd that has gone leaves
-    // many of, are passed without reading them.
+    // many of, are passed without reading them, and so are those whose living bodies the walk has just found.
     for (size_t index = 0; index < barsBound_.size(); ++index) {
-        if (barsBound_[index] && !objectInfoList_[index]->ownerGObj) FreeBar(*objectInfoList_[index]);
+        if (barsBound_[index] && !barsSeen_[index] && !objectInfoList_[index]->ownerGObj)
+            FreeBar(*objectInfoList_[index]);
     }
+    barsSeen_.assign(barsSeen_.size(), false);
     StackBars();
+    platesFrame_.reset();
 }
 
 const std::vector<Ref<UITargetInfo>>& CameraController::TargetPanels() const {
@@ -226,6 +249,7 @@ void CameraController::StackBars() {
 }
 
 void CameraController::FreeBar(GageInfo& gage) {
+    platesFrame_.reset();
     Show(*gage.gageBar, false);
     gage.ownerGObj = nullptr;
     barsBound_[gage.index] = false;
@@ -241,40 +265,48 @@ bool CameraController::BindBar(ObjectData& data) {
         data.gageBar = nullptr;
         return false;
     }
-    if (data.gageBar) return true;
-
-    data.gageInfo = getGageBar();
-    if (!data.gageInfo) return false;
-    data.gageBar = data.gageInfo->gageBar;
-    data.gageInfo->ownerGObj = data.gameObject;
-    barsBound_[data.gageInfo->index] = true;
-    Show(*data.gageBar, true);
+    if (!data.gageBar) {
+        data.gageInfo = getGageBar();
+        if (!data.gageInfo) return false;
+        data.gageBar = data.gageInfo->gageBar;
+        data.gageInfo->ownerGObj = data.gameObject;
+        barsBound_[data.gageInfo->index] = true;
+        Show(*data.gageBar, true);
+    }
+    barsSeen_[data.gageInfo->index] = true;
     return true;
 }
 
 void CameraController::ShowBar(GageInfo& gage, ObjectData& data, bool isTarget) {
     // Found once for the bar: finding it checks that the record lives, which reads memory of its own.
     const Shared<PlayerData> player = data.playerData();
-    GageBarChange(gage, data, player);
+    const bool isOwn = data.IsLocalPlayer();
+    GageBarChange(gage, data, player, isOwn);
 
     const bool isMonster = data.isMonster || data.isBossMonster;
     const bool isFighting = isMonster && data.isPlayerVsMonsterBattle();
     const bool showsName = isTarget || isFighting || !isMonster;
-    Show(gage.shown.name, showsName, gage.nameLabel);
-    Show(gage.shown.hp, isTarget || isFighting || data.IsLocalPlayer(), gage.hpGage, gage.hpBackBar);
+    bool changed = Show(gage.shown.name, showsName, gage.nameLabel);
+    changed |= Show(gage.shown.hp, isTarget || isFighting || isOwn, gage.hpGage, gage.hpBackBar);
+    if (changed) gage.shownAround.reset();
     if (!showsName) return;
 
-    gage.nameLabel->SetText(player ? player->szName : data.szName);
-    const bool showsEmpty = data.IsLocalPlayer() && data.isDead();
-    gage.hpGage->SetFillAmount(showsEmpty ? 0 : Fraction(data.status.cur_hp, data.status.max_hp()));
+    if (const std::string& name = player ? player->szName : data.szName; gage.name != name) {
+        gage.name = name;
+        gage.nameLabel->SetText(name);
+        gage.shownAround.reset();
+    }
+    const bool showsEmpty = isOwn && data.isDead();
+    Give(gage.hpFill, showsEmpty ? 0 : Fraction(data.status.cur_hp, data.status.max_hp()),
+         [&](float fill) { gage.hpGage->SetFillAmount(fill); });
     if (isFighting && !isTarget) data.SetGageBarCoolTime(data.gageBarCoolTime() + Time::Delta());
 
-    PlaceBar(gage, data);
-    NameTagColorChange(*gage.nameLabel, *gage.guildName, data, player);
+    PlaceBar(gage, data, isOwn);
+    NameTagColorChange(gage, data, player);
 }
 
-void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player) const {
-    const bool isOwn = data.IsLocalPlayer();
+void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data, const Shared<PlayerData>& player,
+                                     bool isOwn) const {
     if (gage.shown.ownGauge != isOwn) {
         gage.shown.ownGauge = isOwn;
         const std::string_view gauge = isOwn ? "hp_bar_S" : "enemy_hp";
@@ -291,11 +323,18 @@ void CameraController::GageBarChange(GageInfo& gage, const ObjectData& data, con
 void CameraController::ShowGuild(GageInfo& gage, const Shared<PlayerData>& player) const {
     const bool isMember = player && IsGuildMember(*player);
     const bool hasMark = isMember && player->G_Mark != 0;
-    Show(gage.shown.guild, isMember, gage.guildName);
-    Show(gage.shown.mark, hasMark, gage.guildMarkBg, gage.guildMarkFront);
-    if (isMember) gage.guildName->SetText(player->G_Name);
-    if (!hasMark) return;
+    bool changed = Show(gage.shown.guild, isMember, gage.guildName);
+    changed |= Show(gage.shown.mark, hasMark, gage.guildMarkBg, gage.guildMarkFront);
+    if (isMember && gage.guild != player->G_Name) {
+        gage.guild = player->G_Name;
+        gage.guildName->SetText(gage.guild);
+        changed = true;
+    }
+    if (changed) gage.shownAround.reset();
+    // The mark stands left of the guild's name, so it is set again when the name or the mark changes.
+    if (!hasMark || (!changed && gage.guildMark == player->G_Mark)) return;
 
+    gage.guildMark = player->G_Mark;
     GuildManager::SetGuildMark(*gage.guildMarkBg, *gage.guildMarkFront, player->G_Mark);
     const Vec3 place(-gage.guildName->Width() / 2 - revisePos.x, revisePos.y, 0);
     gage.guildMarkBg->GetNode().SetLocalPosition(place);
@@ -314,8 +353,11 @@ std::optional<Rect> CameraController::ShownBar(const ObjectData& data) const {
     return ShownRectOf(gage);
 }
 
-std::vector<Rect> CameraController::ShownPlates() const {
-    std::vector<Rect> plates;
+const std::vector<Rect>& CameraController::ShownPlates() const {
+    if (platesFrame_ == Time::Frame()) return shownPlates_;
+    platesFrame_ = Time::Frame();
+    std::vector<Rect>& plates = shownPlates_;
+    plates.clear();
     for (size_t index = 0; index < barsBound_.size(); ++index) {
         const GageInfo& gage = *objectInfoList_[index];
         if (!barsBound_[index] || gage.shown.name != true || gage.gageBar->LocalScale() == kZero) continue;
@@ -324,32 +366,35 @@ std::vector<Rect> CameraController::ShownPlates() const {
     return plates;
 }
 
-void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data) {
-    const float lift = HeadLift(data, gage.nameLabel->Text());
+void CameraController::PlaceBar(GageInfo& gage, const ObjectData& data, bool isOwn) {
+    const float lift = HeadLift(data, gage.name);
     const Vec3 feet = data.gameObject->Position();
     const auto place = isWorldSeen_ ? ProjectToLayout(*camera_, feet + kUp * lift) : std::nullopt;
     // A bar out of sight shows nothing wherever it stands, and all of them stand at one place, where they would only
     // climb over one another; one in sight is moved there once it has been stacked.
     if (place) {
         Node& bar = *gage.gageBar;
+        if (!gage.shownAround) {
+            // It still stands where the last frame left it.
+            const Vec2 origin(bar.Position());
+            const Rect shown = ShownRectOf(gage);
+            gage.shownAround = Rect{shown.min - origin, shown.max - origin};
+        }
         // A name with no gauge under it comes down into the gauge's place, so that it stands as close over the head
         // as a gauge does rather than over an empty band.
-        const float bare = gage.shown.hp == true ? 0 : gage.hpBackBar->GetNode().LocalPosition().y;
-        // It still stands where the last frame left it.
+        const float bare = gage.shown.hp == true ? 0 : gage.gaugeHeight;
         const Vec3 over(*place - Vec2(0, bare), 0);
-        const Vec2 shift(over - bar.Position());
-        const Rect shown = ShownRectOf(gage);
-        placedBars_.push_back({data.IsLocalPlayer(),
-                               glm::distance(camera_->GetNode().Position(), data.gameObject->Position()),
+        placedBars_.push_back({isOwn,
+                               glm::distance(cameraPlace_, feet),
                                &bar,
                                over,
-                               {shown.min + shift, shown.max + shift}});
+                               {gage.shownAround->min + Vec2(over), gage.shownAround->max + Vec2(over)}});
     } else {
         gage.gageBar->SetPosition(Vec3(kOutOfSight, 0));
     }
 }
 
-void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, const ObjectData& data,
+void CameraController::NameTagColorChange(GageInfo& gage, const ObjectData& data,
                                           const Shared<PlayerData>& player) const {
     Color color = playerDefualtColor;
     if (data.isMonster || data.isBossMonster) {
@@ -358,11 +403,13 @@ void CameraController::NameTagColorChange(Label& nameLabel, Label& guildLabel, c
         color = npcColor;
     }
     const Ref<Label> targetLabel = UIGame::instance ? UIGame::instance->targetNameTagLable : nullptr;
-    if (targetLabel && targetLabel->Text() == nameLabel.Text()) targetLabel->SetColor(color);
+    if (targetLabel && targetLabel->Text() == gage.name) targetLabel->SetColor(color);
 
-    nameLabel.SetColor(player ? PlayerNameColor(data, *player) : color);
+    Give(gage.nameColor, player ? PlayerNameColor(data, *player) : color,
+         [&](Color given) { gage.nameLabel->SetColor(given); });
     if (player && IsGuildMember(*player)) {
-        guildLabel.SetColor(player->CheckGuildMember(*LocalPlayer()) ? playerGulidColor : diffGuildColor);
+        Give(gage.guildColor, player->CheckGuildMember(*LocalPlayer()) ? playerGulidColor : diffGuildColor,
+             [&](Color given) { gage.guildName->SetColor(given); });
     }
 }
 

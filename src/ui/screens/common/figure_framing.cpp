@@ -10,6 +10,7 @@
 #include "engine/render/skinned_mesh.h"
 #include "engine/render/static_mesh.h"
 #include "engine/ui/model_view.h"
+#include "engine/ui/widget.h"
 
 namespace halcyra {
 namespace {
@@ -81,6 +82,7 @@ HALCYRA_COMPONENT(FigureFraming);
 void FigureFraming::Describe(Type<FigureFraming>& type) {
     type.Base<Component>();
     type.Field("stand", &FigureFraming::stand);
+    type.Field("clearOf", &FigureFraming::clearOf).Optional();
 }
 
 Camera* FigureFraming::FramingCamera() const {
@@ -94,10 +96,33 @@ void FigureFraming::LateUpdate() {
     const Ref<ModelView> view = GetNode().Get<ModelView>();
     const Ref<Node> figure = FigureOn(*stand);
     Look look{.viewSize = view ? view->Size() : Vec2(camera->PixelSize())};
-    if (figure) look = {.meshes = MeshesOf(*figure), .viewSize = look.viewSize};
+    if (figure) look.meshes = MeshesOf(*figure);
+    look.kept = KeptClear(look.viewSize);
     if (look == framed_) return;
     framed_ = std::move(look);
     Frame();
+}
+
+std::vector<Rect> FigureFraming::KeptClear(const Vec2& viewSize) const {
+    std::vector<Rect> kept;
+    const Ref<ModelView> view = GetNode().Get<ModelView>();
+    if (!view) return kept;
+    const Rect place = view->WorldRect();
+    const Vec2 scale = viewSize / glm::max(place.Size(), Vec2(1e-3f));
+    const Rect whole{Vec2(0), viewSize};
+    for (const Ref<Widget>& widget : clearOf) {
+        if (!widget || !widget->GetNode().Active()) continue;
+        const Rect over = widget->WorldRect();
+        Rect rect = Rect{(over.min - place.min) * scale, (over.max - place.min) * scale}.Intersection(whole);
+        if (rect.Empty()) continue;
+        if (rect.Center().y > viewSize.y / 2) {
+            rect.max.y = viewSize.y;
+        } else {
+            rect.min.y = 0;
+        }
+        kept.push_back(rect);
+    }
+    return kept;
 }
 
 // Seen from the camera at its home, a point x across, y up and z ahead lies inside the view while |x| <= w z and
@@ -119,17 +144,43 @@ void FigureFraming::Frame() {
     // For each axis, the most that a point lies beyond the view's edge on either side, in distances ahead.
     Vec2 beyondLow{std::numeric_limits<float>::lowest()};
     Vec2 beyondHigh{std::numeric_limits<float>::lowest()};
+    std::vector<Vec3> seenPoints;
     for (const Vec3 point : Reach(*figure)) {
-        const Vec3 seen = eye.ToLocal(point);
+        const Vec3 seen = seenPoints.emplace_back(eye.ToLocal(point));
         const Vec2 across = Vec2(seen) / tangents;
         beyondHigh = glm::max(beyondHigh, across - seen.z);
         beyondLow = glm::max(beyondLow, -across - seen.z);
     }
     if (beyondHigh.x == std::numeric_limits<float>::lowest()) return;
     const Vec2 needed = (beyondHigh + beyondLow) * 0.5f;
+    const auto asideAt = [&](float off) { return glm::clamp(Vec2(0), beyondHigh - off, off - beyondLow) * tangents; };
+    // Whether a point of the figure would be drawn where a kept rectangle lies, with the camera stood back by `off`.
+    const Vec2 edges = tangents / kRoom;
+    const auto underKept = [&](float off) {
+        const Vec2 aside = asideAt(off);
+        for (const Vec3& seen : seenPoints) {
+            const float ahead = seen.z + off;
+            if (ahead <= 0) continue;
+            const Vec2 place = ((Vec2(seen) - aside) / (edges * ahead) + 1.0f) * 0.5f * size;
+            for (const Rect& rect : framed_.kept) {
+                if (rect.Contains(place)) return true;
+            }
+        }
+        return false;
+    };
     standOff_ = std::max({0.0f, needed.x, needed.y});
-    const Vec2 aside = glm::clamp(Vec2(0), beyondHigh - standOff_, standOff_ - beyondLow) * tangents;
-    eye.SetLocalPosition(*home_ + eye.LocalRotation() * Vec3(aside, -standOff_));
+    if (!framed_.kept.empty() && underKept(standOff_)) {
+        // Standing back draws the figure smaller, towards the view's middle: find the least distance that clears.
+        float near = standOff_;
+        float far = std::max(standOff_, 0.25f) * 2;
+        for (int doubling = 0; doubling < 6 && underKept(far); ++doubling) far *= 2;
+        for (int halving = 0; halving < 12; ++halving) {
+            const float middle = (near + far) * 0.5f;
+            (underKept(middle) ? near : far) = middle;
+        }
+        standOff_ = far;
+    }
+    eye.SetLocalPosition(*home_ + eye.LocalRotation() * Vec3(asideAt(standOff_), -standOff_));
 }
 
 }  // namespace halcyra

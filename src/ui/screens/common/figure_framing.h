@@ -5,7 +5,11 @@
 // it. It goes on the model view, whose camera it moves, or on a camera that draws the figure in a scene of its own:
 //
 //     <ModelView size="212 fill" camera="FigureCamera">
-//       <Component type="FigureFraming" stand="Stand"/>
+//       <Component type="FigureFraming" stand="Stand" clearOf="Reset"/>
+//
+// Buttons that the page lays over the view are kept clear in the same way: the camera stands back until nothing of the
+// figure lies under a shown one, nor between it and the nearer of the view's top and bottom edges (a spear that rises
+// past a button in a top corner goes behind it on its way out).
 //       ...
 #pragma once
 
@@ -13,11 +17,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace halcyra {
 
 class Camera;
 class Mesh;
+class Widget;
 
 class FigureFraming : public Component {
 public:
@@ -28,6 +34,8 @@ public:
 
     // Its first shown child is the figure.
     Ref<Node> stand;
+    // Widgets over the view that the figure keeps out from under while they are shown.
+    std::vector<Ref<Widget>> clearOf;
 
 protected:
     // After the view has its size and the figure its look.
@@ -37,10 +45,13 @@ private:
     struct Look {
         std::vector<const Mesh*> meshes;
         Vec2 viewSize{0};
+        // In the view's own space, from its bottom left corner, stretched to the nearer of its top and bottom edges.
+        std::vector<Rect> kept;
         bool operator==(const Look&) const = default;
     };
 
     Camera* FramingCamera() const;
+    std::vector<Rect> KeptClear(const Vec2& viewSize) const;
     void Frame();
 
     Look framed_;
