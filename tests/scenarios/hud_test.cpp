@@ -350,6 +350,23 @@ TEST_F(HudScenario, ThePlatesFollowTheBarsWithinAFrame) {
     EXPECT_EQ(std::ranges::count(plates(), *bar), 0) << "the bar of a body that has gone";
 }
 
+// Bars beyond the first few are copies of the first, made as a crowd comes; each shows its own body's name, an empty
+// one too, not the text that the first bar held as it was copied.
+TEST_F(HudScenario, EveryBarShowsItsOwnBodysName) {
+    EnterMeadow(1);
+    std::vector<Shared<ObjectData>> crowd;
+    for (int index = 0; index < 24; ++index) crowd.push_back(SpawnAhead(kWolf, 2.0f + 0.25f * index));
+    for (const Shared<ObjectData>& wolf : crowd) {
+        wolf->szName.clear();
+        wolf->SetPlayerVsMonsterBattle(true);
+    }
+    Step(2);
+    for (const Shared<ObjectData>& wolf : crowd) {
+        ASSERT_TRUE(wolf->gageInfo);
+        EXPECT_EQ(wolf->gageInfo->nameLabel->Text(), "") << "bar " << wolf->gageInfo->index;
+    }
+}
+
 // A target that stands high on the screen has its name and gauge pushed down below the frames at the top, over its
 // body: the hits on it hang below that, and none comes to stand against the name, where the two would read as one.
 TEST_F(HudScenario, NumbersOfATargetUnderTheTopFramesHangBelowItsPushedDownName) {

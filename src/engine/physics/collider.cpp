@@ -72,6 +72,10 @@ void Collider::OnHide() {
     Physics::instance->Remove(*this);
 }
 
+void Collider::OnLayerChange() {
+    Physics::instance->Refile(*this);
+}
+
 std::optional<RayHit> Collider::Intersect(const Ray& ray, float maxDistance) {
     if (!Body()) return std::nullopt;
     // The library is only as exact as the ray is short.

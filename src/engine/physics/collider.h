@@ -63,6 +63,7 @@ protected:
 private:
     void OnShow() override;
     void OnHide() override;
+    void OnLayerChange() override;
 
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> body_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/prefetch.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/guard.h"
 
@@ -66,11 +67,81 @@ std::optional<RayHit> Physics::Raycast(Ray ray, float maxDistance, LayerMask lay
     ray.direction = Normalized(ray.direction);
     std::optional<RayHit> nearest;
     if (ray.direction == kZero) return nearest;
-    colliders_.ForEach([&](Collider& collider) {
-        if (collider.trigger || !layers.Has(collider.GetNode().GetLayer())) return;
+    Gather(layers);
+    // A collider's test lets none join or leave. They lie all over the heap, so each is asked for a few turns ahead.
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0, end = gathered_.size(); i < end; ++i) {
+        if (i + kAhead < end) Prefetch(gathered_[i + kAhead]);
+        Collider& collider = *gathered_[i];
+        if (collider.trigger) continue;
         if (auto hit = collider.Intersect(ray, nearest ? nearest->distance : maxDistance)) nearest = hit;
-    });
+    }
     return nearest;
+}
+
+void Physics::Add(Collider& collider) {
+    const Place place{++joins_, collider.GetNode().GetLayer()};
+    if (!places_.try_emplace(&collider, place).second) return;
+    colliders_.Add(collider);
+    Shelve(collider, place);
+}
+
+void Physics::Remove(Collider& collider) {
+    const auto found = places_.find(&collider);
+    if (found == places_.end()) return;
+    colliders_.Remove(collider);
+    Unshelve(found->second);
+    places_.erase(found);
+}
+
+// It keeps its turn among the colliders of its new layer.
+void Physics::Refile(Collider& collider) {
+    const auto found = places_.find(&collider);
+    if (found == places_.end() || found->second.layer == collider.GetNode().GetLayer()) return;
+    Unshelve(found->second);
+    found->second.layer = collider.GetNode().GetLayer();
+    Shelve(collider, found->second);
+}
+
+void Physics::Shelve(Collider& collider, Place place) {
+    Shelf& shelf = shelves_[place.layer.Index()];
+    const auto at = std::ranges::lower_bound(shelf.filed, place.joined, {}, &Filed::joined);
+    shelf.filed.insert(at, {place.joined, &collider});
+    ++shelf.held;
+}
+
+void Physics::Unshelve(Place place) {
+    Shelf& shelf = shelves_[place.layer.Index()];
+    const auto at = std::ranges::lower_bound(shelf.filed, place.joined, {}, &Filed::joined);
+    at->collider = nullptr;
+    --shelf.held;
+    if (shelf.filed.size() > 2 * shelf.held)
+        std::erase_if(shelf.filed, [](const Filed& filed) { return !filed.collider; });
+}
+
+// The shelves of those layers, merged by the number of joining.
+void Physics::Gather(LayerMask layers) {
+    gathered_.clear();
+    struct Cursor {
+        const Filed* at;
+        const Filed* end;
+    };
+    std::array<Cursor, kLayers> cursors;
+    size_t open = 0;
+    for (size_t layer = 0; layer < kLayers; ++layer) {
+        const Shelf& shelf = shelves_[layer];
+        if (((layers.bits >> layer) & 1U) == 0 || shelf.held == 0) continue;
+        cursors[open++] = {shelf.filed.data(), shelf.filed.data() + shelf.filed.size()};
+    }
+    while (open > 0) {
+        size_t next = 0;
+        for (size_t i = 1; i < open; ++i) {
+            if (cursors[i].at->joined < cursors[next].at->joined) next = i;
+        }
+        Cursor& cursor = cursors[next];
+        if (cursor.at->collider) gathered_.push_back(cursor.at->collider);
+        if (++cursor.at == cursor.end) cursors[next] = cursors[--open];
+    }
 }
 
 void Physics::WatchVolumes() {

@@ -77,6 +77,8 @@ protected:
     virtual void OnShow() {}
     virtual void OnStart() {}
     virtual void OnHide() {}
+    // The node's layer has changed while the component is shown. It must leave the tree as it is.
+    virtual void OnLayerChange() {}
     // Only for a component that was created.
     virtual void OnDestroy() {}
     // The application is ending; everything still exists.

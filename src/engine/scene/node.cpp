@@ -29,8 +29,16 @@ std::string Node::Path() const {
     return Parent() ? parent_->Path() + "/" + name_ : name_;
 }
 
+void Node::SetLayer(Layer layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    for (Component* component : components_) {
+        if (component->Shown()) component->RunHook("OnLayerChange", &Component::OnLayerChange);
+    }
+}
+
 void Node::SetLayerOfTree(Layer layer) {
-    VisitTree([layer](Node& node) { node.layer_ = layer; });
+    VisitTree([layer](Node& node) { node.SetLayer(layer); });
 }
 
 void Node::SetActive(bool active) {

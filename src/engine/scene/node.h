@@ -39,7 +39,8 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     Layer GetLayer() const { return layer_; }
-    void SetLayer(Layer layer) { layer_ = layer; }
+    // Its shown components hear of a change.
+    void SetLayer(Layer layer);
     void SetLayerOfTree(Layer layer);
 
     // Life

@@ -107,7 +107,18 @@ private:
     std::weak_ptr<Task> awaited_;
 };
 
-inline Wait NextFrame() {
+// A wait for the next frame. It holds nothing, so that the frames of routines that wait a frame at a time keep no room
+// for what other waits hold; it stands for a Wait wherever one is asked for.
+class [[nodiscard]] NextFrameWait {
+public:
+    bool await_ready() const { return false; }
+    bool await_suspend(Routine::Frame frame);
+    void await_resume() const {}
+
+    operator Wait() const { return {}; }  // NOLINT(google-explicit-constructor)
+};
+
+inline NextFrameWait NextFrame() {
     return {};
 }
 // A wait of zero or less ends next frame.

@@ -14,6 +14,15 @@ std::string_view PlaceOf(const Task& task) {
     return task.name.empty() ? std::string_view("(routine)") : task.name;
 }
 
+// What every wait notes in the task. Most waits are for a frame or a time: the task's condition and awaited routine are
+// touched after this only when the wait or the one before it has one.
+void Suspend(Task& task, std::coroutine_handle<> frame, double gameDeadline, double realDeadline) {
+    task.resumePoint = frame;
+    task.waitFrame = Time::Frame();
+    task.gameDeadline = gameDeadline;
+    task.realDeadline = realDeadline;
+}
+
 }  // namespace
 
 std::coroutine_handle<> Routine::await_suspend(Frame caller) {
@@ -50,10 +59,26 @@ Wait RoutineHandle::operator co_await() const {
 bool Wait::await_suspend(Routine::Frame frame) {
     Task& task = *frame.promise().task;
     if (!task.ended && condition_ && condition_()) return false;
-    if (const auto awaited = awaited_.lock()) awaited->waiters.push_back(task.weak_from_this());
-    task.resumePoint = frame;
-    task.waitFrame = Time::Frame();
-    task.wait = std::move(*this);
+    auto awaited = awaited_.lock();
+    if (awaited) awaited->waiters.push_back(task.self);
+    Suspend(task, frame, gameDeadline_, realDeadline_);
+    const bool asks = static_cast<bool>(condition_);
+    if (asks || task.asks) task.condition = std::move(condition_);
+    task.asks = asks;
+    if (awaited) {
+        task.awaited = awaited;
+    } else if (task.awaits) {
+        task.awaited.reset();
+    }
+    task.awaits = awaited != nullptr;
+    return true;
+}
+
+bool NextFrameWait::await_suspend(Routine::Frame frame) {
+    Task& task = *frame.promise().task;
+    Suspend(task, frame, 0, 0);
+    if (std::exchange(task.asks, false)) task.condition = nullptr;
+    if (std::exchange(task.awaits, false)) task.awaited.reset();
     return true;
 }
 
@@ -83,6 +108,7 @@ RoutineHandle Scheduler::Start(Component& owner, Task::Kind kind, std::string na
     if (!routine.frame_) return {};
     // Tasks lie together in the order they were started, as the frame walks them.
     const auto task = std::allocate_shared<Task>(slots::Allocator<Task>());
+    task->self = task;
     task->owner = &owner;
     task->kind = kind;
     task->name = std::move(name);
@@ -104,27 +130,41 @@ void Scheduler::Stop(Task& task) {
     }
     // A routine that stops itself runs on to its next wait, and Resume lets go of it then.
     if (task.running) return;
-    task.wait = {};
+    task.gameDeadline = task.realDeadline = 0;
+    task.condition = nullptr;
+    task.awaited.reset();
+    task.asks = task.awaits = false;
     task.routine = {};
 }
 
 void Scheduler::ResumeDue() {
-    for (size_t i = 0, end = tasks_.size(); i < end; ++i) {
+    // Ended tasks are passed to the back as the walk finds them, so that no second walk reads every task again. One
+    // that ends after the walk has passed it goes at the next frame's walk; until then it is only marked as ended.
+    size_t kept = 0;
+    const auto keep = [&](size_t i) {
+        if (tasks_[i]->ended) return;
+        if (kept != i) std::swap(tasks_[kept], tasks_[i]);
+        ++kept;
+    };
+    const size_t walked = tasks_.size();
+    for (size_t i = 0; i < walked; ++i) {
         Task& task = *tasks_[i];
         if (Due(task)) Resume(task);
+        keep(i);
     }
-    std::erase_if(tasks_, [](const auto& task) { return task->ended; });
+    // Those started during the walk wait for the next frame, behind the others.
+    for (size_t i = walked; i < tasks_.size(); ++i) keep(i);
+    tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(kept), tasks_.end());
 }
 
 bool Scheduler::Due(Task& task) {
-    const Wait& wait = task.wait;
     if (task.ended || task.waitFrame == Time::Frame()) return false;
-    if (wait.gameDeadline_ > Time::Now() + kTimeSlack || wait.realDeadline_ > Time::Real() + kTimeSlack) return false;
-    if (!wait.condition_) return true;
+    if (task.gameDeadline > Time::Now() + kTimeSlack || task.realDeadline > Time::Real() + kTimeSlack) return false;
+    if (!task.asks) return true;
 
     bool met = false;
     task.running = true;
-    const bool asked = Guarded(task.owner, PlaceOf(task), [&] { met = wait.condition_(); });
+    const bool asked = Guarded(task.owner, PlaceOf(task), [&] { met = task.condition(); });
     task.running = false;
     if (!asked || task.ended) Stop(task);
     return met && !task.ended;
@@ -142,7 +182,7 @@ void Scheduler::Resume(Task& task) {
     // Those that wait for this routine go on in the same frame.
     for (const auto& weak : std::exchange(task.waiters, {})) {
         const auto waiter = weak.lock();
-        if (waiter && !waiter->ended && waiter->wait.awaited_.lock().get() == &task && !waiter->running) {
+        if (waiter && !waiter->ended && waiter->awaited.lock().get() == &task && !waiter->running) {
             Resume(*waiter);
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,23 +14,32 @@ namespace halcyra {
 class Component;
 
 // A started routine, together with the routines that it awaits inline.
-struct Task : std::enable_shared_from_this<Task> {
+//
+// The frame's walk reads every task, and resumes most of them: what it reads of each lies together after the block's
+// counts, and what a wait holds beyond its deadlines is looked at only when the wait has it.
+struct Task {
     // A delayed call goes on while its node is hidden.
-    enum class Kind { Routine, DelayedCall };
+    enum class Kind : uint8_t { Routine, DelayedCall };
 
-    Component* owner = nullptr;
+    bool ended = false;
+    bool running = false;
     Kind kind = Kind::Routine;
-    std::string name;
+    // Whether `condition` and `awaited` hold anything.
+    bool asks = false;
+    bool awaits = false;
+    // Since which frame the innermost coroutine (`resumePoint`) waits, and for what.
+    int64_t waitFrame = 0;
+    double gameDeadline = 0;
+    double realDeadline = 0;
+    std::coroutine_handle<> resumePoint;
     Routine routine;
 
-    // The innermost coroutine, and what it has waited for since which frame.
-    std::coroutine_handle<> resumePoint;
-    Wait wait;
-    int64_t waitFrame = 0;
-
+    std::function<bool()> condition;
+    std::weak_ptr<Task> awaited;
+    std::weak_ptr<Task> self;
+    Component* owner = nullptr;
+    std::string name;
     std::vector<std::weak_ptr<Task>> waiters;
-    bool running = false;
-    bool ended = false;
 };
 
 class Scheduler {

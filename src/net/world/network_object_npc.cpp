@@ -41,20 +41,21 @@ void NetworkObjectNPC::NextMovePos(Vec3 position, float angle, float speed) {
 }
 
 Routine NetworkObjectNPC::Glide(NavPath path, float speed) {
+    // A component keeps its node: the frame holds it, so that each step does not read the component for it again.
+    Node& node = GetNode();
     const float length = path.Length();
     float travelled = 0;
     bool hasArrived = false;
     while (!hasArrived) {
-        GetNode().SetRotation(
-            RotateTowards(GetNode().Rotation(), FromYaw(endAngle_), kDegreesPerSecond * Time::Delta()));
+        node.SetRotation(RotateTowards(node.Rotation(), FromYaw(endAngle_), kDegreesPerSecond * Time::Delta()));
         travelled += speed * Time::Delta() * (objData ? objData->moveSpeed() : 1);
-        GetNode().SetPosition(path.PointAt(travelled));
+        node.SetPosition(path.PointAt(travelled));
 
         hasArrived = travelled >= length;
         if (!hasArrived && (!objData || objData->isDead())) break;
         co_await NextFrame();
     }
-    GetNode().SetRotation(FromYaw(endAngle_));
+    node.SetRotation(FromYaw(endAngle_));
 }
 
 }  // namespace halcyra

@@ -16,6 +16,21 @@ public:
     std::vector<std::string> lines;
 };
 
+// Writes down each ray that comes near it.
+class WalkedSphere : public SphereCollider {
+public:
+    static std::vector<std::string>& Walked() {
+        static std::vector<std::string> names;
+        return names;
+    }
+
+private:
+    std::optional<SegmentHit> CastSegment(Vec3 from, Vec3 to) override {
+        Walked().push_back(GetNode().Name());
+        return Collider::CastSegment(from, to);
+    }
+};
+
 class PhysicsTest : public EngineTest {
 protected:
     static std::optional<RayHit> CastDown(float x, LayerMask layers = LayerMask::All(), float length = 2000) {
@@ -47,6 +62,46 @@ TEST_F(PhysicsTest, ARayFindsTheNearestSolidOnItsLayers) {
     EXPECT_NEAR(CastDown(5, characters).value().point.y, 3.2f, 0.01f);
     hero->Get<Collider>()->SetEnabled(false);
     EXPECT_FALSE(CastDown(5, characters));
+}
+
+// Every ray reads the colliders on its layers in the order in which they joined, as a layer changes too: a collider
+// keeps its turn when its node changes layers, and takes a new one when it joins again.
+TEST_F(PhysicsTest, ARayWalksTheCollidersOfItsLayersInTheOrderTheyJoined) {
+    const auto sphere = [](std::string name, std::string_view layer, Ref<Node> parent = {}) {
+        const Ref<Node> node = Node::Create(std::move(name), parent);
+        node->SetLayer(Layer(layer));
+        node->Add<WalkedSphere>();
+        return node;
+    };
+    const auto walked = [](std::initializer_list<std::string_view> layers) {
+        WalkedSphere::Walked().clear();
+        const auto hit = CastDown(0, LayerMask::Of(layers));
+        EXPECT_EQ(hit.has_value(), !WalkedSphere::Walked().empty());
+        return std::exchange(WalkedSphere::Walked(), {});
+    };
+    const Ref<Node> first = sphere("A", "BackGround");
+    const Ref<Node> second = sphere("B", "Char");
+    const Ref<Node> third = sphere("C", "BackGround");
+    sphere("D", "Obstacle");
+    const Ref<Node> group = Node::Create("Group");
+    sphere("E", "Default", group);
+    EXPECT_THAT(walked({"BackGround", "Char", "Obstacle"}), ElementsAre("A", "B", "C", "D"));
+    EXPECT_THAT(walked({"BackGround"}), ElementsAre("A", "C"));
+
+    second->SetLayer(Layer("BackGround"));
+    EXPECT_THAT(walked({"BackGround"}), ElementsAre("A", "B", "C"));
+    EXPECT_THAT(walked({"Char"}), IsEmpty());
+    group->SetLayerOfTree(Layer("Obstacle"));
+    EXPECT_THAT(walked({"Obstacle", "Default"}), ElementsAre("D", "E"));
+
+    third->Get<Collider>()->SetEnabled(false);
+    third->SetLayer(Layer("Char"));
+    EXPECT_THAT(walked({"BackGround", "Char"}), ElementsAre("A", "B"));
+    third->Get<Collider>()->SetEnabled(true);
+    first->SetLayer(Layer("Char"));
+    EXPECT_THAT(walked({"BackGround", "Char", "Obstacle"}), ElementsAre("A", "B", "D", "E", "C"));
+    EXPECT_THAT(walked({"Char"}), ElementsAre("A", "C"));
+    EXPECT_EQ(CastDown(0, LayerMask::Of({"BackGround"}))->collider, second->Get<Collider>());
 }
 
 // Capsules are met where their surface is, along the axis into a cap (with the slightest slant) as across the side.

@@ -42,8 +42,8 @@ TEST_F(Routines, WaitsEndInTheRightFrame) {
         Wait (*wait)();
         int frames;
     } cases[] = {
-        {"a frame", 1, NextFrame, 1},
-        {"a frame at time scale 0", 0, NextFrame, 1},
+        {"a frame", 1, []() -> Wait { return NextFrame(); }, 1},
+        {"a frame at time scale 0", 0, []() -> Wait { return NextFrame(); }, 1},
         {"no time", 0, [] { return Seconds(0); }, 1},
         {"negative time", 1, [] { return Seconds(-1); }, 1},
         {"game time", 1, [] { return Seconds(0.5F); }, 30},
@@ -87,6 +87,71 @@ TEST_F(Routines, StopFromOutsideAtOnceAndFromInsideAtTheNextWait) {
             EXPECT_EQ(steps, !test.stops ? 3 : inside ? 2 : 1);
             EXPECT_FALSE(handle);
         }
+    }
+}
+
+// Notes `entry` at each of its next `frames` frames.
+Routine NoteEachFrame(std::string entry, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame();
+        Probe::Note(entry);
+    }
+}
+
+TEST_F(Routines, GoOnInTheOrderTheyStartedAsOthersEndOrJoin) {
+    RoutineHandle a = owner->StartRoutine(NoteEachFrame("a", 3));
+    owner->StartRoutine(NoteEachFrame("b", 1));
+    RoutineHandle c;
+    // Stops one that has gone on in this frame already and one that has not, and starts one.
+    owner->StartRoutine([](Probe* probe, RoutineHandle* a, RoutineHandle* c) -> Routine {
+        co_await NextFrame();
+        Probe::Note("s");
+        a->Stop();
+        c->Stop();
+        probe->StartRoutine(NoteEachFrame("e", 2));
+    }(owner.Get(), &a, &c));
+    c = owner->StartRoutine(NoteEachFrame("c", 3));
+    const RoutineHandle d = owner->StartRoutine(NoteEachFrame("d", 3));
+
+    std::vector<std::string> frames;
+    for (int i = 0; i < 4; ++i) {
+        Step();
+        frames.push_back(Probe::Journal());
+    }
+    EXPECT_THAT(frames, ElementsAre("a b s d", "d e", "d e", ""));
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(d);
+}
+
+// Without `then`, waits a frame as routines mostly do.
+Routine AskThenWait(int* asked, Wait (*then)()) {
+    co_await Until([asked] { return ++*asked == 2; });
+    if (then) {
+        co_await then();
+    } else {
+        co_await NextFrame();
+    }
+    Probe::Note("done");
+}
+
+TEST_F(Routines, AConditionIsAskedOnlyWhileItsWaitLasts) {
+    const struct {
+        const char* name;
+        Wait (*then)();
+        int frames;
+    } cases[] = {
+        {"a frame", nullptr, 2},
+        {"a frame as a wait", []() -> Wait { return NextFrame(); }, 2},
+        {"game time", [] { return Seconds(0.5F); }, 31},
+        {"another condition", [] { return While([end = Time::Frame() + 3] { return Time::Frame() < end; }); }, 4},
+    };
+    for (const auto& test : cases) {
+        int asked = 0;
+        owner->StartRoutine(AskThenWait(&asked, test.then));
+        int frames = 0;
+        for (; Probe::Journal().empty() && frames < 100; ++frames) Step();
+        EXPECT_EQ(asked, 2) << test.name;
+        EXPECT_EQ(frames, test.frames) << test.name;
     }
 }
 

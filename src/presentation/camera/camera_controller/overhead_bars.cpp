@@ -134,6 +134,9 @@ Shared<GageInfo> CameraController::AddBar(Ref<Node> bar) {
                                                .guildName = guild->Get<Label>(),
                                                .guildMarkBg = guild->Child(0)->Get<Sprite>(),
                                                .guildMarkFront = guild->Child(1)->Get<Sprite>()});
+    // A bar copied from another holds that one's texts until it is given its own.
+    gage->name = gage->nameLabel->Text();
+    gage->guild = gage->guildName->Text();
     bar->SetLocalTransform(kZero, kNoRotation, kZero);
     ShowGuild(*gage, nullptr);
     objectInfoList_.push_back(gage);
