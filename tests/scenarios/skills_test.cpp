@@ -580,19 +580,21 @@ TEST_F(SkillTutorialScenario, TheGuideOnTheFieldKeepsOffTheHud) {
     }
 }
 
-// Standing on the open ground, far from the menu button at the top right, the box's tail points towards the button,
-// and the lit ring stands on it. The bag stands right beside the menu, the map's name plate right under it and the
-// screen's edges round its other sides, so no place beside it is free of another part of the HUD: no pointer mark is
-// drawn, neither over the plate nor as a row that stops short of the button.
+// Standing on the open ground, far from the menu button at the top right, the box leaves the button to the lit ring
+// on it. The bag stands right beside the menu, the map's name plate right under it and the screen's edges round its
+// other sides, so no place beside it is free of another part of the HUD: no pointer mark is drawn, neither over the
+// plate nor as a row that stops short of the button, and no tail either, which would point at whatever stands on its
+// way (a townsman between the box and the corner).
 TEST_F(SkillTutorialScenario, TheGuidesPointerLeavesTheHudCornerOfTheMenuButtonBare) {
     Enter(1);
     Step(30);
     const UITutorialBase& page = *UITutorialBase::instance;
     const UITutorialTextBox& box = *page.textBox;
-    ASSERT_TRUE(box.tail && box.tail->GetNode().Active());
+    ASSERT_TRUE(box.tail);
+    EXPECT_FALSE(box.tail->GetNode().Active()) << "no tail";
     const Rect button = page.tutorialObjs[page.currStep].obj->Get<Widget>()->WorldRect();
-    const Vec2 gaps = glm::max(box.tail->WorldRect().min - button.max, button.min - box.tail->WorldRect().max);
-    EXPECT_GT(std::max(gaps.x, gaps.y), 120) << "the tail stands far off";
+    const Vec2 gaps = glm::max(box.Bg->WorldRect().min - button.max, button.min - box.Bg->WorldRect().max);
+    EXPECT_GT(std::max(gaps.x, gaps.y), 120) << "the box stands far off";
     const bool isLit = std::ranges::any_of(page.effectList, [&](const Ref<ParticleEmitter>& ring) {
         return ring && ring->GetNode().Active() && button.Contains(Vec2(ring->GetNode().Position()));
     });

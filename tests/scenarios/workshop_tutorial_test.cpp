@@ -260,6 +260,47 @@ TEST_F(WorkshopTutorialScenario, TheOtherWorkshopTutorialsFrameWhatTheirLaterSte
     ExpectStepFrames({Find("Tabs/2"), Find("Tabs/3"), Find("Tabs/4")}, "the tabs");
 }
 
+// The promotion tutorial's box stands in the detail panel, further from the lit list than its short tail reaches: a
+// straight row of marks leads on from the tail's tip to the list's edge, so that the tail does not stop at the panel's
+// border. At every step the tail reaches its control, by itself or by the marks.
+TEST_F(WorkshopTutorialScenario, ThePromotionTutorialsTailReachesWhatEachStepLights) {
+    EnterWithSword();
+    OpenWorkshopTab("2");
+    Tap("Item_9801");
+    AwaitTutorial();
+    Tap("확인");
+    int led = 0;
+    for (int step = 0; UITutorialBase::instance && step < 4; ++step) {
+        Step(30);
+        const UITutorialBase& page = *UITutorialBase::instance;
+        const UITutorialTextBox& box = *page.textBox;
+        const Ref<Node> lit = page.tutorialObjs[page.currStep].obj;
+        if (!lit || !box.tail->GetNode().Active()) {
+            TapAside();
+            continue;
+        }
+        const Rect control = lit->Get<Widget>()->WorldRect();
+        const float unit = box.Bg->WorldRect().Size().x / box.Bg->Size().x;
+        const Node& tail = box.tail->GetNode();
+        const Vec2 tip =
+            Vec2(tail.Position()) + Vec2(tail.Rotation() * Vec3{0, -1, 0}) * (box.tail->Size().y * unit / 2);
+        const auto away = [&](Vec2 point) { return glm::distance(point, glm::clamp(point, control.min, control.max)); };
+        std::vector<Vec2> marks;
+        for (const Node* child : box.GetNode().Children()) {
+            if (child->Name() == "PointerMark" && child->Active()) marks.push_back(Vec2(child->Position()));
+        }
+        if (marks.empty()) {
+            EXPECT_LE(away(tip), 22 * unit) << "step " << page.currStep << ": the tail's tip reaches the control";
+        } else {
+            ++led;
+            EXPECT_LE(away(marks.back()), 18 * unit) << "step " << page.currStep << ": the last mark at the control";
+            for (const Vec2 mark : marks) EXPECT_LT(glm::distance(mark, tip) - 1, glm::distance(marks.back(), tip));
+        }
+        TapAside();
+    }
+    EXPECT_GT(led, 0) << "the list lit beyond the tail's reach is led on to";
+}
+
 TEST_F(WorkshopTutorialScenario, ASkippedPromotionTutorialGivesNoRewardAndLeavesTheTabWorking) {
     EnterWithSword();
     OpenWorkshopTab("2");

@@ -76,10 +76,12 @@ constexpr float kTailUnder = 12;
 // The tail keeps off the frame's corners, and the box leaves it this much room before the control.
 constexpr float kCornerRoom = 34;
 constexpr float kTailRoom = 22;
-// A control further off than this from the tail's tip is shown the way by the pointer's marks, set no further apart
-// than this.
-constexpr float kPointerFar = 120;
+// The tail's tip reaches a control that lies within the tail's room of it; one further off is shown the way by the
+// pointer's marks, set no further apart than this. A control further off than kPointerFar is far: without a row of
+// marks the tail would read as pointing at whatever lies ahead of it. Nearer, the tail aims plainly at the control on
+// its own, and a row leads on from it only where it runs straight on from the tip.
 constexpr float kPointerSpacing = 26;
+constexpr float kPointerFar = 120;
 // How much further off the last of the pointer's marks counts when it stands over a large picture, in its reach;
 // what a row of the marks gives for each icon, button or picture it crosses, in steps of the row (a way round that
 // crosses as many others is no better than the straight one), and for each mark on a text, as a length of the way;
@@ -721,37 +723,55 @@ void UITutorialTextBox::TurnTail(const Rect& control, float unit) {
     tailNode.SetLocalRotation(FromEuler({0, 0, from->roll + std::clamp(wrapped, -kMostTurn, kMostTurn)}));
 }
 
-// The tail is short: towards a control far off, where no place beside it was free, the pointer's marks lead on from its
-// tip over the shade to a place beside the control and no other, bending off the texts and the names over heads on the
-// way, and round the pictures and buttons where it can, in one unbroken row; the marks point along the way, and the
-// last at the control.
+// The tail is short: towards a control that its tip does not reach, where no place beside it was free, the pointer's
+// marks lead on from its tip over the shade to a place beside the control and no other, bending off the texts and the
+// names over heads on the way, and round the pictures and buttons where it can, in one unbroken row; the marks point
+// along the way, and the last at the control. A near control is led on to only by a straight row, since one that bends
+// round what lies between starts off aside from where the tail points; a tail that stops far short of its control with
+// no row to lead on reads as pointing at whatever lies ahead of it, and is not shown.
 void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
-    const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
-    if (!mark || !tail || !tail->GetNode().ActiveSelf()) return HidePointer();
-    const Node& tailNode = tail->GetNode();
+    if (!tail || !tail->GetNode().ActiveSelf()) return HidePointer();
+    Node& tailNode = tail->GetNode();
     const Vec3 way = tailNode.Rotation() * Vec3{0, -1, 0};
     const Vec2 tip = Vec2(tailNode.Position()) + Vec2(way) * (tail->Size().y * unit / 2);
     // The dart drawn on a mark lies within the square of its size around its middle, which is what it would cover of
     // a text or a button. The marks keep that square off the control, and the last stands with it right against the
     // control's edge, over the ring lit round the control, so that the row plainly reaches it: a mark standing further
     // off, on whatever lies beside the control, reads as stopping there.
-    const float reach = std::max(mark->Size().x, mark->Size().y) * unit / 2;
-    const float clearance = reach;
     // How far off the control lies is measured to its edge: a wide control, such as a bar, right beyond a row of other
     // controls is as far off as its edge, however near its frame grown by the clearance comes.
-    const float far = kPointerFar * unit;
-    if (glm::distance(tip, glm::clamp(tip, control.min, control.max)) <= far) return HidePointer();
+    const float away = glm::distance(tip, glm::clamp(tip, control.min, control.max));
+    if (away <= kTailRoom * unit) return HidePointer();
+    const bool isFar = away > kPointerFar * unit;
+    const Widget* mark = pointerMark ? pointerMark->Get<Widget>().Get() : nullptr;
+    if (!mark) {
+        if (isFar) tailNode.SetActive(false);
+        return HidePointer();
+    }
+    const float reach = std::max(mark->Size().x, mark->Size().y) * unit / 2;
+    const float clearance = reach;
     const Ref<Node> place = GetNode().Parent();
     const Ref<Node> screen = place ? place->Parent() : nullptr;
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
     Below below = whole ? ContentBelow(whole->WorldRect()) : Below{};
-    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, far - clearance,
+    const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, 0,
                                                   {.kept = std::move(below.kept),
                                                    .buttons = std::move(below.buttons),
                                                    .shown = std::move(below.shown),
                                                    .area = whole ? whole->WorldRect() : Rect{},
                                                    .reach = reach});
-    if (places.empty()) return HidePointer();
+    const auto isStraight = [&] {
+        const Vec2 line = places.back() - tip;
+        const float length = glm::length(line);
+        return std::ranges::all_of(places, [&](Vec2 place) {
+            const Vec2 from = place - tip;
+            return length <= 0 || std::abs(from.x * line.y - from.y * line.x) / length <= reach / 2;
+        });
+    };
+    if (places.empty() || (!isFar && !isStraight())) {
+        if (isFar) tailNode.SetActive(false);
+        return HidePointer();
+    }
     const auto turnedTo = [](Vec2 towards) {
         return FromEuler({0, 0, glm::degrees(std::atan2(towards.y, towards.x))});
     };
@@ -1046,8 +1066,8 @@ Vec2 SpeechMove(const SpeechFit& fit) {
                 }
             }
         }
-        // And anywhere else around the control from where the tail reaches it without the pointer's marks, in steps of
-        // a quarter of the box's width and half its height: there, off the three sides, open ground such as the cells
+        // And anywhere else near the control, within kPointerFar of it, in steps of a quarter of the box's width and
+        // half its height: there, off the three sides, open ground such as the cells
         // of a list that the step passes over may hide nothing where every place on the sides hides something. Such a
         // place is weighed against the nearest of the three sides, and taken only inside a panel that holds the box
         // and the portrait or clear of it. A subject that fills the screen has the box over it.
