@@ -1,8 +1,10 @@
 // The checks of the enchant and level-up tabs before they send: each refusal shows its warning and sends nothing,
 // and the stone count field keeps to what can be sent.
+#include <algorithm>
 #include <optional>
 
 #include "app/resources/resource_manager.h"
+#include "base/text.h"
 #include "data/util/item_rules.h"
 #include "data/util/message_names.h"
 #include "data/util/system_text.h"
@@ -526,6 +528,27 @@ TEST_F(WorkshopTabs, TheComposePreviewKeepsItsLinesApart) {
         EXPECT_GE(lines[line - 1].min.y - lines[line].max.y, 6.0f) << "line " << line << " touches the one above";
     }
     EXPECT_EQ(preview->Child(1)->Get<Label>()->LineCount(), 2);
+}
+
+// With nothing chosen, the compose tab's hint stands in the framed box under the slots, as the other tabs' hints do,
+// and breaks into lines of about one length, none a word or two left alone.
+TEST_F(WorkshopTabs, TheComposeHintStandsInItsBoxInEvenLines) {
+    OpenWorkshop("3");
+    Step();
+    const Ref<Node> box = UIBlackSmith_Compose::instance->GetNode().FindInTree("Info");
+    ASSERT_TRUE(box);
+    const Ref<Sprite> frame = box->Get<Sprite>();
+    ASSERT_TRUE(frame) << "the hint's box draws no frame";
+    EXPECT_EQ(frame->SpriteName(), "well");
+    const Ref<Node> desc = box->FindInTree("Desc");
+    const Ref<Label> hint = desc ? desc->Get<Label>() : nullptr;
+    ASSERT_TRUE(hint && hint->GetNode().Active());
+    const Rect inside = frame->WorldRect();
+    EXPECT_TRUE(inside.Contains(hint->WorldRect().min) && inside.Contains(hint->WorldRect().max));
+    const std::vector<std::string> lines = Split(hint->ShownText(), '\n');
+    ASSERT_EQ(lines.size(), 2U) << hint->ShownText();
+    const auto [shorter, longer] = std::minmax(lines[0].size(), lines[1].size());
+    EXPECT_GE(4 * shorter, 3 * longer) << hint->ShownText();
 }
 
 TEST_F(WorkshopTabs, ASecondComposeWhileTheFirstWaitsSendsNothingAndEveryResultSaysItsOwnState) {
