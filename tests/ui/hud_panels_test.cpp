@@ -4,6 +4,7 @@
 
 #include "app/halcyra_manager.h"
 #include "characters/char_animator.h"
+#include "data/records/item_data.h"
 #include "data/tables/buff_table.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
@@ -33,9 +34,11 @@
 #include "ui/hud/panels/buff_text.h"
 #include "ui/hud/panels/ui_ingame_msg.h"
 #include "ui/hud/panels/ui_time_counter.h"
+#include "ui/hud/ui_drop_item.h"
 #include "ui/hud/ui_game.h"
 #include "ui/hud/ui_world_map.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
+#include "ui/screens/items/ui_item_icon.h"
 #include "ui/screens/social/ui_party_hp_manager.h"
 #include "ui/shell/ui_menu.h"
 #include "ui/shell/ui_message_box_ingame.h"
@@ -1415,6 +1418,33 @@ TEST_F(HudTest, AQuestsBandHoldsItsOneLineInTheMiddle) {
     UITimeCounter::instance->StartRaidCount(600, 1);
     Step();
     EXPECT_GT(middleOf(title), middleOf(band) + 5);
+}
+
+// The feed of looted items shows its icons at a third of their size: a stack's count still reads as the potions' counts
+// do, short of the item's name, and two digits stand mostly off the picture.
+TEST_F(HudTest, ALootedStacksCountReadsAsThePotionsCountsBesideItsPicture) {
+    const Ref<Label> potionCount = Find("Potions/SpareHp")->GetInTree<Label>(Node::Search::All);
+    const auto drawnSize = [](const Label& label) {
+        return label.FontSize() * label.WorldRect().Size().y / label.LocalRect().Size().y;
+    };
+    for (const int stack : {29, 999}) {
+        const auto potion = MakeShared<ItemData>(15001);
+        potion->itemCount = stack;
+        hud->AddDropItem(potion);
+        Wait(0.3);
+        const std::string digits = std::to_string(stack);
+        ASSERT_TRUE(Sees(digits));
+        const Ref<Label> count = Find(digits)->Get<Label>();
+        EXPECT_GE(drawnSize(*count), drawnSize(*potionCount) - 0.5f) << digits;
+
+        const Rect picture = count->GetNode().GetInParents<UIItemIcon>()->IconSpr->WorldRect();
+        const Rect cell = count->WorldRect();
+        const float left = cell.max.x - count->TextSize().x * cell.Size().x / count->LocalRect().Size().x;
+        if (stack < 100) EXPECT_LT(picture.max.x - left, (cell.max.x - left) / 2) << digits << " lies over the picture";
+        for (const Ref<Label>& name : count->GetNode().GetInParents<UIDropItem>()->GetNode().GetAllInTree<Label>()) {
+            if (name->Text() == potion->item_name) EXPECT_LT(cell.max.x, name->WorldRect().min.x) << digits;
+        }
+    }
 }
 
 }  // namespace

@@ -82,6 +82,40 @@ TEST_F(DungeonEntry, EachDungeonShowsItsOwnMapEntriesAndLevelRow) {
     }
 }
 
+// The level picked on one dungeon screen is the one every other opens on, the challenge screens with their own
+// openings among them, and a pick there is the one the next screen takes; a level beyond the tabs opens on the last.
+TEST_F(DungeonEntry, EveryScreenOpensOnTheLevelPickedLast) {
+    const auto opensOn = [&](UI_TYPE type, int level) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Ref<UIDungeonEntry> screen = Open(type);
+        EXPECT_TRUE(screen && screen->currLevel == level);
+        for (size_t tab = 0; screen && tab < screen->LevelBtns.size(); ++tab)
+            EXPECT_EQ(screen->LevelBtns[tab]->IsChecked(), static_cast<int>(tab) == level) << "tab " << tab;
+        return screen;
+    };
+    const auto pick = [&](std::string_view tab, int level) {
+        Tap(tab);
+        Step();
+        EXPECT_EQ(game->currentDundeonLevel, level);
+        menu->Close_Window();
+        Step();
+    };
+    game->currentDundeonLevel = 0;
+    opensOn(UI_TYPE::GOLDDUNGEON, 0);
+    pick("어려움", 2);
+    opensOn(UI_TYPE::SHADOWDUNGEON, 2);
+    pick("보통", 1);
+    opensOn(UI_TYPE::ELITEDUNGEON, 1);
+    pick("어려움", 2);
+    opensOn(UI_TYPE::EQUIPDUNGEON, 2);
+    menu->Close_Window();
+    Step();
+
+    game->currentDundeonLevel = 4;
+    opensOn(UI_TYPE::SHADOWDUNGEON, 2);
+    EXPECT_EQ(game->currentDundeonLevel, 2) << "the last tab is written back";
+}
+
 // The experience dungeon pays by the monster, up to a limit, and tells both for the level chosen.
 TEST_F(DungeonEntry, TheExperienceDungeonShowsWhatTheChosenLevelPays) {
     game->gameData.exp_dungeon_reward[0] = Dungeon_Reward{.monster_exp = 150, .max_exp = 2000};
