@@ -547,7 +547,8 @@ TEST_F(WorkshopTabs, TheComposeHintStandsInItsBoxInEvenLines) {
     EXPECT_TRUE(inside.Contains(hint->WorldRect().min) && inside.Contains(hint->WorldRect().max));
     const std::vector<std::string> lines = Split(hint->ShownText(), '\n');
     ASSERT_EQ(lines.size(), 2U) << hint->ShownText();
-    const auto [shorter, longer] = std::minmax(lines[0].size(), lines[1].size());
+    // By value: the pair of references that two sizes would give outlives them.
+    const auto [shorter, longer] = std::minmax({lines[0].size(), lines[1].size()});
     EXPECT_GE(4 * shorter, 3 * longer) << hint->ShownText();
 }
 
