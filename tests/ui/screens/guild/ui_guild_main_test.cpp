@@ -151,6 +151,23 @@ TEST_F(GuildWindow, TheHeaderCountsApplicantsAndShowsWhatIsMissing) {
     EXPECT_FALSE(window.maininfoGuildNoMark->ActiveSelf());
 }
 
+// An empty notice or introduction says so in the well, and a written one takes the hint away.
+TEST_F(GuildWindow, AnEmptyTextSaysItIsStillToBeWritten) {
+    JoinGuild(GR_KNIGHT);
+    own->guildData->Introduction = "환영합니다";
+    Open();
+    const UIGuildMain& window = *UIGuildMain::instance;
+    EXPECT_TRUE(window.infoTextEmptyLabel->ActiveSelf());
+    EXPECT_EQ(window.infoTextEmptyLabel->Text(), "등록된 공지가 없습니다.");
+    Tap("Btn_Intro");
+    EXPECT_EQ(window.infoTabNoticeLabel->Text(), "환영합니다");
+    EXPECT_FALSE(window.infoTextEmptyLabel->ActiveSelf());
+    own->guildData->Introduction = "";
+    UIGuildMain::instance->RefreshText();
+    EXPECT_TRUE(window.infoTextEmptyLabel->ActiveSelf());
+    EXPECT_EQ(window.infoTextEmptyLabel->Text(), "등록된 길드 소개가 없습니다.");
+}
+
 // The editor's preview always shows the highlighted items, which are what 저장 sends: for a guild without a mark the
 // first of each layer, for a marked guild its own.
 TEST_F(GuildWindow, TheMarkEditorPreviewsWhatItWouldSave) {
