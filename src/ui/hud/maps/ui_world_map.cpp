@@ -1,6 +1,7 @@
 #include "ui/hud/ui_world_map.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "data/records/player_data.h"
@@ -83,6 +84,7 @@ void UIWorldMap::Describe(Type<UIWorldMap>& type) {
     type.Field("worldmapSpr", &UIWorldMap::worldmapSpr);
     type.Field("monsterPoint", &UIWorldMap::monsterPoint);
     type.Field("areaListBox", &UIWorldMap::areaListBox);
+    type.Field("listRose", &UIWorldMap::listRose).Optional();
     type.Field("areaPanels", &UIWorldMap::areaPanels).Optional();
     type.Field("mapInfoTabArray", &UIWorldMap::mapInfoTabArray);
     type.Field("hideObj", &UIWorldMap::hideObj);
@@ -125,6 +127,11 @@ void UIWorldMap::OnStart() {
 // The move box walks to the map chosen here, so it cannot outlive the map, as when a death closes every window.
 void UIWorldMap::OnDestroy() {
     if (const Ref<Node> box = UIMessageBox_Chase::goUIPopWnd) box->Destroy();
+}
+
+// The rows stand where the layout puts them only once it has run.
+void UIWorldMap::LateUpdate() {
+    ShowListRose();
 }
 
 // --- Views ---
@@ -204,16 +211,29 @@ void UIWorldMap::SetTitleTabs() {
     const std::string name = SelectMapinfo ? SelectMapinfo->name : std::string();
     switch (_mapState) {
         case E_MAPSTATE::WORLD: show(1, false), show(2, false); return arrowBtns->SetActive(false);
-        case E_MAPSTATE::EPISODE: show(1, true, name), show(2, false); return arrowBtns->SetActive(true);
+        case E_MAPSTATE::EPISODE:
+            show(1, true, name), show(2, false);
+            arrowBtns->SetActive(true);
+            return GreyEndArrows();
         case E_MAPSTATE::AREA: {
             const int chapter = SelectMapinfo->chapter;
             show(1, true, chapter == 1 || chapter == 2 ? kContinentNames[chapter - 1] : "");
             show(2, true, name);
-            return arrowBtns->SetActive(true);
+            arrowBtns->SetActive(true);
+            return GreyEndArrows();
         }
         case E_MAPSTATE::INSTANCE:
             show(0, true, name), show(1, false), show(2, false);
             return arrowBtns->SetActive(false);
+    }
+}
+
+void UIWorldMap::GreyEndArrows() {
+    for (const Ref<Node>& arrow : arrowBtns->ChildList()) {
+        const Ref<Widget> button = arrow->Get<Widget>();
+        if (!button || (arrow->Name() != "0" && arrow->Name() != "1")) continue;
+        const int link = arrow->Name() == "1" ? SelectMapinfo->next_map_index : SelectMapinfo->front_map_index;
+        button->SetGrey(link == 0);
     }
 }
 
@@ -420,6 +440,20 @@ void UIWorldMap::SetTablist() {
     }
     if (curindex == 2) std::ranges::for_each(mapBuffList, show);
     areaListBox->RepositionAndRewind();
+}
+
+void UIWorldMap::ShowListRose() {
+    if (!listRose) return;
+    constexpr float kClearance = 12;
+    const Ref<Widget> rose = listRose->Get<Widget>();
+    float lowest = INFINITY;
+    for (const Ref<Node>& row : areaListBox->GetNode().ChildList()) {
+        if (const Ref<Widget> widget = row->Get<Widget>(); widget && row->ActiveSelf()) {
+            lowest = std::min(lowest, widget->WorldRect().min.y);
+        }
+    }
+    const bool isShown = rose && lowest >= rose->WorldRect().max.y + kClearance;
+    if (listRose->ActiveSelf() != isShown) listRose->SetActive(isShown);
 }
 
 void UIWorldMap::ClickMapTabInfo(const std::string& num) {
