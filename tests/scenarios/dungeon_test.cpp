@@ -23,8 +23,6 @@
 #include "net/protocol/dungeon_codes.h"
 #include "net/protocol/etc_protocol.h"
 #include "presentation/camera/camera_controller.h"
-#include "presentation/camera/post_effect_camera.h"
-#include "presentation/screen/fade.h"
 #include "sandbox/features/attributes.h"
 #include "sandbox/features/bag.h"
 #include "sandbox/features/dungeons.h"
@@ -374,22 +372,6 @@ TEST_F(DungeonScenario, TheMapsTitleGoesWithTheCountdown) {
     WaitUntil([] { return !UIDungeonCount::instance; }, "the fight");
     Step();
     EXPECT_FALSE(title.Active());
-}
-
-// The count begins as the map comes in: its first number waits until the screen's fade has gone, so that it is not
-// shown dark through the fade.
-TEST_F(DungeonScenario, TheCountdownsFirstNumberWaitsForTheMapToShow) {
-    EnterWorld({.level = 30});
-    TapEnterOn(UI_TYPE::GOLDDUNGEON);
-    AwaitDungeon();
-    WaitUntil([] { return static_cast<bool>(UIDungeonCount::instance); }, "the countdown", 20);
-    const Ref<UIDungeonCount> count = UIDungeonCount::instance;
-    ASSERT_FALSE(count->numberObj.empty());
-    const Ref<Node> first = count->numberObj.front();
-    const Ref<Fade> fade = PostEffectCamera::instance ? PostEffectCamera::instance->GetNode().Get<Fade>() : nullptr;
-    ASSERT_TRUE(first && fade);
-    WaitUntil([&] { return first->ActiveSelf(); }, "the first number", 10);
-    EXPECT_EQ(fade->scale, 0);
 }
 
 TEST_F(DungeonScenario, ATimeOutAndADeathReportFailures) {

@@ -20,8 +20,4 @@ void PostEffectCamera::FadeIn(float seconds, std::function<void()> callback) {
     if (fadeEffect_) fadeEffect_->FadeIn(seconds, std::move(callback));
 }
 
-bool PostEffectCamera::Covers() const {
-    return fadeEffect_ && fadeEffect_->Covers();
-}
-
 }  // namespace halcyra

@@ -16,8 +16,6 @@ public:
     // Without a Fade on the node these never call back.
     void FadeOut(float seconds, std::function<void()> callback);
     void FadeIn(float seconds, std::function<void()> callback);
-    // The screen is dark or on its way, as between a map's loading page and the map.
-    bool Covers() const;
 
 private:
     void OnCreate() override;

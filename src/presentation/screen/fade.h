@@ -20,8 +20,6 @@ public:
     Fade& FadeIn(float seconds, Callback callback = {});
 
     bool ChangesPicture() const override { return scale > 0; }
-    // While a fade is queued or the picture is still covered, wholly or in part.
-    bool Covers() const { return scale > 0 || !que_.empty(); }
     void Process(ScreenPasses& passes, const std::shared_ptr<RenderTarget>& picture, RenderTarget& output) override;
 
     // The darker it is, the later a place is covered. May be null.

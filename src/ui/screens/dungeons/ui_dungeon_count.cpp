@@ -1,20 +1,12 @@
 #include "ui/screens/dungeons/ui_dungeon_count.h"
 
 #include "characters/char_animator.h"
-#include "engine/scene/game_time.h"
-#include "presentation/camera/post_effect_camera.h"
 #include "ui/hud/controls/ui_game_stick.h"
 #include "ui/hud/panels/ui_time_counter.h"
 #include "world/object_data.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
-
-namespace {
-
-constexpr float kLongestFadeSeconds = 3;
-
-}  // namespace
 
 HALCYRA_COMPONENT(UIDungeonCount);
 
@@ -52,13 +44,6 @@ Routine UIDungeonCount::StartCounting() {
         stick->SetEnabled(false);
     }
     co_await Seconds(1);
-    // A count that begins as a map comes in would show its first number through the screen's fade, dark on dark: the
-    // numbers wait until the map is in full view, though never longer than a fade in and out takes.
-    for (float waited = 0;
-         waited < kLongestFadeSeconds && PostEffectCamera::instance && PostEffectCamera::instance->Covers();
-         waited += static_cast<float>(Time::Delta())) {
-        co_await NextFrame();
-    }
     for (const Ref<Node>& number : numberObj) {
         if (number) number->SetActive(true);
         co_await Seconds(1);
