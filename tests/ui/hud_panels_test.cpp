@@ -1344,9 +1344,8 @@ TEST_F(HudTest, TheAreaViewsButtonsStayOnTheMapAndItsDropLevelsRead) {
     EXPECT_GT(levels, 0) << "the meadow drops pieces of gear";
 }
 
-// An arrow with no map beyond it greys, as the village's back arrow and the highlands' next one; the rose under the
-// list shows below the meadow's two townsfolk rows and goes under its long drop list.
-TEST_F(HudTest, TheAreaViewGreysAnArrowAtTheEndAndShowsTheRoseUnderAShortList) {
+// An arrow with no map beyond it greys, as the village's back arrow and the highlands' next one.
+TEST_F(HudTest, TheAreaViewGreysAnArrowWithNoMapBeyondIt) {
     menu->OpenMenu(UI_TYPE::WORLDMAP);
     Step();
     const auto grey = [&](const char* arrow) { return Find(arrow)->Get<Widget>()->IsGrey(); };
@@ -1361,16 +1360,6 @@ TEST_F(HudTest, TheAreaViewGreysAnArrowAtTheEndAndShowsTheRoseUnderAShortList) {
         EXPECT_EQ(grey("Arrows/0"), c.backGrey) << c.map;
         EXPECT_EQ(grey("Arrows/1"), c.nextGrey) << c.map;
     }
-
-    UIWorldMap::instance->ClickMap("3");
-    Step(2);
-    EXPECT_TRUE(Sees("Rose"));
-    Tap("드롭 아이템");
-    Step();
-    EXPECT_FALSE(Sees("Rose"));
-    Tap("지역 버프");
-    Step();
-    EXPECT_TRUE(Sees("Rose"));
 }
 
 // On a map that the table lacks, the box still offers a way back, and no teleport keeps it from coming back.

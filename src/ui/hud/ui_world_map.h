@@ -60,7 +60,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void LateUpdate() override;
 
     void SettingMap();
     void SetWorldmapChapter(int chapter);
@@ -78,7 +77,6 @@ private:
     void SetTitleTabs();
     // An arrow without a map beyond it greys.
     void GreyEndArrows();
-    void ShowListRose();
     Ref<UIWorldMapPointItem> AddPoint();
 
     Ref<Node> worldMap;
@@ -90,8 +88,6 @@ private:
     Ref<Sprite> worldmapSpr;
     Ref<Node> monsterPoint;
     Ref<Grid> areaListBox;
-    // Shown under a list short enough to leave it clear.
-    Ref<Node> listRose;
     // The area view's map and list side by side; the continent's picture takes the whole page in their place.
     Ref<Node> areaPanels;
     std::vector<Ref<UITabBase>> mapInfoTabArray;

@@ -1,7 +1,6 @@
 #include "ui/hud/ui_world_map.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "data/records/player_data.h"
@@ -84,7 +83,6 @@ void UIWorldMap::Describe(Type<UIWorldMap>& type) {
     type.Field("worldmapSpr", &UIWorldMap::worldmapSpr);
     type.Field("monsterPoint", &UIWorldMap::monsterPoint);
     type.Field("areaListBox", &UIWorldMap::areaListBox);
-    type.Field("listRose", &UIWorldMap::listRose).Optional();
     type.Field("areaPanels", &UIWorldMap::areaPanels).Optional();
     type.Field("mapInfoTabArray", &UIWorldMap::mapInfoTabArray);
     type.Field("hideObj", &UIWorldMap::hideObj);
@@ -127,11 +125,6 @@ void UIWorldMap::OnStart() {
 // The move box walks to the map chosen here, so it cannot outlive the map, as when a death closes every window.
 void UIWorldMap::OnDestroy() {
     if (const Ref<Node> box = UIMessageBox_Chase::goUIPopWnd) box->Destroy();
-}
-
-// The rows stand where the layout puts them only once it has run.
-void UIWorldMap::LateUpdate() {
-    ShowListRose();
 }
 
 // --- Views ---
@@ -440,20 +433,6 @@ void UIWorldMap::SetTablist() {
     }
     if (curindex == 2) std::ranges::for_each(mapBuffList, show);
     areaListBox->RepositionAndRewind();
-}
-
-void UIWorldMap::ShowListRose() {
-    if (!listRose) return;
-    constexpr float kClearance = 12;
-    const Ref<Widget> rose = listRose->Get<Widget>();
-    float lowest = INFINITY;
-    for (const Ref<Node>& row : areaListBox->GetNode().ChildList()) {
-        if (const Ref<Widget> widget = row->Get<Widget>(); widget && row->ActiveSelf()) {
-            lowest = std::min(lowest, widget->WorldRect().min.y);
-        }
-    }
-    const bool isShown = rose && lowest >= rose->WorldRect().max.y + kClearance;
-    if (listRose->ActiveSelf() != isShown) listRose->SetActive(isShown);
 }
 
 void UIWorldMap::ClickMapTabInfo(const std::string& num) {
