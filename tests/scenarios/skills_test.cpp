@@ -616,7 +616,8 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeavesTheHudCornerOfTheMenuButtonB
 }
 
 // On the skill screen the way from the speech box to the list crosses the detail's labels, which stand far wider and
-// taller than their text: the row of marks leads on from the tail over their empty parts, keeping off the letters only.
+// taller than their text: the row of marks leads on from the tail over their empty parts, keeping off the letters only,
+// to beside the lit row.
 TEST_F(SkillTutorialScenario, TheGuidesPointerToTheListRunsOnOverTheEmptyPartsOfLabels) {
     Enter(1);
     Tap("Btn_Menu");
@@ -646,6 +647,15 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerToTheListRunsOnOverTheEmptyPartsOf
         const Rect covered{mark - Vec2{half}, mark + Vec2{half}};
         for (const Rect& letter : letters) EXPECT_FALSE(covered.Overlaps(letter)) << "a mark over letters";
     }
+    // The last stands beside the lit row, level with it, and not level with the next row of the list right under it,
+    // where it would read as pointing between the two.
+    const auto rows = UISkill::instance->GetNode().GetAllInTree<UIActiveSkillItem>();
+    ASSERT_GE(rows.size(), 2u);
+    const auto isLevelWith = [&](const Ref<UIActiveSkillItem>& row) {
+        const Rect rect = row->GetNode().Get<Widget>()->WorldRect();
+        return marks.back().y >= rect.min.y && marks.back().y <= rect.max.y;
+    };
+    EXPECT_TRUE(isLevelWith(rows[0]) && !isLevelWith(rows[1])) << "the last mark at " << marks.back().y;
 }
 
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {
