@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "engine/assets/content_layout.h"
+#include "sandbox/features/rival_guilds.h"
 #include "sandbox/features/townsfolk.h"
 #include "sandbox/sandbox.h"
 
@@ -37,6 +38,7 @@ void Run(const Arguments& arguments) {
     Sandbox sandbox(arguments.options, clock);
     sandbox.web.Steer([&](WebScript& script) { script.maintenance = arguments.maintenance; });
     sandbox.game.Get<Townsfolk>().MoveIn();
+    sandbox.game.Get<RivalGuilds>().Found();
     if (!arguments.configFile.empty()) WriteClientConfig(sandbox, arguments.configFile);
     LogInfo("sandbox: ready on 127.0.0.1 (web {}, lobby {}, game {})", sandbox.web.Port(), sandbox.lobby.network.Port(),
             sandbox.game.sessions.network.Port());

@@ -66,6 +66,8 @@ public:
     GuildEntry* GuildOf(const Character& character);
     // Founds a guild with the character as its master, as a creation request would, but free of charge.
     GuildEntry& Found(Character& master, const std::string& name);
+    // Puts the character on the guild's list with that rank, and in its standing; tells nobody.
+    void Enrol(GuildEntry& guild, Character& character, int rank);
     // Tells a player who plays what it should know of its guild, as after founding it.
     void Announce(Player& player);
 
@@ -124,7 +126,6 @@ private:
     // Members, applicants left out, that its level allows.
     int GuildCapacity(const GuildEntry& guild) const;
     std::string Today() const;
-    void Enrol(GuildEntry& guild, Character& character, int rank);
     // What the newcomer and the other members are told of a character who has just entered the guild's list.
     void AnnounceEntry(GuildEntry& guild, Player& player, int news);
     // Takes the character out of its guild's list and out of its standing; `penalise` starts the rejoin penalty.

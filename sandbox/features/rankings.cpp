@@ -8,35 +8,11 @@
 #include "net/protocol/feature_codes.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/attributes.h"
+#include "sandbox/features/guilds.h"
+#include "sandbox/features/rivals.h"
 
 namespace halcyra::sandbox {
 namespace {
-
-struct RivalGuild {
-    const char* name;
-    int gid;
-    int mark;  // the emblem in the low byte, the logo in the next
-};
-
-constexpr RivalGuild kSun{"태양", 910001, 0x0305};
-constexpr RivalGuild kMoon{"달빛", 910002, 0x0602};
-constexpr RivalGuild kNoGuild{"", 0, 0};
-
-struct Rival {
-    int pid;
-    const char* name;
-    int pcClass;
-    int level;
-    int power;
-    RivalGuild guild;
-};
-
-// Two share the top level and two the third battle point, so that ties show.
-constexpr Rival kRivals[] = {
-    {900001, "검성", PC_EXILESS, 50, 52000, kSun},       {900002, "창술사", PC_LANCER, 50, 48000, kNoGuild},
-    {900003, "그림자", PC_EDGEWALKER, 49, 45000, kMoon}, {900004, "명사수", PC_GUNNER, 48, 45000, kNoGuild},
-    {900005, "영혼술사", PC_SOULEATER, 45, 30000, kSun}, {900006, "철벽", PC_EXILESS, 42, 26500, kMoon},
-};
 
 struct Entry {
     int pid;
@@ -61,8 +37,13 @@ private:
     std::vector<Entry> Field(const Player& player) const {
         std::vector<Entry> entries;
         for (const Rival& rival : kRivals) {
-            const RivalGuild& guild = rival.guild;
-            entries.push_back({rival.pid, rival.name, rival.pcClass, rival.level, rival.power, guild.name, guild.gid,
+            const RivalGuild& guild = *rival.guild;
+            // The realm's records of the guild and of its members, once it has them, give their ids.
+            GuildEntry* founded = guild.gid != 0 ? Get<Guilds>().Find(guild.name) : nullptr;
+            const Character* character = founded ? server.roster.Find(rival.name) : nullptr;
+            const bool isMember = character && founded->Member(character->pid);
+            entries.push_back({isMember ? character->pid : rival.pid, rival.name, rival.pcClass, rival.level,
+                               rival.power, guild.name, founded ? founded->gid : guild.gid,
                                guild.gid != 0 ? GR_KNIGHT : GR_NONE, guild.mark});
         }
         const Character& own = player.character;

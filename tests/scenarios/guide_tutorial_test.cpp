@@ -1,5 +1,6 @@
 // The tutorials that the beginner missions open over the training ground, the challenge hub and the arena, played by
 // taps from the mission to its reward.
+#include "data/records/player_data.h"
 #include "engine/ui/widget.h"
 #include "modes/dungeons/dungeon_base.h"
 #include "sandbox/features/attributes.h"
@@ -99,6 +100,9 @@ TEST_F(GuideTutorialScenario, TheTrainingGuideOpensAtItsLevelAndLeadsToTheGoldDu
     // Shown is shown done: the mission is completed and rewarded as the tutorial starts.
     WaitUntil([&] { return GuideState(10) == sandbox::kGuideRewarded; }, "the mission's reward", 10);
     const int gold = sandbox::Inventory::Count(ServerPlayer().character, sandbox::kGold);
+    // The purse has it before the player has taken a step.
+    Step(2);
+    EXPECT_EQ(LocalPlayer()->GetMyMoney(IMT_GOLD), static_cast<uint64_t>(gold));
 
     Tap("확인");
     Step(2);

@@ -240,6 +240,8 @@ TEST_F(QuestScenario, ADestroyStageIsFailedByDyingAndClearedTheNextTime) {
     EnterWorld({.level = 1, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
                     sandbox::GiveQuest(hero, kStageQuest, kStageStep);
                     hero.position = {40, 0, 45};
+                    // A newcomer without the sandbox's gear on.
+                    std::erase_if(hero.items, [](const sandbox::Item& item) { return item.inventory == IT_WEAR; });
                 }});
     WaitFor("묘실의 해골 토벌");
     const auto enterStage = [this] {
@@ -312,6 +314,31 @@ TEST_F(QuestScenario, HerbsAreGatheredInTheMeadowAndAPlaceThereIsReached) {
     WaitUntil([] { return QuestOf(kHerbQuest)->isSendComplete; }, "the windmill hill", 120);
     const Vec3 at = LocalObject()->Position();
     EXPECT_LT(CommonUtil::Distance2D(at, {64, at.y, 112}), 2.1f);
+}
+
+// The miner's sack, taken with a reward that brings two levels, is handed to the elder in the town where the walk to
+// him ends, with no second tap on the tracker.
+TEST_F(QuestScenario, TheOreIsHandedInWhereTheWalkToTheElderEnds) {
+    constexpr int kDeliveryQuest = 3;
+    constexpr int kSackStep = 3;
+    constexpr int kCanyon = 4;
+    EnterWorld({.level = 4, .hasQuests = true, .prepare = [](sandbox::Character& hero) {
+                    for (const int guide : {1, 2}) sandbox::GiveGuide(hero, guide, sandbox::kGuideRewarded);
+                    sandbox::GiveQuest(hero, kSecondQuest, kSackStep);
+                    hero.map = kCanyon;
+                    hero.exp = 800;
+                }});
+    WaitFor("광부 도르간의 광석 자루 받기");
+    TapTracker();
+    WaitUntil([&] { return static_cast<bool>(UIQuestReward::instance) || Sees("Letterbox"); }, "the sack", 120);
+    while (Sees("Letterbox")) Tap("Letterbox");
+    WaitFor("보상 받기", 20);
+    Tap("보상 받기");
+    WaitFor("촌장에게 광석 전달", 20);
+    EXPECT_EQ(LocalObject()->status.level, 6);
+    TapTracker();
+    WaitUntil([] { return LocalPlayer()->nMapID() == kTown; }, "the town", 120);
+    WaitUntil([] { return QuestOf(kDeliveryQuest)->isComplete; }, "the hand-in", 120);
 }
 
 // A step that no walk leads to says, when its row is tapped, what it waits for; a dungeon's step opens its entry, from

@@ -16,6 +16,7 @@
 #include "sandbox/features/bag.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/quests.h"
+#include "sandbox/features/rival_guilds.h"
 #include "sandbox/features/townsfolk.h"
 #include "support/core/packed_content.h"
 #include "support/core/traffic.h"
@@ -115,7 +116,10 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
         const auto saveFile = options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "sandbox.save";
         sandbox_.emplace(sandbox::SandboxOptions{client.contentFolder, saveFile}, GetClock());
         sandbox_->Configure(client.config);
-        if (options.townsfolk) sandbox_->game.Get<sandbox::Townsfolk>().MoveIn();
+        if (options.townsfolk) {
+            sandbox_->game.Get<sandbox::Townsfolk>().MoveIn();
+            sandbox_->game.Get<sandbox::RivalGuilds>().Found();
+        }
     }
     if (!options.lobby.empty()) client.config.lobbyOverride = options.lobby;
     if (options.skipPatch) client.firstScene = "Assets/Scenes/Halcyra";

@@ -24,7 +24,8 @@ struct DriverOptions {
     // Skips the logo and the download: the run begins with the sign-in.
     bool skipPatch = false;
     bool classTree = false;
-    // Moves the sandbox's strollers into the town, so that there is somebody to whisper to, invite and trade with.
+    // Moves the sandbox's strollers into the town, so that there is somebody to whisper to, invite and trade with,
+    // and founds the guilds of the rankings' rivals, so that there are guilds to rank beside and to join.
     bool townsfolk = false;
     // The content that the sandbox serves and the client starts from; empty takes the packed content.
     std::filesystem::path content;

@@ -1344,6 +1344,24 @@ TEST_F(HudTest, TheAreaViewsButtonsStayOnTheMapAndItsDropLevelsRead) {
     EXPECT_GT(levels, 0) << "the meadow drops pieces of gear";
 }
 
+// An arrow with no map beyond it greys, as the village's back arrow and the highlands' next one.
+TEST_F(HudTest, TheAreaViewGreysAnArrowWithNoMapBeyondIt) {
+    menu->OpenMenu(UI_TYPE::WORLDMAP);
+    Step();
+    const auto grey = [&](const char* arrow) { return Find(arrow)->Get<Widget>()->IsGrey(); };
+    const struct {
+        const char* map;
+        bool backGrey;
+        bool nextGrey;
+    } cases[] = {{"1", true, false}, {"3", false, false}, {"5", false, true}};
+    for (const auto& c : cases) {
+        UIWorldMap::instance->ClickMap(c.map);
+        Step(2);
+        EXPECT_EQ(grey("Arrows/0"), c.backGrey) << c.map;
+        EXPECT_EQ(grey("Arrows/1"), c.nextGrey) << c.map;
+    }
+}
+
 // On a map that the table lacks, the box still offers a way back, and no teleport keeps it from coming back.
 TEST_F(HudTest, TheRevivalBoxOnAMapWithoutARowOffersTheFieldsWays) {
     player->SetMapID(999);

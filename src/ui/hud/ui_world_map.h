@@ -75,6 +75,8 @@ private:
     void AddCastleObjects();
     void SetTablist();
     void SetTitleTabs();
+    // An arrow without a map beyond it greys.
+    void GreyEndArrows();
     Ref<UIWorldMapPointItem> AddPoint();
 
     Ref<Node> worldMap;

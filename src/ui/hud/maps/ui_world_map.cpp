@@ -204,16 +204,29 @@ void UIWorldMap::SetTitleTabs() {
     const std::string name = SelectMapinfo ? SelectMapinfo->name : std::string();
     switch (_mapState) {
         case E_MAPSTATE::WORLD: show(1, false), show(2, false); return arrowBtns->SetActive(false);
-        case E_MAPSTATE::EPISODE: show(1, true, name), show(2, false); return arrowBtns->SetActive(true);
+        case E_MAPSTATE::EPISODE:
+            show(1, true, name), show(2, false);
+            arrowBtns->SetActive(true);
+            return GreyEndArrows();
         case E_MAPSTATE::AREA: {
             const int chapter = SelectMapinfo->chapter;
             show(1, true, chapter == 1 || chapter == 2 ? kContinentNames[chapter - 1] : "");
             show(2, true, name);
-            return arrowBtns->SetActive(true);
+            arrowBtns->SetActive(true);
+            return GreyEndArrows();
         }
         case E_MAPSTATE::INSTANCE:
             show(0, true, name), show(1, false), show(2, false);
             return arrowBtns->SetActive(false);
+    }
+}
+
+void UIWorldMap::GreyEndArrows() {
+    for (const Ref<Node>& arrow : arrowBtns->ChildList()) {
+        const Ref<Widget> button = arrow->Get<Widget>();
+        if (!button || (arrow->Name() != "0" && arrow->Name() != "1")) continue;
+        const int link = arrow->Name() == "1" ? SelectMapinfo->next_map_index : SelectMapinfo->front_map_index;
+        button->SetGrey(link == 0);
     }
 }
 

@@ -330,6 +330,7 @@ void UITowerItem::Describe(Type<UITowerItem>& type) {
     type.Field("nowMark", &UITowerItem::nowMark).Optional();
     type.Field("lockSpr", &UITowerItem::lockSpr).Optional();
     type.Method("OnRecvChallengeInfo", &UITowerItem::OnRecvChallengeInfo);
+    type.Method("OnClickFloor", &UITowerItem::OnClickFloor);
 }
 
 // A floor that the tables lack shows its number only.
@@ -353,6 +354,10 @@ void UITowerItem::OnRecvChallengeInfo() {
     const Shared<PlayerData> me = ObjectManager::instance ? ObjectManager::instance->playerData : nullptr;
     const std::string key = "CHALLENGE_FLOOR_" + (me ? me->szName : std::string("null"));
     backSpr->SetColor(floor_ > Settings::instance->GetInt(key, 0) ? kWhite : Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+void UITowerItem::OnClickFloor() {
+    if (const Ref<ScrollView> view = GetNode().GetInParents<ScrollView>()) view->CenterOn(&GetNode());
 }
 
 void UITowerList::Describe(Type<UITowerList>& type) {

@@ -80,6 +80,8 @@ public:
     int floor() const { return floor_; }
     void setFloor(int floor);
     void OnRecvChallengeInfo();
+    // Centres the row in its column, which then shows its floor in the window.
+    void OnClickFloor();
 
     Ref<Sprite> backSpr;
     Ref<UIPopupItemIcon> icon;

@@ -49,6 +49,7 @@ void UIRank::Describe(Type<UIRank>& type) {
     type.Field("guildMyRank", &UIRank::guildMyRank);
     type.Field("guildMyValue", &UIRank::guildMyValue);
     type.Field("guildMyValueCaption", &UIRank::guildMyValueCaption);
+    type.Field("guildNoneLabel", &UIRank::guildNoneLabel);
     type.Field("guildEmptyLabel", &UIRank::guildEmptyLabel);
     type.Method("clickTab", &UIRank::clickTab);
     type.Method("CloseRank", &UIRank::CloseRank);
@@ -160,6 +161,7 @@ void UIRank::SetGuildRankList() {
         player && player->GID != 0 && player->G_Rank > GR_JOIN_REQUEST ? player->guildData : nullptr;
     guildmark1->SetActive(static_cast<bool>(own));
     guildMyValueCaption->SetActive(static_cast<bool>(own));
+    guildNoneLabel->SetActive(!own);
     if (!own) {
         guildmark1->SetSprite("");
         guildmark2->SetSprite("");

@@ -71,6 +71,8 @@ private:
     Ref<Label> guildMyValue;
     // The caption of the own guild's level, shown only with a guild, and the line over an empty guild ranking.
     Ref<Label> guildMyValueCaption;
+    // Over the own line of a player who is in no guild.
+    Ref<Node> guildNoneLabel;
     Ref<Label> guildEmptyLabel;
     RowList<UIRank_ListItem> levelRankItemList{UI_TYPE::UIRANKLISTITEM, levelGrid};
     RowList<UIRank_ListItem> powerRankItemList{UI_TYPE::UIRANKLISTITEM, powerGrid};

@@ -111,6 +111,8 @@ void UICastle::Describe(Type<UICastle>& type) {
     type.Field("rewardGoldLabel", &UICastle::rewardGoldLabel);
     type.Field("curGuildGoldLabel", &UICastle::curGuildGoldLabel);
     type.Field("curBidGoldLabel", &UICastle::curBidGoldLabel);
+    type.Field("fundsFrame", &UICastle::fundsFrame);
+    type.Field("noGuildFundsLabel", &UICastle::noGuildFundsLabel);
     type.Field("rankList", &UICastle::rankList);
     type.Field("noRankLabel", &UICastle::noRankLabel);
     type.Field("noBidLabel", &UICastle::noBidLabel);
@@ -118,6 +120,8 @@ void UICastle::Describe(Type<UICastle>& type) {
     type.Field("guideTabs", &UICastle::guideTabs);
     type.Field("guildNameLabel", &UICastle::guildNameLabel);
     type.Field("masterNameLabel", &UICastle::masterNameLabel);
+    type.Field("taxNoOwnerLabel", &UICastle::taxNoOwnerLabel);
+    type.Field("taxMasterRow", &UICastle::taxMasterRow);
     type.Field("mark1", &UICastle::mark1);
     type.Field("mark2", &UICastle::mark2);
     type.Field("curTaxLabel", &UICastle::curTaxLabel);
@@ -183,6 +187,7 @@ void UICastle::initTaxPage() {
     for (const Ref<Label>& label : {guildNameLabel, masterNameLabel, taxToolTipLabel}) label->SetText(" ");
     mark1->SetSprite(" ");
     mark2->SetSprite(" ");
+    ShowTaxOwner(false);
     const int baseTax = HalcyraManager::instance ? HalcyraManager::instance->gameData.TradeTax : 0;
     baseTaxLabel->SetText(std::to_string(baseTax) + "%");
     GuildManager::instance->RequestCastleTaxInfo();
@@ -202,6 +207,7 @@ void UICastle::initTaxPage() {
     guildNameLabel->SetText(castle->owner_GName);
     masterNameLabel->SetText(castle->owner_GMasterName);
     GuildManager::SetGuildMark(*mark1, *mark2, castle->owner_GMark);
+    ShowTaxOwner(!castle->owner_GMasterName.empty());
     curTaxLabel->SetText(std::to_string(baseTax) + "%");
     if (castle->taxRate > 0) {
         curTaxLabel->SetText(std::to_string(baseTax) + "% + [E20203]" + std::to_string(castle->taxRate) + "%[-]");
@@ -348,8 +354,17 @@ void UICastle::SetBidList() {
     bidListGrid->RepositionAndRewind();
 }
 
+void UICastle::ShowTaxOwner(bool hasOwner) {
+    guildNameLabel->SetActive(hasOwner);
+    taxMasterRow->SetActive(hasOwner);
+    taxNoOwnerLabel->SetActive(!hasOwner);
+}
+
 void UICastle::SetMoneyLabel() {
     const Shared<PlayerData> player = LocalPlayer();
+    const bool hasGuild = player && player->guildData;
+    fundsFrame->SetActive(hasGuild);
+    noGuildFundsLabel->SetActive(!hasGuild);
     curGuildGoldLabel->SetText(
         player && player->guildData ? CommonUtil::ConvertValueStringFormat(player->guildData->Gold) : " ");
     for (const Ref<Label>& label : {curBidGoldLabel, rewardDiaLabel, rewardGoldLabel}) label->SetText(" ");

@@ -88,6 +88,9 @@ public:
     Ref<Label> rewardGoldLabel;
     Ref<Label> curGuildGoldLabel;
     Ref<Label> curBidGoldLabel;
+    // The guild's funds and bid, which a player without a guild has none of: he is told so in their place.
+    Ref<Node> fundsFrame;
+    Ref<Node> noGuildFundsLabel;
     std::vector<Ref<UICastleRankRow>> rankList;
     Ref<Node> noRankLabel;
     Ref<Node> noBidLabel;
@@ -99,6 +102,9 @@ public:
 
     Ref<Label> guildNameLabel;
     Ref<Label> masterNameLabel;
+    // In the owner's place while the castle has none, with the master's row hidden.
+    Ref<Node> taxNoOwnerLabel;
+    Ref<Node> taxMasterRow;
     Ref<Sprite> mark1;
     Ref<Sprite> mark2;
     Ref<Label> curTaxLabel;
@@ -119,6 +125,7 @@ private:
     void SetOwner();
     void SetBidList();
     void SetMoneyLabel();
+    void ShowTaxOwner(bool hasOwner);
     void SetRanking();
     int GuildGold() const;
 };

@@ -123,6 +123,7 @@ void UIGuildMain::Describe(Type<UIGuildMain>& type) {
     type.Field("DismissPopup", &UIGuildMain::DismissPopup);
     type.Field("DismissPopupUiInput", &UIGuildMain::DismissPopupUiInput);
     type.Field("infoTabNoticeLabel", &UIGuildMain::infoTabNoticeLabel);
+    type.Field("infoTextEmptyLabel", &UIGuildMain::infoTextEmptyLabel);
     type.Field("infoTextTabs", &UIGuildMain::infoTextTabs);
     type.Field("infoTextInput", &UIGuildMain::infoTextInput);
     type.Field("infoTextEditor", &UIGuildMain::infoTextEditor);
@@ -493,6 +494,8 @@ void UIGuildMain::ShowInfoText() {
     if (!guild) return;
     const std::string& text = infoTextMode == 1 ? guild->Introduction : guild->Notice;
     infoTabNoticeLabel->SetText(text);
+    infoTextEmptyLabel->SetText(infoTextMode == 1 ? "등록된 길드 소개가 없습니다." : "등록된 공지가 없습니다.");
+    infoTextEmptyLabel->SetActive(text.empty());
     if (infoTextEditor->ActiveSelf()) infoTextInput->SetText(text);
 }
 

@@ -134,6 +134,8 @@ public:
     Ref<Node> DismissPopup;
     Ref<Input> DismissPopupUiInput;
     Ref<Label> infoTabNoticeLabel;
+    // Says that the text on show is still to be written.
+    Ref<Label> infoTextEmptyLabel;
     // The notice's and the introduction's buttons, in the order of infoTextMode; the one shown stands selected.
     Tabs infoTextTabs;
     Ref<Input> infoTextInput;

@@ -7,6 +7,7 @@
 #include "app/halcyra_manager.h"
 #include "data/records/connect_reward_data.h"
 #include "engine/platform/user_input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "net/network_send.h"
@@ -106,6 +107,31 @@ void UIConnectReward::Update() {
     }
     MarkShownPage();
     ShowConnectTime();
+    GreyClaimWhenNothingWaits();
+}
+
+// A press on the claim button takes what the shown page holds; with nothing to take the button is grey, as it does
+// nothing then.
+void UIConnectReward::GreyClaimWhenNothingWaits() {
+    if (rewardType != TIME && rewardType != WEEK && rewardType != MONTH) return;
+    const bool waits = HasClaim(static_cast<Page>(rewardType));
+    for (const Ref<Node>& node : attendanceClaimObjs) {
+        if (const Ref<Button> button = node->Get<Button>()) button->SetUsable(waits);
+    }
+}
+
+// Whether a press of the claim button would claim on that page, walking its entries as the press does.
+bool UIConnectReward::HasClaim(Page page) {
+    for (size_t i = 0; i < CellsOf(page).size(); ++i) {
+        const RewardInfo* entry = EntryAt(page, i);
+        if (page == TIME) {
+            if (!entry) return false;
+            if (entry->isClickDone) continue;
+            return entry->isRewardDone;
+        }
+        if (IsClaimable(entry)) return true;
+    }
+    return false;
 }
 
 void UIConnectReward::ShowConnectTime() {

@@ -97,6 +97,8 @@ private:
     Ref<Node> RootOf(Page page) const;
     Ref<Node> FocusOf(Page page) const;
     void ShowAttendanceClaim(bool shown);
+    void GreyClaimWhenNothingWaits();
+    bool HasClaim(Page page);
     static int CountOf(Page page);
 };
 

@@ -30,6 +30,7 @@
 #include "ui/screens/social/ui_chat_text_list.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_box.h"
+#include "ui/shell/ui_popup_base.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
 #include "world/social/chat_manager.h"
@@ -179,6 +180,9 @@ void UIChat::OnCreate() {
     checkChangeText = false;
     for (size_t i = 0; i < macroList.size() && i < kMacroCount; ++i) {
         macroList[i]->SetText(Settings::instance->GetString(MacroKey(i), kDefaultMacros[i]));
+    }
+    if (const Ref<UIPopupBase> viewPopup = chatViewPopup->Get<UIPopupBase>()) {
+        viewPopup->DisableHandler.Add(this, [this] { OnViewPopupHidden(); });
     }
 }
 
@@ -422,14 +426,20 @@ void UIChat::OnChangeChatMenuTab(Ref<Node> toggle) {
 
 void UIChat::OnClickChatViewPopop() {
     if (chatViewPopup->ActiveSelf()) {
+        // Hiding it applies and saves the switches (OnViewPopupHidden).
         chatViewPopup->SetActive(false);
-        ApplyChatViewOption();
-        SaveChatViewOption();
         return;
     }
     LoadChatViewOption();
     ApplyChatViewOptionUI();
     chatViewPopup->SetActive(true);
+}
+
+// The popup goes by its button, its shade or the back action alike; a popup that goes with the window applies nothing.
+void UIChat::OnViewPopupHidden() {
+    if (chatViewPopup->ActiveSelf()) return;
+    ApplyChatViewOption();
+    SaveChatViewOption();
 }
 
 void UIChat::OnChangeChatView(Ref<Node> viewSwitch) {

@@ -135,6 +135,7 @@ private:
     void ApplyChatViewOption();
     void ApplyChatViewOptionUI();
     void SaveChatViewOption();
+    void OnViewPopupHidden();
 };
 
 }  // namespace halcyra

@@ -68,13 +68,20 @@ TEST_F(TowerScreens, WithTheTopFloorClearedEveryFloorReadsAsClearedAndNoneIsOffe
     EXPECT_TRUE(Sees(CommonUtil::GetSystemStr(5505)));
 }
 
-// A cleared floor is chosen by dragging the column down to it, and the sweep then asks for a ticket, not a clear.
-TEST_F(TowerScreens, AClearedFloorIsChosenByDraggingAndItsSweepAsksForATicket) {
+// A cleared floor is chosen by a tap on its row or by dragging the column down to it, and the sweep then asks for a
+// ticket, not a clear.
+TEST_F(TowerScreens, AClearedFloorIsChosenByATapOrByDraggingAndItsSweepAsksForATicket) {
     player->objectData->status.infinity_tower_floor = 2;
     game->gameData.infinitytower_dungeon_MaxFloor = 5;
     menu->OpenMenu(UI_TYPE::INFINITYTOWER);
     Step(30);
     ASSERT_TRUE(UIChallengeTown::instance);
+    ASSERT_EQ(UIChallengeTown::instance->currentFloor, 2);
+    Tap("1층");
+    Wait(3);
+    EXPECT_EQ(UIChallengeTown::instance->currentFloor, 1) << "a tap on a row shows its floor";
+    Tap("2층");
+    Wait(3);
     ASSERT_EQ(UIChallengeTown::instance->currentFloor, 2);
     const std::optional<Vec2> second = PlaceToTap("2층");
     ASSERT_TRUE(second);

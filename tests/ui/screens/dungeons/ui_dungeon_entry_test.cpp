@@ -162,13 +162,13 @@ TEST_F(DungeonEntry, TheMonstersOfTheLevelAreCardsInTheListsOrder) {
     shows({204, 201});
     EXPECT_EQ(screen->BossNpcID, 204);
     screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
-    shows({203, 202, 201});
+    shows({202, 201, 203});  // the stronger first
 
     // A portrait that no atlas holds leaves its card without one, not with the monster that stood there before.
     screen->ChangeDungeonLevel(&screen->LevelBtns[0]->GetNode());
     const_cast<TXGameTable::XML_Npc&>(*GetTable<TXGameTable::XML_Npc_Table>()->Find(202)).portrait = "Portrait_None";
     screen->ChangeDungeonLevel(&screen->LevelBtns[2]->GetNode());
-    EXPECT_EQ(screen->monsterCards[1]->portrait->SpriteName(), "");
+    EXPECT_EQ(screen->monsterCards[0]->portrait->SpriteName(), "");
 }
 
 // A long name takes two lines under the portrait, both inside the card with a margin above its edge.

@@ -74,12 +74,14 @@ TEST_F(RankScreen, OnlyThePlayersOwnRowIsMarked) {
     EXPECT_EQ(marked(), std::vector<int>{5});
 }
 
-// The guild page says so when no guild is ranked, and captions the own guild's level only for a player with a guild.
+// The guild page says so when no guild is ranked, and captions the own guild's level only for a player with a guild;
+// the own line of a player without one says that instead.
 TEST_F(RankScreen, TheGuildPageTellsAnEmptyRankingAndCaptionsOnlyAnOwnGuild) {
     Tap("길드");
     UIRank::instance->SetGuildRankList();
     EXPECT_TRUE(Sees("아직 순위에 오른 길드가 없습니다."));
     EXPECT_FALSE(Sees("우리 길드 레벨"));
+    EXPECT_TRUE(Sees("가입한 길드가 없습니다."));
 
     const auto guild = MakeShared<GuildData>();
     guild->GID = 7;
@@ -93,6 +95,7 @@ TEST_F(RankScreen, TheGuildPageTellsAnEmptyRankingAndCaptionsOnlyAnOwnGuild) {
     UIRank::instance->SetGuildRankList();
     EXPECT_FALSE(Sees("아직 순위에 오른 길드가 없습니다."));
     EXPECT_TRUE(Sees("우리 길드 레벨"));
+    EXPECT_FALSE(Sees("가입한 길드가 없습니다."));
     EXPECT_EQ(Rows(), 1u);
 }
 

@@ -84,6 +84,27 @@ TEST_F(CastleWindow, TheRateOnShowIsTheOneThatAChangeSends) {
     EXPECT_TRUE(Sent("0c00 28 07 01000000 07000000"));
 }
 
+// Without an owner the tax page says so in the owner's place; without a guild the funds say so in theirs.
+TEST_F(CastleWindow, WhatIsMissingIsSaidInItsPlace) {
+    const UICastle& window = *UICastle::instance;
+    EXPECT_TRUE(window.fundsFrame->ActiveSelf());
+    EXPECT_FALSE(window.noGuildFundsLabel->ActiveSelf());
+    Tap("Tabs/2");
+    EXPECT_TRUE(window.taxMasterRow->ActiveSelf());
+    EXPECT_FALSE(window.taxNoOwnerLabel->ActiveSelf());
+
+    castle->owner_GMasterName = "";
+    UICastle::instance->initTaxPage();
+    EXPECT_FALSE(window.taxMasterRow->ActiveSelf());
+    EXPECT_FALSE(window.guildNameLabel->ActiveSelf());
+    EXPECT_TRUE(window.taxNoOwnerLabel->ActiveSelf());
+
+    own->guildData = nullptr;
+    UICastle::instance->Refresh(0);
+    EXPECT_FALSE(window.fundsFrame->ActiveSelf());
+    EXPECT_TRUE(window.noGuildFundsLabel->ActiveSelf());
+}
+
 TEST_F(CastleWindow, TheRefreshButtonsAskAtOnceEachTime) {
     Network_Send::instance->isStartPacket = true;  // in the world
     for (int i = 0; i < 2; ++i) {

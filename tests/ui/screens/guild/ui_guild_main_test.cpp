@@ -10,11 +10,13 @@
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
 #include "net/protocol/feature_codes.h"
+#include "net/protocol/guild_protocols.h"
 #include "net/protocol/packet_ids.h"
 #include "support/core/player.h"
 #include "support/wire_test.h"
 #include "ui/screens/guild/ui_guild_create_page.h"
 #include "ui/screens/guild/ui_guild_donation_popup.h"
+#include "ui/screens/guild/ui_guild_join_page.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_mark_change.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
@@ -149,6 +151,48 @@ TEST_F(GuildWindow, TheHeaderCountsApplicantsAndShowsWhatIsMissing) {
     EXPECT_EQ(window.maininfoGuildExpBar->FillAmount(), 1);
     EXPECT_EQ(window.maininfoGuildMark2->SpriteName(), "logo_5");
     EXPECT_FALSE(window.maininfoGuildNoMark->ActiveSelf());
+}
+
+// A guild of the join page stands whole in its row, mark and name included, whichever of its buttons shows.
+TEST_F(GuildWindow, TheJoinPagesRowsHoldTheirParts) {
+    for (const int infoBit : {0, static_cast<int>(GIF_AUTO_JOIN)}) {
+        auto guild = MakeShared<GuildData>(GuildData{.Name = "달빛", .GID = 20 + infoBit, .Level = 2, .Mark = 0x0602});
+        guild->Master_Name = "그림자";
+        guild->InfoBit = infoBit;
+        guild->Ranking = 1 + infoBit;
+        GuildManager::instance->GuildRankingList.Set(guild->GID, guild);
+    }
+    Open();
+    Tap("길드 가입");
+    UIGuildMain::instance->joinPage->SetList(false);
+    Step();
+    const auto& rows = UIGuildMain::instance->joinPage->guildDataList;
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+        const Rect inside = row->Get<Widget>()->WorldRect();
+        for (const Ref<Widget>& part : row->GetNode().GetAllInTree<Widget>()) {
+            if (!part->GetNode().Active()) continue;
+            const Rect shown = part->WorldRect();
+            EXPECT_TRUE(shown.min.x >= inside.min.x && shown.max.x <= inside.max.x) << part->GetNode().Name();
+        }
+    }
+}
+
+// An empty notice or introduction says so in the well, and a written one takes the hint away.
+TEST_F(GuildWindow, AnEmptyTextSaysItIsStillToBeWritten) {
+    JoinGuild(GR_KNIGHT);
+    own->guildData->Introduction = "환영합니다";
+    Open();
+    const UIGuildMain& window = *UIGuildMain::instance;
+    EXPECT_TRUE(window.infoTextEmptyLabel->ActiveSelf());
+    EXPECT_EQ(window.infoTextEmptyLabel->Text(), "등록된 공지가 없습니다.");
+    Tap("Btn_Intro");
+    EXPECT_EQ(window.infoTabNoticeLabel->Text(), "환영합니다");
+    EXPECT_FALSE(window.infoTextEmptyLabel->ActiveSelf());
+    own->guildData->Introduction = "";
+    UIGuildMain::instance->RefreshText();
+    EXPECT_TRUE(window.infoTextEmptyLabel->ActiveSelf());
+    EXPECT_EQ(window.infoTextEmptyLabel->Text(), "등록된 길드 소개가 없습니다.");
 }
 
 // The editor's preview always shows the highlighted items, which are what 저장 sends: for a guild without a mark the

@@ -5,6 +5,7 @@
 #include "data/records/connect_reward_data.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
@@ -89,11 +90,19 @@ TEST_F(RewardCentre, OnePressClaimsEveryEarnedConnectionRewardButOnlyOneCalendar
         EXPECT_EQ(centre->timeCells[reward]->itemIconSprite->GetNode().ActiveSelf(), reward >= 4) << reward;
     }
 
+    // The button greys while its page holds nothing more to take, and lights again on a page that does.
+    const auto claim = [&] { return Find("Receive")->Get<Button>()->IsUsable(); };
+    EXPECT_FALSE(claim()) << "the earned connection rewards are taken";
     Tap("주간 출석");
+    EXPECT_TRUE(claim());
     Tap("받기");
+    EXPECT_FALSE(claim());
     Tap("받기");
     EXPECT_TRUE(attendance->weekRewardInfoList[0].isClickDone);
     EXPECT_FALSE(attendance->weekRewardInfoList[1].isRewardDone) << "the server has not made the next day claimable";
+    attendance->SetPlayerRewardInfo(1, 0, ATTENDANCE_TYPE_WEEK);
+    Step();
+    EXPECT_TRUE(claim()) << "the next day, made claimable";
 }
 
 // A bonus day shows its second reward as a badge in the cell's corner, clear of the day's own picture and its marks;

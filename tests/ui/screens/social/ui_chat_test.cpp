@@ -4,6 +4,7 @@
 #include "data/records/player_data.h"
 #include "data/util/message_names.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/user_input.h"
 #include "engine/render/orbit_rig.h"
 #include "engine/ui/input.h"
@@ -216,6 +217,29 @@ TEST_F(ChatWindowTest, ChoosingATabClearsItsNewMarkAndNoOther) {
     ASSERT_EQ(chat.currChatType, CT_SIGHT);
     EXPECT_FALSE(marked(window, CT_SIGHT)) << "the tab that the channel chooser chose";
     EXPECT_TRUE(marked(window, CT_PARTY));
+}
+
+// The back action takes the view popup away as its own button does, switches applied and kept, and leaves the window.
+TEST_F(ChatWindowTest, BackClosesOnlyTheViewPopupAndAppliesItsSwitches) {
+    const Ref<UIChat> window = Open();
+    Tap("Tabs/0");
+    Tap("보기 설정");
+    ASSERT_TRUE(window->chatViewPopup->ActiveSelf());
+    Tap(*window->chatViewPopup->FindInTree("0"));
+    Back();
+    Step();
+    ASSERT_TRUE(UIChat::instance) << "the window stays";
+    EXPECT_FALSE(window->chatViewPopup->ActiveSelf());
+    EXPECT_EQ(chat.currChatOptionList, (std::vector<uint8_t>{CT_WISPER, CT_GUILD, CT_PARTY, CT_SIGHT, CT_ALL}));
+    EXPECT_EQ(Settings::instance->GetInt("CHAT_VIEW_SIGHT_SYSTEM", 1), 0);
+    Settings::instance->Remove("CHAT_VIEW_SIGHT_SYSTEM");
+
+    // Going with the window, the popup applies nothing.
+    Tap("보기 설정");
+    Tap(*window->chatViewPopup->FindInTree("3"));
+    menu->Close_Window();
+    Step(2);
+    EXPECT_EQ(Settings::instance->GetInt("CHAT_VIEW_SIGHT_PARTY", 1), 1);
 }
 
 TEST_F(ChatWindowTest, WhileTheWindowExistsTheCameraFramesThePlayerRightOfCentre) {
