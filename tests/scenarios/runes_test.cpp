@@ -180,10 +180,6 @@ TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward
     EXPECT_EQ(TutorialStep(), 2);
     TapAside();
     EXPECT_EQ(TutorialStep(), 2) << "the step waits for a rune";
-    Tap("강화");
-    Step(2);
-    EXPECT_FALSE(UIRune::instance->enchantCheck_Popup->ActiveSelf()) << "only the lit runes take taps";
-    EXPECT_EQ(TutorialStep(), 2);
     Tap("Rune2");
     Step(2);
     EXPECT_EQ(TutorialStep(), 3);

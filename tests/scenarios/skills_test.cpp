@@ -365,11 +365,6 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
     Step(2);
     EXPECT_EQ(TutorialStep(), 11);
     for (size_t i = 0; i < rings.size(); ++i) EXPECT_EQ(rings[i]->Active(), i == 0) << "only the open slot is ringed";
-    // Beside the lit slot the page takes the taps and drops them.
-    Tap("초기화");
-    Step(2);
-    EXPECT_FALSE(Sees("스킬 초기화")) << "nothing opens under the guide";
-    EXPECT_EQ(TutorialStep(), 11) << "the step waits for the slot";
     Tap("Slot0");
     WaitUntil([] { return TutorialStep() == 12; }, "the end of the slot's direction");
     EXPECT_EQ(std::vector<int>(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end()), bar);

@@ -1,7 +1,5 @@
 #include "engine/ui/widget.h"
 
-#include <algorithm>
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/painter.h"
 
@@ -64,8 +62,6 @@ Rect Widget::WorldRect() const {
 }
 
 bool Widget::Touches(Vec2 position) const {
-    if (std::ranges::any_of(touchHoles_, [position](const Rect& hole) { return hole.Contains(position); }))
-        return false;
     return Rect{LocalRect().min - touchMargin_, LocalRect().max + touchMargin_}.Contains(ToLocal(position));
 }
 

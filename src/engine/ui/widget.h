@@ -3,8 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/scene/action.h"
 #include "engine/scene/component.h"
@@ -66,9 +64,6 @@ public:
     void SetTouchable(bool touchable) { touchable_ = touchable; }
     // Widens the touch area beyond the rectangle on every side.
     void SetTouchMargin(float margin) { touchMargin_ = margin; }
-    // Places in layout units where touches pass through the widget as if it were not touchable, such as a control
-    // below that a cover leaves open.
-    void SetTouchHoles(std::vector<Rect> holes) { touchHoles_ = std::move(holes); }
     // Whether a place in layout units lies in the touch area.
     bool Touches(Vec2 position) const;
 
@@ -117,7 +112,6 @@ private:
     friend class Layout;
 
     LayoutRules rules_;
-    std::vector<Rect> touchHoles_;
     Vec2 size_{0};
     Color color_;
     float alpha_ = 1;

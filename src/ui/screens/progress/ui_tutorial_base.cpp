@@ -35,7 +35,6 @@
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_message_small_box_two_button.h"
 #include "ui/shell/ui_object_pool.h"
-#include "ui/shell/ui_top_manager.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -1540,7 +1539,6 @@ void UITutorialBase::Describe(Type<UITutorialBase>& type) {
     type.Field("skipMode", &UITutorialBase::skipMode).Optional();
     type.Method("UIInit", &UITutorialBase::UIInit);
     type.Method("Touch", &UITutorialBase::Touch);
-    type.Method("CatchTouch", &UITutorialBase::CatchTouch);
     type.Method("NextCall", &UITutorialBase::NextCall);
     type.Method("OpenMenu", &UITutorialBase::OpenMenu);
     type.Method("ErrorClose", &UITutorialBase::ErrorClose);
@@ -1638,13 +1636,6 @@ void UITutorialBase::NextCall() {
 
 void UITutorialBase::Touch() {
     if (!isTouch && !standsAside_) isNext = isTouch = true;
-}
-
-void UITutorialBase::CatchTouch() {
-    // Beside the control of a step that has the player work on the screen below, a tap does nothing: the step goes
-    // on when that control is used.
-    if (!isSkip && currStep >= 0 && currStep < std::ssize(tutorialObjs) && !tutorialObjs[currStep].blocksInput) return;
-    Touch();
 }
 
 void UITutorialBase::OpenMenu() {
@@ -1784,11 +1775,7 @@ bool UITutorialBase::ShowFirstStep() {
 // that closes it.
 bool UITutorialBase::BeginStep(const IngameTutorialObj& step) {
     SetBackground(step.background);
-    // A step that has the player work on the screen below leaves him only its control: elsewhere the touch catcher
-    // takes the tap and drops it, so that nothing else of the screens opens under the page. One without a control
-    // leaves the whole screen to him.
-    if (touchBtn) touchBtn->SetTouchable(step.blocksInput || step.obj);
-    LeaveControlOpen();
+    if (touchBtn) touchBtn->SetTouchable(step.blocksInput);
     if (step.openScreen >= 0) {
         const bool isOpen =
             UIGameMenu::instance && UIGameMenu::instance->OpenMenu(static_cast<UI_TYPE>(step.openScreen));
@@ -1985,35 +1972,8 @@ void UITutorialBase::HideAllBut(Node& node, const Node* kept) {
     }
 }
 
-void UITutorialBase::LeaveControlOpen() {
-    if (!touchBtn) return;
-    std::vector<Rect> open;
-    const bool isStep = currStep >= 0 && currStep < std::ssize(tutorialObjs);
-    if (isStep && !standsAside_) {
-        const IngameTutorialObj& step = tutorialObjs[currStep];
-        const Ref<Widget> control = step.obj ? step.obj->Get<Widget>() : nullptr;
-        if (!step.blocksInput && control && step.obj->Active()) {
-            open.push_back(control->WorldRect());
-            // Leaving the screen that the step works on ends the tutorial, so its title bar's ways out stay open too.
-            const auto* screen = step.closesWithout >= 0 && UIGameMenu::instance
-                                     ? UIGameMenu::instance->GetUIListMember(static_cast<UI_TYPE>(step.closesWithout))
-                                     : nullptr;
-            const Ref<UITopManager> bar =
-                screen && screen->obj ? screen->obj->GetInTree<UITopManager>(Node::Search::SwitchedOn) : nullptr;
-            for (const std::string_view way : {"Btn_Back", "Btn_Close"}) {
-                const Ref<Node> button = bar ? bar->GetNode().FindInTree(way) : nullptr;
-                const Ref<Widget> shown = button && button->Active() ? button->Get<Widget>() : nullptr;
-                if (shown) open.push_back(shown->WorldRect());
-            }
-        }
-    }
-    touchBtn->SetTouchHoles(std::move(open));
-}
-
 void UITutorialBase::LateUpdate() {
     StandAsideForALevel();
-    // The control may move as the screen below lays out.
-    LeaveControlOpen();
     // A mark shows on the copy while it shows on the control: hidden with its screen, or gone, it hides there too.
     for (const auto& [mark, lifted] : liftedMarks_) {
         if (lifted) lifted->SetActive(mark && mark->Active() && !mark->Dying() && liftedOn_ && liftedOn_->Active());

@@ -43,9 +43,7 @@ struct IngameTutorialObj {
 
     // How the step ends: a tap anywhere, or else a call from the screen that the player works on.
     bool waitsForTouch = true;
-    // False where the player has to work on the screen below: touches then pass through the page over the step's
-    // control (or anywhere, for a step without one) and over the back and close buttons of the screen that the step
-    // closes without, and elsewhere the page takes them and drops them.
+    // False where the player has to work on the screen below: touches then pass through the page.
     bool blocksInput = true;
     // A screen id opened when the step begins; negative for none.
     int openScreen = -1;
@@ -233,11 +231,8 @@ public:
 
     // Advances a step that waits for the screen below.
     void NextCall();
-    // Advances a step that waits for a tap.
+    // The touch catcher's tap: advances a step that waits for a tap.
     void Touch();
-    // The touch catcher's tap, which advances a step that waits for a tap unless the step has the player work on the
-    // screen below: there the catcher takes only the taps beside the step's control.
-    void CatchTouch();
     void OpenMenu();
     // Abandons the tutorial: no reward, and no word to the quests.
     void ErrorClose();
@@ -312,8 +307,6 @@ private:
     const std::string& ScriptName() const;
 
     bool LostItsScreen() const;
-    // Opens the touch catcher over the control of a step that lets the player work on the screen below.
-    void LeaveControlOpen();
 
     // Each mark of the control below, with its copy on the step's copy of that control.
     std::vector<std::pair<Ref<Node>, Ref<Node>>> liftedMarks_;
