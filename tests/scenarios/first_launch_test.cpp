@@ -63,7 +63,7 @@ TEST(FirstLaunch, LeadsFromTheLogoToTheTownAndTheSecondRemembersTheWay) {
     game->Tap("ConnectButton");
 
     game->WaitFor("NewCharacter");
-    for (const char* step : {"NewCharacter", "거너", "코스튬", "Skill2"}) game->Tap(step);
+    for (const char* step : {"NewCharacter", "거너", "코스튬 미리보기", "Skill2"}) game->Tap(step);
     EXPECT_FALSE(game->Sees("다음")) << "the skill has the stage";
     game->WaitFor("다음");
     for (const char* step : {"다음", "Face/03", "Hair/02", "HairColor/08"}) game->Tap(step);

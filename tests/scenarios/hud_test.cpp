@@ -1086,6 +1086,12 @@ TEST_F(HudScenario, TheShadowStoreAndWorldBossButtonsLeadToTheirTownsfolk) {
         ASSERT_TRUE(npc);
         const Shared<ObjectData> body = AwaitBody(npc->oid);
         EXPECT_LT(glm::distance(LocalObject()->gameObject->Position(), body->gameObject->Position()), 5.0f);
+        // He lands beside the one he came to, as the camera sees them, not in front of that body.
+        const Ref<Camera> camera = CameraController::instance->gameCamera();
+        EXPECT_GT(std::abs(camera->WorldToScreen(LocalObject()->Position()).x -
+                           camera->WorldToScreen(body->gameObject->Position()).x),
+                  40)
+            << "side by side";
         // The camera keeps its turn on a move within the town, so no scenery that could stand between it and the
         // one that the player came to see is near him.
         EXPECT_THAT(ObstaclesNear(body->gameObject->Position(), 6), testing::IsEmpty());

@@ -334,13 +334,14 @@ TEST_F(SkillTutorialScenario, TheSkillTutorialLeadsFromTheFieldToARaisedSkillInT
 
     // The tutorial's own row shows the chosen skill, ready to be put into a slot; its button acts for the screen. The
     // skill stands in the first slot already: the press leaves it there and opens the choice, and the first slot, the
-    // only one that takes a tap, takes it again. The bar keeps every skill it had. The copy reads as the screen's row
-    // of that skill, whose button the player finds there: 장착해제, for a skill on the bar.
+    // only one that takes a tap, takes it again. The bar keeps every skill it had. The copy shows the screen's row of
+    // that skill, but its button says what the press does and the step asks for, 장착, where the screen's row of a
+    // skill on the bar says 장착해제.
     const std::vector<int> bar(LocalPlayer()->UseSkillList.begin(), LocalPlayer()->UseSkillList.end());
     ASSERT_EQ(bar[0], skill);
     const Ref<UIActiveSkillItem> row = Find("TutorialSkill")->Get<UIActiveSkillItem>();
     EXPECT_EQ(row->skillIndex(), skill);
-    EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "장착해제");
+    EXPECT_EQ(Find("TutorialSkill/Equip")->GetInTree<Label>()->Text(), "장착");
     EXPECT_EQ(Find(std::to_string(skill) + "/Equip")->GetInTree<Label>()->Text(), "장착해제") << "the screen's row";
     ExpectMarkOn("TutorialSkill/Equip");
     Tap("TutorialSkill/Equip");
@@ -422,13 +423,21 @@ TEST_F(GuideAndLevelScenario, ALevelThatComesWhileAStepShowsOnTheFieldHoldsItBac
     Enter(1);
     ASSERT_EQ(TutorialStep(), 0);
     ASSERT_TRUE(SeesWords());
-    // The page that is not drawn still keeps the taps from the HUD below it.
+    // The page that is not drawn still keeps the taps from the HUD below it; the ring round the menu button, whose
+    // glow would lie over the show, waits with the rest.
+    const Ref<ParticleEmitter> ring = UITutorialBase::instance->effectList[0];
+    ASSERT_TRUE(ring->GetNode().Active());
     bool bagInReach = true;
-    EXPECT_FALSE(WordsSeenDuringTheShow([&] { bagInReach = CanReach("Btn_inventory"); }))
-        << "the guide's words over the show";
+    bool ringShown = true;
+    EXPECT_FALSE(WordsSeenDuringTheShow([&] {
+        bagInReach = CanReach("Btn_inventory");
+        ringShown = ring->GetNode().Active();
+    })) << "the guide's words over the show";
     EXPECT_FALSE(bagInReach) << "the HUD's bag button in reach during the show";
+    EXPECT_FALSE(ringShown) << "the step's ring over the show";
     EXPECT_EQ(TutorialStep(), 0);
     EXPECT_TRUE(SeesWords()) << "the step once the show has ended";
+    EXPECT_TRUE(ring->GetNode().Active()) << "the ring once the show has ended";
     Tap("Btn_Menu");
     Step(2);
     EXPECT_TRUE(UISkill::instance);
@@ -607,7 +616,8 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerLeavesTheHudCornerOfTheMenuButtonB
 }
 
 // On the skill screen the way from the speech box to the list crosses the detail's labels, which stand far wider and
-// taller than their text: the row of marks leads on from the tail over their empty parts, keeping off the letters only.
+// taller than their text: the row of marks leads on from the tail over their empty parts, keeping off the letters only,
+// to beside the lit row.
 TEST_F(SkillTutorialScenario, TheGuidesPointerToTheListRunsOnOverTheEmptyPartsOfLabels) {
     Enter(1);
     Tap("Btn_Menu");
@@ -637,6 +647,15 @@ TEST_F(SkillTutorialScenario, TheGuidesPointerToTheListRunsOnOverTheEmptyPartsOf
         const Rect covered{mark - Vec2{half}, mark + Vec2{half}};
         for (const Rect& letter : letters) EXPECT_FALSE(covered.Overlaps(letter)) << "a mark over letters";
     }
+    // The last stands beside the lit row, level with it, and not level with the next row of the list right under it,
+    // where it would read as pointing between the two.
+    const auto rows = UISkill::instance->GetNode().GetAllInTree<UIActiveSkillItem>();
+    ASSERT_GE(rows.size(), 2u);
+    const auto isLevelWith = [&](const Ref<UIActiveSkillItem>& row) {
+        const Rect rect = row->GetNode().Get<Widget>()->WorldRect();
+        return marks.back().y >= rect.min.y && marks.back().y <= rect.max.y;
+    };
+    EXPECT_TRUE(isLevelWith(rows[0]) && !isLevelWith(rows[1])) << "the last mark at " << marks.back().y;
 }
 
 TEST_F(SkillTutorialScenario, ThePassiveTutorialOpensThePassiveTabAndRaisesAPassiveSkill) {

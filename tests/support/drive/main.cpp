@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "engine/scene/engine.h"
 #include "support/core/logged_errors.h"
 #include "support/driver.h"
 #include "support/screen_pictures.h"
@@ -62,6 +63,11 @@ int main(int argc, char** argv) try {
                 // The line's number tells one command from another of the same words.
                 step = fmt::format("line {}, {}", ++number, line);
                 driver.Run(line, std::cout);
+                // A quit button ends the game as it would on a device; the commands after it have no client to play.
+                if (Engine::Current().Quitting()) {
+                    std::cout << "the game quit\n";
+                    break;
+                }
                 std::cout.flush();
             }
             step = "shut-down";

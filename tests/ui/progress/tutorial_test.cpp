@@ -534,6 +534,24 @@ TEST(PointerMarks, BendOffTextsOnTheWay) {
 // along the frame; with none free no row is drawn, as it would point at nothing.
 // The menu's case: a button in the top right corner, the bag beside it, the map's name under both and a name over a
 // head on the way.
+// What the control shows round itself, such as the glow round each slot of a bar, which reaches past the frame that the
+// marks keep to, is no other thing: the last mark stands on the frame over it, where it stands without it, rather than
+// a step short of the control.
+TEST(PointerMarks, TheLastStandsOverTheControlsOwnRing) {
+    const float spacing = 26;
+    const float clearance = 9;
+    const float reach = 9;
+    const Vec2 tip{0, 200};
+    const Rect control{{-60, -46}, {60, 46}};
+    const Vec2 meets = PointerMarks(tip, control, spacing, clearance, 0, {.reach = reach}).back();
+    ASSERT_EQ(meets, Vec2(0, control.max.y + clearance));
+    const Rect ring = control.Inset({-14, -14, -14, -14});
+    EXPECT_EQ(PointerMarks(tip, control, spacing, clearance, 0, {.shown = {ring}, .reach = reach}).back(), meets);
+    // Another's ring there, clear of the control, still moves it.
+    const Rect other{{-60, 50}, {60, 110}};
+    EXPECT_NE(PointerMarks(tip, control, spacing, clearance, 0, {.shown = {other}, .reach = reach}).back(), meets);
+}
+
 TEST(PointerMarks, TheLastStandsBesideTheControlAndNoOther) {
     const float spacing = 26;
     const float clearance = 20;

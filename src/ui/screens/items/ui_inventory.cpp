@@ -26,10 +26,8 @@ namespace {
 constexpr int kWornNotSoldText = 6302;
 constexpr int kLockedText = 20085;
 constexpr float kBundleDelaySeconds = 1.5f;
-// The worn item's page, drawn, ends this far inside its frame's edge (its shadow's end), and runs on this far below a
-// slot of the figure that it would otherwise cut, into the gap before the next one.
+// The worn item's page, drawn, ends this far inside its frame's edge (its shadow's end).
 constexpr float kPageArtInset = 5;
-constexpr float kFootBelowSlot = 2;
 constexpr std::string_view kGuide = "inven";
 
 bool IsListedInTab(const ItemData& item, int tab) {
@@ -39,6 +37,14 @@ bool IsListedInTab(const ItemData& item, int tab) {
 void DrawAsWorn(UIInventoryItem& slot, const Shared<ItemData>& item) {
     slot.SetItem(item);
     slot.SetEquip();
+}
+
+bool IsUp(const ItemPage& page) {
+    return page.ActiveSelf() && page.data;
+}
+
+float FootOf(const ItemPage& page) {
+    return page.GetNode().Get<Widget>()->WorldRect().min.y;
 }
 
 }  // namespace
@@ -107,6 +113,8 @@ void UIInventory::Update() {
     DressingScreen::Update();
     _uiStatus->GetNode().SetActive(!itemInfoPage->ActiveSelf() && !guardianDecompositionPage->ActiveSelf());
     ShowPicked();
+    // A page that closes leaves the other to end under its own lines, and the figure's slots whole.
+    if (std::pair(IsUp(*itemInfoSource), IsUp(*itemInfoPage)) != pagesUp_) LayOutPages();
 }
 
 void UIInventory::ShowPicked() {
@@ -272,7 +280,7 @@ void UIInventory::OnClose() {
 void UIInventory::OpenItemInfo(const Shared<ItemData>& data) {
     if (TutorialManager::instance) CommonUtil::SendMSG(Messages::OnRecvOpenItemInfo);
     itemInfoPage->SetInfo(data);
-    itemInfoPage->FitToContent();
+    LayOutPages();
 }
 
 void UIInventory::OpenItemInfoSource(Ref<UIInventoryItem> ui_item) {
@@ -315,24 +323,35 @@ void UIInventory::FillEquipSlots() {
 
 void UIInventory::ShowListedPage(const Shared<ItemData>& item) {
     itemInfoPage->SetInfo(item);
-    itemInfoPage->FitToContent();
+    LayOutPages();
 }
 
-// Beside the tapped item's page the worn one ends under its own lines as well.
 void UIInventory::ShowWornPage(const Shared<ItemData>& item) {
     itemInfoSource->SetInfo(item);
-    itemInfoSource->FitToContent();
-    // It stands over the figure's slots: one that its foot would cut shows whole below it, or not at all.
-    const float foot = itemInfoSource->GetNode().Get<Widget>()->WorldRect().min.y + kPageArtInset;
-    float lowest = foot;
+    LayOutPages();
+}
+
+// Each page ends under its own lines; side by side, the shorter one runs on to the other's foot, so that their rows of
+// buttons stand level. The worn item's page stands over the figure's slots: one that its foot would cut, which would
+// show as a sliver under it, is hidden while the page is up.
+void UIInventory::LayOutPages() {
+    pagesUp_ = {IsUp(*itemInfoSource), IsUp(*itemInfoPage)};
+    const auto [isWornUp, isListedUp] = pagesUp_;
+    if (isWornUp) itemInfoSource->FitToContent();
+    if (isListedUp) itemInfoPage->FitToContent();
+    if (isWornUp && isListedUp) {
+        const float foot = std::min(FootOf(*itemInfoSource), FootOf(*itemInfoPage));
+        itemInfoSource->FitToContent(foot);
+        itemInfoPage->FitToContent(foot);
+    }
+    const std::optional<float> cut = isWornUp ? std::optional(FootOf(*itemInfoSource) + kPageArtInset) : std::nullopt;
     for (const Ref<Node>& place : EquipSlots) {
         const Ref<Node> slot = place->Parent();
         const Ref<Widget> art = slot ? slot->Get<Widget>() : nullptr;
         if (!art) continue;
         const Rect shown = art->WorldRect();
-        if (shown.min.y < foot && shown.max.y > foot) lowest = std::min(lowest, shown.min.y);
+        slot->SetActive(!cut || shown.min.y >= *cut || shown.max.y <= *cut);
     }
-    if (lowest < foot) itemInfoSource->FitToContent(lowest - kFootBelowSlot - kPageArtInset);
 }
 
 // The page beside the list speaks of what is worn: an item taken off must not keep its 해제, which would now put it

@@ -99,6 +99,7 @@ private:
     void CloseUnlistedPage();
     void ShowListedPage(const Shared<ItemData>& item);
     void ShowWornPage(const Shared<ItemData>& item);
+    void LayOutPages();
     // Frames the list's cell of the item whose detail page is open.
     void ShowPicked();
     void ShowDecompositionPage(bool isShown);
@@ -109,6 +110,8 @@ private:
     std::vector<Ref<Node>> newIconArray;
     // In the order of the worn slots' numbers, from 1.
     std::vector<Ref<Node>> EquipSlots;
+    // Whether the worn item's page and the listed item's page were up when they were last laid out.
+    std::pair<bool, bool> pagesUp_;
     Ref<UIInvenSort> _uiPopupSort;
     Ref<UIInvenSellItem> _uiPopupSell;
     Ref<UIInvenExtend> _uiPopupExtend;

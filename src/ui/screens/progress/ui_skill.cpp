@@ -78,14 +78,18 @@ struct Caption {
     std::string_view sprite;
 };
 
+// What a known active skill's button says: that a press takes the skill off the bar, or puts it on.
+Caption EquipCaption(bool isEquipped) {
+    return {isEquipped ? "장착해제" : "장착", isEquipped ? "btn_yellow2" : "btn_gray2"};
+}
+
 // What a row's button says: how far a learned passive skill has come, whether a known active skill is equipped, or
 // that the skill is still to be learned.
 Caption CaptionOf(const XML_Skill& skill, const PlayerData& player) {
     const std::optional<int> level = LearnedLevel(skill, player);
     if (!level) return {"미습득", "btn_yellow2"};
     if (skill._default != XML_Skill::kActive) return {*level < skill.max_level ? "습득" : "마스터", "btn_gray2"};
-    const bool isEquipped = player.isEquipSkill(skill.index);
-    return {isEquipped ? "장착해제" : "장착", isEquipped ? "btn_yellow2" : "btn_gray2"};
+    return EquipCaption(player.isEquipSkill(skill.index));
 }
 
 std::string EffectText(Row<XML_Level_Info> level) {
@@ -205,6 +209,12 @@ void UIActiveSkillItem::OnChangeSkillLock(bool val) {
 
 void UIActiveSkillItem::DrawCaption(const XML_Skill& skill, const PlayerData& player) {
     const auto [text, sprite] = CaptionOf(skill, player);
+    activeBtnLabel->SetText(text);
+    activeBtn->Get<Sprite>()->SetSprite(sprite);
+}
+
+void UIActiveSkillItem::DrawAsPutOn() {
+    const auto [text, sprite] = EquipCaption(false);
     activeBtnLabel->SetText(text);
     activeBtn->Get<Sprite>()->SetSprite(sprite);
 }

@@ -31,6 +31,8 @@ public:
     int skillIndex();
     void SetSkillIndex(int index);
     void SetSkill();
+    // Draws the button as a press that puts the skill on the bar, whether or not it stands there already.
+    void DrawAsPutOn();
 
     void OnRecvSkillInfo(int index);
     void OnRecvSkillSlot();

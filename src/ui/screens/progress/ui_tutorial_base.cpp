@@ -754,6 +754,14 @@ void UITutorialTextBox::LeadOn(const Rect& control, float unit) {
     const Ref<Node> screen = place ? place->Parent() : nullptr;
     const Widget* whole = screen ? screen->Get<Widget>().Get() : nullptr;
     Below below = whole ? ContentBelow(whole->WorldRect()) : Below{};
+    // The other rows of a list, framed plates no taller or no wider than an icon (but no thin rule), read as controls
+    // of their own: the marks keep off them as off buttons, so that the last stands plainly beside its own row and not
+    // between two.
+    for (const Rect& panel : below.panels) {
+        const Vec2 size = panel.Size();
+        const bool isRow = std::min(size.x, size.y) <= kLargestIcon * unit && std::min(size.x, size.y) >= 2 * reach;
+        if (isRow && !panel.Overlaps(control)) below.buttons.push_back(panel);
+    }
     const std::vector<Vec2> places = PointerMarks(tip, control, kPointerSpacing * unit, clearance, 0,
                                                   {.kept = std::move(below.kept),
                                                    .buttons = std::move(below.buttons),
@@ -1263,9 +1271,10 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
         if (!room.area.Empty() && (within.min != covered.min || within.max != covered.max)) return false;
         return !isOn(mark, texts);
     };
+    // The control's own icons and rings, such as the glow round each slot of a bar, are no other thing beside it.
     std::vector<Rect> small;
-    std::ranges::copy_if(shown, std::back_inserter(small), [](const Rect& thing) {
-        return thing.Size().x < kLargestIcon || thing.Size().y < kLargestIcon;
+    std::ranges::copy_if(shown, std::back_inserter(small), [&](const Rect& thing) {
+        return (thing.Size().x < kLargestIcon || thing.Size().y < kLargestIcon) && !thing.Overlaps(control);
     });
     // The last mark keeps a little further off letters than the row does, so that it does not read as part of a word;
     // and it lies on no other button, icon or bar (such as a name's plate), where it would read as drawn over that
@@ -1846,6 +1855,7 @@ void UITutorialBase::ShowFrame(Node& frame) {
 }
 
 void UITutorialBase::HideEffects() {
+    asideEffects_.clear();
     for (const Ref<ParticleEmitter>& effect : effectList) {
         if (effect) effect->GetNode().SetActive(false);
     }
@@ -1915,19 +1925,38 @@ void UITutorialBase::KeepReading(Ref<Label> copy, Ref<Label> control) {
 
 void UITutorialBase::StandAsideForALevel() {
     const bool isLevelShown = UILevelupShow::IsOnOrDue();
-    if (isLevelShown == standsAside_) return;
-    standsAside_ = isLevelShown;
-    // Nothing fully transparent is drawn or takes a touch. All of the page is made so but its touch catcher, which
-    // stays as the step set it, so that a tap meanwhile reaches neither the screens below nor the step: Touch drops
-    // it. The widgets keep their places, which the speech box's layout goes on reading.
-    if (standsAside_) {
-        HideAllBut(GetNode(), touchBtn ? &touchBtn->GetNode() : nullptr);
-        return;
+    if (isLevelShown != standsAside_) {
+        standsAside_ = isLevelShown;
+        // Nothing fully transparent is drawn or takes a touch. All of the page is made so but its touch catcher,
+        // which stays as the step set it, so that a tap meanwhile reaches neither the screens below nor the step:
+        // Touch drops it. The widgets keep their places, which the speech box's layout goes on reading.
+        if (standsAside_) {
+            HideAllBut(GetNode(), touchBtn ? &touchBtn->GetNode() : nullptr);
+        } else {
+            for (const auto& [widget, alpha] : asideAlphas_) {
+                if (widget) widget->SetAlpha(alpha);
+            }
+            asideAlphas_.clear();
+            // The highlight lights its control again, from its start.
+            for (const Ref<ParticleEmitter>& effect : asideEffects_) {
+                if (!effect) continue;
+                effect->GetNode().SetActive(true);
+                for (const Ref<ParticleEmitter>& particles :
+                     effect->GetNode().GetAllInTree<ParticleEmitter>(Node::Search::All)) {
+                    particles->Stop();
+                    particles->Play();
+                }
+            }
+            asideEffects_.clear();
+        }
     }
-    for (const auto& [widget, alpha] : asideAlphas_) {
-        if (widget) widget->SetAlpha(alpha);
+    if (!standsAside_) return;
+    // A highlight lit meanwhile, as a step that begins lights its own, waits too: its glow would lie over the show.
+    for (const Ref<ParticleEmitter>& effect : effectList) {
+        if (!effect || !effect->GetNode().ActiveSelf()) continue;
+        effect->GetNode().SetActive(false);
+        if (std::ranges::find(asideEffects_, effect) == asideEffects_.end()) asideEffects_.push_back(effect);
     }
-    asideAlphas_.clear();
 }
 
 void UITutorialBase::HideAllBut(Node& node, const Node* kept) {

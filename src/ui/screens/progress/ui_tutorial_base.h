@@ -120,8 +120,9 @@ Vec2 BandMove(const SpeechFit& fit);
 // What the pointer's marks keep off: the letters of the texts below the page and the names over heads with their
 // plates and bars (`kept`), which no mark lies on; the buttons as they show, which the last mark, as it must read as
 // standing at the control and at no other, keeps off, and the other marks as far as they can; and the icons, bars and
-// pictures as they show (`shown`), which the last mark keeps off too, but for the large pictures, and the other marks
-// as far as they can. A mark covers the square within `reach` of its middle; an empty `area` sets no bounds.
+// pictures as they show (`shown`), which the last mark keeps off too, but for the large pictures and the control's own
+// icons and rings, and the other marks as far as they can. A mark covers the square within `reach` of its middle; an
+// empty `area` sets no bounds.
 struct PointerRoom {
     std::vector<Rect> kept;
     std::vector<Rect> buttons;
@@ -286,8 +287,9 @@ private:
     Routine CheckRoutine();
     // The first step, once a level-up show that is on or due has ended: the guide's words would lie over it.
     Routine BeginSteps();
-    // A new level's show has the screen to itself: while one is on or due nothing of the page is drawn, its touch
-    // catcher drops the taps that it takes, and the page comes back as it was once the show has ended.
+    // A new level's show has the screen to itself: while one is on or due nothing of the page is drawn, not even the
+    // step's highlight, its touch catcher drops the taps that it takes, and the page comes back as it was once the
+    // show has ended.
     void StandAsideForALevel();
     void HideAllBut(Node& node, const Node* kept);
     bool ShowFirstStep();
@@ -314,8 +316,9 @@ private:
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
     bool standsAside_ = false;
-    // What standing aside made transparent, with the alphas that it gives back.
+    // What standing aside made transparent, with the alphas that it gives back, and the highlights that it put away.
     std::vector<std::pair<Ref<Widget>, float>> asideAlphas_;
+    std::vector<Ref<ParticleEmitter>> asideEffects_;
     float shadeAlpha_ = 1;
     Vec3 bottomSpeech_{0};
 };

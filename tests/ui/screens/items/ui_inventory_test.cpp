@@ -242,10 +242,12 @@ TEST_F(Bag, TheDetailPageEndsUnderItsLinesWhateverItShowedBefore) {
     EXPECT_TRUE(UIInventory::instance->GetNode().FindInTree("StatSheet")->Active());
 }
 
-// Side by side, the worn item's page ends under its lines as the tapped item's page does.
-TEST_F(Bag, TheWornItemsPageEndsUnderItsLinesAsTheOtherPageDoes) {
-    const auto helmet = Give(kHelmet, SN_HEAD);
-    const auto other = Give(kHelmet);
+// Each page ends under its own lines; side by side, the shorter one runs on to the taller one's foot, so that their
+// buttons stand level, and it ends under its own lines again once the other closes.
+TEST_F(Bag, SideBySideThePagesEndLevelUnderTheTallerOnesLines) {
+    const auto sword = Give(kSword, SN_WEAPON);
+    sword->options = {{{1, 40}, {2, 30}, {3, 20}, {4, 10}, {5, 5}}};
+    const auto other = Give(kOtherSword);
     menu->OpenMenu(UI_TYPE::INVENTORY);
     Step(2);
     // From the lowest line that the page shows to the top of its buttons.
@@ -259,17 +261,34 @@ TEST_F(Bag, TheWornItemsPageEndsUnderItsLinesAsTheOtherPageDoes) {
         return lowest - buttons->Get<Widget>()->WorldRect().max.y;
     };
 
+    const auto buttonsTop = [](const ItemPage& page) {
+        return page.GetNode().FindInTree("Buttons")->Get<Widget>()->WorldRect().max.y;
+    };
+    const Ref<UIInventoryInfoPage> listed = UIInventory::instance->itemInfoPage;
+
     UIInventory::instance->OpenItemInfo(other);
-    TapWorn(*helmet);
     Step();
-    ASSERT_TRUE(WornPage()->IsShowing(helmet->itemUID));
-    // It may run on past a slot of the figure that its foot would cut, no further than one slot's height.
-    const float besideGap = gapAboveButtons(*UIInventory::instance->itemInfoPage);
-    EXPECT_GE(gapAboveButtons(*WornPage()), besideGap - 2);
-    EXPECT_LT(gapAboveButtons(*WornPage()), besideGap + 80);
+    const float listedAlone = gapAboveButtons(*listed);
+    TapWorn(*sword);
+    Step();
+    ASSERT_TRUE(WornPage()->IsShowing(sword->itemUID));
+    const float wornGap = gapAboveButtons(*WornPage());
+    EXPECT_NEAR(wornGap, listedAlone, 2) << "the taller page ends under its lines";
+    EXPECT_NEAR(buttonsTop(*WornPage()), buttonsTop(*listed), 1) << "the buttons stand level";
+    EXPECT_GT(gapAboveButtons(*listed), listedAlone + 10) << "the options make the worn page taller";
+
+    listed->ClickClose();
+    Step();
+    EXPECT_NEAR(gapAboveButtons(*WornPage()), wornGap, 1);
+    UIInventory::instance->OpenItemInfo(other);
+    Step();
+    WornPage()->ClickClose();
+    Step();
+    EXPECT_NEAR(gapAboveButtons(*listed), listedAlone, 1) << "alone again, it ends under its own lines";
 }
 
-// The worn item's page stands over the figure's slots; its foot cuts none of them, which would show as a sliver.
+// The worn item's page stands over the figure's slots; its foot cuts none that shows, which would show as a sliver, and
+// every slot shows again once the page closes.
 TEST_F(Bag, TheWornItemsPageCutsNoSlotOfTheFigure) {
     const auto sword = Give(kSword, SN_WEAPON);
     sword->options = {{{1, 40}, {2, 30}, {3, 20}, {4, 10}, {5, 5}}};
@@ -284,14 +303,21 @@ TEST_F(Bag, TheWornItemsPageCutsNoSlotOfTheFigure) {
         const float foot = WornPage()->GetNode().Get<Widget>()->WorldRect().min.y + 5;
         const Ref<Node> figure = UIInventory::instance->GetNode().FindInTree("Equipment");
         ASSERT_TRUE(figure);
+        int shown = 0;
         for (const Ref<Sprite>& art : figure->GetAllInTree<Sprite>()) {
             if (!art->GetNode().Find("Worn")) continue;
+            ++shown;
             const Rect slot = art->WorldRect();
             EXPECT_FALSE(slot.min.y < foot && foot < slot.max.y)
                 << art->GetNode().Name() << " " << slot.min.y << ".." << slot.max.y << " foot " << foot;
         }
+        EXPECT_GE(shown, 2) << "the slots below the page";
         WornPage()->ClickClose();
         Step();
+        const auto slots = figure->GetAllInTree<Sprite>();
+        EXPECT_EQ(std::ranges::count_if(
+                      slots, [](const Ref<Sprite>& art) { return static_cast<bool>(art->GetNode().Find("Worn")); }),
+                  14);
     }
 }
 

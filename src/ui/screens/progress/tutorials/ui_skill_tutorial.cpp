@@ -69,8 +69,9 @@ void UISkillTutorial::ShowSelectedSkill(Ref<Node> step) {
     }
     // A skill that already stands on the bar is not taken off it: the press opens the slot choice all the same, so that
     // the first slot, which the next steps ask for, takes it and the bar keeps it. The row is drawn as the screen's row
-    // of that skill, with its caption, so that the ringed button is the one the player finds there.
+    // of that skill, but its button reads as what the press does and the step asks for: putting the skill in a slot.
     row->SetSkillIndex(screen->selectSkillIndex());
+    row->DrawAsPutOn();
     button->onClick.Clear();
     button->onClick.Add(screen, [screen, row] { screen->OpenSlotChoice(row); });
     button->onClick.Add(this, [this] { ClickEquipSkill(); });
