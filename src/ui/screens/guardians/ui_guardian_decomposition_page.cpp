@@ -53,6 +53,7 @@ void UIGuardianDecompositionPage::Describe(Type<UIGuardianDecompositionPage>& ty
     type.Field("HideObj", &Page::HideObj);
     type.Field("pieceCountLabel", &Page::pieceCountLabel);
     type.Field("warningLabel", &Page::warningLabel);
+    type.Field("emptyBagLabel", &Page::emptyBagLabel).Optional();
     type.Field("DecompositionPoup", &Page::DecompositionPoup);
     type.Field("BundleSelectPopup", &Page::BundleSelectPopup);
     type.Field("resultPopup", &Page::resultPopup);
@@ -83,6 +84,10 @@ void UIGuardianDecompositionPage::OnHide() {
     if (book && book->guardianinfoPage) book->guardianinfoPage->SetActive(true);
     const Ref<UIInventory> bag = UIInventory::instance;
     if (bag && GetNode().IsUnder(bag->GetNode())) bag->CloseGuardianDecompositionPage();
+}
+
+void UIGuardianDecompositionPage::LateUpdate() {
+    if (emptyBagLabel) emptyBagLabel->SetActive(guardianCardItemList.empty());
 }
 
 void UIGuardianDecompositionPage::Refresh() {

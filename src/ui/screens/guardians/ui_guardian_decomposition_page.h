@@ -56,6 +56,8 @@ public:
     Ref<Node> HideObj;
     Ref<Label> pieceCountLabel;
     Ref<Node> warningLabel;
+    // Shown while the bag list holds no card.
+    Ref<Node> emptyBagLabel;
     Ref<UIGuardianCardListItem> currSelectItem;
     Ref<Node> DecompositionPoup;
     Ref<Node> BundleSelectPopup;
@@ -70,6 +72,7 @@ protected:
     void OnDestroy() override;
     void OnShow() override;
     void OnHide() override;
+    void LateUpdate() override;
 
 private:
     void Refresh();

@@ -81,6 +81,24 @@ TEST_F(GuardianDecompositionPageTest, TheListHoldsTwentyStacksAndLeavesOutLocked
     EXPECT_FALSE(Warned(kCapText)) << "the full list is told first";
 }
 
+// The bag list says when it holds no card, as the chosen list does.
+TEST_F(GuardianDecompositionPageTest, AnEmptyBagListSaysSo) {
+    constexpr std::string_view kEmptyBag = "남은 가디언 카드가 없습니다.";
+    Open();
+    EXPECT_TRUE(Sees(kEmptyBag)) << "a bag without cards";
+    UIGuardianDecompositionPage::instance->SetActive(false);
+    Step();
+    const Shared<ItemData> card = Card(1);
+    UIGuardianDecompositionPage& page = Open();
+    EXPECT_FALSE(Sees(kEmptyBag));
+    Tap(BagCell(card->itemUID)->GetNode());
+    Step();
+    EXPECT_TRUE(Sees(kEmptyBag)) << "the last card has gone to the chosen list";
+    Tap(page.decompositionCardItemList.front()->GetNode());
+    Step();
+    EXPECT_FALSE(Sees(kEmptyBag)) << "and came back";
+}
+
 TEST_F(GuardianDecompositionPageTest, TheCapSendsBackTheCardsThatDoNotFit) {
     for (int card = 0; card < 18; ++card) Card(1);
     const Shared<ItemData> stack = Card(4);

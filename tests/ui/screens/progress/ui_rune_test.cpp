@@ -90,8 +90,9 @@ TEST_F(RuneTypePage, ItListsTheTypesBonusesBrightOnceTheSummedLevelReachesThemAn
               (std::vector<std::string>{"[FFC000]LV 3 : 최대 HP 3% 증가[-]", "[D8D7DC]LV 6 : 최대 HP 6% 증가[-]"}));
     EXPECT_FALSE(glow->ActiveSelf()) << "the page covers the runes";
 
-    page->Offpage();
+    TapAt({620, 40});
     Step();
+    EXPECT_FALSE(page->GetNode().ActiveSelf()) << "a tap beside the page, on its shade, puts it away";
     EXPECT_TRUE(glow->ActiveSelf()) << "and they light up again after it";
 }
 
