@@ -219,7 +219,10 @@ TEST_F(AchievementScenario, TheServerCountsTheEventMissionsThatTheClientNeverRep
     EXPECT_TRUE(Sees("아이템을 1번 제작(1 / 1)"));
     const Ref<UIChristmas_Event> page = UIChristmas_Event::instance;
     ASSERT_TRUE(page);
-    Tap(page->event_list.at(1)->GetNode().FindInTree("Claim").Get());
+    // The list holds the last mission first, and the snowball fight is the first.
+    const Ref<UIChristmas_Event_ListItem> snowball = page->event_list.back();
+    ASSERT_EQ(snowball->userAchieveData->index(), kSnowball);
+    Tap(snowball->GetNode().FindInTree("Claim").Get());
     WaitUntil([&] { return Kept(kSnowball)->isReward; }, "the snowball fight's reward");
 }
 

@@ -259,10 +259,11 @@ TEST_F(RewardCentreScenario, BackLeavesTheExchangeRewardInformationForTheExchang
 // craft).
 TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsClearedViewOnceAllAreReceived) {
     constexpr int kSnowball = 901;
-    constexpr int kSnowman = 902;
-    EnterWorld({.prepare = [](sandbox::Character& hero) {
-        sandbox::GiveAchievement(hero, {.index = kSnowball, .value = 10, .isComplete = true});
-        sandbox::GiveAchievement(hero, {.index = kSnowman, .value = 1, .isComplete = true});
+    // The event's missions with their goals, in the table's order.
+    constexpr std::pair<int, int> kMissions[] = {{kSnowball, 10}, {902, 1}, {903, 3}, {904, 3}};
+    EnterWorld({.prepare = [&](sandbox::Character& hero) {
+        for (const auto& [index, goal] : kMissions)
+            sandbox::GiveAchievement(hero, {.index = index, .value = goal, .isComplete = true});
     }});
     WaitUntil([] { return ClientAchievementManager::instance->loadComplete; }, "the achievement list");
     Tap("Btn_Reward");
@@ -271,23 +272,33 @@ TEST_F(RewardCentreScenario, TheChristmasPageClaimsItsMissionsAndShowsItsCleared
     Step(2);
     const Ref<UIChristmas_Event> page = UIChristmas_Event::instance;
     ASSERT_TRUE(page);
+    ASSERT_EQ(page->event_list.size(), std::size(kMissions));
     EXPECT_TRUE(Sees("몬스터 10마리 처치(10 / 10)"));
-    // The list holds the last mission first: the snowman at the bottom, with the first box (on the right).
-    const Ref<Node> snowballBox = &page->itemicon.at(1)->GetNode();
+    // The list holds the last mission first: the first mission's row is the last in the list, with the last box.
+    const size_t first = page->event_list.size() - 1;
+    ASSERT_EQ(page->event_list.at(first)->userAchieveData->index(), kSnowball);
+    const Ref<Node> snowballBox = &page->itemicon.at(first)->GetNode();
     EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::GLOW_YELLOW]->ActiveSelf()) << "its reward waits";
-    EXPECT_EQ(page->itemCaptions.at(1)->Text(), page->event_list.at(1)->nameLabel->Text()) << "each box names its row";
-    EXPECT_EQ(page->itemCaptions.at(0)->Text(), page->event_list.at(0)->nameLabel->Text());
+    for (size_t i = 0; i < page->event_list.size(); ++i)
+        EXPECT_EQ(page->itemCaptions.at(i)->Text(), page->event_list.at(i)->nameLabel->Text()) << "box " << i;
 
     const int potions = sandbox::Inventory::Count(Hero(), 15002);
-    Tap(page->event_list.at(1)->GetNode().FindInTree("Claim").Get());
+    Tap(page->event_list.at(first)->GetNode().FindInTree("Claim").Get());
     WaitUntil([&] { return sandbox::AchievementOf(Hero(), kSnowball)->isReward; }, "the snowball's reward");
-    WaitUntil([&] { return page->event_list.at(1)->clearObj->ActiveSelf(); }, "the snowball's mark");
+    WaitUntil([&] { return page->event_list.at(first)->clearObj->ActiveSelf(); }, "the snowball's mark");
     EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::BOX_TOUCH]->ActiveSelf()) << "the touch plays on";
     EXPECT_TRUE(snowballBox->Children()[UIChristmas_Event::GLOW_BLUE]->ActiveSelf());
-    EXPECT_EQ(page->itemicon.at(1)->SpriteName(), "Item_HpPotion_Medium") << "the box shows what it gave";
+    EXPECT_EQ(page->itemicon.at(first)->SpriteName(), "Item_HpPotion_Medium") << "the box shows what it gave";
     EXPECT_EQ(sandbox::Inventory::Count(Hero(), 15002), potions + 10);
-    EXPECT_TRUE(page->normalObj->ActiveSelf()) << "one mission is left";
+    EXPECT_TRUE(page->normalObj->ActiveSelf()) << "missions are left";
 
+    for (size_t i = first - 1; i > 0; --i) {
+        const int index = page->event_list.at(i)->userAchieveData->index();
+        Tap(page->event_list.at(i)->GetNode().FindInTree("Claim").Get());
+        WaitUntil([&] { return sandbox::AchievementOf(Hero(), index)->isReward; }, "a mission's reward");
+        Step(2);
+    }
+    EXPECT_TRUE(page->normalObj->ActiveSelf()) << "the bottom row's mission is left";
     Tap(page->event_list.at(0)->GetNode().FindInTree("Claim").Get());
     EXPECT_TRUE(page->lastEffect->ActiveSelf()) << "the bottom row's claim";
     WaitUntil([&] { return page->clearObj->ActiveSelf(); }, "the cleared view");

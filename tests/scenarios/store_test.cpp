@@ -160,9 +160,22 @@ TEST_F(StoreScenario, ARowTellsWhyItCannotBeBought) {
     EXPECT_TRUE(Sees("상품 구매")) << "the popup stays for another try";
     Tap("취소");
 
+    // This platform's store offers the cash goods at their prices in won, and refuses to take the money.
+    int billings = 0;
+    Server().Route(C2G_ETC, ETCP_REQUEST_BILLING_ITEM, [&](sandbox::Player&, PacketReader&) { ++billings; });
     Tap("다이아 충전");
     Step(2);
-    EXPECT_TRUE(Sees("지금은 판매 중인 상품이 없습니다.")) << "this platform sells nothing for cash";
+    EXPECT_FALSE(Sees("지금은 판매 중인 상품이 없습니다."));
+    EXPECT_TRUE(Sees("\u20a91,200"));
+    EXPECT_TRUE(Sees("\u20a99,900")) << "the platform's price text, with its separators";
+    const int diamonds = Owned(sandbox::kRedDiamond);
+    Tap("레드 다이아 6,500개");
+    Tap("Buy");
+    // After the coins' toast, which has its turn first.
+    WaitFor("아직 이용할 수 없습니다.");
+    EXPECT_FALSE(Sees("상품 구매"));
+    EXPECT_EQ(billings, 0);
+    EXPECT_EQ(Owned(sandbox::kRedDiamond), diamonds);
 
     // The title bar's mileage goes to the mileage tab.
     Tap("MoneyBar/mileage");

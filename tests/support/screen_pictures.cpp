@@ -3180,11 +3180,11 @@ const Filling kFillings[] = {
      [](Driver& game) {
          for (const TownTalk& talk : kTownTalk) Dismiss(game, talk.speaker->name);
      }},
-    // The store opens on the tab of cash goods, which this platform does not sell; the diamond shop is the first
-    // with rows.
+    // The store opens on the tab of cash goods, with the prices that the platform's store gives them. The tap on that
+    // tab, which is open already, changes nothing but keeps the clocks of the later pictures where they were.
     {UI_TYPE::STORE,
      [](Driver& game) {
-         TapThrough(game, {"Btn_Store", "다이아 상점"});
+         TapThrough(game, {"Btn_Store", "다이아 충전"});
          return Shown<UIStore>();
      }},
     {UI_TYPE::UIPOTIONSTORE,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <thread>
 
 #include "base/log.h"
@@ -40,6 +41,13 @@ Reachability ReadReachability() {
     return isReachable ? Reachability::LocalNetwork : Reachability::None;
 }
 
+// A price in won as the platform's store writes it: "₩1,200".
+std::string WonText(int price) {
+    std::string digits = std::to_string(price < 0 ? 0 : price);
+    for (auto place = static_cast<std::ptrdiff_t>(digits.size()) - 3; place > 0; place -= 3) digits.insert(place, ",");
+    return "\u20a9" + digits;
+}
+
 }  // namespace
 
 void Analytics::SetUserId(std::string_view id) {
@@ -59,6 +67,14 @@ bool PushMessaging::RegistersAtStart() const {
 
 void PushMessaging::SetRegistersAtStart(bool registers) {
     Settings::instance->SetInt(kPushKey, registers ? 1 : 0);
+}
+
+void Purchases::RequestProducts(const std::vector<Listing>& wanted,
+                                std::function<void(const std::vector<Product>&)> done) {
+    std::vector<Product> products;
+    products.reserve(wanted.size());
+    for (const Listing& listing : wanted) products.push_back({listing.goodsIndex, listing.id, WonText(listing.price)});
+    done(products);
 }
 
 bool Forum::OpenHome() {

@@ -29,9 +29,16 @@ public:
     virtual void SetRegistersAtStart(bool registers);
 };
 
-// There are no products, and every purchase fails.
+// The game asks for the products that it lists; the platform answers with those it sells, priced in the player's
+// money. Here every product asked for is offered at its listed price in won, and every purchase fails.
 class Purchases {
 public:
+    struct Listing {
+        int goodsIndex = 0;
+        std::string id;
+        // In won.
+        int price = 0;
+    };
     struct Product {
         int goodsIndex = 0;
         std::string id;
@@ -39,7 +46,8 @@ public:
     };
 
     virtual ~Purchases() = default;
-    virtual void RequestProducts(std::function<void(const std::vector<Product>&)> done) { done({}); }
+    virtual void RequestProducts(const std::vector<Listing>& wanted,
+                                 std::function<void(const std::vector<Product>&)> done);
     virtual void Buy(const Product& /*product*/, std::function<void(bool isPaid)> done) { done(false); }
 };
 

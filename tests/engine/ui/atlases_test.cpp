@@ -26,9 +26,9 @@ TEST_F(AtlasLookup, AnAtlasChoosesAmongSpritesOfOneName) {
 
 // A screen costs a draw call each time its pictures change texture, so the sprites that screens draw together have
 // to share one page; only the start-up's landscapes and logo, and the pictures that some screens show in a frame (the
-// dungeons' banners, the portraits), lie on pages of their own.
+// dungeons' banners and the day bosses drawn over them, the portraits), lie on pages of their own.
 TEST_F(AtlasLookup, TheScreensSpritesShareOnePage) {
-    constexpr std::string_view kDrawnApart[] = {"Loading", "Banners", "Atlas_Portrait"};
+    constexpr std::string_view kDrawnApart[] = {"Loading", "Banners", "Atlas_Portrait", "Atlas_DayBoss"};
     std::map<std::string, std::set<std::string>> atlasesOnPage;
     for (const auto& [name, art] : Atlases::instance->All()) {
         if (std::ranges::count(kDrawnApart, art.atlas) == 0 && art.sheet->path.starts_with("UI/Atlases/"))

@@ -30,6 +30,8 @@ constexpr int kPkGradeText = 20041;
 constexpr int kSalesText = 12;
 constexpr float kSalesSeconds = 2.5f;
 constexpr std::string_view kCash = "payt_cash";
+// "Not yet available": what the player is told where this platform lacks a service.
+constexpr int kNotSoldHereText = 6101;
 constexpr std::string_view kMileage = "isc_mileage";
 // Goods of these items are bought without the sales word.
 constexpr int kQuietItems[] = {11560, 11561, 11562};
@@ -58,16 +60,22 @@ void ShowSalesWord() {
 
 void BuyWithCash(const XML_Store_Goods& goods) {
     Purchases& purchases = *Platform::instance->purchases;
-    purchases.RequestProducts([&purchases, index = goods.index](const std::vector<Purchases::Product>& products) {
+    purchases.RequestProducts({CashListing(goods)}, [&purchases, index = goods.index](const auto& products) {
         const auto product = FindRow(products, &Purchases::Product::goodsIndex, index);
-        if (!product) return;
+        if (!product) return CommonUtil::OpenWarningMsg(kNotSoldHereText);
         purchases.Buy(*product, [](bool isPaid) {
-            if (isPaid) Network_Send::instance->C2G_Billing_Item();
+            // A payment that the platform refused is told to the player.
+            if (isPaid) return Network_Send::instance->C2G_Billing_Item();
+            CommonUtil::OpenWarningMsg(kNotSoldHereText);
         });
     });
 }
 
 }  // namespace
+
+Purchases::Listing CashListing(const XML_Store_Goods& goods) {
+    return {goods.index, goods.ProductID_Google, goods.price};
+}
 
 bool SendGoodsPurchase(const XML_Store_Goods& goods, int storeIndex, bool alwaysShowsSalesWord) {
     if (RefuseWithoutMoney(goods.payment_type, goods.price)) return false;

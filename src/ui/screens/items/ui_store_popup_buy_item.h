@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/tables/store_table.h"
+#include "engine/platform/services.h"
 #include "ui/shell/ui_popup_base.h"
 
 namespace halcyra {
@@ -44,5 +45,7 @@ private:
 // bag space that a random box needs, and the sales word. False, with the reason shown, when the purchase must not go
 // on.
 bool SendGoodsPurchase(const TXGameTable::XML_Store_Goods& goods, int storeIndex, bool alwaysShowsSalesWord);
+// What the platform's store is asked for about goods that are paid for with money.
+Purchases::Listing CashListing(const TXGameTable::XML_Store_Goods& goods);
 
 }  // namespace halcyra

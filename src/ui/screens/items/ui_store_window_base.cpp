@@ -8,6 +8,7 @@
 #include "engine/ui/grid.h"
 #include "ui/screens/common/tab_switcher.h"
 #include "ui/screens/items/ui_store.h"
+#include "ui/screens/items/ui_store_popup_buy_item.h"
 
 namespace halcyra {
 namespace {
@@ -101,7 +102,11 @@ void UIStoreWindowBase::SetList(int index) {
 
 // The answer may come at once or later; either way only a window that is still shown takes it.
 void UIStoreWindowBase::RequestProducts() {
-    Platform::instance->purchases->RequestProducts([self = Ref<UIStoreWindowBase>(this)](const auto& products) {
+    std::vector<Purchases::Listing> wanted;
+    for (const ShopGoods& each : GoodsList) {
+        for (const auto& goods : each.goodsList) wanted.push_back(CashListing(*goods));
+    }
+    Platform::instance->purchases->RequestProducts(wanted, [self = Ref<UIStoreWindowBase>(this)](const auto& products) {
         if (!self) return;
         std::map<int, std::string> prices;
         for (const Purchases::Product& product : products) prices.emplace(product.goodsIndex, product.priceText);

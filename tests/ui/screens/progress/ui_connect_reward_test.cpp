@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "data/records/connect_reward_data.h"
+#include "data/tables/achievement_table.h"
 #include "data/tables/game_data_table.h"
 #include "data/tables/game_tables.h"
 #include "engine/ui/button.h"
@@ -149,11 +150,15 @@ TEST_F(RewardCentre, TheChristmasBoxesStandInTheOrderOfTheRowsBelowThem) {
     Tap("크리스마스 이벤트");
     const Ref<UIChristmas_Event> page = UIChristmas_Event::instance;
     ASSERT_TRUE(page);
-    ASSERT_EQ(page->event_list.size(), 2u);
+    ASSERT_EQ(page->event_list.size(), GetTable<XML_Achievement_Table>()->christmasEventList.size());
+    ASSERT_GE(page->itemicon.size(), page->event_list.size()) << "a box for every mission";
     const auto top = [](const auto& row) { return row->GetNode().template Get<Widget>()->WorldRect().max.y; };
     const auto left = [](const auto& widget) { return widget->WorldRect().min.x; };
-    ASSERT_GT(top(page->event_list[1]), top(page->event_list[0])) << "the first mission's row on top";
-    EXPECT_LT(left(page->itemicon[1]), left(page->itemicon[0])) << "the first mission's box on the left";
+    for (size_t i = 1; i < page->event_list.size(); ++i) {
+        ASSERT_GT(top(page->event_list[i]), top(page->event_list[i - 1])) << "the earlier mission's row above, " << i;
+        EXPECT_LT(left(page->itemicon[i]), left(page->itemicon[i - 1]))
+            << "the earlier mission's box on the left, " << i;
+    }
     for (size_t i = 0; i < page->event_list.size(); ++i) {
         EXPECT_EQ(page->itemCaptions[i]->Text(), page->event_list[i]->nameLabel->Text()) << i;
         EXPECT_NEAR(page->itemCaptions[i]->WorldRect().Center().x, page->itemicon[i]->WorldRect().Center().x, 1) << i;
