@@ -123,6 +123,15 @@ TEST_F(QuestWindowScenario, TheHuntingPageShowsItsTutorialOnceAndItsRewardAfterI
     Step(2);
     for (int step = 0; step < 4; ++step) {
         EXPECT_EQ(UITutorialBase::instance->currStep, step);
+        if (step == 3) {
+            // The reward step lights every reward slot of the first row, the last one included.
+            const Ref<Node> rewards =
+                UIQuestHunt::instance->listRoot->GetNode().Children().front()->FindInTree("Rewards");
+            ASSERT_TRUE(rewards);
+            const Rect slots = rewards->Get<Widget>()->WorldRect();
+            const Rect frame = UITutorialBase::instance->tutorialObjs[3].obj->Get<Widget>()->WorldRect();
+            EXPECT_EQ(frame.Intersection(slots), slots);
+        }
         Tap("TouchCatcher");
         Step(2);
     }

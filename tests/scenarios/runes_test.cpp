@@ -7,6 +7,7 @@
 #include "data/records/player_data.h"
 #include "data/records/progress_records.h"
 #include "data/util/battle_points.h"
+#include "engine/render/particle_emitter.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/system_guides.h"
 #include "support/game_test.h"
@@ -192,6 +193,36 @@ TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward
     EXPECT_EQ(sandbox::GuideState(ServerPlayer().character, kRuneGuide), sandbox::kGuideRewarded);
     EXPECT_TRUE(UIRune::instance) << "the player goes on where the tutorial left him";
     WaitUntil([&] { return LocalPlayer()->GetMyMoney(IMT_GOLD) == gold + 5000; }, "the guide's 5,000 gold");
+}
+
+// The step that waits for a rune lets every tap through, so the raise's check can be opened under the guide: the
+// guide's page stands aside while the check is open, which keeps the taps, and comes back as it was when it closes.
+TEST_F(RuneScenario, TheGuideStandsAsideWhileTheRuneScreenShowsItsCheck) {
+    Enter(false);
+    StartTutorial();
+    TapAside();
+    TapAside();
+    ASSERT_EQ(TutorialStep(), 2);
+    const Ref<UITutorialBase> tutorial = UITutorialBase::instance;
+    const std::string words = tutorial->textBox->textLabel->Text();
+    const Ref<ParticleEmitter> ring = tutorial->effectList.at(1);
+    ASSERT_TRUE(Sees(words));
+    ASSERT_TRUE(ring->GetNode().Active());
+    Tap("강화");
+    Step(2);
+    ASSERT_TRUE(UIRune::instance->enchantCheck_Popup->Active());
+    EXPECT_FALSE(Sees(words)) << "the guide's words over the check";
+    EXPECT_FALSE(ring->GetNode().Active()) << "the step's highlight over the check";
+    EXPECT_TRUE(CanReach("취소")) << "the check takes the taps";
+    Tap("취소");
+    Step(2);
+    EXPECT_FALSE(UIRune::instance->enchantCheck_Popup->Active());
+    EXPECT_EQ(TutorialStep(), 2);
+    EXPECT_TRUE(Sees(words)) << "the step once the check has closed";
+    EXPECT_TRUE(ring->GetNode().Active()) << "the highlight once the check has closed";
+    Tap("Rune2");
+    Step(2);
+    EXPECT_EQ(TutorialStep(), 3);
 }
 
 TEST_F(RuneScenario, LeavingTheRuneScreenWhileTheTutorialWaitsForARuneEndsIt) {

@@ -45,6 +45,7 @@ void UIPvp::Describe(Type<UIPvp>& type) {
     type.Field("pkGradeIcon", &UIPvp::pkGradeIcon);
     type.Field("tabs", &UIPvp::tabs);
     type.Field("listGrid", &UIPvp::listGrid);
+    type.Field("emptyLabel", &UIPvp::emptyLabel).Optional();
     type.Method("clickTab", &UIPvp::clickTab);
     type.Method("OkTaunt", &UIPvp::OkTaunt);
     type.Method("OkRevenge", &UIPvp::OkRevenge);
@@ -146,6 +147,13 @@ void UIPvp::ShowRows() {
         shown, [](UIPKListItem& row, const auto& entry) { row.SetData(*entry.second); },
         [](const auto& entry) { return Format("{0}-{1}", entry.first.first, entry.first.second); });
     listGrid->Reposition();
+    if (emptyLabel) {
+        // An empty tab names the records that it would list.
+        static constexpr std::string_view kEmpty[] = {"아직 PK 기록이 없습니다.", "아직 승리 기록이 없습니다.",
+                                                      "아직 패배 기록이 없습니다."};
+        emptyLabel->SetText(kEmpty[std::clamp(curTab, 0, 2)]);
+        emptyLabel->SetActive(shown.empty());
+    }
 }
 
 void UIPvp::SetList() {

@@ -68,6 +68,7 @@ private:
     Ref<Sprite> pkGradeIcon;
     Tabs tabs;
     Ref<Grid> listGrid;
+    Ref<Label> emptyLabel;
     RowList<UIPKListItem> uiBlackList{UI_TYPE::PKLISTITEM, listGrid};
 
     std::vector<Key> rows_;  // in display order, before the tab's filter

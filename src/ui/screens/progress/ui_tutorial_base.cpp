@@ -1551,7 +1551,7 @@ void UITutorialBase::Describe(Type<UITutorialBase>& type) {
 void UITutorialBase::OnCreate() {
     instance = this;
     UIInit();
-    StandAsideForALevel();
+    StandAside();
 }
 
 void UITutorialBase::UIInit() {
@@ -1580,6 +1580,7 @@ void UITutorialBase::StartTutorial() {
     LeaveTalkCamera(kTalkCameraBehind);
     isNext = isTouch = false;
     currStep = firstStep;
+    boxesAtStep_ = OpenBoxes();
     for (const IngameTutorialObj& step : tutorialObjs) step.SetActive(false);
     DropMarks();
     LightUp(nullptr);
@@ -1776,6 +1777,7 @@ bool UITutorialBase::ShowFirstStep() {
 bool UITutorialBase::BeginStep(const IngameTutorialObj& step) {
     SetBackground(step.background);
     if (touchBtn) touchBtn->SetTouchable(step.blocksInput);
+    boxesAtStep_ = OpenBoxes();
     if (step.openScreen >= 0) {
         const bool isOpen =
             UIGameMenu::instance && UIGameMenu::instance->OpenMenu(static_cast<UI_TYPE>(step.openScreen));
@@ -1923,13 +1925,48 @@ void UITutorialBase::KeepReading(Ref<Label> copy, Ref<Label> control) {
     readLabels_.emplace_back(copy, control);
 }
 
-void UITutorialBase::StandAsideForALevel() {
+std::vector<Ref<Node>> UITutorialBase::OpenBoxes() const {
+    std::vector<Ref<Node>> boxes;
+    const Ref<UIGameMenu> menu = UIGameMenu::instance;
+    if (!menu) return boxes;
+    for (const Ref<Node>& popup : menu->uiPopupObjList) {
+        if (popup && popup->Active() && !popup->IsUnder(GetNode())) boxes.push_back(popup);
+    }
+    const auto isShade = [](const Node* child) {
+        const Ref<FullScreen> shade = child->Get<FullScreen>();
+        return shade && child->ActiveSelf() && shade->IsTouchable();
+    };
+    for (const UIGameMenu::UILISTINFO& screen : menu->uilist) {
+        if (!screen.obj || !screen.obj->Active()) continue;
+        for (const Ref<Panel>& panel : screen.obj->GetAllInTree<Panel>()) {
+            Node& node = panel->GetNode();
+            if (&node == &*screen.obj || !std::ranges::any_of(node.Children(), isShade)) continue;
+            if (std::ranges::find(boxes, Ref<Node>(&node)) == boxes.end()) boxes.emplace_back(&node);
+        }
+    }
+    return boxes;
+}
+
+// A step that takes no taps of its own has the player work on the screen below, which may open a box of its own over
+// that screen; the box would lie under the page, and the page over it.
+bool UITutorialBase::ABoxIsOverTheStep() const {
+    if (currStep < 0 || currStep >= std::ssize(tutorialObjs) || tutorialObjs[currStep].blocksInput) {
+        return false;
+    }
+    return std::ranges::any_of(OpenBoxes(), [this](const Ref<Node>& box) {
+        return std::ranges::find(boxesAtStep_, box) == boxesAtStep_.end();
+    });
+}
+
+void UITutorialBase::StandAside() {
     const bool isLevelShown = UILevelupShow::IsOnOrDue();
-    if (isLevelShown != standsAside_) {
-        standsAside_ = isLevelShown;
+    const bool isAside = isLevelShown || ABoxIsOverTheStep();
+    if (isAside != standsAside_) {
+        standsAside_ = isAside;
         // Nothing fully transparent is drawn or takes a touch. All of the page is made so but its touch catcher,
-        // which stays as the step set it, so that a tap meanwhile reaches neither the screens below nor the step:
-        // Touch drops it. The widgets keep their places, which the speech box's layout goes on reading.
+        // which stays as the step set it, so that a tap meanwhile reaches neither the screens below nor the step
+        // where the step takes taps (Touch drops them during a show), and reaches the box where it does not. The
+        // widgets keep their places, which the speech box's layout goes on reading.
         if (standsAside_) {
             HideAllBut(GetNode(), touchBtn ? &touchBtn->GetNode() : nullptr);
         } else {
@@ -1973,7 +2010,7 @@ void UITutorialBase::HideAllBut(Node& node, const Node* kept) {
 }
 
 void UITutorialBase::LateUpdate() {
-    StandAsideForALevel();
+    StandAside();
     // A mark shows on the copy while it shows on the control: hidden with its screen, or gone, it hides there too.
     for (const auto& [mark, lifted] : liftedMarks_) {
         if (lifted) lifted->SetActive(mark && mark->Active() && !mark->Dying() && liftedOn_ && liftedOn_->Active());

@@ -289,8 +289,14 @@ private:
     Routine BeginSteps();
     // A new level's show has the screen to itself: while one is on or due nothing of the page is drawn, not even the
     // step's highlight, its touch catcher drops the taps that it takes, and the page comes back as it was once the
-    // show has ended.
-    void StandAsideForALevel();
+    // show has ended. So has a box that the screen below opened during a step that lets the taps through to it: the
+    // page stands aside while the box is open, and its catcher, which takes no tap in such a step, leaves the box to
+    // the player.
+    void StandAside();
+    bool ABoxIsOverTheStep() const;
+    // The boxes that the screens below show: the window manager's popups, and the panels inside its screens that lie
+    // over them with a shade that takes every touch.
+    std::vector<Ref<Node>> OpenBoxes() const;
     void HideAllBut(Node& node, const Node* kept);
     bool ShowFirstStep();
     bool BeginStep(const IngameTutorialObj& step);
@@ -316,6 +322,8 @@ private:
     bool handsQuestToRewardPopup_ = false;
     bool isClosing_ = false;
     bool standsAside_ = false;
+    // The boxes already open when the step began, which lie under its page.
+    std::vector<Ref<Node>> boxesAtStep_;
     // What standing aside made transparent, with the alphas that it gives back, and the highlights that it put away.
     std::vector<std::pair<Ref<Widget>, float>> asideAlphas_;
     std::vector<Ref<ParticleEmitter>> asideEffects_;

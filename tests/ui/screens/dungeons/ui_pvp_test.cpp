@@ -113,5 +113,25 @@ TEST_F(PvpScreen, RevengeNeedsATeleportLeftAndRowsFollowTheirOrders) {
     EXPECT_FALSE(UIPvp::instance) << "the chaos state closes the window";
 }
 
+// An empty list says so, in the words of its tab, and the line goes as soon as a row comes.
+TEST_F(PvpScreen, AnEmptyTabSaysWhichRecordsItLacks) {
+    Record(0, 7, "Killer", 10);
+    Open();
+    EXPECT_FALSE(Sees("Empty"));
+    Tap("승리");
+    EXPECT_TRUE(Sees("아직 승리 기록이 없습니다."));
+    Record(1, 9, "Victim", 20);
+    UIPvp::instance->AddBlackListMember(1, 9, true);
+    EXPECT_FALSE(Sees("Empty"));
+    EXPECT_THAT(RowNames(), testing::ElementsAre("1-9"));
+    Tap("패배");
+    UIPvp::instance->DeleteBlackListMember(0, 7);
+    EXPECT_TRUE(Sees("아직 패배 기록이 없습니다."));
+    UIPvp::instance->DeleteBlackListMember(1, 9);
+    Tap("전체");
+    EXPECT_TRUE(Sees("아직 PK 기록이 없습니다."));
+    EXPECT_THAT(RowNames(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace halcyra::test
