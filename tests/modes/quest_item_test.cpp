@@ -30,20 +30,20 @@ TEST_F(QuestScreenTest, ATrackerRowShowsTheKindTheLevelAndTheTask) {
     EXPECT_EQ(row->questTaskCountLabel->Text(), "1/1") << "the row follows the value by itself";
 }
 
-// A step too long for one line takes two, at a size still easy to read, rather than one line in tiny letters.
+// A step runs on up to the booster; one too long for that takes two even lines, at a size still easy to read, rather
+// than one line in tiny letters or a lone last word.
 TEST_F(QuestScreenTest, ALongStepWrapsBeforeItShrinks) {
     Label& task = *Row(Quest(kFirstQuest))->qusetTaskLabel;
-    task.SetText("정찰병 리아에게 보고하고 보상 받기");
-    Step();
-    const float lineHeight = task.TextSize().y / static_cast<float>(task.LineCount());
-    EXPECT_EQ(task.LineCount(), 2);
-    EXPECT_GE(lineHeight, task.LineHeight() * 0.8f);
-
-    // A step just too long for one line breaks into two even lines, not a lone last word.
     task.SetText("광부 도르간의 광석 자루 받기");
+    Step();
+    EXPECT_EQ(task.LineCount(), 1) << task.ShownText();
+    EXPECT_GE(task.TextSize().y, task.LineHeight() * 0.95f) << "at its full size";
+
+    task.SetText("마을로 돌아가 촌장 에르빈에게 보고하고 보상 받기");
     Step();
     const std::string shown = task.ShownText();
     ASSERT_EQ(task.LineCount(), 2);
+    EXPECT_GE(task.TextSize().y / 2.0f, task.LineHeight() * 0.8f);
     EXPECT_NE(shown.substr(shown.find('\n') + 1).find(' '), std::string::npos) << shown;
 }
 
