@@ -627,7 +627,7 @@ TEST_F(GuardianScenario, TheGuardianStoreSellsItsGoodsByTabAndCardsUpToTheDaysLi
               Format("{0} / {1}", me->itemList.size(), me->MY_INVENTORY_COUNT));
 
     Tap("Tabs/3");
-    EXPECT_FALSE(Sees("산양 메이 카드"));
+    EXPECT_FALSE(Sees("일일 한정 0 / 2")) << "the bought-out card of the first tab is put away";
     Tap("가디언 소환권 5개");
     Tap("Buy");
     WaitUntil([&] { return Held(kTicket) == 5; }, "the tickets");

@@ -68,11 +68,13 @@ TEST_F(SampleArt, ItemsAndGoodsShowPicturesThatExistAndGoodsSideBySideDiffer) {
         EXPECT_TRUE(Atlases::instance->Holds(item.itemicon)) << item.index << ": no " << item.itemicon;
 
     for (const XML_Store_Store& store : GetTable<XML_Store_Table>()->store) {
-        std::map<std::tuple<int, int, std::string>, int> shown;  // tab, sub-tab and icon: the goods
+        // One table holds the goods of several screens (the main store, the guardian store, the guild's): its
+        // screen, tab, sub-tab and icon give the goods.
+        std::map<std::tuple<int, int, int, std::string>, int> shown;
         for (const XML_Store_Goods& goods : store.Goods()) {
             EXPECT_TRUE(Atlases::instance->Holds(goods.icon)) << goods.index << ": no " << goods.icon;
-            const auto [other, isNew] =
-                shown.emplace(std::tuple(goods.main_category, goods.sub_category, goods.icon), goods.index);
+            const auto [other, isNew] = shown.emplace(
+                std::tuple(goods.store_type, goods.main_category, goods.sub_category, goods.icon), goods.index);
             EXPECT_TRUE(isNew) << "goods " << goods.index << " and " << other->second << " both show " << goods.icon;
         }
     }
