@@ -318,6 +318,18 @@ TEST_F(GuildAnswers, RankingsReplaceOnlyWhenTheyListGuildsAndSearchesAlways) {
     EXPECT_EQ(Guilds().playerGuildMemberList.Get(2)->GiveExpTotal, 900);
 }
 
+TEST_F(GuildAnswers, TheShownRankingCountsTheOwnGuildsMembersAsTheyChange) {
+    Guild("16 02 " + Summary(7, 2, "G") + " " + Summary(8, 1, "H"));
+    JoinGuild();
+    const Shared<GuildData> own = Guilds().GuildRankingList.Get(7);
+    EXPECT_EQ(own->MemberCount, 2) << "the master and the knight, not the applicant";
+    Guild("0e " + Int(3) + " " + Int(GR_KNIGHT));
+    EXPECT_EQ(own->MemberCount, 3) << "the applicant taken in";
+    Guild("09 " + Int(2));
+    EXPECT_EQ(own->MemberCount, 2);
+    EXPECT_EQ(Guilds().GuildRankingList.Get(8)->MemberCount, 4) << "another guild's row stays as it was sent";
+}
+
 // With a raid of its own, and the texts of the raid lines.
 class GuildRaidAnswers : public WireTest {
 protected:

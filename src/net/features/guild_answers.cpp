@@ -76,8 +76,15 @@ void GuildLine(std::string_view text, const std::string& name, const std::string
 
 void UpdateMemberCount() {
     const Shared<PlayerData> player = LocalPlayer();
-    if (player && player->guildData)
-        player->guildData->MemberCount = static_cast<int>(Guilds().playerGuildMemberList.size());
+    if (!player || !player->guildData) return;
+    player->guildData->MemberCount = static_cast<int>(Guilds().playerGuildMemberList.size());
+    // The ranking that was fetched a moment ago stays on show until it may be asked for again; the own guild's row
+    // follows its members meanwhile, counted as the ranking counts them, without those who only applied.
+    const Shared<GuildData> ranked = IsApplicant() ? nullptr : Guilds().GuildRankingList.Get(player->guildData->GID);
+    if (!ranked) return;
+    int members = 0;
+    for (const auto& [pid, member] : Guilds().playerGuildMemberList) members += member->Rank != GR_JOIN_REQUEST;
+    ranked->MemberCount = members;
 }
 
 GuildData ReadGuild(PacketReader& packet) {
@@ -277,6 +284,7 @@ void RankChanged(PacketReader& packet) {
     }
     if (member) member->Rank = rank;
     if (const Shared<PlayerData> player = LocalPlayer(); player && IsLocalPlayer(pid)) player->G_Rank = rank;
+    UpdateMemberCount();
     GuildAnnouncements::RanksChanged();
 }
 

@@ -1,4 +1,5 @@
-// Asks whether to send a join request to a guild, which it shows.
+// Asks whether to join a guild, which it shows: at once where the guild takes members so, else by a request that its
+// master answers.
 #pragma once
 
 #include <string>
@@ -25,6 +26,9 @@ public:
     Ref<Label> nameLabel;
     Ref<Label> masterNameLabel;
     Ref<Label> countLabel;
+    Ref<Label> titleLabel;
+    Ref<Label> questionLabel;
+    Ref<Label> okLabel;
     std::string guildName;
 };
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <tuple>
 
 #include "app/halcyra_manager.h"
 #include "app/resources/resource_manager.h"
@@ -17,6 +18,7 @@
 #include "ui/screens/guild/ui_guild_create_page.h"
 #include "ui/screens/guild/ui_guild_donation_popup.h"
 #include "ui/screens/guild/ui_guild_join_page.h"
+#include "ui/screens/guild/ui_guild_join_popup.h"
 #include "ui/screens/guild/ui_guild_main.h"
 #include "ui/screens/guild/ui_guild_mark_change.h"
 #include "ui/screens/guild/ui_guild_member_list.h"
@@ -175,6 +177,21 @@ TEST_F(GuildWindow, TheJoinPagesRowsHoldTheirParts) {
             const Rect shown = part->WorldRect();
             EXPECT_TRUE(shown.min.x >= inside.min.x && shown.max.x <= inside.max.x) << part->GetNode().Name();
         }
+    }
+
+    // The box before a join asks for what the row's button does: join at once, or apply.
+    const Ref<UIGuildJoinPopup> popup = UIGuildMain::instance->joinPage->joinpopup;
+    for (const auto& [button, title, question, ok] :
+         {std::tuple{"바로 가입", "길드 가입", "이 길드에 바로 가입할까요?", "가입"},
+          std::tuple{"가입 신청", "길드 가입 신청", "이 길드에 가입을 신청할까요?", "신청"}}) {
+        Tap(button);
+        Step();
+        ASSERT_TRUE(popup->GetNode().Active()) << button;
+        EXPECT_EQ(popup->titleLabel->Text(), title);
+        EXPECT_EQ(popup->questionLabel->Text(), question);
+        EXPECT_EQ(popup->okLabel->Text(), ok);
+        Tap("Btn_No");
+        Step();
     }
 }
 
