@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstddef>
 #include <thread>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/platform/kept_id.h"
@@ -43,9 +43,7 @@ Reachability ReadReachability() {
 
 // A price in won as the platform's store writes it: "₩1,200".
 std::string WonText(int price) {
-    std::string digits = std::to_string(price < 0 ? 0 : price);
-    for (auto place = static_cast<std::ptrdiff_t>(digits.size()) - 3; place > 0; place -= 3) digits.insert(place, ",");
-    return "\u20a9" + digits;
+    return "\u20a9" + Format("{0:N0}", std::max(price, 0));
 }
 
 }  // namespace
