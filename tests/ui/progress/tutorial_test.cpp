@@ -1280,6 +1280,10 @@ TEST_F(TutorialTest, TheTextAndTheTapMarkStandInsideTheBoxApart) {
         const Rect text = DrawnText(*box.textLabel);
         EXPECT_NEAR(text.Center().y, frame.Center().y, 2) << c.name;
         EXPECT_EQ(frame.Intersection(text), text) << c.name;
+        // Across, in the middle of what shows of the frame beside the portrait, the mark's room at the far end aside.
+        const float shown = c.isRight ? (frame.min.x + guide.min.x) / 2 : (guide.max.x + frame.max.x) / 2;
+        const float markRoom = !c.isRight && c.waitsForTouch ? 30.0f : 0.0f;
+        EXPECT_NEAR(text.Center().x, shown - markRoom / 2, 2) << c.name;
         ASSERT_EQ(box.touchIcon->ActiveSelf(), c.waitsForTouch) << c.name;
         if (c.waitsForTouch) {
             const Rect mark = box.touchIcon->Get<Widget>()->WorldRect();

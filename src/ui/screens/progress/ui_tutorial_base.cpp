@@ -366,12 +366,11 @@ bool UITutorialTextBox::SetText(int systemIndex, bool isRight) {
 }
 
 // The template sizes the box and the label for the longest texts. A shorter text has the box shrink from its far end,
-// so that its near end still runs under the portrait: the text keeps a margin from either end, the wider one by the
-// portrait. The tap mark stands in the bottom right corner, inside the frame, on either side: by the portrait when that
-// stands on the right, and at the far end when it stands on the left, where the box is as much longer as the mark
-// takes, so that the text keeps where the side puts it. A text as wide as the label leaves the text where the side puts
-// it. A step that waits for no tap shows no mark, and its box leaves no room for one: its text stands in the middle of
-// the part of the box beside the portrait.
+// so that its near end still runs under the portrait, and the text keeps a margin from either end. The tap mark stands
+// in the bottom right corner, inside the frame, on either side: by the portrait when that stands on the right, and at
+// the far end when it stands on the left, where the box is as much longer as the mark takes. A step that waits for no
+// tap shows no mark, and its box leaves no room for one. Either way the text stands in the middle of the part of the
+// box beside the portrait, the mark's room at the far end aside.
 void UITutorialTextBox::FitToText() {
     const Side& side = isRight_ ? kRightSide : kLeftSide;
     if (!fullSize_) fullSize_ = std::pair{Bg->Size(), textLabel->Size()};
@@ -386,8 +385,6 @@ void UITutorialTextBox::FitToText() {
                     std::clamp(text.y + kSpeechRoom.y, kLeastSpeech.y, box.y)};
     const float towardsPortrait = side.portrait.x < 0 ? -1.0f : 1.0f;
     const Vec3 shift{towardsPortrait * (box.x - size.x) / 2, 0, 0};
-    // The room for the mark at the far end leaves the text where it stands without it.
-    const Vec3 textShift = shift + Vec3{markAtFarEnd ? -kTapMarkRoom / 2 : 0.0f, 0, 0};
     // The near end goes from where the template's box ends to its place under the portrait; the far end stays.
     const float portraitEdge = side.portrait.x - towardsPortrait * npcIcon->Size().x / 2;
     const float templatePast = towardsPortrait * (side.background.x - portraitEdge) + box.x / 2;
@@ -398,8 +395,11 @@ void UITutorialTextBox::FitToText() {
     Bg->GetNode().SetLocalPosition(background);
     if (size.x < box.x || size.y < box.y) textLabel->SetSize(glm::min(text + Vec2{2}, room));
 
-    const Vec3 middle{side.background.x - towardsPortrait * kUnderPortrait / 2, side.label.y, side.label.z};
-    textLabel->GetNode().SetLocalPosition((hasMark ? side.label : middle) + textShift);
+    // The text stands in the middle of what shows of the frame, from its far end to the portrait's edge, its margins
+    // alike on either side; where the tap mark stands at the far end, that end's margin holds the mark's room too.
+    const float farFrame = background.x - towardsPortrait * (drawn.x / 2 - kFrameInset);
+    const float textX = (farFrame + portraitEdge) / 2 + (markAtFarEnd ? towardsPortrait * kTapMarkRoom / 2 : 0.0f);
+    textLabel->GetNode().SetLocalPosition({textX, side.label.y, side.label.z});
     const float frameEnd = background.x + drawn.x / 2 - kFrameInset;
     const float rightEnd = isRight_ ? std::min(portraitEdge, frameEnd) : frameEnd;
     if (const Ref<Widget> mark = touchIcon ? touchIcon->Get<Widget>() : nullptr) {
