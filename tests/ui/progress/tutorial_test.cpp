@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kSkipQuestion = 10067;
 
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
 // A tutorial with hooks: one writes into its step, one closes the tutorial as a hook does that finds no screen, and
 // one starts further in, as a tutorial does that finds its screen already open.
 class HookedTutorial : public UITutorialBase {
@@ -537,6 +541,20 @@ TEST(PointerMarks, BendOffTextsOnTheWay) {
 // What the control shows round itself, such as the glow round each slot of a bar, which reaches past the frame that the
 // marks keep to, is no other thing: the last mark stands on the frame over it, where it stands without it, rather than
 // a step short of the control.
+// A row that would pass right against a box on its way, as against the gold cost's box above the skill slots, leaves
+// room between the two.
+TEST(PointerMarks, PassWithRoomBesideWhatTheyGoRound) {
+    const float reach = 9;
+    const Rect control{{-200, -260}, {200, -220}};
+    const Rect cost{{12, -150}, {160, -114}};
+    const std::vector<Vec2> marks = PointerMarks({0, 0}, control, 26, reach, 0, {.buttons = {cost}, .reach = reach});
+    ASSERT_FALSE(marks.empty());
+    for (const Vec2 mark : marks) {
+        const Rect room{mark - Vec2{1.5f * reach}, mark + Vec2{1.5f * reach}};
+        EXPECT_FALSE(room.Overlaps(cost)) << mark.x << "," << mark.y;
+    }
+}
+
 TEST(PointerMarks, TheLastStandsOverTheControlsOwnRing) {
     const float spacing = 26;
     const float clearance = 9;
@@ -982,6 +1000,52 @@ TEST(SpeechMove, KeepsOffTheControlBeforeTheHero) {
         EXPECT_EQ(!box.Intersection(control).Empty(), least == 0)
             << "the control's least weight " << least << " box " << box.min.x << "-" << box.max.x;
     }
+}
+
+// Over the world, where the HUD's buttons crowd round the control and the hero stands beside them, the box stands on
+// open ground away from the control rather than over the hero or the buttons.
+TEST(SpeechMove, StandsOnOpenGroundFarOffRatherThanOverTheHero) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-190, -300}, {190, -216}};
+    const Rect portrait{{170, -280}, {300, -150}};
+    const Rect control{{400, -340}, {480, -260}};
+    const Rect hero{{-40, -140}, {40, 30}};
+    const Rect buttons{{200, -346}, {626, 40}};
+    std::vector<Rect> content(16, hero);
+    content.insert(content.end(), 2, buttons);
+    const Vec2 move = SpeechMove({.subject = control,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .area = screen,
+                                  .gap = 22,
+                                  .cornerRoom = 34,
+                                  .content = content,
+                                  .leastControlWeight = 17,
+                                  .hero = hero});
+    for (const Rect& part : {Moved(bubble, move), Moved(portrait, move)}) {
+        EXPECT_FALSE(part.Overlaps(hero)) << part.min.x << "," << part.min.y;
+        EXPECT_FALSE(part.Overlaps(buttons)) << part.min.x << "," << part.min.y;
+    }
+}
+
+// The rows of a list are plates that the box and the portrait cover whole or keep off: a portrait hanging a little
+// over a row's edge shows a piece of its frame cut off.
+TEST(SpeechMove, KeepsOffTheEdgeOfARow) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-130, -100}, {210, 0}};
+    const Rect portrait{{-240, -60}, {-110, 70}};
+    const Rect control{{240, -200}, {600, 200}};
+    const Rect row{{-250, 60}, {220, 160}};
+    const Vec2 move = SpeechMove({.subject = control,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .portraitOnRight = false,
+                                  .area = screen,
+                                  .gap = 22,
+                                  .cornerRoom = 34,
+                                  .plates = {row}});
+    EXPECT_FALSE(Moved(portrait, move).Overlaps(row)) << Moved(portrait, move).max.y;
+    EXPECT_FALSE(Moved(bubble, move).Overlaps(row));
 }
 
 // Where keeping off the control costs more than lying over the edge of it, the box still keeps off it: over the

@@ -475,8 +475,10 @@ void UITutorialTextBox::StandBeside(std::optional<Rect> target, float unit) {
                         .frameInset = kFrameInset * unit,
                         .parts = target ? PartsOfSubject() : std::vector<Rect>{},
                         .panels = std::move(below.panels),
+                        .plates = std::move(below.plates),
                         .margin = margin,
-                        .leastControlWeight = below.heaviest + 1};
+                        .leastControlWeight = below.heaviest + 1,
+                        .hero = below.hero};
     const Vec2 move = target ? SpeechMove(fit) : BandMove(fit);
     if (glm::length(move) < 0.01f * unit) return;
     place->SetPosition(place->Position() + Vec3(move, 0));
@@ -555,6 +557,13 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                     art && (art->slice.left > 0 || art->slice.right > 0 || art->slice.top > 0 || art->slice.bottom > 0);
                 if (isFrame) {
                     below.panels.push_back(shown);
+                    // A framed plate longer than an icon but no wider or no taller than one, such as a row of a
+                    // list, shows its frame plainly: the box and the portrait cover it whole or keep off it.
+                    const float thinnest = std::min(size.x, size.y);
+                    const float longest = std::max(size.x, size.y);
+                    if (longest > kLargestIcon && thinnest <= kLargestIcon && thinnest >= 2 * kContentRoom) {
+                        below.plates.push_back(shown.Inset({-room, -room, -room, -room}).Intersection(area));
+                    }
                 } else if (art && Area(shown.Intersection(area)) < kBackdropShare * Area(area)) {
                     pictures.push_back(shown);
                 }
@@ -617,6 +626,7 @@ UITutorialTextBox::Below UITutorialTextBox::ContentBelow(const Rect& area) const
                 if (!body.Empty()) {
                     below.content.insert(below.content.end(), kHeroWeight, body);
                     below.heaviest = kHeroWeight;
+                    below.hero = body;
                 }
             }
         }
@@ -928,6 +938,14 @@ float HiddenWeight(const SpeechFit& fit, const Rect& box, const Rect& guide, boo
     float content = 0;
     for (const Rect& shown : fit.content) content += covered(box, shown) + covered(drawnGuide, shown);
     for (const Rect& line : fit.lines) content += kLineWeight * cut(drawnGuide, line);
+    // A plate covered in part shows a piece of its frame along the box's or the portrait's edge, which weighs as lying
+    // across a panel's edge.
+    const float sliver = fit.gap * fit.portrait.Size().y;
+    for (const Rect& plate : fit.plates) {
+        const float whole = Area(plate);
+        const float hidden = std::min(covered(box, plate) + covered(drawnGuide, plate), whole);
+        content += kEdgeWeight * std::min({hidden, whole - hidden, sliver});
+    }
     for (const Rect& text : fit.texts) {
         for (const Rect& part : {box, drawnGuide}) {
             const float depth = std::clamp(fit.textRoom - Apart(part, text), 0.0f, fit.textRoom);
@@ -1055,6 +1073,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
             if (straddles(Moved(group, move), panel) > 0) weigh(KeptInside(group, move, panel), wish);
         }
     };
+    bool anywhere = false;
     const auto tryAll = [&] {
         for (int step = 0; step <= kSlides; ++step) {
             for (const float way : {1.0f, -1.0f}) {
@@ -1078,9 +1097,10 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         // half its height: there, off the three sides, open ground such as the cells
         // of a list that the step passes over may hide nothing where every place on the sides hides something. Such a
         // place is weighed against the nearest of the three sides, and taken only inside a panel that holds the box
-        // and the portrait or clear of it. A subject that fills the screen has the box over it.
+        // and the portrait or clear of it. A subject that fills the screen has the box over it. Over the world, where
+        // every place near the control hides the hero, the box may stand anywhere on the screen (see below).
         if (isFilled) return;
-        const float reach = fit.gap * kPointerFar / kTailRoom;
+        const float reach = anywhere ? std::numeric_limits<float>::max() : fit.gap * kPointerFar / kTailRoom;
         const Vec2 cell = glm::max(fit.bubble.Size() * Vec2{0.25f, 0.5f}, Vec2{1});
         const Vec2 from = fit.area.min - group.min;
         const Vec2 to = fit.area.max - group.max;
@@ -1116,6 +1136,22 @@ Vec2 SpeechMove(const SpeechFit& fit) {
     };
     tryAll();
     settle();
+    const auto hidesTheHero = [&] {
+        return Moved(fit.bubble, best).Overlaps(fit.hero) || Moved(fit.portrait, best).Overlaps(fit.hero);
+    };
+    // Where every place near the control hides some of the hero, the box stands on open ground anywhere on the
+    // screen, where it hides nothing, if there is any: at most it stands in the room that it keeps off a text, less
+    // deep into it than the whole room.
+    if (!fit.hero.Empty() && hidesTheHero()) {
+        const auto near = std::tuple{best, bestWish, bestCost};
+        anywhere = true;
+        tryAll();
+        settle();
+        const float open = kTextRoomWeight * fit.textRoom * fit.textRoom;
+        if (HiddenWeight(fit, Moved(fit.bubble, best), Moved(fit.portrait, best), isFilled) > open) {
+            std::tie(best, bestWish, bestCost) = near;
+        }
+    }
     const Rect box = Moved(fit.bubble, best);
     const Rect guide = Moved(fit.portrait, best);
     if (!liesWithin(best) && (!box.Intersection(fit.subject).Empty() || !guide.Intersection(fit.subject).Empty())) {
@@ -1329,8 +1365,11 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
     std::vector<Rect> crossable = buttons;
     std::ranges::copy_if(shown, std::back_inserter(crossable),
                          [&](const Rect& thing) { return std::min(thing.Size().x, thing.Size().y) >= 2 * room.reach; });
+    // A mark that passes right against one of them, with no room between, reads as lying on its edge: it crosses what
+    // lies within half its reach of it.
+    const float passing = room.reach * 1.5f;
     const auto crossesAt = [&](Vec2 mark, const Rect& thing) {
-        return !thing.Overlaps(control) && thing.Overlaps(coveredBy(mark, room.reach));
+        return !thing.Overlaps(control) && thing.Overlaps(coveredBy(mark, passing));
     };
     // How much the straight row to a place crosses on its way there, its last mark aside: a place from which the row
     // comes in whole beats one nearer to the way's end from which it would cross a button, as the bend is weighed.
@@ -1426,7 +1465,7 @@ std::vector<Vec2> PointerMarks(Vec2 tip, const Rect& control, float spacing, flo
                     cost += kPointerOnText;
                     continue;
                 }
-                const Rect covered = coveredBy(mark, room.reach);
+                const Rect covered = coveredBy(mark, passing);
                 for (std::size_t index = 0; index < crossable.size(); ++index) {
                     if (crossed[index] || !crossable[index].Overlaps(covered)) continue;
                     crossed[index] = true;

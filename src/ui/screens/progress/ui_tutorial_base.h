@@ -89,10 +89,16 @@ struct SpeechFit {
     // The screens' panels: the box and the portrait stand inside one that holds them, this far inside its edge as the
     // area keeps them from the screen's, or outside it, rather than hang a little over its edge.
     std::vector<Rect> panels;
+    // The framed plates longer than an icon but no wider or taller than one, such as the rows of a list, grown by the
+    // room kept off a button: the box and the portrait cover one whole or keep off it, rather than lie across its edge.
+    std::vector<Rect> plates;
     float margin = 0;
     // Covering the control weighs at least this much for each piece of it, where the content holds something that
     // weighs more than the rule's own weight for the control (the hero in the world): the control comes first.
     float leastControlWeight = 0;
+    // The hero's body in the world, also among the content; empty where he does not show. Where every place near the
+    // control hides some of him, the box stands on open ground anywhere on the screen, where there is any.
+    Rect hero;
 };
 
 // How far the box and its portrait move: to a free side of the control (below it, above it, or beside it on the side
@@ -104,7 +110,8 @@ struct SpeechFit {
 // tail, where the tail would seem to point at it; then covering the content or lying across a panel's edge, and the
 // length of the tail's way to the control; then the distance from the control's middle; so where no side has room, the
 // box covers as little of the control as it can. Off those sides it also tries every place from which its tail reaches
-// the control without the pointer's marks, inside a panel that holds it or clear of one; and the way that the marks
+// the control without the pointer's marks, inside a panel that holds it or clear of one, and where all of those hide
+// some of the hero in the world, every place on the screen where it hides nothing; and the way that the marks
 // take from a box further off counts what they cross. A control as large as a panel that holds the box and the portrait
 // inside its margin may have them over its open ground, where only its parts that they cover count. Where the step's
 // highlight draws plainly beyond the control (`lit`), the sides are those of the control with that, and covering any of
@@ -192,6 +199,7 @@ private:
         std::vector<Rect> lines;
         std::vector<Rect> texts;
         std::vector<Rect> panels;
+        std::vector<Rect> plates;
         // The lines of the labels' text and the names over heads, which the pointer's marks keep off, and the buttons
         // as they show, which the last of them keeps off.
         std::vector<Rect> kept;
@@ -200,6 +208,7 @@ private:
         std::vector<Rect> shown;
         // How much the heaviest of the content weighs for each piece of it hidden (see SpeechFit).
         float heaviest = 0;
+        Rect hero;
     };
     Below ContentBelow(const Rect& area) const;
     std::vector<Rect> PartsOfSubject() const;
