@@ -3,7 +3,6 @@
 #include "data/util/nodes.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/skinned_mesh.h"
-#include "engine/render/static_mesh.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
@@ -147,34 +146,6 @@ TEST_F(TravelScenario, AWalkUpToSomeoneEndsBesideHimAsTheCameraSeesThem) {
         EXPECT_LE(CommonUtil::Distance2D(LocalObject()->Position(), elder->Position()), 2.05f);
         ExpectBesideHim(*this, *elder);
     }
-}
-
-// A lancer holds his spear level ahead of him: a walk up to someone ends far enough off that its head stays in front
-// of the body of the one he stands before, rather than in it.
-TEST_F(TravelScenario, AWalkUpToSomeoneEndsWithTheSpearClearOfHim) {
-    constexpr float kBodyRadius = 1;
-    StandInMeadow(
-        {.pcClass = PC_LANCER, .prepare = [](sandbox::Character& character) { character.position = {114, 0, 116}; }});
-    const Shared<ObjectData> scout = AwaitBody(Server().world.Nearest(ServerPlayer(), kScout)->oid);
-    ASSERT_TRUE(Me().MoveNPC(kScout, -1, 0));
-    WaitUntil([&] { return !Me().isMoveTarget(); }, "the walk", 20);
-    ASSERT_TRUE(Me().IsArriveAtTarget);
-    Wait(1);
-    float nearest = std::numeric_limits<float>::max();
-    int held = 0;
-    for (const Ref<Node>& weapon : CommonUtil::FindChildTagAll(LocalObject()->gameObject, "WEAPON")) {
-        for (const Ref<StaticMesh>& part : weapon->GetAllInTree<StaticMesh>()) {
-            if (!part->mesh) continue;
-            ++held;
-            for (const Vertex& vertex : part->mesh->Vertices()) {
-                const Vec3 point = part->GetNode().ToWorld(vertex.position);
-                nearest = std::min(nearest, CommonUtil::Distance2D(point, scout->Position()));
-            }
-        }
-    }
-    ASSERT_GT(held, 0) << "the spear is in his hand";
-    EXPECT_GT(nearest, kBodyRadius) << "the spear's nearest point to the scout";
-    EXPECT_LE(CommonUtil::Distance2D(LocalObject()->Position(), scout->Position()), 3) << "and he stands by her";
 }
 
 // A walk from afar ends by the same rule as a short one: within reach of him, and beside him as the camera sees them

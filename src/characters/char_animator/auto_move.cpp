@@ -11,7 +11,6 @@
 #include "data/util/nodes.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
-#include "engine/render/static_mesh.h"
 #include "modes/autoplay/map_router.h"
 #include "modes/quests/quest_manager.h"
 #include "world/loot/collect_item_manager.h"
@@ -24,12 +23,6 @@ constexpr float kTargetSnapDistance = 2;
 // How far out from where a walk up to someone ends its last steps are planned again.
 constexpr float kSettleDistance = 5;
 constexpr int kFirstMap = 1;
-// Weapons hang under nodes of this tag.
-constexpr std::string_view kHeldTag = "WEAPON";
-// What a walker holds ahead of him stops this far short of the spot where the one he walks up to stands: a body's
-// width, so that it ends in front of that body and not in it.
-constexpr float kClearOfBody = 1.2f;
-constexpr float kLeastDirection = 1e-4f;
 // Where a walk to a collectible on a map that the portal table does not reach heads: the exits of the first town and
 // of the field beyond it.
 constexpr Vec3 kCollectWaypointFromFirstMap{80, 10.38f, 20};
@@ -55,30 +48,10 @@ Vec2 GroundPointOf(const TXGameTable::XML_Respawn_Npc& spawn) {
     return {FromTenths(float(spawn.circle_pos_x)), FromTenths(float(spawn.circle_pos_y))};
 }
 
-// How far ahead of a walker, along the ground, what he holds reaches: a spear held level runs well past his body.
-float HeldReach(Node& walker) {
-    Vec3 ahead = walker.Forward();
-    ahead.y = 0;
-    if (glm::length(ahead) < kLeastDirection) return 0;
-    ahead = glm::normalize(ahead);
-    const Vec3 from = walker.Position();
-    float reach = 0;
-    for (const Ref<Node>& weapon : CommonUtil::FindChildTagAll(walker, kHeldTag)) {
-        for (const Ref<StaticMesh>& part : weapon->GetAllInTree<StaticMesh>()) {
-            if (!part->mesh) continue;
-            for (const Vertex& vertex : part->mesh->Vertices()) {
-                reach = std::max(reach, glm::dot(part->GetNode().ToWorld(vertex.position) - from, ahead));
-            }
-        }
-    }
-    return reach;
-}
-
 // A walk to someone ends a step short of the spot where he stands, and a wider body, such as a boss's, further short of
-// it, or the walker would end inside that body; and what the walker holds ahead of him stays clear of that body too.
-float ArrivalDistanceTo(const TXGameTable::XML_Npc& npc, float heldReach) {
-    const float step = std::max(CharAnimator::moveInfo{}.arrivalDistance, heldReach + kClearOfBody);
-    return step + 2 * FromTenths(static_cast<float>(npc.attack_volume));
+// it, or the walker would end inside that body.
+float ArrivalDistanceTo(const TXGameTable::XML_Npc& npc) {
+    return CharAnimator::moveInfo{}.arrivalDistance + 2 * FromTenths(static_cast<float>(npc.attack_volume));
 }
 
 // A walk that names the spawn row of the one whom it is for, as a quest's step does, walks up to him as one that names
@@ -105,7 +78,7 @@ bool CharAnimator::MoveNPC(int npcNum, int mapID, int areaNum) {
     } else if (!GetNpcPos(currentMap, npcNum, info.pos, areaNum)) {
         return false;
     } else if (npc && IsOwnSpawn(currentMap, npcNum, areaNum)) {
-        info.arrivalDistance = ArrivalDistanceTo(*npc, HeldReach(GetNode()));
+        info.arrivalDistance = ArrivalDistanceTo(*npc);
         info.bodyWidth = FromTenths(static_cast<float>(npc->attack_volume));
     }
     StartMoveToTarget(info);
