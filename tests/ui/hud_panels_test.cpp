@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/world_follower.h"
 #include "modes/quests/quest_task_base.h"
 #include "net/features/chat_announcements.h"
+#include "net/features/party_announcements.h"
 #include "net/network_recv/world_announcements.h"
 #include "support/screen_test.h"
 #include "ui/hud/maps/map_points.h"
@@ -39,6 +41,7 @@
 #include "ui/hud/ui_world_map.h"
 #include "ui/screens/dungeons/ui_raid_searching_btn.h"
 #include "ui/screens/items/ui_item_icon.h"
+#include "ui/screens/progress/ui_quest.h"
 #include "ui/screens/social/ui_party_hp_manager.h"
 #include "ui/shell/ui_menu.h"
 #include "ui/shell/ui_message_box_ingame.h"
@@ -46,6 +49,17 @@
 
 namespace halcyra::test {
 namespace {
+
+// A party member of the local player, standing on a map at a place given in tenths of a unit.
+Shared<PartyMember> MemberAt(int pid, std::string name, uint8_t map, int x, int y) {
+    auto row = MakeShared<PartyMember>();
+    row->Member_OID = row->Member_PID = pid;
+    row->Member_Name = std::move(name);
+    row->Member_MapID = map;
+    row->Member_PosX = x;
+    row->Member_PosY = y;
+    return row;
+}
 
 class HudTest : public ScreenTest {
 protected:
@@ -68,6 +82,17 @@ protected:
         return Find(text)->GetInParents<UIMessageBox_NonBtn>()->GetNode().Find("Popup")->Get<Widget>()->WorldRect();
     }
 
+    // The local player's party with that many other members, as the party's answer leaves it; none is no party.
+    void PartyOf(int others) {
+        player->List_PartyMembers.clear();
+        if (others > 0) player->List_PartyMembers.push_back(player->GetCreateMyInfo());
+        for (int i = 0; i < others; ++i)
+            player->List_PartyMembers.push_back(MemberAt(kFirstMember + i, "동료" + std::to_string(i), 0, 0, 0));
+        PartyAnnouncements::MembersChanged();
+        Step();
+    }
+
+    static constexpr int kFirstMember = 101;
     Ref<UIGame> hud;
 };
 
@@ -444,79 +469,89 @@ TEST_F(HudTest, TheSticksRingStandsClearOfThePartyPanelAndTheExperienceGauge) {
     EXPECT_GE(ring.min.y - Find("Exp")->Get<Widget>()->WorldRect().max.y, kLeastGap);
 }
 
-// The party's health panel stands over the party's bars and the quest tracker: its drawn frame (inside the window
-// art's rim, where only its shadow falls) covers the tracker whole, so that no line of it is cut in half at the
-// frame's edge, and leaves the fold button above the tracker free.
-TEST_F(HudTest, ThePartysHealthPanelCoversTheQuestTrackerWhole) {
+// The party's health panel stands in the place of the quest tracker and the party's bars, its drawn frame (inside the
+// window art's rim, where only its shadow falls) just over the tracker's top and clear of the fold button above it.
+// As tall as the rows in use, it would leave them showing cut beneath it: they hide while it is open, however it
+// closes.
+TEST_F(HudTest, ThePartysHealthPanelStandsInThePlaceOfTheQuestsAndTheBars) {
     constexpr float kRim = 10;
+    PartyOf(2);
+    ASSERT_TRUE(UIQuest::instance);
+    const Node& quests = UIQuest::instance->QuestList->GetNode();
+    const Ref<Node> bars = Find("PartyPanel")->FindInTree("Slots");
+    ASSERT_TRUE(bars);
+    const auto shown = [&] { return std::pair(quests.Active(), bars->Active()); };
+    const std::pair both(true, true);
+    ASSERT_EQ(shown(), both);
     Tap("Details");
     Step();
     ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
+    EXPECT_EQ(shown(), std::pair(false, false));
     const Rect frame = UIPartyHPManager::instance->Get<Widget>()->WorldRect().Inset({kRim, kRim, kRim, kRim});
-    const auto covered = [&](std::string_view what) {
-        const Rect area = Find(what)->Get<Widget>()->WorldRect();
-        return area.Intersection(frame) == area;
-    };
-    EXPECT_TRUE(covered("QuestTracker"));
-    EXPECT_TRUE(covered("PartyPanel"));
+    EXPECT_GE(frame.max.y, Find("QuestTracker")->Get<Widget>()->WorldRect().max.y) << "over the tracker's top";
     EXPECT_FALSE(frame.Overlaps(Find("Btn_Side")->Get<Widget>()->WorldRect()));
     EXPECT_FALSE(frame.Overlaps(Find("Details")->Get<Widget>()->WorldRect()));
-}
-
-// Nothing of the party's bars shows round the health panel over them, not even through the shadow of its rim: over a
-// white field, the picture is the same without them, but for a few levels in the smoothed pixels of the black line
-// round the frame's corners, where a bar's own rounded corner lies.
-TEST_F(HudTest, NothingOfThePartysBarsShowsRoundItsHealthPanel) {
-    constexpr int kUnseen = 8;
-    const Ref<Node> field = Spawn(R"(<Sprite sprite="white" size="fill"/>)", &hud->GetNode());
-    field->SetSiblingIndex(0);
     Tap("Details");
     Step();
-    ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
-    const Image over = DrawnFrame();
-    const Ref<Node> bars = Find("PartyPanel")->FindInTree("Slots");
-    ASSERT_TRUE(bars && bars->Active());
-    bars->SetActive(false);
-    const Image bare = DrawnFrame();
-    int shown = 0;
-    for (std::size_t i = 0; i < over.pixels.size(); ++i) {
-        const glm::ivec4 apart = glm::abs(glm::ivec4(over.pixels[i]) - glm::ivec4(bare.pixels[i]));
-        if (std::max({apart.r, apart.g, apart.b}) > kUnseen) ++shown;
-    }
-    EXPECT_EQ(shown, 0) << "pixels of the bars round the panel";
+    EXPECT_EQ(shown(), both) << "closed by its button";
+    Tap("Details");
+    Step();
+    Back();
+    Step();
+    ASSERT_FALSE(UIPartyHPManager::instance->Shown());
+    EXPECT_EQ(shown(), both) << "closed by Back";
 }
 
 // The window art draws a thin line 15 in from its edges and an ornament in each corner that reaches 22 in: the
-// panel's head, its button and its rows stand a little inside the line, in one column, and touch no ornament.
-TEST_F(HudTest, ThePartysHealthPanelKeepsItsPartsInsideItsFrame) {
+// panel's head, its button and its rows stand a little inside the line, in one column, and touch no ornament. The
+// frame is as tall as its head and the rows in use, with as much room below the last as above the head, from a top
+// that stays put: as it opens, and as the party's answers change the members while it is open.
+TEST_F(HudTest, ThePartysHealthPanelKeepsItsPartsInsideAFrameAsTallAsItsRows) {
     constexpr float kInnerLine = 15;
     constexpr float kClearOfLine = 4;
     constexpr float kOrnament = 22;
+    PartyOf(3);
     Tap("Details");
     Step();
     ASSERT_TRUE(UIPartyHPManager::instance && UIPartyHPManager::instance->Shown());
-    Node& panel = UIPartyHPManager::instance->GetNode();
-    const Rect edge = panel.Get<Widget>()->WorldRect();
-    constexpr float kInside = kInnerLine + kClearOfLine;
-    const Rect inside = edge.Inset({kInside, kInside, kInside, kInside});
-    const Vec2 reach(kOrnament, kOrnament);
-    const Rect corners[] = {
-        {edge.min, edge.min + reach},
-        {edge.max - reach, edge.max},
-        {Vec2(edge.min.x, edge.max.y - kOrnament), Vec2(edge.min.x + kOrnament, edge.max.y)},
-        {Vec2(edge.max.x - kOrnament, edge.min.y), Vec2(edge.max.x, edge.min.y + kOrnament)},
-    };
-    for (const char* part : {"Head", "Head/Window", "Rows"}) {
-        const Ref<Node> node = panel.Find(part);
-        ASSERT_TRUE(node) << part;
-        const Rect area = node->Get<Widget>()->WorldRect();
-        EXPECT_TRUE(area.Intersection(inside) == area) << part << " inside the frame's line";
-        for (const Rect& corner : corners) EXPECT_FALSE(area.Overlaps(corner)) << part << " clear of the corners";
+    UIPartyHPManager& manager = *UIPartyHPManager::instance;
+    Node& panel = manager.GetNode();
+    const float top = panel.Get<Widget>()->WorldRect().max.y;
+    for (const int others : {3, 1, 0, 4}) {
+        SCOPED_TRACE(others);
+        PartyOf(others);
+        const Rect edge = panel.Get<Widget>()->WorldRect();
+        EXPECT_EQ(edge.max.y, top);
+        constexpr float kInside = kInnerLine + kClearOfLine;
+        const Rect inside = edge.Inset({kInside, kInside, kInside, kInside});
+        const Vec2 reach(kOrnament, kOrnament);
+        const Rect corners[] = {
+            {edge.min, edge.min + reach},
+            {edge.max - reach, edge.max},
+            {Vec2(edge.min.x, edge.max.y - kOrnament), Vec2(edge.min.x + kOrnament, edge.max.y)},
+            {Vec2(edge.max.x - kOrnament, edge.min.y), Vec2(edge.max.x, edge.min.y + kOrnament)},
+        };
+        std::vector<Ref<Node>> parts = {panel.Find("Head"), panel.Find("Head/Window")};
+        for (const Ref<UIPartyHPItem>& row : manager.hpitemList) {
+            if (row->GetNode().Active()) parts.push_back(&row->GetNode());
+        }
+        ASSERT_EQ(parts.size(), 2u + others);
+        EXPECT_EQ(manager.DragPanel->Active(), others > 0);
+        for (const Ref<Node>& part : parts) {
+            ASSERT_TRUE(part);
+            const Rect area = part->Get<Widget>()->WorldRect();
+            EXPECT_TRUE(area.Intersection(inside) == area) << part->Name() << " inside the frame's line";
+            for (const Rect& corner : corners)
+                EXPECT_FALSE(area.Overlaps(corner)) << part->Name() << " clear of the corners";
+        }
+        const Rect head = parts[0]->Get<Widget>()->WorldRect();
+        const Rect last = (others > 0 ? parts.back() : parts[0])->Get<Widget>()->WorldRect();
+        EXPECT_EQ(last.min.y - edge.min.y, edge.max.y - head.max.y) << "as much room below the last as above the head";
+        if (others == 0) continue;
+        const Rect rows = manager.DragPanel->Get<Widget>()->WorldRect();
+        EXPECT_EQ(head.min.x, rows.min.x) << "the title over the rows' left edge";
+        EXPECT_EQ(head.max.x, rows.max.x) << "the button over the rows' right edge";
     }
-    const Rect head = panel.Find("Head")->Get<Widget>()->WorldRect();
-    const Rect rows = panel.Find("Rows")->Get<Widget>()->WorldRect();
-    EXPECT_EQ(head.min.x, rows.min.x) << "the title over the rows' left edge";
-    EXPECT_EQ(head.max.x, rows.max.x) << "the button over the rows' right edge";
 }
 
 // The target's health is written in plain digits, on an ordinary target's panel as on a boss's gauge.
@@ -1151,17 +1186,6 @@ TEST_F(HudTest, TheWorldViewShowsNoListAndAMapsButtonOpensItBesideTheList) {
     EXPECT_FALSE(worldMap.SelectMapinfo);
     EXPECT_FALSE(Sees("Detail/Lists"));
     EXPECT_TRUE(Sees("Chapter1/3/Select"));
-}
-
-// A party member of the local player, standing on a map at a place given in tenths of a unit.
-Shared<PartyMember> MemberAt(int pid, std::string name, uint8_t map, int x, int y) {
-    auto row = MakeShared<PartyMember>();
-    row->Member_OID = row->Member_PID = pid;
-    row->Member_Name = std::move(name);
-    row->Member_MapID = map;
-    row->Member_PosX = x;
-    row->Member_PosY = y;
-    return row;
 }
 
 // Every name on the area view (townsfolk, portals and party members) keeps off the others and off every icon, the

@@ -12,6 +12,7 @@
 #include "data/tables/npc_table.h"
 #include "data/tables/spawn_tables.h"
 #include "data/util/system_text.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "net/network_send.h"
@@ -162,6 +163,16 @@ void UIRaid::SetInfo() {
     ShowRewardSlots(RewardIconArray,
                     RewardItemsOf(raid->reward_item_index, raid->reward_item_num, RewardIconArray.size(), false),
                     RewardNameArray);
+    // A slot without a reward leaves the row, so that those shown stand in the middle of it.
+    Ref<Grid> row;
+    for (const Ref<UIPopupItemIcon>& icon : RewardIconArray) {
+        Ref<Node> cell = &icon->GetNode();
+        while (cell->Parent() && !cell->Parent()->Get<Grid>()) cell = cell->Parent();
+        if (!cell->Parent()) continue;
+        cell->SetActive(icon->GetNode().ActiveSelf());
+        row = cell->Parent()->Get<Grid>();
+    }
+    if (row) row->Reposition();
     ShowBoss(raid->trigger_index);
 }
 

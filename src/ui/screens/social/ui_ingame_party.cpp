@@ -73,6 +73,7 @@ void UIIngameParty::Describe(Type<UIIngameParty>& type) {
     type.Field("partyBtns", &UIIngameParty::partyBtns);
     type.Field("partyMenu", &UIIngameParty::partyMenu);
     type.Field("healthPanel", &UIIngameParty::healthPanel);
+    type.Field("slotColumn", &UIIngameParty::slotColumn);
     type.Method("SwitchHealthPanel", &UIIngameParty::SwitchHealthPanel);
     type.Method("SwitchPartyMenu", &UIIngameParty::SwitchPartyMenu);
     type.Method("OpenPkSettingUI", &UIIngameParty::OpenPkSettingUI);

@@ -68,6 +68,8 @@ public:
     // The party's actions: on the selected member, and on the party.
     Ref<Node> partyMenu;
     Ref<Node> healthPanel;
+    // The column of the bars and free places, which hides while the health panel stands in its place.
+    Ref<Node> slotColumn;
 
 private:
     void OnCreate() override;

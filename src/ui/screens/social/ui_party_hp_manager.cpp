@@ -6,6 +6,8 @@
 #include "data/util/nodes.h"
 #include "engine/ui/grid.h"
 #include "ui/hud/hud_helpers.h"
+#include "ui/screens/progress/ui_quest.h"
+#include "ui/screens/social/ui_ingame_party.h"
 #include "ui/shell/ui_game_menu.h"
 #include "ui/shell/ui_object_pool.h"
 #include "world/object_manager.h"
@@ -52,10 +54,26 @@ void UIPartyHPManager::OnCreate() {
         CommonUtil::InitTransform(&row->GetNode());
         hpitemList.push_back(row);
     }
+    const Rect frame = Get<Widget>()->WorldRect();
+    const Rect rows = DragPanel->Get<Widget>()->WorldRect();
+    const Rect head = GetNode().Find("Head")->Get<Widget>()->WorldRect();
+    aroundRows_ = frame.Size().y - rows.Size().y;
+    headOnly_ = (frame.max.y - head.min.y) + (rows.min.y - frame.min.y);
 }
 
 void UIPartyHPManager::OnShow() {
     OnRecvPartyInfo();
+    ShowCovered(false);
+}
+
+void UIPartyHPManager::OnHide() {
+    ShowCovered(true);
+}
+
+void UIPartyHPManager::ShowCovered(bool shown) {
+    if (UIQuest::instance && UIQuest::instance->QuestList) UIQuest::instance->QuestList->SetActive(shown);
+    const Ref<UIIngameParty> party = GetNode().GetInParents<UIIngameParty>();
+    if (party && party->slotColumn) party->slotColumn->SetActive(shown);
 }
 
 void UIPartyHPManager::OnRecvPartyInfo() {
@@ -79,6 +97,15 @@ void UIPartyHPManager::UpdateHPMembers() {
         row->SetUIInfo(member);
     }
     m_GridHP->Reposition();
+    FitFrame(used);
+}
+
+void UIPartyHPManager::FitFrame(size_t used) {
+    if (used == 0) return Get<Widget>()->SetHeight(headOnly_);
+    float rows = m_GridHP->LineGap() * static_cast<float>(used - 1);
+    for (size_t i = 0; i < used; ++i) rows += hpitemList[i]->Get<Widget>()->Height();
+    DragPanel->Get<Widget>()->SetHeight(rows);
+    Get<Widget>()->SetHeight(aroundRows_ + rows);
 }
 
 void UIPartyHPManager::UpdatePartyHP(const PartyMember& member) {

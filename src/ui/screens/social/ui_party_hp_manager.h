@@ -1,5 +1,7 @@
 // The party health panel of the HUD: a larger row for each other member, with health and mana in numbers, the
-// player-killing grade and up to eleven buffs and six debuffs. Its rows are reassigned each time it is shown.
+// player-killing grade and up to eleven buffs and six debuffs. Its rows are reassigned each time it is shown. It stands
+// in the place of the quest list and the party's bars, which hide while it is open, and its frame is as tall as its
+// head and the rows in use.
 #pragma once
 
 #include <vector>
@@ -49,6 +51,16 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void OnHide() override;
+
+    // Fits the frame, from its top, to its head and the first `used` rows.
+    void FitFrame(size_t used);
+    // The quest list and the party's bars beneath the panel.
+    void ShowCovered(bool shown);
+
+    // Measured on the template: the frame's height round the rows' room, and with its head alone.
+    float aroundRows_ = 0;
+    float headOnly_ = 0;
 };
 
 }  // namespace halcyra

@@ -57,22 +57,27 @@ TEST_F(RaidScreens, TheTimeLimitAndTheLevelLineFollowTheRaidRow) {
     EXPECT_EQ(player->PLAY_RAID_INDEX, 2);
 }
 
-// Each reward is named under its slot, and a slot without a reward shows no name.
-TEST_F(RaidScreens, TheRewardsAreNamedUnderTheirSlots) {
+// Each reward is named under its slot, a slot without a reward leaves the row, and those shown stand in its middle.
+TEST_F(RaidScreens, TheRewardsAreNamedUnderTheirSlotsInTheMiddleOfTheRow) {
     Raid(1).reward_item_index = {14001, 14011};
     Raid(1).reward_item_num = {500, 3};
     OpenRaid(30);
-    const auto names = [&] {
-        std::vector<std::string> shown;
-        for (int slot = 0; slot < 10; ++slot) {
-            const Ref<Node> column = Find("Rewards/Reward" + std::to_string(slot));
-            const Ref<Node> name = column->Child(1);  // under the slot
-            if (name->Active()) shown.push_back(name->Get<Label>()->Text());
-        }
-        return shown;
-    };
-    EXPECT_EQ(names(), (std::vector<std::string>{ItemData(14001).item_name, ItemData(14011).item_name}));
+    const Ref<Node> rewards = Find("Rewards");
+    ASSERT_EQ(rewards->Children().size(), 10u);
+    std::vector<std::string> names;
+    Rect shown;
+    for (int slot = 0; slot < 10; ++slot) {
+        const Ref<Node> column = rewards->Child(slot);
+        EXPECT_EQ(column->Active(), slot < 2) << slot;
+        if (!column->Active()) continue;
+        names.push_back(column->Child(1)->Get<Label>()->Text());  // under the slot
+        const Rect cell = column->Get<Widget>()->WorldRect();
+        shown = slot == 0 ? cell : shown.Union(cell);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{ItemData(14001).item_name, ItemData(14011).item_name}));
     EXPECT_FALSE(ItemData(14011).item_name.empty());
+    const Rect row = rewards->Get<Widget>()->WorldRect();
+    EXPECT_NEAR(shown.Center().x, row.Center().x, 1);
 }
 
 // The level comes first, then a free entry or a ticket, then the party, then a matching that runs.
