@@ -258,6 +258,59 @@ TEST_F(QuestTest, EquippingCountsAnyWeaponOrTheSameKind) {
     EXPECT_FALSE(Counts("ic_Weapon", "", 999));
 }
 
+// A weapon cannot be taken off: a hero who already wears the best weapon of the bag when the step comes has it
+// counted, and one with a better weapon in the bag is left to put that on.
+TEST_F(QuestTest, AnEquipStepCountsTheWornWeaponOnlyWhenTheBagHasNoBetterOne) {
+    constexpr int kSword = 25;
+    constexpr int kBetterSword = 26;
+    UseTable<TXGameTable::XML_Item_Table>(R"(
+      <item index="25" main_type="ic_Weapon" sub_type="isc_longsword" use_class="all" slot_type="st_weapon"/>
+      <item index="26" main_type="ic_Weapon" sub_type="isc_longsword" use_class="all" slot_type="st_weapon"/>
+      <item index="101" main_type="ic_Armor" sub_type="isc_head" use_class="all" slot_type="st_head"/>)");
+    UseTable<TXGameTable::XML_Quest2_Table>(R"(<quest index="4" quest_type="qt_main">
+      <task><task task_type="item_equip" item_main="ic_Weapon" item_count="1"/><task task_type="pc_LV" level="50"/>
+      </task></quest>)");
+    struct Owned {
+        int index;
+        int battlePoint;
+        bool worn;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Owned> owned;
+        int step;  // where the quest stands after a frame at step 1
+    };
+    const Case cases[] = {
+        {"a better weapon in the bag", {{kSword, 100, true}, {kBetterSword, 200, false}}, 1},
+        {"the best weapon worn", {{kBetterSword, 200, true}, {kSword, 100, false}}, 2},
+        {"the only weapon worn", {{kSword, 100, true}}, 2},
+        {"a helmet worn, no weapon", {{101, 300, true}}, 1},
+    };
+    for (const Case& test : cases) {
+        player->itemList.clear();
+        player->activeItemList.clear();
+        for (const auto [index, battlePoint, worn] : test.owned) {
+            const auto item = MakeShared<ItemData>(index);
+            item->itemUID = static_cast<int64_t>(player->itemList.size()) + 1;
+            item->BattlePoint = battlePoint;
+            item->SetInventory(worn ? IT_WEAR : IT_BASE);
+            player->itemList.Set(item->itemUID, item);
+            if (worn) player->activeItemList.push_back(item);
+        }
+        quests.RemoveAll();
+        quests.UpdateQuest(4, true, false, false, 1, 0);
+        Step();
+        Step();
+        const Shared<QuestData> quest = quests.FindQuest(4);
+        EXPECT_EQ(quest->step(), test.step) << test.name;
+        EXPECT_TRUE(Sent(test.step == 1 ? "" : Quest(QP_UPDATE_VALUE, 4, 1, 1) + Quest(QP_UPDATE, 4, 2, 0)))
+            << test.name;
+    }
+    quests.itemEquip(kBetterSword);
+    EXPECT_EQ(quests.FindQuest(4)->step(), 2) << "putting the better one on counts as before";
+    EXPECT_TRUE(Sent(Quest(QP_UPDATE_VALUE, 4, 1, 1) + Quest(QP_UPDATE, 4, 2, 0)));
+}
+
 TEST_F(QuestTest, ALevelTaskShowsNoCountAndCompletesAtItsLevel) {
     QuestTaskLevelUP task;
     task.SetMaxValue(15);

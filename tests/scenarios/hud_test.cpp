@@ -148,6 +148,7 @@ TEST_F(HudScenario, AFightShowsNumbersCoolDownsLootAndANewLevel) {
             UILevelupShow::instance ? UILevelupShow::instance->GetNode().FindInTree("Level") : nullptr;
         return level ? level->Get<Label>()->Text() : std::string("(no show)");
     };
+    EXPECT_EQ(ring(), "1") << "the old level from the show's first frame";
     WaitUntil([&] { return ring() == "1"; }, "the old level in the ring", 1);
     EXPECT_EQ(MyCharacter::Level(), 2);
     WaitUntil([&] { return ring() == "2"; }, "the new level in the ring", 2);

@@ -100,6 +100,14 @@ TEST_F(RankingScenario, EveryTabShowsItsRanksWithTiesAndThePlayersOwnLine) {
     EXPECT_EQ(Shown("Medal3"), 1u);
     EXPECT_EQ(Text("Pages/3/Mine/Rank/MyRank"), "4위");
     EXPECT_EQ(Text("Pages/3/Mine/GuildName"), "은빛기사단");
+    // A guild row, which names no player, sets its guild in the columns of the own line below, next to the rank.
+    Step(1);
+    const Ref<Node> ownLine = Find("Pages/3/Mine/GuildName");
+    for (const Ref<Label>& label : Scenes::FindComponents<Label>()) {
+        if (label->Text() != "은빛기사단" || !label->GetNode().GetInParents<UIRank_ListItem>()) continue;
+        EXPECT_NEAR(label->WorldRect().min.x, ownLine->Get<Label>()->WorldRect().min.x, 1.0f);
+        EXPECT_LT(label->WorldRect().min.x, 400.0f) << "the guild stands where a player's portrait and name would";
+    }
 
     // A minute later the level ranking comes again, and takes the place of the first.
     Wait(61);

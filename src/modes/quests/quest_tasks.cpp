@@ -1,12 +1,16 @@
 // What each task kind counts. Their walks to the target are in quest_task_walks.cpp.
 #include "modes/quests/quest_tasks.h"
 
+#include <algorithm>
+
 #include "base/format.h"
+#include "data/records/player_data.h"
 #include "data/tables/game_tables.h"
 #include "data/tables/item_table.h"
 #include "engine/scene/game_time.h"
 #include "modes/quests/quest_data.h"
 #include "modes/quests/quest_manager.h"
+#include "ui/screens/items/bag/auto_equip.h"
 #include "world/my_character.h"
 #include "world/object_manager.h"
 
@@ -98,15 +102,37 @@ std::string QuestTaskDelivery::toString() const {
 
 // --- Item equip ---
 
-bool QuestTaskItemEquip::itemEquip(int itemID) {
-    if (complete) return false;
+bool QuestTaskItemEquip::Matches(int itemID) const {
     const auto item = GetTable<TXGameTable::XML_Item_Table>()->Find(itemID);
     if (!item) return false;
     const bool anyWeapon = _item_main == kAnyWeapon && item->main_type == _item_main;
     const bool sameKind = item->main_type == _item_main && item->sub_type == _item_sub;
-    if (!anyWeapon && !sameKind) return false;
+    return anyWeapon || sameKind;
+}
+
+bool QuestTaskItemEquip::itemEquip(int itemID) {
+    if (complete || !Matches(itemID)) return false;
     SetCurValue(CurValue() + 1);
     return true;
+}
+
+// A weapon cannot be taken off, so a player who has put on the best of the bag before the step came would have
+// nothing left to put on: what is worn and what auto-equip would keep on counts as put on, one item a frame, up to
+// the number of such items. While the bag holds something better, the step waits for it to be worn.
+void QuestTaskItemEquip::OnUpdate() {
+    const Shared<PlayerData> player = LocalPlayer();
+    if (complete || !player) return;
+    const auto wornMatch = [this](const Shared<ItemData>& item) { return item->IsWorn() && Matches(item->index()); };
+    if (std::ranges::none_of(player->activeItemList, wornMatch)) return;
+    int kept = 0;
+    int keptIndex = 0;
+    for (const Shared<ItemData>& item : ChooseBestEquipment(*player)) {
+        if (!wornMatch(item)) continue;
+        ++kept;
+        keptIndex = item->index();
+    }
+    if (kept <= CurValue()) return;
+    if (const Shared<QuestData> owner = quest.Lock()) owner->itemEquip(keptIndex);
 }
 
 std::string QuestTaskItemEquip::toString() const {

@@ -66,9 +66,14 @@ public:
 // Opens the bag, where the item is worn.
 class QuestTaskItemEquip : public QuestTaskBase {
 public:
+    void OnUpdate() override;
     bool itemEquip(int itemID) override;
     std::string toString() const override;
     Routine RunTask() override;
+
+private:
+    // Any weapon for a weapon row; otherwise the row's main and sub type.
+    bool Matches(int itemID) const;
 };
 
 // Opens the screen where the row's dungeon is entered.

@@ -70,6 +70,8 @@ bool UILevelupShow::IsOnOrDue() {
 void UILevelupShow::OnCreate() {
     instance = this;
     DarkenHud(true);
+    // The ring holds the old level from its first frame, so that it never stands empty before the count begins.
+    LevelLabel->SetText(std::to_string(MyCharacter::Level() - 1));
     StartRoutine(FillCircle());
 }
 

@@ -28,6 +28,7 @@ namespace {
 constexpr float kParticleSeconds = 0.2f;
 constexpr float kParticleAfterglow = 1.0f;
 constexpr int kPlacesPerRow = 4;
+constexpr float kRounding = 0.01f;
 
 }  // namespace
 
@@ -277,6 +278,7 @@ void UIBlackSmithTab::ShowMaterialNote() {
 }
 
 void UIBlackSmithTab::RepositionList(bool rewind) {
+    PitchTheList();
     if (rewind) {
         itemListGrid->RepositionAndRewind();
     } else {
@@ -285,9 +287,24 @@ void UIBlackSmithTab::RepositionList(bool rewind) {
     LayPlaces();
 }
 
-// The list closes its lines up where that shows its last line whole, so the places take the rows' own room between
-// lines; as many whole rows of them show as the shelf holds, none cut by its edge. A lone material stack keeps one
-// row, its note standing in the place of the others.
+// The list keeps one pitch whatever its length, so that its rows do not close up as it grows: its own room between
+// lines, or less by no more than half of it where that stands one whole row more on the shelf, as the tall shelf of
+// a tab without a sort button takes five rows from its head to its foot.
+void UIBlackSmithTab::PitchTheList() {
+    const Ref<Grid> shelf = places ? places->Get<Grid>() : nullptr;
+    if (!shelf || places->ChildCount() == 0) return;
+    const Ref<Widget> place = places->Child(0)->Get<Widget>();
+    if (!place || place->Height() <= 0) return;
+    shelf->SetLineGap(std::nullopt);
+    const float gap = shelf->LineGap();
+    const float room = shelf->Height();
+    const int rows = std::max(1, int(std::floor((room + gap) / (place->Height() + gap) + kRounding)));
+    const float closer = std::floor((room - float(rows + 1) * place->Height()) / float(rows));
+    itemListGrid->SetLineGap(closer >= gap / 2 ? closer : gap);
+}
+
+// The places take the rows' own room between lines; as many whole rows of them show as the shelf holds, none cut by
+// its edge. A lone material stack keeps one row, its note standing in the place of the others.
 void UIBlackSmithTab::LayPlaces() {
     const Ref<Grid> shelf = places ? places->Get<Grid>() : nullptr;
     if (!shelf || places->ChildCount() == 0) return;
@@ -295,7 +312,6 @@ void UIBlackSmithTab::LayPlaces() {
     shelf->SetLineGap(gap);
     const Ref<Widget> place = places->Child(0)->Get<Widget>();
     if (!place) return;
-    constexpr float kRounding = 0.01f;
     const int rows = std::max(1, int(std::floor((shelf->Height() + gap) / (place->Height() + gap) + kRounding)));
     const bool lone = materialNote && materialNote->ActiveSelf();
     const int shown = (lone ? 1 : rows) * kPlacesPerRow;

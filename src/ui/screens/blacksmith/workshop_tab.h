@@ -140,6 +140,7 @@ private:
     void Lay(RowList<UIBlackSmith_Item>& rows);
     // A lone stack of a counted material stands on one row of the shelf, with its name, count and use under it.
     void ShowMaterialNote();
+    void PitchTheList();
     void LayPlaces();
     Routine DelayPlay();
     void FitListToItsColumn();

@@ -15,6 +15,9 @@ namespace halcyra {
 namespace {
 
 constexpr std::string_view kUnranked = "순위권밖입니다.";
+// The rank column of the rows, and the room that the own guild's line gives the words of a guild out of the ranking.
+constexpr float kRankColumnWidth = 70;
+constexpr float kUnrankedWidth = 330;
 
 std::string Thousands(double value) {
     return CommonUtil::ConvertValueStringFormat(value);
@@ -49,6 +52,7 @@ void UIRank::Describe(Type<UIRank>& type) {
     type.Field("guildMyRank", &UIRank::guildMyRank);
     type.Field("guildMyValue", &UIRank::guildMyValue);
     type.Field("guildMyValueCaption", &UIRank::guildMyValueCaption);
+    type.Field("guildMyRankBox", &UIRank::guildMyRankBox);
     type.Field("guildNoneLabel", &UIRank::guildNoneLabel);
     type.Field("guildEmptyLabel", &UIRank::guildEmptyLabel);
     type.Method("clickTab", &UIRank::clickTab);
@@ -173,6 +177,7 @@ void UIRank::SetGuildRankList() {
     guildMyName->SetText(own->Master_Name);
     const Shared<GuildData> ranked = guilds.GuildRankingList.Get(own->GID);
     guildMyRank->SetText(ranked ? std::to_string(ranked->Ranking) + "위" : std::string(kUnranked));
+    guildMyRankBox->SetWidth(ranked ? kRankColumnWidth : kUnrankedWidth);
     guildMyValue->SetText(std::to_string(own->Level));
 }
 

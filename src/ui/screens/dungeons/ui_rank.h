@@ -71,6 +71,8 @@ private:
     Ref<Label> guildMyValue;
     // The caption of the own guild's level, shown only with a guild, and the line over an empty guild ranking.
     Ref<Label> guildMyValueCaption;
+    // The own line's rank column, widened for a guild out of the ranking.
+    Ref<Widget> guildMyRankBox;
     // Over the own line of a player who is in no guild.
     Ref<Node> guildNoneLabel;
     Ref<Label> guildEmptyLabel;

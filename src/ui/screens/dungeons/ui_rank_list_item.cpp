@@ -65,6 +65,9 @@ void UIRank_ListItem::ShowParts(bool level, bool power, bool pvp, bool guild) {
     powerObj->SetActive(power);
     pvpObj->SetActive(pvp);
     guildObj->SetActive(guild);
+    // A guild row has no player: its mark and name take the portrait's and the name's place.
+    portrait->SetActive(!guild);
+    nameLabel->SetActive(!guild);
 }
 
 void UIRank_ListItem::ShowMine(bool isMine) {
@@ -122,6 +125,7 @@ void UIRank_ListItem::setGuildIcon(const GuildData& guild) {
     guildMark2->SetSprite("");
     guildName2->SetText("");
     powerMark->SetActive(false);
+    if (const auto widget = Get<Widget>()) widget->Reflow();
 }
 
 }  // namespace halcyra

@@ -107,6 +107,8 @@ void UICastle::Describe(Type<UICastle>& type) {
     type.Field("noOwnerLabel", &UICastle::noOwnerLabel);
     type.Field("ownerGmark1", &UICastle::ownerGmark1);
     type.Field("ownerGmark2", &UICastle::ownerGmark2);
+    type.Field("ownerNoMark", &UICastle::ownerNoMark);
+    type.Field("taxNoMark", &UICastle::taxNoMark);
     type.Field("rewardDiaLabel", &UICastle::rewardDiaLabel);
     type.Field("rewardGoldLabel", &UICastle::rewardGoldLabel);
     type.Field("curGuildGoldLabel", &UICastle::curGuildGoldLabel);
@@ -185,6 +187,7 @@ void UICastle::Refresh(int type) {
 
 void UICastle::initTaxPage() {
     for (const Ref<Label>& label : {guildNameLabel, masterNameLabel, taxToolTipLabel}) label->SetText(" ");
+    taxToolTipLabel->SetActive(false);
     mark1->SetSprite(" ");
     mark2->SetSprite(" ");
     ShowTaxOwner(false);
@@ -194,7 +197,7 @@ void UICastle::initTaxPage() {
     for (const Ref<UITabBase>& tab : taxTabs) tab->NonActive();
     _curTaxTabNum = 0;
     const Shared<CastleData> castle = GuildManager::instance->CastleDataList.Get(_cur_Castle_id);
-    if (!castle) return;
+    if (!castle) return ReflowTaxPage();
     // The rate on show is the one that a change sends until another is tapped, also when it is none of the choices.
     nextTax = castle->taxRate;
     for (size_t i = 0; i < taxTabs.size() && i < std::size(kTaxChoices); ++i) {
@@ -209,10 +212,18 @@ void UICastle::initTaxPage() {
     GuildManager::SetGuildMark(*mark1, *mark2, castle->owner_GMark);
     ShowTaxOwner(!castle->owner_GMasterName.empty());
     curTaxLabel->SetText(std::to_string(baseTax) + "%");
+    taxToolTipLabel->SetActive(castle->taxRate > 0);
     if (castle->taxRate > 0) {
         curTaxLabel->SetText(std::to_string(baseTax) + "% + [E20203]" + std::to_string(castle->taxRate) + "%[-]");
         taxToolTipLabel->SetText(Format("[F06060]거래시 [E20203]{0}%[-]만큼 세금이 누적됩니다.[-]", castle->taxRate));
     }
+    ReflowTaxPage();
+}
+
+void UICastle::ReflowTaxPage() {
+    // The owner's and the fees' panels close up over the rows that they hide.
+    const Ref<Node> pages = GetNode().FindInTree("Pages");
+    if (const Ref<Node> page = pages ? pages->Find("2") : nullptr) page->Get<Widget>()->Reflow();
 }
 
 // --- Buttons ---
@@ -340,6 +351,7 @@ void UICastle::SetOwner() {
     const bool hasOwner = !curCastleData->owner_GMasterName.empty();
     ownerGuildNameLabel->SetActive(hasOwner);
     noOwnerLabel->SetActive(!hasOwner);
+    ownerNoMark->SetActive(!hasOwner);
     ownerGuildNameLabel->SetText(hasOwner ? curCastleData->owner_GName : "");
     GuildManager::SetGuildMark(*ownerGmark1, *ownerGmark2, hasOwner ? curCastleData->owner_GMark : 0);
 }
@@ -358,6 +370,7 @@ void UICastle::ShowTaxOwner(bool hasOwner) {
     guildNameLabel->SetActive(hasOwner);
     taxMasterRow->SetActive(hasOwner);
     taxNoOwnerLabel->SetActive(!hasOwner);
+    taxNoMark->SetActive(!hasOwner);
 }
 
 void UICastle::SetMoneyLabel() {

@@ -84,6 +84,9 @@ public:
     Ref<Node> noOwnerLabel;
     Ref<Sprite> ownerGmark1;
     Ref<Sprite> ownerGmark2;
+    // The empty emblems in the owner's place while the castle has none.
+    Ref<Node> ownerNoMark;
+    Ref<Node> taxNoMark;
     Ref<Label> rewardDiaLabel;
     Ref<Label> rewardGoldLabel;
     Ref<Label> curGuildGoldLabel;
@@ -126,6 +129,7 @@ private:
     void SetBidList();
     void SetMoneyLabel();
     void ShowTaxOwner(bool hasOwner);
+    void ReflowTaxPage();
     void SetRanking();
     int GuildGold() const;
 };

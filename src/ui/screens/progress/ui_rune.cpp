@@ -86,6 +86,7 @@ void UIRune::Describe(Type<UIRune>& type) {
     type.Field("frontInfoPanel", &UIRune::frontInfoPanel).Optional();
     type.Field("nextInfoPanel", &UIRune::nextInfoPanel).Optional();
     type.Field("levelArrow", &UIRune::levelArrow).Optional();
+    type.Field("infoCrests", &UIRune::infoCrests).Optional();
     type.Field("next_infoLabel", &UIRune::next_infoLabel);
     type.Field("need_infoLabel", &UIRune::need_infoLabel);
     type.Field("need_icon", &UIRune::need_icon);
@@ -279,6 +280,15 @@ void UIRune::setRuneInfo(int runeIndex) {
     if (frontInfoPanel) frontInfoPanel->SetActive(static_cast<bool>(current));
     if (nextInfoPanel) nextInfoPanel->SetActive(static_cast<bool>(next));
     if (levelArrow) levelArrow->SetActive(current && next);
+    // A panel that has the height of both to itself reads its level larger, over a faint crest of the rune.
+    const bool lone = !(current && next);
+    if (panelFontSize == 0) panelFontSize = front_infoLabel->FontSize();
+    front_infoLabel->SetFontSize(lone ? panelFontSize * kLonePanelTextScale : panelFontSize);
+    next_infoLabel->SetFontSize(lone ? panelFontSize * kLonePanelTextScale : panelFontSize);
+    for (const Ref<Sprite>& crest : infoCrests) {
+        crest->SetSprite(info_runeicon->SpriteName());
+        crest->GetNode().SetActive(lone);
+    }
     // The panel left gives its room to the other.
     if (const auto widget = infoPage->Get<Widget>()) widget->Reflow();
     info_levelLabel->SetText(Format("LV : {0}", shownLevel));

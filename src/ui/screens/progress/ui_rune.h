@@ -78,6 +78,11 @@ public:
     Ref<Node> frontInfoPanel;
     Ref<Node> nextInfoPanel;
     Ref<Node> levelArrow;
+    // The panels' text size of the template; a lone panel's is larger by the scale, and shows its crest, the rune's
+    // picture faint behind the text.
+    static constexpr float kLonePanelTextScale = 1.25f;
+    float panelFontSize = 0;
+    std::vector<Ref<Sprite>> infoCrests;
     Ref<Label> next_infoLabel;
     Ref<Label> need_infoLabel;
     Ref<Sprite> need_icon;

@@ -71,6 +71,7 @@ void UITrade::Describe(Type<UITrade>& type) {
     type.Field("itemConfirmObj", &UITrade::itemConfirmObj);
     type.Field("diaConfirmObj", &UITrade::diaConfirmObj);
     type.Field("tradeBtn", &UITrade::tradeBtn);
+    type.Field("lockBtn", &UITrade::lockBtn);
     type.Field("checkMark", &UITrade::checkMark);
     type.Field("itemGrid", &UITrade::itemGrid);
     type.Field("diaInput", &UITrade::diaInput);
@@ -131,6 +132,7 @@ void UITrade::OnCreate() {
         mark->SetActive(false);
     }
     ShowTradeButton();
+    ShowLockButton();
     SetTradeItemList();
 }
 
@@ -197,6 +199,7 @@ void UITrade::SetLock(bool isOwn, bool isGold) {
     (isOwn ? isUserLock : isOtherLock) = true;
     (isGold ? diaLockIcon : itemLockIcon)->SetActive(true);
     ShowTradeButton();
+    ShowLockButton();
 }
 
 void UITrade::SetConfirm(bool isOwn, bool isGold) {
@@ -299,6 +302,12 @@ void UITrade::SetTradeItemList() {
 
 void UITrade::ShowTradeButton() {
     tradeBtn->SetActive(isUserLock && isOtherLock);
+}
+
+void UITrade::ShowLockButton() {
+    lockBtn->SetSprite(isUserLock ? "button" : "button_blue");
+    if (const Ref<Node> icon = lockBtn->GetNode().Find("Icon")) icon->SetActive(isUserLock);
+    if (const auto widget = lockBtn->GetNode().Get<Widget>()) widget->Reflow();
 }
 
 bool UITrade::OwnsOffer(const Shared<ObjectData>& owner) const {

@@ -91,6 +91,8 @@ public:
     Ref<Node> itemConfirmObj;
     Ref<Node> diaConfirmObj;
     Ref<Node> tradeBtn;
+    // Blue and bare until the own offer is locked, then plain with the lock on it.
+    Ref<Sprite> lockBtn;
     Ref<Node> checkMark;
     Ref<Grid> itemGrid;
     Ref<Input> diaInput;
@@ -107,6 +109,7 @@ private:
     void ShowTax();
     void SetTradeItemList();
     void ShowTradeButton();
+    void ShowLockButton();
     bool OwnsOffer(const Shared<ObjectData>& owner) const;
 
     Shared<ItemData> registerItem_;

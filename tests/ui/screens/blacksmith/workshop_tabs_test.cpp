@@ -1,6 +1,7 @@
 // The checks of the enchant and level-up tabs before they send: each refusal shows its warning and sends nothing,
 // and the stone count field keeps to what can be sent.
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "app/resources/resource_manager.h"
@@ -830,16 +831,17 @@ TEST_F(WorkshopTabs, TheListEndsLevelWithTheWorkWhetherOrNotItSorts) {
     }
 }
 
-// The list closes its lines up where that shows its last line whole; the shelf's empty places stand under the rows at
-// the rows' own pitch all the same, in whole rows only and with no whole row of them missing, in a tall well that sorts
-// nothing as in one above a sort button.
+// The shelf's empty places stand under the rows at the rows' own pitch, in whole rows only and with no whole row of
+// them missing, in a tall well that sorts nothing as in one above a sort button; the pitch is the tab's whatever the
+// number of rows, and the tall well closes its lines up to take five whole rows from its head to its foot.
 TEST_F(WorkshopTabs, TheRowsStandOnTheShelfsPlacesWhateverTheirNumber) {
     struct Case {
         const char* tab;
         int items;
     };
-    const Case cases[] = {{"9", 3}, {"9", 16}, {"9", 17}, {"9", 19}, {"9", 20}, {"9", 24}, {"0", 24}};
+    const Case cases[] = {{"0", 3}, {"9", 3}, {"9", 16}, {"9", 17}, {"9", 19}, {"9", 20}, {"9", 24}, {"0", 24}};
     int owned = 0;
+    std::map<std::string, float> pitches;
     for (const Case& c : cases) {
         SCOPED_TRACE(Format("tab {0}, {1} items", c.tab, c.items));
         while (owned < c.items) Own(++owned, kSword);
@@ -861,6 +863,11 @@ TEST_F(WorkshopTabs, TheRowsStandOnTheShelfsPlacesWhateverTheirNumber) {
         ASSERT_FALSE(places.empty());
         const float placeHeight = places.front().Size().y;
         EXPECT_LT(places.back().min.y - frame.min.y, placeHeight) << "no whole row of places is missing";
+        ASSERT_GT(places.size(), 4u);
+        const float pitch = places.front().min.y - places[4].min.y;
+        if (!pitches.contains(c.tab)) pitches[c.tab] = pitch;
+        EXPECT_NEAR(pitch, pitches[c.tab], 0.5f) << "the tab's pitch";
+        if (c.tab == std::string_view("9")) EXPECT_EQ(places.size(), 20u) << "five rows on the tall shelf";
         const std::vector<Ref<UIBlackSmith_Item>> rows = tab.ListedRows();
         ASSERT_EQ(std::ssize(rows), c.items);
         for (int i = 0; i < std::ssize(rows); ++i) {

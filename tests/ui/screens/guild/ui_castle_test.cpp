@@ -89,15 +89,24 @@ TEST_F(CastleWindow, WhatIsMissingIsSaidInItsPlace) {
     const UICastle& window = *UICastle::instance;
     EXPECT_TRUE(window.fundsFrame->ActiveSelf());
     EXPECT_FALSE(window.noGuildFundsLabel->ActiveSelf());
+    EXPECT_FALSE(window.ownerNoMark->ActiveSelf());
     Tap("Tabs/2");
     EXPECT_TRUE(window.taxMasterRow->ActiveSelf());
     EXPECT_FALSE(window.taxNoOwnerLabel->ActiveSelf());
+    EXPECT_FALSE(window.taxNoMark->ActiveSelf());
+    EXPECT_TRUE(window.taxToolTipLabel->ActiveSelf()) << "a tax of 5% says what it adds to trades";
 
+    // Nor does a castle without owner or tax leave an empty emblem or an empty line.
     castle->owner_GMasterName = "";
+    castle->taxRate = 0;
     UICastle::instance->initTaxPage();
     EXPECT_FALSE(window.taxMasterRow->ActiveSelf());
     EXPECT_FALSE(window.guildNameLabel->ActiveSelf());
     EXPECT_TRUE(window.taxNoOwnerLabel->ActiveSelf());
+    EXPECT_TRUE(window.taxNoMark->ActiveSelf());
+    EXPECT_FALSE(window.taxToolTipLabel->ActiveSelf());
+    UICastle::instance->Refresh(0);
+    EXPECT_TRUE(window.ownerNoMark->ActiveSelf());
 
     own->guildData = nullptr;
     UICastle::instance->Refresh(0);

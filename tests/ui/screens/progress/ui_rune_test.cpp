@@ -125,12 +125,25 @@ TEST_F(RuneTypePage, TheTreeLightsTheLinesOfOwnedRunesAndTheDetailShowsTheDescri
         return std::vector<bool>{rune.frontInfoPanel->ActiveSelf(), rune.levelArrow->ActiveSelf(),
                                  rune.nextInfoPanel->ActiveSelf()};
     };
+    // A lone panel has the room of both: its text is larger, over the rune's crest.
+    const auto crests = [] {
+        std::vector<bool> shown;
+        for (const Ref<Sprite>& crest : UIRune::instance->infoCrests) shown.push_back(crest->GetNode().ActiveSelf());
+        return shown;
+    };
     Tap("Rune2");
     EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "최대 HP 10% 증가");
     EXPECT_EQ(panels(), std::vector<bool>({true, true, true})) << "the level held, and the next";
+    EXPECT_EQ(crests(), std::vector<bool>({false, false}));
+    const float pairSize = UIRune::instance->next_infoLabel->FontSize();
     Tap("Rune1");
     EXPECT_EQ(UIRune::instance->info_descLabel->Text(), "방어력 5% 증가") << "the first level's, unowned";
     EXPECT_EQ(panels(), std::vector<bool>({false, false, true})) << "no empty panel for a level not held";
+    EXPECT_EQ(crests(), std::vector<bool>({true, true}));
+    EXPECT_EQ(UIRune::instance->infoCrests.back()->SpriteName(), UIRune::instance->info_runeicon->SpriteName());
+    EXPECT_GT(UIRune::instance->next_infoLabel->FontSize(), pairSize);
+    Tap("Rune2");
+    EXPECT_EQ(UIRune::instance->next_infoLabel->FontSize(), pairSize) << "back to the pair's size";
     EXPECT_EQ(UIRune::instance->curTypeNeedItemIcon->SpriteName(), " ");
 
     // The material held and the effects button stand beside the sigil, inside its box, not over its arc.

@@ -223,6 +223,20 @@ TEST_F(TradeWindowTest, AnswersFillTheOffersAndTheServersEndsSendNoCancel) {
     EXPECT_FALSE(window->isUserLock);
     EXPECT_TRUE(window->diaLockIcon->ActiveSelf());
     EXPECT_FALSE(window->itemLockIcon->ActiveSelf());
+    // The lock button shows the player's own lock only: blue and bare until then, plain and bearing the lock after.
+    const Ref<Node> lockMark = window->lockBtn->GetNode().Find("Icon");
+    ASSERT_TRUE(lockMark);
+    EXPECT_EQ(window->lockBtn->SpriteName(), "button_blue");
+    EXPECT_FALSE(lockMark->ActiveSelf());
+    std::string ownLock = "2d ";
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int byte = (LocalObject()->nOID >> shift) & 0xff;
+        ownLock += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 0xf]};
+    }
+    Receive(kItem, ownLock);
+    EXPECT_TRUE(window->isUserLock);
+    EXPECT_EQ(window->lockBtn->SpriteName(), "button");
+    EXPECT_TRUE(lockMark->ActiveSelf());
 
     Receive(kItem, "31");
     Step();
