@@ -1048,6 +1048,27 @@ TEST(SpeechMove, KeepsOffTheEdgeOfARow) {
     EXPECT_FALSE(Moved(bubble, move).Overlaps(row));
 }
 
+// Beside a control as tall as the screen, with content behind the box that it hides less of the nearer it stands to
+// the control, the box still leaves its tail the room between them rather than stand against the control's edge.
+TEST(SpeechMove, LeavesTheTailItsRoomOffTheControl) {
+    const Rect screen{{-626, -346}, {626, 282}};
+    const Rect bubble{{-150, -40}, {150, 40}};
+    const Rect portrait{{-270, -20}, {-140, 110}};
+    const Rect control{{300, -340}, {600, 276}};
+    const float gap = 22;
+    const Vec2 move = SpeechMove({.subject = control,
+                                  .bubble = bubble,
+                                  .portrait = portrait,
+                                  .portraitOnRight = false,
+                                  .area = screen,
+                                  .gap = gap,
+                                  .cornerRoom = 34,
+                                  .content = {Rect{{-626, -346}, {0, 282}}}});
+    const Rect box = Moved(bubble, move);
+    EXPECT_LE(box.max.x, control.min.x - gap + 0.5f) << box.max.x;
+    EXPECT_FALSE(Moved(portrait, move).Overlaps(control));
+}
+
 // Where keeping off the control costs more than lying over the edge of it, the box still keeps off it: over the
 // control's edge it would show no tail and point at nothing. Beside a panel, with the screen full above, below and on
 // the far side, as beside the guardian book's cards.

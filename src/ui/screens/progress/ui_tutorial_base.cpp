@@ -159,6 +159,8 @@ constexpr int kBandSteps = 16;
 constexpr float kBandDepth = 0.5f;
 // A place from which the tail cannot turn to the control weighs as much as covering this much of the control.
 constexpr float kUnreachable = 1e6f;
+// How much nearer than the tail's room a box may stand to the control, for the rounding of its places.
+constexpr float kSnug = 0.5f;
 // Around its text the speech box keeps this much room, across (both margins, the tap mark's included) and up and down,
 // and it grows no smaller than this, which leaves the tail its corners.
 constexpr Vec2 kSpeechRoom{110, 52};
@@ -1042,8 +1044,14 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect both = Moved(group, move);
         for (const Rect& panel : panels) content += kEdgeWeight * straddles(both, panel);
         if (row != lit) content += kEdgeWeight * std::min(covered(both, row), sliver);
-        return (isWithin ? 1 : controlWeight) * (covered(box, lit) + covered(guide, lit)) +
-               kControlWeight * partsCovered + content + kDistanceWeight * glm::length(move - wish);
+        // A box nearer the control than the tail's room draws its sprite's edge and its tail over the control: a
+        // place there, such as a slide towards the control takes it to while settling, weighs at least as covering
+        // that whole room along the box's side, however little of the control it covers.
+        float onControl = (isWithin ? 1 : controlWeight) * (covered(box, lit) + covered(guide, lit));
+        if (!isWithin && Apart(box, lit) < fit.gap - kSnug) {
+            onControl = std::max(onControl, controlWeight * fit.gap * std::min(box.Size().x, box.Size().y));
+        }
+        return onControl + kControlWeight * partsCovered + content + kDistanceWeight * glm::length(move - wish);
     };
     Vec2 best{0};
     Vec2 bestWish{0};
