@@ -888,6 +888,21 @@ TEST_F(HudTest, TheModesMarkNamesATimeDungeonApartFromAWorldBoss) {
     }
 }
 
+// The last time dungeon is entered alone: its map hides the party panel, as the dungeons played alone do, and keeps
+// the side arrow; the other time dungeons and the world bosses' maps keep both, and leaving gives the panel back.
+TEST_F(HudTest, TheLastTimeDungeonHidesOnlyThePartyPanelAtTheSide) {
+    for (const int state : {1, 10, 12, 13}) {
+        player->curWorldBossState = state;
+        hud->OpenWorldBossUI();
+        Step();
+        EXPECT_TRUE(Sees("Btn_Side")) << state;
+        EXPECT_EQ(Sees("파티원 초대"), state != 13) << state;
+        hud->CloseWorldBossUI();
+        Step();
+        EXPECT_TRUE(Sees("파티원 초대")) << "after " << state;
+    }
+}
+
 // The world boss's panel stays on its map only: a party raid, a guild raid or a quest entered from there drops it.
 TEST_F(HudTest, TheWorldBossPanelIsLeftBehindOnTheWayIntoAnInstance) {
     player->curWorldBossState = 1;

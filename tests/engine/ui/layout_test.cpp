@@ -350,6 +350,40 @@ TEST_F(Layouts, AHeavierOutlineKeepsTheGapBetweenWords) {
     EXPECT_GT(heavyWidth, usualWidth);
 }
 
+// The syllables of a bold name fill their whole advance and touch or nearly so; the clear ground between two words
+// must still read as a blank, down to the small names under icons and the labels of buttons.
+TEST_F(Layouts, TheBlankBetweenBoldWordsReadsAsOne) {
+    for (const int size : {15, 20}) {
+        const Ref<Node> shown = Show(fmt::format(R"(<Box>
+          <Sprite sprite="white" size="300"/>
+          <Label text="한번 한번" font="bold" fontSize="{}" color="0000FF" position="0 0"/>
+        </Box>)",
+                                                 size));
+        const TempDir folder;
+        Shot(folder / "shot.png");
+        const Image picture = DecodeImage(ReadTextFile(folder / "shot.png"), "shot.png");
+        const auto isGround = [&](int x) {
+            for (int y = 330; y < 390; ++y) {
+                if (picture.At(x, y).r < 200) return false;
+            }
+            return true;
+        };
+        // The widths of the clear columns between the runs of ink, from left to right.
+        std::vector<int> gaps;
+        int x = 500;
+        while (x < 780 && isGround(x)) ++x;
+        while (x < 780) {
+            while (x < 780 && !isGround(x)) ++x;
+            int gap = 0;
+            for (; x < 780 && isGround(x); ++x) ++gap;
+            if (x < 780) gaps.push_back(gap);
+        }
+        shown->DestroyNow();
+        ASSERT_FALSE(gaps.empty()) << size;
+        EXPECT_GE(*std::ranges::max_element(gaps), std::lround(0.38f * size)) << size;
+    }
+}
+
 TEST_F(Layouts, RowsOfLayeredWidgetsTakeAsManyBatchesAsARowHoweverManyRowsThereAre) {
     // Each row lays a frame, a text over it and a mark over the text; the panel clips the last rows.
     const auto batchesFor = [&](int rows) {

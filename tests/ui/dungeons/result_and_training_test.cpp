@@ -65,11 +65,14 @@ const Outcome kOutcomes[] = {
     {"arena", DUNGEONTYPE::BATTLESOLO, CLEAR::CLEAR, 0, 0, "", ""},
 };
 
-// The gap between the parts of the fail panel's column in its template.
+// The gap between the parts of the fail panel's column in its template, and the most room that the box keeps above and
+// below the panel (the panel's padding and the dialog's gap).
 constexpr float kFailColumnGap = 14;
+constexpr float kMostFailBand = 24 + 16;
 
 // From the top down, the fail panel's title, the row of its kind if it has one and the entries left follow each other
-// at the column's gap, with no room kept for a row that does not show.
+// at the column's gap, with no room kept for a row that does not show, and the box closes up round them: no bare band
+// is left where a clear shows its time and rewards.
 void ExpectFailPanelClosedUp(const UIDungeon_Result& window) {
     std::vector<Ref<Widget>> parts = {window.FailInfo->Children().front()->Get<Widget>()};
     for (const Ref<Node>& row : window.FailObjArray) {
@@ -83,6 +86,10 @@ void ExpectFailPanelClosedUp(const UIDungeon_Result& window) {
         const float gap = (parts[n - 1]->WorldRect().min.y - parts[n]->WorldRect().max.y) / scale;
         EXPECT_NEAR(gap, kFailColumnGap, 0.5f) << n;
     }
+    const Rect name = window.DungeonName->WorldRect();
+    const Rect button = window.GetNode().FindInTree("OK_Btn")->Get<Widget>()->WorldRect();
+    EXPECT_LE((name.min.y - parts.front()->WorldRect().max.y) / scale, kMostFailBand + 0.5f) << "above";
+    EXPECT_LE((parts.back()->WorldRect().min.y - button.max.y) / scale, kMostFailBand + 0.5f) << "below";
 }
 
 class ResultAndTraining : public ScreenTest {

@@ -1445,7 +1445,7 @@ TEST_F(TutorialTest, TheSpeechBoxIsSizedToItsText) {
     EXPECT_FLOAT_EQ(widths[1] + 30, widths[3]);
     // The template's box ends 15 under the portrait; the box runs 15 further under it.
     EXPECT_GE(box.Bg->Size().x, 420 + 30 + 15) << "a long text all but fills the template's box";
-    EXPECT_LE(box.Bg->Size().x, 460 + 30 + 15);
+    EXPECT_LE(box.Bg->Size().x, 474 + 30 + 15);
 }
 
 // A step that waits for a call shows no tap mark, and its box leaves no room for one: it is narrower, and the portrait

@@ -18,6 +18,9 @@ constexpr int kPageSize = 1024;
 constexpr size_t kMaxPages = 4;
 constexpr int kMaxPixelSize = 400;
 constexpr int kSubpixels = 64;
+// The least advance of a blank, as a share of the size. The syllables of the interface's faces fill their whole
+// advance, and their own blank of under a quarter of the size leaves two words looking like one.
+constexpr float kLeastBlank = 1.0f / 3;
 
 uint64_t KeyOf(FontFace face, char32_t code, int pixelSize = 0, int outline = 0) {
     return uint64_t{code} | uint64_t(pixelSize) << 32 | uint64_t(outline) << 48 | uint64_t(face) << 60;
@@ -74,6 +77,7 @@ float Fonts::Advance(FontFace face, char32_t code) {
         FT_Fixed advance = 0;
         FT_Get_Advance(font, FT_Get_Char_Index(font, code), FT_LOAD_NO_SCALE, &advance);
         entry->second = static_cast<float>(advance) / font->units_per_EM;
+        if (code == U' ') entry->second = std::max(entry->second, kLeastBlank);
     }
     return entry->second;
 }

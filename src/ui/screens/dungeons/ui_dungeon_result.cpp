@@ -187,6 +187,8 @@ void UIDungeon_Result::Fill() {
         ShowItems(clearType, RewardItems(kind->type, level, dungeon->getfloor()));
     }
     uiTypeList = {UI_TYPE::MENU, kind->hub, kind->screen};
+    // The box takes the height of the panel shown.
+    if (const Ref<Node> dialog = GetNode().Find("Popup")) dialog->Get<Widget>()->Reflow();
 }
 
 void UIDungeon_Result::ShowGold(int clearType) {

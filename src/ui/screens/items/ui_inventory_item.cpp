@@ -16,6 +16,7 @@ namespace {
 constexpr float kTagGap = 2;
 // How far below the slot's top edge a tag in the top row stands, level with the grade letter.
 constexpr float kTopRowMargin = 6;
+constexpr float kFootMargin = 9;
 
 // By the class that could use the item.
 constexpr std::string_view kClassFrames[] = {
@@ -120,12 +121,15 @@ void UIInventoryItem::StackTags() {
         spr_icon_new->GetNode().SetLocalPosition(Vec3(0, -fall, 0));
         return;
     }
-    const float top = GetNode().Get<Widget>()->Height() / 2 - kTopRowMargin;
+    const Vec2 size = GetNode().Get<Widget>()->Size();
+    const float top = size.y / 2 - kTopRowMargin;
     const Ref<Sprite>& first = equip->ActiveSelf() ? equip : spr_icon_new;
     first->GetNode().SetLocalPosition(Vec3(0, top - first->Height() / 2, 0));
+    // A second tag under the first would cover the face: the new tag takes the foot's left, where gear has its level
+    // and these items have none, clear of the count at the right.
     if (both) {
-        spr_icon_new->GetNode().SetLocalPosition(
-            Vec3(0, top - equip->Height() - kTagGap - spr_icon_new->Height() / 2, 0));
+        const Vec2 corner = -size / 2.0f + Vec2(kFootMargin);
+        spr_icon_new->GetNode().SetLocalPosition(Vec3(corner + spr_icon_new->Size() / 2.0f, 0));
     }
 }
 

@@ -348,6 +348,8 @@ void UIRune::OpenEnchant_Check() {
     enchantCheck_nextLevel->SetText(std::to_string(cur_Next_runeinfo->rune_level));
     enchantCheck_prob->SetText("성공률 " + CommonUtil::ConvertValueStringFormat(
                                                cur_Next_runeinfo->prob_for_levelup * 100, STRINGFORMATTYPE::PER));
+    // The levels were measured before their figures were set: the row spaces them out again around the arrow.
+    if (const Ref<Node> window = enchantCheck_Popup->Find("Popup")) window->Get<Widget>()->Reflow();
 }
 
 std::optional<ItemList> UIRune::MaterialStacks(const PlayerData& player, int itemIndex, int need) {

@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "net/protocol/object_codes.h"
 #include "presentation/effects/char_events.h"
+#include "ui/shell/ui_game_menu.h"
 #include "world/object_manager.h"
 
 namespace halcyra {
@@ -69,11 +70,24 @@ void UIIngamePkList::ShowName(const Ref<Label>& label, const PlayerData& player)
     label->SetText(Format(isDead ? "[ff0000]{0}[-]" : "[ffffff]{0}[-]", player.szName));
 }
 
+void UIIngamePkList::ShowList(bool shown) {
+    const Ref<Node> list(&grid->GetNode());
+    grid->SetActive(shown);
+    UIGameMenu::DropPopup(list);
+    if (shown) UIGameMenu::PushPopup(list);
+}
+
 void UIIngamePkList::Update() {
     const bool isResting = curCoolTime > 0;
     if (isResting) curCoolTime -= Time::Delta();
     pkRadarBtn->SetActive(!isResting);
     if (curTime <= 0) return;
+    // The back key puts the list away before its minute is up.
+    if (!grid->ActiveSelf()) {
+        curTime = 0;
+        FitBacking();
+        return;
+    }
 
     curTime -= Time::Delta();
     if (!nearPlayerList.empty() && grid->ActiveSelf()) {
@@ -89,7 +103,7 @@ void UIIngamePkList::Update() {
             }
         }
     }
-    if (curTime < 0) grid->SetActive(false);
+    if (curTime < 0) ShowList(false);
     FitBacking();
 }
 
@@ -102,7 +116,7 @@ void UIIngamePkList::activePklist() {
         ownObject->animator->charEvent()->CreateEffectObj(kRadarEffect, false, nullptr, 0, true);
     }
 
-    grid->SetActive(true);
+    ShowList(true);
     for (const Ref<Label>& label : arrPkLabel) label->SetActive(false);
     nearPlayerList.clear();
     for (const Shared<PlayerData>& other : ObjectManager::instance->otherList()) {

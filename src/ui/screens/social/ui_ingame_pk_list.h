@@ -1,5 +1,6 @@
 // The HUD's radar button, which lists for a minute the players nearby that may be fought (not of the player's party
-// or guild), nearest first, and makes a tapped one the target. The button then rests for a few seconds.
+// or guild), nearest first, and makes a tapped one the target; the back key takes the list away sooner. The button then
+// rests for a few seconds.
 #pragma once
 
 #include <string>
@@ -32,6 +33,8 @@ private:
     void OnCreate() override;
     void Update() override;
 
+    // Shown, the list is on the window manager's popup list, so that the back key takes it away first.
+    void ShowList(bool shown);
     void ShowName(const Ref<Label>& label, const PlayerData& player) const;
     Ref<Label> FindLabel(int pid) const;
     // The backing takes the height of the lines shown, and goes with the last of them; the lines left close up when

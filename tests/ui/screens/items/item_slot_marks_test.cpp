@@ -140,18 +140,28 @@ TEST_F(ItemSlotMarks, TheBagsListKeepsThemApart) {
     ExpectApart(slot->GetNode(), "the bag's list");
 }
 
-// A card's picture is a guardian's face: its tags stand in the top row, above the picture's middle.
+// A card's picture is a guardian's face: its tags keep off the picture's middle, the held guardian's in the top row
+// and a new card's, beside it, in the foot.
 TEST_F(ItemSlotMarks, ACardsTagsKeepOffTheMiddleOfItsPicture) {
     const Ref<Node> slot = Instantiate(ResourceManager::instance->LoadUI("UI/UIItem/UIInventoryItem"));
     slot->Get<UIInventoryItem>()->SetItem(CrowdedCards());
     Step();
     const Rect face = slot->Get<Widget>()->WorldRect();
-    // The upper fifth of the slot, level with the grade letter.
+    // The upper and the lower fifth of the slot, level with the grade letter and with the count.
     const float topRow = face.Center().y + face.Size().y / 5;
+    const float foot = face.Center().y - face.Size().y / 5;
+    int tags = 0;
     for (const Ref<Sprite>& sprite : slot->GetAllInTree<Sprite>()) {
-        if (sprite->SpriteName() != "icon_equip02") continue;
-        EXPECT_GE(sprite->WorldRect().min.y, topRow) << "the held guardian's tag";
+        if (!sprite->GetNode().ActiveSelf()) continue;
+        if (sprite->SpriteName() == "icon_equip02") {
+            EXPECT_GE(sprite->WorldRect().min.y, topRow) << "the held guardian's tag";
+            ++tags;
+        } else if (sprite->SpriteName() == "icon_item_new") {
+            EXPECT_LE(sprite->WorldRect().max.y, foot) << "the new tag";
+            ++tags;
+        }
     }
+    EXPECT_EQ(tags, 2);
     slot->DestroyNow();
 }
 

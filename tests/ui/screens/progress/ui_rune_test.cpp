@@ -206,6 +206,21 @@ TEST_F(RuneBoxes, TheBoxesOverThePageKeepItFromTheTaps) {
     }
 }
 
+// The check's level row stands even: the arrow keeps the row's gap to the level before it and to the one after it.
+TEST_F(RuneBoxes, TheChecksLevelsStandAGapEitherSideOfTheArrow) {
+    const Ref<UIRune> screen = UIRune::instance;
+    ASSERT_TRUE(screen);
+    Tap("LevelUp");
+    Wait(0.5);
+    ASSERT_TRUE(screen->enchantCheck_Popup->ActiveSelf());
+    const Rect front = screen->enchantCheck_frontLevel->WorldRect();
+    const Rect next = screen->enchantCheck_nextLevel->WorldRect();
+    const Rect arrow = screen->enchantCheck_frontLevel->GetNode().Parent()->Find("Sprite")->Get<Widget>()->WorldRect();
+    EXPECT_GE(front.Size().x, 10);
+    EXPECT_NEAR(arrow.min.x - front.max.x, 12, 1);
+    EXPECT_NEAR(next.min.x - arrow.max.x, 12, 1);
+}
+
 // The lines a result leaves hidden take no room: the level row stands a gap above the first line shown.
 TEST_F(RuneBoxes, TheResultClosesUpAroundTheLinesItShows) {
     const Ref<UIRune> screen = UIRune::instance;

@@ -150,6 +150,33 @@ TEST_F(PkHud, TheRadarListsStrangersWithinThirtyMetresNearestFirst) {
     EXPECT_THAT(ListedNames(), ElementsAre()) << "the list's minute is up";
 }
 
+// The back key takes the list and its backing away before the quit box, and a new scan shows it again.
+TEST_F(PkHud, TheBackKeyPutsTheRadarListAwayBeforeAskingToQuit) {
+    Stranger(9, "Near", 3);
+    Step();
+    const auto backing = List().GetNode().Find("ListBack")->Get<Widget>();
+    Tap("Btn_Radar");
+    Step();
+    ASSERT_THAT(ListedNames(), ElementsAre("[ffffff]Near[-]"));
+
+    Back();
+    Step(2);
+    EXPECT_THAT(ListedNames(), ElementsAre());
+    EXPECT_FALSE(backing->ActiveSelf());
+    EXPECT_FALSE(Sees("게임을 종료하시겠습니까?"));
+
+    Wait(5.1);
+    Tap("Btn_Radar");
+    Step();
+    EXPECT_THAT(ListedNames(), ElementsAre("[ffffff]Near[-]"));
+    EXPECT_TRUE(backing->ActiveSelf());
+    Wait(61);
+    EXPECT_THAT(ListedNames(), ElementsAre()) << "the list's minute is up";
+    Back();
+    Step();
+    EXPECT_TRUE(Sees("게임을 종료하시겠습니까?")) << "nothing is left for the key to put away";
+}
+
 // The names stand on a dark backing of their own, which holds the lines shown and goes with the last of them.
 TEST_F(PkHud, TheRadarListStandsOnABackingAsTallAsItsLines) {
     Stranger(8, "Far", 20);
