@@ -177,6 +177,15 @@ TEST_F(RuneScenario, TheRuneTutorialWaitsForTheChoiceOfARuneAndEndsWithItsReward
     StartTutorial();
     EXPECT_EQ(TutorialStep(), 0);
     TapAside();
+    ASSERT_EQ(TutorialStep(), 1);
+    {
+        // The step that tells of the four types frames the whole row of their tabs.
+        const Rect frame = UITutorialBase::instance->tutorialObjs[1].obj->Get<Widget>()->WorldRect();
+        for (const Ref<UITabBase>& tab : UIRune::instance->tabs) {
+            const Rect shown = tab->GetNode().Get<Widget>()->WorldRect();
+            EXPECT_EQ(frame.Intersection(shown), shown) << "tab " << tab->GetNode().Name();
+        }
+    }
     TapAside();
     EXPECT_EQ(TutorialStep(), 2);
     TapAside();
