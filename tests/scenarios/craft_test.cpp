@@ -8,6 +8,7 @@
 #include "ui/screens/blacksmith/ui_craft_item.h"
 #include "ui/screens/blacksmith/ui_item_craft.h"
 #include "ui/screens/dungeons/ui_time_dungeon_craft.h"
+#include "ui/screens/progress/ui_tutorial_base.h"
 #include "ui/shell/ui_game_menu.h"
 
 namespace halcyra::test {
@@ -107,6 +108,28 @@ TEST_F(CraftScenario, OneAndThenAllAreMadeAndEachShortageHasItsWarning) {
     LocalPlayer()->MY_INVENTORY_COUNT = static_cast<int>(LocalPlayer()->itemList.size());
     Tap("MakeOne");
     EXPECT_TRUE(Warned("가방에 빈 칸이 부족합니다."));
+}
+
+// The guide's step on the recipes speaks from the work panel's top corner: its tail crosses the panel's frame and
+// stands plainly beyond it, not with its tip on the frame, which would read as part of the tail's outline.
+TEST_F(CraftScenario, TheGuidesTailStandsClearOfTheWorkPanelsFrame) {
+    EnterWorld({.pcClass = 0, .level = 30});
+    Tap("Btn_Menu");
+    Tap("Btn_itemCraft");
+    WaitUntil([] { return static_cast<bool>(UITutorialBase::instance); }, "the craft guide", 10);
+    Tap("확인");
+    Step(30);
+    TapAt({620, 40});
+    Step(30);
+    const Ref<UITutorialBase> guide = UITutorialBase::instance;
+    ASSERT_EQ(guide->currStep, 1);
+    const Node& tail = guide->textBox->tail->GetNode();
+    ASSERT_TRUE(tail.Active());
+    const Vec2 tip =
+        Vec2(tail.Position()) + Vec2(tail.Rotation() * Vec3{0, -1, 0}) * (guide->textBox->tail->Size().y / 2);
+    const Rect work = UIItemCraft::instance->GetNode().FindInTree("Work")->Get<Widget>()->WorldRect();
+    EXPECT_GE(std::min(std::abs(tip.x - work.min.x), std::abs(tip.y - work.max.y)), 5)
+        << "the tip at " << tip.x << ", " << tip.y << "; the panel's corner at " << work.min.x << ", " << work.max.y;
 }
 
 TEST_F(CraftScenario, ARefusedCraftEndsTheWaitWithTheWarningItsCodeNames) {

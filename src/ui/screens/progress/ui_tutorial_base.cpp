@@ -874,11 +874,21 @@ std::pair<float, float> Clipped(Vec2 from, Vec2 way, float near, float far, cons
 // control itself.
 // Beyond that reach the pointer's marks lead on, straight towards the subject's middle: `crossed` is how much of the
 // content lies on their way, as wide as the tail's room, which they lie over or bend round.
+// A panel's frame that runs right under the tail's tip reads as part of the tail's outline, a broken shape rather than
+// a pointer: `onFrame` is then as much as content all along the tail's reach.
 struct Pointing {
     float way = 0;
     float ahead = 0;
     float crossed = 0;
+    float onFrame = 0;
 };
+
+// How far a point lies from the nearest edge of a rectangle, from inside or outside.
+float FromOutline(Vec2 point, const Rect& rect) {
+    const Vec2 outside = glm::max(glm::max(rect.min - point, point - rect.max), Vec2(0));
+    if (outside != Vec2(0)) return glm::length(outside);
+    return std::min({point.x - rect.min.x, rect.max.x - point.x, point.y - rect.min.y, rect.max.y - point.y});
+}
 
 Pointing PointingOf(const SpeechFit& fit, const Rect& box) {
     const std::optional<TailEdge> tail = TailEdgeFor(box, fit.subject, fit.cornerRoom, fit.portraitOnRight);
@@ -890,6 +900,11 @@ Pointing PointingOf(const SpeechFit& fit, const Rect& box) {
     const auto [enters, leaves] = Clipped(tail->base, way, 0, std::numeric_limits<float>::max(), fit.subject);
     Pointing pointing;
     pointing.way = enters < leaves ? enters : glm::length(towards);
+    const Vec2 tip = tail->base + way * fit.gap;
+    for (const Rect& panel : fit.panels) {
+        if (panel.Overlaps(fit.subject)) continue;
+        if (FromOutline(tip, panel) < fit.gap / 4) pointing.onFrame = kPointedReach * fit.gap * fit.gap;
+    }
     const float reach = std::min(pointing.way, kPointedReach * fit.gap);
     const float half = fit.gap / 2;
     for (const std::vector<Rect>* things : {&fit.content, &fit.lines}) {
@@ -1035,7 +1050,7 @@ Vec2 SpeechMove(const SpeechFit& fit) {
         const Rect guide = Moved(fit.portrait, move);
         float content = HiddenWeight(fit, box, guide, isFilled);
         const Pointing pointing = PointingOf(fit, box);
-        content += kControlWeight * pointing.ahead + kLineWeight * pointing.crossed +
+        content += kControlWeight * (pointing.ahead + pointing.onFrame) + kLineWeight * pointing.crossed +
                    kWayWeight * fit.gap * std::max(pointing.way - fit.gap, 0.0f);
         const bool isWithin = liesWithin(move);
         float partsCovered = 0;
