@@ -465,6 +465,27 @@ TEST_F(WorkshopTutorialScenario, TheInheritanceTutorialTurnsTheOpenWorkshopToIts
     EXPECT_TRUE(UIBlackSmith_Inheritance::instance->MODE_INHERITANCE());
 }
 
+// The step on the list speaks from the work panel's well, clear of the slots' captions above and of the hint in it.
+TEST_F(WorkshopTutorialScenario, TheInheritanceTutorialSpeaksOfTheListClearOfTheSlotsAndTheHint) {
+    EnterWithSword();
+    OpenWorkshopTab("1");
+    AskForGuide(14);
+    Tap("확인");
+    Step(2);
+    TapAside();
+    Step(30);
+    ASSERT_EQ(UITutorialBase::instance->currStep, 1);
+    const UITutorialTextBox& box = *UITutorialBase::instance->textBox;
+    for (const std::string_view text :
+         {"계승아이템", "재료아이템", "계승 후", "계승할 장비를 고른 뒤 재료 아이템을 올려 주세요."}) {
+        const Ref<Node> label = Find(text);
+        ASSERT_TRUE(label) << text;
+        const Rect shown = label->Get<Widget>()->WorldRect();
+        EXPECT_FALSE(box.Bg->WorldRect().Overlaps(shown)) << text;
+        EXPECT_FALSE(box.npcIcon->WorldRect().Overlaps(shown)) << text;
+    }
+}
+
 // The compose tab asks for its guide as the item is chosen; skipped, it gives no reward and leaves the tab working.
 TEST_F(WorkshopTutorialScenario, ASkippedComposeTutorialLeavesTheChosenItem) {
     EnterWithSword();
