@@ -493,6 +493,34 @@ TEST_F(GuideAndLevelScenario, ALevelThatComesAfterAStepBeganReachesItsCopyOfALab
     TakeReward();
 }
 
+// A show that is hidden before its end, whatever hides it, stops where it stands and would never end: it ends there,
+// and the guide that stood aside for it comes back at its step and goes on, so that the skill screen below never
+// lies locked under a page that draws nothing and drops every tap.
+TEST_F(GuideAndLevelScenario, AShowHiddenBeforeItsEndGivesTheSkillScreenBackToTheGuide) {
+    Enter(1);
+    Tap("Btn_Menu");
+    Step(2);
+    Tap("심판의 일격");
+    Step(2);
+    Next(2);
+    ASSERT_EQ(TutorialStep(), 4) << "the gold-cost step";
+    Server().Get<sandbox::Attributes>().SetLevel(ServerPlayer(), MyCharacter::Level() + 1);
+    WaitUntil([] { return static_cast<bool>(UILevelupShow::instance); }, "the level-up show", 10);
+    Step(10);
+    UILevelupShow::instance->GetNode().SetActive(false);
+    WaitUntil([] { return !UILevelupShow::IsOnOrDue(); }, "the hidden show's end", 2);
+    Step(2);
+    EXPECT_TRUE(SeesWords()) << "the gold-cost step once the show has gone";
+    Next();
+    EXPECT_EQ(TutorialStep(), 5) << "a tap goes on";
+    EXPECT_TRUE(SeesWords());
+
+    UIGameMenu::instance->Close_Window();
+    Step(2);
+    ASSERT_FALSE(UITutorialBase::instance);
+    TakeReward();
+}
+
 // Levels that come during the steps on the field, after the screens have closed, have their shows there as well; each
 // step comes back after its show, and the guide ends and pays as it would without them.
 TEST_F(GuideAndLevelScenario, LevelsThatComeDuringTheLastStepsOnTheFieldPlayTheirShows) {

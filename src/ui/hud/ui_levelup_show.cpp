@@ -79,6 +79,12 @@ void UILevelupShow::Update() {
     DarkenHud(true);
 }
 
+// A show hidden before its end would never end: its fill and its template's tweens stop with it, and what waits for
+// the show (a guide that stands aside, a quest's box, a run's result) would wait for ever. It ends there instead.
+void UILevelupShow::OnHide() {
+    if (!GetNode().Dying()) GetNode().Destroy();
+}
+
 void UILevelupShow::OnDestroy() {
     DarkenHud(false);
 }

@@ -30,6 +30,7 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    void OnHide() override;
     void OnDestroy() override;
 
     Routine FillCircle();
