@@ -54,6 +54,10 @@ constexpr float kDealBefore = 0.35f;
 constexpr float kDealAfter = 0.3f;
 constexpr float kStreamDelay = 0.3f;
 constexpr float kCardScale = 360;
+// A result shorter than a row: how far above the stage's middle its cards stand, as a share of the way to the first
+// row's height, and how far under the middle its icons' row stands, in layout pixels.
+constexpr float kShortRowRise = 0.55f;
+constexpr float kShortRowIconsDrop = 105;
 // The middle of a card's face above its foot, in the card's units.
 constexpr float kCardMiddle = 0.75f;
 constexpr float kCameraSpeed = 4;
@@ -824,6 +828,8 @@ void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
     itemGrid->SetColumns(static_cast<int>(columns));
     itemGrid->GetNode().SetLocalScale(kOne);
     if (!cellHome_) cellHome_ = itemGrid->Cell();
+    if (!gridHome_) gridHome_ = itemGrid->GetNode().LocalPosition();
+    itemGrid->GetNode().SetLocalPosition(*gridHome_);
     // Icons drawn smaller keep names that read: their cells grow taller by what the names need below the icons, and
     // the grid is fitted again, a few times, since the names need the more the smaller it is drawn.
     const auto icon = iconList.empty() ? nullptr : static_cast<UIRandomBoxGuardianResultItem*>(iconList[0].Get());
@@ -905,9 +911,18 @@ void UIRandomBoxGuadianResult::FrameCards(size_t shown) {
         return;
     }
     // The camera looks straight ahead from its holder: the holder above the row's middle shows the row in the middle.
+    const bool isShortRow = shown < rowLength;
     const float across =
-        shown < rowLength ? middle(0, shown, 0) - GuardianViewCamera->GetNode().LocalPosition().x : rigHome_->x;
-    rig->SetLocalPosition({across, rigHome_->y + middle(0, shown, 1) - middle(0, block, 1), rigHome_->z});
+        isShortRow ? middle(0, shown, 0) - GuardianViewCamera->GetNode().LocalPosition().x : rigHome_->x;
+    const float rise = isShortRow ? kShortRowRise : 1.0f;
+    rig->SetLocalPosition({across, rigHome_->y + rise * (middle(0, shown, 1) - middle(0, block, 1)), rigHome_->z});
+    if (!isShortRow) return;
+    // A short row and its icons stand as one group in the middle of the stage: the cards above its middle, their icons
+    // in a row under them.
+    const Ref<Widget> stage = room && room->GetNode().Parent() ? room->GetNode().Parent()->Get<Widget>() : nullptr;
+    if (!room || !stage) return;
+    const float toMiddle = stage->WorldRect().Center().x - room->WorldRect().Center().x;
+    itemGrid->GetNode().SetLocalPosition(*gridHome_ + Vec3(toMiddle, -kShortRowIconsDrop, 0));
 }
 
 Vec3 UIRandomBoxGuadianResult::StageEye() const {

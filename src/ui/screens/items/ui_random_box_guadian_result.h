@@ -184,8 +184,9 @@ private:
     std::vector<Vec3> appearHomes_;
     // How much smaller than the template's the cards of the present result are.
     float crowding_ = 1;
-    // The icon grid's cell in the template.
+    // The icon grid's cell and place in the template.
     std::optional<Vec2> cellHome_;
+    std::optional<Vec3> gridHome_;
     // Where the camera stood, in its holder's space, before it came close to a card.
     std::optional<Vec3> stageCamera_;
 };

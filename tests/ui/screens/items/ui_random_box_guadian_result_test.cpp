@@ -72,11 +72,15 @@ TEST_F(GuardianBoxTest, CardsAreDealtOnlyWhenTheLastAwaitedOneIsInHighestGradeFi
     EXPECT_EQ(window.Cards()[1]->guardianIndex(), 11);
 }
 
-// Cards too few to fill a row stand in the middle of the stage; a full row keeps to the left of the icons, and a short
-// row under full ones stands about their middle, as its icons do under theirs.
+Rect CardFace(const UIRandomBoxGuadianResult& window, const UIGuardianResultItem& card);
+
+// Cards too few to fill a row stand in the middle of the stage with their icons in a row under them; a full row keeps
+// to the left of the icons, and a short row under full ones stands about their middle, as its icons do under theirs.
 TEST_F(GuardianBoxTest, ARowOfFewerCardsThanItHoldsStandsCentred) {
     float stageMiddle = 0;
     std::vector<float> iconXs;
+    float lowestFace = 0;
+    float highestIcon = 0;
     const auto places = [&](size_t count, bool onStage = false) {
         UIRandomBoxGuadianResult& window = Open(static_cast<int>(count));
         for (size_t k = 0; k < count; ++k) window.AddItem(MakeShared<ItemData>(kGoatCard));
@@ -86,9 +90,14 @@ TEST_F(GuardianBoxTest, ARowOfFewerCardsThanItHoldsStandsCentred) {
         stageMiddle = window.GetNode().GetInTree<ModelView>()->WorldRect().Center().x;
         std::vector<float> xs;
         iconXs.clear();
+        lowestFace = std::numeric_limits<float>::max();
+        highestIcon = std::numeric_limits<float>::lowest();
         for (const auto& card : window.Cards()) {
             xs.push_back(onStage ? card->GetNode().Position().x : CardPlace(window, *card).x);
-            iconXs.push_back(card->guardianCard->GetNode().Get<Widget>()->WorldRect().Center().x);
+            const Rect icon = card->guardianCard->GetNode().Get<Widget>()->WorldRect();
+            iconXs.push_back(icon.Center().x);
+            lowestFace = std::min(lowestFace, CardFace(window, *card).min.y);
+            highestIcon = std::max(highestIcon, icon.max.y);
         }
         window.CloseWindow();
         Step(2);
@@ -105,6 +114,8 @@ TEST_F(GuardianBoxTest, ARowOfFewerCardsThanItHoldsStandsCentred) {
         const std::vector<float> xs = places(count);
         ASSERT_EQ(xs.size(), count);
         EXPECT_NEAR(middleOf(xs, 0, count), stageMiddle, 1) << count;
+        EXPECT_NEAR(middleOf(iconXs, 0, count), stageMiddle, 1) << "the icons stand under the cards, " << count;
+        EXPECT_LT(highestIcon, lowestFace) << "the icons keep clear below the cards, " << count;
     }
     // Under full rows, measured on the stage, as the camera sees the rows at their own depths.
     struct Case {
