@@ -1633,6 +1633,14 @@ void UITutorialBase::AddEffect(std::string_view path) {
     if (!effect) return;
     CommonUtil::InitTransform(effect);
     effect->SetActive(false);
+    // Beneath the guide's speech: a wide control's glow reaches far past it, and would wash the speech out.
+    if (textBox) {
+        for (Ref<Node> holder = &textBox->GetNode(); holder; holder = holder->Parent()) {
+            if (holder->Parent().Get() != &GetNode()) continue;
+            effect->SetSiblingIndex(holder->SiblingIndex());
+            break;
+        }
+    }
     if (const Ref<ParticleEmitter> particles = effect->GetInTree<ParticleEmitter>(Node::Search::All)) {
         effectList.push_back(particles);
     }
